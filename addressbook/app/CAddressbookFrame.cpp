@@ -20,6 +20,7 @@
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CConditionDlg.h"
+#include "addressbook/app/CCsvMappingDlg.h"
 #include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CSettingsDialogs.h"
 #include "addressbook/app/ListPrint.h"
@@ -246,6 +247,15 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
     list()->LoadLayout();
+    abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
+        auto* dlg =
+            common::WindowRegistry::CreateAs<COlderFileDlg>(QStringLiteral("COlderFileDlg"), this);
+        if (!dlg) return false;
+        const bool ok = dlg->exec() == QDialog::Accepted;
+        choice = dlg->choice();
+        delete dlg;
+        return ok;
+    };
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -253,7 +263,11 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     updateTitle();
 }
 
-CAddressbookFrame::~CAddressbookFrame() { abk().store.m_progress = nullptr; }
+CAddressbookFrame::~CAddressbookFrame()
+{
+    abk().store.m_progress = nullptr;
+    abk().store.m_askOlderChoice = nullptr;
+}
 
 CAddressbooklistView* CAddressbookFrame::list() const { return m_view->list(); }
 
@@ -349,11 +363,35 @@ void CAddressbookFrame::OpenCommand(bool append)
     if (path.isEmpty()) return;
     if (append) {
         recstore_c& s = abk().store;
-        if (s.LoadFile(path, true) != 0) FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+            CsvMapping mapping;
+            int skip = 0;
+            if (!askCsvLayout(path, &mapping, &skip)) return;
+            CsvFlags flags;
+            if (ReadCsvFile(path, skip, -1, mapping, s, flags) < 0)
+                FncMsgBox(msg::kCsvReadFailed, vbExclamation, msg::kTitle);
+            else
+                s.m_modified = 1;
+            if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+        } else if (s.LoadFile(path, true) != 0) {
+            FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        }
         Refresh();
         return;
     }
     OpenFile(path);
+}
+
+bool CAddressbookFrame::askCsvLayout(const QString& path, CsvMapping* mapping, int* skip)
+{
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CCsvMappingDlg>(QStringLiteral("CCsvMappingDlg"), this);
+    if (!dlg) return false;
+    const bool ok = dlg->SetFile(path) && dlg->exec() == QDialog::Accepted;
+    *mapping = dlg->mapping();
+    *skip = dlg->skip();
+    delete dlg;
+    return ok;
 }
 
 void CAddressbookFrame::OpenFile(const QString& path)
@@ -375,23 +413,32 @@ void CAddressbookFrame::OpenFile(const QString& path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int result;
     if (suffix == QLatin1String("csv")) {
-        result = s.NewBook();
+        QFile f(path);
+        QByteArray first;
+        if (f.open(QIODevice::ReadOnly)) first = f.readLine();
+        f.close();
         CsvFlags flags;
-        if (result == 0) {
-            QFile f(path);
-            QByteArray first;
-            if (f.open(QIODevice::ReadOnly)) first = f.readLine();
-            f.close();
-            if (first.startsWith("#GENCSV")) {
-                flags.handOverMode = true;
-                abk().handOverMode = true;
-                result = ReadCsvFile(path, 2, 76, HandOverLayoutMapping(), s, flags) < 0 ? -1 : 0;
-            } else {
-                const bool titled = first.contains("\"");
-                result = ReadCsvFile(path, titled ? 1 : 0, 44, PlainLayoutMapping(), s, flags) < 0
-                             ? -1
-                             : 0;
+        CsvMapping mapping;
+        int skip = 2, mapped = 76;
+        if (first.startsWith("#GENCSV")) {
+            flags.handOverMode = true;
+            abk().handOverMode = true;
+            mapping = HandOverLayoutMapping();
+        } else {
+            // The user's column choice is asked without the wait cursor.
+            QApplication::restoreOverrideCursor();
+            const bool chosen = askCsvLayout(path, &mapping, &skip);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (!chosen) {
+                QApplication::restoreOverrideCursor();
+                m_status->EndProgress();
+                return;
             }
+            mapped = -1;
+        }
+        result = s.NewBook();
+        if (result == 0) {
+            result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
             s.m_modified = 1;
         }
         QApplication::restoreOverrideCursor();

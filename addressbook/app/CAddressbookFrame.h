@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "addressbook/app/QlnLinkServer.h"
+#include "addressbook/data/basCsv.h"
 
 class QComboBox;
 class QProgressBar;
@@ -118,6 +119,8 @@ protected:
 private:
     QString chooseFile(bool save, const QString& filter);
     bool askToSave();
+    // Runs the CSV column dialog on a file; false when cancelled or unreadable.
+    bool askCsvLayout(const QString& path, CsvMapping* mapping, int* skip);
     void openCard(int position);
     void updateTitle();
 

@@ -3,6 +3,7 @@
 #include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/app/CColumnDlg.h"
 #include "addressbook/app/CConditionDlg.h"
+#include "addressbook/app/CCsvMappingDlg.h"
 #include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/app/CNameDialogs.h"
 #include "addressbook/app/CPostalBatchDlg.h"
@@ -53,6 +54,10 @@ void RegisterAddressbookWindows()
                              [](QWidget* parent) { return new CPostalBatchResultDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CColumnDlg"),
                              [](QWidget* parent) { return new CColumnDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CCsvMappingDlg"),
+                             [](QWidget* parent) { return new CCsvMappingDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("COlderFileDlg"),
+                             [](QWidget* parent) { return new COlderFileDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CEMailDlg"), [](QWidget* parent) {
         return new CEntryListDlg(CEntryListDlg::kMail, parent);
     });
