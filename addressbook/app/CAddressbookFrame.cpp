@@ -1,13 +1,16 @@
 #include "addressbook/app/CAddressbookFrame.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -210,6 +213,17 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         QKeySequence::Print);
     action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
            [this] { PrintFontCommand(); });
+    m_recentSeparator = file->addSeparator();
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QStringLiteral("cmdRecent%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (i < abk().recentFiles.size()) OpenFile(abk().recentFiles[i]);
+        });
+        m_recentActions.push_back(a);
+    }
+    file->addSeparator();
+    m_fileMenu = file;
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
@@ -221,9 +235,31 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); },
         QKeySequence::Delete);
+    edit->addSeparator();
+    action(
+        edit, QStringLiteral("切り取り(&T)"), "cmdCut", [this] { CutCommand(); },
+        QKeySequence::Cut);
+    action(
+        edit, QStringLiteral("コピー(&C)"), "cmdCopy", [this] { CopyCommand(); },
+        QKeySequence::Copy);
+    m_paste = action(
+        edit, QStringLiteral("貼り付け(&P)"), "cmdPaste", [this] { PasteCommand(); },
+        QKeySequence::Paste);
+    edit->addSeparator();
     action(
         edit, QStringLiteral("すべて選択(&A)"), "cmdSelectAll", [this] { list()->selectAll(); },
         QKeySequence::SelectAll);
+    action(
+        edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
+        [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Pasting needs records of the address book on the clipboard, not any text.
+    auto enablePaste = [this] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        m_paste->setEnabled(data && data->hasFormat(ClipboardMimeType()));
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, enablePaste);
+    enablePaste();
+    fillRecentFiles();
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     action(
         options, QStringLiteral("データ検索(&S)..."), "cmdSearch", [this] { SearchCommand(); },
@@ -247,6 +283,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
     list()->LoadLayout();
+    RestorePlacement(5, 0, this);
     abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
         auto* dlg =
             common::WindowRegistry::CreateAs<COlderFileDlg>(QStringLiteral("COlderFileDlg"), this);
@@ -446,6 +483,10 @@ void CAddressbookFrame::OpenFile(const QString& path)
     } else {
         result = s.LoadFile(path, false);
         QApplication::restoreOverrideCursor();
+        if (result == 0) {
+            AddRecentFile(path);
+            fillRecentFiles();
+        }
     }
     m_status->EndProgress();
     if (result != 0) {
@@ -486,7 +527,11 @@ bool CAddressbookFrame::SaveAsCommand(bool selection)
         r = s.SaveSelection(path, list()->SelectedRows());
     } else {
         r = s.SaveBookAs(path, false);
-        if (r == 0) abk().masterFile = path;
+        if (r == 0) {
+            abk().masterFile = path;
+            AddRecentFile(path);
+            fillRecentFiles();
+        }
     }
     m_status->EndProgress();
     if (r != 0) {
@@ -531,12 +576,82 @@ void CAddressbookFrame::openCard(int position)
     dialog->show();
 }
 
-void CAddressbookFrame::NewRecordCommand() { openCard(0); }
+void CAddressbookFrame::setInsertionPosition()
+{
+    const std::vector<int> rows = list()->SelectedRows();
+    abk().store.m_insertAt = rows.empty() ? 0 : rows.back();
+}
+
+void CAddressbookFrame::NewRecordCommand()
+{
+    setInsertionPosition();
+    openCard(0);
+}
 
 void CAddressbookFrame::EditRecordCommand()
 {
+    const std::vector<int> rows = list()->SelectedRows();
+    if (rows.size() >= 2) {
+        FncMsgBox(QStringLiteral("２件以上選択されています"), vbExclamation, msg::kTitle);
+        return;
+    }
     const int row = FirstSelectedRow();
-    if (row > 0) openCard(row);
+    if (row <= 0) return;
+    setInsertionPosition();
+    openCard(row);
+}
+
+QString CAddressbookFrame::ClipboardMimeType()
+{
+    return QStringLiteral("application/x-lumora6-addressbook-records");
+}
+
+bool CAddressbookFrame::CopyCommand()
+{
+    const std::vector<int> rows = list()->SelectedRows();
+    if (rows.empty()) return false;
+    std::vector<addressbookrec_c> records;
+    for (int row : rows)
+        if (const addressbookrec_c* r = abk().store.GetRecord(row)) records.push_back(*r);
+    auto* data = new QMimeData;
+    data->setData(ClipboardMimeType(), ClipboardText(records).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+void CAddressbookFrame::CutCommand()
+{
+    if (!CopyCommand()) return;
+    std::vector<int> rows = list()->SelectedRows();
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows) abk().store.DeleteRecord(row);
+    Refresh();
+}
+
+void CAddressbookFrame::PasteCommand()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(ClipboardMimeType())) {
+        FncMsgBox(QStringLiteral("Could not allocate memory."), vbExclamation, msg::kTitle);
+        list()->Refresh();
+        return;
+    }
+    setInsertionPosition();
+    CsvFlags flags;
+    PasteRecords(QString::fromUtf8(data->data(ClipboardMimeType())), abk().store, flags);
+    if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+    Refresh();
+}
+
+void CAddressbookFrame::fillRecentFiles()
+{
+    const QStringList& files = abk().recentFiles;
+    for (int i = 0; i < int(m_recentActions.size()); ++i) {
+        QAction* a = m_recentActions[size_t(i)];
+        a->setVisible(i < files.size());
+        if (i < files.size()) a->setText(RecentFileMenuText(i, files[i]));
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
 }
 
 void CAddressbookFrame::DeleteRecordsCommand()
@@ -720,6 +835,7 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
         abk().closeRequested = false;
         return;
     }
+    RememberPlacement(5, 0, this);
     if (m_link) m_link->Farewell(abk().closeRequested);
     abk().store.CloseBook();
     event->accept();

@@ -9,6 +9,7 @@
 #include "addressbook/data/basCsv.h"
 
 class QComboBox;
+class QMenu;
 class QProgressBar;
 class QTabBar;
 class QToolButton;
@@ -109,6 +110,13 @@ public:
     void PrintSideCommand();
     void PrintFontCommand();
     void PostalBatchCommand();
+    // The selected records to the clipboard in the address book's own form; false when
+    // nothing was selected.
+    bool CopyCommand();
+    void CutCommand();
+    void PasteCommand();
+    // The MIME type of records on the clipboard.
+    static QString ClipboardMimeType();
     // Tests run the batch postal conversion faster than a record a second.
     void setPostalBatchInterval(int ms) { m_postalInterval = ms; }
     void Refresh();
@@ -123,6 +131,9 @@ private:
     bool askCsvLayout(const QString& path, CsvMapping* mapping, int* skip);
     void openCard(int position);
     void updateTitle();
+    void fillRecentFiles();
+    // New and pasted records go before the last selected row in the custom order.
+    void setInsertionPosition();
 
     CAddressbookView* m_view;
     CProgressStatusBar* m_status;
@@ -130,6 +141,10 @@ private:
     QString m_pdfTarget;
     std::function<QString(bool, const QString&)> m_chooser;
     int m_postalInterval = 1000;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_paste = nullptr;
+    std::vector<QAction*> m_recentActions;
     QPointer<QDialog> m_postalResults;
 };
 

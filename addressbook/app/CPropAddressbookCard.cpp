@@ -14,6 +14,7 @@
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
 #include "addressbook/data/basNames.h"
+#include "common/text/ImeReadingTracker.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
@@ -97,6 +98,40 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     company->addRow(QString(), m_printCompany);
     grid->addLayout(home, 0, 0);
     grid->addLayout(company, 0, 1);
+    followReading();
+}
+
+void CAtenaPage::followReading()
+{
+    // What is typed into the name through the input method shows in the reading as its
+    // keyboard reading: the readings committed so far plus the composition in progress.
+    m_nameEdit = findChild<QLineEdit*>(QStringLiteral("CImeEdit"));
+    m_readingEdit = findChild<QLineEdit*>(QStringLiteral("CYomiEdit"));
+    auto* tracker = common::ImeReadingTracker::instance();
+    connect(tracker, &common::ImeReadingTracker::compositionChanged, this,
+            [this](QObject* target, const QString& reading) {
+                if (target != m_nameEdit) return;
+                if (!m_composing) {
+                    m_composing = true;
+                    m_readingBase = m_readingEdit->text();
+                }
+                m_readingEdit->setText(m_readingBase + reading);
+            });
+    connect(tracker, &common::ImeReadingTracker::compositionCommitted, this,
+            [this](QObject* target, const QString&, const QString& reading) {
+                if (target != m_nameEdit || !m_composing) return;
+                m_composing = false;
+                m_readingBase += reading;
+                m_readingEdit->setText(m_readingBase);
+            });
+    connect(tracker, &common::ImeReadingTracker::compositionCleared, this, [this](QObject* target) {
+        if (target != m_nameEdit || !m_composing) return;
+        m_composing = false;
+        m_readingEdit->setText(m_readingBase);
+    });
+    connect(m_nameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.isEmpty()) m_readingEdit->clear();
+    });
 }
 
 QLayout* CAtenaPage::lookupButtons(bool company)

@@ -39,6 +39,11 @@ public:
 
 private:
     QComboBox* countryCombo(const char* name);
+    void followReading();
+    QLineEdit* m_nameEdit = nullptr;
+    QLineEdit* m_readingEdit = nullptr;
+    QString m_readingBase;
+    bool m_composing = false;
     QLayout* lookupButtons(bool company);
     // Runs the dictionary dialog on a key; false when cancelled.
     bool runDictionary(const QString& key, QString* code, QString* address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "addressbook/data/recstore.h"
@@ -30,6 +31,8 @@ struct AddressbookState
     QString defaultHonorific = QStringLiteral("様");
     // The open book came from the suite's hand-over file.
     bool handOverMode = false;
+    // The recent-file list, newest first (at most four).
+    QStringList recentFiles;
     bool debugMode = false;
     bool fileGiven = false;
     bool closeRequested = false;
