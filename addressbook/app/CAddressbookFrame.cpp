@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTabBar>
@@ -24,6 +25,7 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CConditionDlg.h"
 #include "addressbook/app/CCsvMappingDlg.h"
+#include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CSettingsDialogs.h"
 #include "addressbook/app/ListPrint.h"
@@ -211,6 +213,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         file, QStringLiteral("印刷(&P)..."), "cmdPrint", [this] { PrintCommand(); },
         QKeySequence::Print);
+    action(file, QStringLiteral("印刷プレビュー(&V)"), "cmdPrintPreview",
+           [this] { PrintPreviewCommand(); });
     action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
            [this] { PrintFontCommand(); });
     m_recentSeparator = file->addSeparator();
@@ -697,22 +701,32 @@ void CAddressbookFrame::PrintCommand()
 {
     const std::vector<int> rows = list()->SelectedRows();
     QPrinter printer(QPrinter::HighResolution);
+    std::vector<int> printed = rows;
     if (!m_pdfTarget.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_pdfTarget);
     } else {
-        QPrintDialog dialog(&printer, this);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, !rows.empty());
-        if (!rows.empty()) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+        CMyPrintDlg dialog(&printer, this);
+        dialog.SetHasSelection(!rows.empty());
         if (dialog.exec() != QDialog::Accepted) return;
-        if (dialog.printRange() != QAbstractPrintDialog::Selection) {
-            if (PrintRecordList(printer, {}, list()->PrintedColumns()) < 0)
-                FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
-            return;
-        }
+        if (dialog.printRange() != QAbstractPrintDialog::Selection) printed.clear();
     }
-    if (PrintRecordList(printer, rows, list()->PrintedColumns()) < 0)
+    if (PrintRecordList(printer, printed, list()->PrintedColumns()) < 0)
         FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+}
+
+void CAddressbookFrame::PrintPreviewCommand()
+{
+    // The preview shows what a print of the same choice would give: the selected records when
+    // there are any, else all of them.
+    const std::vector<int> rows = list()->SelectedRows();
+    const std::vector<ListColumn> columns = list()->PrintedColumns();
+    QPrintPreviewDialog preview(this);
+    preview.setObjectName(QStringLiteral("QPrintPreviewDialog"));
+    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [rows, columns](QPrinter* printer) { PrintRecordList(*printer, rows, columns); });
+    preview.exec();
 }
 
 void CAddressbookFrame::SortCommand(int which)

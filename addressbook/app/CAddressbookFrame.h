@@ -103,6 +103,7 @@ public:
     void SearchCommand();
     void DuplicateCommand();
     void PrintCommand();
+    void PrintPreviewCommand();
     void SortCommand(int which);
     void SettingsCommand();
     void ClassNamesCommand();

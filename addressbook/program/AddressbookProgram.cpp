@@ -5,6 +5,7 @@
 #include "addressbook/app/CConditionDlg.h"
 #include "addressbook/app/CCsvMappingDlg.h"
 #include "addressbook/app/CEntryListDlg.h"
+#include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CNameDialogs.h"
 #include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CPostalDictionaryDlg.h"
@@ -58,6 +59,8 @@ void RegisterAddressbookWindows()
                              [](QWidget* parent) { return new CCsvMappingDlg(parent); });
     WindowRegistry::Register(QStringLiteral("COlderFileDlg"),
                              [](QWidget* parent) { return new COlderFileDlg(parent); });
+    WindowRegistry::Register(QStringLiteral("CMyPrintDlg"),
+                             [](QWidget* parent) { return new CMyPrintDlg(parent); });
     WindowRegistry::Register(QStringLiteral("CEMailDlg"), [](QWidget* parent) {
         return new CEntryListDlg(CEntryListDlg::kMail, parent);
     });

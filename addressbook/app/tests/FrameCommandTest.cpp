@@ -221,3 +221,60 @@ TEST_F(FrameCommandTest, TheNameTypedThroughTheInputMethodGivesTheReading)
 
 }  // namespace
 }  // namespace addressbook
+
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+
+#include "addressbook/app/CMyPrintDlg.h"
+
+namespace addressbook {
+namespace {
+
+TEST_F(FrameCommandTest, PreviewShowsThePagesOfTheListAndThePrintDialogOffersTheSelection)
+{
+    for (int i = 0; i < 120; ++i) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QStringLiteral("あ%1").arg(i, 3, 10, QLatin1Char('0'));
+        r.m_items[kItemName] = QStringLiteral("名前%1").arg(i);
+        abk().store.AddRecord(r, true);
+    }
+    frame->Refresh();
+    int pages = 0;
+    test::whenModal(QStringLiteral("QPrintPreviewDialog"), [&](QWidget* d) {
+        auto* w = d->findChild<QPrintPreviewWidget*>();
+        if (w) {
+            w->updatePreview();
+            pages = w->pageCount();
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    trigger("cmdPrintPreview");
+    EXPECT_GE(pages, 2);
+
+    // Two selected rows preview on one page.
+    frame->list()->SelectRow(1);
+    frame->list()->selectionModel()->select(
+        frame->list()->model()->index(1, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    test::whenModal(QStringLiteral("QPrintPreviewDialog"), [&](QWidget* d) {
+        auto* w = d->findChild<QPrintPreviewWidget*>();
+        if (w) {
+            w->updatePreview();
+            pages = w->pageCount();
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    trigger("cmdPrintPreview");
+    EXPECT_EQ(pages, 1);
+
+    QPrinter printer;
+    CMyPrintDlg dlg(&printer, frame);
+    EXPECT_FALSE(dlg.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dlg.testOption(QAbstractPrintDialog::PrintSelection));
+    dlg.SetHasSelection(true);
+    EXPECT_TRUE(dlg.testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_EQ(dlg.printRange(), QAbstractPrintDialog::Selection);
+}
+
+}  // namespace
+}  // namespace addressbook
