@@ -6,12 +6,15 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
@@ -218,17 +221,6 @@ TEST_F(FrameCommandTest, TheNameTypedThroughTheInputMethodGivesTheReading)
     EXPECT_TRUE(reading->text().isEmpty());
     card->close();
 }
-
-}  // namespace
-}  // namespace addressbook
-
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-
-#include "addressbook/app/CMyPrintDlg.h"
-
-namespace addressbook {
-namespace {
 
 TEST_F(FrameCommandTest, PreviewShowsThePagesOfTheListAndThePrintDialogOffersTheSelection)
 {
