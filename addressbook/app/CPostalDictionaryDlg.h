@@ -10,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// 郵便番号辞書: searches the postal-code dictionary by a code or a piece of an address and
+// 郵便番号辞書: searches the postal-code dictionary by a code or a fragment of an address and
 // hands back the chosen row's code (7 or 5 digits, as set) and address; and 辞書設定, its two
 // settings.
 namespace addressbook {

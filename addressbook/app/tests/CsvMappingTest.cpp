@@ -86,6 +86,19 @@ TEST_F(CsvMappingTest, TheUserAssignsColumnsOverASampleLineAndTheRecordsComeIn)
     EXPECT_EQ(r->m_items[kItemMobile1], "090-1111");
 }
 
+TEST_F(CsvMappingTest, LineThirtyThousandAndOneStopsTheReadingWithTheMessage)
+{
+    QString text;
+    for (int i = 0; i <= kMaxRecords; ++i) text += QStringLiteral("名%1,よみ\r\n").arg(i);
+    const QString path = writeCsv(text);
+    whenModal(QStringLiteral("CCsvMappingDlg"),
+              [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+    boxes.clear();
+    frame->OpenFile(path);
+    EXPECT_EQ(abk().store.RecordCount(), kMaxRecords);
+    EXPECT_EQ(boxes, QStringList{"最大レコード数に達しました。\n以降のデータ追加をｷｬﾝｾﾙします。"});
+}
+
 TEST_F(CsvMappingTest, AnItemHasOneColumnAndNoneUnmapsOnlyItsColumn)
 {
     CsvMapping m = DefaultCsvAssignment();
