@@ -182,7 +182,7 @@ TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
     QString button, status;
     whenModal(QStringLiteral("CPostalBatchDlg"), [&](QWidget* d) {
         auto* dlg = static_cast<CPostalBatchDlg*>(d);
-        QTest::qWaitFor([dlg] { return !dlg->running(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([dlg] { return !dlg->running(); }, 10000));
         converted = dlg->converted();
         failed = dlg->failed();
         button = d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
@@ -235,10 +235,10 @@ TEST_F(PostalBatchTest, CancelStopsAfterTheRecordAtHandAndNoFailureShowsNoResult
     QString button;
     whenModal(QStringLiteral("CPostalBatchDlg"), [&](QWidget* d) {
         auto* dlg = static_cast<CPostalBatchDlg*>(d);
-        QTest::qWaitFor([dlg] { return dlg->converted() >= 1; }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([dlg] { return dlg->converted() >= 1; }, 10000));
         click(d, "btnCancel");  // stops, the dialog stays
         EXPECT_TRUE(d->isVisible());
-        QTest::qWaitFor([dlg] { return !dlg->running(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([dlg] { return !dlg->running(); }, 10000));
         QTest::qWait(500);
         converted = dlg->converted();
         button = d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
