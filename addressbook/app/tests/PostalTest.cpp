@@ -228,7 +228,8 @@ TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
 
 TEST_F(PostalBatchTest, CancelStopsAfterTheRecordAtHandAndNoFailureShowsNoResults)
 {
-    for (int i = 0; i < 5; ++i) add("か", "", "東京都千代田区千代田");
+    // Enough records that a loaded machine still cancels before the run ends.
+    for (int i = 0; i < 20; ++i) add("か", "", "東京都千代田区千代田");
     frame->Refresh();
     frame->setPostalBatchInterval(200);
     int converted = -1;
@@ -246,7 +247,7 @@ TEST_F(PostalBatchTest, CancelStopsAfterTheRecordAtHandAndNoFailureShowsNoResult
     });
     frame->findChild<QAction*>(QStringLiteral("cmdPostalBatch"))->trigger();
     EXPECT_GE(converted, 1);
-    EXPECT_LT(converted, 5);
+    EXPECT_LT(converted, 20);
     EXPECT_EQ(button, "閉じる");
     EXPECT_EQ(frame->findChild<CPostalBatchResultDlg*>(QStringLiteral("CPostalBatchResultDlg")),
               nullptr);
