@@ -141,7 +141,9 @@ private:
     QPointer<QlnLinkServer> m_link;
     QString m_pdfTarget;
     std::function<QString(bool, const QString&)> m_chooser;
-    int m_postalInterval = 1000;
+    // The batch conversion runs as fast as it can, one record per pass of the event loop, so
+    // its progress shows and its cancel button answers.
+    int m_postalInterval = 0;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentSeparator = nullptr;
     QAction* m_paste = nullptr;

@@ -58,8 +58,9 @@ public:
     explicit CPostalBatchDlg(QWidget* parent = nullptr);
     void SetListView(CAddressbooklistView* view) override { m_view = view; }
     void SetResults(CPostalBatchResultDlg* results) { m_results = results; }
-    // Starts the run, one record every interval milliseconds (a second for the user).
-    void Start(int intervalMs = 1000);
+    // Starts the run, one record every interval milliseconds (0 for the user: as fast as the
+    // event loop goes, with progress and cancel).
+    void Start(int intervalMs = 0);
     void reject() override;
     bool running() const { return m_running; }
     int converted() const { return m_converted; }
