@@ -115,9 +115,9 @@ bool PcscReader::transmit(const QByteArray& command, QByteArray& response)
     uint8_t buffer[512] = {};
     DWORD length = sizeof(buffer);
     const SCARD_IO_REQUEST* pci = m_protocol == SCARD_PROTOCOL_T0 ? pcsc().pciT0 : pcsc().pciT1;
-    const LONG rc =
-        pcsc().transmit(SCARDHANDLE(m_card), pci, reinterpret_cast<const BYTE*>(command.constData()),
-                      DWORD(command.size()), nullptr, buffer, &length);
+    const LONG rc = pcsc().transmit(SCARDHANDLE(m_card), pci,
+                                    reinterpret_cast<const BYTE*>(command.constData()),
+                                    DWORD(command.size()), nullptr, buffer, &length);
     if (rc != SCARD_S_SUCCESS) return false;
     response = QByteArray(reinterpret_cast<const char*>(buffer), int(length));
     return true;
@@ -138,7 +138,7 @@ bool PcscReader::poll(uint16_t systemCode, Idm& idm)
     DWORD protocol = 0;
     const LONG rc =
         pcsc().connect(SCARDCONTEXT(m_context), m_readerName.constData(), SCARD_SHARE_SHARED,
-                     SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &card, &protocol);
+                       SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &card, &protocol);
     if (rc != SCARD_S_SUCCESS) return false;  // no card on the reader
     m_card = intptr_t(card);
     m_protocol = protocol;

@@ -30,8 +30,8 @@ void* LazyLibrary::symbol(const char* name)
     void* found = ::dlsym(m_handle, name);
     if (!found) {
         const std::lock_guard<std::mutex> lock(m_errorLock);
-        m_error = QStringLiteral("%1: %2 is missing")
-                      .arg(QLatin1String(m_soname), QLatin1String(name));
+        m_error =
+            QStringLiteral("%1: %2 is missing").arg(QLatin1String(m_soname), QLatin1String(name));
     }
     return found;
 }

@@ -38,8 +38,7 @@ const SaneApi& sane()
         a.ok = library.resolve("sane_init", a.init) && library.resolve("sane_exit", a.exit) &&
                library.resolve("sane_get_devices", a.getDevices) &&
                library.resolve("sane_open", a.open) && library.resolve("sane_close", a.close) &&
-               library.resolve("sane_cancel", a.cancel) &&
-               library.resolve("sane_start", a.start) &&
+               library.resolve("sane_cancel", a.cancel) && library.resolve("sane_start", a.start) &&
                library.resolve("sane_get_parameters", a.getParameters) &&
                library.resolve("sane_read", a.read) &&
                library.resolve("sane_strstatus", a.strstatus);
@@ -146,8 +145,7 @@ QStringList devices(QString* error)
     }
     SANE_Status status = SANE_STATUS_GOOD;
     const QStringList names = deviceNames(&status);
-    if (status != SANE_STATUS_GOOD && error)
-        *error = statusText(status);
+    if (status != SANE_STATUS_GOOD && error) *error = statusText(status);
     return names;
 }
 

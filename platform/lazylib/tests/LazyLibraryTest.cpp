@@ -1,8 +1,7 @@
 // Libraries opened on first use: mapped only when first asked for, functions found in them, and
 // a missing library or function reported instead of ending the program.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 
