@@ -1,8 +1,10 @@
 // How the grid keeps up with 10,000 rows: filling them, painting a screenful at a scrolled
-// place (what one step of scrolling costs), and sorting them.
+// place (what one step of scrolling costs), and sorting them; and what one grid costs a window
+// that builds it at its start, shown or left on a page not yet open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -67,6 +69,35 @@ void BM_Sort10000Rows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Sort10000Rows)->Unit(benchmark::kMillisecond);
+
+// A window that holds a grid of a screenful of rows, built and, when the first argument is 1,
+// shown and painted as a window is at its start; the second argument gives the grid's fixed
+// columns. With 0 the grid waits unseen, as one on a page not yet opened does.
+void BM_BuildWindowGrid(benchmark::State& state)
+{
+    const bool shown = state.range(0) == 1;
+    const int fixedCols = int(state.range(1));
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(800, 600);
+        auto* g = new FlexGrid(&window);
+        g->setGeometry(0, 0, 700, 400);
+        g->setRows(21);
+        g->setCols(kCols);
+        g->setFixedRows(1);
+        g->setFixedCols(fixedCols);
+        if (shown) {
+            window.show();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(BM_BuildWindowGrid)
+    ->ArgNames({"shown", "fixedCols"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

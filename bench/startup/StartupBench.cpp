@@ -7,8 +7,9 @@
 // The data root is prepared as the run command prepares it, then filled as a family's would be
 // after some use (bench_startup_seed: one ledger with entries, the family registry with its
 // members, a few organizer cards), so each program opens its usual files and shows its usual
-// first window. The panel and the updater, which the family starts from the desktop, are
-// started as new processes instead of through the bus.
+// first window. The panel, the updater and the address book, which the family starts from the
+// desktop, are started as new processes (with their desktop entries' switches) instead of through
+// the bus.
 //
 // Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [--drop-key-cache] [--keep]
 //                      [program...]
@@ -16,7 +17,8 @@
 // --drop-key-cache removes the kept database key before every start, so each start derives it
 // (as every start did before the key was kept).
 // Without --prefix the build tree is installed into a temporary prefix first. Programs default
-// to those the panel starts that the prefix holds a bus service for, the panel and the updater.
+// to those the panel starts that the prefix holds a bus service for, and those the family starts
+// from the desktop.
 #include <signal.h>
 #include <time.h>
 
@@ -48,6 +50,8 @@ struct Program
     // menu): the bench then starts its installed executable as a new process.
     QString className;
     bool takesCommand;
+    // What a program the family starts itself is given, as its desktop entry gives it.
+    QStringList arguments = {};
 };
 
 const QList<Program> kPrograms = {
@@ -55,7 +59,7 @@ const QList<Program> kPrograms = {
     {"organizer", "clsSeiri", true},    {"homeledger", "clsKakeibo", false},
     {"recipebook", "clsRyori", true},   {"lifeplanner", "clsLife", false},
     {"suiteutil", "clsUtility", false}, {"infopanel", QString(), false},
-    {"liveupgrade", QString(), false},
+    {"liveupgrade", QString(), false},  {"addressbook", QString(), false, {"/LANE6"}},
 };
 
 long long nowNs()
@@ -296,7 +300,7 @@ int main(int argc, char** argv)
                 if (p.takesCommand) call << QString();
                 bus.asyncCall(call, 120000);
             } else {
-                direct.start(prefix + "/bin/" + p.deliverable, {});
+                direct.start(prefix + "/bin/" + p.deliverable, p.arguments);
             }
             QString traceFile;
             Marks marks;

@@ -10,9 +10,11 @@
 #include <QWindow>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "platform/automation/BusNames.h"
 #include "platform/automation/EventRelay.h"
+#include "platform/starttrace/StartTrace.h"
 
 Q_LOGGING_CATEGORY(lcAutomation, "suite.platform.automation")
 
@@ -140,6 +142,7 @@ ClassServer::StartResult ClassServer::start(const QDBusConnection& bus)
             [this](const QString& name) { dropHolder(name, true); });
 
     m_serving = true;
+    platform::starttrace::mark("bus");
     m_startedAtMs = QDateTime::currentMSecsSinceEpoch();
     m_idleTicks = 0;
     m_idleTimer.start();
@@ -296,6 +299,9 @@ void ClassServer::dispatchMethod(const QDBusMessage& message)
     }
     const QMetaMethod method = *chosen;
     addHolder(message.service(), 0);
+    // The start benchmark's phase from serving on the bus to the client's first call.
+    static bool firstCall = true;
+    if (std::exchange(firstCall, false)) platform::starttrace::mark("call");
 
     QList<void*> argv(method.parameterCount() + 1, nullptr);
     for (int i = 0; i < method.parameterCount(); ++i) {

@@ -5,12 +5,47 @@
 #include <QByteArray>
 
 #include "platform/felica/FelicaFrames.h"
+#include "platform/lazylib/LazyLibrary.h"
 
 namespace platform::felica {
 
 namespace {
 // How long the card may take to answer one command, in milliseconds.
 constexpr int kCommandTimeoutMs = 500;
+
+// libnfc is opened when a reader is first opened, not at every start of the ledger.
+struct NfcApi
+{
+    decltype(&::nfc_init) init = nullptr;
+    decltype(&::nfc_exit) exit = nullptr;
+    decltype(&::nfc_open) open = nullptr;
+    decltype(&::nfc_close) close = nullptr;
+    decltype(&::nfc_idle) idle = nullptr;
+    decltype(&::nfc_initiator_init) initiatorInit = nullptr;
+    decltype(&::nfc_initiator_select_passive_target) selectPassiveTarget = nullptr;
+    decltype(&::nfc_initiator_transceive_bytes) transceiveBytes = nullptr;
+    decltype(&::nfc_strerror) strerror = nullptr;
+    bool ok = false;
+    QString error;
+};
+
+const NfcApi& nfc()
+{
+    static const NfcApi api = [] {
+        static platform::lazylib::LazyLibrary library("libnfc.so.6");
+        NfcApi a;
+        a.ok = library.resolve("nfc_init", a.init) && library.resolve("nfc_exit", a.exit) &&
+               library.resolve("nfc_open", a.open) && library.resolve("nfc_close", a.close) &&
+               library.resolve("nfc_idle", a.idle) &&
+               library.resolve("nfc_initiator_init", a.initiatorInit) &&
+               library.resolve("nfc_initiator_select_passive_target", a.selectPassiveTarget) &&
+               library.resolve("nfc_initiator_transceive_bytes", a.transceiveBytes) &&
+               library.resolve("nfc_strerror", a.strerror);
+        if (!a.ok) a.error = library.error();
+        return a;
+    }();
+    return api;
+}
 }  // namespace
 
 NfcReader::~NfcReader() { close(); }
@@ -18,20 +53,24 @@ NfcReader::~NfcReader() { close(); }
 bool NfcReader::open(QString* error)
 {
     close();
-    nfc_init(&m_context);
+    if (!nfc().ok) {
+        if (error) *error = QStringLiteral("libnfc: ") + nfc().error;
+        return false;
+    }
+    nfc().init(&m_context);
     if (!m_context) {
         if (error) *error = QStringLiteral("libnfc: the library cannot start");
         return false;
     }
-    m_device = nfc_open(m_context, nullptr);
+    m_device = nfc().open(m_context, nullptr);
     if (!m_device) {
         if (error) *error = QStringLiteral("libnfc: no reader found");
         close();
         return false;
     }
-    if (nfc_initiator_init(m_device) < 0) {
+    if (nfc().initiatorInit(m_device) < 0) {
         if (error)
-            *error = QStringLiteral("libnfc: ") + QString::fromLocal8Bit(nfc_strerror(m_device));
+            *error = QStringLiteral("libnfc: ") + QString::fromLocal8Bit(nfc().strerror(m_device));
         close();
         return false;
     }
@@ -41,12 +80,12 @@ bool NfcReader::open(QString* error)
 void NfcReader::close()
 {
     if (m_device) {
-        nfc_idle(m_device);
-        nfc_close(m_device);
+        nfc().idle(m_device);
+        nfc().close(m_device);
         m_device = nullptr;
     }
     if (m_context) {
-        nfc_exit(m_context);
+        nfc().exit(m_context);
         m_context = nullptr;
     }
 }
@@ -62,7 +101,7 @@ bool NfcReader::poll(uint16_t systemCode, Idm& idm)
     modulation.nmt = NMT_FELICA;
     modulation.nbr = NBR_212;
     nfc_target target{};
-    const int found = nfc_initiator_select_passive_target(
+    const int found = nfc().selectPassiveTarget(
         m_device, modulation, reinterpret_cast<const uint8_t*>(payload.constData()),
         size_t(payload.size()), &target);
     if (found <= 0) return false;
@@ -80,7 +119,7 @@ bool NfcReader::readBlocks(const Idm& idm, uint16_t serviceCode, int count,
         const int n = std::min(frames::kBlocksPerRead, count - first);
         const QByteArray command = frames::readWithoutEncryption(idm, serviceCode, first, n);
         uint8_t answer[264] = {};
-        const int got = nfc_initiator_transceive_bytes(
+        const int got = nfc().transceiveBytes(
             m_device, reinterpret_cast<const uint8_t*>(command.constData()), size_t(command.size()),
             answer, sizeof(answer), kCommandTimeoutMs);
         if (got <= 0) return false;

@@ -6,36 +6,77 @@
 #include <algorithm>
 
 #include "platform/felica/FelicaFrames.h"
+#include "platform/lazylib/LazyLibrary.h"
 
 namespace platform::felica {
 
 namespace {
 constexpr uint32_t kCardTimeoutUs = 500000;
+
+// pcsc-lite is opened when a reader is first opened, not at every start of the ledger.
+struct PcscApi
+{
+    decltype(&::SCardEstablishContext) establishContext = nullptr;
+    decltype(&::SCardReleaseContext) releaseContext = nullptr;
+    decltype(&::SCardListReaders) listReaders = nullptr;
+    decltype(&::SCardConnect) connect = nullptr;
+    decltype(&::SCardDisconnect) disconnect = nullptr;
+    decltype(&::SCardTransmit) transmit = nullptr;
+    decltype(&::pcsc_stringify_error) stringifyError = nullptr;
+    const SCARD_IO_REQUEST* pciT0 = nullptr;
+    const SCARD_IO_REQUEST* pciT1 = nullptr;
+    bool ok = false;
+    QString error;
+};
+
+const PcscApi& pcsc()
+{
+    static const PcscApi api = [] {
+        static platform::lazylib::LazyLibrary library("libpcsclite.so.1");
+        PcscApi a;
+        a.ok = library.resolve("SCardEstablishContext", a.establishContext) &&
+               library.resolve("SCardReleaseContext", a.releaseContext) &&
+               library.resolve("SCardListReaders", a.listReaders) &&
+               library.resolve("SCardConnect", a.connect) &&
+               library.resolve("SCardDisconnect", a.disconnect) &&
+               library.resolve("SCardTransmit", a.transmit) &&
+               library.resolve("pcsc_stringify_error", a.stringifyError) &&
+               library.resolve("g_rgSCardT0Pci", a.pciT0) &&
+               library.resolve("g_rgSCardT1Pci", a.pciT1);
+        if (!a.ok) a.error = library.error();
+        return a;
+    }();
+    return api;
 }
+}  // namespace
 
 PcscReader::~PcscReader() { close(); }
 
 bool PcscReader::open(QString* error)
 {
     close();
+    if (!pcsc().ok) {
+        if (error) *error = QStringLiteral("pcsc: ") + pcsc().error;
+        return false;
+    }
     SCARDCONTEXT context = 0;
-    LONG rc = SCardEstablishContext(SCARD_SCOPE_USER, nullptr, nullptr, &context);
+    LONG rc = pcsc().establishContext(SCARD_SCOPE_USER, nullptr, nullptr, &context);
     if (rc != SCARD_S_SUCCESS) {
         if (error)
-            *error = QStringLiteral("pcsc: ") + QString::fromLocal8Bit(pcsc_stringify_error(rc));
+            *error = QStringLiteral("pcsc: ") + QString::fromLocal8Bit(pcsc().stringifyError(rc));
         return false;
     }
     m_context = intptr_t(context);
     m_hasContext = true;
     DWORD length = 0;
-    rc = SCardListReaders(context, nullptr, nullptr, &length);
+    rc = pcsc().listReaders(context, nullptr, nullptr, &length);
     if (rc != SCARD_S_SUCCESS || length == 0) {
         if (error) *error = QStringLiteral("pcsc: no reader found");
         close();
         return false;
     }
     QByteArray names(int(length), '\0');
-    rc = SCardListReaders(context, nullptr, names.data(), &length);
+    rc = pcsc().listReaders(context, nullptr, names.data(), &length);
     if (rc != SCARD_S_SUCCESS || names.isEmpty() || names.at(0) == '\0') {
         if (error) *error = QStringLiteral("pcsc: no reader found");
         close();
@@ -53,7 +94,7 @@ void PcscReader::disconnect()
             transmit(frames::pcscEndSession(), ignored);
             m_session = false;
         }
-        SCardDisconnect(SCARDHANDLE(m_card), SCARD_LEAVE_CARD);
+        pcsc().disconnect(SCARDHANDLE(m_card), SCARD_LEAVE_CARD);
         m_connected = false;
     }
 }
@@ -62,7 +103,7 @@ void PcscReader::close()
 {
     disconnect();
     if (m_hasContext) {
-        SCardReleaseContext(SCARDCONTEXT(m_context));
+        pcsc().releaseContext(SCARDCONTEXT(m_context));
         m_hasContext = false;
     }
 }
@@ -73,10 +114,10 @@ bool PcscReader::transmit(const QByteArray& command, QByteArray& response)
     if (!m_connected) return false;
     uint8_t buffer[512] = {};
     DWORD length = sizeof(buffer);
-    const SCARD_IO_REQUEST* pci = m_protocol == SCARD_PROTOCOL_T0 ? SCARD_PCI_T0 : SCARD_PCI_T1;
-    const LONG rc =
-        SCardTransmit(SCARDHANDLE(m_card), pci, reinterpret_cast<const BYTE*>(command.constData()),
-                      DWORD(command.size()), nullptr, buffer, &length);
+    const SCARD_IO_REQUEST* pci = m_protocol == SCARD_PROTOCOL_T0 ? pcsc().pciT0 : pcsc().pciT1;
+    const LONG rc = pcsc().transmit(SCARDHANDLE(m_card), pci,
+                                    reinterpret_cast<const BYTE*>(command.constData()),
+                                    DWORD(command.size()), nullptr, buffer, &length);
     if (rc != SCARD_S_SUCCESS) return false;
     response = QByteArray(reinterpret_cast<const char*>(buffer), int(length));
     return true;
@@ -96,8 +137,8 @@ bool PcscReader::poll(uint16_t systemCode, Idm& idm)
     SCARDHANDLE card = 0;
     DWORD protocol = 0;
     const LONG rc =
-        SCardConnect(SCARDCONTEXT(m_context), m_readerName.constData(), SCARD_SHARE_SHARED,
-                     SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &card, &protocol);
+        pcsc().connect(SCARDCONTEXT(m_context), m_readerName.constData(), SCARD_SHARE_SHARED,
+                       SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &card, &protocol);
     if (rc != SCARD_S_SUCCESS) return false;  // no card on the reader
     m_card = intptr_t(card);
     m_protocol = protocol;

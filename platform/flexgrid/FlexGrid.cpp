@@ -158,49 +158,17 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
     setWordWrap(false);
     setSelectionMode(flexSelectionFree);
 
-    // The fixed rows and columns are drawn by three views over the same model that do not
-    // scroll with the cells: across the top, down the left, and their corner.
-    auto makeOverlay = [this](const char* name) {
-        auto* v = new QTableView(this);
-        v->setObjectName(QString::fromLatin1(name));
-        v->setModel(d->model);
-        v->setItemDelegate(d->delegate);
-        v->horizontalHeader()->hide();
-        v->verticalHeader()->hide();
-        v->verticalHeader()->setMinimumSectionSize(1);
-        v->horizontalHeader()->setMinimumSectionSize(0);
-        v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
-        v->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-        v->setFocusPolicy(Qt::NoFocus);
-        v->setSelectionMode(QAbstractItemView::NoSelection);
-        v->setEditTriggers(NoEditTriggers);
-        v->setFrameShape(QFrame::NoFrame);
-        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        v->setHorizontalScrollMode(ScrollPerPixel);
-        v->setVerticalScrollMode(ScrollPerPixel);
-        v->setWordWrap(false);
-        v->setAttribute(Qt::WA_TransparentForMouseEvents);
-        v->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return v;
-    };
-    d->top = makeOverlay("flexFixedRows");
-    d->left = makeOverlay("flexFixedCols");
-    d->corner = makeOverlay("flexFixedCorner");
-
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setColumnWidth(c, size);
+        for (QTableView* v : {d->top, d->left, d->corner})
+            if (v) v->setColumnWidth(c, size);
         d->spansDirty = true;
         resizeEvent(nullptr);
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int size) {
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHeight(r, size);
+        for (QTableView* v : {d->top, d->left, d->corner})
+            if (v) v->setRowHeight(r, size);
         resizeEvent(nullptr);
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, d->top->horizontalScrollBar(),
-            &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, d->left->verticalScrollBar(),
-            &QScrollBar::setValue);
     connect(d->model, &QAbstractItemModel::dataChanged, this, [this] { d->spansDirty = true; });
     connect(d->model, &QAbstractItemModel::layoutChanged, this, [this] { d->spansDirty = true; });
 
@@ -209,6 +177,46 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
 }
 
 FlexGrid::~FlexGrid() = default;
+
+// The fixed rows and columns are drawn by views over the same model that do not scroll with the
+// cells: across the top, down the left, and their corner. One is made when it is first needed,
+// with the sizes, hidden rows and columns, merges and palette the grid has by then.
+QTableView* FlexGrid::makeOverlay(const char* name)
+{
+    auto* v = new QTableView(this);
+    v->setObjectName(QString::fromLatin1(name));
+    v->setModel(d->model);
+    v->setItemDelegate(d->delegate);
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->horizontalHeader()->setMinimumSectionSize(0);
+    v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
+    v->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(NoEditTriggers);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(ScrollPerPixel);
+    v->setVerticalScrollMode(ScrollPerPixel);
+    v->setWordWrap(false);
+    v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (d->overlayPalette) v->setPalette(palette());
+    for (int c = 0; c < Cols(); ++c) {
+        if (columnWidth(c) != v->columnWidth(c)) v->setColumnWidth(c, columnWidth(c));
+        if (isColumnHidden(c)) v->setColumnHidden(c, true);
+    }
+    for (int r = 0; r < Rows(); ++r) {
+        if (rowHeight(r) != v->rowHeight(r)) v->setRowHeight(r, rowHeight(r));
+        if (isRowHidden(r)) v->setRowHidden(r, true);
+    }
+    computeMerges(*d->model, d->mergeMode,
+                  [v](int r, int c, int rs, int cs) { v->setSpan(r, c, rs, cs); });
+    return v;
+}
 
 // ---- shape -------------------------------------------------------------------------------
 
@@ -474,6 +482,7 @@ void FlexGrid::applyHighLight()
     }
     d->highLightShown = on;
     setPalette(p);
+    d->overlayPalette = true;
     for (QTableView* v : {d->top, d->left, d->corner})
         if (v) v->setPalette(p);
 }
@@ -525,7 +534,8 @@ void FlexGrid::reapplyRowLayout()
         const RowRec& rec = d->model->rows.at(r);
         QTableView::setRowHeight(r, rec.heightPx < 0 ? d->defaultRowPx : rec.heightPx);
         QTableView::setRowHidden(r, rec.hidden);
-        for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHidden(r, rec.hidden);
+        for (QTableView* v : {d->top, d->left, d->corner})
+            if (v) v->setRowHidden(r, rec.hidden);
     }
     viewport()->update();
 }

@@ -282,6 +282,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -295,6 +296,7 @@ protected:
 private:
     void reapplyRowLayout();
     void applyHighLight();
+    QTableView* makeOverlay(const char* name);
 
     friend class FlexGridDelegate;
     class Private;

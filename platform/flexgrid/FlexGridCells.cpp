@@ -209,7 +209,8 @@ void FlexGrid::setColHidden(int col, bool hidden)
 {
     if (col < 0 || col >= Cols()) return;
     setColumnHidden(col, hidden);
-    for (QTableView* v : {d->top, d->left, d->corner}) v->setColumnHidden(col, hidden);
+    for (QTableView* v : {d->top, d->left, d->corner})
+        if (v) v->setColumnHidden(col, hidden);
     resizeEvent(nullptr);
 }
 
@@ -247,7 +248,8 @@ void FlexGrid::setRowHidden(int row, bool hidden)
     if (row < 0 || row >= Rows()) return;
     d->model->rows[row].hidden = hidden;
     QTableView::setRowHidden(row, hidden);
-    for (QTableView* v : {d->top, d->left, d->corner}) v->setRowHidden(row, hidden);
+    for (QTableView* v : {d->top, d->left, d->corner})
+        if (v) v->setRowHidden(row, hidden);
     resizeEvent(nullptr);
 }
 
@@ -260,7 +262,7 @@ void FlexGrid::setRowHeightMin(int twips)
     d->defaultRowPx = platform::ui::twipsToPixelsY(twips);
     verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
     for (QTableView* v : {d->top, d->left, d->corner})
-        v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
+        if (v) v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
 }
 
 QColor FlexGrid::BackColorFixed() const { return d->model->backFixed; }

@@ -232,17 +232,45 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
     const QRect vp = viewport()->geometry();
     const int fixedH = std::min(fixedExtent(verticalHeader(), FixedRows()), vp.height());
     const int fixedW = std::min(fixedExtent(horizontalHeader(), FixedCols()), vp.width());
-    d->top->setVisible(FixedRows() > 0 && fixedH > 0);
-    d->left->setVisible(FixedCols() > 0 && fixedW > 0);
-    d->corner->setVisible(FixedRows() > 0 && FixedCols() > 0 && fixedH > 0 && fixedW > 0);
-    d->top->setGeometry(vp.x(), vp.y(), vp.width(), fixedH);
-    d->left->setGeometry(vp.x(), vp.y(), fixedW, vp.height());
-    d->corner->setGeometry(vp.x(), vp.y(), fixedW, fixedH);
-    d->top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    d->left->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    d->top->raise();
-    d->left->raise();
-    d->corner->raise();
+    const bool topShown = FixedRows() > 0 && fixedH > 0;
+    const bool leftShown = FixedCols() > 0 && fixedW > 0;
+    const bool cornerShown = topShown && leftShown;
+    // A grid not on the screen yet makes its overlays when it is shown (showEvent).
+    if (isVisible()) {
+        if (topShown && !d->top) {
+            d->top = makeOverlay("flexFixedRows");
+            connect(horizontalScrollBar(), &QScrollBar::valueChanged, d->top->horizontalScrollBar(),
+                    &QScrollBar::setValue);
+        }
+        if (leftShown && !d->left) {
+            d->left = makeOverlay("flexFixedCols");
+            connect(verticalScrollBar(), &QScrollBar::valueChanged, d->left->verticalScrollBar(),
+                    &QScrollBar::setValue);
+        }
+        if (cornerShown && !d->corner) d->corner = makeOverlay("flexFixedCorner");
+    }
+    if (d->top) {
+        d->top->setVisible(topShown);
+        d->top->setGeometry(vp.x(), vp.y(), vp.width(), fixedH);
+        d->top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    }
+    if (d->left) {
+        d->left->setVisible(leftShown);
+        d->left->setGeometry(vp.x(), vp.y(), fixedW, vp.height());
+        d->left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    }
+    if (d->corner) {
+        d->corner->setVisible(cornerShown);
+        d->corner->setGeometry(vp.x(), vp.y(), fixedW, fixedH);
+    }
+    for (QTableView* v : {d->top, d->left, d->corner})
+        if (v) v->raise();
+}
+
+void FlexGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    resizeEvent(nullptr);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
@@ -275,10 +303,10 @@ bool FlexGrid::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Paint && d->spansDirty && d->redraw) {
         d->spansDirty = false;
         for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner})
-            v->clearSpans();
+            if (v) v->clearSpans();
         computeMerges(*d->model, d->mergeMode, [this](int r, int c, int rs, int cs) {
             for (QTableView* v : {static_cast<QTableView*>(this), d->top, d->left, d->corner})
-                v->setSpan(r, c, rs, cs);
+                if (v) v->setSpan(r, c, rs, cs);
         });
     }
     return QTableView::viewportEvent(event);

@@ -396,9 +396,14 @@ class FlexGrid::Private
 public:
     FlexGridModel* model = nullptr;
     FlexGridDelegate* delegate = nullptr;
+    // The views that draw the fixed rows and columns over the cells, made when the grid is first
+    // shown with rows or columns to fix (many grids fix no columns, many wait on a page not
+    // yet opened); until then nullptr.
     QTableView* top = nullptr;
     QTableView* left = nullptr;
     QTableView* corner = nullptr;
+    // The overlays take the palette applyHighLight() sets, once it has set one.
+    bool overlayPalette = false;
     int row = -1;
     int col = -1;
     int rowSel = -1;

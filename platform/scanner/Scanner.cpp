@@ -6,18 +6,61 @@
 #include <QByteArray>
 #include <vector>
 
+#include "platform/lazylib/LazyLibrary.h"
+
 namespace platform::scanner {
 
 namespace {
+
+// SANE is opened when a picture is first asked for, not at every start of the card windows'
+// programs.
+struct SaneApi
+{
+    decltype(&::sane_init) init = nullptr;
+    decltype(&::sane_exit) exit = nullptr;
+    decltype(&::sane_get_devices) getDevices = nullptr;
+    decltype(&::sane_open) open = nullptr;
+    decltype(&::sane_close) close = nullptr;
+    decltype(&::sane_cancel) cancel = nullptr;
+    decltype(&::sane_start) start = nullptr;
+    decltype(&::sane_get_parameters) getParameters = nullptr;
+    decltype(&::sane_read) read = nullptr;
+    decltype(&::sane_strstatus) strstatus = nullptr;
+    bool ok = false;
+    QString error;
+};
+
+const SaneApi& sane()
+{
+    static const SaneApi api = [] {
+        static platform::lazylib::LazyLibrary library("libsane.so.1");
+        SaneApi a;
+        a.ok = library.resolve("sane_init", a.init) && library.resolve("sane_exit", a.exit) &&
+               library.resolve("sane_get_devices", a.getDevices) &&
+               library.resolve("sane_open", a.open) && library.resolve("sane_close", a.close) &&
+               library.resolve("sane_cancel", a.cancel) && library.resolve("sane_start", a.start) &&
+               library.resolve("sane_get_parameters", a.getParameters) &&
+               library.resolve("sane_read", a.read) &&
+               library.resolve("sane_strstatus", a.strstatus);
+        if (!a.ok) a.error = library.error();
+        return a;
+    }();
+    return api;
+}
+
+QString statusText(SANE_Status status)
+{
+    return sane().ok ? QString::fromLocal8Bit(sane().strstatus(status)) : sane().error;
+}
 
 // Initialises the library for the life of one call and leaves it again.
 class Session
 {
 public:
-    Session() { m_status = sane_init(nullptr, nullptr); }
+    Session() { m_status = sane().ok ? sane().init(nullptr, nullptr) : SANE_STATUS_IO_ERROR; }
     ~Session()
     {
-        if (m_status == SANE_STATUS_GOOD) sane_exit();
+        if (m_status == SANE_STATUS_GOOD) sane().exit();
     }
     bool ok() const { return m_status == SANE_STATUS_GOOD; }
     SANE_Status status() const { return m_status; }
@@ -29,12 +72,12 @@ private:
 class Handle
 {
 public:
-    explicit Handle(const QByteArray& name) { m_status = sane_open(name.constData(), &m_handle); }
+    explicit Handle(const QByteArray& name) { m_status = sane().open(name.constData(), &m_handle); }
     ~Handle()
     {
         if (m_status == SANE_STATUS_GOOD) {
-            sane_cancel(m_handle);
-            sane_close(m_handle);
+            sane().cancel(m_handle);
+            sane().close(m_handle);
         }
     }
     bool ok() const { return m_status == SANE_STATUS_GOOD; }
@@ -51,7 +94,7 @@ ScanResult failure(SANE_Status status, Status kind)
     ScanResult result;
     result.status = kind;
     result.saneStatus = int(status);
-    result.message = QString::fromLocal8Bit(sane_strstatus(status));
+    result.message = statusText(status);
     return result;
 }
 
@@ -71,7 +114,7 @@ Status kindOf(SANE_Status status)
 QStringList deviceNames(SANE_Status* status)
 {
     const SANE_Device** list = nullptr;
-    *status = sane_get_devices(&list, SANE_TRUE);
+    *status = sane().getDevices(&list, SANE_TRUE);
     QStringList names;
     if (*status != SANE_STATUS_GOOD || !list) return names;
     for (int i = 0; list[i]; ++i) names << QString::fromLocal8Bit(list[i]->name);
@@ -84,7 +127,7 @@ SANE_Status readFrame(SANE_Handle handle, std::vector<SANE_Byte>& data)
     SANE_Byte buffer[32768];
     for (;;) {
         SANE_Int length = 0;
-        const SANE_Status status = sane_read(handle, buffer, sizeof buffer, &length);
+        const SANE_Status status = sane().read(handle, buffer, sizeof buffer, &length);
         if (status == SANE_STATUS_EOF) return SANE_STATUS_GOOD;
         if (status != SANE_STATUS_GOOD) return status;
         data.insert(data.end(), buffer, buffer + length);
@@ -97,13 +140,12 @@ QStringList devices(QString* error)
 {
     Session session;
     if (!session.ok()) {
-        if (error) *error = QString::fromLocal8Bit(sane_strstatus(session.status()));
+        if (error) *error = statusText(session.status());
         return {};
     }
     SANE_Status status = SANE_STATUS_GOOD;
     const QStringList names = deviceNames(&status);
-    if (status != SANE_STATUS_GOOD && error)
-        *error = QString::fromLocal8Bit(sane_strstatus(status));
+    if (status != SANE_STATUS_GOOD && error) *error = statusText(status);
     return names;
 }
 
@@ -126,9 +168,9 @@ ScanResult acquire(const QString& device)
     SANE_Parameters params{};
     bool lineArt = false;
     for (;;) {
-        SANE_Status status = sane_start(handle.get());
+        SANE_Status status = sane().start(handle.get());
         if (status != SANE_STATUS_GOOD) return failure(status, kindOf(status));
-        status = sane_get_parameters(handle.get(), &params);
+        status = sane().getParameters(handle.get(), &params);
         if (status != SANE_STATUS_GOOD) return failure(status, kindOf(status));
         if (params.depth != 8 && !(params.depth == 1 && params.format == SANE_FRAME_GRAY))
             return failure(SANE_STATUS_UNSUPPORTED, Status::Unsupported);
