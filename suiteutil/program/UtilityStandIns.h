@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include "suiteutil/app/TakeOverDriver.h"
 
 namespace suiteutil {
 
@@ -13,17 +12,6 @@ class UtilityStandIn : public QDialog
 
 public:
     UtilityStandIn(const QString& formName, const QString& caption, QWidget* parent = nullptr);
-};
-
-// The take-over driver's place until the wizard is there: it takes over nothing and reports
-// the take-over as failed, so no caller counts older data as brought over.
-class StandInTakeOver : public TakeOverDriver
-{
-    Q_OBJECT
-
-public:
-    explicit StandInTakeOver(QWidget* parent = nullptr);
-    void SubCvtStart(uint8_t pCvtType) override;
 };
 
 }  // namespace suiteutil
