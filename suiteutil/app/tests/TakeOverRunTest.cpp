@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,8 +66,17 @@ private:
             m_last = nullptr;
             return;
         }
-        if (w == m_last) return;
+        if (w == m_last) {
+            // A hand that could not finish its step would leave the run waiting for ever: the
+            // step is closed as a cancel and the test's checks tell what went wrong.
+            if (m_since.elapsed() > 10000) {
+                ADD_FAILURE() << "still waiting in " << w->objectName().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            }
+            return;
+        }
         m_last = w;
+        m_since.start();
         seen << w->objectName();
         w->grab().save(m_pictures + QStringLiteral("%1-%2.png")
                                         .arg(seen.size(), 2, 10, QLatin1Char('0'))
@@ -76,6 +87,7 @@ private:
     QString m_pictures;
     QTimer m_timer;
     QWidget* m_last = nullptr;
+    QElapsedTimer m_since;
 };
 
 void click(QWidget* w, const char* name)
@@ -346,6 +358,45 @@ TEST_F(TakeOverRun, AnOlderFolderWithoutRecordFilesIsNotTakenOver)
               "「Lumora６」の起動をやりなおしてください。");
     ASSERT_FALSE(ends.isEmpty());
     EXPECT_FALSE(ends.last());
+}
+
+TEST_F(TakeOverRun, FromTheMenuOneApplicationIsTakenOverUnderTheNextAddressBook)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover-menu/");
+    user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    QStringList enabled;
+    int applicationSteps = 0;
+    user.hands["frmDataConv3"] = [&](QWidget* w) {
+        ++applicationSteps;
+        for (int i = 0; i < 6; ++i) {
+            auto* o = w->findChild<QRadioButton*>(QStringLiteral("optKoumoku_%1").arg(i));
+            if (o->isEnabled()) enabled << o->text();
+        }
+        // First without a choice, then the social book.
+        if (applicationSteps == 1) click(w, "cmdNavi_1");
+        // On the round mark, as a person clicks an option.
+        auto* social = w->findChild<QRadioButton*>("optKoumoku_0");
+        QTest::mouseClick(social, Qt::LeftButton, {}, QPoint(6, social->height() / 2));
+        click(w, "cmdNavi_1");
+    };
+    utility().AppBusPrefix = QString::fromLatin1(kPrefix);
+    clsUtility cls;
+    cls.MainShow();
+    ASSERT_NE(cls.menuWindow(), nullptr);
+    click(cls.menuWindow(), "cmdSyori_2");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(user.seen, QStringList({"frmDataConv22", "frmDataConv3"}));
+    EXPECT_EQ(enabled.size(), 6);
+    EXPECT_EQ(calls, QStringList({"clsOtukiai:" + m_old + "orb/ , 5 , , ,1"}));
+    EXPECT_EQ(boxes, QStringList({"データを引き継ぐ機能を指定してください。",
+                                  "旧バージョンのデータ読み込みを開始します。",
+                                  "旧データ引き継ぎ処理が終了しました。"}));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/kakeibo"));
+    // The menu may start another take-over.
+    EXPECT_FALSE(cls.menuWindow()->takeOverHeld());
+    cls.menuWindow()->close();
 }
 
 }  // namespace
