@@ -19,8 +19,8 @@ bool FncCall(const QString& deliverable, const QString& className, const QString
         qCWarning(lcTakeOverApps) << "cannot reach" << deliverable << error;
         return false;
     }
-    const auto wait = utility().OleTimeout == 0 ? ClassProxy::Wait::ForUser
-                                                : ClassProxy::Wait::Default;
+    const auto wait =
+        utility().OleTimeout == 0 ? ClassProxy::Wait::ForUser : ClassProxy::Wait::Default;
     const auto result = proxy.call(method, {text}, wait);
     proxy.release();
     if (!result.ok)

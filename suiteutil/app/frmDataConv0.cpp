@@ -46,10 +46,7 @@ frmDataConv0::frmDataConv0(QWidget* parent) : TakeOverDriver(parent)
     setWindowTitle(msg::kTakeOverCaption);
 }
 
-frmDataConv0::~frmDataConv0()
-{
-    resetFrom(0);
-}
+frmDataConv0::~frmDataConv0() { resetFrom(0); }
 
 void frmDataConv0::resetState()
 {
@@ -104,8 +101,7 @@ void frmDataConv0::SubCvtStartBK(const QString& pOldInstallPath, const QString& 
     m_version = pOldVersion;
     m_command = pCommand;
     m_kinouNo = pKinouNo;
-    s.OldOrbPath = s.OldKakeiPath = s.OldRyoriPath = s.OldLifePath = s.OldComPath =
-        pOldInstallPath;
+    s.OldOrbPath = s.OldKakeiPath = s.OldRyoriPath = s.OldLifePath = s.OldComPath = pOldInstallPath;
     chooseTargets();
     TakeOverFamily::SubReadPersons(s.Targets, m_version);
     TakeOverFamily::SubLoadAndRelink(s.Targets, true);
@@ -242,9 +238,8 @@ frmDataConv0::Where frmDataConv0::matchingStep()
     } else {
         m_step5->SUBDispGrdFamily();
     }
-    const quint8 mode = showStep(m_step5.data(), [](quint8& out) {
-        return [&out](quint8 m) { out = m; };
-    });
+    const quint8 mode =
+        showStep(m_step5.data(), [](quint8& out) { return [&out](quint8 m) { out = m; }; });
     if (mode == 0) return firstStep();
     if (mode != 1) return Where::Cancel;
     TakeOverFamily::SubFillFrom(utility().OldKijunTbl);
@@ -257,9 +252,8 @@ frmDataConv0::Where frmDataConv0::detailsStep()
         m_step6 = new frmDataConv6(this);
     else
         m_step6->SUBDispGrdFamily();
-    const quint8 mode = showStep(m_step6.data(), [](quint8& out) {
-        return [&out](quint8 m) { out = m; };
-    });
+    const quint8 mode =
+        showStep(m_step6.data(), [](quint8& out) { return [&out](quint8 m) { out = m; }; });
     if (mode == 1) return Where::Run;
     if (mode != 0) return Where::Cancel;
     if (utility().Targets.ryori && m_step5) return Where::Matching;
@@ -270,9 +264,8 @@ void frmDataConv0::run()
 {
     UtilityState& s = utility();
     resetFrom(0);
-    if (s.CvtType != 2 &&
-        FncMsgBox(msg::kTakeOverStart, mb::vbOKCancel | mb::vbSystemModal, msg::kTakeOverTitle) ==
-            mb::vbCancel) {
+    if (s.CvtType != 2 && FncMsgBox(msg::kTakeOverStart, mb::vbOKCancel | mb::vbSystemModal,
+                                    msg::kTakeOverTitle) == mb::vbCancel) {
         emit ConvertEnd(false);
         m_success = false;
         unloadDriver();
@@ -329,15 +322,15 @@ bool frmDataConv0::callApplications()
     auto call = [this, backup](const QString& deliverable, const QString& cls,
                                const QString& text) {
         const bool ok = TakeOverApps::FncCall(
-            deliverable, cls, backup ? QStringLiteral("BackUpShow") : QStringLiteral("ConvertStart"),
+            deliverable, cls,
+            backup ? QStringLiteral("BackUpShow") : QStringLiteral("ConvertStart"),
             backup ? m_command : text);
         // A failure makes the whole result false; the others are still called.
         if (!ok) m_success = false;
     };
     if (t.otukiai) {
-        const QString code =
-            s.CvtType == 1 ? QStringLiteral("0")
-                           : QString::number(TakeOverFamily::FncNextAddressCd());
+        const QString code = s.CvtType == 1 ? QStringLiteral("0")
+                                            : QString::number(TakeOverFamily::FncNextAddressCd());
         call(QStringLiteral("socialbook"), QStringLiteral("clsOtukiai"),
              s.OldOrbPath + QStringLiteral(" , ") + v + QStringLiteral(" , , ,") + code);
     }

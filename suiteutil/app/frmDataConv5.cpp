@@ -153,8 +153,7 @@ void frmDataConv5::SUBDispGrdFamily()
         m_grid->setTextMatrix(r, 2, m.OLDRKijyunNm);
         m_grid->setRowData(r, m.OLDRKijyunCd);
         const bool entry = m.KazokuCd == -1;
-        for (int c = 0; c < 3; ++c)
-            m_grid->setCellBackColor(r, c, entry ? kEntryColour : QColor());
+        for (int c = 0; c < 3; ++c) m_grid->setCellBackColor(r, c, entry ? kEntryColour : QColor());
         // A created member whose link was undone is no member any more.
         m_grid->setRowHidden(r, entry && m.KazokuNm.isEmpty());
     }

@@ -254,10 +254,10 @@ int32_t FncNextAddressCd()
 bool FncHasDatFile(const QString& folder)
 {
     if (folder.isEmpty()) return false;
-    const QString path = platform::paths::resolve(
-        platform::paths::withSlash(platform::paths::fromWindows(folder)));
-    const QStringList found = QDir(path).entryList({QStringLiteral("*.dat")},
-                                                   QDir::Files | QDir::Hidden, QDir::Name);
+    const QString path =
+        platform::paths::resolve(platform::paths::withSlash(platform::paths::fromWindows(folder)));
+    const QStringList found =
+        QDir(path).entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Name);
     return !found.isEmpty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "suiteutil/app/frmAddressDel.h"
+#include "suiteutil/app/frmCvtQuill.h"
 #include "suiteutil/app/frmDataConv0.h"
 #include "suiteutil/app/frmDataConv2.h"
 #include "suiteutil/app/frmDataConv22.h"
@@ -45,15 +46,12 @@ void SubRegisterProgramWindows()
         return new UtilityStandIn(QStringLiteral("frmBackup"),
                                   QStringLiteral("バックアップ/リカバリ"), parent);
     });
-    WindowRegistry::Register(QStringLiteral("frmCvtQuill"), [](QWidget* parent) -> QWidget* {
-        return new UtilityStandIn(QStringLiteral("frmCvtQuill"),
-                                  QStringLiteral("Quillane５、Quillane６データ読込"), parent);
-    });
+    WindowRegistry::Register(QStringLiteral("frmCvtQuill"),
+                             [](QWidget* parent) -> QWidget* { return new frmCvtQuill(parent); });
     WindowRegistry::Register(QStringLiteral("frmDataConv0"),
                              [](QWidget* parent) -> QWidget* { return new frmDataConv0(parent); });
-    WindowRegistry::Register(QStringLiteral("frmDataConv22"), [](QWidget* parent) -> QWidget* {
-        return new frmDataConv22(parent);
-    });
+    WindowRegistry::Register(QStringLiteral("frmDataConv22"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv22(parent); });
     WindowRegistry::Register(QStringLiteral("frmDataConv2"),
                              [](QWidget* parent) -> QWidget* { return new frmDataConv2(parent); });
     WindowRegistry::Register(QStringLiteral("frmDataConv3"),

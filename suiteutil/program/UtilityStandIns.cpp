@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace suiteutil {
 
 UtilityStandIn::UtilityStandIn(const QString& formName, const QString& caption, QWidget* parent)

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-
 namespace suiteutil {
 
 // The place of a window that this program does not have yet: it says so and closes.

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The place of an application's public class on the tests' bus: each take-over call is
 // recorded as "<class>:<text>" and ends as the test says, raising its end event before it
@@ -14,13 +15,16 @@ class StandInApp : public QObject
 public:
     StandInApp(QString className, QStringList* calls, QObject* parent = nullptr)
         : QObject(parent), m_class(std::move(className)), m_calls(calls)
-    {}
+    {
+    }
     bool succeed = true;
+    std::function<void(const QString&)> onCall;  // sees each take-over text while the call runs
 
 public Q_SLOTS:
     void ConvertStart(const QString& pCommand)
     {
         *m_calls << m_class + u':' + pCommand;
+        if (onCall) onCall(pCommand);
         emit ConvertEnd(succeed, QString());
     }
     void BackUpShow(const QString& pCommand)

@@ -23,6 +23,7 @@
 #include "common/db/TemplateCatalog.h"
 #include "common/db/clsDBIO.h"
 #include "common/family/FamilyTemplate.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -30,6 +31,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/clsUtility.h"
+#include "suiteutil/app/frmCvtQuill.h"
 #include "suiteutil/app/tests/StandInApps.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/tests/OldFixtures.h"
@@ -149,7 +151,7 @@ protected:
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, "takeover-standins"));
         ASSERT_TRUE(m_bus->isConnected());
         const std::pair<const char*, const char*> apps[] = {
-            {"socialbook", "clsOtukiai"}, {"dailylog", "clsNikka"},    {"organizer", "clsSeiri"},
+            {"socialbook", "clsOtukiai"}, {"dailylog", "clsNikka"},   {"organizer", "clsSeiri"},
             {"homeledger", "clsKakeibo"}, {"recipebook", "clsRyori"}, {"lifeplanner", "clsLife"}};
         for (const auto& [deliverable, cls] : apps) {
             auto* app = new StandInApp(QString::fromLatin1(cls), &calls);
@@ -179,9 +181,9 @@ protected:
     void writeInstallation()
     {
         m_old = m_home + "orbdata5/";
-        fx::writeOld(m_old + "orb/SyuruiNa.dat", 43, 0, 3,
-                     {fx::syuruiNa("001", "父"), fx::syuruiNa("002", "母"),
-                      fx::syuruiNa("003", "祖父")});
+        fx::writeOld(
+            m_old + "orb/SyuruiNa.dat", 43, 0, 3,
+            {fx::syuruiNa("001", "父"), fx::syuruiNa("002", "母"), fx::syuruiNa("003", "祖父")});
         fx::writeOld(m_old + "orb/Nikki.dat", 498, 1, 6, {fx::nikki("000001", "母")});
         fx::writeOld(m_old + "com/Kojin.dat", 63, 0, 6,
                      {fx::kojin("000001", "母", '1', 1965, 3, 10)});
@@ -285,15 +287,14 @@ TEST_F(TakeOverRun, FirstStartTakesAVersionFiveInstallationThroughEveryStep)
     EXPECT_TRUE(listed.endsWith("Lumora５ またはHearthly")) << listed.toStdString();
     EXPECT_EQ(user.seen, QStringList({"frmDataConv22", "frmDataConv5", "frmDataConv6"}));
     EXPECT_EQ(offered, QStringList({"花子"}));
-    EXPECT_EQ(detailRows, QStringList({"父/1960/男性", "母/1965/女性", "祖父//男性",
-                                       "花子/1990/女性"}));
+    EXPECT_EQ(detailRows,
+              QStringList({"父/1960/男性", "母/1965/女性", "祖父//男性", "花子/1990/女性"}));
     EXPECT_EQ(boxes, QStringList({"旧バージョンのデータ読み込みを開始します。"}));
-    EXPECT_EQ(calls, QStringList({"clsOtukiai:" + m_old + "orb/ , 5 , , ,0",
-                                  "clsNikka:" + m_old + "orb/ , 5,0",
-                                  "clsSeiri:" + m_old + "orb/ , 5",
-                                  "clsKakeibo:" + m_old + "kakeibo/ , 5, 1",
-                                  "clsRyori:" + m_old + "ryori/ , 5",
-                                  "clsLife:" + m_old + "life/ , 5,0"}));
+    EXPECT_EQ(
+        calls,
+        QStringList({"clsOtukiai:" + m_old + "orb/ , 5 , , ,0", "clsNikka:" + m_old + "orb/ , 5,0",
+                     "clsSeiri:" + m_old + "orb/ , 5", "clsKakeibo:" + m_old + "kakeibo/ , 5, 1",
+                     "clsRyori:" + m_old + "ryori/ , 5", "clsLife:" + m_old + "life/ , 5,0"}));
     ASSERT_FALSE(ends.isEmpty());
     EXPECT_TRUE(ends.last());
     EXPECT_FALSE(ends.contains(false));
@@ -301,8 +302,7 @@ TEST_F(TakeOverRun, FirstStartTakesAVersionFiveInstallationThroughEveryStep)
                                       "3:3:祖父:2:19350401:祖父:", "4:4:花子:1:19900102::花子"}));
     EXPECT_EQ(platform::ini::getString(m_root + "Panel/PullDate.txt", "家計簿名", "家計簿名"),
               "わが家");
-    EXPECT_EQ(platform::ini::getString(m_root + "Panel/PullDate.txt", "20240101", "Name1"),
-              "牛乳");
+    EXPECT_EQ(platform::ini::getString(m_root + "Panel/PullDate.txt", "20240101", "Name1"), "牛乳");
     EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
 }
 
@@ -397,6 +397,93 @@ TEST_F(TakeOverRun, FromTheMenuOneApplicationIsTakenOverUnderTheNextAddressBook)
     // The menu may start another take-over.
     EXPECT_FALSE(cls.menuWindow()->takeOverHeld());
     cls.menuWindow()->close();
+}
+
+// The import of the postcard product's address files, through the same stand-in of the social
+// book.
+class QuillImport : public TakeOverRun
+{
+protected:
+    void open()
+    {
+        utility().AppBusPrefix = QString::fromLatin1(kPrefix);
+        m_cls = std::make_unique<clsUtility>();
+        m_cls->MainShow();
+        m_window.reset(common::WindowRegistry::Create("frmCvtQuill", m_cls->menuWindow()));
+        ASSERT_NE(m_window, nullptr);
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        if (m_cls && m_cls->menuWindow()) m_cls->menuWindow()->close();
+        m_cls.reset();
+        TakeOverRun::TearDown();
+    }
+    auto* quill() { return static_cast<frmCvtQuill*>(m_window.get()); }
+    QStringList files() const
+    {
+        QStringList out;
+        auto* list = m_window->findChild<QListWidget*>("lstFileNm");
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    std::unique_ptr<clsUtility> m_cls;
+    std::unique_ptr<QWidget> m_window;
+};
+
+TEST_F(QuillImport, ASixthVersionFileIsReadThroughAWorkCopyThatDoesNotRemain)
+{
+    const QString docs = platform::testing::makeTempFolder("quill-docs");
+    testfiles::makeDb(docs + "Nenga.ADB", {"CREATE TABLE Quillane6 (Name TEXT(40))",
+                                           "INSERT INTO Quillane6 VALUES('山田')"});
+    testfiles::write(docs + "readme.txt", "not listed");
+    ASSERT_NO_FATAL_FAILURE(open());
+    bool copyThere = false;
+    m_apps[0]->onCall = [&copyThere](const QString& text) {
+        copyThere = QFileInfo::exists(text.section(" , ", 0, 0));
+    };
+    quill()->setFolder(docs);
+    EXPECT_EQ(files(), QStringList({"Nenga.ADB"}));
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(calls, QStringList({"clsOtukiai:" + m_root + "Tmp/Quill/Nenga.ADB , QUILL"}));
+    EXPECT_TRUE(copyThere);
+    EXPECT_FALSE(QFileInfo::exists(m_root + "Tmp/Quill"));
+    EXPECT_EQ(boxes, QStringList({"Quillaneデータの読込が終了しました"}));
+    EXPECT_TRUE(QFileInfo::exists(docs + "Nenga.ADB"));
+    m_window->grab().save(platform::testing::artifactFolder() + "suiteutil-frmCvtQuill.png");
+}
+
+TEST_F(QuillImport, RefusalsLeaveTheSocialBookUntouched)
+{
+    const QString empty = platform::testing::makeTempFolder("quill-empty");
+    const QString foreign = platform::testing::makeTempFolder("quill-foreign");
+    testfiles::write(foreign + "other.adb", "some other program's file");
+    ASSERT_NO_FATAL_FAILURE(open());
+    quill()->setFolder(empty);
+    EXPECT_TRUE(files().isEmpty());
+    click(m_window.get(), "cmdEdit_0");
+    quill()->setFolder(foreign);
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(boxes, QStringList({"Quillane５、Quillane６の住所録ファイルを指定してください",
+                                  "このファイルはQuillane５、Quillane６の住所録ファイルではありま"
+                                  "せん。"}));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(QuillImport, AnImportTheSocialBookReportsFailedIsNotCalledFinished)
+{
+    const QString docs = platform::testing::makeTempFolder("quill-fail");
+    testfiles::makeDb(docs + "book.adb", {"CREATE TABLE Quillane6 (Name TEXT(40))"});
+    ASSERT_NO_FATAL_FAILURE(open());
+    m_apps[0]->succeed = false;
+    quill()->setFolder(docs);
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(calls.size(), 1);
+    EXPECT_EQ(boxes, QStringList({"Quillaneデータの読込に失敗しました。住所録は読み込まれていま"
+                                  "せん。"}));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "Tmp/Quill"));
 }
 
 }  // namespace

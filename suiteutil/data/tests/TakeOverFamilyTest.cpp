@@ -124,17 +124,17 @@ struct TargetCase
 QString flags(const TakeOverTargets& t)
 {
     QString out;
-    const std::pair<bool, char> all[] = {{t.otukiai, 'O'}, {t.nikka, 'N'}, {t.seiri, 'S'},
-                                         {t.kakeibo, 'K'}, {t.ryori, 'R'}, {t.life, 'L'},
-                                         {t.kenkou, 'h'},  {t.nikki, 'd'}, {t.kijun, 's'},
-                                         {t.kojin, 'c'}};
+    const std::pair<bool, char> all[] = {
+        {t.otukiai, 'O'}, {t.nikka, 'N'},  {t.seiri, 'S'}, {t.kakeibo, 'K'}, {t.ryori, 'R'},
+        {t.life, 'L'},    {t.kenkou, 'h'}, {t.nikki, 'd'}, {t.kijun, 's'},   {t.kojin, 'c'}};
     for (const auto& [on, letter] : all)
         if (on) out += QLatin1Char(letter);
     return out;
 }
 
 class Targets : public ::testing::TestWithParam<TargetCase>
-{};
+{
+};
 
 TEST_P(Targets, ChosenByRoadApplicationAndVersion)
 {
@@ -143,19 +143,18 @@ TEST_P(Targets, ChosenByRoadApplicationAndVersion)
               QString::fromLatin1(c.targets));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, Targets,
-    ::testing::Values(TargetCase{"FirstRunVersion1", 1, 0, 1, "ONSh"},
-                      TargetCase{"FirstRunVersion2", 1, 0, 2, "ONSKh"},
-                      TargetCase{"FirstRunVersion3", 1, 0, 3, "ONSKRLhsc"},
-                      TargetCase{"FirstRunVersion5", 1, 0, 5, "ONSKRLhdsc"},
-                      TargetCase{"DailyLogVersion3", 0, 1, 3, "Nh"},
-                      TargetCase{"DailyLogVersion4", 0, 1, 4, "Nhd"},
-                      TargetCase{"LedgerVersion1", 0, 3, 1, ""},
-                      TargetCase{"RecipeBookVersion3", 0, 4, 3, "Rs"},
-                      TargetCase{"LifePlannerVersion2", 2, 5, 2, ""},
-                      TargetCase{"LifePlannerVersion6", 2, 5, 6, "Lc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, Targets,
+                         ::testing::Values(TargetCase{"FirstRunVersion1", 1, 0, 1, "ONSh"},
+                                           TargetCase{"FirstRunVersion2", 1, 0, 2, "ONSKh"},
+                                           TargetCase{"FirstRunVersion3", 1, 0, 3, "ONSKRLhsc"},
+                                           TargetCase{"FirstRunVersion5", 1, 0, 5, "ONSKRLhdsc"},
+                                           TargetCase{"DailyLogVersion3", 0, 1, 3, "Nh"},
+                                           TargetCase{"DailyLogVersion4", 0, 1, 4, "Nhd"},
+                                           TargetCase{"LedgerVersion1", 0, 3, 1, ""},
+                                           TargetCase{"RecipeBookVersion3", 0, 4, 3, "Rs"},
+                                           TargetCase{"LifePlannerVersion2", 2, 5, 2, ""},
+                                           TargetCase{"LifePlannerVersion6", 2, 5, 6, "Lc"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TakeOverFamilyTest, DatFilesAreFoundInAnyLetterCase)
 {
