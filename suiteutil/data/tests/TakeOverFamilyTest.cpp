@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/cards/CardsData.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/data/OldInstallation.h"
 #include "suiteutil/data/TakeOverFamily.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basFamily.h"
 #include "suiteutil/data/tests/UtilityTestFiles.h"
 
 namespace suiteutil {
@@ -165,6 +167,42 @@ TEST_F(TakeOverFamilyTest, DatFilesAreFoundInAnyLetterCase)
     testfiles::write(folder + "ADDRESS.DAT");
     EXPECT_TRUE(TakeOverFamily::FncHasDatFile(folder));
     EXPECT_FALSE(TakeOverFamily::FncHasDatFile(QString()));
+}
+
+TEST_F(TakeOverFamilyTest, MemberSevenGetsTheFirstDiaryAndHealthRowsAndItsFolders)
+{
+    const QString root = platform::testing::makeTempFolder("familysettings");
+    utility().DataRoot = root;
+    testfiles::makeDb(
+        root + "orb/SetNikki.mdb",
+        {"CREATE TABLE 日記設定 (UseFlg BYTE, NikkiSeqCd LONG, KazokuFlg BYTE, "
+         "NikkiCd LONG, NikkiNm TEXT(20), NikkiPassWordFlg BYTE, NikkiPassWord "
+         "TEXT(255), FontNm TEXT(64), FontSize SHORT, FontBold BYTE, FontItalic BYTE, "
+         "BackColor LONG)"});
+    testfiles::makeDb(root + "orb/SetKenko.mdb",
+                      {"CREATE TABLE 健康設定 (UseFlg BYTE, KenkouSeqCd LONG, KazokuFlg BYTE, "
+                       "KenkouCd LONG, KenkouNm TEXT(20), A1 LONG, A2 LONG, A3 LONG, A4 LONG, A5 "
+                       "LONG, A6 LONG, A7 LONG, A8 LONG, A9 LONG, A10 LONG)"});
+    int32_t code = 7;
+    EXPECT_EQ(basFamily::FncAddFamilySettings(code), 0);
+    auto row = [](const QString& path, const QString& sql) {
+        platform::jet::Error e;
+        auto db = platform::jet::Database::open(path, true, &e);
+        auto rs = db->openRecordset(sql, &e);
+        QStringList out;
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            QStringList v;
+            for (int i = 0; i < rs->fieldCount(); ++i) v << rs->value(i).toString();
+            out << v.join('|');
+        }
+        return out;
+    };
+    EXPECT_EQ(row(root + "orb/SetNikki.mdb", "SELECT * FROM 日記設定"),
+              QStringList({"0|1|1|7||0|||0|0|0|0"}));
+    EXPECT_EQ(row(root + "orb/SetKenko.mdb", "SELECT * FROM 健康設定"),
+              QStringList({"0|1|1|7||0|0|0|0|0|0|0|0|55|1"}));
+    EXPECT_TRUE(QFileInfo(root + "orb/Nikk1007").isDir());
+    EXPECT_TRUE(QFileInfo(root + "orb/Kenk1007").isDir());
 }
 
 }  // namespace
