@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "platform/familyctl/FamilyRegistry.h"
+#include "platform/familyctl/FamilySettings.h"
+#include "platform/familyctl/frmFamily.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
@@ -30,38 +32,6 @@ int64_t maxOf(jet::Database& db, const QString& column, jet::Error* error)
     if (rs->eof()) return 0;
     const QVariant v = rs->value(0);
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
-}
-
-// The small registration window: one name at a time, each added at once.
-bool smallEditor(QWidget* parent, const QString& comFolder)
-{
-    QDialog dlg(parent);
-    dlg.setObjectName(QStringLiteral("frmFamilyAdd"));
-    dlg.setWindowTitle(QStringLiteral("家族の登録"));
-    auto* lay = new QVBoxLayout(&dlg);
-    lay->addWidget(new QLabel(QStringLiteral("追加する家族の名前"), &dlg));
-    auto* name = new QLineEdit(&dlg);
-    name->setObjectName(QStringLiteral("txtKazokuNm"));
-    lay->addWidget(name);
-    auto* buttons = new QDialogButtonBox(&dlg);
-    auto* add = buttons->addButton(QStringLiteral("追加"), QDialogButtonBox::ActionRole);
-    add->setObjectName(QStringLiteral("cmdAdd"));
-    auto* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    lay->addWidget(buttons);
-    bool changed = false;
-    QObject::connect(add, &QPushButton::clicked, &dlg, [&] {
-        QString error;
-        if (FncAddMember(comFolder, name->text(), &error) == 0) {
-            QMessageBox::warning(&dlg, dlg.windowTitle(), error);
-            return;
-        }
-        changed = true;
-        name->clear();
-    });
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    dlg.exec();
-    return changed;
 }
 
 Picker& pickerSlot()
@@ -133,9 +103,18 @@ void ComFamily::SetEditor(Editor editor) { editorSlot() = std::move(editor); }
 bool ComFamily::FamilyEdit(QWidget* parent, int16_t mode)
 {
     const Editor& editor = editorSlot();
-    const bool changed =
-        editor ? editor(parent, m_comFolder, mode) : smallEditor(parent, m_comFolder);
-    if (changed) emit FamilyChange();
+    uint8_t flag = 0;
+    if (editor) {
+        flag = editor(parent, m_comFolder, mode) ? 1 : 0;
+    } else {
+        frmFamily window(m_comFolder,
+                         m_orbFolder.isEmpty() ? FncOrbFolderBeside(m_comFolder) : m_orbFolder,
+                         parent);
+        window.exec();
+        flag = window.changeFlag();
+    }
+    emit RegistrationEnd(flag);
+    if (flag != 0) emit FamilyChange();
     return true;
 }
 

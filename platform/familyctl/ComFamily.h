@@ -10,8 +10,8 @@ class QWidget;
 
 // The family control that windows listing the household's members hold (invisibly): it opens
 // the registration window of the family registry "Family.mdb" of the common data folder and
-// reports that the registry changed. The suite utility puts its own registration window in
-// place through SetEditor; until it does, a small window that adds members is used.
+// reports that the registry changed. A test puts its own editor in place through SetEditor;
+// otherwise the registration window frmFamily is shown.
 namespace platform::familyctl {
 
 // What an editor answers: whether the registry was changed.
@@ -40,14 +40,18 @@ public:
     // The folder that holds "Family.mdb" (data root + the common folder).
     void setComFolder(const QString& folder) { m_comFolder = folder; }
     QString comFolder() const { return m_comFolder; }
+    // The organizer folder, where a new member's diary and health settings go; without one,
+    // the folder "orb/" beside the common folder.
+    void setOrbFolder(const QString& folder) { m_orbFolder = folder; }
 
-    // Shows the registration window modally over parent; FamilyChange is raised when the
-    // registry was changed. False when the window could not be shown.
+    // Shows the registration window modally over parent; at its end RegistrationEnd tells
+    // what happened (0 nothing, 1 a change, 2 a member was added) and FamilyChange is raised
+    // when the registry was changed. False when the window could not be shown.
     bool FamilyEdit(QWidget* parent, int16_t mode);
     // Lets go of the registration window (nothing stays open after FamilyEdit returns).
     void FamilyEnd() {}
 
-    // The editor the suite utility provides; an empty one puts back the small window.
+    // An editor in place of the registration window; an empty one puts the window back.
     static void SetEditor(Editor editor);
 
     // Shows the member list modally over parent; a member chosen raises MemberPicked. False
@@ -58,11 +62,14 @@ public:
 
 Q_SIGNALS:
     void FamilyChange();
+    // The end of a registration; "Family.mdb" is up to date when it comes.
+    void RegistrationEnd(quint8 pFlag);
     // sexFlg is the stored SexFlg (0 when unknown); birthDate yyyymmdd, 0 for none.
     void MemberPicked(int32_t kazokuCd, const QString& kazokuNm, int16_t sexFlg, int32_t birthDate);
 
 private:
     QString m_comFolder;
+    QString m_orbFolder;
 };
 
 // The small window's work without widgets: adds one member named name (trimmed) to

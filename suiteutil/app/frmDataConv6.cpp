@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/ui/basFormResize.h"
@@ -88,9 +89,18 @@ frmDataConv6::frmDataConv6(QWidget* parent)
             chooseSex(r);
         }
     });
-    connect(m_grid, &FlexGrid::KeyPressEdit, this, [](int, int c, int& key) {
+    connect(m_grid, &FlexGrid::KeyPressEdit, this, [this](int r, int c, int& key) {
         // Only digits and the backspace key are typed into the date cells.
         if (c >= 2 && c <= 4 && key != 8 && (key < '0' || key > '9')) key = 0;
+        if (key < '0' || key > '9' || c < 2 || c > 4) return;
+        // A full year (four digits), month or day (two) moves on to the next cell.
+        const int full = c == 2 ? 4 : 2;
+        QTimer::singleShot(0, this, [this, r, c, full] {
+            if (!m_grid->isEditing() || m_grid->Row() != r || m_grid->Col() != c) return;
+            if (m_grid->EditText().size() < full) return;
+            m_grid->setCol(c + 1);
+            if (c + 1 <= 4) m_grid->EditCell();
+        });
     });
     connect(m_grid, &FlexGrid::AfterEdit, this, &frmDataConv6::afterEdit);
     // A click on a date or sex cell starts editing it at once.

@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
+#include "common/text/basApi.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
+#include "platform/text/Cp932.h"
 #include "suiteutil/app/UtilityForms.h"
 #include "suiteutil/data/KakeiboDel.h"
 #include "suiteutil/data/UtilityMessages.h"
@@ -30,10 +31,8 @@ frmPassword::frmPassword(QWidget* parent)
     m_txtPassword = new QLineEdit(this);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
-    m_txtPassword->setMaxLength(4);
-    // Half-width characters only, so four characters are four bytes.
-    m_txtPassword->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x20-\\x7e]{0,4}")), m_txtPassword));
+    // Four bytes as the older ledgers counted them: a double-byte character counts two.
+    common::basApi::SubLimitText(m_txtPassword, 4);
     m_txtPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText |
                                        Qt::ImhLatinOnly);
     grid->addWidget(m_txtPassword, 2, 1);
@@ -55,7 +54,7 @@ frmPassword::frmPassword(QWidget* parent)
         reject();
     });
     connect(m_txtPassword, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.trimmed().size() == 4 && m_ok->isVisible()) m_ok->setFocus();
+        if (platform::text::cp932Length(text.trimmed()) == 4 && m_ok->isVisible()) m_ok->setFocus();
     });
 }
 

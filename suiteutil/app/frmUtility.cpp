@@ -116,6 +116,7 @@ void frmUtility::cmdSyori_Click(int index)
     switch (index) {
         case 0:
             m_family->setComFolder(utility().ComFolder());
+            m_family->setOrbFolder(utility().OrbFolder());
             m_family->FamilyEdit(this, 1);
             break;
         case 1: {

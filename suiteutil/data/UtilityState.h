@@ -26,6 +26,23 @@ struct OldPerson
     uint8_t SexFlg = 0;
 };
 
+// What a take-over run brings over: the applications it calls and the older person lists it
+// reads (after the reading, whether each list has entries).
+struct TakeOverTargets
+{
+    bool otukiai = false;
+    bool nikka = false;
+    bool seiri = false;
+    bool kakeibo = false;
+    bool ryori = false;
+    bool life = false;
+    bool kenkou = false;  // health-record kinds
+    bool nikki = false;   // diary persons
+    bool kijun = false;   // standard-value persons
+    bool kojin = false;   // common persons
+    bool anyApplication() const { return otukiai || nikka || seiri || kakeibo || ryori || life; }
+};
+
 struct UtilityState
 {
     int16_t RunMode = 0;  // 1 menu, 2 first-run set-up
@@ -55,6 +72,15 @@ struct UtilityState
     QString OldRyoriPath;
     QString OldLifePath;
     QString OldComPath;
+    TakeOverTargets Targets;
+
+    // The message and time-out of calls into other applications' classes that the user may
+    // have to wait for; a time-out of 0 waits as long as the other application works.
+    QString OleBusyMsg;
+    int32_t OleTimeout = -1;
+    // The applications the take-over calls are found on the bus under this prefix followed by
+    // their names; tests serve stand-ins under a prefix of their own.
+    QString AppBusPrefix;
 
     QString ComFolder() const { return DataRoot + ComPath; }
     QString OrbFolder() const { return DataRoot + OrbPath; }

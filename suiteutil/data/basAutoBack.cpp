@@ -24,4 +24,16 @@ bool FncPackAndClearMarker(const QString& file, const QString& root, const QStri
     return true;
 }
 
+bool FncPackFiles(const QString& folder, const QStringList& names, int count)
+{
+    const QString place = platform::paths::withSlash(platform::paths::fromWindows(folder));
+    for (int i = 0; i < count && i < names.size(); ++i) {
+        if (!platform::paths::fileExists(place + names[i])) continue;
+        if (!common::basDBPack::FncDbPack(platform::paths::resolve(place + names[i]),
+                                          platform::jet::databasePassword()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace suiteutil::basAutoBack

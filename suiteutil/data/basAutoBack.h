@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Compaction of one settings database with its backup copy.
 namespace suiteutil::basAutoBack {
@@ -11,5 +12,9 @@ namespace suiteutil::basAutoBack {
 // made (the marker then stays, so the next backup pass copies it again).
 bool FncPackAndClearMarker(const QString& file, const QString& root, const QString& folder,
                            const QString& sub);
+
+// Compacts folder + each of the first count names that exists, in order; a failed compaction
+// answers false at once (the names before it stay compacted). True otherwise.
+bool FncPackFiles(const QString& folder, const QStringList& names, int count);
 
 }  // namespace suiteutil::basAutoBack

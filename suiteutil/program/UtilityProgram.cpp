@@ -2,6 +2,12 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "suiteutil/app/frmAddressDel.h"
+#include "suiteutil/app/frmCvtQuill.h"
+#include "suiteutil/app/frmDataConv0.h"
+#include "suiteutil/app/frmDataConv2.h"
+#include "suiteutil/app/frmDataConv22.h"
+#include "suiteutil/app/frmDataConv3.h"
+#include "suiteutil/app/frmDataConv5.h"
 #include "suiteutil/app/frmDataConv6.h"
 #include "suiteutil/app/frmDataDel.h"
 #include "suiteutil/app/frmDataInitMsg.h"
@@ -40,13 +46,18 @@ void SubRegisterProgramWindows()
         return new UtilityStandIn(QStringLiteral("frmBackup"),
                                   QStringLiteral("バックアップ/リカバリ"), parent);
     });
-    WindowRegistry::Register(QStringLiteral("frmCvtQuill"), [](QWidget* parent) -> QWidget* {
-        return new UtilityStandIn(QStringLiteral("frmCvtQuill"),
-                                  QStringLiteral("Quillane５、Quillane６データ読込"), parent);
-    });
-    WindowRegistry::Register(QStringLiteral("frmDataConv0"), [](QWidget* parent) -> QWidget* {
-        return new StandInTakeOver(parent);
-    });
+    WindowRegistry::Register(QStringLiteral("frmCvtQuill"),
+                             [](QWidget* parent) -> QWidget* { return new frmCvtQuill(parent); });
+    WindowRegistry::Register(QStringLiteral("frmDataConv0"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv0(parent); });
+    WindowRegistry::Register(QStringLiteral("frmDataConv22"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv22(parent); });
+    WindowRegistry::Register(QStringLiteral("frmDataConv2"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv2(parent); });
+    WindowRegistry::Register(QStringLiteral("frmDataConv3"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv3(parent); });
+    WindowRegistry::Register(QStringLiteral("frmDataConv5"),
+                             [](QWidget* parent) -> QWidget* { return new frmDataConv5(parent); });
 }
 
 }  // namespace suiteutil

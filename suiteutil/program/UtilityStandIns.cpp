@@ -5,9 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ui/basModalShow.h"
-#include "suiteutil/data/UtilityMessages.h"
-
 namespace suiteutil {
 
 UtilityStandIn::UtilityStandIn(const QString& formName, const QString& caption, QWidget* parent)
@@ -24,22 +21,6 @@ UtilityStandIn::UtilityStandIn(const QString& formName, const QString& caption, 
     close->setObjectName(QStringLiteral("cmdEdit"));
     lay->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-}
-
-StandInTakeOver::StandInTakeOver(QWidget* parent) : TakeOverDriver(parent)
-{
-    setObjectName(QStringLiteral("frmDataConv0"));
-}
-
-void StandInTakeOver::SubCvtStart(uint8_t pCvtType)
-{
-    // The menu road tells the user; the first-run road is not interrupted by a question.
-    if (pCvtType == 0)
-        common::basModalShow::FncMsgBox(
-            QStringLiteral("旧バージョンデータの引き継ぎは現在ご利用いただけません。"),
-            common::basModalShow::vbOKOnly, msg::kAppTitle);
-    emit ConvertEnd(false);
-    emit UnloadForm();
 }
 
 }  // namespace suiteutil

@@ -771,21 +771,23 @@ TEST_F(InstalledSuite, HealthRecordsAddTheFirstFamilyMemberOnAFreshDataRoot)
         << log.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
-    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyAdd"); }, 30))
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamily"); }, 30))
         << log.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
+    ASSERT_TRUE(log.click("cmdAdd"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyMember"); }, 10))
+        << log.describe().toStdString();
     ASSERT_TRUE(log.type("txtKazokuNm", QStringLiteral("花子")));
     ASSERT_TRUE(waitFor(
         [&] { return log.find("txtKazokuNm").value("text").toString() == QStringLiteral("花子"); },
         10));
-    picture(log, "frmFamilyAdd", "health-1-family-member-typed");
-    ASSERT_TRUE(log.click("cmdAdd"));
-    ASSERT_TRUE(
-        waitFor([&] { return log.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+    picture(log, "frmFamilyMember", "health-1-family-member-typed");
+    ASSERT_TRUE(log.click("cmdOK"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyMember"); }, 10))
         << log.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     ASSERT_TRUE(log.click("cmdClose"));
-    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamily"); }, 10));
     ASSERT_TRUE(waitFor(
         [&] { return log.find("cboKenkou").value("text").toString() == QStringLiteral("花子"); },
         20))
@@ -827,22 +829,24 @@ TEST_F(InstalledSuite, RecipeBookHeadCountAddsTheFirstFamilyMemberOnAFreshDataRo
         << recipes.describe().toStdString();
     EXPECT_EQ(recipes.rows("grdNin_0"), 1) << "a fresh data root has no member yet";
     ASSERT_TRUE(recipes.click("cmdEdit_0"));  // 家族登録データ変更
-    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmFamilyAdd"); }, 30))
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmFamily"); }, 30))
         << recipes.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
+    ASSERT_TRUE(recipes.click("cmdAdd"));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmFamilyMember"); }, 10))
+        << recipes.describe().toStdString();
     ASSERT_TRUE(recipes.type("txtKazokuNm", QStringLiteral("次郎")));
     ASSERT_TRUE(waitFor(
         [&] {
             return recipes.find("txtKazokuNm").value("text").toString() == QStringLiteral("次郎");
         },
         10));
-    ASSERT_TRUE(recipes.click("cmdAdd"));
-    ASSERT_TRUE(
-        waitFor([&] { return recipes.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+    ASSERT_TRUE(recipes.click("cmdOK"));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmFamilyMember"); }, 10))
         << recipes.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     ASSERT_TRUE(recipes.click("cmdClose"));
-    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmFamily"); }, 10));
     ASSERT_TRUE(
         waitFor([&] { return recipes.cell("grdNin_0", 1, 0) == QStringLiteral("次郎"); }, 20))
         << recipes.describe().toStdString();
@@ -1262,20 +1266,22 @@ TEST_F(InstalledSuite, DailyLogAddsTheFirstFamilyMemberFromTheDiaryAndKeepsADiar
               (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
     pictureFront(log, "dailylog-2-add-member-question");
     ASSERT_TRUE(log.answerJapanese("Yes"));
-    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyAdd"); }, 10))
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamily"); }, 10))
+        << log.describe().toStdString();
+    ASSERT_TRUE(log.click("cmdAdd"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmFamilyMember"); }, 10))
         << log.describe().toStdString();
     ASSERT_TRUE(log.type("txtKazokuNm", QStringLiteral("太郎")));
     ASSERT_TRUE(waitFor(
         [&] { return log.find("txtKazokuNm").value("text").toString() == QStringLiteral("太郎"); },
         10));
-    picture(log, "frmFamilyAdd", "dailylog-2-family-member-typed");
-    ASSERT_TRUE(log.click("cmdAdd"));
-    ASSERT_TRUE(
-        waitFor([&] { return log.find("txtKazokuNm").value("text").toString().isEmpty(); }, 10))
+    picture(log, "frmFamilyMember", "dailylog-2-family-member-typed");
+    ASSERT_TRUE(log.click("cmdOK"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyMember"); }, 10))
         << log.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     ASSERT_TRUE(log.click("cmdClose"));
-    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamilyAdd"); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmFamily"); }, 10));
     ASSERT_TRUE(waitFor(
         [&] {
             return log.find("grdNikki").value("text").toString().contains(QStringLiteral("太郎"));

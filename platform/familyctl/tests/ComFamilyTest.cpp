@@ -93,7 +93,7 @@ TEST(FamilyControl, TheFirstMemberOfAFreshDataRootGoesIntoACopyOfTheTemplate)
     EXPECT_TRUE(codes(root + "Def/Comdef/", "太郎").isEmpty());
 }
 
-TEST(FamilyControl, SmallWindowAddsAndSignalsTheChange)
+TEST(FamilyControl, TheRegistrationWindowAddsAndSignalsTheChange)
 {
     const QString folder = makeRegistry({});
     familyctl::ComFamily fam;
@@ -102,7 +102,12 @@ TEST(FamilyControl, SmallWindowAddsAndSignalsTheChange)
     QTimer::singleShot(0, [] {
         QWidget* dlg = QApplication::activeModalWidget();
         ASSERT_TRUE(dlg);
-        dlg->findChild<QLineEdit*>("txtKazokuNm")->setText("三郎");
+        QTimer::singleShot(0, [] {
+            QWidget* member = QApplication::activeModalWidget();
+            ASSERT_TRUE(member);
+            member->findChild<QLineEdit*>("txtKazokuNm")->setText("三郎");
+            member->findChild<QPushButton*>("cmdOK")->click();
+        });
         dlg->findChild<QPushButton*>("cmdAdd")->click();
         dlg->findChild<QPushButton*>("cmdClose")->click();
     });
@@ -111,7 +116,7 @@ TEST(FamilyControl, SmallWindowAddsAndSignalsTheChange)
     EXPECT_EQ(codes(folder, "三郎").size(), 1);
 }
 
-TEST(FamilyControl, TheSuiteEditorTakesThePlaceOfTheSmallWindow)
+TEST(FamilyControl, AnEditorTakesThePlaceOfTheRegistrationWindow)
 {
     int16_t seenMode = 0;
     familyctl::ComFamily::SetEditor([&](QWidget*, const QString&, int16_t mode) {

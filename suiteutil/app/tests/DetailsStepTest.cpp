@@ -75,6 +75,32 @@ protected:
     QStringList boxes;
 };
 
+TEST_F(DetailsStep, AFullYearMonthAndDayEachMoveOnToTheNextCell)
+{
+    g->setRow(1);
+    g->setCol(2);
+    emit g->Click();
+    QCoreApplication::processEvents();
+    auto editor = [this] {
+        QLineEdit* e = nullptr;
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) e = x;
+        return e;
+    };
+    for (const char* typed : {"1935", "04", "01"}) {
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr) << typed;
+        QTest::keyClicks(e, typed);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(g->Col(), 5);
+    EXPECT_EQ(g->TextMatrix(1, 2), "1935");
+    EXPECT_EQ(g->TextMatrix(1, 3), "04");
+    EXPECT_EQ(g->TextMatrix(1, 4), "01");
+    EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 19350401);
+}
+
 TEST_F(DetailsStep, AMemberWithoutSexShowsMaleAndTheEntryRowIsHidden)
 {
     EXPECT_EQ(g->Rows(), 4);

@@ -203,6 +203,26 @@ TEST_F(LedgerDelete, AFailureAfterTheFolderWasRenamedPutsFolderAndRowBack)
     EXPECT_EQ(listRows().size(), 3);
 }
 
+TEST(LedgerPassword, TheEntryHoldsFourBytesAsTheOlderLedgersCountedThem)
+{
+    frmPassword p;
+    p.show();
+    auto* box = p.findChild<QLineEdit*>("txtPassword");
+    QTest::keyClicks(box, "abcde");
+    EXPECT_EQ(box->text(), "abcd");
+    box->clear();
+    // Two double-byte characters fill it; nothing more goes in.
+    box->insert(QStringLiteral("あい"));
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->text(), QStringLiteral("あい"));
+    box->clear();
+    box->insert(QStringLiteral("あ"));
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->text(), QStringLiteral("あx"));
+    QTest::mouseClick(p.findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    EXPECT_FALSE(p.isVisible());
+}
+
 TEST(LedgerYears, TwoDigitsBefore90AreThisCentury)
 {
     const QString folder = platform::testing::makeTempFolder("years");

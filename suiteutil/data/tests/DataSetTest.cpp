@@ -7,6 +7,7 @@
 
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basDataInit.h"
 #include "suiteutil/data/basDefDatCopy.h"
 #include "suiteutil/data/tests/UtilityTestFiles.h"
@@ -138,6 +139,36 @@ TEST_F(DataSet, RestoreWithoutPutAsideChangesNothing)
     basDataInit::DataInit init;
     EXPECT_TRUE(init.FncRestore());
     EXPECT_EQ(tree(root), before);
+}
+
+}  // namespace
+}  // namespace suiteutil
+
+namespace suiteutil {
+namespace {
+
+TEST(PackFiles, CompactsWhatIsThereAndStopsAtTheFirstFailure)
+{
+    const QString folder = platform::testing::makeTempFolder("pack");
+    testfiles::makeDb(folder + "One.mdb", {"CREATE TABLE T (A LONG)", "INSERT INTO T VALUES(7)"});
+    testfiles::write(folder + "Bad.mdb", QByteArray(4096, 'x'));
+    testfiles::makeDb(folder + "Two.mdb", {"CREATE TABLE T (A LONG)"});
+    const QByteArray before = [&] {
+        QFile f(folder + "Two.mdb");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    EXPECT_TRUE(basAutoBack::FncPackFiles(folder, {"One.mdb", "Missing.mdb", "Bad.mdb"}, 2));
+    EXPECT_FALSE(basAutoBack::FncPackFiles(folder, {"One.mdb", "Bad.mdb", "Two.mdb"}, 3));
+    QFile two(folder + "Two.mdb");
+    ASSERT_TRUE(two.open(QIODevice::ReadOnly));
+    EXPECT_EQ(two.readAll(), before);
+    platform::jet::Error e;
+    auto db = platform::jet::Database::open(folder + "One.mdb", true, &e);
+    ASSERT_TRUE(db);
+    auto rs = db->openRecordset("SELECT A FROM T", &e);
+    ASSERT_TRUE(rs && !rs->eof());
+    EXPECT_EQ(rs->value(0).toInt(), 7);
 }
 
 }  // namespace

@@ -17,57 +17,21 @@
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basBtrIoCvtDB.h"
 #include "suiteutil/data/basTakeOverFiles.h"
+#include "suiteutil/data/tests/OldFixtures.h"
 
 namespace suiteutil {
 namespace {
 
 namespace orec = platform::oldrecords;
+using oldfixtures::kijun;
+using oldfixtures::put;
+using oldfixtures::putInt;
+using oldfixtures::writeOld;
 
 void touch(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile(path).open(QIODevice::WriteOnly);
-}
-
-// An older record file of fixed records keyed by the bytes at keyOffset.
-void writeOld(const QString& path, uint16_t length, uint16_t keyOffset, uint16_t keyLength,
-              const std::vector<std::vector<uint8_t>>& records)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    orec::FileLayout layout;
-    layout.recordLength = length;
-    orec::KeyDefinition key;
-    key.segments.push_back({keyOffset, keyLength, 0});
-    layout.keys.push_back(key);
-    std::vector<orec::WriteSlot> slots;
-    for (const auto& r : records) slots.push_back({r, false});
-    ASSERT_EQ(orec::OldRecordFile::writeFile(path, layout, slots), orec::Ok);
-}
-
-void put(std::vector<uint8_t>& r, size_t offset, const QString& text, size_t width)
-{
-    QByteArray bytes = platform::text::toCp932(text);
-    bytes = bytes.leftJustified(qsizetype(width), ' ', true);
-    std::copy(bytes.begin(), bytes.end(), r.begin() + qsizetype(offset));
-}
-
-void putInt(std::vector<uint8_t>& r, size_t offset, int16_t v)
-{
-    qToLittleEndian<int16_t>(v, r.data() + offset);
-}
-
-std::vector<uint8_t> kijun(const QString& code, const QString& name, char sex, int16_t y, int16_t m,
-                           int16_t d)
-{
-    std::vector<uint8_t> r(128, ' ');
-    put(r, 1, code, 6);
-    put(r, 7, name, 20);
-    r[27] = uint8_t(sex);
-    putInt(r, 28, y);
-    putInt(r, 30, m);
-    putInt(r, 32, d);
-    r[107] = '1';
-    return r;
 }
 
 class TakeOverData : public ::testing::Test

@@ -1,0 +1,31 @@
+#include "suiteutil/app/TakeOverApps.h"
+
+#include <QLoggingCategory>
+
+#include "platform/automation/ClassProxy.h"
+#include "suiteutil/data/UtilityState.h"
+
+Q_LOGGING_CATEGORY(lcTakeOverApps, "suite.suiteutil.takeover")
+
+namespace suiteutil::TakeOverApps {
+
+bool FncCall(const QString& deliverable, const QString& className, const QString& method,
+             const QString& text)
+{
+    using platform::automation::ClassProxy;
+    ClassProxy proxy(utility().AppBusPrefix + deliverable, className);
+    QString error;
+    if (!proxy.create(&error)) {
+        qCWarning(lcTakeOverApps) << "cannot reach" << deliverable << error;
+        return false;
+    }
+    const auto wait =
+        utility().OleTimeout == 0 ? ClassProxy::Wait::ForUser : ClassProxy::Wait::Default;
+    const auto result = proxy.call(method, {text}, wait);
+    proxy.release();
+    if (!result.ok)
+        qCWarning(lcTakeOverApps) << deliverable << method << "failed:" << result.errorName;
+    return result.ok && result.flag();
+}
+
+}  // namespace suiteutil::TakeOverApps

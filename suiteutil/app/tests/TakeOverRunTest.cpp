@@ -1,0 +1,490 @@
+// The take-over as a new user meets it: the first start of the suite over a data root finds a
+// version-5 installation in the home folder, and the user goes through every step. The
+// applications' classes are stand-ins on the tests' private bus that record what they are
+// asked to take over.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "common/cards/CardsData.h"
+#include "common/db/TemplateCatalog.h"
+#include "common/db/clsDBIO.h"
+#include "common/family/FamilyTemplate.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ini/Profile.h"
+#include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+#include "suiteutil/app/clsUtility.h"
+#include "suiteutil/app/frmCvtQuill.h"
+#include "suiteutil/app/tests/StandInApps.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/tests/OldFixtures.h"
+#include "suiteutil/data/tests/UtilityTestFiles.h"
+#include "suiteutil/program/UtilityProgram.h"
+
+namespace suiteutil {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+namespace fx = oldfixtures;
+
+const char* const kPrefix = "suiteutiltest_";
+
+// Plays the user: whenever a new modal window comes up it takes its picture and acts on it
+// with the hand given for its name.
+class User : public QObject
+{
+public:
+    explicit User(QString pictures) : m_pictures(std::move(pictures))
+    {
+        QDir().mkpath(m_pictures);
+        connect(&m_timer, &QTimer::timeout, this, &User::tick);
+        m_timer.start(20);
+    }
+    std::map<QString, std::function<void(QWidget*)>> hands;
+    QStringList seen;
+
+private:
+    void tick()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            m_last = nullptr;
+            return;
+        }
+        if (w == m_last) {
+            // A hand that could not finish its step would leave the run waiting for ever: the
+            // step is closed as a cancel and the test's checks tell what went wrong.
+            if (m_since.elapsed() > 10000) {
+                ADD_FAILURE() << "still waiting in " << w->objectName().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            }
+            return;
+        }
+        m_last = w;
+        m_since.start();
+        seen << w->objectName();
+        w->grab().save(m_pictures + QStringLiteral("%1-%2.png")
+                                        .arg(seen.size(), 2, 10, QLatin1Char('0'))
+                                        .arg(w->objectName()));
+        const auto hand = hands.find(w->objectName());
+        if (hand != hands.end()) hand->second(w);
+    }
+    QString m_pictures;
+    QTimer m_timer;
+    QWidget* m_last = nullptr;
+    QElapsedTimer m_since;
+};
+
+void click(QWidget* w, const char* name)
+{
+    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Clicks a grid cell, types the text into the editor that opens and presses Enter.
+void typeCell(FlexGrid* g, int row, int col, const QString& text)
+{
+    g->setRow(row);
+    g->setCol(col);
+    emit g->Click();
+    QCoreApplication::processEvents();
+    QLineEdit* e = nullptr;
+    for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) e = x;
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+class TakeOverRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetUtility();
+        common::cards::resetCardsData();
+        SubRegisterProgramWindows();
+        m_root = platform::testing::makeTempFolder("takeover-root");
+        m_home = platform::testing::makeTempFolder("takeover-home");
+        m_savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_home));
+        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                                  platform::registry::kSuiteKey, "DataPath",
+                                                  m_root));
+        for (const char* t :
+             {"Def/Orbdef/SetNikki.mdb", "Def/Orbdef/CalBmp/OrbCal.ini", "Def/Ryodef/Ryori.mdb",
+              "Def/Lifedef/Life.mdb", "Def/Lifedef/Lifebmp/1.bmp", "Def/Panel/PanelDat.mdb",
+              "Def/kakdef/Kakeibo.mdb"})
+            testfiles::write(m_root + t, "template");
+        QDir().mkpath(m_root + "Def/Comdef/FamBmp");
+        common::TemplateCatalog catalog;
+        common::family::addFamilyTemplate(catalog);
+        QString error;
+        ASSERT_TRUE(catalog.buildAll(m_root, &error)) << error.toStdString();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                boxes << r.prompt;
+                return int16_t(boxAnswer);
+            });
+        // The stand-ins answer on a connection of their own, as other processes would.
+        m_bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, "takeover-standins"));
+        ASSERT_TRUE(m_bus->isConnected());
+        const std::pair<const char*, const char*> apps[] = {
+            {"socialbook", "clsOtukiai"}, {"dailylog", "clsNikka"},   {"organizer", "clsSeiri"},
+            {"homeledger", "clsKakeibo"}, {"recipebook", "clsRyori"}, {"lifeplanner", "clsLife"}};
+        for (const auto& [deliverable, cls] : apps) {
+            auto* app = new StandInApp(QString::fromLatin1(cls), &calls);
+            m_apps.emplace_back(app);
+            auto* server = new platform::automation::ClassServer(
+                app, QString::fromLatin1(kPrefix) + QString::fromLatin1(deliverable),
+                QString::fromLatin1(cls));
+            server->setReportUnused(false);
+            m_servers.emplace_back(server);
+            ASSERT_EQ(server->start(*m_bus),
+                      platform::automation::ClassServer::StartResult::Serving);
+        }
+        writeInstallation();
+    }
+    void TearDown() override
+    {
+        for (auto& s : m_servers) s->stop();
+        m_servers.clear();
+        m_apps.clear();
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus("takeover-standins");
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        qputenv("HOME", m_savedHome);
+    }
+
+    // A version-5 installation as the older suite left it in the home folder.
+    void writeInstallation()
+    {
+        m_old = m_home + "orbdata5/";
+        fx::writeOld(
+            m_old + "orb/SyuruiNa.dat", 43, 0, 3,
+            {fx::syuruiNa("001", "父"), fx::syuruiNa("002", "母"), fx::syuruiNa("003", "祖父")});
+        fx::writeOld(m_old + "orb/Nikki.dat", 498, 1, 6, {fx::nikki("000001", "母")});
+        fx::writeOld(m_old + "com/Kojin.dat", 63, 0, 6,
+                     {fx::kojin("000001", "母", '1', 1965, 3, 10)});
+        fx::writeOld(m_old + "ryori/Kijun5.dat", 128, 1, 6,
+                     {fx::kijun("000001", "父", '2', 1960, 5, 5),
+                      fx::kijun("000002", "花子", '1', 1990, 1, 2),
+                      fx::kijun("000003", "(ｻﾝﾌﾟﾙ)35歳女性", '1', 1970, 1, 1)});
+        std::vector<uint8_t> ledger(43, ' ');
+        fx::put(ledger, 0, "001", 3);
+        fx::writeOld(m_old + "kakeibo/Kankyou.dat", 43, 0, 3, {ledger});
+        testfiles::write(m_old + "life/Life5.dat", "older life plan");
+        platform::ini::writeString(m_old + "PullDate.txt", "家計簿名", "家計簿名", "わが家");
+        platform::ini::writeString(m_old + "PullDate.txt", "期間", "開始", "45292");
+        platform::ini::writeString(m_old + "PullDate.txt", "期間", "終了", "45293");
+        platform::ini::writeString(m_old + "PullDate.txt", "45292", "Name1", "牛乳");
+    }
+
+    QStringList members() const
+    {
+        QStringList out;
+        common::clsDBIO db;
+        db.DbOpen(m_root + "com/", "Family.mdb");
+        const int16_t h = db.RcOpen("SELECT *", "FROM 家族メンバー", "ORDER BY DispNo");
+        for (bool more = h > 0; more; more = db.RCNext(h))
+            out << QString("%1:%2:%3:%4:%5:%6:%7")
+                       .arg(db.GetData(h, "KazokuCd", 0).toInt())
+                       .arg(db.GetData(h, "DispNo", 0).toInt())
+                       .arg(db.GetData(h, "KazokuNm", "").toString())
+                       .arg(db.GetData(h, "SexFlg", 0).toInt())
+                       .arg(db.GetData(h, "BirthDate", 0).toInt())
+                       .arg(db.GetData(h, "OLDKenkouNm", "").toString())
+                       .arg(db.GetData(h, "OLDRKijyunNm", "").toString());
+        db.DbClose();
+        return out;
+    }
+
+    QList<bool> convertStart(clsUtility& cls, const QString& flag)
+    {
+        QList<bool> ends;
+        QObject::connect(&cls, &clsUtility::ConvertEnd, [&ends](bool ok) { ends << ok; });
+        utility().AppBusPrefix = QString::fromLatin1(kPrefix);
+        cls.ConvertStart(flag);
+        return ends;
+    }
+
+    QString m_root, m_home, m_old;
+    QByteArray m_savedHome;
+    std::unique_ptr<QDBusConnection> m_bus;
+    std::vector<std::unique_ptr<StandInApp>> m_apps;
+    std::vector<std::unique_ptr<platform::automation::ClassServer>> m_servers;
+    QStringList calls;
+    QStringList boxes;
+    int boxAnswer = common::basModalShow::vbOK;
+};
+
+TEST_F(TakeOverRun, FirstStartTakesAVersionFiveInstallationThroughEveryStep)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover/");
+    QString listed;
+    user.hands["frmDataConv22"] = [&listed](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>("lstPathNm");
+        if (list && list->currentItem()) listed = list->currentItem()->text();
+        click(w, "cmdNavi_1");
+    };
+    QStringList offered;
+    user.hands["frmDataConv5"] = [&offered](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>("lstName");
+        for (int i = 0; i < list->count(); ++i) offered << list->item(i)->text();
+        // The new member's row at the end, tied to the set nobody has.
+        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+        g->setRow(g->Rows() - 1);
+        list->setCurrentRow(0);
+        click(w, "cmdMove_0");
+        w->grab().save(platform::testing::artifactFolder() +
+                       "suiteutil-takeover/linked-frmDataConv5.png");
+        click(w, "cmdNavi_1");
+    };
+    QStringList detailRows;
+    user.hands["frmDataConv6"] = [&detailRows](QWidget* w) {
+        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->RowHidden(r))
+                detailRows << g->TextMatrix(r, 1) + "/" + g->TextMatrix(r, 2) + "/" +
+                                  g->TextMatrix(r, 5);
+        // The grandfather's birth date was never known: the user types it.
+        for (int r = 1; r < g->Rows(); ++r) {
+            if (g->TextMatrix(r, 1) != "祖父") continue;
+            typeCell(g, r, 2, "1935");
+            typeCell(g, r, 3, "4");
+            typeCell(g, r, 4, "1");
+        }
+        w->grab().save(platform::testing::artifactFolder() +
+                       "suiteutil-takeover/typed-frmDataConv6.png");
+        click(w, "cmdNavi_1");
+    };
+
+    clsUtility cls;
+    const QList<bool> ends = convertStart(cls, "1");
+
+    EXPECT_TRUE(listed.startsWith(m_old)) << listed.toStdString();
+    EXPECT_TRUE(listed.endsWith("Lumora５ またはHearthly")) << listed.toStdString();
+    EXPECT_EQ(user.seen, QStringList({"frmDataConv22", "frmDataConv5", "frmDataConv6"}));
+    EXPECT_EQ(offered, QStringList({"花子"}));
+    EXPECT_EQ(detailRows,
+              QStringList({"父/1960/男性", "母/1965/女性", "祖父//男性", "花子/1990/女性"}));
+    EXPECT_EQ(boxes, QStringList({"旧バージョンのデータ読み込みを開始します。"}));
+    EXPECT_EQ(
+        calls,
+        QStringList({"clsOtukiai:" + m_old + "orb/ , 5 , , ,0", "clsNikka:" + m_old + "orb/ , 5,0",
+                     "clsSeiri:" + m_old + "orb/ , 5", "clsKakeibo:" + m_old + "kakeibo/ , 5, 1",
+                     "clsRyori:" + m_old + "ryori/ , 5", "clsLife:" + m_old + "life/ , 5,0"}));
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_TRUE(ends.last());
+    EXPECT_FALSE(ends.contains(false));
+    EXPECT_EQ(members(), QStringList({"1:1:父:2:19600505:父:父", "2:2:母:1:19650310:母:",
+                                      "3:3:祖父:2:19350401:祖父:", "4:4:花子:1:19900102::花子"}));
+    EXPECT_EQ(platform::ini::getString(m_root + "Panel/PullDate.txt", "家計簿名", "家計簿名"),
+              "わが家");
+    EXPECT_EQ(platform::ini::getString(m_root + "Panel/PullDate.txt", "20240101", "Name1"), "牛乳");
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+}
+
+TEST_F(TakeOverRun, CancelInTheVersionStepCallsNoApplication)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover-cancel/");
+    user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_2"); };
+    clsUtility cls;
+    const QList<bool> ends = convertStart(cls, "1");
+    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.contains(true));
+    EXPECT_TRUE(members().isEmpty());
+}
+
+TEST_F(TakeOverRun, AFailingApplicationMakesTheResultFalseAndTheOthersAreStillCalled)
+{
+    m_apps[1]->succeed = false;  // the daily log
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover-fail/");
+    user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    user.hands["frmDataConv5"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    user.hands["frmDataConv6"] = [](QWidget* w) {
+        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+        for (int r = 1; r < g->Rows(); ++r) {
+            if (g->TextMatrix(r, 1) != "祖父") continue;
+            typeCell(g, r, 2, "1935");
+            typeCell(g, r, 3, "4");
+            typeCell(g, r, 4, "1");
+        }
+        click(w, "cmdNavi_1");
+    };
+    clsUtility cls;
+    const QList<bool> ends = convertStart(cls, "1");
+    EXPECT_EQ(calls.size(), 6);
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.last());
+    // No mirror of a failed take-over.
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/ryori"));
+}
+
+TEST_F(TakeOverRun, AnOlderFolderWithoutRecordFilesIsNotTakenOver)
+{
+    for (const char* f : {"orb/SyuruiNa.dat", "orb/Nikki.dat", "ryori/Kijun5.dat",
+                          "kakeibo/Kankyou.dat", "life/Life5.dat"})
+        QFile::remove(m_old + f);
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover-nodata/");
+    user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    clsUtility cls;
+    const QList<bool> ends = convertStart(cls, "1");
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(boxes.last(),
+              "データが見つかりませんでしたので、旧データ引き継ぎをおこないませんでした。\n\n"
+              "「Lumora６」の起動をやりなおしてください。");
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.last());
+}
+
+TEST_F(TakeOverRun, FromTheMenuOneApplicationIsTakenOverUnderTheNextAddressBook)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover-menu/");
+    user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    QStringList enabled;
+    int applicationSteps = 0;
+    user.hands["frmDataConv3"] = [&](QWidget* w) {
+        ++applicationSteps;
+        for (int i = 0; i < 6; ++i) {
+            auto* o = w->findChild<QRadioButton*>(QStringLiteral("optKoumoku_%1").arg(i));
+            if (o->isEnabled()) enabled << o->text();
+        }
+        // First without a choice, then the social book.
+        if (applicationSteps == 1) click(w, "cmdNavi_1");
+        // On the round mark, as a person clicks an option.
+        auto* social = w->findChild<QRadioButton*>("optKoumoku_0");
+        QTest::mouseClick(social, Qt::LeftButton, {}, QPoint(6, social->height() / 2));
+        click(w, "cmdNavi_1");
+    };
+    utility().AppBusPrefix = QString::fromLatin1(kPrefix);
+    clsUtility cls;
+    cls.MainShow();
+    ASSERT_NE(cls.menuWindow(), nullptr);
+    click(cls.menuWindow(), "cmdSyori_2");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(user.seen, QStringList({"frmDataConv22", "frmDataConv3"}));
+    EXPECT_EQ(enabled.size(), 6);
+    EXPECT_EQ(calls, QStringList({"clsOtukiai:" + m_old + "orb/ , 5 , , ,1"}));
+    EXPECT_EQ(boxes, QStringList({"データを引き継ぐ機能を指定してください。",
+                                  "旧バージョンのデータ読み込みを開始します。",
+                                  "旧データ引き継ぎ処理が終了しました。"}));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/kakeibo"));
+    // The menu may start another take-over.
+    EXPECT_FALSE(cls.menuWindow()->takeOverHeld());
+    cls.menuWindow()->close();
+}
+
+// The import of the postcard product's address files, through the same stand-in of the social
+// book.
+class QuillImport : public TakeOverRun
+{
+protected:
+    void open()
+    {
+        utility().AppBusPrefix = QString::fromLatin1(kPrefix);
+        m_cls = std::make_unique<clsUtility>();
+        m_cls->MainShow();
+        m_window.reset(common::WindowRegistry::Create("frmCvtQuill", m_cls->menuWindow()));
+        ASSERT_NE(m_window, nullptr);
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        if (m_cls && m_cls->menuWindow()) m_cls->menuWindow()->close();
+        m_cls.reset();
+        TakeOverRun::TearDown();
+    }
+    auto* quill() { return static_cast<frmCvtQuill*>(m_window.get()); }
+    QStringList files() const
+    {
+        QStringList out;
+        auto* list = m_window->findChild<QListWidget*>("lstFileNm");
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    std::unique_ptr<clsUtility> m_cls;
+    std::unique_ptr<QWidget> m_window;
+};
+
+TEST_F(QuillImport, ASixthVersionFileIsReadThroughAWorkCopyThatDoesNotRemain)
+{
+    const QString docs = platform::testing::makeTempFolder("quill-docs");
+    testfiles::makeDb(docs + "Nenga.ADB", {"CREATE TABLE Quillane6 (Name TEXT(40))",
+                                           "INSERT INTO Quillane6 VALUES('山田')"});
+    testfiles::write(docs + "readme.txt", "not listed");
+    ASSERT_NO_FATAL_FAILURE(open());
+    bool copyThere = false;
+    m_apps[0]->onCall = [&copyThere](const QString& text) {
+        copyThere = QFileInfo::exists(text.section(" , ", 0, 0));
+    };
+    quill()->setFolder(docs);
+    EXPECT_EQ(files(), QStringList({"Nenga.ADB"}));
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(calls, QStringList({"clsOtukiai:" + m_root + "Tmp/Quill/Nenga.ADB , QUILL"}));
+    EXPECT_TRUE(copyThere);
+    EXPECT_FALSE(QFileInfo::exists(m_root + "Tmp/Quill"));
+    EXPECT_EQ(boxes, QStringList({"Quillaneデータの読込が終了しました"}));
+    EXPECT_TRUE(QFileInfo::exists(docs + "Nenga.ADB"));
+    m_window->grab().save(platform::testing::artifactFolder() + "suiteutil-frmCvtQuill.png");
+}
+
+TEST_F(QuillImport, RefusalsLeaveTheSocialBookUntouched)
+{
+    const QString empty = platform::testing::makeTempFolder("quill-empty");
+    const QString foreign = platform::testing::makeTempFolder("quill-foreign");
+    testfiles::write(foreign + "other.adb", "some other program's file");
+    ASSERT_NO_FATAL_FAILURE(open());
+    quill()->setFolder(empty);
+    EXPECT_TRUE(files().isEmpty());
+    click(m_window.get(), "cmdEdit_0");
+    quill()->setFolder(foreign);
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(boxes, QStringList({"Quillane５、Quillane６の住所録ファイルを指定してください",
+                                  "このファイルはQuillane５、Quillane６の住所録ファイルではありま"
+                                  "せん。"}));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(QuillImport, AnImportTheSocialBookReportsFailedIsNotCalledFinished)
+{
+    const QString docs = platform::testing::makeTempFolder("quill-fail");
+    testfiles::makeDb(docs + "book.adb", {"CREATE TABLE Quillane6 (Name TEXT(40))"});
+    ASSERT_NO_FATAL_FAILURE(open());
+    m_apps[0]->succeed = false;
+    quill()->setFolder(docs);
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(calls.size(), 1);
+    EXPECT_EQ(boxes, QStringList({"Quillaneデータの読込に失敗しました。住所録は読み込まれていま"
+                                  "せん。"}));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "Tmp/Quill"));
+}
+
+}  // namespace
+}  // namespace suiteutil
