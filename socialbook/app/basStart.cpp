@@ -66,7 +66,7 @@ bool windowsOpen()
 void emptyBookTest(bool cardFirst)
 {
     frmOtukiai* main = MainForm();
-    frmList* list = ListForm();
+    OtukiaiListWindow* list = ListForm();
     if (!main || main->PROSelelct() != 0) return;
     basAddress::SubAddressListLoad(1);
     if (otukiai().AddressBookCount > 0) return;
@@ -103,14 +103,14 @@ QPointer<frmOtukiai>& MainForm()
     return form;
 }
 
-QPointer<frmList>& ListForm()
+QPointer<OtukiaiListWindow>& ListForm()
 {
-    static QPointer<frmList> form;
+    static QPointer<OtukiaiListWindow> form;
     return form;
 }
 
 void SetMainForm(frmOtukiai* form) { MainForm() = form; }
-void SetListForm(frmList* form) { ListForm() = form; }
+void SetListForm(OtukiaiListWindow* form) { ListForm() = form; }
 
 bool FncStart(const QString& command)
 {
@@ -149,7 +149,7 @@ bool FncCmdDispatch(const QString& command, const QString& second)
     basOtukiai::SubSetKanaRows();
     bool result = false;
     frmOtukiai* main = MainForm();
-    frmList* list = ListForm();
+    OtukiaiListWindow* list = ListForm();
     switch (code) {
         case 0:
         case 1:

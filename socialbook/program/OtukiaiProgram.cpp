@@ -1,6 +1,7 @@
 #include "socialbook/program/OtukiaiProgram.h"
 
 #include "common/cards/CardsData.h"
+#include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardsState.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -8,10 +9,12 @@
 #include "platform/automation/BusNames.h"
 #include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
-#include "socialbook/app/frmList.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/list/OtukiaiListPrint.h"
+#include "socialbook/list/frmList.h"
+#include "socialbook/list/frmListSearch.h"
 #include "socialbook/takeover/basAutoBack.h"
 
 namespace socialbook {
@@ -23,6 +26,19 @@ void SubRegisterProgramWindows()
     });
     common::WindowRegistry::Register(
         QStringLiteral("frmList"), [](QWidget* parent) -> QWidget* { return new frmList(parent); });
+    common::WindowRegistry::Register(QStringLiteral("frmListSearch"),
+                                     [](QWidget* parent) -> QWidget* {
+                                         return new frmListSearch(parent);
+                                     });
+    // The list printing of the social book: landscape A4, its own kinds printed by its provider.
+    common::WindowRegistry::Register(
+        QStringLiteral("frmPrintList"), [](QWidget* parent) -> QWidget* {
+            auto* dialog = new common::cardlist::frmPrintList(parent);
+            dialog->ProPrintMukiFlg(1);
+            dialog->ProTitle(QStringLiteral("一覧表を印刷します"));
+            dialog->SubSetProvider(std::make_shared<OtukiaiListPrint>());
+            return dialog;
+        });
     // The organizer and the daily log share the run flag; while one runs, nothing it may hold
     // open is repaired and the flag stays set for it.
     common::cards::cardsData().OtherFlagOwnerRunning = [] {
