@@ -44,8 +44,9 @@ public:
     virtual void ProQuillCallMode(int16_t mode) = 0;
     // Writes the file with the rows chosen; true when it was written.
     virtual bool FncCallHagaki() = 0;
-    // Writes the file with every card of the active book, without showing anything.
-    virtual void SubCallHagakiHide() = 0;
+    // Writes the file with every card of the active book, without showing anything; true
+    // when it was written.
+    virtual bool SubCallHagakiHide() = 0;
     // Shows the waiting notice, reads the returned file back and closes.
     virtual void SubRetHagaki() = 0;
 };

@@ -74,6 +74,8 @@ void emptyBookTest(bool cardFirst)
         if (main) main->close();
         if (list) list->close();
     } else {
+        // Both go: the list does not step aside for a card window that is going too.
+        if (main) main->setVisibleMode(0);
         if (list) list->close();
         if (main) main->close();
     }

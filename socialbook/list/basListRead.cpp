@@ -1,5 +1,6 @@
 #include "socialbook/list/basListRead.h"
 
+#include "common/cards/basMDBIoOrb.h"
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "platform/jet/Jet.h"
@@ -46,6 +47,18 @@ void readWeb(common::clsDBIO& db)
     } else {
         basMDBAddress::SubWebAddressClear();
     }
+}
+
+// The gift database of the kind: the one gift connection serves the kind last opened.
+void openGiftKind(int16_t kind)
+{
+    OtukiaiState& s = otukiai();
+    if (s.GiftConn && s.GiftKind == kind) return;
+    if (s.GiftConn) {
+        common::cards::basMDBIoOrb::SubConnClose(s.GiftConn);
+        s.GiftKind = 0;
+    }
+    basMDBIoOrb::SubDBOpen(kind);
 }
 
 }  // namespace
@@ -172,7 +185,7 @@ void SubAddressListRead(int16_t kanaTab, int16_t tab, const std::vector<int32_t>
 void SubGiftListRead(int16_t kind, int16_t tab, const std::function<void(int32_t)>& add)
 {
     OtukiaiState& s = otukiai();
-    if (!basMDBIoOrb::FncGetDBIO(kind) || s.GiftKind != kind) basMDBIoOrb::SubDBOpen(kind);
+    openGiftKind(kind);
     common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
     const QString table = basMDBOtukiai::FncGiftTable(kind);
     if (!db || table.isEmpty() || tab < 0 || tab > 2) return;
@@ -217,8 +230,8 @@ QStringList FncDistinctValues(int16_t kind, const QString& column)
     else
         table = basMDBOtukiai::FncGiftTable(kind);
     if (table.isEmpty() || column.isEmpty()) return out;
-    if (!basMDBIoOrb::FncGetDBIO(kind) || (kind != 101 && otukiai().GiftKind != kind))
-        basMDBIoOrb::SubDBOpen(kind);
+    if (kind == 101 && !basMDBIoOrb::FncGetDBIO(kind)) basMDBIoOrb::SubDBOpen(kind);
+    if (kind != 101) openGiftKind(kind);
     common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
     if (!db) return out;
     // The column comes from the dialog's own table, never from what the user typed.

@@ -170,12 +170,14 @@ void frmList::SubCallHagakiHide()
 {
     auto* dialog =
         common::WindowRegistry::CreateAs<AddQuillDialog>(QStringLiteral("frmAddQuill"), nullptr);
+    bool written = false;
     if (dialog) {
-        dialog->SubCallHagakiHide();
+        written = dialog->SubCallHagakiHide();
         delete dynamic_cast<QWidget*>(dialog);
     }
+    // The postcard program is started only on a file that was written whole.
     QString csv = otukiai().DataRoot + QStringLiteral("orbwide.csv");
-    Q_EMIT QuillLoad2(csv);
+    if (written) Q_EMIT QuillLoad2(csv);
     Q_EMIT ULoadForm();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/cards/CardsData.h"
 #include "common/cardlist/frmPrintList.h"
+#include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -12,6 +13,8 @@
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/handover/basMDBQuillAddress.h"
+#include "socialbook/handover/frmAddQuill.h"
 #include "socialbook/list/OtukiaiListPrint.h"
 #include "socialbook/list/frmList.h"
 #include "socialbook/list/frmListSearch.h"
@@ -29,6 +32,10 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmListSearch"),
                                      [](QWidget* parent) -> QWidget* {
                                          return new frmListSearch(parent);
+                                     });
+    common::WindowRegistry::Register(QStringLiteral("frmAddQuill"),
+                                     [](QWidget* parent) -> QWidget* {
+                                         return new frmAddQuill(parent);
                                      });
     // The list printing of the social book: landscape A4, its own kinds printed by its provider.
     common::WindowRegistry::Register(
@@ -61,6 +68,25 @@ void SubInstallJobs()
         otukiai().OwnerName =
             common::basUniChgAnsi::FncOwnerField(common::basUniChgAnsi::suiteOwnerName());
         return takeover::basAutoBack::FncCovOldData(folder, version, field3, mask, book);
+    };
+    h.quillImport = [](const QString& path) {
+        return handover::basMDBQuillAddress::FncQuillImport(path);
+    };
+    // The return from the postcard program: the waiting notice while the file is read back.
+    h.quillReturn = [] {
+        common::cards::cardForms().Dialogs.AllClose(QString());
+        auto* dialog = common::WindowRegistry::CreateAs<AddQuillDialog>(
+            QStringLiteral("frmAddQuill"), basStart::ListForm().data());
+        if (!dialog) return false;
+        dialog->SubRetHagaki();
+        delete dynamic_cast<QWidget*>(dialog);
+        return true;
+    };
+    h.hagakiHide = [] {
+        OtukiaiListWindow* list = basStart::ListForm();
+        if (!list) return false;
+        list->SubCallHagakiHide();
+        return true;
     };
     h.csvImport = [](const QString& folder, const QString& file, int32_t book,
                      const QString& unused) {
