@@ -319,11 +319,11 @@ bool FncQuillImport(const QString& rawPath,
         const int16_t h =
             source.RcOpen(QStringLiteral("SELECT RID"), QStringLiteral("FROM Quillane6"),
                           QStringLiteral("WHERE RID=0"));
-        if (h <= 0) {
+        if (h < 0) {
             source.DbClose();
             return refuse();
         }
-        source.RcClose(h);
+        if (h > 0) source.RcClose(h);
     }
 
     // The new book's number: one above the highest, past any folder already there.
@@ -349,10 +349,18 @@ bool FncQuillImport(const QString& rawPath,
         s.AddressSetRow.ActiveFlg = 0;
         s.AddressSetRow.AddressCd = n;
         s.AddressSetRow.AddressNm = QStringLiteral("住所録") + QString::number(n);
+        const bool opened = !s.SetAddConn;
+        if (opened) basMDBIoOrb::SubDBOpen(104);
         ok = rowWritten = basMDBSetAdd::FncInsertAddressSet();
+        if (opened) basMDBIoOrb::FncDBClose(104);
     }
     if (!ok) {
-        if (rowWritten) basMDBSetAdd::FncSetAddDelete(QStringLiteral("AddressCd=%1").arg(n));
+        if (rowWritten) {
+            const bool opened = !s.SetAddConn;
+            if (opened) basMDBIoOrb::SubDBOpen(104);
+            basMDBSetAdd::FncSetAddDelete(QStringLiteral("AddressCd=%1").arg(n));
+            if (opened) basMDBIoOrb::FncDBClose(104);
+        }
         basAddress::FncAddressFolderDelete(s.DataFolder(), n);
     }
     s.ActiveAddressCd = before;

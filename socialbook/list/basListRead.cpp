@@ -250,8 +250,9 @@ QStringList FncDistinctValues(int16_t kind, const QString& column)
 
 bool FncAddressBookCreate(const QString& name, int32_t& addressCd)
 {
-    addressCd = basAddress::FncNextAddressCd();
     OtukiaiState& s = otukiai();
+    if (!s.SetAddConn) basMDBIoOrb::SubDBOpen(104);
+    addressCd = basAddress::FncNextAddressCd();
     s.AddressSetRow.ActiveFlg = 0;
     s.AddressSetRow.AddressCd = addressCd;
     s.AddressSetRow.AddressNm = name;
@@ -260,7 +261,9 @@ bool FncAddressBookCreate(const QString& name, int32_t& addressCd)
 
 bool FncAddressBookRename(int32_t addressCd, const QString& name)
 {
-    otukiai().AddressSetRow.AddressNm = name;
+    OtukiaiState& s = otukiai();
+    if (!s.SetAddConn) basMDBIoOrb::SubDBOpen(104);
+    s.AddressSetRow.AddressNm = name;
     return basMDBSetAdd::FncUpdateAddressSet(QStringLiteral("AddressCd=%1").arg(addressCd), 1);
 }
 
