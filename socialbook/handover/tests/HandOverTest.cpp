@@ -84,11 +84,11 @@ protected:
 
 TEST_F(HandOver, FileOfCardsHasVersionTitlesAndFieldsInOrder)
 {
-    const int32_t a = addCard({QStringLiteral("山田太郎"), QStringLiteral("やまだ"),
+    const int32_t a = addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだ"),
                                QStringLiteral("東京都\r\n千代田区\"一番\""), QString(),
-                               QStringLiteral("一行目\r\n二行目"), QStringLiteral("03-1")});
-    const int32_t b = addCard({QStringLiteral("佐藤\"花子\""), QStringLiteral("さとう"),
-                               QString(), QStringLiteral("会社\r\n支店"), QString(), QString()});
+                               QStringLiteral("一行目\r\n二行目"), QStringLiteral("03-1"));
+    const int32_t b = addCard(QStringLiteral("佐藤\"花子\""), QStringLiteral("さとう"),
+                               QString(), QStringLiteral("会社\r\n支店"), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({b, a}, nullptr));
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 4);
@@ -162,13 +162,13 @@ TEST_F(HandOver, SecondReadingIsHiraganaOnlyForAKanaStart)
 // that did not go out is touched.
 TEST_F(HandOver, ReturnedFileUpdatesAddsAndDeletesOnlyWhatWentOut)
 {
-    const int32_t a = addCard({QStringLiteral("山田太郎"), QStringLiteral("やまだ"),
+    const int32_t a = addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだ"),
                                QStringLiteral("旧住所"), QString(), QStringLiteral("メモ"),
-                               QString()});
-    const int32_t b = addCard({QStringLiteral("佐藤花子"), QStringLiteral("さとう"), QString(),
-                               QString(), QString(), QString()});
-    const int32_t kept = addCard({QStringLiteral("鈴木一郎"), QStringLiteral("すずき"),
-                                  QString(), QString(), QString(), QString()});
+                               QString());
+    const int32_t b = addCard(QStringLiteral("佐藤花子"), QStringLiteral("さとう"), QString(),
+                               QString(), QString(), QString());
+    const int32_t kept = addCard(QStringLiteral("鈴木一郎"), QStringLiteral("すずき"),
+                                  QString(), QString(), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({a, b}, nullptr));
     // The address book's titles with the second names it may use.
     QStringList titles = {QStringLiteral("名前"), QStringLiteral("ふりがな"),
@@ -226,8 +226,8 @@ TEST_F(HandOver, ReturnedFileUpdatesAddsAndDeletesOnlyWhatWentOut)
 TEST_F(HandOver, FieldBackAsSentKeepsTheStoredText)
 {
     const QString stored = QStringLiteral("髙橋①𠮷野");
-    const int32_t a = addCard({stored, QStringLiteral("たかはし"), QString(), QString(), QString(),
-                               QStringLiteral("03-1")});
+    const int32_t a = addCard(stored, QStringLiteral("たかはし"), QString(), QString(), QString(),
+                               QStringLiteral("03-1"));
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     // The file comes back as it went, with the flag 1 and a new telephone number.
     QStringList lines = fileLines();
@@ -248,8 +248,8 @@ TEST_F(HandOver, FieldBackAsSentKeepsTheStoredText)
 
 TEST_F(HandOver, UnreadableFilesChangeNothing)
 {
-    const int32_t a = addCard({QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
-                               QString(), QString(), QString()});
+    const int32_t a = addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
+                               QString(), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     struct Case
     {
@@ -275,8 +275,8 @@ TEST_F(HandOver, UnreadableFilesChangeNothing)
 
 TEST_F(HandOver, DuplicateNameQuestionAndCancelStopsWithTheEndMessage)
 {
-    addCard({QStringLiteral("山田"), QStringLiteral("やまだ"), QString(), QString(), QString(),
-             QString()});
+    addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(), QString(), QString(),
+             QString());
     const QStringList titles = {QStringLiteral("氏名"), QStringLiteral("RID"),
                                 QStringLiteral("レコードフラグ")};
     writeReturn(titles, {{QStringLiteral("山田"), QString(), QStringLiteral("2")},
@@ -297,8 +297,8 @@ TEST_F(HandOver, DuplicateNameQuestionAndCancelStopsWithTheEndMessage)
 
 TEST_F(HandOver, ClassificationNamesAndExtractionPairsComeBack)
 {
-    const int32_t a = addCard({QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
-                               QString(), QString(), QString()});
+    const int32_t a = addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
+                               QString(), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     QStringList lines = fileLines();
     QStringList titles = FncSplitLine(lines[1]);

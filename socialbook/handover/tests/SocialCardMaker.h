@@ -25,8 +25,11 @@ struct NewCard
     QString tel;
 };
 
-inline int32_t addCard(const NewCard& c)
+inline int32_t addCard(const QString& name, const QString& yomi, const QString& address = {},
+                       const QString& office = {}, const QString& memo = {},
+                       const QString& tel = {})
 {
+    const NewCard c{name, yomi, address, office, memo, tel};
     OtukiaiState& s = otukiai();
     if (!basMDBIoOrb::FncGetDBIO(101)) basMDBIoOrb::SubDBOpen(101);
     basMDBOrbCom::SubMainClear();
