@@ -45,6 +45,8 @@ frmAddQuill::frmAddQuill(QWidget* parent)
     }
     Label3[0]->setText(QStringLiteral("住所録データを読込み中です"));
     Label3[1]->setText(QStringLiteral("しばらくお待ちください。　"));
+    // The waiting notice is seen only while the choice panel is away.
+    for (QLabel* l : Label3) l->hide();
     P0 = new QWidget(this);
     P0->setObjectName(QStringLiteral("P0"));
     P0->setAutoFillBackground(true);
@@ -148,6 +150,7 @@ bool frmAddQuill::SubCallHagakiHide()
 void frmAddQuill::SubRetHagaki()
 {
     P0->hide();
+    for (QLabel* l : Label3) l->show();
     show();
     repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -73,13 +73,13 @@ QIcon tool(int index)
 
 QPixmap optionStrip(bool searched)
 {
-    QPixmap p(234, 20);
+    QPixmap p(150, 20);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x60, 0x60, 0x60)));
     g.setBrush(searched ? QColor(0xFF, 0xE0, 0xA0) : QColor(0xD8, 0xF0, 0xD8));
-    g.drawRoundedRect(QRectF(0.5, 0.5, 233, 19), 6, 6);
+    g.drawRoundedRect(QRectF(0.5, 0.5, 149, 19), 6, 6);
     QFont f;
     f.setPixelSize(12);
     g.setFont(f);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,11 +143,12 @@ void frmList::buildControls()
         imgToolIcon[size_t(i)] = b;
     }
 
+    // The strip tells which rows are shown; its right part (the button) shows every row.
     for (int i = 0; i < 2; ++i) {
         imgOpt1[size_t(i)] = new QLabel(this);
         imgOpt1[size_t(i)]->setObjectName(QStringLiteral("imgOpt1%1").arg(i));
         imgOpt1[size_t(i)]->setPixmap(ListPictures::optionStrip(i == 1));
-        imgOpt1[size_t(i)]->setGeometry(tw(7080, 1230, 3510, 300));
+        imgOpt1[size_t(i)]->setGeometry(tw(7080, 1230, 2250, 300));
     }
     imgOpt1[1]->hide();
     imgOptCap = new QPushButton(QStringLiteral("全件表示"), this);
@@ -219,7 +221,9 @@ void frmList::buildControls()
     grid->setFixedCols(0);
     grid->setSelectionMode(fg::flexSelectionListBox);
     grid->setHighLight(fg::flexHighlightNever);
+    // Row 0 holds the captions for the column work; the caption grid shows them.
     grid->setRowHeight(0, 1);
+    grid->setRowHidden(0, true);
     connect(grid, &fg::FlexGrid::Click, this, [this] { onRowEntry(); });
     connect(grid, &fg::FlexGrid::KeyUp, this, [this](int& key, int) {
         if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_highLight == 1) onRowEntry();
@@ -241,9 +245,12 @@ void frmList::buildControls()
     QPalette white = pKekkaBase->palette();
     white.setColor(QPalette::Window, Qt::white);
     pKekkaBase->setPalette(white);
+    auto* kekka = new QHBoxLayout(pKekkaBase);
+    kekka->setContentsMargins(4, 2, 4, 2);
     ken = new QLabel(QStringLiteral("0/0"), pKekkaBase);
     ken->setObjectName(QStringLiteral("ken"));
-    ken->setGeometry(4, 4, 90, 18);
+    ken->setMinimumWidth(80);
+    kekka->addWidget(ken);
     for (int i = 0; i < 2; ++i) {
         lbl_ken[size_t(i)] = new QLabel(QStringLiteral("0"), pKekkaBase);
         lbl_ken[size_t(i)]->setObjectName(QStringLiteral("lbl_ken%1").arg(i));
@@ -252,8 +259,9 @@ void frmList::buildControls()
     for (int i = 0; i < 6; ++i) {
         lblSearchKey[size_t(i)] = new QLabel(pKekkaBase);
         lblSearchKey[size_t(i)]->setObjectName(QStringLiteral("lblSearchKey%1").arg(i));
-        lblSearchKey[size_t(i)]->setGeometry(100 + 110 * i, 4, 106, 18);
+        kekka->addWidget(lblSearchKey[size_t(i)]);
     }
+    kekka->addStretch();
 
     imgRowEdit1 = new QPushButton(this);
     imgRowEdit1->setObjectName(QStringLiteral("imgRowEdit10"));
@@ -471,21 +479,25 @@ void frmList::layoutControls()
     picTool->setGeometry(1440 / kTw, menuH, std::max(1, w - 1440 / kTw), 960 / kTw);
     const int top = menuH;
     for (int i = 0; i < 2; ++i) imgOpt1[size_t(i)]->move(7080 / kTw, top + 1230 / kTw);
+    imgOptCap->resize(1275 / kTw, imgOpt1[0]->height());
     imgOptCap->move(9330 / kTw, top + 1230 / kTw);
     cboAddressNm->move(1500 / kTw, top + 1170 / kTw);
     cmdAddressNm->move(4300 / kTw, top + 1170 / kTw);
     const int gridTop = top + 2430 / kTw;
     const int gridLeft = 1455 / kTw;
+    // The kana tabs stand on the line over the caption row.
+    const int captionTop = top + 2115 / kTw;
+    const int tabH = 420 / kTw;
+    const int tabTop = captionTop - 2 - tabH;
     for (int i = 0; i < 12; ++i)
-        picTab[size_t(i)]->setGeometry(gridLeft + (400 * i) / kTw, gridTop - 700 / kTw,
-                                       420 / kTw, 420 / kTw);
-    picTab98->setGeometry(gridLeft, gridTop - 700 / kTw, 1500 / kTw, 420 / kTw);
-    picTab99->setGeometry(gridLeft + 1500 / kTw, gridTop - 700 / kTw, 1500 / kTw, 420 / kTw);
+        picTab[size_t(i)]->setGeometry(gridLeft + (420 * i) / kTw, tabTop, 420 / kTw, tabH);
+    picTab98->setGeometry(gridLeft, tabTop, 1500 / kTw, tabH);
+    picTab99->setGeometry(gridLeft + 1500 / kTw, tabTop, 1500 / kTw, tabH);
     const int gridW = std::max(10, w - gridLeft - 160 / kTw);
-    TabLine->setGeometry(gridLeft, gridTop - 700 / kTw + 360 / kTw + 12, gridW, 1);
+    TabLine->setGeometry(gridLeft, captionTop - 1, gridW, 1);
     const int kekkaH = 390 / kTw;
     const int gridH = std::max(40, h - gridTop - kekkaH - 150 / kTw);
-    grid2->setGeometry(gridLeft, top + 2115 / kTw, gridW, 330 / kTw);
+    grid2->setGeometry(gridLeft, captionTop, gridW, gridTop - captionTop);
     grid->setGeometry(gridLeft, gridTop, gridW, gridH);
     pKekkaBase->setGeometry(gridLeft, gridTop + gridH, gridW, kekkaH);
     imgRowEdit1->move(gridLeft + gridW - imgRowEdit1->width(), top + 1635 / kTw);
