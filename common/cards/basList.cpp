@@ -478,8 +478,7 @@ void SubSetListRow()
     if (table.empty()) {
         const auto& cell = cards().Data.ListCell;
         if (!cell) return;
-        for (int16_t i = 1; i < columns.ListColCount && size_t(i) < columns.ListColIds.size();
-             ++i)
+        for (int16_t i = 1; i < columns.ListColCount && size_t(i) < columns.ListColIds.size(); ++i)
             SubSetCell(columns.ListColPos, cell(kind, columns.ListColIds[size_t(i)]));
         return;
     }

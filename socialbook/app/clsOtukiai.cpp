@@ -38,8 +38,7 @@ void clsOtukiai::createWindows()
     mListForm =
         common::WindowRegistry::CreateAs<OtukiaiListWindow>(QStringLiteral("frmList"), nullptr);
     if (mListForm) {
-        connect(mListForm, &OtukiaiListWindow::ULoadForm, this,
-                &clsOtukiai::mListForm_ULoadForm);
+        connect(mListForm, &OtukiaiListWindow::ULoadForm, this, &clsOtukiai::mListForm_ULoadForm);
         connect(mListForm, &OtukiaiListWindow::QuillLoad, this, &clsOtukiai::QuillStart);
         connect(mListForm, &OtukiaiListWindow::QuillLoad2, this, &clsOtukiai::QuillStart2);
     }

@@ -102,8 +102,10 @@ bool rowToCard(common::clsDBIO& db, int16_t h, QString& memo)
     work.Fax = textOf(db, h, "Fax2");
     home.Keisyou = textOf(db, h, "Keisyo");
     for (int i = 0; i < 5; ++i) {
-        home.RenmeiKeisyou[size_t(i)] = textOf(db, h, ("Keisyo" + QByteArray::number(i + 1)).constData());
-        work.RenmeiKeisyou[size_t(i)] = textOf(db, h, ("Keisyo" + QByteArray::number(i + 6)).constData());
+        home.RenmeiKeisyou[size_t(i)] =
+            textOf(db, h, ("Keisyo" + QByteArray::number(i + 1)).constData());
+        work.RenmeiKeisyou[size_t(i)] =
+            textOf(db, h, ("Keisyo" + QByteArray::number(i + 6)).constData());
         home.Renmei[size_t(i)] = textOf(db, h, ("Renmei" + QByteArray::number(i + 1)).constData());
         work.Renmei[size_t(i)] = textOf(db, h, ("Renmei" + QByteArray::number(i + 6)).constData());
         home.RenmeiPrintFlg[size_t(i)] =
@@ -315,7 +317,8 @@ bool FncQuillImport(const QString& rawPath,
     // anything is made.
     common::clsDBIO source;
     if (ext == QStringLiteral("ADB")) {
-        if (!source.DbOpen(info.absolutePath() + QLatin1Char('/'), info.fileName())) return refuse();
+        if (!source.DbOpen(info.absolutePath() + QLatin1Char('/'), info.fileName()))
+            return refuse();
         const int16_t h =
             source.RcOpen(QStringLiteral("SELECT RID"), QStringLiteral("FROM Quillane6"),
                           QStringLiteral("WHERE RID=0"));

@@ -9,8 +9,8 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
-#include "common/db/clsDBIO.h"
 #include "common/db/MsgBoxCodes.h"
+#include "common/db/clsDBIO.h"
 #include "platform/text/Cp932.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -127,38 +127,70 @@ struct Card
         AddressPlaceRecord& w = s.WorkRec;
         AddressWebRecord& web = s.AddressWebRec;
         switch (c) {
-            case 1: return &m.PersonNm;
-            case 2: return &m.Yomi1;
-            case 3: return &m.OfficeNm;
-            case 4: return &m.UnitNm;
-            case 5: return &m.PostNm;
-            case 6: return &m.Tyusyaku;
-            case 7: return &memo;
-            case 8: return &h.KeitaiNm1;
-            case 9: return &h.KeitaiTel1;
-            case 10: return &w.KeitaiNm1;
-            case 11: return &w.KeitaiTel1;
-            case 12: return &h.KeitaiNm2;
-            case 13: return &h.KeitaiTel2;
-            case 14: return &w.KeitaiNm2;
-            case 15: return &w.KeitaiTel2;
-            case 16: return &m.KeitaiPrintFlg;
-            case 23: return &web.EmailPrintFlg;
-            case 30: return &web.HPaddressPrintFlg;
-            case 31: return &h.Zip;
-            case 32: return &h.Address;
-            case 33: return &h.Tel;
-            case 34: return &h.Fax;
-            case 35: return &h.KuniNo;
-            case 52: return &h.Keisyou;
-            case 53: return &w.Zip;
-            case 54: return &w.Address;
-            case 55: return &w.Tel;
-            case 56: return &w.Fax;
-            case 57: return &w.KuniNo;
-            case 73: return &m.Bunrui;
-            case 74: return &m.SasidasiKotei;
-            default: break;
+            case 1:
+                return &m.PersonNm;
+            case 2:
+                return &m.Yomi1;
+            case 3:
+                return &m.OfficeNm;
+            case 4:
+                return &m.UnitNm;
+            case 5:
+                return &m.PostNm;
+            case 6:
+                return &m.Tyusyaku;
+            case 7:
+                return &memo;
+            case 8:
+                return &h.KeitaiNm1;
+            case 9:
+                return &h.KeitaiTel1;
+            case 10:
+                return &w.KeitaiNm1;
+            case 11:
+                return &w.KeitaiTel1;
+            case 12:
+                return &h.KeitaiNm2;
+            case 13:
+                return &h.KeitaiTel2;
+            case 14:
+                return &w.KeitaiNm2;
+            case 15:
+                return &w.KeitaiTel2;
+            case 16:
+                return &m.KeitaiPrintFlg;
+            case 23:
+                return &web.EmailPrintFlg;
+            case 30:
+                return &web.HPaddressPrintFlg;
+            case 31:
+                return &h.Zip;
+            case 32:
+                return &h.Address;
+            case 33:
+                return &h.Tel;
+            case 34:
+                return &h.Fax;
+            case 35:
+                return &h.KuniNo;
+            case 52:
+                return &h.Keisyou;
+            case 53:
+                return &w.Zip;
+            case 54:
+                return &w.Address;
+            case 55:
+                return &w.Tel;
+            case 56:
+                return &w.Fax;
+            case 57:
+                return &w.KuniNo;
+            case 73:
+                return &m.Bunrui;
+            case 74:
+                return &m.SasidasiKotei;
+            default:
+                break;
         }
         if (c >= 17 && c <= 22) {
             const size_t i = size_t((c - 17) / 2);
@@ -268,8 +300,8 @@ struct TitleMap
 // Fills the card in hand from a data line: the field at each position goes to the column its
 // title names. A stored card (`stored`) keeps a value whose field comes back as it was sent,
 // so characters the file could not carry stay as stored.
-void fieldsToCard(Card& card, const TitleMap& map, const QStringList& fields, bool all,
-                  bool stored, int32_t rid)
+void fieldsToCard(Card& card, const TitleMap& map, const QStringList& fields, bool all, bool stored,
+                  int32_t rid)
 {
     const auto& cols = columns();
     const int count = std::min<int>(int(map.field.size()), 116);
@@ -399,8 +431,7 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error)
         for (int c = 1; c <= kTitleCount; ++c) fields << outText(card, c, code);
         if (first) {
             basMDBAddress::SubBunruiLoad();
-            for (int c = kTitleCount + 1; c <= kColumnCount; ++c)
-                fields << outText(card, c, code);
+            for (int c = kTitleCount + 1; c <= kColumnCount; ++c) fields << outText(card, c, code);
             first = false;
         }
         out += quotedLine(fields);
@@ -544,11 +575,10 @@ bool SubReadCsv(const Answerer& ask)
                 add = false;
             } else {
                 const QString name = at(map.name).trimmed();
-                if (basMDBIoOrb::FncRecExist(kMain, QStringLiteral("PersonNm='") +
-                                                        QString(name).replace(
-                                                            QLatin1Char('\''),
-                                                            QStringLiteral("''")) +
-                                                        QLatin1Char('\''))) {
+                if (basMDBIoOrb::FncRecExist(
+                        kMain, QStringLiteral("PersonNm='") +
+                                   QString(name).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                                   QLatin1Char('\''))) {
                     const int16_t a =
                         say(name + msg::kExists, ms::vbYesNoCancel, msg::kMessageTitle);
                     if (a == ms::vbCancel) {

@@ -84,8 +84,10 @@ void frmAddQuill::showEvent(QShowEvent* event)
             QPoint at(list->x() + 4000 / kQuillTw, list->y() + 440 / kQuillTw);
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect avail = screen->availableGeometry();
-                at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
-                at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
+                at.setX(std::clamp(at.x(), avail.left(),
+                                   std::max(avail.left(), avail.right() - width())));
+                at.setY(std::clamp(at.y(), avail.top(),
+                                   std::max(avail.top(), avail.bottom() - height())));
             }
             move(at);
         }
@@ -154,8 +156,8 @@ void frmAddQuill::SubRetHagaki()
     show();
     repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool stored = handover::SubReadCsv(
-        [](const QString& text, int32_t buttons, const QString& title) {
+    const bool stored =
+        handover::SubReadCsv([](const QString& text, int32_t buttons, const QString& title) {
             QApplication::restoreOverrideCursor();
             const int16_t answer = ms::FncMsgBox(text, buttons, title);
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -40,8 +40,7 @@ QString birthText()
 QString giftDateText()
 {
     const GiftRecord& g = otukiai().GiftRec;
-    return common::cards::basOrb2::FncDateText(g.GiftRekiFlg, g.GiftYear, g.GiftMonth,
-                                               g.GiftDay);
+    return common::cards::basOrb2::FncDateText(g.GiftRekiFlg, g.GiftYear, g.GiftMonth, g.GiftDay);
 }
 
 bool isSocial(int16_t kind) { return kind >= 101 && kind <= 103; }
@@ -57,7 +56,8 @@ bool OtukiaiListPrint::SubSetKindCaptions(cl::ListPrintJob& job)
     if (job.kind != 102 && job.kind != 103) return false;
     job.KindTitle = job.kind == 102 ? QStringLiteral("おくり物") : QStringLiteral("いただき物");
     job.ColCaption.fill(QString());
-    const char* captions[] = {"分 類", "品 物", "日付け", "金 額", "誰から", "誰 に", "お返し", "金 額"};
+    const char* captions[] = {"分 類",  "品 物", "日付け", "金 額",
+                              "誰から", "誰 に", "お返し", "金 額"};
     for (size_t i = 0; i < 8; ++i) job.ColCaption[i + 1] = QString::fromUtf8(captions[i]);
     return true;
 }
@@ -119,17 +119,41 @@ bool OtukiaiListPrint::SubSetListValues(cl::ListPrintJob& job)
         const AddressMainRecord& m = s.AddressMainRec;
         const AddressPlaceRecord& h = s.HomeRec;
         const AddressPlaceRecord& w = s.WorkRec;
-        job.CellValue = {QString(),  m.PersonNm,          m.Yomi1,      h.Zip,
-                         packed(h.Address), h.Tel,        h.Fax,        h.KeitaiTel1,
-                         h.KeitaiTel2, s.AddressWebRec.Email[0], birthText(), m.OfficeNm,
-                         m.UnitNm,   m.PostNm,            w.Zip,        packed(w.Address),
-                         w.Tel,      w.Fax,               w.KeitaiTel1, w.KeitaiTel2,
-                         s.AddressWebRec.Email[1], m.BunruiNm1, m.BunruiNm2, m.BunruiNm3};
+        job.CellValue = {QString(),
+                         m.PersonNm,
+                         m.Yomi1,
+                         h.Zip,
+                         packed(h.Address),
+                         h.Tel,
+                         h.Fax,
+                         h.KeitaiTel1,
+                         h.KeitaiTel2,
+                         s.AddressWebRec.Email[0],
+                         birthText(),
+                         m.OfficeNm,
+                         m.UnitNm,
+                         m.PostNm,
+                         w.Zip,
+                         packed(w.Address),
+                         w.Tel,
+                         w.Fax,
+                         w.KeitaiTel1,
+                         w.KeitaiTel2,
+                         s.AddressWebRec.Email[1],
+                         m.BunruiNm1,
+                         m.BunruiNm2,
+                         m.BunruiNm3};
         return true;
     }
     const GiftRecord& g = s.GiftRec;
-    job.CellValue = {QString(),  g.BunruiNm, giftDateText(),          g.FromPersonNm,
-                     g.ToPersonNm, g.SinaNm, cl::SubKingakuText(g.SPrice), g.OkaesiNm,
+    job.CellValue = {QString(),
+                     g.BunruiNm,
+                     giftDateText(),
+                     g.FromPersonNm,
+                     g.ToPersonNm,
+                     g.SinaNm,
+                     cl::SubKingakuText(g.SPrice),
+                     g.OkaesiNm,
                      cl::SubKingakuText(g.OPrice)};
     return true;
 }

@@ -39,8 +39,9 @@ bool passes(common::clsDBIO& db, int16_t h, int16_t tab, bool view)
 void readWeb(common::clsDBIO& db)
 {
     const int32_t code = otukiai().AddressMainRec.RecSeqCd;
-    const int16_t w = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 住所録ウェブアドレス"),
-                                QStringLiteral("WHERE RecSeqCd=%1").arg(code));
+    const int16_t w =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 住所録ウェブアドレス"),
+                  QStringLiteral("WHERE RecSeqCd=%1").arg(code));
     if (w > 0) {
         basMDBAddress::SubWebAddressRead(db, w);
         db.RcClose(w);
@@ -146,24 +147,21 @@ void SubAddressListRead(int16_t kanaTab, int16_t tab, const std::vector<int32_t>
         db->DbDelete(QStringLiteral("QueryYomi"), QString());
         const QString lower = kanaTab == 11 ? QString() : basOtukiai::FncTabFirst(kanaTab);
         const QString upper = kanaTab == 11 ? QString() : basOtukiai::FncTabLast(kanaTab);
-        if (!db->DbInsert(QStringLiteral("QueryYomi"), QStringLiteral("0,'") +
-                                                           common::FncSqlQuote(lower) +
-                                                           QStringLiteral("','") +
-                                                           common::FncSqlQuote(upper) +
-                                                           QStringLiteral("'")))
+        if (!db->DbInsert(QStringLiteral("QueryYomi"),
+                          QStringLiteral("0,'") + common::FncSqlQuote(lower) +
+                              QStringLiteral("','") + common::FncSqlQuote(upper) +
+                              QStringLiteral("'")))
             return;
         if (kanaTab == 11) {
             // Outside every kana row in the same collation the rows are read with, so that no
             // card falls outside all twelve tabs.
-            const QString outside =
-                QStringLiteral("Yomi2 COLLATE KANA < '") +
-                common::FncSqlQuote(basOtukiai::FncTabFirst(1)) +
-                QStringLiteral("' OR Yomi2 COLLATE KANA > '") +
-                common::FncSqlQuote(basOtukiai::FncTabLast(10)) +
-                QStringLiteral("' OR Yomi2 IS NULL");
+            const QString outside = QStringLiteral("Yomi2 COLLATE KANA < '") +
+                                    common::FncSqlQuote(basOtukiai::FncTabFirst(1)) +
+                                    QStringLiteral("' OR Yomi2 COLLATE KANA > '") +
+                                    common::FncSqlQuote(basOtukiai::FncTabLast(10)) +
+                                    QStringLiteral("' OR Yomi2 IS NULL");
             where = cond.isEmpty() ? QStringLiteral("WHERE ") + outside
-                                   : where + QStringLiteral(" AND (") + outside +
-                                         QLatin1Char(')');
+                                   : where + QStringLiteral(" AND (") + outside + QLatin1Char(')');
         } else {
             from = QStringLiteral("FROM QYomi");
         }
@@ -235,9 +233,9 @@ QStringList FncDistinctValues(int16_t kind, const QString& column)
     common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
     if (!db) return out;
     // The column comes from the dialog's own table, never from what the user typed.
-    const int16_t h = db->RcOpen(QStringLiteral("SELECT DISTINCT ") + column,
-                                 QStringLiteral("FROM ") + table,
-                                 QStringLiteral("WHERE ") + column + QStringLiteral("<>''"));
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT DISTINCT ") + column, QStringLiteral("FROM ") + table,
+                   QStringLiteral("WHERE ") + column + QStringLiteral("<>''"));
     if (h <= 0) return out;
     do {
         platform::jet::Recordset* rs = db->GetRecordSet(h);

@@ -36,8 +36,8 @@
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basIniIO.h"
 #include "socialbook/list/ListPictures.h"
-#include "socialbook/list/frmListParts.h"
 #include "socialbook/list/basListRead.h"
+#include "socialbook/list/frmListParts.h"
 
 namespace socialbook {
 
@@ -61,11 +61,7 @@ QRect tw(int left, int top, int width, int height)
     return QRect(left / kTw, top / kTw, width / kTw, height / kTw);
 }
 
-
-QString orbwideIni()
-{
-    return otukiai().DataFolder() + QStringLiteral("Orbwide6.ini");
-}
+QString orbwideIni() { return otukiai().DataFolder() + QStringLiteral("Orbwide6.ini"); }
 
 }  // namespace
 
@@ -124,10 +120,9 @@ void frmList::buildControls()
     QPalette toolPal = picTool->palette();
     toolPal.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xEC));
     picTool->setPalette(toolPal);
-    const char* const tips[11] = {"検索",       "一覧表印刷", "一覧表の項目並替",
-                                  "カード表示", "ヘルプ",     "終了",
-                                  "",           "はがき印刷", "住所録へ",
-                                  "",           ""};
+    const char* const tips[11] = {"検索", "一覧表印刷", "一覧表の項目並替", "カード表示", "ヘルプ",
+                                  "終了", "",           "はがき印刷",       "住所録へ",   "",
+                                  ""};
     for (int i = 0; i < 11; ++i) {
         if (i == 6) continue;
         auto* b = new QToolButton(picTool);
@@ -202,7 +197,8 @@ void frmList::buildControls()
     grid2->horizontalScrollBar()->setEnabled(false);
     grid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(grid2, &fg::FlexGrid::Click, this, [this] { SubHeaderClick(int16_t(grid2->MouseCol())); });
+    connect(grid2, &fg::FlexGrid::Click, this,
+            [this] { SubHeaderClick(int16_t(grid2->MouseCol())); });
     connect(grid2, &fg::FlexGrid::BeforeUserResize, this, [this](int, int, bool&) {
         for (int i = 0; i < grid->Cols() && i < 24; ++i)
             m_colWidthSave[size_t(i)] = grid->ColWidth(i);
@@ -289,7 +285,8 @@ void frmList::buildMenus()
         }
     };
     addMenu(QStringLiteral("mnuData"), QStringLiteral("一覧表"),
-            {"検索", "グラフ表示", "-", "一覧表印刷", "はがき印刷", "-", "終了"}, mnuDataItem.data());
+            {"検索", "グラフ表示", "-", "一覧表印刷", "はがき印刷", "-", "終了"},
+            mnuDataItem.data());
     addMenu(QStringLiteral("mnuTool"), QStringLiteral("設定"),
             {"○○カード追加/並替", "一覧表の項目並替"}, mnuToolItem.data());
     addMenu(QStringLiteral("mnuOption"), QStringLiteral("オプション"), {"カード表示", "住所録へ"},
@@ -423,10 +420,14 @@ void frmList::closeEvent(QCloseEvent* event)
     // Place and size for the next run.
     const QRect g = normalGeometry();
     const QString ini = orbwideIni();
-    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Top"), QString::number(g.top() * kTw));
-    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Left"), QString::number(g.left() * kTw));
-    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Height"), QString::number(g.height() * kTw));
-    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Width"), QString::number(g.width() * kTw));
+    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Top"),
+                               QString::number(g.top() * kTw));
+    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Left"),
+                               QString::number(g.left() * kTw));
+    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Height"),
+                               QString::number(g.height() * kTw));
+    platform::ini::writeString(ini, kPlaceSection, QStringLiteral("Width"),
+                               QString::number(g.width() * kTw));
     // Beside a card window on the screen the list only steps aside; the last of the two
     // windows shown really closes.
     frmOtukiai* main = cardWindow();
@@ -620,7 +621,8 @@ void frmList::SubKanaTabClick(int16_t index)
         }
     }
     if (index >= 0 && index < 12)
-        platform::ini::writeString(orbwideIni(), QStringLiteral("住所一覧"), QStringLiteral("タブ"), QString::number(index));
+        platform::ini::writeString(orbwideIni(), QStringLiteral("住所一覧"), QStringLiteral("タブ"),
+                                   QString::number(index));
     grid2->setRedraw(true);
     QApplication::restoreOverrideCursor();
 }

@@ -24,9 +24,9 @@
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basOtukiai.h"
 #include "socialbook/list/ListPictures.h"
-#include "socialbook/list/frmListParts.h"
 #include "socialbook/list/basListRead.h"
 #include "socialbook/list/frmList.h"
+#include "socialbook/list/frmListParts.h"
 #include "socialbook/list/frmListSearch.h"
 
 namespace socialbook {
@@ -36,7 +36,6 @@ namespace ms = common::basModalShow;
 using namespace frmList_parts;
 
 namespace {
-
 
 // Whether a card whose reading is `yomi` lies in the kana tab shown: 0 every card, 1-10 the
 // tab's kana row.
@@ -54,8 +53,8 @@ void frmList::SubListSearch()
     if (m_mainTab < 0) return;
     auto* search = qobject_cast<frmListSearch*>(m_search.data());
     if (!search) {
-        search = common::WindowRegistry::CreateAs<frmListSearch>(QStringLiteral("frmListSearch"),
-                                                                 this);
+        search =
+            common::WindowRegistry::CreateAs<frmListSearch>(QStringLiteral("frmListSearch"), this);
         if (!search) return;
         m_search = search;
     }
@@ -201,7 +200,8 @@ void frmList::SubToAddressList()
     for (int16_t r = 0; r <= c.ListLastRow; ++r)
         if (choice == 1 || grid->IsSelected(r + 1))
             codes << QString::number(cc::basList::FncGetRowRecSeqCd(r));
-    auto* search = common::WindowRegistry::CreateAs<OtuAddDialog>(QStringLiteral("frmOtuAdd"), this);
+    auto* search =
+        common::WindowRegistry::CreateAs<OtuAddDialog>(QStringLiteral("frmOtuAdd"), this);
     if (!search) return;
     auto* widget = dynamic_cast<QWidget*>(search);
     widget->setWindowFlag(Qt::Dialog, true);
@@ -214,9 +214,9 @@ void frmList::SubToAddressList()
 
 void frmList::OtuToAddNotify(std::vector<int32_t>& pRecSeqCd, int32_t& pDataNum)
 {
-    m_persons.assign(pRecSeqCd.begin(),
-                     pRecSeqCd.begin() + std::clamp<int32_t>(pDataNum + 1, 0,
-                                                             int32_t(pRecSeqCd.size())));
+    m_persons.assign(
+        pRecSeqCd.begin(),
+        pRecSeqCd.begin() + std::clamp<int32_t>(pDataNum + 1, 0, int32_t(pRecSeqCd.size())));
     m_kanaTab = 99;
     if (m_mainTab == 0) {
         // Already on the address book: the switch would not run, so the list is shown anew.
@@ -227,7 +227,8 @@ void frmList::OtuToAddNotify(std::vector<int32_t>& pRecSeqCd, int32_t& pDataNum)
     SubMainTabClick(0);
 }
 
-// ---- the address-book selector -------------------------------------------------------------------
+// ---- the address-book selector
+// -------------------------------------------------------------------
 
 void frmList::SubAddressComboLoad()
 {

@@ -19,9 +19,9 @@
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/list/ListPictures.h"
-#include "socialbook/list/frmListParts.h"
 #include "socialbook/list/basListRead.h"
 #include "socialbook/list/frmList.h"
+#include "socialbook/list/frmListParts.h"
 
 namespace socialbook {
 
@@ -29,7 +29,6 @@ namespace cc = common::cards;
 namespace fg = platform::flexgrid;
 namespace ms = common::basModalShow;
 using namespace frmList_parts;
-
 
 void frmList::SubListColumnSet()
 {
@@ -62,7 +61,8 @@ void frmList::SubListColumnSet()
     for (int16_t c = 1; c < cols.ListColCount; ++c) {
         const QString caption = grid2->TextMatrix(0, c).trimmed();
         int align = fg::flexAlignLeftCenter;
-        if (caption == QStringLiteral("金額") || caption.isEmpty()) align = fg::flexAlignRightCenter;
+        if (caption == QStringLiteral("金額") || caption.isEmpty())
+            align = fg::flexAlignRightCenter;
         if (caption == QStringLiteral("ＵＲＬ")) m_urlCol = c;
         grid->setColAlignment(c, align);
         grid2->setColAlignment(c, align);
@@ -135,8 +135,8 @@ void frmList::SubListSort(int16_t col)
     if (grid->Rows() - 1 >= 2) {
         grid->setRedraw(false);
         if (col > last) col = int16_t(last);
-        grid->Sort(col, m_sortOrder == 1 ? fg::flexSortGenericAscending
-                                         : fg::flexSortGenericDescending);
+        grid->Sort(col,
+                   m_sortOrder == 1 ? fg::flexSortGenericAscending : fg::flexSortGenericDescending);
     } else {
         if (m_sortCol > last) m_sortCol = int16_t(last);
         if (m_sortCol >= 0) restoreHeader(m_sortCol);
@@ -300,8 +300,9 @@ void frmList::SubListDelete()
     if (n <= 0) return;
     int16_t answer;
     if (c.CardType == 101)
-        answer = ms::FncMsgBox(QStringLiteral("削除してよろしいですか？\r\n(削除すると 家族の情報も失われます。)"),
-                               ms::vbYesNo | ms::vbExclamation, QStringLiteral("メッセージ"));
+        answer = ms::FncMsgBox(
+            QStringLiteral("削除してよろしいですか？\r\n(削除すると 家族の情報も失われます。)"),
+            ms::vbYesNo | ms::vbExclamation, QStringLiteral("メッセージ"));
     else
         answer = cc::basOrb::FncConfirmMsg(5);
     if (answer != ms::vbYes) return;

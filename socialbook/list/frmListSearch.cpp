@@ -104,7 +104,8 @@ frmListSearch::frmListSearch(QWidget* parent)
     textGrid->addWidget(txtSearchMoji, 1, 1);
     root->addWidget(text);
 
-    root->addWidget(new QLabel(QStringLiteral("条件を指定せずに<検索開始>すると全件を表示します。"), this));
+    root->addWidget(
+        new QLabel(QStringLiteral("条件を指定せずに<検索開始>すると全件を表示します。"), this));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     cmdSearch = new QPushButton(QStringLiteral("検索開始"), this);
@@ -179,7 +180,8 @@ void frmListSearch::SubSearch1KeyDisp()
     fraDate->hide();
     if (kind() == 101) {
         BunruiCount = 3;
-        BunruiCaption = {QStringLiteral("分類１"), QStringLiteral("分類２"), QStringLiteral("分類３")};
+        BunruiCaption = {QStringLiteral("分類１"), QStringLiteral("分類２"),
+                         QStringLiteral("分類３")};
         BunruiField = {QStringLiteral("BunruiNm1"), QStringLiteral("BunruiNm2"),
                        QStringLiteral("BunruiNm3")};
     } else {
@@ -208,9 +210,12 @@ void frmListSearch::SubSearch2KeyDisp()
     MojiFieldList.clear();
     std::vector<std::pair<const char*, const char*>> entries;
     if (kind() == 101)
-        entries = {{"名前", "PersonNm"},           {"郵便番号", "住所録自宅.Zip"},
-                   {"住所", "住所録自宅.Address"}, {"勤務先名", "OfficeNm"},
-                   {"部署", "UnitNm"},             {"役職", "PostNm"},
+        entries = {{"名前", "PersonNm"},
+                   {"郵便番号", "住所録自宅.Zip"},
+                   {"住所", "住所録自宅.Address"},
+                   {"勤務先名", "OfficeNm"},
+                   {"部署", "UnitNm"},
+                   {"役職", "PostNm"},
                    {"勤務先住所", "住所録勤務先.Address"}};
     else
         entries = {{"誰から", "FromPersonNm"},
@@ -306,7 +311,8 @@ void frmListSearch::cmdSearchClick()
     }
     if (!key.MojiCaption.isEmpty() || key.KeyCount != 0) state.SearchState[size_t(m_tab)] = 2;
     auto& keep = KeepText[size_t(m_tab)];
-    for (int i = 0; i < BunruiCount && i < 5; ++i) keep[size_t(i)] = cboBunrui[size_t(i)]->currentText();
+    for (int i = 0; i < BunruiCount && i < 5; ++i)
+        keep[size_t(i)] = cboBunrui[size_t(i)]->currentText();
     if (kind() != 101) {
         keep[1] = cboOtuReki->currentText();
         keep[2] = txtOtuNen->text();

@@ -1,8 +1,8 @@
 #include "socialbook/program/OtukiaiProgram.h"
 
-#include "common/cards/CardsData.h"
 #include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardForms.h"
+#include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -29,14 +29,12 @@ void SubRegisterProgramWindows()
     });
     common::WindowRegistry::Register(
         QStringLiteral("frmList"), [](QWidget* parent) -> QWidget* { return new frmList(parent); });
-    common::WindowRegistry::Register(QStringLiteral("frmListSearch"),
-                                     [](QWidget* parent) -> QWidget* {
-                                         return new frmListSearch(parent);
-                                     });
-    common::WindowRegistry::Register(QStringLiteral("frmAddQuill"),
-                                     [](QWidget* parent) -> QWidget* {
-                                         return new frmAddQuill(parent);
-                                     });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmListSearch"),
+        [](QWidget* parent) -> QWidget* { return new frmListSearch(parent); });
+    common::WindowRegistry::Register(
+        QStringLiteral("frmAddQuill"),
+        [](QWidget* parent) -> QWidget* { return new frmAddQuill(parent); });
     // The list printing of the social book: landscape A4, its own kinds printed by its provider.
     common::WindowRegistry::Register(
         QStringLiteral("frmPrintList"), [](QWidget* parent) -> QWidget* {

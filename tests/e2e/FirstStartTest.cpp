@@ -1093,7 +1093,7 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
         << social.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     EXPECT_TRUE(social.shown("frmOtukiai"));
-    EXPECT_EQ(social.find("cboAddress").value("text").toString(), QStringLiteral("住所録1"))
+    EXPECT_EQ(social.find("cboAddressNm").value("text").toString(), QStringLiteral("住所録1"))
         << social.describe().toStdString();
 
     picture(social, "frmList", "socialbook-1-from-panel");

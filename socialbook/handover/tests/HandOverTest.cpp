@@ -85,10 +85,10 @@ protected:
 TEST_F(HandOver, FileOfCardsHasVersionTitlesAndFieldsInOrder)
 {
     const int32_t a = addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだ"),
-                               QStringLiteral("東京都\r\n千代田区\"一番\""), QString(),
-                               QStringLiteral("一行目\r\n二行目"), QStringLiteral("03-1"));
-    const int32_t b = addCard(QStringLiteral("佐藤\"花子\""), QStringLiteral("さとう"),
-                               QString(), QStringLiteral("会社\r\n支店"), QString(), QString());
+                              QStringLiteral("東京都\r\n千代田区\"一番\""), QString(),
+                              QStringLiteral("一行目\r\n二行目"), QStringLiteral("03-1"));
+    const int32_t b = addCard(QStringLiteral("佐藤\"花子\""), QStringLiteral("さとう"), QString(),
+                              QStringLiteral("会社\r\n支店"), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({b, a}, nullptr));
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 4);
@@ -162,30 +162,30 @@ TEST_F(HandOver, SecondReadingIsHiraganaOnlyForAKanaStart)
 // that did not go out is touched.
 TEST_F(HandOver, ReturnedFileUpdatesAddsAndDeletesOnlyWhatWentOut)
 {
-    const int32_t a = addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだ"),
-                               QStringLiteral("旧住所"), QString(), QStringLiteral("メモ"),
-                               QString());
+    const int32_t a =
+        addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだ"), QStringLiteral("旧住所"),
+                QString(), QStringLiteral("メモ"), QString());
     const int32_t b = addCard(QStringLiteral("佐藤花子"), QStringLiteral("さとう"), QString(),
-                               QString(), QString(), QString());
-    const int32_t kept = addCard(QStringLiteral("鈴木一郎"), QStringLiteral("すずき"),
-                                  QString(), QString(), QString(), QString());
+                              QString(), QString(), QString());
+    const int32_t kept = addCard(QStringLiteral("鈴木一郎"), QStringLiteral("すずき"), QString(),
+                                 QString(), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({a, b}, nullptr));
     // The address book's titles with the second names it may use.
     QStringList titles = {QStringLiteral("名前"), QStringLiteral("ふりがな"),
                           QStringLiteral("住所"), QStringLiteral("住所２"),
-                          QStringLiteral("MEMO"), QStringLiteral("RID"), QStringLiteral("etc")};
-    writeReturn(titles,
-                {{QStringLiteral("山田太郎"), QStringLiteral("ヤマダ"), QStringLiteral("新\x01\x02住所"),
-                  QStringLiteral("会社住所"), QStringLiteral("一\x01\x02二"), QString::number(a),
-                  QStringLiteral("1")},
-                 {QStringLiteral("新人"), QStringLiteral("しんじん"), QString(), QString(),
-                  QString(), QString(), QStringLiteral("2")},
-                 {QStringLiteral("誰か"), QString(), QString(), QString(), QString(),
-                  QStringLiteral("999"), QStringLiteral("1")},
-                 {QString(), QString(), QString(), QString(), QString(), QString::number(kept),
-                  QStringLiteral("3")},
-                 {QString(), QString(), QString(), QString(), QString(), QString::number(b),
-                  QStringLiteral("3")}});
+                          QStringLiteral("MEMO"), QStringLiteral("RID"),
+                          QStringLiteral("etc")};
+    writeReturn(titles, {{QStringLiteral("山田太郎"), QStringLiteral("ヤマダ"),
+                          QStringLiteral("新\x01\x02住所"), QStringLiteral("会社住所"),
+                          QStringLiteral("一\x01\x02二"), QString::number(a), QStringLiteral("1")},
+                         {QStringLiteral("新人"), QStringLiteral("しんじん"), QString(), QString(),
+                          QString(), QString(), QStringLiteral("2")},
+                         {QStringLiteral("誰か"), QString(), QString(), QString(), QString(),
+                          QStringLiteral("999"), QStringLiteral("1")},
+                         {QString(), QString(), QString(), QString(), QString(),
+                          QString::number(kept), QStringLiteral("3")},
+                         {QString(), QString(), QString(), QString(), QString(), QString::number(b),
+                          QStringLiteral("3")}});
     EXPECT_TRUE(handover::SubReadCsv(answer()));
     EXPECT_EQ(asked, (QStringList{handover::msg::kNoRecord, handover::msg::kDone}));
     EXPECT_EQ(cell(QStringLiteral("SELECT Address"),
@@ -227,7 +227,7 @@ TEST_F(HandOver, FieldBackAsSentKeepsTheStoredText)
 {
     const QString stored = QStringLiteral("髙橋①𠮷野");
     const int32_t a = addCard(stored, QStringLiteral("たかはし"), QString(), QString(), QString(),
-                               QStringLiteral("03-1"));
+                              QStringLiteral("03-1"));
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     // The file comes back as it went, with the flag 1 and a new telephone number.
     QStringList lines = fileLines();
@@ -249,7 +249,7 @@ TEST_F(HandOver, FieldBackAsSentKeepsTheStoredText)
 TEST_F(HandOver, UnreadableFilesChangeNothing)
 {
     const int32_t a = addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
-                               QString(), QString(), QString());
+                              QString(), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     struct Case
     {
@@ -258,7 +258,8 @@ TEST_F(HandOver, UnreadableFilesChangeNothing)
     };
     for (const Case& c :
          {Case{{QStringLiteral("何か"), QStringLiteral("別")}, handover::msg::kUnreadable},
-          Case{{QStringLiteral("氏名"), QStringLiteral("レコードフラグ")}, handover::msg::kUnreadable},
+          Case{{QStringLiteral("氏名"), QStringLiteral("レコードフラグ")},
+               handover::msg::kUnreadable},
           Case{{QStringLiteral("氏名"), QStringLiteral("RID")}, handover::msg::kUnreadable}}) {
         asked.clear();
         writeReturn(c.titles, {{QString(), QString::number(a)}});
@@ -276,7 +277,7 @@ TEST_F(HandOver, UnreadableFilesChangeNothing)
 TEST_F(HandOver, DuplicateNameQuestionAndCancelStopsWithTheEndMessage)
 {
     addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(), QString(), QString(),
-             QString());
+            QString());
     const QStringList titles = {QStringLiteral("氏名"), QStringLiteral("RID"),
                                 QStringLiteral("レコードフラグ")};
     writeReturn(titles, {{QStringLiteral("山田"), QString(), QStringLiteral("2")},
@@ -298,7 +299,7 @@ TEST_F(HandOver, DuplicateNameQuestionAndCancelStopsWithTheEndMessage)
 TEST_F(HandOver, ClassificationNamesAndExtractionPairsComeBack)
 {
     const int32_t a = addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
-                               QString(), QString(), QString());
+                              QString(), QString(), QString());
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     QStringList lines = fileLines();
     QStringList titles = FncSplitLine(lines[1]);
@@ -310,13 +311,14 @@ TEST_F(HandOver, ClassificationNamesAndExtractionPairsComeBack)
     EXPECT_TRUE(handover::SubReadCsv(answer()));
     EXPECT_EQ(cell(QStringLiteral("SELECT Bunrui2"), QStringLiteral("FROM 住所録分類")).toString(),
               QStringLiteral("仕事"));
-    EXPECT_EQ(cell(QStringLiteral("SELECT Extraction2"), QStringLiteral("FROM 抽出条件")).toString(),
-              QStringLiteral("00000001 00000000 0"));
+    EXPECT_EQ(
+        cell(QStringLiteral("SELECT Extraction2"), QStringLiteral("FROM 抽出条件")).toString(),
+        QStringLiteral("00000001 00000000 0"));
     // The next file carries them out again.
     ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
     lines = fileLines();
-    EXPECT_EQ(FncSplitLine(lines[1]).mid(108), (QStringList{QStringLiteral("友人"),
-                                                            QStringLiteral("00000001 00000000 0")}));
+    EXPECT_EQ(FncSplitLine(lines[1]).mid(108),
+              (QStringList{QStringLiteral("友人"), QStringLiteral("00000001 00000000 0")}));
     EXPECT_EQ(FncSplitLine(lines[2])[76], QStringLiteral("家族"));
 }
 
@@ -359,10 +361,10 @@ protected:
         auto db = platform::jet::Database::create(path, &err);
         EXPECT_TRUE(db);
         QStringList cols;
-        for (const char* c : {"Address", "Address2", "Bikou", "CallName", "CompanyName",
-                              "ContactName", "CountryCode", "CountryCode2", "Fax", "Fax2",
-                              "Keisyo", "Phone", "Phone2", "PostalCode", "PostalCode2", "Section",
-                              "Tyuu", "Yakusyoku"})
+        for (const char* c :
+             {"Address", "Address2", "Bikou", "CallName", "CompanyName", "ContactName",
+              "CountryCode", "CountryCode2", "Fax", "Fax2", "Keisyo", "Phone", "Phone2",
+              "PostalCode", "PostalCode2", "Section", "Tyuu", "Yakusyoku"})
             cols << QString::fromLatin1(c) + QStringLiteral(" TEXT(255)");
         for (int i = 1; i <= 3; ++i)
             for (const char* c : {"EMailName", "EMailNo", "HomePageName", "HomePageNo"})
@@ -378,9 +380,10 @@ protected:
                               "PrintJitakuOrCompanyFlag", "SenderSelect", "RFLAG"})
             cols << QString::fromLatin1(c) + QStringLiteral(" BYTE");
         cols << QStringLiteral("BunruiFlag LONG") << QStringLiteral("RID LONG");
-        EXPECT_TRUE(db->execute(QStringLiteral("CREATE TABLE Quillane6 (") + cols.join(", ") + ")",
-                                &err));
-        EXPECT_TRUE(db->execute(QStringLiteral("CREATE TABLE Quillane6Class (Name TEXT(255))"), &err));
+        EXPECT_TRUE(
+            db->execute(QStringLiteral("CREATE TABLE Quillane6 (") + cols.join(", ") + ")", &err));
+        EXPECT_TRUE(
+            db->execute(QStringLiteral("CREATE TABLE Quillane6Class (Name TEXT(255))"), &err));
         int32_t rid = 0;
         for (const auto& [name, flag] : cards)
             EXPECT_TRUE(db->execute(QStringLiteral("INSERT INTO Quillane6 (ContactName, CallName, "
@@ -391,7 +394,8 @@ protected:
                                     &err));
         for (int i = 1; i <= classes; ++i)
             EXPECT_TRUE(db->execute(
-                QStringLiteral("INSERT INTO Quillane6Class (Name) VALUES ('分類%1')").arg(i), &err));
+                QStringLiteral("INSERT INTO Quillane6Class (Name) VALUES ('分類%1')").arg(i),
+                &err));
         db.reset();
         return path;
     }
@@ -460,20 +464,20 @@ TEST_F(QuillImport, TextFileFieldsByPositionAndAnExistingFolderIsPassedOver)
     for (int i = 1; i <= 44; ++i) fields << QStringLiteral("f%1").arg(i);
     fields[0] = QStringLiteral("田中");
     fields[41] = QStringLiteral("1");
-    const QByteArray text = "title\r\n" +
-                            platform::text::toCp932(QLatin1Char('"') +
-                                                    fields.join(QStringLiteral("\",\"")) +
-                                                    QStringLiteral("\"\r\n"));
+    const QByteArray text =
+        "title\r\n" +
+        platform::text::toCp932(QLatin1Char('"') + fields.join(QStringLiteral("\",\"")) +
+                                QStringLiteral("\"\r\n"));
     ASSERT_TRUE(handover::basMDBQuillAddress::FncQuillImport(writeText("list.csv", text)));
     EXPECT_TRUE(QFile::exists(dataFolder() + QStringLiteral("Address%1/keep.txt").arg(next)));
     const int32_t n = next + 1;
     EXPECT_EQ(bookCell(n, QStringLiteral("SELECT PersonNm"), QStringLiteral("FROM 住所録メイン"))
                   .toString(),
               QStringLiteral("田中"));
-    EXPECT_EQ(bookCell(n, QStringLiteral("SELECT CardMemo"), QStringLiteral("FROM メモ")).toString(),
-              QStringLiteral("f41"));
-    EXPECT_EQ(handover::basMDBQuillAddress::SubCsvSplit(line, 44),
-              (QStringList{"a", "b", "d"}));
+    EXPECT_EQ(
+        bookCell(n, QStringLiteral("SELECT CardMemo"), QStringLiteral("FROM メモ")).toString(),
+        QStringLiteral("f41"));
+    EXPECT_EQ(handover::basMDBQuillAddress::SubCsvSplit(line, 44), (QStringList{"a", "b", "d"}));
     EXPECT_EQ(handover::basMDBQuillAddress::SubCsvSplit(QStringLiteral("a,\"b\",c"), 44),
               (QStringList{"a", "b", "c"}));
     EXPECT_EQ(handover::basMDBQuillAddress::SubCsvSplit(QStringLiteral("a,b,c"), 2),

@@ -37,8 +37,8 @@ inline int32_t addCard(const QString& name, const QString& yomi, const QString& 
     basMDBAddress::SubAddressClear(s.WorkRec, 2);
     basMDBAddress::SubWebAddressClear();
     const int32_t code = OtukiaiCards::FncNextCardCode(101);
-    s.AddressMainRec.RecSeqCd = s.HomeRec.RecSeqCd = s.WorkRec.RecSeqCd =
-        s.AddressWebRec.RecSeqCd = code;
+    s.AddressMainRec.RecSeqCd = s.HomeRec.RecSeqCd = s.WorkRec.RecSeqCd = s.AddressWebRec.RecSeqCd =
+        code;
     s.AddressMainRec.PersonNm = c.name;
     s.AddressMainRec.Yomi1 = c.yomi;
     s.AddressMainRec.Yomi2 = handover::FncYomiHiragana(c.yomi);

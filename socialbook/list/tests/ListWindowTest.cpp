@@ -75,7 +75,8 @@ protected:
         list::SubSearchReset();
         ms::SubSetModalFlg(0);
         ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-            if (r.prompt.startsWith(common::printedToPdfText(QString()).left(4))) return int16_t(ms::vbOK);
+            if (r.prompt.startsWith(common::printedToPdfText(QString()).left(4)))
+                return int16_t(ms::vbOK);
             asked << r.prompt;
             if (answers.empty()) return int16_t(ms::vbOK);
             const int16_t a = answers.front();
@@ -198,17 +199,18 @@ TEST_F(ListWindow, KanaTabsShowTheirCardsAndTheTabIsRemembered)
         int tab;
         QStringList names;
     };
-    for (const Case& c : {Case{0, {"相田", "加藤", "佐藤", "Smith", "無読"}},
-                          Case{1, {"相田"}}, Case{2, {"加藤"}}, Case{3, {"佐藤"}},
-                          Case{4, {}}, Case{11, {"Smith", "無読"}}}) {
+    for (const Case& c :
+         {Case{0, {"相田", "加藤", "佐藤", "Smith", "無読"}}, Case{1, {"相田"}}, Case{2, {"加藤"}},
+          Case{3, {"佐藤"}}, Case{4, {}}, Case{11, {"Smith", "無読"}}}) {
         click(QStringLiteral("picTab%1").arg(c.tab));
         QStringList names = shownNames();
         names.sort();
         QStringList expected = c.names;
         expected.sort();
         EXPECT_EQ(names, expected) << c.tab;
-        EXPECT_EQ(platform::ini::getInt(ini(), QStringLiteral("住所一覧"), QStringLiteral("タブ"), -1),
-                  c.tab);
+        EXPECT_EQ(
+            platform::ini::getInt(ini(), QStringLiteral("住所一覧"), QStringLiteral("タブ"), -1),
+            c.tab);
         EXPECT_EQ(control<QLabel>(QStringLiteral("ken"))->text(),
                   QStringLiteral("0/%1").arg(c.names.size()));
     }
@@ -337,13 +339,16 @@ TEST_F(ListWindow, GiftSearchByEraYearAndTheOptionStrip)
         QString label;
         QStringList rows;
     };
-    for (const Case& c :
-         {Case{QStringLiteral("平成"), QStringLiteral("17"),
-               QStringLiteral("GiftDate >= 20050000 AND GiftDate <= 20059999"),
-               QStringLiteral("2005年度"), {"菓子"}},
-          Case{QStringLiteral("西暦"), QStringLiteral("5"),
-               QStringLiteral("GiftDate >= 50000 AND GiftDate <= 59999"), QStringLiteral("5年度"),
-               {"茶"}}}) {
+    for (const Case& c : {Case{QStringLiteral("平成"),
+                               QStringLiteral("17"),
+                               QStringLiteral("GiftDate >= 20050000 AND GiftDate <= 20059999"),
+                               QStringLiteral("2005年度"),
+                               {"菓子"}},
+                          Case{QStringLiteral("西暦"),
+                               QStringLiteral("5"),
+                               QStringLiteral("GiftDate >= 50000 AND GiftDate <= 59999"),
+                               QStringLiteral("5年度"),
+                               {"茶"}}}) {
         if (!search->isVisible()) click(QStringLiteral("imgToolIcon0"));
         era->setCurrentIndex(era->findText(c.era));
         emit era->activated(era->currentIndex());
@@ -408,11 +413,11 @@ TEST_F(ListWindow, NewBookFromTheSelector)
     click(QStringLiteral("cmdAddressNm"));
     EXPECT_EQ(TypedName::lastType, 1);
     EXPECT_EQ(books->itemText(1), QStringLiteral("仕事"));
-    EXPECT_EQ(scalar(dataFolder() + QStringLiteral("SetAdd.mdb"),
-                     QStringLiteral("SELECT AddressNm AS v"),
-                     QStringLiteral("FROM 住所録設定 WHERE AddressCd=2"), QStringLiteral("v"))
-                  .toString(),
-              QStringLiteral("仕事"));
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("SetAdd.mdb"), QStringLiteral("SELECT AddressNm AS v"),
+               QStringLiteral("FROM 住所録設定 WHERE AddressCd=2"), QStringLiteral("v"))
+            .toString(),
+        QStringLiteral("仕事"));
     // Back to the first book and its card.
     books->setCurrentIndex(0);
     emit books->activated(0);
@@ -556,7 +561,7 @@ TEST_F(ListWindowPrint, AddressWithAnOfficeAfterNineBlocksStartsThePageAfter)
     // Four cards with an office (eight blocks) and one without make nine blocks.
     for (int i = 1; i <= 4; ++i)
         addCard(QStringLiteral("甲%1").arg(i), QStringLiteral("あ%1").arg(i), QString(),
-                 QStringLiteral("会社%1").arg(i));
+                QStringLiteral("会社%1").arg(i));
     addCard(QStringLiteral("乙5"), QStringLiteral("い5"));
     addCard(QStringLiteral("丙6"), QStringLiteral("う6"), QString(), QStringLiteral("会社6"));
     refresh();
@@ -579,14 +584,23 @@ TEST_F(ListWindowPrint, GiftsFifteenAPageUnderTheSearchKey)
 {
     click(QStringLiteral("ImgMainTabIcon1"));
     for (int i = 1; i <= 16; ++i)
-        addGift(103, QStringLiteral("品%1").arg(i, 2, 10, QLatin1Char('0')), 20050101 + i, 1000 * i);
+        addGift(103, QStringLiteral("品%1").arg(i, 2, 10, QLatin1Char('0')), 20050101 + i,
+                1000 * i);
     addGift(103, QStringLiteral("別年"), 20100101, 10);
     list::SearchKeyType& key = list::searchState().SearchKey[1];
     key.KeyCount = 2;
-    key.Key[1] = {QStringLiteral("年度"), QStringLiteral("GiftDate"), QStringLiteral("20050000"),
-                  QStringLiteral("2005年度"), 1, QStringLiteral(">=")};
-    key.Key[2] = {QStringLiteral("年度"), QStringLiteral("GiftDate"), QStringLiteral("20059999"),
-                  QString(), 1, QStringLiteral("<=")};
+    key.Key[1] = {QStringLiteral("年度"),
+                  QStringLiteral("GiftDate"),
+                  QStringLiteral("20050000"),
+                  QStringLiteral("2005年度"),
+                  1,
+                  QStringLiteral(">=")};
+    key.Key[2] = {QStringLiteral("年度"),
+                  QStringLiteral("GiftDate"),
+                  QStringLiteral("20059999"),
+                  QString(),
+                  1,
+                  QStringLiteral("<=")};
     list::searchState().SearchState[1] = 2;
     refresh();
     ASSERT_EQ(grid->Rows(), 17);
