@@ -43,7 +43,7 @@ struct SocialRoot
         if (!socialbook::OtukiaiTemplates::buildOtukiaiTemplates(templates.path() + "/", &error))
             return;
         const QString root = data.path() + "/";
-        for (const QString sub : {QStringLiteral("Def/Orbdef/"), QStringLiteral("Def/Comdef/")}) {
+        for (const QString& sub : {QStringLiteral("Def/Orbdef/"), QStringLiteral("Def/Comdef/")}) {
             QDir().mkpath(root + sub);
             for (const QString& f : QDir(templates.path() + "/" + sub).entryList(QDir::Files))
                 QFile::copy(templates.path() + "/" + sub + f, root + sub + f);

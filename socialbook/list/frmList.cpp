@@ -302,7 +302,7 @@ void frmList::buildMenus()
     connect(mnuDataItem[6], &QAction::triggered, this, [this] { SubListClose(); });
     connect(mnuToolItem[1], &QAction::triggered, this, [this] { SubColumnOrder(); });
     connect(mnuOptionItem[0], &QAction::triggered, this, [this] { SubCardShow(); });
-    connect(mnuOptionItem[1], &QAction::triggered, this, [this] { SubToAddressList(); });
+    connect(mnuOptionItem[1], &QAction::triggered, this, [this] { SubOtuAddStart(); });
     connect(mnuHelpItem[0], &QAction::triggered, this, [this] { SubListHelp(); });
 }
 
@@ -319,7 +319,7 @@ void frmList::onToolIcon(int index)
             SubHagakiPrint();
             break;
         case 8:
-            SubToAddressList();
+            SubOtuAddStart();
             break;
         case 2:
             SubColumnOrder();
@@ -396,6 +396,8 @@ void frmList::FrmUnload(int16_t& pCancel)
 
 void frmList::showEvent(QShowEvent* event)
 {
+    // The first show loads the window, whoever shows it.
+    if (!m_loaded) loadWindow();
     OtukiaiListWindow::showEvent(event);
     layoutControls();
 }

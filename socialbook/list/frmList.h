@@ -68,7 +68,8 @@ public:
     void SubListSearch();
     void SubListPrint();
     void SubHagakiPrint();
-    void SubToAddressList();
+    // 住所録へ: the address-book search for the partners of the listed gifts.
+    void SubOtuAddStart();
     void SubColumnOrder();
     void SubCardShow();
     void SubListHelp();
@@ -98,6 +99,9 @@ private:
     void SubAddressComboLoad();
     void cboAddressNmClick();
     void cmdAddressNmClick();
+    // The answers of the naming dialog: creating (1 a name given) and renaming.
+    void EvtFrmAddressNm_ULoadForm(int16_t pEditMode, const QString& pAddressNm);
+    void EvtFrmAddressNmChg_ULoadForm(int16_t pEditMode, const QString& pAddressNm);
     void onRowEntry();
     void openUrl();
     void layoutControls();

@@ -180,7 +180,7 @@ void frmList::SubCallHagakiHide()
     Q_EMIT ULoadForm();
 }
 
-void frmList::SubToAddressList()
+void frmList::SubOtuAddStart()
 {
     cc::CardState& c = card();
     if (c.ListLastRow < 0) {
@@ -256,20 +256,7 @@ void frmList::cboAddressNmClick()
         QString name;
         dialog->FncShowModal(this, mode, name);
         delete dynamic_cast<QWidget*>(dialog);
-        if (mode != 1) {
-            cboAddressNm->setCurrentIndex(0);
-            if (cboAddressNm->count() > 1) cboAddressNmClick();
-            return;
-        }
-        int32_t code = 0;
-        list::FncAddressBookCreate(name, code);
-        cboAddressNm->setItemText(index, name);
-        cboAddressNm->setItemData(index, code);
-        cboAddressNm->addItem(kNewBook, 0);
-        otukiai().AddressBookList.append(AddressBookEntry{code, name});
-        otukiai().AddressBookCount += 1;
-        cboAddressNm->setCurrentIndex(index);
-        cboAddressNmClick();
+        EvtFrmAddressNm_ULoadForm(mode, name);
         return;
     }
     const int32_t code = cboAddressNm->itemData(index).toInt();
@@ -293,12 +280,38 @@ void frmList::cmdAddressNmClick()
     dialog->FncShowModal(this, mode, name);
     delete dynamic_cast<QWidget*>(dialog);
     ms::SubSetModalFlg(0);
-    if (mode != 1) return;
+    EvtFrmAddressNmChg_ULoadForm(mode, name);
+}
+
+void frmList::EvtFrmAddressNm_ULoadForm(int16_t pEditMode, const QString& pAddressNm)
+{
+    if (pEditMode != 1) {
+        // Without a new book the first book is the one in use.
+        cboAddressNm->setCurrentIndex(0);
+        if (cboAddressNm->count() > 1) cboAddressNmClick();
+        return;
+    }
+    const int index = cboAddressNm->count() - 1;
+    int32_t code = 0;
+    list::FncAddressBookCreate(pAddressNm, code);
+    cboAddressNm->setItemText(index, pAddressNm);
+    cboAddressNm->setItemData(index, code);
+    cboAddressNm->addItem(kNewBook, 0);
+    otukiai().AddressBookList.append(AddressBookEntry{code, pAddressNm});
+    otukiai().AddressBookCount += 1;
+    cboAddressNm->setCurrentIndex(index);
+    cboAddressNmClick();
+}
+
+void frmList::EvtFrmAddressNmChg_ULoadForm(int16_t pEditMode, const QString& pAddressNm)
+{
+    const int index = cboAddressNm->currentIndex();
+    if (pEditMode != 1 || index < 0 || index == cboAddressNm->count() - 1) return;
     const int32_t code = cboAddressNm->itemData(index).toInt();
-    list::FncAddressBookRename(code, name);
-    cboAddressNm->setItemText(index, name);
+    list::FncAddressBookRename(code, pAddressNm);
+    cboAddressNm->setItemText(index, pAddressNm);
     for (AddressBookEntry& e : otukiai().AddressBookList)
-        if (e.AddressCd == code) e.AddressNm = name;
+        if (e.AddressCd == code) e.AddressNm = pAddressNm;
 }
 
 }  // namespace socialbook
