@@ -1150,7 +1150,7 @@ TEST_F(InstalledSuite, SocialBookListReadsReturnedAddressesAndHandsThemOver)
         << social.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     picture(social, "frmAddQuill", "socialbook-list-1-read-back");
-    ASSERT_TRUE(social.answerJapanese("OK"));
+    ASSERT_TRUE(social.answerJapanese("Ok"));
     ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
     // The kana tabs: 全 lists the three, あ the two whose reading begins with あ.
     ASSERT_TRUE(social.click("picTab0"));
