@@ -399,7 +399,8 @@ void columnLines(ListPrintJob& job, const ListColumns& cols, int lines)
 
 }  // namespace
 
-void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float fontSize)
+void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float fontSize,
+                    ListPrintProvider* provider)
 {
     clsPrint& p = *job.print;
     p.DrawStyle(0);
@@ -452,7 +453,7 @@ void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float
             ++job.skipped;
             continue;
         }
-        if (!SubSetListValues(job)) continue;
+        if (!(provider && provider->SubSetListValues(job)) && !SubSetListValues(job)) continue;
         std::vector<std::vector<QString>> cells(cols.item.size());
         // Without a shown column a row has nothing to print and takes no line.
         size_t h = cols.item.empty() ? 0 : 1;

@@ -16,6 +16,7 @@ QString SubTakeLine(QString& rest, int width);
 bool SubSetListValues(ListPrintJob& job);
 
 // The whole job at the chosen font size.
-void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float fontSize);
+void SubPrListOrder(ListPrintJob& job, const ListRows& rows, int selCount, float fontSize,
+                    ListPrintProvider* provider = nullptr);
 
 }  // namespace common::cardlist

@@ -83,6 +83,11 @@ public:
     // The address rows: part 0 the home part, 1 the work part of the entry just read, into
     // CellValue; AddrNextPart 1 when the work part follows the home part, AddrPartKind the part.
     virtual void SubSetAddressPart(ListPrintJob& job, int part) = 0;
+    // The cells of the list order (cell n the value of list item n) of the card just read;
+    // false for a kind the program does not print.
+    virtual bool SubSetListValues(ListPrintJob& /*job*/) { return false; }
+    // Whether Cancel at the memo question leaves the dialog open (else it closes it).
+    virtual bool FncMemoCancelKeepsDialog() const { return false; }
 };
 
 // The kinds laid out on A4 landscape.

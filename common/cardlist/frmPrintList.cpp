@@ -250,7 +250,7 @@ void frmPrintList::SubPrintJob(int index)
             ms::FncMsgBox(QStringLiteral("メモの印刷をしますか？"),
                           ms::vbYesNoCancel | ms::vbQuestion, QStringLiteral("メッセージ"));
         if (memoAnswer == ms::vbCancel) {
-            close();
+            if (!m_provider || !m_provider->FncMemoCancelKeepsDialog()) close();
             return;
         }
     }
@@ -348,7 +348,8 @@ void frmPrintList::drawPages(ListPrintJob& job, int selCount, int memoAnswer)
     job.searched = !keys.isEmpty();
     SubSetFixedColumns(job);
     if (opt2[1]->isChecked()) {
-        SubPrListOrder(job, *m_rows, selCount, cboFontSize->currentText().toFloat());
+        SubPrListOrder(job, *m_rows, selCount, cboFontSize->currentText().toFloat(),
+                       m_provider.get());
         return;
     }
     switch (job.kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <cstdint>
@@ -89,6 +90,11 @@ struct CardData
     // The end step of the operation check: changed databases compacted and backed up, the run
     // flag set back.
     std::function<bool()> OperateEnd;
+    // Kinds whose list the program describes itself (the social book's address book and gift
+    // lists): the captions of items 1..n, and the cell text of an item for the card record in
+    // hand. Unset: the kind has no list of its own here.
+    std::function<QStringList(int16_t kind)> ListCaptions;
+    std::function<QString(int16_t kind, int16_t item)> ListCell;
 };
 
 struct CardsState

@@ -475,7 +475,13 @@ void SubSetListRow()
     basOrb::SubSetTaniNames();
     const int16_t kind = cardState().CardType;
     const Table& table = tableOf(kind);
-    if (table.empty()) return;
+    if (table.empty()) {
+        const auto& cell = cards().Data.ListCell;
+        if (!cell) return;
+        for (int16_t i = 1; i < columns.ListColCount && size_t(i) < columns.ListColIds.size(); ++i)
+            SubSetCell(columns.ListColPos, cell(kind, columns.ListColIds[size_t(i)]));
+        return;
+    }
     for (int16_t i = 1; i < columns.ListColCount && size_t(i) < columns.ListColIds.size(); ++i) {
         const int16_t item = columns.ListColIds[size_t(i)];
         const QString value = item >= 1 && item <= int(table.size())
@@ -503,7 +509,13 @@ namespace basCard {
 void SubGetColumnCaptions(int16_t kind, QStringList& captions, int16_t& count)
 {
     const Table& table = tableOf(kind);
-    if (table.empty()) return;
+    if (table.empty()) {
+        const auto& own = cards().Data.ListCaptions;
+        if (!own) return;
+        captions = own(kind);
+        count = int16_t(captions.size());
+        return;
+    }
     const int list = addedList(kind);
     captions.clear();
     for (size_t i = 0; i < table.size(); ++i)

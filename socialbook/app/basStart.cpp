@@ -66,7 +66,7 @@ bool windowsOpen()
 void emptyBookTest(bool cardFirst)
 {
     frmOtukiai* main = MainForm();
-    frmList* list = ListForm();
+    OtukiaiListWindow* list = ListForm();
     if (!main || main->PROSelelct() != 0) return;
     basAddress::SubAddressListLoad(1);
     if (otukiai().AddressBookCount > 0) return;
@@ -74,6 +74,8 @@ void emptyBookTest(bool cardFirst)
         if (main) main->close();
         if (list) list->close();
     } else {
+        // Both go: the list does not step aside for a card window that is going too.
+        if (main) main->setVisibleMode(0);
         if (list) list->close();
         if (main) main->close();
     }
@@ -103,14 +105,14 @@ QPointer<frmOtukiai>& MainForm()
     return form;
 }
 
-QPointer<frmList>& ListForm()
+QPointer<OtukiaiListWindow>& ListForm()
 {
-    static QPointer<frmList> form;
+    static QPointer<OtukiaiListWindow> form;
     return form;
 }
 
 void SetMainForm(frmOtukiai* form) { MainForm() = form; }
-void SetListForm(frmList* form) { ListForm() = form; }
+void SetListForm(OtukiaiListWindow* form) { ListForm() = form; }
 
 bool FncStart(const QString& command)
 {
@@ -149,7 +151,7 @@ bool FncCmdDispatch(const QString& command, const QString& second)
     basOtukiai::SubSetKanaRows();
     bool result = false;
     frmOtukiai* main = MainForm();
-    frmList* list = ListForm();
+    OtukiaiListWindow* list = ListForm();
     switch (code) {
         case 0:
         case 1:

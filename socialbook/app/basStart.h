@@ -9,7 +9,7 @@
 // its command text to FncStart, which prepares the folders and then runs FncCmdDispatch.
 namespace socialbook {
 class frmOtukiai;
-class frmList;
+class OtukiaiListWindow;
 }  // namespace socialbook
 
 namespace socialbook::basStart {
@@ -44,8 +44,8 @@ bool FncStart(const QString& command);
 bool FncCmdDispatch(const QString& command, const QString& second);
 
 QPointer<frmOtukiai>& MainForm();
-QPointer<frmList>& ListForm();
+QPointer<OtukiaiListWindow>& ListForm();
 void SetMainForm(frmOtukiai* form);
-void SetListForm(frmList* form);
+void SetListForm(OtukiaiListWindow* form);
 
 }  // namespace socialbook::basStart

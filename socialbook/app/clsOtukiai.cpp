@@ -1,5 +1,6 @@
 #include "socialbook/app/clsOtukiai.h"
 
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basStart.h"
 
@@ -34,10 +35,13 @@ void clsOtukiai::createWindows()
     mMainForm = new frmOtukiai();
     connect(mMainForm, &frmOtukiai::ULoadForm, this, &clsOtukiai::mMainForm_ULoadForm);
     basStart::SetMainForm(mMainForm);
-    mListForm = new frmList();
-    connect(mListForm, &frmList::ULoadForm, this, &clsOtukiai::mListForm_ULoadForm);
-    connect(mListForm, &frmList::QuillLoad, this, &clsOtukiai::QuillStart);
-    connect(mListForm, &frmList::QuillLoad2, this, &clsOtukiai::QuillStart2);
+    mListForm =
+        common::WindowRegistry::CreateAs<OtukiaiListWindow>(QStringLiteral("frmList"), nullptr);
+    if (mListForm) {
+        connect(mListForm, &OtukiaiListWindow::ULoadForm, this, &clsOtukiai::mListForm_ULoadForm);
+        connect(mListForm, &OtukiaiListWindow::QuillLoad, this, &clsOtukiai::QuillStart);
+        connect(mListForm, &OtukiaiListWindow::QuillLoad2, this, &clsOtukiai::QuillStart2);
+    }
     basStart::SetListForm(mListForm);
 }
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "socialbook/app/frmList.h"
+#include "socialbook/app/OtukiaiListWindow.h"
 #include "socialbook/app/frmOtukiai.h"
 
 // The social book's public class, served on the session bus. MainShow and QuillRetShow open
@@ -21,7 +21,7 @@ public:
     explicit clsOtukiai(QObject* parent = nullptr);
     ~clsOtukiai() override;
     frmOtukiai* mainWindow() const { return mMainForm; }
-    frmList* listWindow() const { return mListForm; }
+    OtukiaiListWindow* listWindow() const { return mListForm; }
 
 public Q_SLOTS:
     bool FncEndCheck(qint16 pNo);
@@ -50,7 +50,7 @@ private:
     void releaseWindows();
 
     QPointer<frmOtukiai> mMainForm;
-    QPointer<frmList> mListForm;
+    QPointer<OtukiaiListWindow> mListForm;
 };
 
 }  // namespace socialbook

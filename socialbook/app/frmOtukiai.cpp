@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/cards/CardsState.h"
+#include "common/ui/basModalShow.h"
 #include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
 
@@ -33,7 +35,18 @@ frmOtukiai::frmOtukiai(QWidget* parent) : OtukiaiWindow(parent)
     resize(640, 480);
 }
 
-void frmOtukiai::GetTab(int16_t index) { m_kind = index >= 0 && index <= 2 ? index : 0; }
+void frmOtukiai::GetTab(int16_t index)
+{
+    m_kind = index >= 0 && index <= 2 ? index : 0;
+    static const int16_t kinds[3] = {101, 103, 102};
+    common::cards::cardState().CardType = kinds[m_kind];
+}
+
+int16_t frmOtukiai::FncFrmUnLoad(int16_t flag)
+{
+    Q_UNUSED(flag);
+    return common::basModalShow::FncGetModalFlg() == 1 ? 0 : -1;
+}
 
 void frmOtukiai::ShowCard()
 {
@@ -41,6 +54,7 @@ void frmOtukiai::ShowCard()
                    QStringLiteral(" カード)"));
     m_lblKind->setText(kindName(m_kind));
     markLoaded();
+    m_visibleMode = 1;
     show();
 }
 

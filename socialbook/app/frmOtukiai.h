@@ -21,11 +21,18 @@ public:
     // last ("OrbList.ini" is not read yet: the address book).
     void GetTab(int16_t index);
     int16_t PROSelelct() const { return m_kind; }
+    void PROSelelct(int16_t index) { GetTab(index); }
+    // 1 while the card window is shown.
+    int16_t VisibleMode() const { return m_visibleMode; }
+    void setVisibleMode(int16_t mode) { m_visibleMode = mode; }
+    // 0 refused (a modal box is up), -1 the caller may go on.
+    int16_t FncFrmUnLoad(int16_t flag);
     // Shows the window on the chosen kind.
     void ShowCard();
 
 private:
     int16_t m_kind = 0;
+    int16_t m_visibleMode = 0;
     QLabel* m_lblKind = nullptr;
 };
 

@@ -308,6 +308,12 @@ void SubInstallCardData()
     };
     data.Connection = [](int16_t kind) { return basMDBIoOrb::FncGetDBIO(kind); };
     data.CloseDb = [](int16_t kind) { basMDBIoOrb::FncDBClose(kind); };
+    data.ListCaptions = [](int16_t kind) {
+        QStringList captions = FncColumnCaptions(kind);
+        if (!captions.isEmpty()) captions.removeFirst();
+        return captions;
+    };
+    data.ListCell = [](int16_t kind, int16_t item) { return FncCellText(kind, item); };
 }
 
 }  // namespace socialbook::OtukiaiCards

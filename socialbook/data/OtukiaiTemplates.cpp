@@ -148,6 +148,15 @@ void addAddressTemplates(common::TemplateCatalog& catalog)
                    {}})
         .addStatement(QStringLiteral("CREATE UNIQUE INDEX PrimaryKey ON 住所録メイン (RecSeqCd)"))
         .addStatement(QStringLiteral("CREATE INDEX Yomi2Idx ON 住所録メイン (Yomi2)"))
+        // Every row of a card is reached by its number: the list, the card and the hand-over
+        // read and write thousands of cards one by one.
+        .addStatement(QStringLiteral("CREATE INDEX JitakuIdx ON 住所録自宅 (RecSeqCd)"))
+        .addStatement(QStringLiteral("CREATE INDEX KinmuIdx ON 住所録勤務先 (RecSeqCd)"))
+        .addStatement(QStringLiteral("CREATE INDEX WebIdx ON 住所録ウェブアドレス (RecSeqCd)"))
+        .addStatement(QStringLiteral("CREATE INDEX KazokuIdx ON 住所録家族メイン (RecSeqCd)"))
+        .addStatement(QStringLiteral("CREATE INDEX GyoujiIdx ON 住所録家族行事 (RecSeqCd)"))
+        .addStatement(QStringLiteral("CREATE INDEX MemoIdx ON メモ (RecSeqCd)"))
+        .addStatement(QStringLiteral("CREATE INDEX GazouIdx ON 画像 (RecSeqCd)"))
         // The list's kana tabs read QYomi between the tab's first and last reading in the
         // engine's KANA collation, the rule by which a card's reading chooses its tab.
         .addStatement(QStringLiteral("CREATE VIEW QAll AS ") + qAllSelect())

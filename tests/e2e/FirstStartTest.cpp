@@ -21,6 +21,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -224,13 +226,15 @@ private:
 class SuiteRun
 {
 public:
-    SuiteRun(const QString& prefix, const QProcessEnvironment& env, const QString& log)
+    SuiteRun(const QString& prefix, const QProcessEnvironment& env, const QString& log,
+             const QStringList& args = {})
     {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(log, QIODevice::Append);
         m_process.setChildProcessModifier([] { ::setsid(); });
-        m_process.start(QStringLiteral("bash"), {kSource + "/scripts/start-suite.sh", prefix});
+        m_process.start(QStringLiteral("bash"),
+                        QStringList{kSource + "/scripts/start-suite.sh", prefix} + args);
         m_process.waitForStarted();
         m_group = pid_t(m_process.processId());
     }
@@ -368,9 +372,9 @@ protected:
         return tree;
     }
 
-    std::unique_ptr<SuiteRun> start()
+    std::unique_ptr<SuiteRun> start(const QStringList& args = {})
     {
-        return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log");
+        return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);
     }
 
     QStringList messages() const
@@ -1097,7 +1101,7 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
         << social.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     EXPECT_TRUE(social.shown("frmOtukiai"));
-    EXPECT_EQ(social.find("cboAddress").value("text").toString(), QStringLiteral("住所録1"))
+    EXPECT_EQ(social.find("cboAddressNm").value("text").toString(), QStringLiteral("住所録1"))
         << social.describe().toStdString();
 
     picture(social, "frmList", "socialbook-1-from-panel");
@@ -1119,6 +1123,78 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
     EXPECT_EQ(messages(), QStringList());
+}
+
+// The social book's list as a new user meets it: the addresses the postcard program's address
+// book sends back come in through the panel's "/closeql" start, the kana tabs and the search
+// narrow the list, and the postcard command hands the listed cards over and ends the windows.
+TEST_F(InstalledSuite, SocialBookListReadsReturnedAddressesAndHandsThemOver)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    QStringList titles = {"氏名", "読み", "自宅住所", "RID", "レコードフラグ"};
+    QString text = QStringLiteral("#GENCSV100/x/y\r\n\"") + titles.join("\",\"") + "\"\r\n";
+    for (const auto& [name, yomi, address] :
+         {std::tuple{"相田一郎", "あいだ", "東京都"}, std::tuple{"加藤花子", "かとう", "大阪府"},
+          std::tuple{"安藤次郎", "あんどう", "京都府"}})
+        text +=
+            QStringLiteral("\"%1\",\"%2\",\"%3\",\"\",\"2\"\r\n")
+                .arg(QString::fromUtf8(name), QString::fromUtf8(yomi), QString::fromUtf8(address));
+    const QString csv = m_data + "/orbwide.csv";
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QStringEncoder sjis("Shift_JIS");
+        f.write(QByteArray(sjis(text)));
+    }
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe social(m_root + "probe/socialbook.sock");
+    auto run = start({"/closeql", csv});
+    ASSERT_TRUE(
+        waitFor([&] { return social.messageBox().contains(QStringLiteral("送り返しを終了")); }, 90))
+        << social.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    picture(social, "frmAddQuill", "socialbook-list-1-read-back");
+    ASSERT_TRUE(social.answerJapanese("Ok"));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
+    // The kana tabs: 全 lists the three, あ the two whose reading begins with あ.
+    ASSERT_TRUE(social.click("picTab0"));
+    EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 4; }, 10)) << social.rows("grid");
+    ASSERT_TRUE(social.click("picTab1"));
+    EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 3; }, 10)) << social.rows("grid");
+    picture(social, "frmList", "socialbook-list-2-kana-tab");
+    // The search for a text in the address narrows the list; the option strip shows all again.
+    ASSERT_TRUE(social.click("picTab0"));
+    ASSERT_TRUE(social.click("imgToolIcon0"));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmListSearch"); }, 10));
+    // The field list reads 名前, 郵便番号, 住所, ...: two steps down.
+    ASSERT_TRUE(social.key("cboMojiKey", "Down"));
+    ASSERT_TRUE(social.key("cboMojiKey", "Down"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return social.find("cboMojiKey").value("text").toString() == QStringLiteral("住所");
+        },
+        10));
+    ASSERT_TRUE(social.type("txtSearchMoji", QStringLiteral("大阪")));
+    picture(social, "frmListSearch", "socialbook-list-3-search");
+    ASSERT_TRUE(social.click("cmdSearch"));
+    EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 2; }, 10)) << social.rows("grid");
+    EXPECT_EQ(social.find("lblSearchKey0").value("text").toString(), QStringLiteral("大阪"));
+    picture(social, "frmList", "socialbook-list-4-searched");
+    ASSERT_TRUE(social.click("imgOptCap0"));
+    EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 4; }, 10));
+    // The postcard command with no row selected hands all three over and ends the windows.
+    QFile::remove(csv);
+    const qint64 pid = social.pid();
+    ASSERT_TRUE(social.click("imgToolIcon7"));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the social book did not end after the hand-over";
+    QFile out(csv);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    QStringDecoder fromSjis("Shift_JIS");
+    const QStringList lines = QString(fromSjis(out.readAll())).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith("#GENCSV100/"));
+    EXPECT_EQ(lines[0].split('/').size(), 3);
 }
 
 // From the panel's life-plan icon to the life planner's main window on a fresh data root: the

@@ -25,6 +25,7 @@ protected:
     {
         OtukiaiTest::SetUp();
         m_saved = basStart::hooks();
+        SubRegisterProgramWindows();
         basStart::hooks().familyRead = [] {};
         common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
             shown.append(r.prompt);
@@ -54,7 +55,7 @@ TEST_F(DispatchTest, FirstStartOpensOnBookOneAndClosesCleanly)
     EXPECT_TRUE(cls.mainWindow()->isVisible());
     EXPECT_TRUE(cls.listWindow()->isVisible());
     EXPECT_EQ(orbFlag(), 1);
-    auto* books = cls.listWindow()->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+    auto* books = cls.listWindow()->findChild<QComboBox*>(QStringLiteral("cboAddressNm"));
     ASSERT_NE(books, nullptr);
     EXPECT_EQ(books->currentText(), QStringLiteral("住所録1"));
     EXPECT_EQ(otukiai().ActiveAddressCd, 1);

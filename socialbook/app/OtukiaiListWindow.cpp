@@ -1,0 +1,1 @@
+#include "socialbook/app/OtukiaiListWindow.h"

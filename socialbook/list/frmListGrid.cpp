@@ -1,0 +1,391 @@
+// The list of frmList: its columns, rows, sorting, row choice, notifications and deletion.
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "common/cards/CardForms.h"
+#include "common/cards/CardMessages.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/ListLayout.h"
+#include "common/cards/basCard.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/basList.h"
+#include "common/cards/basOrbForm.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "socialbook/app/basStart.h"
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/data/OtukiaiState.h"
+#include "socialbook/list/ListPictures.h"
+#include "socialbook/list/basListRead.h"
+#include "socialbook/list/frmList.h"
+#include "socialbook/list/frmListParts.h"
+
+namespace socialbook {
+
+namespace cc = common::cards;
+namespace fg = platform::flexgrid;
+namespace ms = common::basModalShow;
+using namespace frmList_parts;
+
+void frmList::SubListColumnSet()
+{
+    cc::ListColumnState& cols = cc::cards().Columns;
+    const std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
+    grid->setRedraw(false);
+    cols.ListColIds.assign(1, 0);
+    cols.ListColCount = 1;
+    grid->setCols(1);
+    grid2->setCols(1);
+    grid->setColWidth(0, 0);
+    grid2->setColWidth(0, 0);
+    m_colWidthSave = {};
+    m_urlCol = 0;
+    for (const cc::ListLayout::Item& item : items) {
+        if (item.shown != 1) continue;
+        const int16_t c = cols.ListColCount;
+        if (c >= 24) break;
+        cols.ListColIds.push_back(item.number);
+        grid->setCols(c + 1);
+        grid2->setCols(c + 1);
+        grid->setTextMatrix(0, c, item.caption);
+        grid2->setTextMatrix(0, c, item.caption);
+        const int w = int(std::lround(std::max<int>(item.width, 1) * m_charWidth + 120));
+        grid->setColWidth(c, w);
+        grid2->setColWidth(c, w);
+        m_colWidthSave[size_t(c)] = w;
+        cols.ListColCount = int16_t(c + 1);
+    }
+    for (int16_t c = 1; c < cols.ListColCount; ++c) {
+        const QString caption = grid2->TextMatrix(0, c).trimmed();
+        int align = fg::flexAlignLeftCenter;
+        if (caption == QStringLiteral("金額") || caption.isEmpty())
+            align = fg::flexAlignRightCenter;
+        if (caption == QStringLiteral("ＵＲＬ")) m_urlCol = c;
+        grid->setColAlignment(c, align);
+        grid2->setColAlignment(c, align);
+    }
+    int sum = 0;
+    for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
+    m_colWidthSum = sum;
+    grid->horizontalScrollBar()->setValue(0);
+    grid2->horizontalScrollBar()->setValue(0);
+    grid->setRedraw(true);
+}
+
+void frmList::SubListFill()
+{
+    grid->setRedraw(false);
+    card().ListLastRow = -1;
+    grid->setRows(1);
+    const int16_t kind = card().CardType;
+    auto add = [this](int32_t code) { SubListRowAdd(code); };
+    if (kind == 101)
+        list::SubAddressListRead(m_kanaTab, m_mainTab, m_persons, add);
+    else if (kind == 102 || kind == 103)
+        list::SubGiftListRead(kind, m_mainTab, add);
+    SubToolIconArrange();
+    card().ListRow = -1;
+    SubClearSearchKeys();
+    const QStringList keys = FncSearchKeys();
+    for (int i = 0; i < keys.size() && i < 6; ++i) lblSearchKey[size_t(i)]->setText(keys[i]);
+    cc::cards().ListNotifier->Notify(2);
+    SetHighLight(0);
+    SubListSort(m_sortCol);
+    grid->setRow(0);
+    grid->setCol(0);
+    grid->setRedraw(true);
+}
+
+void frmList::SubListRowAdd(int32_t code)
+{
+    cc::CardState& c = card();
+    c.ListLastRow = int16_t(c.ListLastRow + 1);
+    c.ListWriteRow = c.ListLastRow;
+    grid->setRows(c.ListLastRow + 2);
+    cc::basList::SubSetListRow();
+    if (c.ListLastRow >= 0) cc::basList::SubSetRowRecSeqCd(c.ListLastRow, code);
+    // An amount above 0 in the first row makes its column sort by value.
+    if (c.ListLastRow == 0 && (c.CardType == 102 || c.CardType == 103)) {
+        const GiftRecord& g = otukiai().GiftRec;
+        const auto& ids = cc::cards().Columns.ListColIds;
+        for (size_t col = 1; col < ids.size(); ++col) {
+            if ((ids[col] == 6 && g.SPrice > 0) || (ids[col] == 8 && g.OPrice > 0)) {
+                grid->setColAlignment(int(col), fg::flexAlignRightCenter);
+                grid2->setColAlignment(int(col), fg::flexAlignRightCenter);
+            }
+        }
+    }
+}
+
+void frmList::restoreHeader(int16_t col)
+{
+    if (col < 0 || col >= grid2->Cols()) return;
+    grid2->setTextMatrix(0, col, grid->TextMatrix(0, col));
+    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, QPixmap());
+}
+
+void frmList::SubListSort(int16_t col)
+{
+    if (col < 0) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int last = grid->Cols() - 1;
+    if (grid->Rows() - 1 >= 2) {
+        grid->setRedraw(false);
+        if (col > last) col = int16_t(last);
+        grid->Sort(col,
+                   m_sortOrder == 1 ? fg::flexSortGenericAscending : fg::flexSortGenericDescending);
+    } else {
+        if (m_sortCol > last) m_sortCol = int16_t(last);
+        if (m_sortCol >= 0) restoreHeader(m_sortCol);
+        if (col > last) col = int16_t(last);
+    }
+    if (m_sortCol != col && m_sortCol >= 0) restoreHeader(m_sortCol);
+    m_sortCol = col;
+    grid2->setTextMatrix(0, col, QStringLiteral("  ") + grid->TextMatrix(0, col));
+    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, ListPictures::sortMark(m_sortOrder == 1));
+    cc::CardState& c = card();
+    if (c.RecSeqCd != 0) {
+        for (int16_t r = 0; r <= c.ListLastRow; ++r) {
+            if (cc::basList::FncGetRowRecSeqCd(r) != c.RecSeqCd) continue;
+            c.ListRow = r;
+            grid->setRow(r + 1);
+            grid->setIsSelected(r + 1, true);
+            break;
+        }
+    }
+    cc::basIniIO::SubSaveListSort(tabTitle(m_mainTab), m_sortCol, m_sortOrder);
+    grid->setRedraw(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmList::SubHeaderClick(int16_t c)
+{
+    if (c == m_sortCol) {
+        m_sortOrder = m_sortOrder == 0 ? 1 : (m_sortOrder == 1 ? 2 : 1);
+        SubListSort(m_sortCol);
+    } else if (m_sortOrder == 0) {
+        m_sortOrder = 1;
+        m_sortCol = 0;
+        SubListSort(0);
+        if (c >= 0) m_sortCol = c;
+    } else {
+        SubListSort(c);
+        if (c >= 0) m_sortCol = c;
+    }
+}
+
+void frmList::SubColWidthChange(int col)
+{
+    int changed = -1;
+    for (int i = 0; i < grid2->Cols() && i < 24; ++i) {
+        if (grid2->ColWidth(i) != m_colWidthSave[size_t(i)]) {
+            changed = i;
+            break;
+        }
+    }
+    if (changed < 0) return;
+    const int width = grid2->ColWidth(changed);
+    if (width > m_colWidthSave[size_t(changed)]) {
+        QString refusal;
+        if (width > 25000)
+            refusal = QStringLiteral("１つの項目の幅が大きすぎます。");
+        else if (m_colWidthSum > 50000)
+            refusal = QStringLiteral("これ以上、幅を広げることができません。");
+        if (!refusal.isEmpty()) {
+            ms::FncMsgBox(refusal, ms::vbOKOnly, QString());
+            if (col >= 0 && col < 24) grid2->setColWidth(col, m_colWidthSave[size_t(col)]);
+            return;
+        }
+    }
+    int sum = 0;
+    for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
+    if (sum == m_colWidthSum) return;
+    grid->setColWidth(col, grid2->ColWidth(col));
+    grid2->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->value());
+    const int16_t chars =
+        int16_t(std::nearbyint((grid->ColWidth(col) - 120) / std::max(1.0, m_charWidth)));
+    cc::ListLayout::SubSaveWidth(int16_t(col), grid->TextMatrix(0, col), chars);
+    m_colWidthSum = sum;
+}
+
+void frmList::SetHighLight(int16_t mode)
+{
+    m_highLight = mode;
+    grid->setHighLight(mode == 1 ? fg::flexHighlightAlways : fg::flexHighlightNever);
+}
+
+void frmList::SubClearSearchKeys()
+{
+    for (QLabel* l : lblSearchKey) l->clear();
+}
+
+QStringList frmList::FncSearchKeys() const { return list::FncSearchKeyTexts(m_mainTab); }
+
+void frmList::onRowEntry()
+{
+    cc::CardState& c = card();
+    if (grid->Rows() <= 1 || c.ListLastRow < 0) return;
+    const int16_t r = int16_t(grid->Row() - 1);
+    if (r < 0) return;
+    SetHighLight(1);
+    const int32_t code = cc::basList::FncGetRowRecSeqCd(r);
+    if (c.RecSeqCd == 0 || c.RecSeqCd != code) {
+        const int16_t a = cc::basCard::FncCardSaveCheck();
+        if (a == 1) {
+            cc::basList::SubAddListRow();
+        } else if (a == 2) {
+            c.ListWriteRow = c.ListRow;
+            cc::basList::SubSetListRow();
+        } else if (a == 9) {
+            for (int row = 1; row < grid->Rows(); ++row) grid->setIsSelected(row, false);
+            if (c.ListRow >= 0) {
+                grid->setRow(c.ListRow + 1);
+                grid->setIsSelected(c.ListRow + 1, true);
+            }
+            return;
+        }
+        frmOtukiai* main = cardWindow();
+        if (main) main->setEnabled(false);
+        cc::basCard::SubCardNew();
+        cc::basCard::SubCardDisp(code);
+        if (main) main->setEnabled(true);
+        c.RecSeqCd = code;
+    }
+    c.ListRow = r;
+    cc::cards().ListNotifier->Notify(2);
+}
+
+void frmList::ListSelNotify(int16_t flag, int16_t selNo, int32_t gridRow)
+{
+    if (flag != 1 || selNo != 1) return;
+    SetHighLight(1);
+    for (int r = 1; r < grid->Rows(); ++r) grid->setIsSelected(r, false);
+    if (gridRow < 1 || gridRow >= grid->Rows()) return;
+    grid->setRow(gridRow);
+    grid->setIsSelected(gridRow, true);
+    grid->setTopRow(gridRow);
+}
+
+void frmList::ListNotify(int16_t& shori, QString& /*no*/)
+{
+    if (shori == 1) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        grid->setRedraw(false);
+        if (card().CardType == 101) {
+            const int16_t t = m_kanaTab;
+            m_kanaTab = -1;
+            SubKanaTabClick(t);
+        } else {
+            SubListColumnSet();
+            SubListFill();
+        }
+        grid->setRedraw(true);
+        QApplication::restoreOverrideCursor();
+    } else if (shori == 2) {
+        lbl_ken[0]->setText(QString::number(card().ListLastRow + 1));
+        lbl_ken[1]->setText(QString::number(card().ListRow + 1));
+        ken->setText(lbl_ken[1]->text() + QLatin1Char('/') + lbl_ken[0]->text());
+        SubUrlButtonPos();
+    }
+}
+
+void frmList::SubListDelete()
+{
+    cc::CardState& c = card();
+    if (c.ListLastRow < 0) return;
+    const int16_t n = cc::basOrb::FncSelectedCount(*grid, 1, c.ListLastRow + 1);
+    if (n <= 0) return;
+    int16_t answer;
+    if (c.CardType == 101)
+        answer = ms::FncMsgBox(
+            QStringLiteral("削除してよろしいですか？\r\n(削除すると 家族の情報も失われます。)"),
+            ms::vbYesNo | ms::vbExclamation, QStringLiteral("メッセージ"));
+    else
+        answer = cc::basOrb::FncConfirmMsg(5);
+    if (answer != ms::vbYes) return;
+    std::vector<int32_t> codes;
+    int16_t last = -1;
+    for (int16_t r = 0; r <= c.ListLastRow; ++r) {
+        if (!grid->IsSelected(r + 1)) continue;
+        codes.push_back(cc::basList::FncGetRowRecSeqCd(r));
+        last = int16_t(r - int16_t(codes.size()) + 1);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Every selected card goes, or none: a failure leaves every row and card where it was.
+    if (!list::FncDeleteCards(c.CardType, codes)) {
+        QApplication::restoreOverrideCursor();
+        ms::FncMsgBox(cc::msg::kDeleteFailed, ms::vbExclamation, QString());
+        return;
+    }
+    bool openGone = false;
+    for (int32_t code : codes) openGone = openGone || code == c.RecSeqCd;
+    if (openGone) {
+        if (c.MemoOpen == 1) c.MemoText.clear();
+        cc::basCard::SubCardNew();
+        cc::basOrb::SubToolIconState();
+        c.RecSeqCd = 0;
+    }
+    SetHighLight(0);
+    cc::cards().ListNotifier->Notify(1);
+    grid->setRow(0);
+    c.ListRow = -1;
+    if (c.RecSeqCd != 0) {
+        for (int16_t i = 0; i <= c.ListLastRow; ++i) {
+            if (cc::basList::FncGetRowRecSeqCd(i) != c.RecSeqCd) continue;
+            c.ListRow = i;
+            ListSelNotify(1, 1, i + 1);
+            break;
+        }
+    } else {
+        c.ListRow = last;
+        if (c.ListLastRow < 0) {
+            c.ListRow = -1;
+        } else if (c.ListLastRow < last) {
+            ListSelNotify(1, 1, c.ListLastRow + 1);
+            c.ListRow = c.ListLastRow;
+        } else {
+            ListSelNotify(1, 1, last + 1);
+        }
+        if (c.ListRow >= 0) {
+            const int32_t show = cc::basList::FncGetRowRecSeqCd(c.ListRow);
+            cc::basCard::SubCardDisp(show);
+            c.RecSeqCd = show;
+        }
+    }
+    cc::cards().ListNotifier->Notify(2);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmList::SubUrlButtonPos()
+{
+    const cc::CardState& c = card();
+    if (c.ListRow < 0 || c.ListLastRow < 0) {
+        cmdUrl->hide();
+        return;
+    }
+    if (m_urlCol == 0) return;
+    const int g = c.ListRow + 1;
+    if (g < grid->TopRow() || g > grid->BottomRow() || m_urlCol < grid->LeftCol()) {
+        cmdUrl->hide();
+        return;
+    }
+    const int last = std::min<int>(m_urlCol, grid->RightCol());
+    int left = 0;
+    for (int col = grid->LeftCol(); col <= last; ++col) left += grid->ColWidth(col);
+    cmdUrl->move(left / 15 - cmdUrl->width(), (c.ListRow * grid->RowHeight(1)) / 15);
+    cmdUrl->show();
+}
+
+void frmList::openUrl()
+{
+    if (m_urlCol == 0) return;
+    const int col = std::min<int>(m_urlCol, grid->Cols() - 1);
+    const QString text = grid->TextMatrix(grid->Row(), col);
+    if (text.trimmed().isEmpty()) return;
+    cc::basCard::SubCallUrl(text);
+}
+
+}  // namespace socialbook

@@ -1,0 +1,640 @@
+// The social book's list window as a person uses it: opened by the public class on a fresh
+// data root, its tabs, columns, rows, search, deletion, printing and the hand-over to the
+// postcard program tried through its controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <deque>
+
+#include "common/cards/CardsState.h"
+#include "common/print/PrintMessage.h"
+#include "common/print/frmPrCancel.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ini/Profile.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/text/Cp932.h"
+#include "socialbook/app/basStart.h"
+#include "socialbook/app/clsOtukiai.h"
+#include "socialbook/data/OtukiaiCards.h"
+#include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basMDBIoOrb.h"
+#include "socialbook/data/basMDBOtukiai.h"
+#include "socialbook/data/tests/OtukiaiFixture.h"
+#include "socialbook/handover/basQuillCsv.h"
+#include "socialbook/handover/tests/SocialCardMaker.h"
+#include "socialbook/list/basListRead.h"
+#include "socialbook/list/frmList.h"
+#include "socialbook/program/OtukiaiProgram.h"
+
+namespace socialbook::test {
+namespace {
+
+namespace ms = common::basModalShow;
+namespace fg = platform::flexgrid;
+
+// The naming dialog as a person answers it: the name typed, or cancelled.
+class TypedName : public QWidget, public AddressNameDialog
+{
+public:
+    static inline QString next;
+    static inline int16_t result = 1;
+    static inline int16_t lastType = -1;
+    void ProEditType(int16_t type) override { lastType = type; }
+    void ProAddressNum(int32_t) override {}
+    void ProAddressNm(const QString&) override {}
+    void FncShowModal(QWidget*, int16_t& mode, QString& name) override
+    {
+        mode = result;
+        name = next;
+    }
+};
+
+class ListWindow : public OtukiaiTest
+{
+protected:
+    void SetUp() override
+    {
+        OtukiaiTest::SetUp();
+        m_saved = basStart::hooks();
+        SubRegisterProgramWindows();
+        basStart::hooks().familyRead = [] {};
+        list::SubSearchReset();
+        ms::SubSetModalFlg(0);
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            if (r.prompt.startsWith(common::printedToPdfText(QString()).left(4)))
+                return int16_t(ms::vbOK);
+            asked << r.prompt;
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        cls = std::make_unique<clsOtukiai>();
+        cls->MainShow(QString());
+        QApplication::processEvents();
+        window = qobject_cast<frmList*>(cls->listWindow());
+        ASSERT_NE(window, nullptr);
+        grid = window->findChild<fg::FlexGrid*>(QStringLiteral("grid"));
+        grid2 = window->findChild<fg::FlexGrid*>(QStringLiteral("grid2"));
+        ASSERT_TRUE(grid && grid2);
+    }
+    void TearDown() override
+    {
+        common::frmPrCancel::Unload();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmPrintList")) w->close();
+        cls.reset();
+        QApplication::processEvents();
+        ms::SetMsgBoxAnswerer(nullptr);
+        ms::SubSetModalFlg(0);
+        basStart::hooks() = m_saved;
+        OtukiaiTest::TearDown();
+    }
+
+    template <class T = QAbstractButton>
+    T* control(const QString& name)
+    {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void click(const QString& name)
+    {
+        if (auto* b = control<QAbstractButton>(name)) b->click();
+        QApplication::processEvents();
+    }
+    int column(const QString& caption)
+    {
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->TextMatrix(0, c).trimmed() == caption) return c;
+        return -1;
+    }
+    QStringList shownNames()
+    {
+        QStringList names;
+        const int c = column(QStringLiteral("名前"));
+        for (int r = 1; r < grid->Rows(); ++r) names << grid->TextMatrix(r, c);
+        return names;
+    }
+    void refresh()
+    {
+        int16_t one = 1;
+        QString none;
+        window->ListNotify(one, none);
+    }
+    QString ini() const { return dataFolder() + QStringLiteral("Orbwide6.ini"); }
+    int32_t addGift(int16_t kind, const QString& sina, int32_t date, int32_t price)
+    {
+        OtukiaiState& s = otukiai();
+        basMDBOtukiai::SubGiftClear();
+        const int32_t code = OtukiaiCards::FncNextCardCode(kind);
+        s.GiftRec.RecSeqCd = code;
+        s.GiftRec.SinaNm = sina;
+        s.GiftRec.GiftYear = int16_t(date / 10000);
+        s.GiftRec.GiftMonth = int16_t(date / 100 % 100);
+        s.GiftRec.GiftDay = int16_t(date % 100);
+        s.GiftRec.SPrice = price;
+        s.GiftRec.FromPersonNm = QStringLiteral("伯母");
+        EXPECT_TRUE(OtukiaiCards::FncCardStore(kind, false, QString(), QString()));
+        return code;
+    }
+
+    std::unique_ptr<clsOtukiai> cls;
+    frmList* window = nullptr;
+    fg::FlexGrid* grid = nullptr;
+    fg::FlexGrid* grid2 = nullptr;
+    QStringList asked;
+    std::deque<int16_t> answers;
+    basStart::DispatchHooks m_saved;
+};
+
+TEST_F(ListWindow, OpensOnTheAddressBookWithItsSevenToolIcons)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("rorov（住所録　一覧表）"));
+    EXPECT_EQ(window->ActMainTabIdx(), 0);
+    EXPECT_EQ(common::cards::cardState().CardType, 101);
+    EXPECT_TRUE(control<QComboBox>(QStringLiteral("cboAddressNm"))->isVisible());
+    // 検索, 一覧表印刷, はがき印刷, 一覧表の項目並替, カード表示, ヘルプ, 終了 from the left.
+    std::vector<std::pair<int, QString>> placed;
+    for (QToolButton* b : window->findChildren<QToolButton*>()) {
+        if (!b->objectName().startsWith(QStringLiteral("imgToolIcon")) || b->isHidden()) continue;
+        placed.emplace_back(b->x(), b->toolTip());
+    }
+    std::sort(placed.begin(), placed.end());
+    QStringList tips;
+    for (const auto& p : placed) tips << p.second;
+    EXPECT_EQ(tips, (QStringList{"検索", "一覧表印刷", "はがき印刷", "一覧表の項目並替",
+                                 "カード表示", "ヘルプ", "終了"}));
+    // The gift lists show 住所録へ in the place of はがき印刷.
+    click(QStringLiteral("ImgMainTabIcon1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("rorov（いただき物　一覧表）"));
+    EXPECT_FALSE(control<QToolButton>(QStringLiteral("imgToolIcon7"))->isVisible());
+    EXPECT_TRUE(control<QToolButton>(QStringLiteral("imgToolIcon8"))->isVisible());
+    EXPECT_FALSE(control<QComboBox>(QStringLiteral("cboAddressNm"))->isVisible());
+}
+
+TEST_F(ListWindow, KanaTabsShowTheirCardsAndTheTabIsRemembered)
+{
+    addCard(QStringLiteral("相田"), QStringLiteral("あいだ"));
+    addCard(QStringLiteral("加藤"), QStringLiteral("カトウ"));
+    addCard(QStringLiteral("佐藤"), QStringLiteral("ｻﾄｳ"));
+    addCard(QStringLiteral("Smith"), QStringLiteral("smith"));
+    addCard(QStringLiteral("無読"), QString());
+    struct Case
+    {
+        int tab;
+        QStringList names;
+    };
+    for (const Case& c :
+         {Case{0, {"相田", "加藤", "佐藤", "Smith", "無読"}}, Case{1, {"相田"}}, Case{2, {"加藤"}},
+          Case{3, {"佐藤"}}, Case{4, {}}, Case{11, {"Smith", "無読"}}}) {
+        click(QStringLiteral("picTab%1").arg(c.tab));
+        QStringList names = shownNames();
+        names.sort();
+        QStringList expected = c.names;
+        expected.sort();
+        EXPECT_EQ(names, expected) << c.tab;
+        EXPECT_EQ(
+            platform::ini::getInt(ini(), QStringLiteral("住所一覧"), QStringLiteral("タブ"), -1),
+            c.tab);
+        EXPECT_EQ(control<QLabel>(QStringLiteral("ken"))->text(),
+                  QStringLiteral("0/%1").arg(c.names.size()));
+    }
+}
+
+TEST_F(ListWindow, ColumnsFromTheSettingsAndTheWidthLimit)
+{
+    // No settings: the 23 items, each 16 characters wide.
+    ASSERT_EQ(grid->Cols(), 24);
+    const int width = int(std::lround(16 * window->CharWidth() + 120));
+    EXPECT_EQ(grid->ColWidth(1), width);
+    EXPECT_EQ(grid2->ColWidth(23), width);
+    EXPECT_EQ(grid->ColWidth(0), 0);
+    // An item set to hidden gets no column and the next moves left.
+    platform::ini::writeString(dataFolder() + QStringLiteral("OrbList.ini"),
+                               QStringLiteral("住所録     (rorov)"), QStringLiteral("項目2"),
+                               QStringLiteral(" 読み,10:0"));
+    click(QStringLiteral("ImgMainTabIcon1"));
+    click(QStringLiteral("ImgMainTabIcon0"));
+    EXPECT_EQ(grid->Cols(), 23);
+    EXPECT_EQ(grid->TextMatrix(0, 2).trimmed(), QStringLiteral("〒"));
+    // One column made wider than 25000 twips is refused and set back.
+    grid2->setColWidth(1, 25001);
+    window->SubColWidthChange(1);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("１つの項目の幅が大きすぎます。")});
+    EXPECT_EQ(grid2->ColWidth(1), width);
+    // A narrower column is taken and kept in characters.
+    grid2->setColWidth(1, width - 600);
+    window->SubColWidthChange(1);
+    EXPECT_EQ(grid->ColWidth(1), width - 600);
+    EXPECT_EQ(platform::ini::getString(dataFolder() + QStringLiteral("OrbList.ini"),
+                                       QStringLiteral("住所録     (rorov)"),
+                                       QStringLiteral("項目1"), QString())
+                  .section(QLatin1Char(':'), 1),
+              QStringLiteral("1"));
+}
+
+TEST_F(ListWindow, HeaderClicksSortAndTheOrderIsSaved)
+{
+    addCard(QStringLiteral("B"), QStringLiteral("い"));
+    addCard(QStringLiteral("C"), QStringLiteral("あ"));
+    addCard(QStringLiteral("A"), QStringLiteral("う"));
+    refresh();
+    const int16_t name = int16_t(column(QStringLiteral("名前")));
+    window->SubHeaderClick(name);
+    const int16_t order = window->SortOrder();
+    QStringList first = shownNames();
+    window->SubHeaderClick(name);
+    EXPECT_NE(window->SortOrder(), order);
+    QStringList second = shownNames();
+    std::reverse(second.begin(), second.end());
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first == (QStringList{"A", "B", "C"}) || first == (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(platform::ini::getString(ini(), QStringLiteral("一覧表のソート"),
+                                       QStringLiteral("住所録ソート"), QString())
+                  .trimmed(),
+              QString::number(window->SortOrder()));
+    // Another column sorts in the same direction.
+    const int16_t yomi = int16_t(column(QStringLiteral("読み")));
+    const int16_t kept = window->SortOrder();
+    window->SubHeaderClick(yomi);
+    EXPECT_EQ(window->SortOrder(), kept);
+    EXPECT_EQ(window->SortCol(), yomi);
+}
+
+TEST_F(ListWindow, RowChoiceShowsTheCardAndDeletionTakesTheSelectedRows)
+{
+    const int32_t a = addCard(QStringLiteral("相田"), QStringLiteral("あいだ"));
+    addCard(QStringLiteral("井上"), QStringLiteral("いのうえ"));
+    const int32_t c = addCard(QStringLiteral("上田"), QStringLiteral("うえだ"));
+    refresh();
+    ASSERT_EQ(grid->Rows(), 4);
+    // A click on a row: that card is the one in view, the counter follows.
+    grid->setRow(2);
+    emit grid->Click();
+    EXPECT_EQ(common::cards::cardState().RecSeqCd,
+              common::cards::cardState().ListRow >= 0 ? grid->RowData(2).toInt() : -1);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("ken"))->text(), QStringLiteral("2/3"));
+    // A failing delete: the message, every row and card still there.
+    for (int r = 1; r < grid->Rows(); ++r) grid->setIsSelected(r, r != 2);
+    basMDBIoOrb::FncDBClose(101);
+    answers = {ms::vbYes};
+    click(QStringLiteral("imgRowEdit10"));
+    EXPECT_EQ(asked.last(), QStringLiteral("カードを削除できませんでした。"));
+    EXPECT_EQ(grid->Rows(), 4);
+    basMDBIoOrb::SubDBOpen(101);
+    // The address book asks the question that names the family; No keeps everything.
+    asked.clear();
+    answers = {ms::vbNo};
+    click(QStringLiteral("imgRowEdit10"));
+    EXPECT_TRUE(asked.first().startsWith(QStringLiteral("削除してよろしいですか？")));
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("家族の情報")));
+    EXPECT_EQ(grid->Rows(), 4);
+    answers = {ms::vbYes};
+    for (int r = 1; r < grid->Rows(); ++r) grid->setIsSelected(r, r != 2);
+    click(QStringLiteral("imgRowEdit10"));
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("井上")});
+    for (int32_t gone : {a, c})
+        EXPECT_FALSE(basMDBIoOrb::FncRecExist(QStringLiteral("住所録メイン"),
+                                              QStringLiteral("RecSeqCd=%1").arg(gone)));
+}
+
+TEST_F(ListWindow, GiftSearchByEraYearAndTheOptionStrip)
+{
+    click(QStringLiteral("ImgMainTabIcon2"));
+    ASSERT_EQ(common::cards::cardState().CardType, 102);
+    addGift(102, QStringLiteral("菓子"), 20050315, 3000);
+    addGift(102, QStringLiteral("酒"), 20060101, 5000);
+    addGift(102, QStringLiteral("茶"), 50101, 1000);
+    refresh();
+    EXPECT_EQ(grid->Rows(), 4);
+    click(QStringLiteral("imgToolIcon0"));
+    QWidget* search = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmListSearch") && w->isVisible()) search = w;
+    ASSERT_NE(search, nullptr);
+    auto* era = search->findChild<QComboBox*>(QStringLiteral("cboOtuReki"));
+    auto* year = search->findChild<QLineEdit*>(QStringLiteral("txtOtuNen"));
+    auto* start = search->findChild<QPushButton*>(QStringLiteral("cmdSearch"));
+    ASSERT_TRUE(era && year && start);
+    struct Case
+    {
+        QString era;
+        QString year;
+        QString where;
+        QString label;
+        QStringList rows;
+    };
+    for (const Case& c : {Case{QStringLiteral("平成"),
+                               QStringLiteral("17"),
+                               QStringLiteral("GiftDate >= 20050000 AND GiftDate <= 20059999"),
+                               QStringLiteral("2005年度"),
+                               {"菓子"}},
+                          Case{QStringLiteral("西暦"),
+                               QStringLiteral("5"),
+                               QStringLiteral("GiftDate >= 50000 AND GiftDate <= 59999"),
+                               QStringLiteral("5年度"),
+                               {"茶"}}}) {
+        if (!search->isVisible()) click(QStringLiteral("imgToolIcon0"));
+        era->setCurrentIndex(era->findText(c.era));
+        emit era->activated(era->currentIndex());
+        year->setText(c.year);
+        start->click();
+        QApplication::processEvents();
+        EXPECT_EQ(list::FncSearchWhere(2), c.where);
+        EXPECT_EQ(control<QLabel>(QStringLiteral("lblSearchKey0"))->text(), c.label);
+        QStringList rows;
+        const int sina = column(QStringLiteral("品物"));
+        for (int r = 1; r < grid->Rows(); ++r) rows << grid->TextMatrix(r, sina);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(control<QLabel>(QStringLiteral("imgOpt11"))->isVisible());
+    }
+    // The option strip's click shows every row again.
+    click(QStringLiteral("imgOptCap0"));
+    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("imgOpt10"))->isVisible());
+    EXPECT_EQ(list::searchState().SearchState[2], 1);
+}
+
+TEST_F(ListWindow, TabSwitchWaitsForTheCardWindow)
+{
+    // While a modal box is up the card window refuses; the tab and its list stay.
+    ms::SubSetModalFlg(1);
+    window->SubMainTabClick(1);
+    EXPECT_EQ(window->ActMainTabIdx(), 0);
+    EXPECT_EQ(window->VisibleMode(), 0);
+    ms::SubSetModalFlg(0);
+    window->SubMainTabClick(1);
+    EXPECT_EQ(window->ActMainTabIdx(), 1);
+    EXPECT_EQ(window->VisibleMode(), 1);
+    // A click on the tab shown does nothing, not even the question.
+    ms::SubSetModalFlg(1);
+    window->SubMainTabClick(1);
+    EXPECT_EQ(window->VisibleMode(), 1);
+    ms::SubSetModalFlg(0);
+}
+
+TEST_F(ListWindow, NewBookFromTheSelector)
+{
+    common::WindowRegistry::Scoped naming(QStringLiteral("frmAddressNm"),
+                                          [](QWidget*) -> QWidget* { return new TypedName; });
+    addCard(QStringLiteral("相田"), QStringLiteral("あいだ"));
+    refresh();
+    auto* books = control<QComboBox>(QStringLiteral("cboAddressNm"));
+    ASSERT_EQ(books->count(), 2);
+    EXPECT_EQ(books->itemText(1), QStringLiteral("<<新規作成>>"));
+    TypedName::next = QStringLiteral("友人'会");
+    books->setCurrentIndex(1);
+    emit books->activated(1);
+    QApplication::processEvents();
+    EXPECT_EQ(TypedName::lastType, 0);
+    ASSERT_EQ(books->count(), 3);
+    EXPECT_EQ(books->itemText(1), QStringLiteral("友人'会"));
+    EXPECT_EQ(books->itemText(2), QStringLiteral("<<新規作成>>"));
+    EXPECT_EQ(books->currentIndex(), 1);
+    EXPECT_EQ(otukiai().ActiveAddressCd, 2);
+    EXPECT_EQ(grid->Rows(), 1);
+    // Renaming changes the name only.
+    TypedName::next = QStringLiteral("仕事");
+    click(QStringLiteral("cmdAddressNm"));
+    EXPECT_EQ(TypedName::lastType, 1);
+    EXPECT_EQ(books->itemText(1), QStringLiteral("仕事"));
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("SetAdd.mdb"), QStringLiteral("SELECT AddressNm AS v"),
+               QStringLiteral("FROM 住所録設定 WHERE AddressCd=2"), QStringLiteral("v"))
+            .toString(),
+        QStringLiteral("仕事"));
+    // Back to the first book and its card.
+    books->setCurrentIndex(0);
+    emit books->activated(0);
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("相田")});
+}
+
+TEST_F(ListWindow, PostcardCommandHandsTheChosenRowsOver)
+{
+    for (int i = 1; i <= 5; ++i)
+        addCard(QStringLiteral("人%1").arg(i), QStringLiteral("ひと%1").arg(i));
+    // A new user's list opens on the kana tab あ; these cards are under 全 and は.
+    refresh();
+    EXPECT_EQ(grid->Rows(), 1);
+    click(QStringLiteral("picTab0"));
+    ASSERT_EQ(grid->Rows(), 6);
+    QSignalSpy quill(cls.get(), &clsOtukiai::QuillStart);
+    // Rows 2 and 5 selected; the dialog asks and the selected rows are chosen.
+    grid->setIsSelected(2, true);
+    grid->setIsSelected(5, true);
+    const int32_t second = grid->RowData(2).toInt();
+    const int32_t fifth = grid->RowData(5).toInt();
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        asked = modal->objectName() == QStringLiteral("frmAddQuill");
+        modal->findChild<QRadioButton*>(QStringLiteral("opt0"))->setChecked(true);
+        modal->findChild<QPushButton*>(QStringLiteral("btn0"))->click();
+    });
+    click(QStringLiteral("imgToolIcon7"));
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(quill.count(), 1);
+    EXPECT_EQ(quill.first().at(0).toString(), otukiai().DataRoot + QStringLiteral("orbwide.csv"));
+    QFile f(handover::FncCsvPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = platform::text::fromCp932(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);  // two head lines, two cards, the end
+    EXPECT_EQ(handover::FncSplitLine(lines[2])[74], QString::number(second));
+    EXPECT_EQ(handover::FncSplitLine(lines[3])[74], QString::number(fifth));
+    // The windows are gone: the postcard program takes over.
+    EXPECT_EQ(cls->listWindow(), nullptr);
+}
+
+TEST_F(ListWindow, PostcardCommandCancelledKeepsTheWindowsAndTheOldFile)
+{
+    addCard(QStringLiteral("人"), QStringLiteral("ひと"));
+    click(QStringLiteral("picTab6"));
+    grid->setIsSelected(1, true);
+    QSignalSpy quill(cls.get(), &clsOtukiai::QuillStart);
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->findChild<QPushButton*>(QStringLiteral("btn1"))->click();
+    });
+    click(QStringLiteral("imgToolIcon7"));
+    EXPECT_EQ(quill.count(), 0);
+    EXPECT_FALSE(QFile::exists(handover::FncCsvPath()));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ListWindow, GiftPartnersShowOnTheAddressListAlone)
+{
+    const int32_t a = addCard(QStringLiteral("相田"), QStringLiteral("あいだ"));
+    addCard(QStringLiteral("井上"), QStringLiteral("いのうえ"));
+    const int32_t c = addCard(QStringLiteral("上田"), QStringLiteral("うえだ"));
+    click(QStringLiteral("picTab2"));
+    click(QStringLiteral("ImgMainTabIcon1"));
+    // An empty gift list answers 住所録へ with its message.
+    click(QStringLiteral("imgToolIcon8"));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("一覧表にデータがありません")});
+    std::vector<int32_t> found = {c, a};
+    int32_t upper = 1;
+    window->OtuToAddNotify(found, upper);
+    EXPECT_EQ(window->ActMainTabIdx(), 0);
+    EXPECT_EQ(window->ListKanaTab(), 99);
+    EXPECT_TRUE(control(QStringLiteral("picTab98"))->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("picTab1"))->isVisible());
+    QStringList names = shownNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"上田", "相田"}));
+    // 贈答一覧 does nothing; 住所録へ戻る returns to the stored kana tab.
+    click(QStringLiteral("picTab99"));
+    EXPECT_EQ(window->ListKanaTab(), 99);
+    click(QStringLiteral("picTab98"));
+    EXPECT_EQ(window->ListKanaTab(), 2);
+    EXPECT_TRUE(control(QStringLiteral("picTab1"))->isVisible());
+}
+
+// ---- printing ---------------------------------------------------------------------------------
+
+class ListWindowPrint : public ListWindow
+{
+protected:
+    void SetUp() override
+    {
+        ListWindow::SetUp();
+        pdf = m_root + QStringLiteral("list.pdf");
+        auto& printer = platform::printer::systemPrinter();
+        printer.setOutputPdf(pdf);
+        printer.setPaperSize(platform::printer::kPaperA4);
+    }
+    QWidget* openPrint()
+    {
+        click(QStringLiteral("imgToolIcon1"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmPrintList") && w->isVisible()) return w;
+        ADD_FAILURE() << "no print dialog";
+        return nullptr;
+    }
+    void press(QWidget* dialog, const char* name)
+    {
+        auto* b = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+        QApplication::processEvents();
+    }
+    QString pdf;
+};
+
+TEST_F(ListWindowPrint, EmptyListAndNoSelectionAreRefused)
+{
+    QWidget* dialog = openPrint();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(window->isEnabled());
+    press(dialog, "cmdPR_0");
+    EXPECT_EQ(asked.last(), QStringLiteral("印刷する項目がありません"));
+    dialog->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isEnabled());
+    addCard(QStringLiteral("人"), QStringLiteral("ひと"));
+    click(QStringLiteral("picTab6"));
+    dialog = openPrint();
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, "opt_0");
+    press(dialog, "cmdPR_0");
+    EXPECT_EQ(asked.last(), QStringLiteral("印刷する行が選択されていません"));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ListWindowPrint, AddressWithAnOfficeAfterNineBlocksStartsThePageAfter)
+{
+    // Four cards with an office (eight blocks) and one without make nine blocks.
+    for (int i = 1; i <= 4; ++i)
+        addCard(QStringLiteral("甲%1").arg(i), QStringLiteral("あ%1").arg(i), QString(),
+                QStringLiteral("会社%1").arg(i));
+    addCard(QStringLiteral("乙5"), QStringLiteral("い5"));
+    addCard(QStringLiteral("丙6"), QStringLiteral("う6"), QString(), QStringLiteral("会社6"));
+    refresh();
+    const int16_t yomi = int16_t(column(QStringLiteral("読み")));
+    while (window->SortCol() != yomi || window->SortOrder() != 1) window->SubHeaderClick(yomi);
+    QWidget* dialog = openPrint();
+    ASSERT_NE(dialog, nullptr);
+    answers = {ms::vbOK};
+    press(dialog, "cmdPR_0");
+    const pdftext::Document text = pdftext::read(pdf);
+    ASSERT_TRUE(text.ok) << text.error.toStdString();
+    ASSERT_EQ(text.pages.size(), 2u);
+    EXPECT_GT(text.pages[0].width, text.pages[0].height);
+    EXPECT_TRUE(text.find(QStringLiteral("乙5"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral("丙6"), 1));
+    EXPECT_TRUE(text.find(QStringLiteral("会社6"), 1));
+}
+
+TEST_F(ListWindowPrint, GiftsFifteenAPageUnderTheSearchKey)
+{
+    click(QStringLiteral("ImgMainTabIcon1"));
+    for (int i = 1; i <= 16; ++i)
+        addGift(103, QStringLiteral("品%1").arg(i, 2, 10, QLatin1Char('0')), 20050101 + i,
+                1000 * i);
+    addGift(103, QStringLiteral("別年"), 20100101, 10);
+    list::SearchKeyType& key = list::searchState().SearchKey[1];
+    key.KeyCount = 2;
+    key.Key[1] = {QStringLiteral("年度"),
+                  QStringLiteral("GiftDate"),
+                  QStringLiteral("20050000"),
+                  QStringLiteral("2005年度"),
+                  1,
+                  QStringLiteral(">=")};
+    key.Key[2] = {QStringLiteral("年度"),
+                  QStringLiteral("GiftDate"),
+                  QStringLiteral("20059999"),
+                  QString(),
+                  1,
+                  QStringLiteral("<=")};
+    list::searchState().SearchState[1] = 2;
+    refresh();
+    ASSERT_EQ(grid->Rows(), 17);
+    QWidget* dialog = openPrint();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("いただき物の印刷"));
+    answers = {ms::vbOK, ms::vbNo};
+    press(dialog, "cmdPR_0");
+    EXPECT_EQ(asked.last(), QStringLiteral("メモの印刷をしますか？"));
+    const pdftext::Document text = pdftext::read(pdf);
+    ASSERT_TRUE(text.ok) << text.error.toStdString();
+    ASSERT_EQ(text.pages.size(), 2u);
+    EXPECT_TRUE(text.find(QStringLiteral("検索キー"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral("2005年度"), 0));
+    EXPECT_TRUE(text.find(QStringLiteral("伯母"), 0));
+    int firstPage = 0;
+    for (int i = 1; i <= 16; ++i)
+        if (text.find(QStringLiteral("品%1").arg(i, 2, 10, QLatin1Char('0')), 0)) ++firstPage;
+    EXPECT_EQ(firstPage, 15);
+    EXPECT_FALSE(text.find(QStringLiteral("別年")));
+}
+
+TEST_F(ListWindowPrint, CancelAtTheMemoQuestionKeepsTheDialog)
+{
+    click(QStringLiteral("ImgMainTabIcon2"));
+    addGift(102, QStringLiteral("品"), 20050101, 1000);
+    refresh();
+    QWidget* dialog = openPrint();
+    ASSERT_NE(dialog, nullptr);
+    answers = {ms::vbOK, ms::vbCancel};
+    press(dialog, "cmdPR_0");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+}  // namespace socialbook::test
