@@ -74,7 +74,9 @@ void CLane2App::reset()
     LastEADFile.clear();
     LastEFRFile.clear();
     keptValues.clear();
+    senderByNumber = nullptr;
     AddressBookReply = 0;
+    commandArguments.clear();
     helpFilePath.clear();
     printingOffset = {};
     printing = false;

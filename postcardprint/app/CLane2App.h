@@ -65,7 +65,12 @@ public:
     QString GetLastFile(int kind) const;
     void WriteLastFile(int kind, const QString& path) const;
 
+    // The sender of a number in the sender list (qln3cmn32); unset gives the current sender.
+    std::function<CMyAddress(int number)> senderByNumber;
+
     // ---- the run
+    // The program's arguments (without its name); the address book gets the same.
+    QStringList commandArguments;
     // The last reply code 109-112 of the address book (0 before the first wait).
     int AddressBookReply = 0;
     // The suite's help file: in the folder above the program folder.
