@@ -87,3 +87,23 @@ TEST(RecordPane, ShowsTheRecordAndTheCountInFivePlaces)
     EXPECT_EQ(RecordPaneText(-1, 25), QString());
     EXPECT_EQ(RecordPaneText(0, 0), QString());
 }
+
+TEST(DefaultFrames, ALandscapeCardScalesTheNameFieldDown)
+{
+    // Paper 1480 × 1000: the height is below a postcard's, so every value is scaled by 1000 / 1480.
+    const QRect name = DefaultFrameRect(0, true, QSize(1480, 1000));
+    EXPECT_EQ(name, QRect(QPoint(209, 324), QPoint(735, 411)));  // (209, 324, 736, 412)
+    EXPECT_EQ(DefaultFrameRect(0, false, QSize(1000, 1480)), QRect(410, 290, 80, 910));
+    EXPECT_EQ(DefaultFrames().size(), 31u);
+    EXPECT_TRUE(DefaultFrameRect(31, false, QSize(1000, 1480)).isNull());
+}
+
+TEST(FramePlaces, DroppedPicturesStepTwoMillimetresAndFramesStayAtLeastTwoMillimetres)
+{
+    EXPECT_EQ(DropPlaces(QPoint(300, 400), QSize(1000, 1480), 3),
+              (std::vector<QPoint>{{300, 400}, {320, 420}, {340, 440}}));
+    EXPECT_EQ(DropPlaces(QPoint(-5, 2000), QSize(1000, 1480), 1), (std::vector<QPoint>{{0, 0}}));
+    EXPECT_TRUE(FrameTooSmall(QRect(0, 0, 19, 100)));
+    EXPECT_FALSE(FrameTooSmall(QRect(0, 0, 20, 20)));
+    EXPECT_EQ(FitRectToPaper(QRect(950, -10, 100, 50), QSize(1000, 1480)), QRect(900, 0, 100, 50));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <cstdint>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -64,6 +66,29 @@ struct PrintRequest
 // The pages of a run: one per record, or label sheets with the next record on each label. A
 // layout without records prints one page (a whole sheet of the same label).
 std::vector<PrintPage> PlanAddressPrint(const PrintRequest& request);
+
+// ---- placing frames
+
+// The 31 default frames: entries 0-17 addressee fields, 18-30 sender fields; the object's type
+// code and its rectangle (x, y, width, height) upright and horizontal.
+struct DefaultFrame
+{
+    uint16_t code;
+    QRect upright;
+    QRect horizontal;
+};
+const std::vector<DefaultFrame>& DefaultFrames();
+// The rectangle of an entry for a paper: the table's rectangle, scaled down by the smaller
+// ratio of the paper to a postcard when the paper is smaller in either direction.
+QRect DefaultFrameRect(int entry, bool horizontal, QSize paper);
+
+// A rectangle pulled back inside the paper, keeping its size where it fits.
+QRect FitRectToPaper(const QRect& rect, QSize paper);
+// A frame must stay at least 2 mm wide and high.
+bool FrameTooSmall(const QRect& rect);
+// Where dropped pictures go: from the drop point (0 on an axis outside the paper), each 2 mm
+// right of and below the one before.
+std::vector<QPoint> DropPlaces(QPoint logical, QSize paper, int count);
 
 // "%5ld/%5ld Page" of the record pane; blank when there is no record.
 QString RecordPaneText(int index, int count);
