@@ -298,6 +298,11 @@ CPostObject* CBaseView::InsertPicture(const QString& path, QPoint logical)
         object = m_document->CreateMetafileObject(path);
     else
         return nullptr;
+    if (object && !object->hasPicture()) {
+        // A file that does not read as its kind of picture leaves nothing behind.
+        delete m_document->takeItem(object).release();
+        object = nullptr;
+    }
     if (!object) {
         CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kWrongFile));
         return nullptr;
