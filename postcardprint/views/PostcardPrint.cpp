@@ -82,8 +82,12 @@ void DrawAddressLayout(CHeadDoc& doc, DrawContext& dc, DrawContext* reference, i
     CsvDataBase& link = doc.addressRecords();
     const bool withRecord = record >= 0 && doc.GetRecordCount() > 0;
     CsvPerson person;
-    if (withRecord) person = *link.GetRecord(record);
-    const int senderNumber = withRecord ? link.GetRecord(record)->senderNumber : -1;
+    int senderNumber = -1;
+    if (withRecord) {
+        const CsvPerson* fetched = link.GetRecord(record);
+        person = *fetched;
+        senderNumber = fetched->senderNumber;
+    }
     const CMyAddress sender = GetSenderAddress(senderNumber);
     for (const auto& item : doc.items()) {
         if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) {
