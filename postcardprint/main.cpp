@@ -32,9 +32,8 @@ int main(int argc, char* argv[])
         box.exec();
     };
     state.askSaveChanges = [](const QString& text, const QString& caption) {
-        const auto answer = QMessageBox::question(nullptr, caption, text,
-                                                  QMessageBox::Yes | QMessageBox::No |
-                                                      QMessageBox::Cancel);
+        const auto answer = QMessageBox::question(
+            nullptr, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         return answer == QMessageBox::Yes  ? CLane2App::Answer::Yes
                : answer == QMessageBox::No ? CLane2App::Answer::No
                                            : CLane2App::Answer::Cancel;

@@ -6,9 +6,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CHeadDoc.h"
-#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/engine/CsvPerson.h"
 
 using namespace postcardprint;

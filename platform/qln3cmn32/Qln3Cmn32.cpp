@@ -35,8 +35,8 @@ const QString kPath = QStringLiteral("/qln3cmn32");
 const QString kInterface = QStringLiteral("jp.orvanta.Lumora6.qln3cmn32");
 const QString kSignal = QStringLiteral("WM_reload_sender");
 
-const char* const kLabels[12] = {"氏名",   "郵便番号", "住所",    "会社名", "部署名", "役職名",
-                                 "電話番号", "FAX番号", "携帯電話", "連名",   "E-mail", "HP URL"};
+const char* const kLabels[12] = {"氏名",     "郵便番号", "住所",     "会社名", "部署名", "役職名",
+                                 "電話番号", "FAX番号",  "携帯電話", "連名",   "E-mail", "HP URL"};
 
 QString clean(QString t)
 {
@@ -158,7 +158,8 @@ bool sender_save()
     bool ok = platform::ini::writeString(b.profile, kSection, QStringLiteral("Count"),
                                          QString::number(b.senders.size()));
     ok = platform::ini::writeString(b.profile, kSection, QStringLiteral("Current"),
-                                    QString::number(b.current)) && ok;
+                                    QString::number(b.current)) &&
+         ok;
     for (size_t n = 0; n < b.senders.size(); ++n) {
         QStringList parts;
         for (const QString& t : b.senders[n].texts) parts << clean(t);

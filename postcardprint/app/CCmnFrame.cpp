@@ -19,7 +19,8 @@ CQlnStatusBar::CQlnStatusBar(QWidget* parent) : QStatusBar(parent)
     for (int i = 0; i < 3; ++i) {
         m_panes[i] = new QLabel(this);
         m_panes[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_panes[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QString::fromLatin1(widths[i])) + 8);
+        m_panes[i]->setMinimumWidth(
+            fontMetrics().horizontalAdvance(QString::fromLatin1(widths[i])) + 8);
         m_panes[i]->setFrameShape(QFrame::Panel);
         m_panes[i]->setFrameShadow(QFrame::Sunken);
         addPermanentWidget(m_panes[i]);
@@ -84,12 +85,10 @@ void CCmnFrame::OnPrintPreview()
     QAction* prev = bar->addAction(QString::fromUtf8("前ページ"));
     prev->setObjectName(QStringLiteral("cmdPreviewPrev"));
     connect(close, &QAction::triggered, this, &CCmnFrame::OnEndPrintPreview);
-    connect(next, &QAction::triggered, m_preview, [this] {
-        m_preview->setCurrentPage(m_preview->currentPage() + 1);
-    });
-    connect(prev, &QAction::triggered, m_preview, [this] {
-        m_preview->setCurrentPage(m_preview->currentPage() - 1);
-    });
+    connect(next, &QAction::triggered, m_preview,
+            [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+    connect(prev, &QAction::triggered, m_preview,
+            [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
     addToolBar(Qt::TopToolBarArea, bar);
     m_preview->setProperty("bar", QVariant::fromValue<QObject*>(bar));
     takeCentralWidget()->setParent(this);

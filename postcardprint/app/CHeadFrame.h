@@ -8,7 +8,7 @@ class CCustomBar;
 
 namespace postcardprint {
 
-class CHeadView;
+class IHeadView;
 class CHeadDoc;
 class CSubIcon;
 class Lane2Shell;
@@ -23,7 +23,7 @@ public:
     explicit CHeadFrame(QWidget* parent = nullptr);
     void setShell(Lane2Shell* shell) { m_shell = shell; }
     CBaseView* view() const override;
-    CHeadView* headView() const { return m_view; }
+    IHeadView* headView() const { return m_head; }
     void InitialUpdateFrame(CBaseDocument& document, bool makeVisible) override;
     void OnCommand(int id) override;
     // Paging buttons follow what the view can do.
@@ -34,7 +34,8 @@ protected:
 
 private:
     Lane2Shell* m_shell = nullptr;
-    CHeadView* m_view;
+    CBaseView* m_view;
+    IHeadView* m_head;
     platform::qln3cmn32::CCustomBar* m_top;
     CSubIcon* m_icons;
 };

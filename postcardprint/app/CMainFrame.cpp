@@ -7,13 +7,14 @@
 #include <QScreen>
 
 #include "common/postcardlink/HandOverRecord.h"
+#include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CLauncherButton.h"
+#include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Pictures.h"
 #include "postcardprint/app/Lane2Shell.h"
-#include "postcardprint/app/CHeadFrame.h"
-#include "postcardprint/app/CTailFrame.h"
-#include "postcardprint/views/CHeadView.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/views/IHeadView.h"
 
 namespace postcardprint {
 
@@ -25,16 +26,13 @@ struct Launcher
     const char* name;
 };
 const Launcher kLaunchers[] = {
-    {215, "住所録", "cmdAddressBook"},
-    {217, "はがき表面作成", "cmdAddressSide"},
-    {216, "はがき裏面作成", "cmdPictureSide"},
-    {35, "差出人編集", "cmdSender"},
+    {215, "住所録", "cmdAddressBook"},         {217, "はがき表面作成", "cmdAddressSide"},
+    {216, "はがき裏面作成", "cmdPictureSide"}, {35, "差出人編集", "cmdSender"},
     {57665, "はがき印刷終了", "cmdExit"},
 };
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QString::fromUtf8("はがき印刷"));
@@ -182,46 +180,46 @@ int CMainFrame::OnQlnCommand(int code, int argument, const QByteArray& record)
     using namespace common::postcardlink;
     CLane2App& app = CLane2App::instance();
     switch (code) {
-    case QLNCMD_CLOSE:
-        m_closing = true;
-        close();
-        break;
-    case QLNCMD_LOADFILE:
-        if (m_shell) m_shell->ForwardLoadFile(record);
-        break;
-    case QLNCMD_ABORTED:
-    case QLNCMD_NOFILE:
-    case QLNCMD_OPENDONE:
-    case QLNCMD_WAIT:
-        app.AddressBookReply = code;
-        if (m_shell) m_shell->link().replyArrived();
-        break;
-    case QLNCMD_CONNECT:
-    case QLNCMD_DISCONNECT:
-        if (m_shell && m_shell->GetHeadDoc()) {
-            CHeadDoc* doc = m_shell->GetHeadDoc();
-            if (code == QLNCMD_CONNECT) {
-                if (doc->addressRecords().Connect() && m_shell->GetHeadView())
-                    m_shell->GetHeadView()->OnFirstRecord();
-            } else {
-                doc->addressRecords().Forget();
-                if (m_shell->GetHeadView()) m_shell->GetHeadView()->OnFirstRecord();
+        case QLNCMD_CLOSE:
+            m_closing = true;
+            close();
+            break;
+        case QLNCMD_LOADFILE:
+            if (m_shell) m_shell->ForwardLoadFile(record);
+            break;
+        case QLNCMD_ABORTED:
+        case QLNCMD_NOFILE:
+        case QLNCMD_OPENDONE:
+        case QLNCMD_WAIT:
+            app.AddressBookReply = code;
+            if (m_shell) m_shell->link().replyArrived();
+            break;
+        case QLNCMD_CONNECT:
+        case QLNCMD_DISCONNECT:
+            if (m_shell && m_shell->GetHeadDoc()) {
+                CHeadDoc* doc = m_shell->GetHeadDoc();
+                if (code == QLNCMD_CONNECT) {
+                    if (doc->addressRecords().Connect() && m_shell->GetHeadView())
+                        m_shell->GetHeadView()->OnFirstRecord();
+                } else {
+                    doc->addressRecords().Forget();
+                    if (m_shell->GetHeadView()) m_shell->GetHeadView()->OnFirstRecord();
+                }
             }
-        }
-        break;
-    case QLNCMD_RECORDCHANGED:
-    case QLNCMD_RELOAD:
-        if (m_shell && m_shell->GetHeadDoc()) {
-            m_shell->ReloadSenders(true);
-            if (CHeadView* view = m_shell->GetHeadView()) {
-                CsvPerson person;
-                m_shell->ParseRecord(record, person);
-                view->OnRecordChanged(argument, person);
+            break;
+        case QLNCMD_RECORDCHANGED:
+        case QLNCMD_RELOAD:
+            if (m_shell && m_shell->GetHeadDoc()) {
+                m_shell->ReloadSenders(true);
+                if (IHeadView* view = m_shell->GetHeadView()) {
+                    CsvPerson person;
+                    m_shell->ParseRecord(record, person);
+                    view->OnRecordChanged(argument, person);
+                }
             }
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
     return 0;
 }

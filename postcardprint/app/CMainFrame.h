@@ -11,8 +11,8 @@ class CLauncherButton;
 class Lane2Shell;
 
 // The postcard program's main frame: a captionless strip 800 pixels wide with five launcher
-// buttons (住所録, はがき表面作成, はがき裏面作成, 差出人編集, はがき印刷終了). Any point drags it, a
-// right click opens its menu, Home centres it, and it is the window the address book talks to
+// buttons (住所録, はがき表面作成, はがき裏面作成, 差出人編集, はがき印刷終了). Any point drags it,
+// a right click opens its menu, Home centres it, and it is the window the address book talks to
 // (QlnCommand on the bus).
 class CMainFrame : public QMainWindow
 {

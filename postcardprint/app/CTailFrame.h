@@ -8,7 +8,6 @@ class CCustomBar;
 
 namespace postcardprint {
 
-class CTailView;
 class CSubIcon;
 class Lane2Shell;
 
@@ -22,7 +21,6 @@ public:
     explicit CTailFrame(QWidget* parent = nullptr);
     void setShell(Lane2Shell* shell) { m_shell = shell; }
     CBaseView* view() const override;
-    CTailView* tailView() const { return m_view; }
     void OnCommand(int id) override;
 
 protected:
@@ -30,7 +28,7 @@ protected:
 
 private:
     Lane2Shell* m_shell = nullptr;
-    CTailView* m_view;
+    CBaseView* m_view;
 };
 
 }  // namespace postcardprint

@@ -79,45 +79,45 @@ QPixmap LauncherFace(int button, bool pressed)
     const QColor ink(0x5A, 0x34, 0x10);
     painter.setPen(QPen(ink, 2));
     switch (button) {
-    case 0:  // an open book
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(14, 12, 13, 22));
-        painter.drawRect(QRectF(29, 12, 13, 22));
-        break;
-    case 1:  // a card with address lines
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(19, 8, 18, 30));
-        painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 1));
-        painter.drawRect(QRectF(22, 11, 12, 4));
-        painter.setPen(QPen(ink, 1.5));
-        painter.drawLine(QPointF(31, 19), QPointF(31, 34));
-        painter.drawLine(QPointF(25, 19), QPointF(25, 34));
-        break;
-    case 2:  // a card with a picture
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(19, 8, 18, 30));
-        painter.setBrush(QColor(0xE0, 0x60, 0x40));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(28, 20), 5, 5);
-        painter.setBrush(QColor(0x40, 0x90, 0x50));
-        painter.drawRect(QRectF(21, 28, 14, 7));
-        break;
-    case 3: {  // a person
-        painter.setBrush(QColor(0xF8, 0xE0, 0xC0));
-        painter.drawEllipse(QPointF(28, 16), 6, 6);
-        QPainterPath body;
-        body.moveTo(17, 38);
-        body.quadTo(28, 18, 39, 38);
-        body.closeSubpath();
-        painter.drawPath(body);
-        break;
-    }
-    default:  // a door
-        painter.setBrush(QColor(0xC8, 0x9A, 0x60));
-        painter.drawRect(QRectF(30, 8, 20, 32));
-        painter.setBrush(ink);
-        painter.drawEllipse(QPointF(45, 25), 1.5, 1.5);
-        break;
+        case 0:  // an open book
+            painter.setBrush(Qt::white);
+            painter.drawRect(QRectF(14, 12, 13, 22));
+            painter.drawRect(QRectF(29, 12, 13, 22));
+            break;
+        case 1:  // a card with address lines
+            painter.setBrush(Qt::white);
+            painter.drawRect(QRectF(19, 8, 18, 30));
+            painter.setPen(QPen(QColor(0xD0, 0x30, 0x30), 1));
+            painter.drawRect(QRectF(22, 11, 12, 4));
+            painter.setPen(QPen(ink, 1.5));
+            painter.drawLine(QPointF(31, 19), QPointF(31, 34));
+            painter.drawLine(QPointF(25, 19), QPointF(25, 34));
+            break;
+        case 2:  // a card with a picture
+            painter.setBrush(Qt::white);
+            painter.drawRect(QRectF(19, 8, 18, 30));
+            painter.setBrush(QColor(0xE0, 0x60, 0x40));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPointF(28, 20), 5, 5);
+            painter.setBrush(QColor(0x40, 0x90, 0x50));
+            painter.drawRect(QRectF(21, 28, 14, 7));
+            break;
+        case 3: {  // a person
+            painter.setBrush(QColor(0xF8, 0xE0, 0xC0));
+            painter.drawEllipse(QPointF(28, 16), 6, 6);
+            QPainterPath body;
+            body.moveTo(17, 38);
+            body.quadTo(28, 18, 39, 38);
+            body.closeSubpath();
+            painter.drawPath(body);
+            break;
+        }
+        default:  // a door
+            painter.setBrush(QColor(0xC8, 0x9A, 0x60));
+            painter.drawRect(QRectF(30, 8, 20, 32));
+            painter.setBrush(ink);
+            painter.drawEllipse(QPointF(45, 25), 1.5, 1.5);
+            break;
     }
     return p;
 }

@@ -23,8 +23,8 @@
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
-#include "postcardprint/views/CHeadView.h"
-#include "postcardprint/views/CTailView.h"
+#include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/IHeadView.h"
 
 namespace postcardprint {
 
@@ -83,10 +83,14 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
             if (makeAddressRecords) doc->setAddressRecords(makeAddressRecords());
             return doc;
         },
-        [this](CBaseDocument&) { return makeFrame<CHeadFrame>(this, QStringLiteral("CHeadFrame"), true); });
+        [this](CBaseDocument&) {
+            return makeFrame<CHeadFrame>(this, QStringLiteral("CHeadFrame"), true);
+        });
     m_tail = std::make_unique<CMyDocTemplate>(
         QString(), [] { return std::make_unique<CTailDoc>(); },
-        [this](CBaseDocument&) { return makeFrame<CTailFrame>(this, QStringLiteral("CTailFrame"), false); });
+        [this](CBaseDocument&) {
+            return makeFrame<CTailFrame>(this, QStringLiteral("CTailFrame"), false);
+        });
     CLane2App::instance().saveFilePrompt = [this](const QString& proposed, const QString& filter) {
         return DoPromptFileName(proposed, filter);
     };
@@ -104,14 +108,14 @@ CTailFrame* Lane2Shell::GetTailFrame() const { return dynamic_cast<CTailFrame*>(
 CHeadDoc* Lane2Shell::GetHeadDoc() const { return dynamic_cast<CHeadDoc*>(m_head->document()); }
 CTailDoc* Lane2Shell::GetTailDoc() const { return dynamic_cast<CTailDoc*>(m_tail->document()); }
 
-CHeadView* Lane2Shell::GetHeadView() const
+IHeadView* Lane2Shell::GetHeadView() const
 {
     return GetHeadFrame() ? GetHeadFrame()->headView() : nullptr;
 }
 
-CTailView* Lane2Shell::GetTailView() const
+CBaseView* Lane2Shell::GetTailView() const
 {
-    return GetTailFrame() ? GetTailFrame()->tailView() : nullptr;
+    return GetTailFrame() ? GetTailFrame()->view() : nullptr;
 }
 
 bool Lane2Shell::InitInstance(const Lane2Command& command)
@@ -149,10 +153,12 @@ int Lane2Shell::ExitInstance(const Lane2Command& command, int code)
     app.SaveProfileSettings();
     app.printerIC = nullptr;
     if (!command.handBack) return code;
-    const HandBack back = ReadHandBack(command.handOverFile, QCoreApplication::applicationDirPath());
+    const HandBack back =
+        ReadHandBack(command.handOverFile, QCoreApplication::applicationDirPath());
     bool started = false;
     if (back.allowed)
-        started = m_link.startProcess(back.program, HandBackArguments(command.handOverFile), back.folder);
+        started =
+            m_link.startProcess(back.program, HandBackArguments(command.handOverFile), back.folder);
     if (!started)
         app.showMessage(QString::fromUtf16(Lane2Messages::kHandBackFailed).arg(back.program));
     return code;
@@ -163,7 +169,8 @@ CBaseDocument* Lane2Shell::OpenDocumentFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     const int stop = name.indexOf(QLatin1Char('.'));
     const QString kind = stop < 0 ? QString() : name.mid(stop + 1).toLower();
-    if (kind == QLatin1String("qla") || kind == QLatin1String("csv") || kind == QLatin1String("vud")) {
+    if (kind == QLatin1String("qla") || kind == QLatin1String("csv") ||
+        kind == QLatin1String("vud")) {
         // The address book takes a file only behind its switch.
         m_link.StartAddressBook({QStringLiteral("/ORBWIDE6"), path});
         return nullptr;
@@ -223,8 +230,8 @@ QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& fil
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                 QLatin1Char('/') + QFileInfo(proposed).fileName();
     }
-    const QString chosen = QFileDialog::getSaveFileName(m_main, QString::fromUtf8("名前を付けて保存"),
-                                                        start, filter);
+    const QString chosen =
+        QFileDialog::getSaveFileName(m_main, QString::fromUtf8("名前を付けて保存"), start, filter);
     if (!chosen.isEmpty()) m_promptPath = chosen;
     return chosen;
 }
@@ -276,7 +283,7 @@ void Lane2Shell::OnSelectSender()
     ReloadSenders(false);
     if (platform::qln3cmn32::sender_select(0, 0) == 0) return;
     LoadCurrentSender();
-    for (CBaseView* view : {static_cast<CBaseView*>(GetHeadView()), static_cast<CBaseView*>(GetTailView())})
+    for (CBaseView* view : {GetHeadFrame() ? GetHeadFrame()->view() : nullptr, GetTailView()})
         if (view && view->GetDocument() && view->GetDocument()->IsObjectOfClass<CMyDataObject>())
             view->viewport()->update();
 }
@@ -296,7 +303,7 @@ void Lane2Shell::OnPrintAddresses()
     }
     GetHeadFrame()->raise();
     GetHeadFrame()->activateWindow();
-    GetHeadView()->PrintSide();
+    GetHeadFrame()->view()->PrintSide();
 }
 
 void Lane2Shell::OnPrintPictureSide()
@@ -319,28 +326,44 @@ void Lane2Shell::OnAbout() { platform::qln3cmn32::show_about_dialog(m_main); }
 void Lane2Shell::OnCommand(int id)
 {
     switch (id) {
-    case 215: OnAddressBook(); break;
-    case 217: OnAddressSide(); break;
-    case 216: OnPictureSide(); break;
-    case 35: OnSelectSender(); break;
-    case 218: OnPrintAddresses(); break;
-    case 219: OnPrintPictureSide(); break;
-    case 57664: OnAbout(); break;
-    case 57665:
-        if (m_main) m_main->close();
-        break;
-    case 57666: {
-        const QString help = CLane2App::instance().helpFilePath;
-        if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
-        break;
-    }
-    default: break;
+        case 215:
+            OnAddressBook();
+            break;
+        case 217:
+            OnAddressSide();
+            break;
+        case 216:
+            OnPictureSide();
+            break;
+        case 35:
+            OnSelectSender();
+            break;
+        case 218:
+            OnPrintAddresses();
+            break;
+        case 219:
+            OnPrintPictureSide();
+            break;
+        case 57664:
+            OnAbout();
+            break;
+        case 57665:
+            if (m_main) m_main->close();
+            break;
+        case 57666: {
+            const QString help = CLane2App::instance().helpFilePath;
+            if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+            break;
+        }
+        default:
+            break;
     }
 }
 
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)
 {
-    const QStringList words = platform::text::fromCp932(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words =
+        platform::text::fromCp932(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (m_link.FindAddressBookWindow()) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("jp.orvanta.Lumora6.addressbook"), QStringLiteral("/QLN6ADDRS"),
@@ -365,9 +388,9 @@ void Lane2Shell::ParseRecord(const QByteArray& bytes, CsvPerson& person)
             return item.data.size() >= 4 ? qFromLittleEndian<qint32>(item.data.constData()) : 0;
         };
         static const QHash<int, int> fieldOfTag = {
-            {0, 0},   {1, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},
-            {8, 7},   {9, 8},   {10, 9},  {11, 10}, {23, 12}, {24, 13}, {25, 14},
-            {17, 15}, {13, 16}, {22, 17}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}};
+            {0, 0},   {1, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},   {8, 7},
+            {9, 8},   {10, 9},  {11, 10}, {23, 12}, {24, 13}, {25, 14}, {17, 15}, {13, 16},
+            {22, 17}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}};
         if (fieldOfTag.contains(t))
             person.fields[size_t(fieldOfTag.value(t))] = text();
         else if (t == 20)

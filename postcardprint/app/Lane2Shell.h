@@ -16,8 +16,8 @@ class CHeadFrame;
 class CTailFrame;
 class CHeadDoc;
 class CTailDoc;
-class CHeadView;
-class CTailView;
+class IHeadView;
+class CBaseView;
 class CsvPerson;
 class CsvDataBase;
 
@@ -50,8 +50,8 @@ public:
     CTailFrame* GetTailFrame() const;
     CHeadDoc* GetHeadDoc() const;
     CTailDoc* GetTailDoc() const;
-    CHeadView* GetHeadView() const;
-    CTailView* GetTailView() const;
+    IHeadView* GetHeadView() const;
+    CBaseView* GetTailView() const;
     CMyDocTemplate& headTemplate() { return *m_head; }
     CMyDocTemplate& tailTemplate() { return *m_tail; }
 

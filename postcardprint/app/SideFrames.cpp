@@ -8,9 +8,11 @@
 #include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
-#include "postcardprint/views/CHeadView.h"
-#include "postcardprint/views/CTailView.h"
-#include "postcardprint/views/CTextInputDlg.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/IHeadView.h"
+#include "postcardprint/views/PostcardPrint.h"
 
 namespace postcardprint {
 
@@ -42,58 +44,92 @@ QString openLayout(QWidget* parent, bool addressSide)
 {
     return QFileDialog::getOpenFileName(
         parent, QString::fromUtf8("開く"), QString(),
-        addressSide ? QString::fromUtf8("QLFﾌｧｲﾙ (*.QLF *.qlf);;V2 のﾌｧｲﾙ (*.EAD *.ead);;全てのﾌｧｲﾙ (*)")
-                    : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
+        addressSide
+            ? QString::fromUtf8("QLFﾌｧｲﾙ (*.QLF *.qlf);;V2 のﾌｧｲﾙ (*.EAD *.ead);;全てのﾌｧｲﾙ (*)")
+            : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
 }
 
 // Commands both views answer alike.
 bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
 {
     switch (id) {
-    case 116: view->OnZoomIn(); return true;
-    case 117: view->OnZoomOut(); return true;
-    case 32781: view->SetZoom(0); return true;
-    case 32782: view->SetZoom(1); return true;
-    case 32783: view->SetZoom(2); return true;
-    case 32846: view->SetZoom(3); return true;
-    case 32784: view->SetZoom(4); return true;
-    case 32785: view->SetZoom(5); return true;
-    case 32806: view->setFrameLines(!view->frameLines()); return true;
-    case 32809: view->BringToFront(); return true;
-    case 32810: view->SendToBack(); return true;
-    case 32838: view->OnPrintOffset(); return true;
-    case 57603: if (doc) doc->OnFileSave(); return true;
-    case 57604: if (doc) doc->OnFileSaveAs(); return true;
-    case 32793: {
-        if (!doc) return true;
-        auto* dialog = common::WindowRegistry::CreateAs<CTextInputDlg>(
-            QStringLiteral("CTextInputDlg"), view);
-        if (!dialog) return true;
-        if (dialog->exec() == QDialog::Accepted && !dialog->text().isEmpty()) {
-            CPostTextObject* text = doc->CreatePostTextObject();
-            if (text) {
-                text->SetPosition({100, 100, 600, 400}, doc);
-                text->SetText(sjis(dialog->text()));
+        case 116:
+            view->OnZoomIn();
+            return true;
+        case 117:
+            view->OnZoomOut();
+            return true;
+        case 32781:
+            view->SetZoom(0);
+            return true;
+        case 32782:
+            view->SetZoom(1);
+            return true;
+        case 32783:
+            view->SetZoom(2);
+            return true;
+        case 32846:
+            view->SetZoom(3);
+            return true;
+        case 32784:
+            view->SetZoom(4);
+            return true;
+        case 32785:
+            view->SetZoom(5);
+            return true;
+        case 32806:
+            view->setFrameLines(!view->frameLines());
+            return true;
+        case 32809:
+            view->BringToFront();
+            return true;
+        case 32810:
+            view->SendToBack();
+            return true;
+        case 32838:
+            view->OnPrintOffset();
+            return true;
+        case 57603:
+            if (doc) doc->OnFileSave();
+            return true;
+        case 57604:
+            if (doc) doc->OnFileSaveAs();
+            return true;
+        case 32793: {
+            if (!doc) return true;
+            auto* dialog = qobject_cast<QDialog*>(
+                common::WindowRegistry::Create(QStringLiteral("CTextInputDlg"), view));
+            if (!dialog) return true;
+            const QString typed = dialog->exec() == QDialog::Accepted
+                                      ? dialog->property("text").toString()
+                                      : QString();
+            if (!typed.isEmpty()) {
+                CPostTextObject* text = doc->CreatePostTextObject();
+                if (text) {
+                    text->SetPosition({100, 100, 600, 400}, doc);
+                    text->SetText(sjis(typed));
+                    doc->SetModifiedFlag(true);
+                    view->Select(text);
+                    view->viewport()->update();
+                }
+            }
+            delete dialog;
+            return true;
+        }
+        case 32794: {
+            if (!doc) return true;
+            const QString path = QFileDialog::getOpenFileName(
+                view, QString::fromUtf8("画像ファイルを開く"), QString(),
+                QString::fromUtf8(
+                    "画像ﾌｧｲﾙ (*.bmp *.BMP *.tif *.TIF *.jpg *.JPG *.png *.PNG *.wmf *.WMF)"));
+            if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
                 doc->SetModifiedFlag(true);
-                view->Select(text);
                 view->viewport()->update();
             }
+            return true;
         }
-        delete dialog;
-        return true;
-    }
-    case 32794: {
-        if (!doc) return true;
-        const QString path = QFileDialog::getOpenFileName(
-            view, QString::fromUtf8("画像ファイルを開く"), QString(),
-            QString::fromUtf8("画像ﾌｧｲﾙ (*.bmp *.BMP *.tif *.TIF *.jpg *.JPG *.png *.PNG *.wmf *.WMF)"));
-        if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
-            doc->SetModifiedFlag(true);
-            view->viewport()->update();
-        }
-        return true;
-    }
-    default: return false;
+        default:
+            return false;
     }
 }
 
@@ -119,14 +155,18 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
 {
     setObjectName(QStringLiteral("CHeadFrame"));
     setWindowTitle(QString::fromUtf8("はがき印刷 －表面－"));
-    m_view = new CHeadView(this);
+    // The view comes by its form name; the program registers it.
+    m_view = common::WindowRegistry::CreateAs<CBaseView>(QStringLiteral("CHeadView"), this);
+    m_head = dynamic_cast<IHeadView*>(m_view);
     setCentralWidget(m_view);
     buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32780, 57666, 57602},
               {32776, 2774, 32775, 2773, 32777, 0, 57696, 32789, 32791, 32790, 0, 32792, 32855, 0,
                32809, 32810});
     m_top = findChild<CCustomBar*>(QStringLiteral("barTop"));
     m_icons = findChild<CSubIcon*>();
-    auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) { addCommand(m, t, id, k); };
+    auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
+        addCommand(m, t, id, k);
+    };
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
     add(file, "新規作成", 57600, QKeySequence::New);
     add(file, "開く...", 57601, QKeySequence::Open);
@@ -151,7 +191,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(data, "次ページ", 2773, {});
     add(data, "末尾ページ", 32777, {});
     add(data, "ページ指定...", 32775, {});
-    connect(m_view, &CHeadView::recordPaneChanged, this, [this](const QString& text) {
+    connect(m_view, &CBaseView::recordPaneChanged, this, [this](const QString& text) {
         m_status->setPaneText(0, text);
         updateCommands();
     });
@@ -170,14 +210,14 @@ CBaseView* CHeadFrame::view() const { return m_view; }
 void CHeadFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
 {
     CCmnFrame::InitialUpdateFrame(document, makeVisible);
-    m_view->OnInitialUpdate();
+    m_head->OnInitialUpdate();
     updateCommands();
 }
 
 void CHeadFrame::updateCommands()
 {
     if (!m_icons) return;
-    const bool back = m_view->CanMoveBack(), forward = m_view->CanMoveForward();
+    const bool back = m_head->CanMoveBack(), forward = m_head->CanMoveForward();
     auto enable = [this](int id, bool on) {
         if (QAction* a = m_icons->action(id)) a->setEnabled(on);
         if (auto* m = findChild<QAction*>(QStringLiteral("mnu%1").arg(id))) m->setEnabled(on);
@@ -194,40 +234,58 @@ void CHeadFrame::OnCommand(int id)
     CBaseDocument* doc = m_view->GetDocument();
     if (commonCommand(m_view, doc, id)) return;
     switch (id) {
-    case 32776: m_view->OnFirstRecord(); break;
-    case 2774: m_view->OnPrevRecord(); break;
-    case 2773: m_view->OnNextRecord(); break;
-    case 32777: m_view->OnLastRecord(); break;
-    case 32775: m_view->OnGoToRecord(); break;
-    case 32780: m_view->OnAddDataFrames(); break;
-    case 57607:
-        if (m_shell) m_shell->OnPrintAddresses();
-        break;
-    case 57609: OnPrintPreview(); break;
-    case 57602: close(); break;
-    case 57600:
-        if (m_shell) m_shell->headTemplate().OpenDocumentFile(QString());
-        break;
-    case 57601: {
-        const QString path = openLayout(this, true);
-        if (!path.isEmpty() && m_shell) m_shell->headTemplate().OpenDocumentFile(path);
-        break;
-    }
-    case 57666:
-        if (m_shell) m_shell->OnCommand(57666);
-        break;
-    default: break;
+        case 32776:
+            m_head->OnFirstRecord();
+            break;
+        case 2774:
+            m_head->OnPrevRecord();
+            break;
+        case 2773:
+            m_head->OnNextRecord();
+            break;
+        case 32777:
+            m_head->OnLastRecord();
+            break;
+        case 32775:
+            m_head->OnGoToRecord();
+            break;
+        case 32780:
+            m_head->OnAddDataFrames();
+            break;
+        case 57607:
+            if (m_shell) m_shell->OnPrintAddresses();
+            break;
+        case 57609:
+            OnPrintPreview();
+            break;
+        case 57602:
+            close();
+            break;
+        case 57600:
+            if (m_shell) m_shell->headTemplate().OpenDocumentFile(QString());
+            break;
+        case 57601: {
+            const QString path = openLayout(this, true);
+            if (!path.isEmpty() && m_shell) m_shell->headTemplate().OpenDocumentFile(path);
+            break;
+        }
+        case 57666:
+            if (m_shell) m_shell->OnCommand(57666);
+            break;
+        default:
+            break;
     }
     updateCommands();
 }
 
 void CHeadFrame::renderPreview(QPrinter* printer)
 {
-    CHeadDoc* doc = m_view->GetDocument();
+    CHeadDoc* doc = m_head->headDocument();
     if (!doc) return;
     geometry::PrintRequest request;
     request.records = doc->GetDataRecordCount();
-    request.labelSheet = doc->paperId == 10000 && doc->labelSheet.Col > 0 && doc->labelSheet.Row > 0;
+    request.labelSheet =
+        doc->paperId == 10000 && doc->labelSheet.Col > 0 && doc->labelSheet.Row > 0;
     request.perSheet = request.labelSheet ? doc->labelSheet.Col * doc->labelSheet.Row : 1;
     AddressSidePrinter print(*doc);
     print.Print({printer, printer->resolution(), {}}, geometry::PlanAddressPrint(request));
@@ -237,11 +295,13 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
 {
     setObjectName(QStringLiteral("CTailFrame"));
     setWindowTitle(QString::fromUtf8("はがき印刷 －裏面－"));
-    m_view = new CTailView(this);
+    m_view = common::WindowRegistry::CreateAs<CBaseView>(QStringLiteral("CTailView"), this);
     setCentralWidget(m_view);
     buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32853, 57666, 57602},
               {57696, 32789, 32791, 32790, 0, 32792, 32855, 0, 32809, 32810});
-    auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) { addCommand(m, t, id, k); };
+    auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
+        addCommand(m, t, id, k);
+    };
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
     add(file, "新規作成", 57600, QKeySequence::New);
     add(file, "開く...", 57601, QKeySequence::Open);
@@ -276,34 +336,39 @@ void CTailFrame::OnCommand(int id)
     CBaseDocument* doc = m_view->GetDocument();
     if (commonCommand(m_view, doc, id)) return;
     switch (id) {
-    case 57607:
-        if (m_shell) m_shell->OnPrintPictureSide();
-        break;
-    case 57609: OnPrintPreview(); break;
-    case 57602: close(); break;
-    case 32779:
-        grayImageFrames = !grayImageFrames;
-        m_view->grayImageFrames = grayImageFrames;
-        m_view->viewport()->update();
-        break;
-    case 57600:
-        if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
-        break;
-    case 57601: {
-        const QString path = openLayout(this, false);
-        if (!path.isEmpty() && m_shell) m_shell->tailTemplate().OpenDocumentFile(path);
-        break;
-    }
-    case 57666:
-        if (m_shell) m_shell->OnCommand(57666);
-        break;
-    default: break;
+        case 57607:
+            if (m_shell) m_shell->OnPrintPictureSide();
+            break;
+        case 57609:
+            OnPrintPreview();
+            break;
+        case 57602:
+            close();
+            break;
+        case 32779:
+            grayImageFrames = !grayImageFrames;
+            m_view->grayImageFrames = grayImageFrames;
+            m_view->viewport()->update();
+            break;
+        case 57600:
+            if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
+            break;
+        case 57601: {
+            const QString path = openLayout(this, false);
+            if (!path.isEmpty() && m_shell) m_shell->tailTemplate().OpenDocumentFile(path);
+            break;
+        }
+        case 57666:
+            if (m_shell) m_shell->OnCommand(57666);
+            break;
+        default:
+            break;
     }
 }
 
 void CTailFrame::renderPreview(QPrinter* printer)
 {
-    if (CTailDoc* doc = m_view->GetDocument())
+    if (auto* doc = dynamic_cast<CTailDoc*>(m_view->GetDocument()))
         PrintPictureSide(*doc, {printer, printer->resolution(), {}}, 1);
 }
 

@@ -23,11 +23,11 @@ struct Choice
     const char* name;
 };
 const Choice kChoices[] = {
-    {"氏名", 17, "chkName"},        {"連名", 1, "chkRenmei"},     {"会社名", 2, "chkCompany"},
-    {"部署名", 3, "chkGroup"},      {"役職名", 4, "chkTitle"},    {"郵便番号", 5, "chkZip"},
-    {"住所", 7, "chkAddress"},      {"電話番号", 8, "chkTel"},    {"FAX番号", 9, "chkFax"},
-    {"読み", 10, "chkFuri"},        {"携帯電話", 11, "chkKeitai"}, {"E-mail", 12, "chkEmail"},
-    {"HP URL", 13, "chkUrl"},       {"国番号", 14, "chkKuniban"}, {"注釈", 15, "chkChu"},
+    {"氏名", 17, "chkName"},   {"連名", 1, "chkRenmei"},      {"会社名", 2, "chkCompany"},
+    {"部署名", 3, "chkGroup"}, {"役職名", 4, "chkTitle"},     {"郵便番号", 5, "chkZip"},
+    {"住所", 7, "chkAddress"}, {"電話番号", 8, "chkTel"},     {"FAX番号", 9, "chkFax"},
+    {"読み", 10, "chkFuri"},   {"携帯電話", 11, "chkKeitai"}, {"E-mail", 12, "chkEmail"},
+    {"HP URL", 13, "chkUrl"},  {"国番号", 14, "chkKuniban"},  {"注釈", 15, "chkChu"},
     {"備考", 16, "chkBiko"},
 };
 

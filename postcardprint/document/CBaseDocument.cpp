@@ -5,11 +5,11 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint {
 
@@ -503,9 +503,8 @@ bool CBaseDocument::SaveModified()
     m_asking = true;
     for (DocumentView* v : m_views) v->EnableFrame(false);
     bool goOn = false;
-    switch (CLane2App::instance().askToSave(
-        QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
-        QString::fromUtf16(DocMessages::kCaption))) {
+    switch (CLane2App::instance().askToSave(QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
+                                            QString::fromUtf16(DocMessages::kCaption))) {
         case CLane2App::Answer::Yes:
             goOn = DoSave(pathName, true);
             break;
@@ -614,8 +613,7 @@ bool CBaseDocument::OnOpenDocument(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        CLane2App::instance().showMessage(
-            QStringLiteral("%1 はオープンできません").arg(path));
+        CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray bytes = f.readAll();
@@ -642,8 +640,7 @@ bool CBaseDocument::OnSaveDocument(const QString& path)
     const QByteArray bytes = saveToBytes();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        CLane2App::instance().showMessage(
-            QStringLiteral("%1 に保存できませんでした。").arg(path));
+        CLane2App::instance().showMessage(QStringLiteral("%1 に保存できませんでした。").arg(path));
         return false;
     }
     SetModifiedFlag(false);

@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint {
 

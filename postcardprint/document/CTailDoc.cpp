@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/OlderFiles.h"
-#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint {
 

@@ -5,11 +5,11 @@
 
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint {
 
@@ -48,8 +48,7 @@ bool IsOldHeadFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        CLane2App::instance().showMessage(
-            QStringLiteral("%1 はオープンできません").arg(path));
+        CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray line = f.readLine(1024);

@@ -3,8 +3,8 @@
 #include <QMimeData>
 
 #include "platform/text/Cp932.h"
-#include "postcardprint/base/Archive.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/base/Archive.h"
 
 namespace postcardprint {
 

@@ -1,9 +1,9 @@
 // How every addressee field, sender field and free text draws itself.
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/CMyAddress.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostObjects.h"
-#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/engine/CsvPerson.h"
 #include "postcardprint/engine/Layout.h"
 #include "postcardprint/engine/TextConvert.h"
@@ -31,9 +31,8 @@ void drawCustomLines(
     DrawContext* measure = (!dc.isPrinting() && reference) ? reference : &dc;
     // Wrap on the printer's metrics.
     {
-        DrawContext& m = CLane2App::instance().printerIC
-                             ? *CLane2App::instance().printerIC
-                             : *measure;
+        DrawContext& m =
+            CLane2App::instance().printerIC ? *CLane2App::instance().printerIC : *measure;
         m.save();
         const QRect mf = m.LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
@@ -234,8 +233,7 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
     // keeps one pitch; upright vertical numbers take an even count.
     int cells = 0;
     {
-        DrawContext* ic =
-            CLane2App::instance().printerIC ? CLane2App::instance().printerIC : &dc;
+        DrawContext* ic = CLane2App::instance().printerIC ? CLane2App::instance().printerIC : &dc;
         ic->save();
         const QRect mf = ic->LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
@@ -568,15 +566,15 @@ int CMyKeitaiObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddr
 int CMyURLObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                              CBaseDocument* doc)
 {
-    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().URLTTL,
-                 s[CMyAddress::Url], true);
+    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().URLTTL, s[CMyAddress::Url],
+                 true);
     return 1;
 }
 int CMyEmailObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                                CBaseDocument* doc)
 {
-    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().MAILTTL,
-                 s[CMyAddress::Email], true);
+    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().MAILTTL, s[CMyAddress::Email],
+                 true);
     return 1;
 }
 

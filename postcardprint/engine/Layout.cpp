@@ -1,8 +1,8 @@
 #include "postcardprint/engine/Layout.h"
 
 #include "platform/text/Cp932.h"
-#include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/engine/TextConvert.h"
 #include "postcardprint/engine/TextOut.h"
 

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <cstdint>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/app/CLane2App.h"
 
 using namespace postcardprint;
 

@@ -8,7 +8,9 @@
 #include "postcardprint/app/StandInDialogs.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
+#include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CMessageDlg.h"
+#include "postcardprint/views/CTailView.h"
 #include "postcardprint/views/CTextInputDlg.h"
 
 namespace postcardprint {
@@ -22,6 +24,10 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CHeadFrame(p); });
     WindowRegistry::Register(QStringLiteral("CTailFrame"),
                              [](QWidget* p) { return new CTailFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadView"),
+                             [](QWidget* p) { return new CHeadView(p); });
+    WindowRegistry::Register(QStringLiteral("CTailView"),
+                             [](QWidget* p) { return new CTailView(p); });
     WindowRegistry::Register(QStringLiteral("CFileInfoDialog"),
                              [](QWidget* p) { return new CFileInfoDialog(p); });
     WindowRegistry::Register(QStringLiteral("CGoToRecordDialog"),

@@ -39,8 +39,7 @@ struct Question
 
 void answerQuestions(Question& q, const CBaseDocument& doc)
 {
-    CLane2App::instance().askSaveChanges = [&q, &doc](const QString& text,
-                                                            const QString& caption) {
+    CLane2App::instance().askSaveChanges = [&q, &doc](const QString& text, const QString& caption) {
         q.texts << text;
         q.captions << caption;
         q.askingWhileShown = doc.isAsking();

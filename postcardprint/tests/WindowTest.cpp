@@ -28,9 +28,9 @@
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
+#include "postcardprint/views/CAutoImeEdit.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CTextInputDlg.h"
-#include "postcardprint/views/CAutoImeEdit.h"
 
 using namespace postcardprint;
 
@@ -70,7 +70,8 @@ protected:
         book.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         shell->link().programFolder = bin;
         shell->link().isRunning = [this] { return bookRuns; };
-        shell->link().startProcess = [this](const QString& p, const QStringList& a, const QString&) {
+        shell->link().startProcess = [this](const QString& p, const QStringList& a,
+                                            const QString&) {
             started << (QStringList{p} + a);
             return true;
         };
@@ -122,7 +123,7 @@ TEST_F(PostcardWindows, ANewUserLaysOutTheAddressSideAndPrintsEveryCardToPdf)
     CHeadFrame* frame = shell->GetHeadFrame();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->isVisible());
-    CHeadView* view = frame->headView();
+    auto* view = dynamic_cast<CHeadView*>(frame->view());
     // No fields yet: no pages to turn.
     EXPECT_EQ(frame->statusBarOfFrame()->pane(0)->text(), QString());
 
@@ -194,7 +195,7 @@ TEST_F(PostcardWindows, AddressBookNoticesMoveTheViewAndTheStripClosesOnCode107)
 {
     start({QStringLiteral("/ORBWIDE6")});
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
-    CHeadView* view = shell->GetHeadView();
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
     view->AddDefaultFrames({17});
     common::postcardlink::HandOverBuffer buffer;
     buffer.name = QString::fromUtf8("佐藤　一郎");
@@ -223,7 +224,7 @@ TEST_F(PostcardWindows, TheLandscapeNameFieldFramesAndDroppedPictures)
 {
     start({QStringLiteral("/ORBWIDE6")});
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
-    CHeadView* view = shell->GetHeadView();
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
     CHeadDoc* doc = view->GetDocument();
     doc->orientation = 1;
     doc->paperWidth = 1000;
@@ -235,7 +236,8 @@ TEST_F(PostcardWindows, TheLandscapeNameFieldFramesAndDroppedPictures)
     // A resize to 1.9 mm is refused and changes nothing.
     doc->SetModifiedFlag(false);
     EXPECT_FALSE(view->ResizeCurrent(QRect(209, 324, 19, 88)));
-    EXPECT_EQ(messages->join('|'), QString::fromUtf8("枠が小さくなりすぎます。\n操作を取り消します。"));
+    EXPECT_EQ(messages->join('|'),
+              QString::fromUtf8("枠が小さくなりすぎます。\n操作を取り消します。"));
     EXPECT_EQ(doc->items()[0]->GetRect(), (PRect{209, 324, 736, 412}));
     EXPECT_FALSE(doc->IsModified());
 
@@ -268,7 +270,7 @@ TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
 {
     start({QStringLiteral("/ORBWIDE6")});
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
-    CHeadView* view = shell->GetHeadView();
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
     view->GetDocument()->SetModifiedFlag(false);
     test::onNextDialog([](QDialog* d) { d->reject(); });
     view->OnPrintOffset();
@@ -283,10 +285,11 @@ TEST_F(PostcardWindows, GoToRecordTakesANumberInRange)
     recordCount = 12;
     start({QStringLiteral("/ORBWIDE6")});
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
-    CHeadView* view = shell->GetHeadView();
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
     view->AddDefaultFrames({17});
     test::onNextDialog([](QDialog* d) {
-        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblRange"))->text(), QStringLiteral("1 - 12"));
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblRange"))->text(),
+                  QStringLiteral("1 - 12"));
         auto* edit = d->findChild<QLineEdit*>(QStringLiteral("txtRecord"));
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("13"));
@@ -348,7 +351,8 @@ TEST_P(ProgramEnd, HandsBackOnlyToTheSuitesPanel)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     const QString program = c.otherProgram ? QStringLiteral("\\usr\\bin\\xterm")
                                            : QStringLiteral("\\nowhere\\infopanel");
-    f.write(platform::text::toCp932(QStringLiteral("#GENCSV100/") + program + "/\\usr\\bin") + "\r\n");
+    f.write(platform::text::toCp932(QStringLiteral("#GENCSV100/") + program + "/\\usr\\bin") +
+            "\r\n");
     f.close();
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("FILE"), file);
@@ -358,10 +362,12 @@ TEST_P(ProgramEnd, HandsBackOnlyToTheSuitesPanel)
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(messages->size(), c.message ? 1 : 0);
     if (c.message)
-        EXPECT_EQ(messages->first(),
-                  QString::fromUtf8("%1 の起動に失敗しました。\nインストールが正しく行われているか、ご確認ください。")
-                      .arg(program == QStringLiteral("\\usr\\bin\\xterm") ? "/usr/bin/xterm"
-                                                                         : "/nowhere/infopanel"));
+        EXPECT_EQ(
+            messages->first(),
+            QString::fromUtf8(
+                "%1 の起動に失敗しました。\nインストールが正しく行われているか、ご確認ください。")
+                .arg(program == QStringLiteral("\\usr\\bin\\xterm") ? "/usr/bin/xterm"
+                                                                    : "/nowhere/infopanel"));
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramEnd,
@@ -390,7 +396,9 @@ TEST(PostcardLinkOnTheBus, RepliesOfTheAddressBookArriveAtTheStrip)
     ASSERT_TRUE(notifier.postcardRunning());
     ASSERT_TRUE(notifier.post(common::postcardlink::QLNCMD_OPENDONE));
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return CLane2App::instance().AddressBookReply == common::postcardlink::QLNCMD_OPENDONE; },
+        [] {
+            return CLane2App::instance().AddressBookReply == common::postcardlink::QLNCMD_OPENDONE;
+        },
         5000));
     server.stop();
 }

@@ -11,7 +11,6 @@
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
-#include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/views/ViewGeometry.h"
 
@@ -51,8 +50,9 @@ int CBaseView::dpi() const { return std::max(1, logicalDpiX()); }
 Mapping CBaseView::screenMapping() const
 {
     const QSize paper = m_document ? m_document->GetPaperSize() : QSize(1000, 1480);
-    return geometry::ScreenMapping(m_zoom, paper, viewport()->size(), dpi(),
-                                   QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+    return geometry::ScreenMapping(
+        m_zoom, paper, viewport()->size(), dpi(),
+        QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
 }
 
 QPoint CBaseView::ClientToDoc(QPoint p) const
@@ -317,7 +317,8 @@ CPostObject* CBaseView::InsertPicture(const QString& path, QPoint logical)
 void CBaseView::DropFiles(const QStringList& paths, QPoint logical)
 {
     if (!m_document) return;
-    const auto places = geometry::DropPlaces(logical, m_document->GetPaperSize(), int(paths.size()));
+    const auto places =
+        geometry::DropPlaces(logical, m_document->GetPaperSize(), int(paths.size()));
     CPostObject* last = nullptr;
     int next = 0;
     for (const QString& path : paths) {
@@ -393,16 +394,16 @@ void CBaseView::OnPrintOffset()
     if (!m_document) return;
     CLane2App& app = CLane2App::instance();
     CLane2App::Offsets& pair = isAddressSide() ? app.headOffsets : app.tailOffsets;
-    auto* dialog = common::WindowRegistry::CreateAs<CPrintOffsetDialog>(
-        QStringLiteral("CPrintOffsetDialog"), this);
-    if (!dialog) dialog = new CPrintOffsetDialog(this);
+    auto* dialog = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CPrintOffsetDialog"), this));
+    if (!dialog) return;
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->horizontalOffset = pair.horizontal;
-    dialog->verticalOffset = pair.vertical;
+    dialog->setProperty("horizontalOffset", pair.horizontal);
+    dialog->setProperty("verticalOffset", pair.vertical);
     // A cancelled dialog leaves the layout as it was: nothing to save.
     if (dialog->exec() == QDialog::Accepted) {
-        pair.horizontal = dialog->horizontalOffset;
-        pair.vertical = dialog->verticalOffset;
+        pair.horizontal = dialog->property("horizontalOffset").toInt();
+        pair.vertical = dialog->property("verticalOffset").toInt();
         m_document->SetModifiedFlag(true);
     }
     delete dialog;

@@ -60,6 +60,8 @@ public:
     void OnPrintOffset();
     // Prints the side; empty here.
     virtual void PrintSide() {}
+    // Picture frames drawn grey on the screen.
+    bool grayImageFrames = false;
 
 Q_SIGNALS:
     // The pointer's place on the paper in whole millimetres, or blank.
@@ -68,6 +70,8 @@ Q_SIGNALS:
     void objectText(const QString& text);
     void openLayoutFile(const QString& path);
     void zoomChanged(int zoom);
+    // The record pane's text (address side).
+    void recordPaneChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

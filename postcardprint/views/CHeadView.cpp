@@ -173,11 +173,20 @@ void CHeadView::drawObjects(DrawContext& dc)
 void CHeadView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_PageUp: OnPrevRecord(); return;
-    case Qt::Key_PageDown: OnNextRecord(); return;
-    case Qt::Key_Home: OnFirstRecord(); return;
-    case Qt::Key_End: OnLastRecord(); return;
-    default: CBaseView::keyPressEvent(event);
+        case Qt::Key_PageUp:
+            OnPrevRecord();
+            return;
+        case Qt::Key_PageDown:
+            OnNextRecord();
+            return;
+        case Qt::Key_Home:
+            OnFirstRecord();
+            return;
+        case Qt::Key_End:
+            OnLastRecord();
+            return;
+        default:
+            CBaseView::keyPressEvent(event);
     }
 }
 
@@ -195,7 +204,8 @@ void CHeadView::AddDefaultFrames(const std::vector<int>& entries)
         CDocItem* item = doc->CreateObjectForCode(table[size_t(entry)].code);
         auto* object = dynamic_cast<CPostObject*>(item);
         if (!object) continue;  // a field the document cannot make is left out
-        object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)), doc);
+        object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)),
+                            doc);
         last = item;
     }
     if (!last) return;
@@ -256,7 +266,8 @@ void CHeadView::PrintSide()
     doc->addressRecords().MapSharedMemory();
     geometry::PrintRequest request;
     request.records = doc->GetDataRecordCount();
-    request.labelSheet = doc->paperId == 10000 && doc->labelSheet.Col > 0 && doc->labelSheet.Row > 0;
+    request.labelSheet =
+        doc->paperId == 10000 && doc->labelSheet.Col > 0 && doc->labelSheet.Row > 0;
     request.perSheet = request.labelSheet ? doc->labelSheet.Col * doc->labelSheet.Row : 1;
     PrintTarget target;
     if (!printChooser() || !printChooser()(request, target)) return;

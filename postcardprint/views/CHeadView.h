@@ -5,6 +5,7 @@
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/engine/CsvPerson.h"
 #include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/PostcardPrint.h"
 
 namespace postcardprint {
@@ -12,7 +13,7 @@ namespace postcardprint {
 // The address side: the layout always shown filled with one address record, paged with Page
 // Up, Page Down, Home and End or the go-to dialog; a label-sheet layout shows one label. Prints
 // one card per record or label sheets over a range.
-class CHeadView : public CBaseView
+class CHeadView : public CBaseView, public IHeadView
 {
     Q_OBJECT
 
@@ -20,29 +21,26 @@ public:
     explicit CHeadView(QWidget* parent = nullptr);
     bool isAddressSide() const override { return true; }
     CHeadDoc* GetDocument() const { return static_cast<CHeadDoc*>(CBaseView::GetDocument()); }
-    void OnInitialUpdate();
+    CHeadDoc* headDocument() const override { return GetDocument(); }
+    void OnInitialUpdate() override;
 
-    int currentIndex() const { return m_index; }
-    const CsvPerson& currentRecord() const { return m_record; }
-    bool CanMoveForward() const;
-    bool CanMoveBack() const;
-    void OnFirstRecord();
-    void OnPrevRecord();
-    void OnNextRecord();
-    void OnLastRecord();
+    int currentIndex() const override { return m_index; }
+    const CsvPerson& currentRecord() const override { return m_record; }
+    bool CanMoveForward() const override;
+    bool CanMoveBack() const override;
+    void OnFirstRecord() override;
+    void OnPrevRecord() override;
+    void OnNextRecord() override;
+    void OnLastRecord() override;
     // Opens "ページの指定" when there are at least two records; OK moves there.
-    void OnGoToRecord();
+    void OnGoToRecord() override;
     void SetRecordCount(int count);
     void OnRecordCount(int count, int index) override;
-    // The address book's notice of a changed current record; ignored while printing.
-    void OnRecordChanged(int index, const CsvPerson& record);
+    void OnRecordChanged(int index, const CsvPerson& record) override;
     void RedrawDataFields();
     QString recordPaneText() const;
-
-    // Adds the default frames of the entries (0-30) at their places for the paper.
-    void AddDefaultFrames(const std::vector<int>& entries);
-    // "住所データ枠の追加...": the frame sheet chooses the fields.
-    void OnAddDataFrames();
+    void AddDefaultFrames(const std::vector<int>& entries) override;
+    void OnAddDataFrames() override;
 
     // The print dialog: the request (range) and the target chosen; false when cancelled. The
     // program installs the print dialog, tests a PDF writer.
@@ -51,9 +49,6 @@ public:
     // Prints over the range the dialog chose; the address book and the view stand on the
     // record shown before afterwards.
     void PrintSide() override;
-
-Q_SIGNALS:
-    void recordPaneChanged(const QString& text);
 
 protected:
     void drawObjects(DrawContext& dc) override;

@@ -12,12 +12,13 @@ CMessageDlg::CMessageDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CMessageDlg"));
     setWindowTitle(QString::fromUtf8("メッセージ"));
-    auto* text = new QLabel(
-        QString::fromUtf8("イラストを張る場合には、LumoraのCD-ROMをコンピュータに挿入してください。"
-                          "サンプルのイラストを貼り付けることができます。\n"
-                          "なおダウンロード版をお求めいただいた場合は、ダウンロードしたイラストデータ"
-                          "があるフォルダを指定してください。"),
-        this);
+    auto* text =
+        new QLabel(QString::fromUtf8(
+                       "イラストを張る場合には、LumoraのCD-ROMをコンピュータに挿入してください。"
+                       "サンプルのイラストを貼り付けることができます。\n"
+                       "なおダウンロード版をお求めいただいた場合は、ダウンロードしたイラストデータ"
+                       "があるフォルダを指定してください。"),
+                   this);
     text->setObjectName(QStringLiteral("lblMessage"));
     text->setWordWrap(true);
     m_check = new QCheckBox(QString::fromUtf8("次回からメッセージを表示させない"), this);

@@ -33,8 +33,7 @@ public:
         painter->setBrush(Qt::white);
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         painter->setFont(m_list->font());
-        painter->drawText(option.rect.adjusted(3, 3, -3, -3),
-                          Qt::TextWordWrap | Qt::TextExpandTabs,
+        painter->drawText(option.rect.adjusted(3, 3, -3, -3), Qt::TextWordWrap | Qt::TextExpandTabs,
                           index.data(Qt::DisplayRole).toString());
         if (option.state & QStyle::State_Selected) {
             painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);

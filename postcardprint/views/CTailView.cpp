@@ -47,7 +47,8 @@ CTailView::PrintChooser& CTailView::printChooser()
         printer.setCopyCount(1);
         target.device = &printer;
         target.dpi = printer.resolution();
-        target.physicalOffset = printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
+        target.physicalOffset =
+            printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
         return true;
     };
     return chooser;

@@ -20,8 +20,6 @@ public:
     using PrintChooser = std::function<bool(PrintTarget& target, int& copies)>;
     static PrintChooser& printChooser();
     void PrintSide() override;
-    // Picture frames drawn grey on the screen.
-    bool grayImageFrames = false;
 
 protected:
     void drawObjects(DrawContext& dc) override;

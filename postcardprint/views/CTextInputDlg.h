@@ -11,6 +11,7 @@ class CAutoImeEdit;
 class CTextInputDlg : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit CTextInputDlg(QWidget* parent = nullptr);

@@ -2,9 +2,9 @@
 
 #include <QPoint>
 #include <QRect>
-#include <cstdint>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "postcardprint/base/DrawContext.h"

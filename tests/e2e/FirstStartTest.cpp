@@ -763,8 +763,8 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
 TEST_F(InstalledSuite, PostcardProgramStartedAsThePanelDoesHandsBackToThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(install());
-    EXPECT_TRUE(QFileInfo::exists(m_prefix +
-                                  "/share/dbus-1/services/jp.orvanta.Lumora6.postcardprint.service"));
+    EXPECT_TRUE(QFileInfo::exists(
+        m_prefix + "/share/dbus-1/services/jp.orvanta.Lumora6.postcardprint.service"));
     EXPECT_TRUE(QFileInfo::exists(m_prefix +
                                   "/share/applications/jp.orvanta.Lumora6.postcardprint.desktop"));
     auto windows = [](QString path) { return path.replace(u'/', u'\\'); };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "common/ui/WindowRegistry.h"
 #include "platform/testing/TestSupport.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
@@ -15,8 +16,7 @@
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
-#include "postcardprint/views/CHeadView.h"
-#include "common/ui/WindowRegistry.h"
+#include "postcardprint/views/IHeadView.h"
 #include "tests/lookfit/LookFitRun.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(LookFitPostcardprint, EveryWindowShowsItsContentWhole)
                        [&shell]() -> QWidget* { return shell.mainFrame(); });
     run.openers.insert(QStringLiteral("CHeadFrame"), [&shell]() -> QWidget* {
         shell.OnAddressSide();
-        if (CHeadView* view = shell.GetHeadView()) view->AddDefaultFrames({17, 5, 7});
+        if (IHeadView* view = shell.GetHeadView()) view->AddDefaultFrames({17, 5, 7});
         return shell.GetHeadFrame();
     });
     run.openers.insert(QStringLiteral("CTailFrame"), [&shell]() -> QWidget* {
