@@ -53,6 +53,18 @@ QString openLayout(QWidget* parent, bool addressSide)
 bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
 {
     switch (id) {
+        case 57634:
+            view->OnEditCopy();
+            return true;
+        case 57635:
+            view->OnEditCut();
+            return true;
+        case 57637:
+            view->OnEditPaste();
+            return true;
+        case 57632:
+            view->OnEditClear();
+            return true;
         case 116:
             view->OnZoomIn();
             return true;

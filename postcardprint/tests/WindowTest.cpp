@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -26,6 +29,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
+#include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 #include "postcardprint/views/CAutoImeEdit.h"
@@ -401,4 +405,47 @@ TEST(PostcardLinkOnTheBus, RepliesOfTheAddressBookArriveAtTheStrip)
         },
         5000));
     server.stop();
+}
+
+TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePrivateFormat)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    view->Select(text);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(CBaseView::Lane2FrameMime()));
+    EXPECT_TRUE(data->data(CBaseView::Lane2FrameMime()).endsWith(QByteArray(4, '\0')));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 2u);
+    auto* copy = dynamic_cast<CPostTextObject*>(doc->items()[1].get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetRect(), (PRect{120, 220, 520, 420}));
+    EXPECT_EQ(platform::text::fromCp932(copy->text()), QString::fromUtf8("謹賀新年"));
+    EXPECT_EQ(view->currentObject(), copy);
+
+    // A picture travels as its bitmap and comes back as a picture.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString file = platform::testing::makeTempFolder() + QStringLiteral("blue.png");
+    ASSERT_TRUE(image.save(file));
+    CPostObject* picture = view->InsertPicture(file, QPoint(300, 300));
+    ASSERT_NE(picture, nullptr);
+    view->Select(picture);
+    QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 2u);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 3u);
+    auto* pasted = dynamic_cast<CPostPictureObject*>(doc->items()[2].get());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(pasted->hasPicture());
+    EXPECT_EQ(pasted->GetRect().left, 320);
+    EXPECT_EQ(pasted->GetRect().top, 320);
 }

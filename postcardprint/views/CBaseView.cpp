@@ -1,16 +1,22 @@
 #include "postcardprint/views/CBaseView.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QtEndian>
 
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/views/ViewGeometry.h"
 
@@ -387,6 +393,179 @@ void CBaseView::SendToBack()
     m_document->SendToBack(m_current);
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+}
+
+QString CBaseView::Lane2FrameMime() { return QStringLiteral("application/x-lane2frame"); }
+
+namespace {
+
+// A device-independent bitmap (the bitmap file without its 14-byte file header) and back.
+QByteArray dibOf(const QImage& image)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP") || file.size() <= 14) return {};
+    return file.mid(14);
+}
+
+QImage imageOfDib(const QByteArray& dib)
+{
+    if (dib.size() < 40) return {};
+    const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
+    const quint16 bits = qFromLittleEndian<quint16>(dib.constData() + 14);
+    const quint32 compression = qFromLittleEndian<quint32>(dib.constData() + 16);
+    quint32 colours = qFromLittleEndian<quint32>(dib.constData() + 32);
+    if (colours == 0 && bits <= 8) colours = 1u << bits;
+    const quint32 masks = compression == 3 && headerSize == 40 ? 12 : 0;
+    const quint32 offset = 14 + headerSize + masks + colours * 4;
+    QByteArray file("BM");
+    char word[4];
+    qToLittleEndian<quint32>(quint32(14 + dib.size()), word);
+    file.append(word, 4);
+    file.append(QByteArray(4, '\0'));
+    qToLittleEndian<quint32>(offset, word);
+    file.append(word, 4);
+    file.append(dib);
+    return QImage::fromData(file, "BMP");
+}
+
+}  // namespace
+
+void CBaseView::OnEditCopy()
+{
+    auto* object = dynamic_cast<CPostObject*>(m_current);
+    if (!object) return;
+    auto* data = new QMimeData;
+    Archive ar;
+    if (auto* picture = dynamic_cast<CPostPictureObject*>(object)) {
+        // The picture goes on the clipboard; the stream carries it as its bitmap.
+        picture->CopyToClipboard(*data);
+        const QByteArray dib =
+            data->hasImage() ? dibOf(qvariant_cast<QImage>(data->imageData())) : QByteArray();
+        if (!dib.isEmpty()) {
+            const PRect r = object->GetRect();
+            ar.writeWord(0x8003);
+            ar.writeShort(int16_t(r.left));
+            ar.writeShort(int16_t(r.top));
+            ar.writeShort(int16_t(r.right));
+            ar.writeShort(int16_t(r.bottom));
+            ar.writeLong(8);
+            ar.writeDword(uint32_t(dib.size()));
+            ar.writeBytes(dib);
+        }
+    } else {
+        object->CopyToClipboard(*data);
+        object->Serialize(ar);
+    }
+    ar.writeLong(0);
+    data->setData(Lane2FrameMime(), ar.data());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CBaseView::OnEditCut()
+{
+    OnEditCopy();
+    OnEditClear();
+}
+
+void CBaseView::OnEditClear()
+{
+    if (!m_document || !m_current) return;
+    const QRect r = m_current->GetRect().toQRect();
+    CDocItem* item = m_current;
+    m_current = nullptr;
+    m_document->DeleteObject(item);
+    m_document->SetModifiedFlag(true);
+    NotifyRect(r.adjusted(0, 0, 5, 5));
+    updateObjectPane();
+}
+
+bool CBaseView::OnEditPaste()
+{
+    if (!m_document) return false;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return false;
+    const QSize paper = m_document->GetPaperSize();
+    auto place = [&](CPostObject* object, QRect r) {
+        r.translate(20, 20);
+        object->SetRect(PRect::fromQRect(geometry::FitRectToPaper(r, paper)));
+        m_document->SetModifiedFlag(true);
+        Select(object);
+    };
+    bool pasted = false;
+    if (data->hasFormat(Lane2FrameMime())) {
+        Archive ar(data->data(Lane2FrameMime()));
+        try {
+            for (uint16_t code = ar.readWord(); code != 0; code = ar.readWord()) {
+                if (code == 0x8003) {
+                    QRect r;
+                    const int left = ar.readShort(), top = ar.readShort();
+                    const int right = ar.readShort(), bottom = ar.readShort();
+                    r = PRect{left, top, right, bottom}.toQRect();
+                    const int format = ar.readLong();
+                    const QByteArray bytes = ar.readBytes(ar.readDword());
+                    if (format != 8) break;
+                    QMimeData picture;
+                    picture.setImageData(imageOfDib(bytes));
+                    auto* object = dynamic_cast<CPostBitmapObject*>(
+                        m_document->CreateObjectForCode(TypeCode::Bitmap));
+                    if (!object) break;
+                    if (!object->PasteFromClipboard(&picture)) {
+                        delete m_document->takeItem(object).release();
+                        break;
+                    }
+                    place(object, r);
+                    pasted = true;
+                    continue;
+                }
+                auto* object = dynamic_cast<CPostObject*>(m_document->CreateObjectForCode(code));
+                if (!object) break;  // a record of no known kind: what came before stays
+                object->Serialize(ar);
+                place(object, object->GetRect().toQRect());
+                pasted = true;
+            }
+        } catch (const ArchiveException&) {
+            // A short stream keeps what was pasted before it.
+        }
+    } else if (data->hasImage()) {
+        auto* object =
+            dynamic_cast<CPostBitmapObject*>(m_document->CreateObjectForCode(TypeCode::Bitmap));
+        if (object && object->PasteFromClipboard(data)) {
+            const QImage image = qvariant_cast<QImage>(data->imageData());
+            place(object, QRect(0, 0, std::min(paper.width(), image.width() * 254 / 96),
+                                std::min(paper.height(), image.height() * 254 / 96)));
+            pasted = true;
+        } else if (object) {
+            delete m_document->takeItem(object).release();
+        }
+    } else if (data->hasText() && !data->text().isEmpty()) {
+        if (CPostTextObject* text = m_document->CreatePostTextObject()) {
+            text->SetPosition({100, 100, 600, 400}, m_document);
+            QString t = data->text();
+            t.remove(QLatin1Char('\r'));
+            text->SetText(sjis(t));
+            place(text, text->GetRect().toQRect().translated(-20, -20));
+            pasted = true;
+        }
+    }
+    if (pasted) viewport()->update();
+    return pasted;
+}
+
+void CBaseView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        OnEditCopy();
+    } else if (event->matches(QKeySequence::Cut)) {
+        OnEditCut();
+    } else if (event->matches(QKeySequence::Paste)) {
+        OnEditPaste();
+    } else if (event->key() == Qt::Key_Delete) {
+        OnEditClear();
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
 }
 
 void CBaseView::OnPrintOffset()

@@ -55,6 +55,16 @@ public:
     void BringToFront();
     void SendToBack();
 
+    // The clipboard: the current object goes out as the program's private format
+    // "Lane2Frame" (the layout files' object records, a picture as its bitmap, ended by a zero)
+    // beside the standard formats; a paste makes the objects again 2 mm right of and below the
+    // originals, or a picture or a text frame from the standard formats.
+    static QString Lane2FrameMime();
+    void OnEditCopy();
+    void OnEditCut();
+    bool OnEditPaste();
+    void OnEditClear();
+
     // "印刷位置の微調整" for the side's offsets; the document is marked modified only when the
     // dialog ends with OK.
     void OnPrintOffset();
@@ -84,6 +94,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Draws the side's objects on the screen context (the paper is drawn already).
     virtual void drawObjects(DrawContext& dc) = 0;
