@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QMessageBox>
 
 #include "platform/automation/ClassServer.h"
@@ -44,12 +46,22 @@ int main(int argc, char* argv[])
     target.handler = [&shell](int code, int argument, const QByteArray& record) {
         return shell.mainFrame()->OnQlnCommand(code, argument, record);
     };
+    target.show = [&shell] {
+        shell.mainFrame()->showNormal();
+        shell.mainFrame()->raise();
+        shell.mainFrame()->activateWindow();
+    };
     platform::automation::ClassServer server(&target, QStringLiteral("postcardprint"),
                                              QStringLiteral("quillanev6f"));
     server.setReportUnused(false);
     if (server.start() == platform::automation::ClassServer::StartResult::AlreadyRunning) {
-        // The running program keeps its strip; an address-file option still goes to the
+        // The running program shows its strip; an address-file option still goes to the
         // address book.
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("jp.orvanta.Lumora6.postcardprint"), QStringLiteral("/quillanev6f"),
+            QStringLiteral("jp.orvanta.Lumora6.quillanev6f"), QStringLiteral("ShowStrip"));
+        call.setAutoStartService(false);
+        QDBusConnection::sessionBus().send(call);
         if (!command.addressFileOption.isEmpty())
             shell.link().StartAddressBook(
                 {QStringLiteral("/ORBWIDE6"), command.addressFileOption.value(1)});

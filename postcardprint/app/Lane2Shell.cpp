@@ -123,6 +123,7 @@ bool Lane2Shell::InitInstance(const Lane2Command& command)
     CLane2App& app = CLane2App::instance();
     if (app.profilePath.isEmpty()) app.profilePath = CLane2App::DefaultProfilePath();
     app.LoadProfileSettings();
+    m_started = true;
     app.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     app.commandArguments = command.arguments;
     // Without a printer the text is measured for a 600-dpi page, as the PDF target prints it.
@@ -150,7 +151,8 @@ int Lane2Shell::ExitInstance(const Lane2Command& command, int code)
 {
     if (command.kind == Lane2Command::Switch::None) return -1;
     CLane2App& app = CLane2App::instance();
-    app.SaveProfileSettings();
+    // A second start read nothing and so writes nothing over the running program's settings.
+    if (m_started) app.SaveProfileSettings();
     app.printerIC = nullptr;
     if (!command.handBack) return code;
     const HandBack back =

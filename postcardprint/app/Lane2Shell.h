@@ -42,8 +42,8 @@ public:
     // profile, strip, address book beside it, the postcard file of "/ORBWIDE6". False when the
     // program must end (no printer to measure on).
     bool InitInstance(const Lane2Command& command);
-    // The end: settings written, and the hand-back to the program that started this one.
-    // Returns the exit code.
+    // The end: settings written (only by the instance that read them), and the hand-back to
+    // the program that started this one. Returns the exit code.
     int ExitInstance(const Lane2Command& command, int code);
 
     CHeadFrame* GetHeadFrame() const;
@@ -87,6 +87,7 @@ private:
     std::unique_ptr<CMyDocTemplate> m_head;
     std::unique_ptr<CMyDocTemplate> m_tail;
     QString m_promptPath;
+    bool m_started = false;
 };
 
 }  // namespace postcardprint

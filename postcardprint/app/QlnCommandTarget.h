@@ -16,11 +16,17 @@ class QlnCommandTarget : public QObject
 public:
     explicit QlnCommandTarget(QObject* parent = nullptr) : QObject(parent) {}
     std::function<int(int code, int argument, const QByteArray& record)> handler;
+    // A second start asks the running program to show its strip.
+    std::function<void()> show;
 
 public Q_SLOTS:
     int QlnCommand(int code, int argument, const QByteArray& record)
     {
         return handler ? handler(code, argument, record) : 0;
+    }
+    void ShowStrip()
+    {
+        if (show) show();
     }
 };
 

@@ -53,6 +53,14 @@ QString openLayout(QWidget* parent, bool addressSide)
 bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
 {
     switch (id) {
+        case 57696:
+        case 32789:
+        case 32791:
+        case 32790:
+        case 32792:
+        case 32855:
+            view->OnFontCommand(id);
+            return true;
         case 57634:
             view->OnEditCopy();
             return true;

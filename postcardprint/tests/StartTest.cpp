@@ -6,6 +6,7 @@
 
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Start.h"
 
 using namespace postcardprint;
@@ -139,4 +140,53 @@ TEST(HandBack, StartsOnlyTheInstallFoldersPanel)
     EXPECT_TRUE(ReadHandBack(noFolder, bin).program.isEmpty());
     EXPECT_FALSE(ReadHandBack(root + QStringLiteral("missing.csv"), bin).allowed);
     EXPECT_FALSE(ReadHandBack(QString(), bin).allowed);
+}
+
+TEST(Profile, SettingsLabelSheetsPapersAndPlacesComeBackFromLane65)
+{
+    CLane2App& app = CLane2App::instance();
+    app.reset();
+    const QString folder = platform::testing::makeTempFolder();
+    app.profilePath = folder + QStringLiteral("lane65.ini");
+    app.LoadProfileSettings();
+    EXPECT_EQ(app.defaultLogFont.lfHeight, 37);
+    EXPECT_EQ(app.TELTTL, QByteArray("TEL "));  // the trailing blank survives as a back quote
+    EXPECT_EQ(app.addressBookClass, QStringLiteral("QLN6ADDRS"));
+    app.Kumimoji = 0;
+    app.TELTTL = "Tel. ";
+    app.AskImageMessaege = 1;
+    CSealSheet sheet;
+    sheet.Col = 3;
+    sheet.Row = 4;
+    sheet.PaperSize = QSize(2100, 2970);
+    sheet.maker = sjis(QString::fromUtf8("その他"));
+    sheet.product = "A4-12";
+    app.addLabelSheet(sheet);
+    EXPECT_EQ(app.FindOrAddPaper(sjis(QString::fromUtf8("名刺")), 910, 550), 23);
+    app.SaveProfileSettings();
+    app.SaveWindowRect(1, 0, QRect(10, 20, 640, 480));
+    const QString card = folder + QStringLiteral("card.QLF");
+    QFile(card).open(QIODevice::WriteOnly);
+    app.WriteLastFile(1, card);
+
+    app.reset();
+    app.profilePath = folder + QStringLiteral("lane65.ini");
+    app.LoadProfileSettings();
+    EXPECT_EQ(app.Kumimoji, 0);
+    EXPECT_EQ(app.TELTTL, QByteArray("Tel. "));
+    EXPECT_EQ(app.AskImageMessaege, 1);
+    ASSERT_EQ(app.labelSheets.size(), 1u);
+    EXPECT_EQ(app.labelSheets[0], sheet);
+    EXPECT_EQ(app.paperCount(), 24);
+    EXPECT_EQ(app.GetPaperSize(23), QSize(550, 910));
+    QRect place;
+    EXPECT_TRUE(app.LoadWindowRect(1, 0, place));
+    EXPECT_EQ(place, QRect(10, 20, 640, 480));
+    EXPECT_FALSE(app.LoadWindowRect(3, 0, place));
+    EXPECT_EQ(app.GetLastFile(1), card);
+    QFile::remove(card);
+    EXPECT_EQ(app.GetLastFile(1), QString());  // a file that is gone is not offered
+    app.SaveWindowRect(3, 0, QRect(-5, 20, 800, 55));
+    EXPECT_FALSE(app.LoadWindowRect(3, 0, place));  // a negative corner is not a place
+    app.reset();
 }

@@ -25,8 +25,10 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLanePreviewView.h"
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/document/PostPictureObjects.h"
@@ -448,4 +450,52 @@ TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePriva
     EXPECT_TRUE(pasted->hasPicture());
     EXPECT_EQ(pasted->GetRect().left, 320);
     EXPECT_EQ(pasted->GetRect().top, 320);
+}
+
+TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = view->GetDocument();
+    // Nothing current: bold goes to the default font of new text frames.
+    clickTool(frame, "cmd32789");
+    EXPECT_EQ(CLane2App::instance().GetDefaultLogFont().lfWeight, 700);
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(text);
+    doc->SetModifiedFlag(false);
+    clickTool(frame, "cmd32791");
+    EXPECT_EQ(text->GetLogFont().lfItalic, 1);
+    EXPECT_TRUE(doc->IsModified());
+    const bool vertical = text->IsVertical();
+    clickTool(frame, "cmd32792");
+    EXPECT_NE(text->IsVertical(), vertical);
+    CBaseView::fontChooser() = [](LOGFONT& font, QWidget*) {
+        font.lfHeight = 50;
+        return true;
+    };
+    clickTool(frame, "cmd57696");
+    EXPECT_EQ(text->GetLogFont().lfHeight, 50);
+    CBaseView::fontChooser() = [](LOGFONT&, QWidget*) { return false; };
+    clickTool(frame, "cmd57696");
+    EXPECT_EQ(text->GetLogFont().lfHeight, 50);
+}
+
+TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)
+{
+    recordCount = 4;
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    shell->GetHeadView()->AddDefaultFrames({17});
+    frame->OnCommand(57609);
+    ASSERT_NE(frame->preview(), nullptr);
+    EXPECT_EQ(frame->centralWidget(), frame->preview());
+    EXPECT_EQ(frame->preview()->pageCount(), 4);
+    EXPECT_FALSE(CLane2App::instance().printing);
+    frame->OnEndPrintPreview();
+    EXPECT_EQ(frame->preview(), nullptr);
+    EXPECT_EQ(frame->centralWidget(), frame->view());
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QtEndian>
 
 #include "common/ui/WindowRegistry.h"
+#include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/base/Archive.h"
@@ -391,6 +393,80 @@ void CBaseView::SendToBack()
 {
     if (!m_document || !m_current) return;
     m_document->SendToBack(m_current);
+    m_document->SetModifiedFlag(true);
+    NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+}
+
+CBaseView::FontChooser& CBaseView::fontChooser()
+{
+    static FontChooser chooser = [](LOGFONT& font, QWidget* parent) {
+        QFont initial(platform::text::fromCp932(font.faceName()).remove(QLatin1Char('@')));
+        initial.setPointSizeF(std::max(1.0, font.lfHeight * 72.0 / 254.0));
+        initial.setBold(font.lfWeight > 699);
+        initial.setItalic(font.lfItalic != 0);
+        initial.setUnderline(font.lfUnderline != 0);
+        bool ok = false;
+        const QFont chosen =
+            QFontDialog::getFont(&ok, initial, parent, QString::fromUtf8("フォント"));
+        if (!ok) return false;
+        const bool vertical = font.faceName().startsWith('@');
+        font.setFaceName((vertical ? QByteArray("@") : QByteArray()) + sjis(chosen.family()));
+        font.lfHeight = int(chosen.pointSizeF() * 254.0 / 72.0 + 0.5);
+        font.lfWeight = chosen.bold() ? 700 : 400;
+        font.lfItalic = chosen.italic() ? 1 : 0;
+        font.lfUnderline = chosen.underline() ? 1 : 0;
+        return true;
+    };
+    return chooser;
+}
+
+void CBaseView::OnFontCommand(int id)
+{
+    CLane2App& app = CLane2App::instance();
+    auto* text = dynamic_cast<CPostTextObject*>(m_current);
+    auto* field = dynamic_cast<CPostDataObject*>(m_current);
+    auto* mine = dynamic_cast<CMyDataObject*>(m_current);
+    const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
+    if (id == 32792 || id == 32855) {
+        if (!m_current || zip || !m_document) return;
+        if (text) text->SetVertical(!text->IsVertical(), true);
+        if (field) field->SetVertical(field->IsVertical() ? 0 : 1);
+        if (mine) mine->SetVertical(mine->IsVertical() ? 0 : 1);
+        if (!text && !field && !mine) return;
+    } else {
+        LOGFONT font = text    ? text->GetLogFont()
+                       : field ? field->GetLogFont()
+                       : mine  ? mine->GetLogFont()
+                               : app.GetDefaultLogFont();
+        if (m_current && !text && !field && !mine) return;
+        switch (id) {
+            case 57696:
+                if (!fontChooser() || !fontChooser()(font, this)) return;
+                break;
+            case 32789:
+                font.lfWeight = font.lfWeight > 699 ? 400 : 700;
+                break;
+            case 32791:
+                font.lfItalic = font.lfItalic ? 0 : 1;
+                break;
+            case 32790:
+                if (m_current && !text) return;  // underline belongs to text frames
+                font.lfUnderline = font.lfUnderline ? 0 : 1;
+                break;
+            default:
+                return;
+        }
+        if (text)
+            text->SetLogFont(font, true);
+        else if (field)
+            field->SetLogFont(font);
+        else if (mine)
+            mine->SetFieldLogFont(font);
+        else {
+            app.SetDefaultLogFont(font);
+            return;
+        }
+    }
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "postcardprint/base/DrawContext.h"
+#include "postcardprint/base/LogFont.h"
 #include "postcardprint/document/CBaseDocument.h"
 
 namespace postcardprint {
@@ -60,6 +61,14 @@ public:
     // beside the standard formats; a paste makes the objects again 2 mm right of and below the
     // originals, or a picture or a text frame from the standard formats.
     static QString Lane2FrameMime();
+
+    // The font commands: 57696 the font dialog, 32789 bold, 32791 italic, 32790 underline,
+    // 32792 and 32855 the writing direction. They act on the current text frame or field, or
+    // on the default font of new text frames when none is current.
+    void OnFontCommand(int id);
+    // The font dialog's answer; the program's font dialog, tests their own choice.
+    using FontChooser = std::function<bool(LOGFONT& font, QWidget* parent)>;
+    static FontChooser& fontChooser();
     void OnEditCopy();
     void OnEditCut();
     bool OnEditPaste();
