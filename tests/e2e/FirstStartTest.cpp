@@ -799,15 +799,20 @@ TEST_F(InstalledSuite, PostcardProgramStartedAsThePanelDoesHandsBackToThePanel)
     EXPECT_TRUE(card.shown("CHeadView"));
     picture(card, "CHeadFrame", "postcard-2-address-side");
 
+    // The panel has not run in this data root yet; its log appears when it is started.
+    const QString panelLog = QDir(m_data).filePath("Panel/Panel.log");
+    ASSERT_FALSE(QFileInfo::exists(panelLog));
     ASSERT_TRUE(card.ok({{"op", "close"}, {"name", "CMainFrame"}}));
     EXPECT_TRUE(waitFor([&] { return !book.shown("QLN6ADDRS"); }, 30))
         << "the address book was not asked to close";
     EXPECT_TRUE(program.waitForFinished(60000)) << "the postcard program did not end";
-    EXPECT_TRUE(waitFor([&] { return panel.pid() > 0; }, 60))
-        << "the panel was not started again\n"
-        << messages().join('\n').toStdString();
-    const qint64 pid = panel.pid();
-    if (pid > 0) ::kill(pid_t(pid), SIGTERM);
+    const auto panelRan = [&] {
+        QFile log(panelLog);
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("modMain::Main()");
+    };
+    EXPECT_TRUE(waitFor(panelRan, 60)) << "the panel was not started again\n"
+                                       << messages().join('\n').toStdString();
+    if (const qint64 pid = panel.pid(); pid > 0) ::kill(pid_t(pid), SIGTERM);
     EXPECT_FALSE(messages().join('\n').contains(QString::fromUtf8("起動に失敗しました")))
         << messages().join('\n').toStdString();
 }
