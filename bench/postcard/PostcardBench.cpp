@@ -6,9 +6,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CHeadDoc.h"
-#include "postcardprint/document/PostcardContext.h"
 #include "postcardprint/engine/CsvPerson.h"
 
 using namespace postcardprint;
@@ -46,8 +46,8 @@ CsvPerson record(int i)
 void BM_HundredAddressSidesToPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
-    PostcardContext::instance().reset();
-    auto& sender = PostcardContext::instance().currentSender;
+    CLane2App::instance().reset();
+    auto& sender = CLane2App::instance().currentSender;
     sender[CMyAddress::Zip] = "100-0001";
     sender[CMyAddress::Address] = sjis(QStringLiteral("東京都千代田区千代田1-1"));
     sender[CMyAddress::Name] = sjis(QStringLiteral("鈴木　一郎"));
@@ -78,7 +78,7 @@ BENCHMARK(BM_HundredAddressSidesToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndLoadLayout(benchmark::State& state)
 {
-    PostcardContext::instance().reset();
+    CLane2App::instance().reset();
     CHeadDoc doc;
     makeCard(doc);
     for (auto _ : state) {

@@ -5,11 +5,11 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
@@ -465,7 +465,7 @@ bool CBaseDocument::hasOwnExtension(const QString& path) const
 
 bool CBaseDocument::DoSave(const QString& given, bool replace)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     QString path = given;
     const bool dropped = !path.isEmpty() && !hasOwnExtension(path);
     if (dropped) path.clear();
@@ -503,16 +503,15 @@ bool CBaseDocument::SaveModified()
     m_asking = true;
     for (DocumentView* v : m_views) v->EnableFrame(false);
     bool goOn = false;
-    switch (PostcardContext::instance().askToSave(
-        QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
-        QString::fromUtf16(DocMessages::kCaption))) {
-        case PostcardContext::Answer::Yes:
+    switch (CLane2App::instance().askToSave(QString::fromUtf16(DocMessages::kSaveChanges).arg(name),
+                                            QString::fromUtf16(DocMessages::kCaption))) {
+        case CLane2App::Answer::Yes:
             goOn = DoSave(pathName, true);
             break;
-        case PostcardContext::Answer::No:
+        case CLane2App::Answer::No:
             goOn = true;
             break;
-        case PostcardContext::Answer::Cancel:
+        case CLane2App::Answer::Cancel:
             goOn = false;
             break;
     }
@@ -614,8 +613,7 @@ bool CBaseDocument::OnOpenDocument(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        PostcardContext::instance().showMessage(
-            QStringLiteral("%1 はオープンできません").arg(path));
+        CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray bytes = f.readAll();
@@ -628,7 +626,7 @@ bool CBaseDocument::OnOpenDocument(const QString& path)
         DeleteBackgroundPictures();
         // What was there before is gone: the layout has changed.
         SetModifiedFlag(true);
-        PostcardContext::instance().showMessage(
+        CLane2App::instance().showMessage(
             QStringLiteral("%1 を開けませんでした。\n%2").arg(path, e.message()));
         return false;
     }
@@ -642,8 +640,7 @@ bool CBaseDocument::OnSaveDocument(const QString& path)
     const QByteArray bytes = saveToBytes();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        PostcardContext::instance().showMessage(
-            QStringLiteral("%1 に保存できませんでした。").arg(path));
+        CLane2App::instance().showMessage(QStringLiteral("%1 に保存できませんでした。").arg(path));
         return false;
     }
     SetModifiedFlag(false);
@@ -654,13 +651,13 @@ bool CBaseDocument::LoadTemplate(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        PostcardContext::instance().showMessage(QString::fromUtf16(DocMessages::kTemplateFailed));
+        CLane2App::instance().showMessage(QString::fromUtf16(DocMessages::kTemplateFailed));
         return true;
     }
     try {
         loadFromBytes(f.readAll(), path);
     } catch (const ArchiveException&) {
-        PostcardContext::instance().showMessage(QString::fromUtf16(DocMessages::kTemplateFailed));
+        CLane2App::instance().showMessage(QString::fromUtf16(DocMessages::kTemplateFailed));
     }
     return true;
 }

@@ -2,17 +2,17 @@
 
 #include <QFileInfo>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
 CHeadDoc::CHeadDoc()
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     paperIndex = 0;
     const QSize s = ctx.GetPaperSize(0);
     paperWidth = s.width();
@@ -83,7 +83,7 @@ bool addressSideReads(uint16_t code)
 // Older files named their background by path; the path tells the template design.
 void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath)
 {
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     QString path = storedPath.toUpper();
     path.replace('/', '\\');
     const QSize paper(std::min(doc.paperWidth, doc.paperHeight),
@@ -123,7 +123,7 @@ void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath)
 
 void CHeadDoc::Serialize(Archive& ar)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     if (ar.isStoring()) {
         ar.writeBytes(QByteArray("Post600", 8));
         WriteSenderStrings(ar, ctx.currentSender);
@@ -188,7 +188,7 @@ void CHeadDoc::Serialize(Archive& ar)
 bool CHeadDoc::OnOpenDocument(const QString& path)
 {
     if (IsOldTailFile(path)) {
-        PostcardContext::instance().showMessage(
+        CLane2App::instance().showMessage(
             QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
         return false;
     }
@@ -267,7 +267,7 @@ CSealSheet CHeadDoc::RotateSealSheet(const CSealSheet& s)
 
 bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     DeleteContents();
     const int id = choice.paperId;
     const bool design = id >= 454 && id <= 469;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "postcardprint/document/PostcardContext.h"
+#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint {
 
@@ -67,7 +67,7 @@ void CMyDocTemplate::giveUntitledName(CBaseDocument& document) const
 
 CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     CBaseDocument* document = m_document.get();
     CDocFrame* frame = nullptr;
     if (document) {

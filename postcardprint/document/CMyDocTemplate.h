@@ -40,6 +40,13 @@ public:
     std::unique_ptr<CBaseDocument> RemoveDocument(CBaseDocument* document);
 
     CBaseDocument* document() const { return m_document.get(); }
+    // Closes the side: its frame goes first (its views refer to the document), then the
+    // document.
+    void CloseDocument()
+    {
+        m_frame.reset();
+        m_document.reset();
+    }
     CDocFrame* frame() const { return m_frame.get(); }
 
     // Opens the layout file at path, or makes a new layout when path is empty; null when the

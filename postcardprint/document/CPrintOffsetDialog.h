@@ -28,6 +28,10 @@ private:
 // on OK; Cancel leaves the pair as it was.
 class CPrintOffsetDialog : public QDialog
 {
+    Q_OBJECT
+    Q_PROPERTY(int horizontalOffset MEMBER horizontalOffset)
+    Q_PROPERTY(int verticalOffset MEMBER verticalOffset)
+
 public:
     explicit CPrintOffsetDialog(QWidget* parent = nullptr);
 

@@ -2,15 +2,15 @@
 
 #include <QFileInfo>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/OlderFiles.h"
-#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
 CTailDoc::CTailDoc()
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     const QSize s = ctx.GetPaperSize(0);
     paperWidth = s.width();
     paperHeight = s.height();
@@ -61,7 +61,7 @@ bool pictureSideReads(uint16_t code)
 
 void CTailDoc::Serialize(Archive& ar)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     if (ar.isStoring()) {
         ar.writeBytes(QByteArray("Post600", 8));
         ar.writeWord(static_cast<uint16_t>(paperIndex));
@@ -112,7 +112,7 @@ void CTailDoc::Serialize(Archive& ar)
 bool CTailDoc::OnOpenDocument(const QString& path)
 {
     if (IsOldHeadFile(path)) {
-        PostcardContext::instance().showMessage(
+        CLane2App::instance().showMessage(
             QStringLiteral("このファイルはハガキ表面用です\n　　オープンできません"));
         return false;
     }
@@ -127,7 +127,7 @@ bool CTailDoc::OnNewDocument()
 
 bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     DeleteContents();
     paperId = choice.paperId;
     templatePath = choice.templatePath;

@@ -5,11 +5,11 @@
 
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
@@ -48,8 +48,7 @@ bool IsOldHeadFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        PostcardContext::instance().showMessage(
-            QStringLiteral("%1 はオープンできません").arg(path));
+        CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray line = f.readLine(1024);
@@ -78,7 +77,7 @@ PRect ParseRectText(const QByteArray& text)
 
 bool CHeadDoc::ImportOlderDataFile(const QString& path)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     const QString abnormal = QStringLiteral("ファイルが異常です\nこのファイルは読み込めません");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -150,7 +149,7 @@ bool CHeadDoc::ImportOlderDataFile(const QString& path)
 
 bool CTailDoc::ImportOlderLayoutFile(const QString& path)
 {
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     auto value = [&](const QString& section, const QString& key, const QString& def = QString()) {
         return platform::text::toCp932(platform::ini::getString(path, section, key, def, 128));
     };

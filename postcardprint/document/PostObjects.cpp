@@ -3,8 +3,8 @@
 #include <QMimeData>
 
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
-#include "postcardprint/document/PostcardContext.h"
 
 namespace postcardprint {
 
@@ -58,7 +58,7 @@ void CPostObject::Serialize(Archive& ar) { serializeRect(ar); }
 namespace {
 LOGFONT newObjectFont()
 {
-    LOGFONT f = PostcardContext::instance().defaultLogFont;
+    LOGFONT f = CLane2App::instance().defaultLogFont;
     f.lfItalic = 0;
     f.lfUnderline = 0;
     return f;

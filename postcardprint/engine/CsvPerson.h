@@ -6,10 +6,27 @@
 namespace postcardprint {
 
 // One address record handed over by the address book: 31 Shift-JIS texts, a flag and the
-// record's sender number (-1 none). Only what the layout engine reads of it lives here.
+// record's sender number (-1 none). Built empty. Assigning one record to another copies the 31
+// texts only: the view's copy of the current record keeps its own flag and sender number.
 class CsvPerson
 {
 public:
+    CsvPerson() = default;
+    CsvPerson(const CsvPerson&) = default;
+    CsvPerson& operator=(const CsvPerson& other)
+    {
+        fields = other.fields;
+        return *this;
+    }
+    // Empty texts, flag 0, no sender.
+    void Clear()
+    {
+        for (auto& f : fields) f.clear();
+        flag = 0;
+        senderNumber = -1;
+        printMode = 0;
+    }
+
     enum Field {
         Zip = 0,
         Address = 1,

@@ -1,9 +1,9 @@
 // How every addressee field, sender field and free text draws itself.
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/CMyAddress.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostObjects.h"
-#include "postcardprint/document/PostcardContext.h"
 #include "postcardprint/engine/CsvPerson.h"
 #include "postcardprint/engine/Layout.h"
 #include "postcardprint/engine/TextConvert.h"
@@ -31,9 +31,8 @@ void drawCustomLines(
     DrawContext* measure = (!dc.isPrinting() && reference) ? reference : &dc;
     // Wrap on the printer's metrics.
     {
-        DrawContext& m = PostcardContext::instance().printerIC
-                             ? *PostcardContext::instance().printerIC
-                             : *measure;
+        DrawContext& m =
+            CLane2App::instance().printerIC ? *CLane2App::instance().printerIC : *measure;
         m.save();
         const QRect mf = m.LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
@@ -122,7 +121,7 @@ void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const 
                         vertical);
         return;
     }
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     QByteArray main;
     int kind;
     if (!name.isEmpty())
@@ -153,7 +152,7 @@ void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honor
     QByteArray text = field7;
     CsvLineToFieldLines(text);
     RemoveCarriageReturns(text);
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     QList<QByteArray> parts = text.split('\n');
     if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
     for (int i = 0; i < parts.size(); ++i) {
@@ -234,8 +233,7 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
     // keeps one pitch; upright vertical numbers take an even count.
     int cells = 0;
     {
-        DrawContext* ic =
-            PostcardContext::instance().printerIC ? PostcardContext::instance().printerIC : &dc;
+        DrawContext* ic = CLane2App::instance().printerIC ? CLane2App::instance().printerIC : &dc;
         ic->save();
         const QRect mf = ic->LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
@@ -324,7 +322,7 @@ int CNameRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& 
                                   CBaseDocument* doc)
 {
     Q_UNUSED(ref);
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     std::vector<QByteArray> names, hons;
     jointNames(r.GetField(CsvPerson::Renmei), renmeiHonorifics(r), names, hons);
     QByteArray main = r.GetField(CsvPerson::Name);
@@ -429,7 +427,7 @@ int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBas
 
 int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
 {
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     static const int fields[] = {CsvPerson::Email, CsvPerson::Tel,    CsvPerson::Url,
                                  CsvPerson::Fax,   CsvPerson::Keitai, CsvPerson::CountryCode};
     const QByteArray labels[] = {ctx.MAILTTL, ctx.TELTTL,      ctx.URLTTL,
@@ -549,7 +547,7 @@ int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddr
 int CMyTelFaxObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                                 CBaseDocument* doc)
 {
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     contactField(dc, ref, *this, m_rect, doc, isFax() ? ctx.FAXTTL : ctx.TELTTL,
                  s[isFax() ? CMyAddress::Fax : CMyAddress::Tel], false);
     return 1;
@@ -561,22 +559,22 @@ void CMyTelFaxObject::SetPosition(const PRect& rect, CBaseDocument* document)
 int CMyKeitaiObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                                 CBaseDocument* doc)
 {
-    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().szKeitaittl,
+    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().szKeitaittl,
                  s[CMyAddress::Keitai], false);
     return 1;
 }
 int CMyURLObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                              CBaseDocument* doc)
 {
-    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().URLTTL,
-                 s[CMyAddress::Url], true);
+    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().URLTTL, s[CMyAddress::Url],
+                 true);
     return 1;
 }
 int CMyEmailObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                                CBaseDocument* doc)
 {
-    contactField(dc, ref, *this, m_rect, doc, PostcardContext::instance().MAILTTL,
-                 s[CMyAddress::Email], true);
+    contactField(dc, ref, *this, m_rect, doc, CLane2App::instance().MAILTTL, s[CMyAddress::Email],
+                 true);
     return 1;
 }
 
@@ -586,7 +584,7 @@ int CMyEmailObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddre
 void CPostTextObject::WrapText()
 {
     m_wrapped.clear();
-    DrawContext* ic = PostcardContext::instance().printerIC;
+    DrawContext* ic = CLane2App::instance().printerIC;
     if (!ic || m_text.isEmpty()) return;
     LOGFONT font = m_font;
     SetFontDirection(font, m_vertical != 0);

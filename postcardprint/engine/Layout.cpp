@@ -1,8 +1,8 @@
 #include "postcardprint/engine/Layout.h"
 
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/document/CBaseDocument.h"
-#include "postcardprint/document/PostcardContext.h"
 #include "postcardprint/engine/TextConvert.h"
 #include "postcardprint/engine/TextOut.h"
 
@@ -245,7 +245,7 @@ void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArr
 void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, const PRect& frame,
                    const LOGFONT& fieldFont, bool vertical)
 {
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     RemoveCarriageReturns(text);
     NormalizeFieldText(text, vertical, true);
     if (text.isEmpty() || CountControlChars(text) == text.size()) return;
@@ -395,7 +395,7 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
                      const QByteArray& name, const QByteArray& title0, const QByteArray& honorific0,
                      const PRect& frame, const LOGFONT& fieldFont, bool vertical)
 {
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     QByteArray main, title;
     int kind;
     if (!name.isEmpty())

@@ -1,7 +1,7 @@
 #include "postcardprint/engine/TextConvert.h"
 
 #include "platform/text/Cp932.h"
-#include "postcardprint/document/PostcardContext.h"
+#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint {
 
@@ -194,7 +194,7 @@ void ConvertCompanyForm(QByteArray& t, int form)
 
 void NormalizeFieldText(QByteArray& t, bool vertical, bool full)
 {
-    const auto& ctx = PostcardContext::instance();
+    const auto& ctx = CLane2App::instance();
     if (full) {
         if (vertical) ConvertMinusSigns(t, ctx.JapaneseDecimal);
         if (ctx.CompanyConvert != 3) ConvertCompanyForm(t, ctx.CompanyConvert);

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <cstdint>
 
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
-#include "postcardprint/document/PostcardContext.h"
 
 using namespace postcardprint;
 
@@ -43,7 +43,7 @@ QByteArray sampleLayout()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    PostcardContext::instance().messageBox = [](const QString&) {};
+    CLane2App::instance().messageBox = [](const QString&) {};
     for (int i = 1; i < *argc; ++i) {
         const QString arg = QString::fromLocal8Bit((*argv)[i]);
         if (arg.startsWith('-') || !QFileInfo(arg).isDir()) continue;

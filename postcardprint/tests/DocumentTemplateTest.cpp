@@ -12,7 +12,7 @@
 #include "postcardprint/document/CTailDoc.h"
 
 using namespace postcardprint;
-using Answer = PostcardContext::Answer;
+using Answer = CLane2App::Answer;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Prompted
 
 void answerPrompts(Prompted& p)
 {
-    PostcardContext::instance().saveFilePrompt = [&p](const QString& proposed, const QString&) {
+    CLane2App::instance().saveFilePrompt = [&p](const QString& proposed, const QString&) {
         p.proposed << proposed;
         return p.answer;
     };
@@ -39,8 +39,7 @@ struct Question
 
 void answerQuestions(Question& q, const CBaseDocument& doc)
 {
-    PostcardContext::instance().askSaveChanges = [&q, &doc](const QString& text,
-                                                            const QString& caption) {
+    CLane2App::instance().askSaveChanges = [&q, &doc](const QString& text, const QString& caption) {
         q.texts << text;
         q.captions << caption;
         q.askingWhileShown = doc.isAsking();
@@ -123,12 +122,12 @@ TEST_F(Documents, ASavedLayoutTakesItsPathAndBecomesTheLastFileOfItsSide)
     EXPECT_TRUE(QFileInfo::exists(folder + "card.qlf"));
     EXPECT_EQ(head.pathName, folder + "card.qlf");
     EXPECT_FALSE(head.IsModified());
-    EXPECT_EQ(PostcardContext::instance().lastHeadFile, folder + "card.qlf");
+    EXPECT_EQ(CLane2App::instance().lastHeadFile, folder + "card.qlf");
 
     CTailDoc tail;
     ASSERT_TRUE(tail.DoSave(folder + "copy.QLR", false));  // a copy: the document keeps no path
     EXPECT_TRUE(tail.pathName.isEmpty());
-    EXPECT_EQ(PostcardContext::instance().lastTailFile, folder + "copy.QLR");
+    EXPECT_EQ(CLane2App::instance().lastTailFile, folder + "copy.QLR");
 }
 
 TEST_F(Documents, SaveWritesInPlaceOnlyWhileTheFileIsThere)
@@ -262,8 +261,8 @@ TEST_F(Documents, TheTemplateKeepsOneDocumentAndReusesItsFrame)
     // Two layouts on different papers; the first is open and changed.
     CHeadDoc other;
     other.paperIndex = 21;
-    other.paperName = PostcardContext::instance().GetPaperName(21);
-    const QSize b5 = PostcardContext::instance().GetPaperSize(21);
+    other.paperName = CLane2App::instance().GetPaperName(21);
+    const QSize b5 = CLane2App::instance().GetPaperSize(21);
     other.paperWidth = b5.width();
     other.paperHeight = b5.height();
     const QString second = makeLayout(folder + "second.qlf", other);
@@ -284,7 +283,7 @@ TEST_F(Documents, TheTemplateKeepsOneDocumentAndReusesItsFrame)
     EXPECT_TRUE(q.texts.last().contains(second));
     EXPECT_EQ(log.made, 1);  // one frame all along
     EXPECT_EQ(log.savedRects, (std::vector<int>{0, firstPaper}));
-    EXPECT_EQ(PostcardContext::instance().recentFiles, QStringList{second});
+    EXPECT_EQ(CLane2App::instance().recentFiles, QStringList{second});
 }
 
 TEST_F(Documents, AFailedOpenKeepsAnUnchangedLayoutAndTurnsAChangedOneIntoANewOne)

@@ -38,7 +38,7 @@ TEST_P(Conversion, RewritesTheTextForItsDirection)
 {
     const auto& c = GetParam();
     test::resetContext();
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     ctx.JapaneseDecimal = c.japaneseDecimal;
     ctx.Kumimoji = c.kumimoji;
     ctx.CompanyConvert = c.companyConvert;
@@ -162,7 +162,7 @@ protected:
 TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace)
 {
     DrawContext measure(254, 254, DeviceKind::Printer);  // one device unit per 0.1 mm
-    LOGFONT font = PostcardContext::instance().defaultLogFont;
+    LOGFONT font = CLane2App::instance().defaultLogFont;
     font.setFaceName(sjis(QStringLiteral("ＭＳ ゴシック")));
     font.lfHeight = 100;
     FontSelection sel(measure, font);
@@ -178,7 +178,7 @@ TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace)
 TEST_F(Engine, VerticalTextAdvancesDownTheColumn)
 {
     DrawContext measure(254, 254, DeviceKind::Printer);
-    LOGFONT font = PostcardContext::instance().defaultLogFont;
+    LOGFONT font = CLane2App::instance().defaultLogFont;
     font.lfHeight = 100;
     SetFontDirection(font, true);
     EXPECT_TRUE(font.faceName().startsWith('@'));
@@ -371,7 +371,7 @@ TEST_P(NameFields, FallBackAndTakeTheirHonorific)
 {
     const auto& c = GetParam();
     test::resetContext();
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     ctx.Keishou = sjis(QString::fromUtf16(c.keishou));
     ctx.CompanyConvert = c.companyConvert;
     CHeadDoc doc;
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont)
 {
     DrawContext ic(300, 300, DeviceKind::Printer);
-    PostcardContext::instance().printerIC = &ic;
+    CLane2App::instance().printerIC = &ic;
     CHeadDoc doc;
     doc.layoutMode = 0;
     auto* address = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Address));
@@ -435,13 +435,13 @@ TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont)
     const QStringList lines = back(address->wrapped).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("東京都千代田区丸"));
-    PostcardContext::instance().printerIC = nullptr;
+    CLane2App::instance().printerIC = nullptr;
 }
 
 TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
 {
-    PostcardContext::instance().JapaneseDecimal = 1;
-    PostcardContext::instance().Kumimoji = 0;
+    CLane2App::instance().JapaneseDecimal = 1;
+    CLane2App::instance().Kumimoji = 0;
     CHeadDoc doc;
     static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
         ->SetPosition({700, 300, 880, 1300}, &doc);
@@ -456,7 +456,7 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
 TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers)
 {
     DrawContext ic(300, 300, DeviceKind::Printer);
-    PostcardContext::instance().printerIC = &ic;
+    CLane2App::instance().printerIC = &ic;
     for (int mode : {1, 0}) {
         CHeadDoc doc;
         doc.layoutMode = uint16_t(mode);
@@ -478,5 +478,5 @@ TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers)
         CsvPerson empty;
         EXPECT_TRUE(printedCharacters(doc, empty).startsWith(QStringLiteral("TEL"))) << mode;
     }
-    PostcardContext::instance().printerIC = nullptr;
+    CLane2App::instance().printerIC = nullptr;
 }

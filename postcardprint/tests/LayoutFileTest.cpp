@@ -114,16 +114,16 @@ TEST_F(LayoutFile, AnAddressSideWithEveryObjectKindComesBackByteForByte)
     for (bool automatic : {true, false}) {
         CHeadDoc doc;
         fillHead(doc, automatic);
-        PostcardContext::instance().headOffsets = {12, -7};
+        CLane2App::instance().headOffsets = {12, -7};
         const QByteArray first = doc.saveToBytes();
         ASSERT_EQ(first.left(8), QByteArray("Post600\0", 8));
 
         CHeadDoc loaded;
-        PostcardContext::instance().headOffsets = {};
+        CLane2App::instance().headOffsets = {};
         loaded.loadFromBytes(first);
         EXPECT_EQ(classesOf(loaded), classesOf(doc)) << "automatic " << automatic;
         EXPECT_EQ(loaded.memo, doc.memo);
-        EXPECT_EQ(PostcardContext::instance().headOffsets, (PostcardContext::Offsets{12, -7}));
+        EXPECT_EQ(CLane2App::instance().headOffsets, (CLane2App::Offsets{12, -7}));
         for (const auto& item : loaded.items())
             if (std::string(item->className()) == "CPostBitmapObject") {
                 EXPECT_EQ(item->GetRect().left, -50);
@@ -148,7 +148,7 @@ TEST_F(LayoutFile, APictureSideComesBackByteForByte)
     auto* png = static_cast<CPostPictureObject*>(doc.CreateObjectForCode(TypeCode::Png));
     png->setImage(smallDib(24));
     png->SetRect({0, 0, 30, 20});
-    PostcardContext::instance().tailOffsets = {3, 4};
+    CLane2App::instance().tailOffsets = {3, 4};
     const QByteArray first = doc.saveToBytes();
     CTailDoc loaded;
     loaded.loadFromBytes(first);
@@ -218,7 +218,7 @@ TEST_F(LayoutFile, ALabelSheetRecordFollowsPaperId10000)
     loaded.loadFromBytes(bytes);
     EXPECT_EQ(loaded.paperId, 10000);
     EXPECT_EQ(loaded.labelSheet, doc.labelSheet);
-    ASSERT_EQ(PostcardContext::instance().labelSheets.size(), 1u);
+    ASSERT_EQ(CLane2App::instance().labelSheets.size(), 1u);
     EXPECT_EQ(loaded.saveToBytes(), bytes);
 }
 
@@ -248,18 +248,18 @@ QByteArray olderHead(const char* version, bool senderTexts, bool paperName, bool
 
 TEST_F(LayoutFile, OlderVersionsReadWhatTheyHold)
 {
-    PostcardContext::instance().headOffsets = {9, 9};
+    CLane2App::instance().headOffsets = {9, 9};
     CHeadDoc v301;
     v301.loadFromBytes(olderHead("301", false, false, false));
     EXPECT_EQ(v301.paperName, sjis(QStringLiteral("はがき")));
     EXPECT_EQ(v301.memo, QByteArray("memo"));
-    EXPECT_EQ(PostcardContext::instance().headOffsets, (PostcardContext::Offsets{0, 0}));
+    EXPECT_EQ(CLane2App::instance().headOffsets, (CLane2App::Offsets{0, 0}));
     CHeadDoc v302;
     v302.loadFromBytes(olderHead("302", false, true, false));
     EXPECT_EQ(v302.memo, QByteArray("memo"));
     CHeadDoc v400;
     v400.loadFromBytes(olderHead("400", true, true, true));
-    EXPECT_EQ(PostcardContext::instance().headOffsets, (PostcardContext::Offsets{5, 6}));
+    EXPECT_EQ(CLane2App::instance().headOffsets, (CLane2App::Offsets{5, 6}));
     CTailDoc tail;
     EXPECT_THROW(tail.loadFromBytes(olderHead("301", false, false, false)), ArchiveException);
 }
@@ -638,7 +638,7 @@ TEST_F(LayoutFile, AnOlderAddressDataFileBecomesANewLayout)
     EXPECT_EQ(static_cast<CPostDataObject*>(doc.items()[0].get())->font.faceName(),
               sjis(QStringLiteral("ＭＳ 明朝")));
     EXPECT_EQ(static_cast<CPostDataObject*>(doc.items()[1].get())->font,
-              PostcardContext::instance().defaultLogFont);
+              CLane2App::instance().defaultLogFont);
     EXPECT_EQ(doc.items()[2]->GetRect(), (PRect{480, 110, 920, 200}));
     EXPECT_EQ(doc.memo, sjis(QStringLiteral("古いメモ")));
     EXPECT_TRUE(doc.IsModified());

@@ -37,7 +37,7 @@ std::vector<PrintedChar> printSender(CBaseDocument& doc, const CMyAddress& sende
     printer->setPageSize(QPageSize(QSizeF(100, 148), QPageSize::Millimeter));
     printer->setPageMargins(QMarginsF(0, 0, 0, 0));
     auto ic = PrinterDefaults::makeInformationContext(*printer);
-    PostcardContext::instance().printerIC = ic.get();
+    CLane2App::instance().printerIC = ic.get();
     {
         QPainter painter(printer.get());
         DrawContext dc(&painter, printer->resolution(), printer->resolution(), DeviceKind::Printer);
@@ -47,7 +47,7 @@ std::vector<PrintedChar> printSender(CBaseDocument& doc, const CMyAddress& sende
                 if (results) results->push_back(r);
             }
     }
-    PostcardContext::instance().printerIC = nullptr;
+    CLane2App::instance().printerIC = nullptr;
     const pdftext::Document read = pdftext::read(pdf);
     EXPECT_TRUE(read.ok) << read.error.toStdString();
     std::vector<PrintedChar> out;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "postcardprint/document/PostcardContext.h"
+#include "postcardprint/app/CLane2App.h"
 
 namespace postcardprint::test {
 
@@ -11,7 +11,7 @@ inline QStringList& resetContext()
 {
     static QStringList messages;
     messages.clear();
-    auto& ctx = PostcardContext::instance();
+    auto& ctx = CLane2App::instance();
     ctx.reset();
     ctx.messageBox = [](const QString& m) { messages << m; };
     return messages;

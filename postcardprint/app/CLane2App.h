@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,16 +19,67 @@ namespace postcardprint {
 
 class DrawContext;
 
-// The process-wide values of the postcard program that its documents and layout engine read:
-// the paper table, the current paper of each side, the print offsets of each side, the
-// settings of the profile, the default font, the current sender, the label sheets, and the
-// printer information context. One instance lives for the program; tests reset it.
-class PostcardContext
+// The postcard program's application state: everything its documents, layout engine, views and
+// frames share for the run. The paper table, the current paper and the print offsets of each
+// side, the settings of the profile "lane65.ini", the default font, the current sender, the
+// label sheets, the window places, the last reply of the address book, and the printer
+// information context. One instance lives for the program; tests start each case from reset().
+class CLane2App
 {
 public:
-    static PostcardContext& instance();
+    static CLane2App& instance();
     // Back to the state of a fresh start (built-in papers only, settings at their defaults).
     void reset();
+
+    // ---- the profile "lane65.ini"
+    // The profile file; empty until the start sets it (the suite's settings folder), so that a
+    // test without one reads and writes nothing.
+    QString profilePath;
+    static QString DefaultProfilePath();
+    // Reads every setting, the custom papers and the label sheets; nothing when there is no
+    // profile path.
+    void LoadProfileSettings();
+    // Writes the settings back, the label sheets and the custom papers.
+    void SaveProfileSettings() const;
+    const LOGFONT& GetDefaultLogFont() const { return defaultLogFont; }
+    void SetDefaultLogFont(const LOGFONT& font) { defaultLogFont = font; }
+
+    QString addressBookClass;    // [ETC] WCLASS
+    QString addressBookProgram;  // [ETC] ADDRESSBOOKBOOK
+    int BitmapPrint = 0;
+    int NoUsePalette = 0;
+    int NoIMEControl = 0;
+    int AskImageMessaege = 0;
+    QString LastEADFile;
+    QString LastEFRFile;
+    // Values carried from the profile and written back unchanged.
+    QMap<QString, int> keptValues;
+
+    // ---- window places: kind 1 address-side frame, 2 picture-side frame, 3 the strip
+    static QString FrameSectionName(int kind);
+    // The rectangle saved for the kind and paper kind; false when none is saved or it is not
+    // valid (no size, or a negative corner).
+    bool LoadWindowRect(int kind, int paperKind, QRect& rect) const;
+    void SaveWindowRect(int kind, int paperKind, const QRect& rect) const;
+    // The last file of a side (kind 1 or 2), empty when it no longer exists.
+    QString GetLastFile(int kind) const;
+    void WriteLastFile(int kind, const QString& path) const;
+
+    // The sender of a number in the sender list (qln3cmn32); unset gives the current sender.
+    std::function<CMyAddress(int number)> senderByNumber;
+
+    // ---- the run
+    // The program's arguments (without its name); the address book gets the same.
+    QStringList commandArguments;
+    // The last reply code 109-112 of the address book (0 before the first wait).
+    int AddressBookReply = 0;
+    // The suite's help file: in the folder above the program folder.
+    QString helpFilePath;
+    // The printer's unprintable left and top margins, 0.1 mm.
+    QPoint printingOffset;
+    // True while the address side or the picture side prints or previews: the address book's
+    // notices of a changed record are then ignored, and a second run is refused.
+    bool printing = false;
 
     // ---- paper table: 23 built-in entries, user papers from 23 on; sizes shorter side first
     int paperCount() const { return static_cast<int>(m_papers.size()); }
@@ -93,7 +147,7 @@ public:
     void addRecentFile(const QString& path);
 
 private:
-    PostcardContext();
+    CLane2App();
     struct Paper
     {
         QByteArray name;

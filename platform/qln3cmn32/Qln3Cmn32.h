@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QToolBar>
+#include <array>
+#include <functional>
+#include <vector>
+
+// The postcard product's common library: sender records kept in the postcard profile, the
+// sender list dialog, the about box, the button bars of the side frames, and the notice that
+// the senders changed ("WM_reload_sender", a signal on the session bus).
+namespace platform::qln3cmn32 {
+
+// One sender: twelve texts (0 name, 1 postal code, 2 address, 3 company, 4 department, 5 title,
+// 6 telephone, 7 fax, 8 mobile, 9 joint names, 10 e-mail, 11 home page).
+struct CSender
+{
+    std::array<QString, 12> texts;
+    bool operator==(const CSender&) const = default;
+};
+
+// The senders of the profile, profile section "差出人": Count, Current and Sender1..n, each
+// the twelve texts separated by tabs (tabs and line breaks inside a text become blanks).
+void sender_load(const QString& profilePath);
+// Writes the loaded senders back and announces the change on the bus.
+bool sender_save();
+int sender_count();
+// Sender n (from 0); false and an empty sender outside the list.
+bool sender_get(int number, CSender& out);
+// The current sender; an empty one when there is none.
+void sender_get_current(CSender& out);
+int sender_current();
+void sender_set_current(int number);
+// Replaces (number inside the list) or appends (number -1) a sender; its number.
+int sender_put(int number, const CSender& sender);
+bool sender_remove(int number);
+// Lets the user choose and edit senders in the sender list dialog: non-zero when one was
+// chosen (it becomes current and the senders are saved). The two arguments have no use here.
+int sender_select(int reserved1, int reserved2);
+// Tests answer the dialog: the chosen number, or -1 for cancel.
+std::function<int()>& senderChooser();
+
+// The about box of the postcard program, modal.
+void show_about_dialog(QWidget* parent = nullptr);
+
+// Announces on the session bus that the senders changed.
+void post_reload_sender();
+// Calls back when another program announced changed senders; the returned object ends the
+// listening when it is destroyed.
+QObject* listen_reload_sender(QObject* owner, std::function<void()> callback);
+
+// A bar of command buttons; a button's click reports its command id. Id 0 leaves a gap.
+class CCustomBar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    explicit CCustomBar(QWidget* parent = nullptr);
+    // The buttons, each with its text and tool tip, object names "cmd<id>".
+    void SetButtons(const std::vector<int>& ids, const std::function<QString(int)>& tipOf);
+    QAction* action(int id) const;
+
+Q_SIGNALS:
+    void commandTriggered(int id);
+};
+
+// The tool palette of the side frames: the same bar, vertical.
+class CSubTool : public CCustomBar
+{
+    Q_OBJECT
+
+public:
+    explicit CSubTool(QWidget* parent = nullptr);
+};
+
+}  // namespace platform::qln3cmn32

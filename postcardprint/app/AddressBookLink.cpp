@@ -1,0 +1,110 @@
+#include "postcardprint/app/AddressBookLink.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include "common/postcardlink/HandOverRecord.h"
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/Lane2Messages.h"
+
+namespace postcardprint {
+
+namespace {
+
+QElapsedTimer& monotonic()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid()) timer.start();
+    return timer;
+}
+
+}  // namespace
+
+AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
+{
+    isRunning = [] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        return bus.isConnected() && bus.interface() &&
+               bus.interface()
+                   ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.addressbook"))
+                   .value();
+    };
+    startProcess = [](const QString& program, const QStringList& arguments, const QString& folder) {
+        return QProcess::startDetached(program, arguments, folder);
+    };
+    clockMs = [] { return monotonic().elapsed(); };
+}
+
+bool AddressBookLink::StartAddressBook(const QStringList& arguments)
+{
+    CLane2App& app = CLane2App::instance();
+    const QString name = QFileInfo(app.addressBookProgram).fileName();
+    QString program = programFolder;
+    if (!program.isEmpty() && !program.endsWith(QLatin1Char('/'))) program += QLatin1Char('/');
+    program += name.isEmpty() ? QStringLiteral("addressbook") : name;
+    int failure = 0;
+    if (!QFileInfo(program).isExecutable())
+        failure = 2;  // the file is not there
+    else if (!startProcess(program, arguments, programFolder))
+        failure = 31;
+    if (failure == 0) return true;
+    if (FindAddressBookWindow()) return true;
+    app.showMessage(QString::fromUtf16(Lane2Messages::kAddressBookNotStarted).arg(failure));
+    return false;
+}
+
+int AddressBookLink::WaitForAddressBookReply(int previous, int limitSeconds)
+{
+    CLane2App& app = CLane2App::instance();
+    const qint64 deadline = clockMs() + qint64(limitSeconds) * 1000;
+    while (app.AddressBookReply == previous) {
+        if (limitSeconds > 0 && clockMs() > deadline) return -1;
+        if (limitSeconds <= 0 && !FindAddressBookWindow()) return -1;
+        // A short loop: a stored reply ends it at once, otherwise it looks again soon.
+        QEventLoop loop;
+        QTimer::singleShot(25, &loop, &QEventLoop::quit);
+        connect(this, &AddressBookLink::replyStored, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return app.AddressBookReply;
+}
+
+bool AddressBookLink::EnsureAddressBookOpened()
+{
+    using namespace common::postcardlink;
+    CLane2App& app = CLane2App::instance();
+    if (FindAddressBookWindow()) return true;
+    app.AddressBookReply = 0;
+    StartAddressBook(app.commandArguments);
+    int previous = 0;
+    int limit = 10;
+    for (;;) {
+        const int reply = WaitForAddressBookReply(previous, limit);
+        switch (reply) {
+            case QLNCMD_ABORTED:
+                return false;
+            case QLNCMD_NOFILE:
+                Q_EMIT raiseStrip();
+                app.showMessage(QString::fromUtf16(Lane2Messages::kLoadAddressFile));
+                return false;
+            case QLNCMD_OPENDONE:
+                if (FindAddressBookWindow()) return true;
+                app.showMessage(QString::fromUtf16(Lane2Messages::kAddressBookCannotOpen));
+                return false;
+            case QLNCMD_WAIT:
+                previous = QLNCMD_WAIT;
+                limit = 0;
+                continue;
+            default:
+                app.showMessage(QString::fromUtf16(Lane2Messages::kAddressBookCannotOpen));
+                return false;
+        }
+    }
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The postcard program's half of its partnership with the address book, without windows:
+// whether the address book runs (its bus name is owned), starting it, and the wait for its
+// replies 109-112 that the main frame stores in CLane2App::AddressBookReply.
+namespace postcardprint {
+
+class AddressBookLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AddressBookLink(QObject* parent = nullptr);
+
+    // True when the address book holds its bus name. Tests install their own answer.
+    std::function<bool()> isRunning;
+    // Starts a program detached with an argument list in a folder; false when it could not be
+    // started. Tests record the start instead.
+    std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)>
+        startProcess;
+    // Milliseconds of a monotonic clock; tests move it on.
+    std::function<qint64()> clockMs;
+    // The program folder (the install's bin folder) the address book is started from.
+    QString programFolder;
+
+    bool FindAddressBookWindow() const { return isRunning && isRunning(); }
+    // Starts the address book with the arguments, the program folder as working folder. The
+    // program is the file name of the profile's [ETC] ADDRESSBOOKBOOK in the program folder:
+    // nothing outside the install is ever started. When it cannot be started and the address
+    // book does not run, the message "住所録を起動出来ません(%d)" is shown; false then.
+    bool StartAddressBook(const QStringList& arguments);
+
+    // Waits until CLane2App::AddressBookReply differs from previous and returns it; -1 when a
+    // positive limit in seconds has passed. Without a limit the wait also ends (-1) when the
+    // address book leaves the bus, so that a book that ended after "still starting" never
+    // keeps the program waiting. Events are handled while it waits.
+    int WaitForAddressBookReply(int previous, int limitSeconds);
+
+    // The first step of the address print command: starts the address book when it does not
+    // run and waits until it has opened its address file. True when printing may go on; false
+    // after the message of what went wrong (or none, when the address book has told the user).
+    bool EnsureAddressBookOpened();
+
+    // Tells a running wait that a reply was stored.
+    void replyArrived() { Q_EMIT replyStored(); }
+
+Q_SIGNALS:
+    void replyStored();
+    // The strip comes to the front (the address book has no address file open).
+    void raiseStrip();
+};
+
+}  // namespace postcardprint

@@ -1,0 +1,127 @@
+#include "postcardprint/app/CCmnFrame.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolBar>
+
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/CLanePreviewView.h"
+#include "postcardprint/views/CBaseView.h"
+
+namespace postcardprint {
+
+CQlnStatusBar::CQlnStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("CQlnStatusBar"));
+    const char* names[3] = {"paneRecord", "panePosition", "paneObject"};
+    const char* widths[3] = {"00000/00000 Page", "000, 000", "Org(000, 000), Size(000 x 000)"};
+    for (int i = 0; i < 3; ++i) {
+        m_panes[i] = new QLabel(this);
+        m_panes[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_panes[i]->setMinimumWidth(
+            fontMetrics().horizontalAdvance(QString::fromLatin1(widths[i])) + 8);
+        m_panes[i]->setFrameShape(QFrame::Panel);
+        m_panes[i]->setFrameShadow(QFrame::Sunken);
+        addPermanentWidget(m_panes[i]);
+    }
+}
+
+void CQlnStatusBar::setPaneText(int i, const QString& text)
+{
+    if (i >= 0 && i < 3) m_panes[i]->setText(text);
+}
+
+CCmnFrame::CCmnFrame(int kind, QWidget* parent) : QMainWindow(parent), m_kind(kind)
+{
+    m_status = new CQlnStatusBar(this);
+    setStatusBar(m_status);
+    resize(640, 560);
+}
+
+void CCmnFrame::addCommand(QMenu* menu, const char* text, int id, const QKeySequence& keys)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(QStringLiteral("mnu%1").arg(id));
+    if (!keys.isEmpty()) {
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+}
+
+void CCmnFrame::SaveWindowRect(int paperIndex)
+{
+    CLane2App::instance().SaveWindowRect(m_kind, paperIndex, QRect(pos(), size()));
+}
+
+void CCmnFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
+{
+    QRect place;
+    if (CLane2App::instance().LoadWindowRect(m_kind, m_kind == 1 ? document.paperIndex : 0, place))
+        setGeometry(place);
+    view()->setDocument(&document);
+    setWindowTitle(document.title + QStringLiteral(" - ") +
+                   QString::fromUtf8(m_kind == 1 ? "はがき印刷 －表面－" : "はがき印刷 －裏面－"));
+    if (makeVisible) {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void CCmnFrame::OnPrintPreview()
+{
+    if (m_preview) return;
+    m_preview = new CLanePreviewView(this);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { renderPreview(printer); });
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("barPreview"));
+    QAction* close = bar->addAction(QString::fromUtf8("閉じる"));
+    close->setObjectName(QStringLiteral("cmdPreviewClose"));
+    QAction* next = bar->addAction(QString::fromUtf8("次ページ"));
+    next->setObjectName(QStringLiteral("cmdPreviewNext"));
+    QAction* prev = bar->addAction(QString::fromUtf8("前ページ"));
+    prev->setObjectName(QStringLiteral("cmdPreviewPrev"));
+    connect(close, &QAction::triggered, this, &CCmnFrame::OnEndPrintPreview);
+    connect(next, &QAction::triggered, m_preview,
+            [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+    connect(prev, &QAction::triggered, m_preview,
+            [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
+    addToolBar(Qt::TopToolBarArea, bar);
+    m_preview->setProperty("bar", QVariant::fromValue<QObject*>(bar));
+    takeCentralWidget()->setParent(this);
+    view()->hide();
+    setCentralWidget(m_preview);
+    m_preview->fitInView();
+    m_preview->updatePreview();
+}
+
+void CCmnFrame::OnEndPrintPreview()
+{
+    if (!m_preview) return;
+    auto* bar = qobject_cast<QToolBar*>(m_preview->property("bar").value<QObject*>());
+    takeCentralWidget();
+    m_preview->deleteLater();
+    m_preview = nullptr;
+    if (bar) {
+        removeToolBar(bar);
+        bar->deleteLater();
+    }
+    setCentralWidget(view());
+    view()->show();
+    m_status->showMessage(QString::fromUtf8("レディ"));
+}
+
+void CCmnFrame::closeEvent(QCloseEvent* event)
+{
+    if (canClose && !canClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (closed) closed();
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <functional>
+
+#include "postcardprint/document/CMyDocTemplate.h"
+
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace postcardprint {
+
+class CBaseView;
+class CLanePreviewView;
+
+// The status bar of the side frames: the record pane "00000/00000 Page", the pointer's place
+// "000, 000" and the current object "Org(000, 000), Size(000 x 000)".
+class CQlnStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit CQlnStatusBar(QWidget* parent = nullptr);
+    QLabel* pane(int i) const { return m_panes[i]; }
+    void setPaneText(int i, const QString& text);
+
+private:
+    QLabel* m_panes[3];
+};
+
+// The frame both sides share: the side's view in the middle, the status bar below, tool bars,
+// the print preview shown in place of the view, and the frame's place in the profile. Closing
+// it closes the side (after the save question).
+class CCmnFrame : public QMainWindow, public CDocFrame
+{
+    Q_OBJECT
+
+public:
+    CCmnFrame(int kind, QWidget* parent = nullptr);
+    CQlnStatusBar* statusBarOfFrame() const { return m_status; }
+    virtual CBaseView* view() const = 0;
+
+    void SaveWindowRect(int paperIndex) override;
+    void InitialUpdateFrame(CBaseDocument& document, bool makeVisible) override;
+
+    // The print preview in place of the view; null while none is shown.
+    CLanePreviewView* preview() const { return m_preview; }
+    void OnPrintPreview();
+    void OnEndPrintPreview();
+    // Asked before the frame closes (save question); false keeps it open.
+    std::function<bool()> canClose;
+    // Called once the frame was closed.
+    std::function<void()> closed;
+    bool grayImageFrames = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Draws the side for the preview's printer.
+    virtual void renderPreview(QPrinter* printer) = 0;
+    void addCommand(QMenu* menu, const char* text, int id, const QKeySequence& keys = {});
+    virtual void OnCommand(int id) = 0;
+    int m_kind;
+    CQlnStatusBar* m_status;
+
+private:
+    CLanePreviewView* m_preview = nullptr;
+};
+
+}  // namespace postcardprint

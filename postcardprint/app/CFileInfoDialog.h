@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace postcardprint {
+
+// "ファイルの情報": the layout's paper, its orientation and its comment (at most 80 bytes).
+class CFileInfoDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CFileInfoDialog(QWidget* parent = nullptr);
+    void setInfo(const QString& paper, const QString& orientation, const QString& comment);
+    QString comment() const;
+
+private:
+    QLabel* m_paper;
+    QLabel* m_orientation;
+    QLineEdit* m_comment;
+};
+
+}  // namespace postcardprint

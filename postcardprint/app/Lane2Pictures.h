@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+
+// The pictures of the postcard program's strip and buttons, drawn by code for the project.
+namespace postcardprint::pictures {
+
+// The strip's left part (334 × 53), its middle tile (56 × 53) and its right end (12 × 53).
+QPixmap StripLeft();
+QPixmap StripTile();
+QPixmap StripRight();
+// A launcher button's face (48 high): 0 address book, 1 address side, 2 picture side,
+// 3 sender, 4 exit. The exit face is wider.
+QPixmap LauncherFace(int button, bool pressed);
+
+}  // namespace postcardprint::pictures

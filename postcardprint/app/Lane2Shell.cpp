@@ -1,0 +1,407 @@
+#include "postcardprint/app/Lane2Shell.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+#include "common/postcardlink/HandOverRecord.h"
+#include "common/ui/WindowRegistry.h"
+#include "platform/qln3cmn32/Qln3Cmn32.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/IHeadView.h"
+
+namespace postcardprint {
+
+namespace {
+
+CMyAddress SenderToMyAddress(const platform::qln3cmn32::CSender& s)
+{
+    static const int from[12] = {1, 2, 3, 4, 5, 0, 9, 6, 7, 11, 10, 8};
+    CMyAddress a;
+    for (int i = 0; i < 12; ++i) a[i] = sjis(s.texts[size_t(from[i])]);
+    return a;
+}
+
+void LoadCurrentSender()
+{
+    platform::qln3cmn32::CSender s;
+    platform::qln3cmn32::sender_get_current(s);
+    CLane2App::instance().currentSender = SenderToMyAddress(s);
+}
+
+// A side frame made by its template: it belongs to the template, which closes it with its
+// document.
+template <class Frame>
+std::unique_ptr<CDocFrame> makeFrame(Lane2Shell* shell, const QString& form, bool addressSide)
+{
+    auto* frame = common::WindowRegistry::CreateAs<Frame>(form);
+    if (!frame) return nullptr;
+    frame->setShell(shell);
+    frame->canClose = [frame] {
+        CBaseDocument* doc = frame->view()->GetDocument();
+        return !doc || doc->SaveModified();
+    };
+    frame->closed = [shell, addressSide] {
+        QTimer::singleShot(0, shell, [shell, addressSide] { shell->closeSide(addressSide); });
+    };
+    return std::unique_ptr<CDocFrame>(frame);
+}
+
+}  // namespace
+
+Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
+{
+    m_main = new CMainFrame;
+    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_main->setShell(this);
+    connect(m_main, &CMainFrame::command, this, &Lane2Shell::OnCommand);
+    connect(&m_link, &AddressBookLink::raiseStrip, this, [this] {
+        m_main->raise();
+        m_main->activateWindow();
+    });
+    m_link.programFolder = QCoreApplication::applicationDirPath();
+    m_head = std::make_unique<CMyDocTemplate>(
+        QString(),
+        [this] {
+            auto doc = std::make_unique<CHeadDoc>();
+            if (makeAddressRecords) doc->setAddressRecords(makeAddressRecords());
+            return doc;
+        },
+        [this](CBaseDocument&) {
+            return makeFrame<CHeadFrame>(this, QStringLiteral("CHeadFrame"), true);
+        });
+    m_tail = std::make_unique<CMyDocTemplate>(
+        QString(), [] { return std::make_unique<CTailDoc>(); },
+        [this](CBaseDocument&) {
+            return makeFrame<CTailFrame>(this, QStringLiteral("CTailFrame"), false);
+        });
+    CLane2App::instance().saveFilePrompt = [this](const QString& proposed, const QString& filter) {
+        return DoPromptFileName(proposed, filter);
+    };
+}
+
+Lane2Shell::~Lane2Shell()
+{
+    m_head->CloseDocument();
+    m_tail->CloseDocument();
+    delete m_main;
+}
+
+CHeadFrame* Lane2Shell::GetHeadFrame() const { return dynamic_cast<CHeadFrame*>(m_head->frame()); }
+CTailFrame* Lane2Shell::GetTailFrame() const { return dynamic_cast<CTailFrame*>(m_tail->frame()); }
+CHeadDoc* Lane2Shell::GetHeadDoc() const { return dynamic_cast<CHeadDoc*>(m_head->document()); }
+CTailDoc* Lane2Shell::GetTailDoc() const { return dynamic_cast<CTailDoc*>(m_tail->document()); }
+
+IHeadView* Lane2Shell::GetHeadView() const
+{
+    return GetHeadFrame() ? GetHeadFrame()->headView() : nullptr;
+}
+
+CBaseView* Lane2Shell::GetTailView() const
+{
+    return GetTailFrame() ? GetTailFrame()->view() : nullptr;
+}
+
+bool Lane2Shell::InitInstance(const Lane2Command& command)
+{
+    CLane2App& app = CLane2App::instance();
+    if (app.profilePath.isEmpty()) app.profilePath = CLane2App::DefaultProfilePath();
+    app.LoadProfileSettings();
+    m_started = true;
+    app.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    app.commandArguments = command.arguments;
+    // Without a printer the text is measured for a 600-dpi page, as the PDF target prints it.
+    static DrawContext measure(600, 600, DeviceKind::Printer);
+    app.printerIC = &measure;
+    ReloadSenders(true);
+    m_main->PlaceStrip();
+    m_main->show();
+    m_link.StartAddressBook(command.arguments);
+    if (command.kind == Lane2Command::Switch::Orbwide6 && !command.postcardFile.isEmpty()) {
+        OpenDocumentFile(command.postcardFile);
+        if (QWidget* f = GetHeadFrame() ? static_cast<QWidget*>(GetHeadFrame()) : GetTailFrame()) {
+            f->raise();
+            f->activateWindow();
+        }
+    }
+    m_main->EnableLaunchers(true);
+    QDir above(app.programFolder);
+    above.cdUp();
+    app.helpFilePath = above.absolutePath() + QStringLiteral("/share/lumora6/postcardprint.html");
+    return true;
+}
+
+int Lane2Shell::ExitInstance(const Lane2Command& command, int code)
+{
+    if (command.kind == Lane2Command::Switch::None) return -1;
+    CLane2App& app = CLane2App::instance();
+    // A second start read nothing and so writes nothing over the running program's settings.
+    if (m_started) app.SaveProfileSettings();
+    app.printerIC = nullptr;
+    if (!command.handBack) return code;
+    const HandBack back =
+        ReadHandBack(command.handOverFile, QCoreApplication::applicationDirPath());
+    bool started = false;
+    if (back.allowed)
+        started =
+            m_link.startProcess(back.program, HandBackArguments(command.handOverFile), back.folder);
+    if (!started)
+        app.showMessage(QString::fromUtf16(Lane2Messages::kHandBackFailed).arg(back.program));
+    return code;
+}
+
+CBaseDocument* Lane2Shell::OpenDocumentFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int stop = name.indexOf(QLatin1Char('.'));
+    const QString kind = stop < 0 ? QString() : name.mid(stop + 1).toLower();
+    if (kind == QLatin1String("qla") || kind == QLatin1String("csv") ||
+        kind == QLatin1String("vud")) {
+        // The address book takes a file only behind its switch.
+        m_link.StartAddressBook({QStringLiteral("/ORBWIDE6"), path});
+        return nullptr;
+    }
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("qlr") || ext == QLatin1String("efr"))
+        return m_tail->OpenDocumentFile(path);
+    return m_head->OpenDocumentFile(path);
+}
+
+bool Lane2Shell::SaveAllModified()
+{
+    if (CHeadFrame* f = GetHeadFrame(); f && !f->isEnabled()) return false;
+    if (CHeadDoc* doc = GetHeadDoc()) {
+        if (!doc->SaveModified()) return false;
+        doc->SetModifiedFlag(false);
+        closeSide(true);
+    }
+    if (CTailFrame* f = GetTailFrame(); f && !f->isEnabled()) return false;
+    if (CTailDoc* doc = GetTailDoc()) {
+        if (!doc->SaveModified()) return false;
+        doc->SetModifiedFlag(false);
+        closeSide(false);
+    }
+    if (m_link.FindAddressBookWindow()) {
+        // The strip stays until the address book, closing, sends its code 107 back.
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("jp.orvanta.Lumora6.addressbook"), QStringLiteral("/QLN6ADDRS"),
+            QStringLiteral("jp.orvanta.Lumora6.QLN6ADDRS"), QStringLiteral("QLNCMD_CLOSE"));
+        call.setAutoStartService(false);
+        QDBusConnection::sessionBus().send(call);
+        return false;
+    }
+    return true;
+}
+
+void Lane2Shell::closeSide(bool addressSide)
+{
+    CLane2App& app = CLane2App::instance();
+    CMyDocTemplate& side = addressSide ? *m_head : *m_tail;
+    auto* frame = dynamic_cast<CCmnFrame*>(side.frame());
+    CBaseDocument* doc = side.document();
+    if (frame && doc) {
+        const int kind = addressSide ? 1 : 2;
+        frame->SaveWindowRect(addressSide ? doc->paperIndex : 0);
+        app.WriteLastFile(kind, doc->pathName);
+    }
+    side.CloseDocument();
+    const bool otherOpen = addressSide ? GetTailFrame() != nullptr : GetHeadFrame() != nullptr;
+    if (!otherOpen && m_main) m_main->activateWindow();
+}
+
+QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& filter)
+{
+    QString start = proposed;
+    if (m_promptPath.isEmpty()) {
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                QLatin1Char('/') + QFileInfo(proposed).fileName();
+    }
+    const QString chosen =
+        QFileDialog::getSaveFileName(m_main, QString::fromUtf8("名前を付けて保存"), start, filter);
+    if (!chosen.isEmpty()) m_promptPath = chosen;
+    return chosen;
+}
+
+void Lane2Shell::OnAddressBook()
+{
+    if (m_link.FindAddressBookWindow()) return;  // it shows its own window
+    m_link.StartAddressBook(CLane2App::instance().commandArguments);
+}
+
+void Lane2Shell::OnAddressSide()
+{
+    if (CHeadFrame* f = GetHeadFrame()) {
+        f->showNormal();
+        f->raise();
+        f->activateWindow();
+        return;
+    }
+    const QString last = CLane2App::instance().GetLastFile(1);
+    if (last.isEmpty() || !m_head->OpenDocumentFile(last)) m_head->OpenDocumentFile(QString());
+}
+
+void Lane2Shell::OnPictureSide()
+{
+    if (CTailFrame* f = GetTailFrame()) {
+        f->showNormal();
+        f->raise();
+        f->activateWindow();
+        return;
+    }
+    const QString last = CLane2App::instance().GetLastFile(2);
+    if (last.isEmpty() || !m_tail->OpenDocumentFile(last)) m_tail->OpenDocumentFile(QString());
+}
+
+void Lane2Shell::ReloadSenders(bool takeCurrent)
+{
+    CLane2App& app = CLane2App::instance();
+    platform::qln3cmn32::sender_load(app.profilePath);
+    app.senderByNumber = [](int number) {
+        platform::qln3cmn32::CSender s;
+        platform::qln3cmn32::sender_get(number, s);
+        return SenderToMyAddress(s);
+    };
+    if (takeCurrent) LoadCurrentSender();
+}
+
+void Lane2Shell::OnSelectSender()
+{
+    ReloadSenders(false);
+    if (platform::qln3cmn32::sender_select(0, 0) == 0) return;
+    LoadCurrentSender();
+    for (CBaseView* view : {GetHeadFrame() ? GetHeadFrame()->view() : nullptr, GetTailView()})
+        if (view && view->GetDocument() && view->GetDocument()->IsObjectOfClass<CMyDataObject>())
+            view->viewport()->update();
+}
+
+void Lane2Shell::OnPrintAddresses()
+{
+    CLane2App& app = CLane2App::instance();
+    if (app.printing) return;
+    if (!m_link.EnsureAddressBookOpened()) return;
+    if (!GetHeadFrame()) {
+        OnAddressSide();
+        QCoreApplication::processEvents();
+        if (!GetHeadFrame()) {
+            app.showMessage(QString::fromUtf16(Lane2Messages::kChooseAddressSide));
+            return;
+        }
+    }
+    GetHeadFrame()->raise();
+    GetHeadFrame()->activateWindow();
+    GetHeadFrame()->view()->PrintSide();
+}
+
+void Lane2Shell::OnPrintPictureSide()
+{
+    CLane2App& app = CLane2App::instance();
+    if (app.printing) return;
+    if (!GetTailFrame()) {
+        OnPictureSide();
+        QCoreApplication::processEvents();
+        if (!GetTailFrame()) {
+            app.showMessage(QString::fromUtf16(Lane2Messages::kChoosePictureSide));
+            return;
+        }
+    }
+    GetTailView()->PrintSide();
+}
+
+void Lane2Shell::OnAbout() { platform::qln3cmn32::show_about_dialog(m_main); }
+
+void Lane2Shell::OnCommand(int id)
+{
+    switch (id) {
+        case 215:
+            OnAddressBook();
+            break;
+        case 217:
+            OnAddressSide();
+            break;
+        case 216:
+            OnPictureSide();
+            break;
+        case 35:
+            OnSelectSender();
+            break;
+        case 218:
+            OnPrintAddresses();
+            break;
+        case 219:
+            OnPrintPictureSide();
+            break;
+        case 57664:
+            OnAbout();
+            break;
+        case 57665:
+            if (m_main) m_main->close();
+            break;
+        case 57666: {
+            const QString help = CLane2App::instance().helpFilePath;
+            if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Lane2Shell::ForwardLoadFile(const QByteArray& text)
+{
+    const QStringList words =
+        platform::text::fromCp932(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (m_link.FindAddressBookWindow()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("jp.orvanta.Lumora6.addressbook"), QStringLiteral("/QLN6ADDRS"),
+            QStringLiteral("jp.orvanta.Lumora6.QLN6ADDRS"), QStringLiteral("QLNCMD_LOADFILE"));
+        call.setAutoStartService(false);
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        return;
+    }
+    const QStringList option = FindAddressFileOption(QStringList{QString()} + words);
+    if (option.size() > 1) m_link.StartAddressBook({QStringLiteral("/ORBWIDE6"), option.at(1)});
+}
+
+void Lane2Shell::ParseRecord(const QByteArray& bytes, CsvPerson& person)
+{
+    for (const auto& item : common::postcardlink::ReadSharedRecord(bytes)) {
+        const int t = item.tag;
+        auto text = [&item] {
+            const int nul = item.data.indexOf('\0');
+            return nul < 0 ? item.data : item.data.left(nul);
+        };
+        auto value = [&item] {
+            return item.data.size() >= 4 ? qFromLittleEndian<qint32>(item.data.constData()) : 0;
+        };
+        static const QHash<int, int> fieldOfTag = {
+            {0, 0},   {1, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},   {8, 7},
+            {9, 8},   {10, 9},  {11, 10}, {23, 12}, {24, 13}, {25, 14}, {17, 15}, {13, 16},
+            {22, 17}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}};
+        if (fieldOfTag.contains(t))
+            person.fields[size_t(fieldOfTag.value(t))] = text();
+        else if (t == 20)
+            person.flag = (value() >> 15) & 1;
+        else if (t == 21)
+            person.senderNumber = value();
+        else if (t == 31 && (value() == 1 || value() == 2))
+            person.printMode = value() == 1 ? 1 : 0;
+    }
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,395 @@
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPrinter>
+
+#include "common/ui/WindowRegistry.h"
+#include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/CSubIcon.h"
+#include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/Lane2Shell.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/IHeadView.h"
+#include "postcardprint/views/PostcardPrint.h"
+
+namespace postcardprint {
+
+using platform::qln3cmn32::CCustomBar;
+using platform::qln3cmn32::CSubTool;
+
+namespace {
+
+// The bars and menus both frames share.
+template <class Frame>
+void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>& icons)
+{
+    auto* bar = new CCustomBar(frame);
+    bar->setObjectName(QStringLiteral("barTop"));
+    bar->SetButtons(top, CommandTip);
+    frame->addToolBar(Qt::TopToolBarArea, bar);
+    QObject::connect(bar, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
+    auto* sub = new CSubIcon(frame);
+    sub->SetButtons(icons, CommandTip);
+    frame->addToolBar(Qt::RightToolBarArea, sub);
+    QObject::connect(sub, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
+    auto* tool = new CSubTool(frame);
+    tool->SetButtons({57635, 57634, 57637, 116, 117}, CommandTip);
+    frame->addToolBar(Qt::LeftToolBarArea, tool);
+    QObject::connect(tool, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
+}
+
+QString openLayout(QWidget* parent, bool addressSide)
+{
+    return QFileDialog::getOpenFileName(
+        parent, QString::fromUtf8("開く"), QString(),
+        addressSide
+            ? QString::fromUtf8("QLFﾌｧｲﾙ (*.QLF *.qlf);;V2 のﾌｧｲﾙ (*.EAD *.ead);;全てのﾌｧｲﾙ (*)")
+            : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
+}
+
+// Commands both views answer alike.
+bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
+{
+    switch (id) {
+        case 57696:
+        case 32789:
+        case 32791:
+        case 32790:
+        case 32792:
+        case 32855:
+            view->OnFontCommand(id);
+            return true;
+        case 57634:
+            view->OnEditCopy();
+            return true;
+        case 57635:
+            view->OnEditCut();
+            return true;
+        case 57637:
+            view->OnEditPaste();
+            return true;
+        case 57632:
+            view->OnEditClear();
+            return true;
+        case 116:
+            view->OnZoomIn();
+            return true;
+        case 117:
+            view->OnZoomOut();
+            return true;
+        case 32781:
+            view->SetZoom(0);
+            return true;
+        case 32782:
+            view->SetZoom(1);
+            return true;
+        case 32783:
+            view->SetZoom(2);
+            return true;
+        case 32846:
+            view->SetZoom(3);
+            return true;
+        case 32784:
+            view->SetZoom(4);
+            return true;
+        case 32785:
+            view->SetZoom(5);
+            return true;
+        case 32806:
+            view->setFrameLines(!view->frameLines());
+            return true;
+        case 32809:
+            view->BringToFront();
+            return true;
+        case 32810:
+            view->SendToBack();
+            return true;
+        case 32838:
+            view->OnPrintOffset();
+            return true;
+        case 57603:
+            if (doc) doc->OnFileSave();
+            return true;
+        case 57604:
+            if (doc) doc->OnFileSaveAs();
+            return true;
+        case 32793: {
+            if (!doc) return true;
+            auto* dialog = qobject_cast<QDialog*>(
+                common::WindowRegistry::Create(QStringLiteral("CTextInputDlg"), view));
+            if (!dialog) return true;
+            const QString typed = dialog->exec() == QDialog::Accepted
+                                      ? dialog->property("text").toString()
+                                      : QString();
+            if (!typed.isEmpty()) {
+                CPostTextObject* text = doc->CreatePostTextObject();
+                if (text) {
+                    text->SetPosition({100, 100, 600, 400}, doc);
+                    text->SetText(sjis(typed));
+                    doc->SetModifiedFlag(true);
+                    view->Select(text);
+                    view->viewport()->update();
+                }
+            }
+            delete dialog;
+            return true;
+        }
+        case 32794: {
+            if (!doc) return true;
+            const QString path = QFileDialog::getOpenFileName(
+                view, QString::fromUtf8("画像ファイルを開く"), QString(),
+                QString::fromUtf8(
+                    "画像ﾌｧｲﾙ (*.bmp *.BMP *.tif *.TIF *.jpg *.JPG *.png *.PNG *.wmf *.WMF)"));
+            if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
+                doc->SetModifiedFlag(true);
+                view->viewport()->update();
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
+                    const std::function<void(QMenu*, const char*, int, const QKeySequence&)>& add)
+{
+    QMenu* view = bar->addMenu(QString::fromUtf8("表示(&V)"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QMenu* zoom = view->addMenu(QString::fromUtf8("表示倍率"));
+    add(zoom, "50%", 32781, QKeySequence(Qt::ALT | Qt::Key_5));
+    add(zoom, "75%", 32782, QKeySequence(Qt::ALT | Qt::Key_7));
+    add(zoom, "100%", 32783, QKeySequence(Qt::ALT | Qt::Key_1));
+    add(zoom, "150%", 32846, QKeySequence(Qt::ALT | Qt::Key_3));
+    add(zoom, "200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
+    add(zoom, "全体表示", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
+    add(view, "枠線表示", 32806, {});
+    (void)frame;
+}
+
+}  // namespace
+
+CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
+{
+    setObjectName(QStringLiteral("CHeadFrame"));
+    setWindowTitle(QString::fromUtf8("はがき印刷 －表面－"));
+    // The view comes by its form name; the program registers it.
+    m_view = common::WindowRegistry::CreateAs<CBaseView>(QStringLiteral("CHeadView"), this);
+    m_head = dynamic_cast<IHeadView*>(m_view);
+    setCentralWidget(m_view);
+    buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32780, 57666, 57602},
+              {32776, 2774, 32775, 2773, 32777, 0, 57696, 32789, 32791, 32790, 0, 32792, 32855, 0,
+               32809, 32810});
+    m_top = findChild<CCustomBar*>(QStringLiteral("barTop"));
+    m_icons = findChild<CSubIcon*>();
+    auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
+        addCommand(m, t, id, k);
+    };
+    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
+    add(file, "新規作成", 57600, QKeySequence::New);
+    add(file, "開く...", 57601, QKeySequence::Open);
+    add(file, "上書き保存", 57603, QKeySequence::Save);
+    add(file, "名前を付けて保存...", 57604, {});
+    file->addSeparator();
+    add(file, "印刷...", 57607, QKeySequence::Print);
+    add(file, "印刷プレビュー", 57609, {});
+    add(file, "印刷位置の微調整...", 32838, {});
+    file->addSeparator();
+    add(file, "閉じる", 57602, {});
+    QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
+    add(edit, "住所データ枠の追加...", 32780, {});
+    add(edit, "文書枠の追加...", 32793, {});
+    add(edit, "画像ファイル枠の追加...", 32794, {});
+    add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
+    add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    buildViewMenus(this, menuBar(), add);
+    QMenu* data = menuBar()->addMenu(QString::fromUtf8("ﾃﾞｰﾀ(&D)"));
+    add(data, "先頭ページ", 32776, {});
+    add(data, "前ページ", 2774, {});
+    add(data, "次ページ", 2773, {});
+    add(data, "末尾ページ", 32777, {});
+    add(data, "ページ指定...", 32775, {});
+    connect(m_view, &CBaseView::recordPaneChanged, this, [this](const QString& text) {
+        m_status->setPaneText(0, text);
+        updateCommands();
+    });
+    connect(m_view, &CBaseView::positionText, this,
+            [this](const QString& t) { m_status->setPaneText(1, t); });
+    connect(m_view, &CBaseView::objectText, this,
+            [this](const QString& t) { m_status->setPaneText(2, t); });
+    connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
+        if (m_shell) m_shell->OpenDocumentFile(path);
+    });
+    updateCommands();
+}
+
+CBaseView* CHeadFrame::view() const { return m_view; }
+
+void CHeadFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
+{
+    CCmnFrame::InitialUpdateFrame(document, makeVisible);
+    m_head->OnInitialUpdate();
+    updateCommands();
+}
+
+void CHeadFrame::updateCommands()
+{
+    if (!m_icons) return;
+    const bool back = m_head->CanMoveBack(), forward = m_head->CanMoveForward();
+    auto enable = [this](int id, bool on) {
+        if (QAction* a = m_icons->action(id)) a->setEnabled(on);
+        if (auto* m = findChild<QAction*>(QStringLiteral("mnu%1").arg(id))) m->setEnabled(on);
+    };
+    enable(32776, back);
+    enable(2774, back);
+    enable(2773, forward);
+    enable(32777, forward);
+    enable(32775, back || forward);
+}
+
+void CHeadFrame::OnCommand(int id)
+{
+    CBaseDocument* doc = m_view->GetDocument();
+    if (commonCommand(m_view, doc, id)) return;
+    switch (id) {
+        case 32776:
+            m_head->OnFirstRecord();
+            break;
+        case 2774:
+            m_head->OnPrevRecord();
+            break;
+        case 2773:
+            m_head->OnNextRecord();
+            break;
+        case 32777:
+            m_head->OnLastRecord();
+            break;
+        case 32775:
+            m_head->OnGoToRecord();
+            break;
+        case 32780:
+            m_head->OnAddDataFrames();
+            break;
+        case 57607:
+            if (m_shell) m_shell->OnPrintAddresses();
+            break;
+        case 57609:
+            OnPrintPreview();
+            break;
+        case 57602:
+            close();
+            break;
+        case 57600:
+            if (m_shell) m_shell->headTemplate().OpenDocumentFile(QString());
+            break;
+        case 57601: {
+            const QString path = openLayout(this, true);
+            if (!path.isEmpty() && m_shell) m_shell->headTemplate().OpenDocumentFile(path);
+            break;
+        }
+        case 57666:
+            if (m_shell) m_shell->OnCommand(57666);
+            break;
+        default:
+            break;
+    }
+    updateCommands();
+}
+
+void CHeadFrame::renderPreview(QPrinter* printer)
+{
+    CHeadDoc* doc = m_head->headDocument();
+    if (!doc) return;
+    geometry::PrintRequest request;
+    request.records = doc->GetDataRecordCount();
+    request.labelSheet =
+        doc->paperId == 10000 && doc->labelSheet.Col > 0 && doc->labelSheet.Row > 0;
+    request.perSheet = request.labelSheet ? doc->labelSheet.Col * doc->labelSheet.Row : 1;
+    AddressSidePrinter print(*doc);
+    print.Print({printer, printer->resolution(), {}}, geometry::PlanAddressPrint(request));
+}
+
+CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
+{
+    setObjectName(QStringLiteral("CTailFrame"));
+    setWindowTitle(QString::fromUtf8("はがき印刷 －裏面－"));
+    m_view = common::WindowRegistry::CreateAs<CBaseView>(QStringLiteral("CTailView"), this);
+    setCentralWidget(m_view);
+    buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32853, 57666, 57602},
+              {57696, 32789, 32791, 32790, 0, 32792, 32855, 0, 32809, 32810});
+    auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
+        addCommand(m, t, id, k);
+    };
+    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
+    add(file, "新規作成", 57600, QKeySequence::New);
+    add(file, "開く...", 57601, QKeySequence::Open);
+    add(file, "上書き保存", 57603, QKeySequence::Save);
+    add(file, "名前を付けて保存...", 57604, {});
+    file->addSeparator();
+    add(file, "印刷...", 57607, QKeySequence::Print);
+    add(file, "印刷プレビュー", 57609, {});
+    add(file, "印刷位置の微調整...", 32838, {});
+    file->addSeparator();
+    add(file, "閉じる", 57602, {});
+    QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
+    add(edit, "文書枠の追加...", 32793, {});
+    add(edit, "画像ファイル枠の追加...", 32794, {});
+    add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
+    add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    buildViewMenus(this, menuBar(), add);
+    connect(m_view, &CBaseView::positionText, this,
+            [this](const QString& t) { m_status->setPaneText(1, t); });
+    connect(m_view, &CBaseView::objectText, this,
+            [this](const QString& t) { m_status->setPaneText(2, t); });
+    connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
+        if (m_shell) m_shell->OpenDocumentFile(path);
+    });
+}
+
+CBaseView* CTailFrame::view() const { return m_view; }
+
+void CTailFrame::OnCommand(int id)
+{
+    CBaseDocument* doc = m_view->GetDocument();
+    if (commonCommand(m_view, doc, id)) return;
+    switch (id) {
+        case 57607:
+            if (m_shell) m_shell->OnPrintPictureSide();
+            break;
+        case 57609:
+            OnPrintPreview();
+            break;
+        case 57602:
+            close();
+            break;
+        case 32779:
+            grayImageFrames = !grayImageFrames;
+            m_view->grayImageFrames = grayImageFrames;
+            m_view->viewport()->update();
+            break;
+        case 57600:
+            if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
+            break;
+        case 57601: {
+            const QString path = openLayout(this, false);
+            if (!path.isEmpty() && m_shell) m_shell->tailTemplate().OpenDocumentFile(path);
+            break;
+        }
+        case 57666:
+            if (m_shell) m_shell->OnCommand(57666);
+            break;
+        default:
+            break;
+    }
+}
+
+void CTailFrame::renderPreview(QPrinter* printer)
+{
+    if (auto* doc = dynamic_cast<CTailDoc*>(m_view->GetDocument()))
+        PrintPictureSide(*doc, {printer, printer->resolution(), {}}, 1);
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,82 @@
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMessageBox>
+
+#include "platform/automation/ClassServer.h"
+#include "platform/qln3cmn32/Qln3Cmn32.h"
+#include "platform/ui/Translations.h"
+#include "platform/uiprobe/UiProbe.h"
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/app/Lane2Shell.h"
+#include "postcardprint/app/Lane2Start.h"
+#include "postcardprint/app/QlnCommandTarget.h"
+#include "postcardprint/program/PostcardProgram.h"
+
+// The postcard program runs only when the suite starts it with "/LANE6" or "/ORBWIDE6"; a
+// second start brings the running strip forward and ends (with its own hand-back).
+int main(int argc, char* argv[])
+{
+    using namespace postcardprint;
+    QApplication app(argc, argv);
+    const Lane2Command command = ParseLane2Command(app.arguments().mid(1));
+    if (command.kind == Lane2Command::Switch::None) return -1;
+    platform::ui::loadQtJapanese(app);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::uiprobe::startIfAsked(QStringLiteral("postcardprint"));
+    CLane2App& state = CLane2App::instance();
+    state.messageBox = [](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf16(Lane2Messages::kCaption), text,
+                        QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    };
+    state.askSaveChanges = [](const QString& text, const QString& caption) {
+        const auto answer = QMessageBox::question(
+            nullptr, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return answer == QMessageBox::Yes  ? CLane2App::Answer::Yes
+               : answer == QMessageBox::No ? CLane2App::Answer::No
+                                           : CLane2App::Answer::Cancel;
+    };
+    RegisterPostcardWindows();
+    Lane2Shell shell;
+    QlnCommandTarget target;
+    target.handler = [&shell](int code, int argument, const QByteArray& record) {
+        return shell.mainFrame()->OnQlnCommand(code, argument, record);
+    };
+    target.show = [&shell] {
+        shell.mainFrame()->showNormal();
+        shell.mainFrame()->raise();
+        shell.mainFrame()->activateWindow();
+    };
+    platform::automation::ClassServer server(&target, QStringLiteral("postcardprint"),
+                                             QStringLiteral("quillanev6f"));
+    server.setReportUnused(false);
+    if (server.start() == platform::automation::ClassServer::StartResult::AlreadyRunning) {
+        // The running program shows its strip; an address-file option still goes to the
+        // address book.
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("jp.orvanta.Lumora6.postcardprint"), QStringLiteral("/quillanev6f"),
+            QStringLiteral("jp.orvanta.Lumora6.quillanev6f"), QStringLiteral("ShowStrip"));
+        call.setAutoStartService(false);
+        QDBusConnection::sessionBus().send(call);
+        if (!command.addressFileOption.isEmpty())
+            shell.link().StartAddressBook(
+                {QStringLiteral("/ORBWIDE6"), command.addressFileOption.value(1)});
+        return shell.ExitInstance(command, 0);
+    }
+    int code = 0;
+    if (shell.InitInstance(command)) {
+        QObject::connect(shell.mainFrame(), &QWidget::destroyed, &app, &QApplication::quit);
+        platform::qln3cmn32::listen_reload_sender(&shell, [&shell] { shell.ReloadSenders(false); });
+        QObject::connect(&app, &QApplication::lastWindowClosed, &app, [&shell, &app] {
+            if (!shell.mainFrame()->isVisible()) app.quit();
+        });
+        QApplication::setQuitOnLastWindowClosed(true);
+        code = app.exec();
+    }
+    server.stop();
+    return shell.ExitInstance(command, code);
+}

@@ -1,0 +1,44 @@
+#include "postcardprint/program/PostcardProgram.h"
+
+#include "common/ui/WindowRegistry.h"
+#include "postcardprint/app/CFileInfoDialog.h"
+#include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/StandInDialogs.h"
+#include "postcardprint/document/CPrintOffsetDialog.h"
+#include "postcardprint/views/CGoToRecordDialog.h"
+#include "postcardprint/views/CHeadView.h"
+#include "postcardprint/views/CMessageDlg.h"
+#include "postcardprint/views/CTailView.h"
+#include "postcardprint/views/CTextInputDlg.h"
+
+namespace postcardprint {
+
+void RegisterPostcardWindows()
+{
+    using common::WindowRegistry;
+    WindowRegistry::Register(QStringLiteral("CMainFrame"),
+                             [](QWidget* p) { return new CMainFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadFrame"),
+                             [](QWidget* p) { return new CHeadFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CTailFrame"),
+                             [](QWidget* p) { return new CTailFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadView"),
+                             [](QWidget* p) { return new CHeadView(p); });
+    WindowRegistry::Register(QStringLiteral("CTailView"),
+                             [](QWidget* p) { return new CTailView(p); });
+    WindowRegistry::Register(QStringLiteral("CFileInfoDialog"),
+                             [](QWidget* p) { return new CFileInfoDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CGoToRecordDialog"),
+                             [](QWidget* p) { return new CGoToRecordDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CTextInputDlg"),
+                             [](QWidget* p) { return new CTextInputDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CMessageDlg"),
+                             [](QWidget* p) { return new CMessageDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CPrintOffsetDialog"),
+                             [](QWidget* p) { return new CPrintOffsetDialog(p); });
+    RegisterStandInDialogs();
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,123 @@
+// The postcard program's wait for the address book: started, then its replies.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include "TestHelpers.h"
+#include "common/postcardlink/HandOverRecord.h"
+#include "platform/testing/TestSupport.h"
+#include "postcardprint/app/AddressBookLink.h"
+
+using namespace postcardprint;
+using namespace common::postcardlink;
+
+class AddressBookWait : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        messages = &test::resetContext();
+        folder = platform::testing::makeTempFolder();
+        QFile program(folder + QStringLiteral("addressbook"));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        link.programFolder = folder;
+        link.isRunning = [this] { return running; };
+        link.startProcess = [this](const QString& p, const QStringList& a, const QString& f) {
+            started << (QStringList{p, f} + a);
+            running = bookComesUp;
+            return true;
+        };
+        // Every look at the clock is one second later.
+        link.clockMs = [this] { return now += 1000; };
+        CLane2App::instance().commandArguments = {QStringLiteral("/LANE6"),
+                                                  QStringLiteral("/h/a.csv")};
+    }
+    // The replies the address book sends once the wait runs, in order.
+    void replies(QList<int> codes, bool leaveAfter = false)
+    {
+        int delay = 0;
+        for (int code : codes) {
+            QTimer::singleShot(delay += 5, [this, code] {
+                CLane2App::instance().AddressBookReply = code;
+                link.replyArrived();
+            });
+        }
+        if (leaveAfter) QTimer::singleShot(delay + 5, [this] { running = false; });
+    }
+
+    QStringList* messages = nullptr;
+    QString folder;
+    AddressBookLink link;
+    bool running = false;
+    bool bookComesUp = true;
+    qint64 now = 0;
+    QList<QStringList> started;
+};
+
+TEST_F(AddressBookWait, AnOpenedAddressFileLetsThePrintGoOn)
+{
+    replies({QLNCMD_WAIT, QLNCMD_OPENDONE});
+    EXPECT_TRUE(link.EnsureAddressBookOpened());
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], (QStringList{folder + "addressbook", folder, "/LANE6", "/h/a.csv"}));
+    EXPECT_TRUE(messages->isEmpty());
+}
+
+TEST_F(AddressBookWait, ARunningAddressBookIsNotWaitedFor)
+{
+    running = true;
+    EXPECT_TRUE(link.EnsureAddressBookOpened());
+    EXPECT_TRUE(started.isEmpty());
+}
+
+struct ReplyCase
+{
+    const char* name;
+    QList<int> codes;
+    bool leave;
+    bool ok;
+    const char16_t* message;
+};
+class AddressBookReplies : public AddressBookWait, public ::testing::WithParamInterface<ReplyCase>
+{
+};
+TEST_P(AddressBookReplies, EndThePrintWithTheirMessage)
+{
+    const ReplyCase& c = GetParam();
+    bool raised = false;
+    QObject::connect(&link, &AddressBookLink::raiseStrip, [&] { raised = true; });
+    replies(c.codes, c.leave);
+    EXPECT_EQ(link.EnsureAddressBookOpened(), c.ok);
+    const QString expected = c.message ? QString::fromUtf16(c.message) : QString();
+    EXPECT_EQ(messages->join('|'), expected);
+    EXPECT_EQ(raised, c.codes.contains(QLNCMD_NOFILE));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddressBookReplies,
+    ::testing::Values(
+        ReplyCase{"NoFile", {QLNCMD_NOFILE}, false, false, u"住所録ファイルを読み込んでください"},
+        ReplyCase{"Failed", {QLNCMD_ABORTED}, false, false, nullptr},
+        ReplyCase{"NoneInTenSeconds", {}, false, false, u"住所録を開けません"},
+        ReplyCase{"OtherCode", {QLNCMD_CONNECT}, false, false, u"住所録を開けません"},
+        ReplyCase{"LeftTheBusAfterWait", {QLNCMD_WAIT}, true, false, u"住所録を開けません"},
+        ReplyCase{"OpenedButGone", {QLNCMD_WAIT}, true, false, u"住所録を開けません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddressBookWait, AMissingProgramIsReportedWithItsCause)
+{
+    QFile::remove(folder + QStringLiteral("addressbook"));
+    EXPECT_FALSE(link.StartAddressBook({QStringLiteral("/LANE6")}));
+    EXPECT_EQ(messages->join('|'), QString::fromUtf8("住所録を起動出来ません(2)"));
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(AddressBookWait, TheProfileCannotNameAProgramOutsideTheInstall)
+{
+    CLane2App::instance().addressBookProgram = QStringLiteral("../../usr/bin/addressbook");
+    EXPECT_TRUE(link.StartAddressBook({QStringLiteral("/LANE6")}));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0][0], folder + QStringLiteral("addressbook"));
+}

@@ -1,0 +1,501 @@
+// The postcard program's windows as a person uses them: the strip, the address side with its
+// fields, paging and printing to PDF, and the program's start and end.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+#include "TestHelpers.h"
+#include "WindowTestHelpers.h"
+#include "common/postcardlink/HandOverRecord.h"
+#include "common/postcardlink/PostcardNotifier.h"
+#include "platform/automation/ClassServer.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLanePreviewView.h"
+#include "postcardprint/app/CLauncherButton.h"
+#include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/Lane2Shell.h"
+#include "postcardprint/app/QlnCommandTarget.h"
+#include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/program/PostcardProgram.h"
+#include "postcardprint/testsupport/ListedRecords.h"
+#include "postcardprint/views/CAutoImeEdit.h"
+#include "postcardprint/views/CHeadView.h"
+#include "postcardprint/views/CTextInputDlg.h"
+
+using namespace postcardprint;
+
+namespace {
+
+template <class T>
+T* child(QWidget* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void clickTool(QWidget* frame, const char* name)
+{
+    auto* button = frame->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}  // namespace
+
+class PostcardWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        messages = &test::resetContext();
+        RegisterPostcardWindows();
+        CLane2App::instance().profilePath =
+            platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+        shell = std::make_unique<Lane2Shell>();
+        // The address book's program in the install folder (started only in the record).
+        const QString bin = platform::testing::makeTempFolder();
+        QFile book(bin + QStringLiteral("addressbook"));
+        book.open(QIODevice::WriteOnly);
+        book.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        shell->link().programFolder = bin;
+        shell->link().isRunning = [this] { return bookRuns; };
+        shell->link().startProcess = [this](const QString& p, const QStringList& a,
+                                            const QString&) {
+            started << (QStringList{p} + a);
+            return true;
+        };
+        shell->makeAddressRecords = [this] {
+            auto records = std::make_unique<test::ListedRecords>();
+            records->records = test::ListedRecords::Named(recordCount);
+            links.push_back(records.get());
+            return records;
+        };
+    }
+    void TearDown() override
+    {
+        CHeadView::printChooser() = nullptr;
+        shell.reset();
+    }
+    void start(const QStringList& arguments)
+    {
+        command = ParseLane2Command(arguments);
+        ASSERT_TRUE(shell->InitInstance(command));
+        QApplication::processEvents();
+    }
+
+    QStringList* messages = nullptr;
+    std::unique_ptr<Lane2Shell> shell;
+    Lane2Command command;
+    bool bookRuns = true;
+    int recordCount = 3;
+    QList<QStringList> started;
+    std::vector<test::ListedRecords*> links;
+};
+
+TEST_F(PostcardWindows, ANewUserLaysOutTheAddressSideAndPrintsEveryCardToPdf)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    bookRuns = false;
+    start({QStringLiteral("/LANE6"), QStringLiteral("/tmp/orbwide.csv")});
+    CMainFrame* strip = shell->mainFrame();
+    ASSERT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->width(), 800);
+    // The address book was started beside the strip with the same arguments.
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].mid(1), (QStringList{"/LANE6", "/tmp/orbwide.csv"}));
+    bookRuns = true;
+
+    auto* side = child<CLauncherButton>(strip, "cmdAddressSide");
+    ASSERT_TRUE(side->isEnabled());
+    EXPECT_EQ(side->toolTip(), QString::fromUtf8("はがき表面作成"));
+    QTest::mouseClick(side, Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isVisible());
+    auto* view = dynamic_cast<CHeadView*>(frame->view());
+    // No fields yet: no pages to turn.
+    EXPECT_EQ(frame->statusBarOfFrame()->pane(0)->text(), QString());
+
+    // The fields: the frame sheet adds the name and the address.
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("chkName"))->setChecked(true);
+        d->findChild<QCheckBox*>(QStringLiteral("chkAddress"))->setChecked(true);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd32780");
+    ASSERT_EQ(view->GetDocument()->items().size(), 2u);
+    EXPECT_EQ(frame->statusBarOfFrame()->pane(0)->text(), QStringLiteral("    1/    3 Page"));
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(frame->statusBarOfFrame()->pane(0)->text(), QStringLiteral("    2/    3 Page"));
+    EXPECT_EQ(links.back()->current, 1);
+    EXPECT_EQ(platform::text::fromCp932(view->currentRecord().fields[CsvPerson::Name]),
+              QString::fromUtf8("宛名2"));
+    const QString picture = platform::testing::artifactFolder() + "postcard-address-side.png";
+    frame->grab().save(picture);
+
+    const QString pdf = platform::testing::artifactFolder() + "postcard-from-window.pdf";
+    QFile::remove(pdf);
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
+        target = {&writer, 600, {}};
+        return true;
+    };
+    clickTool(frame, "cmd57607");
+    const auto words = test::pdfWords(pdf);
+    // Each card: the address down the right column, the name (digits set upright, full width)
+    // in the column left of it.
+    for (int n = 1; n <= 3; ++n) {
+        const QChar digit(0xFF10 + n);
+        EXPECT_EQ(test::pageCharacters(words, n),
+                  QString::fromUtf8("東京都千代田区") + digit + QString::fromUtf8("番宛名") + digit)
+            << n;
+    }
+    EXPECT_EQ(test::pageCharacters(words, 4), QString());
+    // After the run the address book and the view are back on the record shown before.
+    EXPECT_EQ(links.back()->current, 1);
+    EXPECT_EQ(frame->statusBarOfFrame()->pane(0)->text(), QStringLiteral("    2/    3 Page"));
+    EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
+}
+
+TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
+{
+    bookRuns = false;
+    start({QStringLiteral("/LANE6")});
+    started.clear();
+    // The address book comes up and says it has no address file.
+    shell->link().startProcess = [this](const QString&, const QStringList&, const QString&) {
+        bookRuns = true;
+        QTimer::singleShot(20, [this] {
+            shell->mainFrame()->OnQlnCommand(common::postcardlink::QLNCMD_NOFILE, 0, {});
+        });
+        return true;
+    };
+    bookRuns = false;
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    clickTool(shell->GetHeadFrame(), "cmd57607");
+    EXPECT_EQ(messages->join('|'), QString::fromUtf8("住所録ファイルを読み込んでください"));
+    EXPECT_EQ(CLane2App::instance().AddressBookReply, common::postcardlink::QLNCMD_NOFILE);
+}
+
+TEST_F(PostcardWindows, AddressBookNoticesMoveTheViewAndTheStripClosesOnCode107)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    view->AddDefaultFrames({17});
+    common::postcardlink::HandOverBuffer buffer;
+    buffer.name = QString::fromUtf8("佐藤　一郎");
+    buffer.address = QString::fromUtf8("大阪府大阪市北区");
+    buffer.sender = 2;
+    const QByteArray bytes = common::postcardlink::WriteSharedRecord(buffer);
+    shell->mainFrame()->OnQlnCommand(common::postcardlink::QLNCMD_RECORDCHANGED, 2, bytes);
+    EXPECT_EQ(view->currentIndex(), 2);
+    EXPECT_EQ(platform::text::fromCp932(view->currentRecord().fields[CsvPerson::Name]),
+              QString::fromUtf8("佐藤　一郎"));
+    EXPECT_EQ(platform::text::fromCp932(view->currentRecord().fields[CsvPerson::Address]),
+              QString::fromUtf8("大阪府大阪市北区"));
+    // While printing the notices do not move the view.
+    CLane2App::instance().printing = true;
+    shell->mainFrame()->OnQlnCommand(common::postcardlink::QLNCMD_RECORDCHANGED, 0, bytes);
+    EXPECT_EQ(view->currentIndex(), 2);
+    CLane2App::instance().printing = false;
+
+    view->GetDocument()->SetModifiedFlag(false);
+    shell->mainFrame()->OnQlnCommand(common::postcardlink::QLNCMD_CLOSE, 0, {});
+    QApplication::processEvents();
+    EXPECT_FALSE(shell->mainFrame()->isVisible());
+}
+
+TEST_F(PostcardWindows, TheLandscapeNameFieldFramesAndDroppedPictures)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    CHeadDoc* doc = view->GetDocument();
+    doc->orientation = 1;
+    doc->paperWidth = 1000;
+    doc->paperHeight = 1480;
+    view->AddDefaultFrames({0});
+    ASSERT_EQ(doc->items().size(), 1u);
+    EXPECT_EQ(doc->items()[0]->GetRect(), (PRect{209, 324, 736, 412}));
+
+    // A resize to 1.9 mm is refused and changes nothing.
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(view->ResizeCurrent(QRect(209, 324, 19, 88)));
+    EXPECT_EQ(messages->join('|'),
+              QString::fromUtf8("枠が小さくなりすぎます。\n操作を取り消します。"));
+    EXPECT_EQ(doc->items()[0]->GetRect(), (PRect{209, 324, 736, 412}));
+    EXPECT_FALSE(doc->IsModified());
+
+    // Three pictures dropped at (300, 400) land 2 mm apart.
+    const QString folder = platform::testing::makeTempFolder();
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        files << folder + QStringLiteral("p%1.png").arg(i);
+        ASSERT_TRUE(image.save(files.last()));
+    }
+    // A file that is not a picture of its kind is reported and skipped.
+    QFile broken(folder + QStringLiteral("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    messages->clear();
+    view->DropFiles(files + QStringList{broken.fileName()}, QPoint(300, 400));
+    ASSERT_EQ(doc->items().size(), 4u);
+    EXPECT_EQ(doc->items()[1]->GetRect().left, 300);
+    EXPECT_EQ(doc->items()[1]->GetRect().top, 400);
+    EXPECT_EQ(doc->items()[2]->GetRect().left, 320);
+    EXPECT_EQ(doc->items()[3]->GetRect().top, 440);
+    EXPECT_EQ(messages->join('|'), QString::fromUtf8("ファイルが違います"));
+    EXPECT_EQ(view->currentObject(), doc->items()[3].get());
+}
+
+TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    view->GetDocument()->SetModifiedFlag(false);
+    test::onNextDialog([](QDialog* d) { d->reject(); });
+    view->OnPrintOffset();
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    test::onNextDialog([](QDialog* d) { d->accept(); });
+    view->OnPrintOffset();
+    EXPECT_TRUE(view->GetDocument()->IsModified());
+}
+
+TEST_F(PostcardWindows, GoToRecordTakesANumberInRange)
+{
+    recordCount = 12;
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    view->AddDefaultFrames({17});
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblRange"))->text(),
+                  QStringLiteral("1 - 12"));
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("txtRecord"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("13"));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    view->OnGoToRecord();
+    EXPECT_EQ(view->currentIndex(), 11);
+    EXPECT_FALSE(view->CanMoveForward());
+    EXPECT_TRUE(view->CanMoveBack());
+    EXPECT_EQ(messages->size(), 1);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(view->currentIndex(), 11);
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(view->currentIndex(), 0);
+}
+
+TEST_F(PostcardWindows, TheTextDialogTakesTabsAndAppendsAPhraseOnANewLine)
+{
+    CTextInputDlg dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.edit()->setFocus();
+    QTest::keyClick(dialog.edit(), Qt::Key_Tab);
+    EXPECT_TRUE(dialog.edit()->hasFocus());
+    EXPECT_EQ(dialog.text(), QStringLiteral("\t"));
+    dialog.edit()->undo();
+    EXPECT_EQ(dialog.text(), QString());
+    QTest::keyClicks(dialog.edit(), QStringLiteral("abc"));
+    EXPECT_EQ(dialog.text(), QStringLiteral("abc"));
+    dialog.insertPhrase(QString::fromUtf8("謹賀新年"));
+    EXPECT_EQ(dialog.text(), QString::fromUtf8("abc\n謹賀新年"));
+    dialog.setText(QString());
+    dialog.insertPhrase(QString::fromUtf8("謹賀新年"));
+    EXPECT_EQ(dialog.text(), QString::fromUtf8("謹賀新年"));
+}
+
+struct EndCase
+{
+    const char* name;
+    QStringList arguments;
+    bool otherProgram;
+    int exitCode;
+    bool message;
+};
+class ProgramEnd : public PostcardWindows, public ::testing::WithParamInterface<EndCase>
+{
+};
+TEST_P(ProgramEnd, HandsBackOnlyToTheSuitesPanel)
+{
+    const EndCase& c = GetParam();
+    const QString folder = platform::testing::makeTempFolder();
+    const QString file = folder + QStringLiteral("orbwide.csv");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QString program = c.otherProgram ? QStringLiteral("\\usr\\bin\\xterm")
+                                           : QStringLiteral("\\nowhere\\infopanel");
+    f.write(platform::text::toCp932(QStringLiteral("#GENCSV100/") + program + "/\\usr\\bin") +
+            "\r\n");
+    f.close();
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+    const Lane2Command end = ParseLane2Command(arguments);
+    EXPECT_EQ(shell->ExitInstance(end, 0), c.exitCode);
+    // Nothing outside the install is ever started.
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(messages->size(), c.message ? 1 : 0);
+    if (c.message)
+        EXPECT_EQ(
+            messages->first(),
+            QString::fromUtf8(
+                "%1 の起動に失敗しました。\nインストールが正しく行われているか、ご確認ください。")
+                .arg(program == QStringLiteral("\\usr\\bin\\xterm") ? "/usr/bin/xterm"
+                                                                    : "/nowhere/infopanel"));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramEnd,
+    ::testing::Values(EndCase{"NoSwitch", {}, true, -1, false},
+                      EndCase{"LowerCaseSwitch", {"/lane6", "FILE"}, true, 0, false},
+                      EndCase{"Orbwide", {"/ORBWIDE6", "FILE"}, true, 0, false},
+                      EndCase{"AnotherProgram", {"/LANE6", "FILE"}, true, 0, true},
+                      EndCase{"PanelOutsideTheInstall", {"/LANE6", "FILE"}, false, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The address book's one-way calls reach the strip over a real session bus.
+TEST(PostcardLinkOnTheBus, RepliesOfTheAddressBookArriveAtTheStrip)
+{
+    test::resetContext();
+    RegisterPostcardWindows();
+    Lane2Shell shell;
+    QlnCommandTarget target;
+    target.handler = [&shell](int code, int argument, const QByteArray& record) {
+        return shell.mainFrame()->OnQlnCommand(code, argument, record);
+    };
+    platform::automation::ClassServer server(&target, QStringLiteral("postcardprint"),
+                                             QStringLiteral("quillanev6f"));
+    server.setReportUnused(false);
+    ASSERT_EQ(server.start(), platform::automation::ClassServer::StartResult::Serving);
+    common::postcardlink::PostcardNotifier notifier;
+    ASSERT_TRUE(notifier.postcardRunning());
+    ASSERT_TRUE(notifier.post(common::postcardlink::QLNCMD_OPENDONE));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return CLane2App::instance().AddressBookReply == common::postcardlink::QLNCMD_OPENDONE;
+        },
+        5000));
+    server.stop();
+}
+
+TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePrivateFormat)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    view->Select(text);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(CBaseView::Lane2FrameMime()));
+    EXPECT_TRUE(data->data(CBaseView::Lane2FrameMime()).endsWith(QByteArray(4, '\0')));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 2u);
+    auto* copy = dynamic_cast<CPostTextObject*>(doc->items()[1].get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetRect(), (PRect{120, 220, 520, 420}));
+    EXPECT_EQ(platform::text::fromCp932(copy->text()), QString::fromUtf8("謹賀新年"));
+    EXPECT_EQ(view->currentObject(), copy);
+
+    // A picture travels as its bitmap and comes back as a picture.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString file = platform::testing::makeTempFolder() + QStringLiteral("blue.png");
+    ASSERT_TRUE(image.save(file));
+    CPostObject* picture = view->InsertPicture(file, QPoint(300, 300));
+    ASSERT_NE(picture, nullptr);
+    view->Select(picture);
+    QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 2u);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 3u);
+    auto* pasted = dynamic_cast<CPostPictureObject*>(doc->items()[2].get());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(pasted->hasPicture());
+    EXPECT_EQ(pasted->GetRect().left, 320);
+    EXPECT_EQ(pasted->GetRect().top, 320);
+}
+
+TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = view->GetDocument();
+    // Nothing current: bold goes to the default font of new text frames.
+    clickTool(frame, "cmd32789");
+    EXPECT_EQ(CLane2App::instance().GetDefaultLogFont().lfWeight, 700);
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(text);
+    doc->SetModifiedFlag(false);
+    clickTool(frame, "cmd32791");
+    EXPECT_EQ(text->GetLogFont().lfItalic, 1);
+    EXPECT_TRUE(doc->IsModified());
+    const bool vertical = text->IsVertical();
+    clickTool(frame, "cmd32792");
+    EXPECT_NE(text->IsVertical(), vertical);
+    CBaseView::fontChooser() = [](LOGFONT& font, QWidget*) {
+        font.lfHeight = 50;
+        return true;
+    };
+    clickTool(frame, "cmd57696");
+    EXPECT_EQ(text->GetLogFont().lfHeight, 50);
+    CBaseView::fontChooser() = [](LOGFONT&, QWidget*) { return false; };
+    clickTool(frame, "cmd57696");
+    EXPECT_EQ(text->GetLogFont().lfHeight, 50);
+}
+
+TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)
+{
+    recordCount = 4;
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    shell->GetHeadView()->AddDefaultFrames({17});
+    frame->OnCommand(57609);
+    ASSERT_NE(frame->preview(), nullptr);
+    EXPECT_EQ(frame->centralWidget(), frame->preview());
+    EXPECT_EQ(frame->preview()->pageCount(), 4);
+    EXPECT_FALSE(CLane2App::instance().printing);
+    frame->OnEndPrintPreview();
+    EXPECT_EQ(frame->preview(), nullptr);
+    EXPECT_EQ(frame->centralWidget(), frame->view());
+}

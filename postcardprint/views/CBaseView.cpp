@@ -1,0 +1,667 @@
+#include "postcardprint/views/CBaseView.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QtEndian>
+
+#include "common/ui/WindowRegistry.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/views/ViewGeometry.h"
+
+namespace postcardprint {
+
+namespace {
+const QColor kOutside(236, 233, 216);
+const QColor kFrameLine(192, 192, 192);
+}  // namespace
+
+CBaseView::CBaseView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CBaseView::~CBaseView()
+{
+    if (m_document) m_document->removeView(this);
+}
+
+void CBaseView::setDocument(CBaseDocument* document)
+{
+    if (m_document) m_document->removeView(this);
+    m_document = document;
+    m_current = nullptr;
+    if (m_document) m_document->addView(this);
+    m_zoom = geometry::kWholePage;
+    updateScrollSizes();
+}
+
+int CBaseView::dpi() const { return std::max(1, logicalDpiX()); }
+
+Mapping CBaseView::screenMapping() const
+{
+    const QSize paper = m_document ? m_document->GetPaperSize() : QSize(1000, 1480);
+    return geometry::ScreenMapping(
+        m_zoom, paper, viewport()->size(), dpi(),
+        QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+}
+
+QPoint CBaseView::ClientToDoc(QPoint p) const
+{
+    DrawContext dc(dpi(), dpi(), DeviceKind::Screen);
+    dc.setMapping(screenMapping());
+    return dc.DPtoLP(p);
+}
+
+QPoint CBaseView::DocToClient(QPoint p) const
+{
+    DrawContext dc(dpi(), dpi(), DeviceKind::Screen);
+    dc.setMapping(screenMapping());
+    return dc.LPtoDP(p);
+}
+
+QRect CBaseView::DocToClient(const QRect& r) const
+{
+    DrawContext dc(dpi(), dpi(), DeviceKind::Screen);
+    dc.setMapping(screenMapping());
+    return dc.LPtoDP(r);
+}
+
+void CBaseView::NotifyRect(const QRect& logical)
+{
+    if (!m_document) return;
+    for (DocumentView* v : m_document->views())
+        if (auto* view = dynamic_cast<CBaseView*>(v))
+            view->viewport()->update(view->DocToClient(logical).adjusted(-1, -1, 1, 1));
+}
+
+void CBaseView::SetZoom(int index)
+{
+    if (index == m_zoom || index < 0 || index > geometry::kWholePage) return;
+    m_zoom = index;
+    updateScrollSizes();
+    Q_EMIT zoomChanged(m_zoom);
+}
+
+void CBaseView::OnZoomIn()
+{
+    SetZoom(geometry::ZoomIn(m_zoom, geometry::MeasuredScale(screenMapping(), dpi())));
+}
+
+void CBaseView::OnZoomOut()
+{
+    SetZoom(geometry::ZoomOut(m_zoom, geometry::MeasuredScale(screenMapping(), dpi())));
+}
+
+void CBaseView::updateScrollSizes()
+{
+    const QSize paper = m_document ? m_document->GetPaperSize() : QSize(1000, 1480);
+    if (m_zoom == geometry::kWholePage) {
+        horizontalScrollBar()->setRange(0, 0);
+        verticalScrollBar()->setRange(0, 0);
+    } else {
+        const QSize page = geometry::PageSize(paper);
+        const auto [n, d] = geometry::GetZoomFactor(m_zoom);
+        const int w = int(qint64(page.width()) * dpi() / 254 * n / d);
+        const int h = int(qint64(page.height()) * dpi() / 254 * n / d);
+        horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width()));
+        verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        verticalScrollBar()->setPageStep(viewport()->height());
+    }
+    viewport()->update();
+}
+
+void CBaseView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollSizes();
+}
+
+void CBaseView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CBaseView::setFrameLines(bool on)
+{
+    m_frameLines = on;
+    viewport()->update();
+}
+
+void CBaseView::drawFrameLine(QPainter& painter, const QRect& logical) const
+{
+    if (!m_frameLines) return;
+    painter.save();
+    painter.setPen(QPen(kFrameLine, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(DocToClient(logical));
+    painter.restore();
+}
+
+void CBaseView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), kOutside);
+    if (!m_document) return;
+    const QSize paper = m_document->GetPaperSize();
+    const QRect device = DocToClient(QRect(QPoint(0, 0), paper));
+    painter.fillRect(device, Qt::white);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(device.adjusted(-1, -1, 0, 0));
+    DrawContext dc(&painter, dpi(), dpi(), DeviceKind::Screen);
+    dc.setMapping(screenMapping());
+    drawObjects(dc);
+    painter.setWorldTransform(QTransform());
+    for (const auto& item : m_document->items()) drawFrameLine(painter, item->GetRect().toQRect());
+    if (m_current) {
+        // The selection mark: the frame and a handle at the lower right.
+        const QRect r = DocToClient(m_current->GetRect().toQRect());
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+        painter.fillRect(QRect(r.bottomRight() - QPoint(3, 3), QSize(7, 7)), Qt::black);
+    }
+}
+
+CPostObject* CBaseView::objectAt(QPoint logical) const
+{
+    if (!m_document) return nullptr;
+    const auto& items = m_document->items();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if ((*it)->GetRect().toQRect().contains(logical))
+            return dynamic_cast<CPostObject*>(it->get());
+    return nullptr;
+}
+
+void CBaseView::Select(CDocItem* item)
+{
+    if (m_current == item) return;
+    if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+    m_current = item;
+    if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+    updateObjectPane();
+}
+
+void CBaseView::updateObjectPane()
+{
+    if (!m_current) {
+        Q_EMIT objectText(QString());
+        return;
+    }
+    const QRect r = m_current->GetRect().toQRect();
+    Q_EMIT objectText(QString::asprintf("Org(%3d, %3d), Size(%3d x %3d)", r.left() / 10,
+                                        r.top() / 10, r.width() / 10, r.height() / 10));
+}
+
+void CBaseView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus();
+    if (event->button() != Qt::LeftButton || !m_document) return;
+    const QPoint device = event->position().toPoint();
+    const QPoint q = ClientToDoc(device);
+    if (m_current) {
+        const QRect r = DocToClient(m_current->GetRect().toQRect());
+        if ((device - r.bottomRight()).manhattanLength() <= 6) {
+            m_drag = Drag::Resize;
+            m_dragStart = q;
+            m_dragRect = m_current->GetRect().toQRect();
+            return;
+        }
+    }
+    CPostObject* hit = objectAt(q);
+    Select(hit);
+    if (hit) {
+        m_drag = Drag::Move;
+        m_dragStart = q;
+        m_dragRect = hit->GetRect().toQRect();
+    }
+}
+
+void CBaseView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_document) return;
+    const QPoint q = ClientToDoc(event->position().toPoint());
+    const QSize paper = m_document->GetPaperSize();
+    Q_EMIT positionText(QRect(QPoint(0, 0), paper).contains(q)
+                            ? QString::asprintf("%3d, %3d", q.x() / 10, q.y() / 10)
+                            : QString());
+}
+
+void CBaseView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_drag == Drag::None || !m_current || !m_document) {
+        m_drag = Drag::None;
+        return;
+    }
+    const QPoint q = ClientToDoc(event->position().toPoint());
+    const Drag mode = m_drag;
+    m_drag = Drag::None;
+    QRect outline = m_dragRect;
+    if (mode == Drag::Move) {
+        outline.translate(q - m_dragStart);
+        outline = geometry::FitRectToPaper(outline, m_document->GetPaperSize());
+    } else {
+        outline.setBottomRight(q);
+        outline = outline.normalized();
+    }
+    if (outline == m_dragRect) return;
+    if (mode == Drag::Move) {
+        auto* object = static_cast<CPostObject*>(m_current);
+        object->SetPosition(PRect::fromQRect(outline), m_document);
+        m_document->SetModifiedFlag(true);
+        NotifyRect(m_dragRect.adjusted(0, 0, 5, 5));
+        NotifyRect(outline.adjusted(0, 0, 5, 5));
+        updateObjectPane();
+        return;
+    }
+    ResizeCurrent(outline);
+}
+
+bool CBaseView::ResizeCurrent(const QRect& logical)
+{
+    auto* object = dynamic_cast<CPostObject*>(m_current);
+    if (!object || !m_document) return false;
+    if (geometry::FrameTooSmall(logical)) {
+        CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kFrameTooSmall));
+        return false;
+    }
+    const QRect before = object->GetRect().toQRect();
+    object->SetPosition(PRect::fromQRect(logical), m_document);
+    m_document->SetModifiedFlag(true);
+    NotifyRect(before.adjusted(0, 0, 5, 5));
+    NotifyRect(logical.adjusted(0, 0, 5, 5));
+    updateObjectPane();
+    return true;
+}
+
+CPostObject* CBaseView::InsertPicture(const QString& path, QPoint logical)
+{
+    if (!m_document) return nullptr;
+    const QString ext = QFileInfo(path).suffix().toLower();
+    CPostPictureObject* object = nullptr;
+    if (ext == QLatin1String("bmp"))
+        object = m_document->CreateBitmapObject(path);
+    else if (ext == QLatin1String("tif") || ext == QLatin1String("tiff"))
+        object = m_document->CreateTiffObject(path);
+    else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        object = m_document->CreateJpegObject(path);
+    else if (ext == QLatin1String("png"))
+        object = m_document->CreatePngObject(path);
+    else if (ext == QLatin1String("wmf") || ext == QLatin1String("emf"))
+        object = m_document->CreateMetafileObject(path);
+    else
+        return nullptr;
+    if (object && !object->hasPicture()) {
+        // A file that does not read as its kind of picture leaves nothing behind.
+        delete m_document->takeItem(object).release();
+        object = nullptr;
+    }
+    if (!object) {
+        CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kWrongFile));
+        return nullptr;
+    }
+    QRect r = object->GetRect().toQRect();
+    r.moveTopLeft(logical);
+    r = geometry::FitRectToPaper(r, m_document->GetPaperSize());
+    object->SetPosition(PRect::fromQRect(r), m_document);
+    return object;
+}
+
+void CBaseView::DropFiles(const QStringList& paths, QPoint logical)
+{
+    if (!m_document) return;
+    const auto places =
+        geometry::DropPlaces(logical, m_document->GetPaperSize(), int(paths.size()));
+    CPostObject* last = nullptr;
+    int next = 0;
+    for (const QString& path : paths) {
+        const QString ext = QFileInfo(path).suffix().toLower();
+        if (ext == QLatin1String("qlf") || ext == QLatin1String("qlr")) {
+            if ((ext == QLatin1String("qlf")) == isAddressSide()) Q_EMIT openLayoutFile(path);
+            break;
+        }
+        if (CPostObject* made = InsertPicture(path, places[size_t(next)])) {
+            last = made;
+            ++next;
+        }
+    }
+    if (last) {
+        Select(last);
+        m_document->SetModifiedFlag(true);
+        viewport()->update();
+    }
+}
+
+void CBaseView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CBaseView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CBaseView::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    DropFiles(paths, ClientToDoc(viewport()->mapFrom(this, event->position().toPoint())));
+}
+
+bool CBaseView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && m_document) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (CPostObject* object = objectAt(ClientToDoc(help->pos())))
+            QToolTip::showText(help->globalPos(), QString::fromLatin1(object->className()),
+                               viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CBaseView::BringToFront()
+{
+    if (!m_document || !m_current) return;
+    m_document->BringToFront(m_current);
+    m_document->SetModifiedFlag(true);
+    NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+}
+
+void CBaseView::SendToBack()
+{
+    if (!m_document || !m_current) return;
+    m_document->SendToBack(m_current);
+    m_document->SetModifiedFlag(true);
+    NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+}
+
+CBaseView::FontChooser& CBaseView::fontChooser()
+{
+    static FontChooser chooser = [](LOGFONT& font, QWidget* parent) {
+        QFont initial(platform::text::fromCp932(font.faceName()).remove(QLatin1Char('@')));
+        initial.setPointSizeF(std::max(1.0, font.lfHeight * 72.0 / 254.0));
+        initial.setBold(font.lfWeight > 699);
+        initial.setItalic(font.lfItalic != 0);
+        initial.setUnderline(font.lfUnderline != 0);
+        bool ok = false;
+        const QFont chosen =
+            QFontDialog::getFont(&ok, initial, parent, QString::fromUtf8("フォント"));
+        if (!ok) return false;
+        const bool vertical = font.faceName().startsWith('@');
+        font.setFaceName((vertical ? QByteArray("@") : QByteArray()) + sjis(chosen.family()));
+        font.lfHeight = int(chosen.pointSizeF() * 254.0 / 72.0 + 0.5);
+        font.lfWeight = chosen.bold() ? 700 : 400;
+        font.lfItalic = chosen.italic() ? 1 : 0;
+        font.lfUnderline = chosen.underline() ? 1 : 0;
+        return true;
+    };
+    return chooser;
+}
+
+void CBaseView::OnFontCommand(int id)
+{
+    CLane2App& app = CLane2App::instance();
+    auto* text = dynamic_cast<CPostTextObject*>(m_current);
+    auto* field = dynamic_cast<CPostDataObject*>(m_current);
+    auto* mine = dynamic_cast<CMyDataObject*>(m_current);
+    const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
+    if (id == 32792 || id == 32855) {
+        if (!m_current || zip || !m_document) return;
+        if (text) text->SetVertical(!text->IsVertical(), true);
+        if (field) field->SetVertical(field->IsVertical() ? 0 : 1);
+        if (mine) mine->SetVertical(mine->IsVertical() ? 0 : 1);
+        if (!text && !field && !mine) return;
+    } else {
+        LOGFONT font = text    ? text->GetLogFont()
+                       : field ? field->GetLogFont()
+                       : mine  ? mine->GetLogFont()
+                               : app.GetDefaultLogFont();
+        if (m_current && !text && !field && !mine) return;
+        switch (id) {
+            case 57696:
+                if (!fontChooser() || !fontChooser()(font, this)) return;
+                break;
+            case 32789:
+                font.lfWeight = font.lfWeight > 699 ? 400 : 700;
+                break;
+            case 32791:
+                font.lfItalic = font.lfItalic ? 0 : 1;
+                break;
+            case 32790:
+                if (m_current && !text) return;  // underline belongs to text frames
+                font.lfUnderline = font.lfUnderline ? 0 : 1;
+                break;
+            default:
+                return;
+        }
+        if (text)
+            text->SetLogFont(font, true);
+        else if (field)
+            field->SetLogFont(font);
+        else if (mine)
+            mine->SetFieldLogFont(font);
+        else {
+            app.SetDefaultLogFont(font);
+            return;
+        }
+    }
+    m_document->SetModifiedFlag(true);
+    NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+}
+
+QString CBaseView::Lane2FrameMime() { return QStringLiteral("application/x-lane2frame"); }
+
+namespace {
+
+// A device-independent bitmap (the bitmap file without its 14-byte file header) and back.
+QByteArray dibOf(const QImage& image)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP") || file.size() <= 14) return {};
+    return file.mid(14);
+}
+
+QImage imageOfDib(const QByteArray& dib)
+{
+    if (dib.size() < 40) return {};
+    const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
+    const quint16 bits = qFromLittleEndian<quint16>(dib.constData() + 14);
+    const quint32 compression = qFromLittleEndian<quint32>(dib.constData() + 16);
+    quint32 colours = qFromLittleEndian<quint32>(dib.constData() + 32);
+    if (colours == 0 && bits <= 8) colours = 1u << bits;
+    const quint32 masks = compression == 3 && headerSize == 40 ? 12 : 0;
+    const quint32 offset = 14 + headerSize + masks + colours * 4;
+    QByteArray file("BM");
+    char word[4];
+    qToLittleEndian<quint32>(quint32(14 + dib.size()), word);
+    file.append(word, 4);
+    file.append(QByteArray(4, '\0'));
+    qToLittleEndian<quint32>(offset, word);
+    file.append(word, 4);
+    file.append(dib);
+    return QImage::fromData(file, "BMP");
+}
+
+}  // namespace
+
+void CBaseView::OnEditCopy()
+{
+    auto* object = dynamic_cast<CPostObject*>(m_current);
+    if (!object) return;
+    auto* data = new QMimeData;
+    Archive ar;
+    if (auto* picture = dynamic_cast<CPostPictureObject*>(object)) {
+        // The picture goes on the clipboard; the stream carries it as its bitmap.
+        picture->CopyToClipboard(*data);
+        const QByteArray dib =
+            data->hasImage() ? dibOf(qvariant_cast<QImage>(data->imageData())) : QByteArray();
+        if (!dib.isEmpty()) {
+            const PRect r = object->GetRect();
+            ar.writeWord(0x8003);
+            ar.writeShort(int16_t(r.left));
+            ar.writeShort(int16_t(r.top));
+            ar.writeShort(int16_t(r.right));
+            ar.writeShort(int16_t(r.bottom));
+            ar.writeLong(8);
+            ar.writeDword(uint32_t(dib.size()));
+            ar.writeBytes(dib);
+        }
+    } else {
+        object->CopyToClipboard(*data);
+        object->Serialize(ar);
+    }
+    ar.writeLong(0);
+    data->setData(Lane2FrameMime(), ar.data());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CBaseView::OnEditCut()
+{
+    OnEditCopy();
+    OnEditClear();
+}
+
+void CBaseView::OnEditClear()
+{
+    if (!m_document || !m_current) return;
+    const QRect r = m_current->GetRect().toQRect();
+    CDocItem* item = m_current;
+    m_current = nullptr;
+    m_document->DeleteObject(item);
+    m_document->SetModifiedFlag(true);
+    NotifyRect(r.adjusted(0, 0, 5, 5));
+    updateObjectPane();
+}
+
+bool CBaseView::OnEditPaste()
+{
+    if (!m_document) return false;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return false;
+    const QSize paper = m_document->GetPaperSize();
+    auto place = [&](CPostObject* object, QRect r) {
+        r.translate(20, 20);
+        object->SetRect(PRect::fromQRect(geometry::FitRectToPaper(r, paper)));
+        m_document->SetModifiedFlag(true);
+        Select(object);
+    };
+    bool pasted = false;
+    if (data->hasFormat(Lane2FrameMime())) {
+        Archive ar(data->data(Lane2FrameMime()));
+        try {
+            for (uint16_t code = ar.readWord(); code != 0; code = ar.readWord()) {
+                if (code == 0x8003) {
+                    QRect r;
+                    const int left = ar.readShort(), top = ar.readShort();
+                    const int right = ar.readShort(), bottom = ar.readShort();
+                    r = PRect{left, top, right, bottom}.toQRect();
+                    const int format = ar.readLong();
+                    const QByteArray bytes = ar.readBytes(ar.readDword());
+                    if (format != 8) break;
+                    QMimeData picture;
+                    picture.setImageData(imageOfDib(bytes));
+                    auto* object = dynamic_cast<CPostBitmapObject*>(
+                        m_document->CreateObjectForCode(TypeCode::Bitmap));
+                    if (!object) break;
+                    if (!object->PasteFromClipboard(&picture)) {
+                        delete m_document->takeItem(object).release();
+                        break;
+                    }
+                    place(object, r);
+                    pasted = true;
+                    continue;
+                }
+                auto* object = dynamic_cast<CPostObject*>(m_document->CreateObjectForCode(code));
+                if (!object) break;  // a record of no known kind: what came before stays
+                object->Serialize(ar);
+                place(object, object->GetRect().toQRect());
+                pasted = true;
+            }
+        } catch (const ArchiveException&) {
+            // A short stream keeps what was pasted before it.
+        }
+    } else if (data->hasImage()) {
+        auto* object =
+            dynamic_cast<CPostBitmapObject*>(m_document->CreateObjectForCode(TypeCode::Bitmap));
+        if (object && object->PasteFromClipboard(data)) {
+            const QImage image = qvariant_cast<QImage>(data->imageData());
+            place(object, QRect(0, 0, std::min(paper.width(), image.width() * 254 / 96),
+                                std::min(paper.height(), image.height() * 254 / 96)));
+            pasted = true;
+        } else if (object) {
+            delete m_document->takeItem(object).release();
+        }
+    } else if (data->hasText() && !data->text().isEmpty()) {
+        if (CPostTextObject* text = m_document->CreatePostTextObject()) {
+            text->SetPosition({100, 100, 600, 400}, m_document);
+            QString t = data->text();
+            t.remove(QLatin1Char('\r'));
+            text->SetText(sjis(t));
+            place(text, text->GetRect().toQRect().translated(-20, -20));
+            pasted = true;
+        }
+    }
+    if (pasted) viewport()->update();
+    return pasted;
+}
+
+void CBaseView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        OnEditCopy();
+    } else if (event->matches(QKeySequence::Cut)) {
+        OnEditCut();
+    } else if (event->matches(QKeySequence::Paste)) {
+        OnEditPaste();
+    } else if (event->key() == Qt::Key_Delete) {
+        OnEditClear();
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void CBaseView::OnPrintOffset()
+{
+    if (!m_document) return;
+    CLane2App& app = CLane2App::instance();
+    CLane2App::Offsets& pair = isAddressSide() ? app.headOffsets : app.tailOffsets;
+    auto* dialog = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CPrintOffsetDialog"), this));
+    if (!dialog) return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setProperty("horizontalOffset", pair.horizontal);
+    dialog->setProperty("verticalOffset", pair.vertical);
+    // A cancelled dialog leaves the layout as it was: nothing to save.
+    if (dialog->exec() == QDialog::Accepted) {
+        pair.horizontal = dialog->property("horizontalOffset").toInt();
+        pair.vertical = dialog->property("verticalOffset").toInt();
+        m_document->SetModifiedFlag(true);
+    }
+    delete dialog;
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <functional>
+
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/base/LogFont.h"
+#include "postcardprint/document/CBaseDocument.h"
+
+namespace postcardprint {
+
+// What both postcard views share: a postcard in 0.1 mm over a scroll area, the zoom steps and
+// the whole page, the paper, frame lines, one current object that a click selects, moving and
+// resizing it with the mouse, pictures and layout files dropped from the file manager, tool
+// tips naming the object under the pointer, and the print offsets of the side. Marks repaint
+// only their own area. The side views draw their objects.
+class CBaseView : public QAbstractScrollArea, public DocumentView
+{
+    Q_OBJECT
+
+public:
+    explicit CBaseView(QWidget* parent = nullptr);
+    ~CBaseView() override;
+
+    void setDocument(CBaseDocument* document);
+    CBaseDocument* GetDocument() const { return m_document; }
+    virtual bool isAddressSide() const = 0;
+
+    // ---- zoom and coordinates
+    int zoom() const { return m_zoom; }
+    // A zoom step (0-4) or the whole page (5); the same step changes nothing.
+    void SetZoom(int index);
+    void OnZoomIn();
+    void OnZoomOut();
+    Mapping screenMapping() const;
+    QPoint ClientToDoc(QPoint device) const;
+    QPoint DocToClient(QPoint logical) const;
+    QRect DocToClient(const QRect& logical) const;
+    // Repaints the logical rectangle, one pixel larger all round, in every view.
+    void NotifyRect(const QRect& logical);
+
+    // ---- objects
+    CDocItem* currentObject() const { return m_current; }
+    void Select(CDocItem* item);
+    bool frameLines() const { return m_frameLines; }
+    void setFrameLines(bool on);
+    // Adds a picture of a file at a logical point; null after "ファイルが違います".
+    CPostObject* InsertPicture(const QString& path, QPoint logical);
+    // The dropped files: pictures placed from the point, 2 mm apart; a layout file of the side
+    // asks to be opened.
+    void DropFiles(const QStringList& paths, QPoint logical);
+    // Resizes the current object to a new rectangle as a drag would: a frame under 2 mm is
+    // refused with "枠が小さくなりすぎます。\n操作を取り消します。" and nothing changes.
+    bool ResizeCurrent(const QRect& logical);
+    void BringToFront();
+    void SendToBack();
+
+    // The clipboard: the current object goes out as the program's private format
+    // "Lane2Frame" (the layout files' object records, a picture as its bitmap, ended by a zero)
+    // beside the standard formats; a paste makes the objects again 2 mm right of and below the
+    // originals, or a picture or a text frame from the standard formats.
+    static QString Lane2FrameMime();
+
+    // The font commands: 57696 the font dialog, 32789 bold, 32791 italic, 32790 underline,
+    // 32792 and 32855 the writing direction. They act on the current text frame or field, or
+    // on the default font of new text frames when none is current.
+    void OnFontCommand(int id);
+    // The font dialog's answer; the program's font dialog, tests their own choice.
+    using FontChooser = std::function<bool(LOGFONT& font, QWidget* parent)>;
+    static FontChooser& fontChooser();
+    void OnEditCopy();
+    void OnEditCut();
+    bool OnEditPaste();
+    void OnEditClear();
+
+    // "印刷位置の微調整" for the side's offsets; the document is marked modified only when the
+    // dialog ends with OK.
+    void OnPrintOffset();
+    // Prints the side; empty here.
+    virtual void PrintSide() {}
+    // Picture frames drawn grey on the screen.
+    bool grayImageFrames = false;
+
+Q_SIGNALS:
+    // The pointer's place on the paper in whole millimetres, or blank.
+    void positionText(const QString& text);
+    // The current object's place and size in whole millimetres, or blank.
+    void objectText(const QString& text);
+    void openLayoutFile(const QString& path);
+    void zoomChanged(int zoom);
+    // The record pane's text (address side).
+    void recordPaneChanged(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Draws the side's objects on the screen context (the paper is drawn already).
+    virtual void drawObjects(DrawContext& dc) = 0;
+    void drawFrameLine(QPainter& painter, const QRect& logical) const;
+    void updateScrollSizes();
+    void updateObjectPane();
+    CPostObject* objectAt(QPoint logical) const;
+
+private:
+    int dpi() const;
+    CBaseDocument* m_document = nullptr;
+    int m_zoom = 5;
+    bool m_frameLines = true;
+    CDocItem* m_current = nullptr;
+    enum class Drag { None, Move, Resize };
+    Drag m_drag = Drag::None;
+    QPoint m_dragStart;  // logical
+    QRect m_dragRect;    // logical
+};
+
+}  // namespace postcardprint

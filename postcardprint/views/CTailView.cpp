@@ -1,0 +1,68 @@
+#include "postcardprint/views/CTailView.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/document/PostPictureObjects.h"
+
+namespace postcardprint {
+
+CTailView::CTailView(QWidget* parent) : CBaseView(parent)
+{
+    setObjectName(QStringLiteral("CTailView"));
+}
+
+void CTailView::drawObjects(DrawContext& dc)
+{
+    CTailDoc* doc = GetDocument();
+    if (!doc) return;
+    DrawContext* reference = CLane2App::instance().printerIC;
+    const CMyAddress sender = GetSenderAddress(-1);
+    for (const auto& item : doc->items()) {
+        if (grayImageFrames && dynamic_cast<CPostPictureObject*>(item.get())) {
+            dc.painter()->save();
+            dc.painter()->setWorldTransform(QTransform());
+            dc.painter()->fillRect(DocToClient(item->GetRect().toQRect()), Qt::darkGray);
+            dc.painter()->restore();
+        } else if (auto* mine = dynamic_cast<CMyDataObject*>(item.get())) {
+            mine->DrawSender(dc, reference, sender, doc);
+        } else if (auto* object = dynamic_cast<CPostObject*>(item.get())) {
+            object->Draw(dc, reference);
+        }
+    }
+}
+
+CTailView::PrintChooser& CTailView::printChooser()
+{
+    static PrintChooser chooser = [](PrintTarget& target, int& copies) {
+        static QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle(QString::fromUtf8("印刷"));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        copies = std::max(1, printer.copyCount());
+        printer.setCopyCount(1);
+        target.device = &printer;
+        target.dpi = printer.resolution();
+        target.physicalOffset =
+            printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
+        return true;
+    };
+    return chooser;
+}
+
+void CTailView::PrintSide()
+{
+    CTailDoc* doc = GetDocument();
+    if (!doc || CLane2App::instance().printing) return;
+    PrintTarget target;
+    int copies = 1;
+    if (!printChooser() || !printChooser()(target, copies)) return;
+    if (!PrintPictureSide(*doc, target, copies))
+        CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kPrintFailed));
+}
+
+}  // namespace postcardprint

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/PostcardPrint.h"
+
+namespace postcardprint {
+
+// The picture side: text, pictures and sender fields; prints the chosen number of copies.
+class CTailView : public CBaseView
+{
+    Q_OBJECT
+
+public:
+    explicit CTailView(QWidget* parent = nullptr);
+    bool isAddressSide() const override { return false; }
+    CTailDoc* GetDocument() const { return static_cast<CTailDoc*>(CBaseView::GetDocument()); }
+
+    // The print dialog: the target and the copies chosen; false when cancelled.
+    using PrintChooser = std::function<bool(PrintTarget& target, int& copies)>;
+    static PrintChooser& printChooser();
+    void PrintSide() override;
+
+protected:
+    void drawObjects(DrawContext& dc) override;
+};
+
+}  // namespace postcardprint
