@@ -6,6 +6,7 @@
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
@@ -44,6 +45,8 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
         return new frmNumpad(life().LifeIni(), parent);
     });
+    WindowRegistry::Register(frmCalIco::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmCalIco(parent); });
     WindowRegistry::Register(frmPr01::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmPr01(parent); });
 }

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +15,8 @@
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/loan/frmNumpad.h"
+#include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
@@ -41,10 +48,16 @@ protected:
             ASSERT_TRUE(s.Db->DbInsert(QStringLiteral("L_ライフプラン"), QString::fromUtf8(row)));
         common::WindowRegistry::Register(
             frmPlan::kFormName, [](QWidget* parent) -> QWidget* { return new frmPlan(parent); });
+        common::WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
+            return new frmNumpad(life().LifeIni(), parent);
+        });
+        common::WindowRegistry::Register(frmCalIco::kFormName, [](QWidget* parent) -> QWidget* {
+            return new frmCalIco(parent);
+        });
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes.append(r.prompt);
-                return int16_t(common::basModalShow::vbOK);
+                return answer;
             });
     }
     void TearDown() override
@@ -83,6 +96,57 @@ protected:
     FlexGrid* persons = nullptr;
     FlexGrid* totals = nullptr;
     QStringList boxes;
+    int16_t answer = common::basModalShow::vbOK;
+
+    frmCalIco* palette() const { return qobject_cast<frmCalIco*>(sheet->stickerPalette()); }
+    // Presses the sticker of `code` in the palette, as the start of a drag does.
+    void pick(int16_t code)
+    {
+        frmCalIco* p = palette();
+        ASSERT_NE(p, nullptr);
+        for (int i = 1; i <= p->SealCount(); ++i)
+            if (p->SealList(i).SealNo.toInt() == code) {
+                auto* image = p->findChild<QLabel*>(QStringLiteral("imgTheme%1").arg(i));
+                ASSERT_NE(image, nullptr);
+                QTest::mousePress(image, Qt::LeftButton);
+                QTest::mouseRelease(image, Qt::LeftButton);
+                return;
+            }
+        FAIL() << "sticker " << code << " not offered";
+    }
+    void pickEraser()
+    {
+        auto* eraser = palette()->findChild<QLabel*>(QStringLiteral("imgErase"));
+        ASSERT_NE(eraser, nullptr);
+        QTest::mousePress(eraser, Qt::LeftButton);
+        QTest::mouseRelease(eraser, Qt::LeftButton);
+    }
+    // The drag ends over a cell of the grid: the window system sends enter, move and drop.
+    void dropOn(FlexGrid* grid, int row, int col)
+    {
+        grid->ShowCell(row, col);
+        QApplication::processEvents();
+        const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+        QMimeData data;
+        data.setData(frmPlan::kStickerMime, QByteArray::number(life().Plan.CurSealCd));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &drop);
+        QApplication::processEvents();
+    }
+    void padType(const QString& digits)
+    {
+        frmNumpad* pad = sheet->numpad();
+        ASSERT_NE(pad, nullptr);
+        for (QChar d : digits)
+            QTest::mouseClick(pad->findChild<QPushButton*>(QStringLiteral("cmdNumber_%1").arg(d)),
+                              Qt::LeftButton);
+        QTest::mouseClick(pad->findChild<QPushButton*>(QStringLiteral("cmdKinyu")), Qt::LeftButton);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(frmPlanTest, OpensByNameWithThePlansAndShowsTheFirst)
@@ -185,6 +249,149 @@ TEST_F(frmPlanTest, ClosingSavesAndReleasesTheModel)
                                                    "AND Age = 109 AND SealCd = 37")),
               1);
 }
+
+TEST_F(frmPlanTest, StickersDroppedAndBudgetsTypedSurviveSwitchingPlans)
+{
+    open();
+    ASSERT_NE(palette(), nullptr);
+    // The car (26, budget 250) on family goal 2 in 2003, then 180 typed on the pad.
+    pick(26);
+    dropOn(goals, 2, 4);
+    EXPECT_EQ(goals->TextMatrix(2, 4), QStringLiteral("250"));
+    EXPECT_TRUE(goals->Cell(platform::flexgrid::flexcpPicture, 2, 4).isValid());
+    EXPECT_EQ(totals->TextMatrix(0, 4), QStringLiteral("250"));
+    padType(QStringLiteral("180"));
+    EXPECT_EQ(sheet->numpad(), nullptr);  // the pad closes after 記入
+    EXPECT_EQ(goals->TextMatrix(2, 4), QStringLiteral("180"));
+    EXPECT_EQ(totals->TextMatrix(0, 4), QStringLiteral("180"));
+    // Her school (14) on her first row at age 6 replaces the sticker there.
+    pick(14);
+    dropOn(persons, 2, 17);
+    EXPECT_EQ(persons->TextMatrix(2, 17), QStringLiteral("6歳\n\n100"));
+    EXPECT_EQ(life().Plan.MemberRows[2].Cells[16].SealCd, 14);
+    // A year before her birth takes nothing.
+    dropOn(persons, 2, 3);
+    EXPECT_FALSE(life().Plan.MemberRows[2].Cells[2].occupied());
+    const QString total17 = totals->TextMatrix(0, 17);
+
+    choose(QStringLiteral("鈴木"));
+    choose(QStringLiteral("山田一郎"));
+    EXPECT_EQ(goals->TextMatrix(2, 4), QStringLiteral("180"));
+    EXPECT_EQ(persons->TextMatrix(2, 17), QStringLiteral("6歳\n\n100"));
+    EXPECT_EQ(totals->TextMatrix(0, 4), QStringLiteral("180"));
+    EXPECT_EQ(totals->TextMatrix(0, 17), total17);
+    EXPECT_EQ(totals->TextMatrix(0, 6), QStringLiteral("3,000"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+TEST_F(frmPlanTest, HousingBelongsToTheGoalsAndStartsItsLoanThere)
+{
+    open();
+    QSignalSpy loanAsked(sheet, &frmPlan::LoanShowRequested);
+    pick(1);
+    dropOn(persons, 0, 5);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QStringLiteral("住宅関連のシ－ルは家族の目標に貼り付けてください。"));
+    EXPECT_FALSE(life().Plan.MemberRows[0].Cells[4].occupied());
+    EXPECT_EQ(sheet->ChgFlg, 1);  // a refused drop marks the sheet all the same
+
+    dropOn(goals, 3, 11);
+    ASSERT_EQ(loanAsked.size(), 1);
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(life().CurLoan.KounyuKingaku, 3000.0f);
+    EXPECT_EQ(life().CurLoan.StartYear, 2010);
+    EXPECT_EQ(sheet->numpad(), nullptr);
+    // The simulation hands back three years; the sheet is usable once the result closes.
+    sheet->EvtLoan02_ULoadForm(2);
+    EXPECT_FALSE(sheet->isEnabled());
+    sheet->EvtLoan03_CmdTenki({600, 100, 100});
+    sheet->EvtLoan03_ULoadForm();
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(goals->TextMatrix(3, 11), QStringLiteral("600"));
+    EXPECT_EQ(goals->TextMatrix(3, 13), QStringLiteral("100"));
+    EXPECT_EQ(totals->TextMatrix(0, 12), QStringLiteral("100"));
+
+    // A sticker on a later year of the loan is refused; the eraser there asks first.
+    pick(26);
+    dropOn(goals, 3, 12);
+    EXPECT_EQ(boxes.last(), QStringLiteral("この欄はすでにローン設定がおこなわれています。\r\n"
+                                           "シールはローンを設定していない欄に貼ってください。"));
+    pickEraser();
+    EXPECT_EQ(life().Plan.CurSealCd, 999);
+    answer = common::basModalShow::vbCancel;
+    dropOn(goals, 3, 13);
+    EXPECT_EQ(boxes.last(), QStringLiteral("ローン設定を削除します。よろしいですか。"));
+    EXPECT_EQ(goals->TextMatrix(3, 12), QStringLiteral("100"));
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 1);
+    answer = common::basModalShow::vbOK;
+    dropOn(goals, 3, 13);
+    for (int c : {11, 12, 13}) EXPECT_EQ(goals->TextMatrix(3, c), QString()) << c;
+    EXPECT_EQ(totals->TextMatrix(0, 11), QStringLiteral("0"));
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
+}
+
+struct DeleteCase
+{
+    const char* name;
+    int16_t code;
+    bool asks;
+};
+
+class PaletteDelete : public frmPlanTest, public ::testing::WithParamInterface<DeleteCase>
+{
+};
+
+TEST_P(PaletteDelete, BuiltInStickersStayOthersAskAndLeaveTheSheet)
+{
+    const DeleteCase& c = GetParam();
+    // A sticker kind of the user's own with a picture of its own.
+    const QString folder = life().LifeFolder() + LifeTemplates::kLifebmp;
+    ASSERT_TRUE(QFile::copy(folder + LifeTemplates::stickerFileName(21),
+                            folder + QStringLiteral("mine.bmp")));
+    for (int16_t code : {int16_t(38), int16_t(1002)})
+        ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_シール"),
+                                        QStringLiteral("%1, '自作', 'mine.bmp', 5, 3").arg(code)));
+    open();
+    pick(c.code);
+    // The housing loan sticker would start a loan, which hides the palette: it is only picked.
+    const bool placed = c.code != 1000;
+    if (placed) {
+        dropOn(goals, 4, 30);
+        ASSERT_EQ(life().Plan.GoalCells[3][29].SealCd, c.code);
+    }
+    QSignalSpy deleted(palette(), &frmCalIco::CmdClick);
+    QTest::mouseClick(palette()->findChild<QPushButton*>(QStringLiteral("cmdEdit2")),
+                      Qt::LeftButton);
+    auto* ask = palette()->findChild<QDialog*>(QStringLiteral("frmCaldel"));
+    if (!c.asks) {
+        EXPECT_EQ(ask, nullptr);
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.last(), QStringLiteral("このシールは削除できません。"));
+        if (placed) EXPECT_EQ(life().Plan.GoalCells[3][29].SealCd, c.code);
+        return;
+    }
+    ASSERT_NE(ask, nullptr);
+    EXPECT_FALSE(palette()->isEnabled());
+    QTest::mouseClick(ask->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(palette()->isEnabled());
+    ASSERT_EQ(deleted.size(), 1);
+    EXPECT_FALSE(life().Plan.GoalCells[3][29].occupied());
+    EXPECT_EQ(goals->TextMatrix(4, 30), QString());
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_シール"),
+                                    QStringLiteral("SealNo = %1").arg(c.code)),
+              0);
+    for (int i = 1; i <= palette()->SealCount(); ++i)
+        EXPECT_NE(palette()->SealList(i).SealNo.toInt(), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(frmPlan, PaletteDelete,
+                         ::testing::Values(DeleteCase{"Code37", 37, false},
+                                           DeleteCase{"Code38", 38, true},
+                                           DeleteCase{"Code1000", 1000, false},
+                                           DeleteCase{"Code1001", 1001, false},
+                                           DeleteCase{"Code1002", 1002, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lifeplanner
