@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +39,31 @@ constexpr int kStickerRowHeight = 940;
 constexpr int kImage = 495;
 constexpr int kPanelHeight = 1515;
 
+// The stickers' sheet: it draws the red selection frame round the framed sticker itself, so the
+// frame is no window over the picture.
+class SealSheet : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    void setFrame(const QRect& frame)
+    {
+        m_frame = frame;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_frame.isNull()) return;
+        QPainter p(this);
+        p.setPen(QPen(QColor(0xff, 0, 0), 2));
+        p.drawRect(m_frame.adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QRect m_frame;
+};
+
 QString stickerFolder() { return life().LifeFolder() + LifeTemplates::kLifebmp; }
 
 }  // namespace
@@ -54,14 +80,9 @@ frmCalIco::frmCalIco(QWidget* parent) : QWidget(parent, Qt::Tool)
     m_scr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scr->verticalScrollBar()->setSingleStep(twipsToPixelsY(kStickerRowHeight));
-    m_sheet = new QWidget;
+    m_sheet = new SealSheet;
     m_sheet->setObjectName(QStringLiteral("picSheet"));
     m_scr->setWidget(m_sheet);
-    m_shpSel = new QFrame(m_sheet);
-    m_shpSel->setObjectName(QStringLiteral("shpSel"));
-    m_shpSel->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #ff0000; }"));
-    m_shpSel->resize(twipsToPixelsX(600), twipsToPixelsY(600));
-    m_shpSel->hide();
     layout->addWidget(m_scr, 1);
 
     m_picCtrl = new QWidget(this);
@@ -147,7 +168,8 @@ void frmCalIco::SubSealDisp()
 
 void frmCalIco::layoutStickers()
 {
-    m_shpSel->hide();
+    auto* sheet = static_cast<SealSheet*>(m_sheet);
+    sheet->setFrame(QRect());
     const int barWidth = m_scr->verticalScrollBar()->sizeHint().width();
     const int width = m_scr->viewport()->width() > 0 ? m_scr->viewport()->width()
                                                      : twipsToPixelsX(3015) - barWidth;
@@ -167,9 +189,8 @@ void frmCalIco::layoutStickers()
         return;
     }
     const QPoint at = m_images[size_t(m_selIndex - 1)]->pos();
-    m_shpSel->move(at.x() - twipsToPixelsX(40), at.y() - twipsToPixelsY(40));
-    m_shpSel->lower();
-    m_shpSel->show();
+    sheet->setFrame(QRect(at.x() - twipsToPixelsX(40), at.y() - twipsToPixelsY(40),
+                          twipsToPixelsX(600), twipsToPixelsY(600)));
 }
 
 void frmCalIco::resizeEvent(QResizeEvent* event)

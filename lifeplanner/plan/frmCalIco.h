@@ -73,7 +73,6 @@ private:
 
     QScrollArea* m_scr = nullptr;
     QWidget* m_sheet = nullptr;
-    QFrame* m_shpSel = nullptr;
     QWidget* m_picCtrl = nullptr;
     QLabel* m_imgErase = nullptr;
     QPushButton* m_cmdEdit[3] = {};
