@@ -905,6 +905,8 @@ void frmPlan::SubPrintStart()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setTitleCap(QStringLiteral("ライフデザインシートを印刷します。"));
     dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+    // The sheet is laid out on A4 landscape.
+    dialog->setPaper(9, 2);
     connect(dialog, &frmPr01::CmdPrStart, this, [this, dialog] {
         m_printCancel = 0;
         LifeSheetPrint::PrintRun run;
