@@ -27,8 +27,6 @@
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/data/basLifeLoan.h"
-#include "lifeplanner/loan/frmNumpad.h"
-#include "lifeplanner/loan/frmPr01.h"
 #include "lifeplanner/plan/LifePlanIcons.h"
 #include "lifeplanner/plan/LifeSheetPrint.h"
 #include "lifeplanner/plan/basLifePlan.h"
@@ -562,21 +560,9 @@ void frmPlan::SubCellErase(int row, int col, int16_t quiet)
     m_stack->setRedraw(true);
 }
 
-frmNumpad* frmPlan::numpad() const { return m_numpad.data(); }
+void frmPlan::openNumpad(int32_t value) { emit NumpadRequested(value); }
 
-void frmPlan::openNumpad(int32_t value)
-{
-    auto* pad = common::WindowRegistry::CreateAs<frmNumpad>(frmNumpad::kFormName, owner());
-    if (!pad) return;
-    m_numpad = pad;
-    pad->setAttribute(Qt::WA_DeleteOnClose);
-    pad->setTextLen(5);
-    pad->setAtai(value);
-    connect(pad, &frmNumpad::CmdClick, this, &frmPlan::EvtNumpad_CmdClick);
-    connect(pad, &frmNumpad::CmdLoanClick, this, &frmPlan::EvtNumpad_CmdLoanClick);
-    connect(pad, &frmNumpad::ULoadForm, this, [this] { m_numpad = nullptr; });
-    pad->show();
-}
+void frmPlan::setNumpad(QWidget* pad) { m_numpad = pad; }
 
 void frmPlan::closeNumpad()
 {
@@ -896,34 +882,29 @@ void frmPlan::SubPrintStart()
 {
     if (!common::basPrint3::FncPrinterCheck(false)) return;
     blockSheet();
-    auto* dialog = common::WindowRegistry::CreateAs<frmPr01>(frmPr01::kFormName, owner());
-    if (!dialog) {
-        unblockSheet();
-        return;
-    }
-    m_prSelect = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setTitleCap(QStringLiteral("ライフデザインシートを印刷します。"));
-    dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
-    // The sheet is laid out on A4 landscape.
-    dialog->setPaper(9, 2);
-    connect(dialog, &frmPr01::CmdPrStart, this, [this, dialog] {
-        m_printCancel = 0;
-        LifeSheetPrint::PrintRun run;
-        run.cancelled = [this] {
-            QApplication::processEvents();
-            return m_printCancel == 1;
-        };
-        for (int c = 1; c <= kPlanCols; ++c)
-            run.yearTexts[size_t(c - 1)] = m_grdLife1->TextMatrix(0, c).trimmed();
-        dialog->setPrintDone(LifeSheetPrint::FncPrintSheet(life().Plan, run));
-    });
-    connect(dialog, &frmPr01::SetCancelFlag, this, [this] { m_printCancel = 1; });
-    connect(dialog, &frmPr01::ULoadForm, this, [this] {
-        m_prSelect = nullptr;
-        unblockSheet();
-    });
-    dialog->show();
+    emit PrintRequested();
+    if (!m_prSelect) unblockSheet();
+}
+
+void frmPlan::setPrintDialog(QWidget* dialog) { m_prSelect = dialog; }
+
+bool frmPlan::EvtPrSelect_CmdPrStart()
+{
+    m_printCancel = 0;
+    LifeSheetPrint::PrintRun run;
+    run.cancelled = [this] {
+        QApplication::processEvents();
+        return m_printCancel == 1;
+    };
+    for (int c = 1; c <= kPlanCols; ++c)
+        run.yearTexts[size_t(c - 1)] = m_grdLife1->TextMatrix(0, c).trimmed();
+    return LifeSheetPrint::FncPrintSheet(life().Plan, run);
+}
+
+void frmPlan::EvtPrSelect_ULoadForm()
+{
+    m_prSelect = nullptr;
+    unblockSheet();
 }
 
 void frmPlan::SubHelpShow()

@@ -18,8 +18,6 @@ class FlexGridStack;
 
 namespace lifeplanner {
 
-class frmNumpad;
-class frmPr01;
 struct LifeCellRec;
 
 // The life design sheet: one plan's family goals and persons over 80 years, with the budget
@@ -88,7 +86,16 @@ public:
     void EvtLifeKazoku_CmdCancel(int16_t state);
     void EvtLifeKazoku_ULoadForm();
 
-    frmNumpad* numpad() const;
+    // The pad the program opened for NumpadRequested, and the print dialog for PrintRequested.
+    void setNumpad(QWidget* pad);
+    QWidget* numpad() const { return m_numpad.data(); }
+    void EvtNumpad_ULoadForm() { m_numpad = nullptr; }
+    void setPrintDialog(QWidget* dialog);
+    // The print dialog's events: draw the pages (true when every page was drawn), the cancel,
+    // the dialog gone.
+    bool EvtPrSelect_CmdPrStart();
+    void EvtPrSelect_SetCancelFlag() { m_printCancel = 1; }
+    void EvtPrSelect_ULoadForm();
     QWidget* stickerPalette() const { return m_calIco; }
 
     int16_t ChgFlg = 0;
@@ -96,6 +103,10 @@ public:
 Q_SIGNALS:
     // The sheet has set CurLoan and wants the loan input window for this sticker.
     void LoanShowRequested(const QString& stickerName, const QString& stickerPicture);
+    // The sheet wants the pad for the current cell, opened with `value` and five digits.
+    void NumpadRequested(int32_t value);
+    // The sheet wants its print dialog.
+    void PrintRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -128,10 +139,10 @@ private:
     platform::flexgrid::FlexGrid* m_grdLife1 = nullptr;
     platform::flexgrid::FlexGrid* m_grdLife2 = nullptr;
     platform::flexgrid::FlexGrid* m_grdLifeTotal = nullptr;
-    QPointer<frmNumpad> m_numpad;
+    QPointer<QWidget> m_numpad;
     QPointer<QWidget> m_calIco;
     QPointer<QWidget> m_lifeKazoku;
-    QPointer<frmPr01> m_prSelect;
+    QPointer<QWidget> m_prSelect;
     int m_shownIndex = -1;  // the list entry whose plan the grids show
     int16_t m_noClickFlg = 0;
     int16_t m_life1Row = 0;

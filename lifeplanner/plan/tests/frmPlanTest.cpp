@@ -18,6 +18,7 @@
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmPlan.h"
+#include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 
@@ -46,8 +47,11 @@ protected:
         // A goal sticker at the father's age 35 (2005) and her first-row sticker at age 6.
         for (const char* row : {"1, 0, 1, 35, 1, 1, 1, 3000, 3000", "1, 2, 1, 6, 1, 2, 13, 50, 50"})
             ASSERT_TRUE(s.Db->DbInsert(QStringLiteral("L_ライフプラン"), QString::fromUtf8(row)));
-        common::WindowRegistry::Register(
-            frmPlan::kFormName, [](QWidget* parent) -> QWidget* { return new frmPlan(parent); });
+        common::WindowRegistry::Register(frmPlan::kFormName, [](QWidget* parent) -> QWidget* {
+            auto* sheet = new frmPlan(parent);
+            SubConnectPlanDialogs(sheet);
+            return sheet;
+        });
         common::WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
             return new frmNumpad(life().LifeIni(), parent);
         });
@@ -139,7 +143,7 @@ protected:
     }
     void padType(const QString& digits)
     {
-        frmNumpad* pad = sheet->numpad();
+        QWidget* pad = sheet->numpad();
         ASSERT_NE(pad, nullptr);
         for (QChar d : digits)
             QTest::mouseClick(pad->findChild<QPushButton*>(QStringLiteral("cmdNumber_%1").arg(d)),
