@@ -239,12 +239,36 @@ LoanTransfer FncLoanTransfer(common::clsDBIO& db, int32_t kojinCd, LifePlanModel
     return LoanTransfer::Placed;
 }
 
-std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db)
+std::vector<PlanPerson> FncPlanPersons(common::clsDBIO& db, int32_t kojinCd)
+{
+    std::vector<PlanPerson> persons;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + kFamilyTable,
+                  QStringLiteral(" WHERE KojinCd = %1 ORDER BY SubKojinCd").arg(kojinCd));
+    if (h < 1) return persons;
+    do {
+        PlanPerson p;
+        p.SubKojinCd = db.GetData(h, QStringLiteral("SubKojinCd"), 0).toInt();
+        p.Nm = db.GetData(h, QStringLiteral("Nm"), QString()).toString().trimmed();
+        p.Sex = db.GetData(h, QStringLiteral("Sex"), 0).toInt();
+        p.Birthday = db.GetData(h, QStringLiteral("Birthday"), 0).toInt();
+        p.Zokugara = db.GetData(h, QStringLiteral("Zokugara"), QString()).toString();
+        p.KazokuCd = db.GetData(h, QStringLiteral("KazokuCd"), 0).toInt();
+        p.OrbwideFlg = db.GetData(h, QStringLiteral("OrbwideFlg"), 0).toInt();
+        if (p.SubKojinCd >= 1) persons.push_back(p);
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return persons;
+}
+
+std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db, int orbwideFlg)
 {
     std::vector<std::pair<int32_t, QString>> plans;
-    const int16_t h =
-        db.RcOpen(QStringLiteral("SELECT KojinCd, Nm"), QStringLiteral(" FROM ") + kFamilyTable,
-                  QStringLiteral(" WHERE SubKojinCd = 1 ORDER BY KojinCd"));
+    const QString only =
+        orbwideFlg < 0 ? QString() : QStringLiteral(" AND OrbwideFlg = %1").arg(orbwideFlg);
+    const int16_t h = db.RcOpen(
+        QStringLiteral("SELECT KojinCd, Nm"), QStringLiteral(" FROM ") + kFamilyTable,
+        QStringLiteral(" WHERE SubKojinCd = 1") + only + QStringLiteral(" ORDER BY KojinCd"));
     if (h < 1) return plans;
     do
         plans.emplace_back(db.GetData(h, QStringLiteral("KojinCd"), 0).toInt(),

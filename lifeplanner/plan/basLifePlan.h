@@ -21,8 +21,24 @@ namespace lifeplanner::basLifePlan {
 inline const QString kSaveFailed =
     QStringLiteral("ライフプランを保存できませんでした。入力した内容は画面に残っています。");
 
-// The plans for the plan list: the main person's KojinCd and name, by ascending KojinCd.
-std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db);
+// The plans for the plan list: the main person's KojinCd and name, by ascending KojinCd; with
+// orbwideFlg 0 or 1 only the plans whose main person was typed in or taken from the registry.
+std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db, int orbwideFlg = -1);
+
+// A person of a plan as L_家族 stores it.
+struct PlanPerson
+{
+    int32_t SubKojinCd = 0;
+    QString Nm;
+    int Sex = 0;
+    int32_t Birthday = 0;
+    QString Zokugara;
+    int32_t KazokuCd = 0;
+    int OrbwideFlg = 0;
+};
+// The persons of plan kojinCd: the main person first (when stored), then the members by
+// SubKojinCd. Empty when none can be read.
+std::vector<PlanPerson> FncPlanPersons(common::clsDBIO& db, int32_t kojinCd);
 
 // The name as the person column shows it: names longer than 12 CP932 bytes go on two lines,
 // the first holding at most 10 bytes of whole characters.

@@ -31,6 +31,7 @@
 #include "lifeplanner/plan/LifeSheetPrint.h"
 #include "lifeplanner/plan/basLifePlan.h"
 #include "lifeplanner/plan/frmCalIco.h"
+#include "lifeplanner/plan/frmLifeKazoku.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexGridStack.h"
 #include "platform/ui/Twips.h"
@@ -781,16 +782,18 @@ void frmPlan::SubKazokuShow(int32_t code)
         return;
     }
     ChgFlg = 0;
-    QWidget* settings = common::WindowRegistry::Create(QStringLiteral("frmLifeKazoku"), owner());
+    auto* settings =
+        common::WindowRegistry::CreateAs<frmLifeKazoku>(frmLifeKazoku::kFormName, owner());
     if (!settings) {
         unblockSheet();
         return;
     }
-    settings->setProperty("ProCode", code);
     m_lifeKazoku = settings;
-    // The settings window reports its end by going away.
-    connect(settings, &QObject::destroyed, this, &frmPlan::EvtLifeKazoku_ULoadForm);
     settings->setAttribute(Qt::WA_DeleteOnClose);
+    connect(settings, &frmLifeKazoku::CmdClick, this, &frmPlan::EvtLifeKazoku_CmdClick);
+    connect(settings, &frmLifeKazoku::CmdCancel, this, &frmPlan::EvtLifeKazoku_CmdCancel);
+    connect(settings, &frmLifeKazoku::ULoadForm, this, &frmPlan::EvtLifeKazoku_ULoadForm);
+    settings->setProCode(code);
     settings->show();
 }
 
