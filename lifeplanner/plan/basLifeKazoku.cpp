@@ -175,6 +175,11 @@ bool FncDefaultSealSet(common::clsDBIO& db, int mode, int32_t kojinCd, int32_t s
     return true;
 }
 
+bool FncFamilyEmpty(common::clsDBIO& db)
+{
+    return db.GetRcCount(kFamily, QStringLiteral("1 = 1")) < 1;
+}
+
 int32_t FncNextKojinCd(common::clsDBIO& db)
 {
     if (db.GetRcCount(kFamily, QStringLiteral("SubKojinCd = 1")) < 1) return 1;

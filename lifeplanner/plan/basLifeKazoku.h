@@ -50,6 +50,9 @@ std::array<DefaultSeal, 4> FncDefaultSeals(int32_t birthday, int sex);
 bool FncDefaultSealSet(common::clsDBIO& db, int mode, int32_t kojinCd, int32_t subKojinCd,
                        int32_t birthday, int sex, QString* error = nullptr);
 
+// True when no person of any plan is stored (or the table cannot be read).
+bool FncFamilyEmpty(common::clsDBIO& db);
+
 // The code a new plan gets: 1 for the first, else the highest plan code plus 1.
 int32_t FncNextKojinCd(common::clsDBIO& db);
 

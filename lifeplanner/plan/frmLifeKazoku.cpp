@@ -265,8 +265,7 @@ bool frmLifeKazoku::FncKazokuEntry()
 
 bool frmLifeKazoku::familyEmpty() const
 {
-    return !dbReady() ||
-           life().Db->GetRcCount(QStringLiteral("L_家族"), QStringLiteral("1 = 1")) < 1;
+    return !dbReady() || basLifeKazoku::FncFamilyEmpty(*life().Db);
 }
 
 void frmLifeKazoku::cmdEdit_Click(int index)

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,6 +19,7 @@
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/plan/frmCalIco.h"
+#include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -54,6 +57,9 @@ protected:
         });
         common::WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
             return new frmNumpad(life().LifeIni(), parent);
+        });
+        common::WindowRegistry::Register(frmLifeKazoku::kFormName, [](QWidget* parent) -> QWidget* {
+            return new frmLifeKazoku(parent);
         });
         common::WindowRegistry::Register(frmCalIco::kFormName, [](QWidget* parent) -> QWidget* {
             return new frmCalIco(parent);
@@ -332,6 +338,89 @@ TEST_F(frmPlanTest, HousingBelongsToTheGoalsAndStartsItsLoanThere)
     for (int c : {11, 12, 13}) EXPECT_EQ(goals->TextMatrix(3, c), QString()) << c;
     EXPECT_EQ(totals->TextMatrix(0, 11), QStringLiteral("0"));
     EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
+}
+
+// Types into a cell of the settings' grid as a person does: F2 on the cell, the text, Enter.
+void typeCell(FlexGrid* grid, int row, int col, const QString& text)
+{
+    // The editor of the cell before is gone first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grid->Select(row, col);
+    QTest::keyClick(grid->viewport(), Qt::Key_F2);
+    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+    ASSERT_NE(editor, nullptr) << row << "," << col;
+    // Japanese text arrives committed by the input method, the rest as keys.
+    bool ascii = true;
+    for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
+    if (ascii) {
+        QTest::keyClicks(editor, text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(editor, &commit);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitches)
+{
+    open();
+    choose(QStringLiteral("＜新規＞"));
+    auto* settings = sheet->findChild<frmLifeKazoku*>();
+    if (!settings)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<frmLifeKazoku*>(w)) settings = k;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_NE(grid, nullptr);
+
+    // A bad birth date is refused and nothing is stored.
+    typeCell(grid, 1, 1, QStringLiteral("佐藤"));
+    typeCell(grid, 1, 2, QStringLiteral("2001/02/29"));
+    typeCell(grid, 1, 3, QStringLiteral("男"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("本人"));
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last(), QStringLiteral("生年月日を正しく入力してください。"));
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_家族"), QStringLiteral("Nm = '佐藤'")), 0);
+
+    grid->setTextMatrix(1, 2, QString());
+    typeCell(grid, 1, 2, QStringLiteral("1980/06/01"));
+    typeCell(grid, 2, 1, QStringLiteral("みく"));
+    typeCell(grid, 2, 2, QStringLiteral("2010/04/01"));
+    typeCell(grid, 2, 3, QStringLiteral("女"));
+    typeCell(grid, 2, 4, QStringLiteral("長女"));
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Plans 1 and 3 are stored: the new one is 4, shown at once, with her stickers.
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(life().SelKojinCd, 4);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("佐藤"));
+    EXPECT_EQ(combo->itemText(combo->count() - 1), QStringLiteral("＜新規＞"));
+    EXPECT_EQ(goals->TextMatrix(0, 1), QStringLiteral("   2026年"));
+    // She is 16 in 2026: her stickers at 6 and 12 lie before the sheet, 15 too; 18 in 2028.
+    EXPECT_EQ(life().Plan.MemberRows[2].Cells[2].SealCd, 19);
+    EXPECT_EQ(persons->TextMatrix(2, 3), QStringLiteral("18歳\n\n200"));
+
+    // Then the car on a goal, a budget on the pad, and away and back.
+    pick(26);
+    dropOn(goals, 1, 2);
+    padType(QStringLiteral("300"));
+    const QString total2 = totals->TextMatrix(0, 2);
+    const QString total3 = totals->TextMatrix(0, 3);
+    EXPECT_EQ(total2, QStringLiteral("300"));
+    choose(QStringLiteral("山田一郎"));
+    choose(QStringLiteral("佐藤"));
+    EXPECT_EQ(goals->TextMatrix(1, 2), QStringLiteral("300"));
+    EXPECT_EQ(totals->TextMatrix(0, 2), total2);
+    EXPECT_EQ(totals->TextMatrix(0, 3), total3);
 }
 
 struct DeleteCase
