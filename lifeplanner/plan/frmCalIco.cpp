@@ -23,6 +23,7 @@
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/plan/LifePlanIcons.h"
+#include "lifeplanner/plan/frmAddBmp.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "platform/ui/Twips.h"
 
@@ -310,9 +311,18 @@ void frmCalIco::cmdEdit_Click(int index)
         case 0:
             if (m_selIndex != 0) imgTheme_DblClick(m_selIndex);
             break;
-        case 1:
-            // Adding stickers is not offered in this window.
+        case 1: {
+            setEnabled(false);
+            auto* add = new frmAddBmp(this);
+            m_addBmp = add;
+            connect(add, &frmAddBmp::ULoadForm, this, [this](int16_t result) {
+                m_addBmp = nullptr;
+                setEnabled(true);
+                if (result != 1) reload();
+            });
+            add->show();
             break;
+        }
         case 2: {
             if (m.CurSealCd == basLifeSeal::kEraserCd) return;
             if (!basLifeSeal::FncSealDeletable(m.CurSealCd)) {
@@ -359,6 +369,7 @@ void frmCalIco::closeEvent(QCloseEvent* event)
     m_list.clear();
     if (!life().LifePath.isEmpty())
         common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("cal_ico"), life().LifeIni());
+    if (m_addBmp) m_addBmp->close();
     if (m_calDel) m_calDel->close();
     emit ULoadForm();
     QWidget::closeEvent(event);

@@ -15,11 +15,13 @@ class QScrollArea;
 
 namespace lifeplanner {
 
+class frmAddBmp;
 class frmCaldel;
 
 // "シール": the sticker palette beside the design sheet. Pressing a sticker or the eraser makes
 // it the current sticker and starts a drag onto the sheet; 編集 opens a sticker's picture in
-// the desktop's editor and shows it again when the file changes; 削除 deletes the current
+// the desktop's editor and shows it again when the file changes; 追加 adds a sticker kind through
+// its dialog; 削除 deletes the current
 // sticker after its confirmation window and tells the sheet. Its place is kept in "life.ini".
 class frmCalIco : public QWidget
 {
@@ -77,6 +79,7 @@ private:
     QLabel* m_imgErase = nullptr;
     QPushButton* m_cmdEdit[3] = {};
     QPointer<frmCaldel> m_calDel;
+    QPointer<frmAddBmp> m_addBmp;
     QFileSystemWatcher* m_watcher = nullptr;
 };
 
