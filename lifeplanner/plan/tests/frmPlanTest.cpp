@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/loan/frmNumpad.h"
+#include "lifeplanner/plan/frmAddBmp.h"
 #include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
@@ -421,6 +424,49 @@ TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitche
     EXPECT_EQ(goals->TextMatrix(1, 2), QStringLiteral("300"));
     EXPECT_EQ(totals->TextMatrix(0, 2), total2);
     EXPECT_EQ(totals->TextMatrix(0, 3), total3);
+}
+
+TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
+{
+    open();
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("pictures"));
+    for (const auto& [name, height] :
+         {std::pair{"flat.bmp", 16}, std::pair{"garden.bmp", 32}, std::pair{"abcdefghi.bmp", 32}}) {
+        QImage image(32, height, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        ASSERT_TRUE(image.save(folder + QString::fromLatin1(name), "BMP"));
+    }
+    const int before = palette()->SealCount();
+    QTest::mouseClick(palette()->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    auto* add = palette()->findChild<frmAddBmp*>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(palette()->isEnabled());
+    EXPECT_FALSE(add->SubBmpChoose(folder + QStringLiteral("flat.bmp")));
+    EXPECT_EQ(boxes.last(), QStringLiteral("ライフデザインに使うビットマップファイルはサイズが\n"
+                                           "32×32ドットのものにしてください"));
+    // A name of 13 bytes is refused at OK, and nothing is stored.
+    ASSERT_TRUE(add->SubBmpChoose(folder + QStringLiteral("abcdefghi.bmp")));
+    QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    EXPECT_EQ(boxes.last(), QStringLiteral("ファイル名は半角８文字､全角４文字までにしてください｡"));
+    ASSERT_NE(palette()->findChild<frmAddBmp*>(), nullptr);
+
+    ASSERT_TRUE(add->SubBmpChoose(folder + QStringLiteral("garden.bmp")));
+    QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtTheme")),
+                     QStringLiteral("niwa"));
+    QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtKingaku")),
+                     QStringLiteral("45"));
+    QTest::mouseClick(add->findChild<QRadioButton*>(QStringLiteral("optKind3")), Qt::LeftButton);
+    QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(palette()->isEnabled());
+    ASSERT_EQ(palette()->SealCount(), before + 1);
+    const auto& added = palette()->SealList(palette()->SealCount());
+    EXPECT_EQ(added.SealNm, QStringLiteral("niwa"));
+    EXPECT_EQ(added.SealBmpNm, QStringLiteral("garden.bmp"));
+    EXPECT_EQ(added.SealYosan, 45);
+    EXPECT_EQ(added.SealKubun, 3);
 }
 
 struct DeleteCase
