@@ -219,4 +219,54 @@ bool FncKazokuEntry(common::clsDBIO& db, const std::vector<KazokuRow>& rows, int
     return true;
 }
 
+namespace {
+
+// Deletes the rows of each table in turn, skipping a table that holds none of them.
+bool deleteAll(common::clsDBIO& db, const std::vector<std::pair<QString, QString>>& tables,
+               const QString& where, QString* error)
+{
+    common::TransactionGuard tx(db);
+    if (!tx.ok()) {
+        if (error) *error = tables.front().second;
+        return false;
+    }
+    for (const auto& [table, failure] : tables) {
+        if (db.GetRcCount(table, where) < 1) continue;
+        if (!db.DbDelete(table, where)) {
+            if (error) *error = failure;
+            return false;
+        }
+    }
+    if (!tx.commit()) {
+        if (error) *error = tables.front().second;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FncPersonDelete(common::clsDBIO& db, int32_t kojinCd, int32_t subKojinCd, QString* error)
+{
+    return deleteAll(
+        db,
+        {{kFamily, QStringLiteral("家族 DELETE ERROR")},
+         {kPlan, QStringLiteral("ライフプラン DELETE ERROR")},
+         {QStringLiteral("L_ローン返済表"), QStringLiteral("ローン返済 DELETE ERROR")}},
+        QStringLiteral("KojinCd = %1 AND SubKojinCd = %2").arg(kojinCd).arg(subKojinCd), error);
+}
+
+bool FncPlanDelete(common::clsDBIO& db, int32_t kojinCd, QString* error)
+{
+    return deleteAll(
+        db,
+        {{kFamily, QStringLiteral("家族 DELETE ERROR")},
+         {kPlan, QStringLiteral("ライフプラン DELETE ERROR")},
+         {QStringLiteral("L_ローン返済表"), QStringLiteral("ローン DELETE ERROR")},
+         {QStringLiteral("L_貯蓄"), QStringLiteral("貯蓄 DELETE ERROR")},
+         {QStringLiteral("L_マネー"), QStringLiteral("マネー DELETE ERROR")},
+         {QStringLiteral("L_マネーテーブル"), QStringLiteral("マネーテーブル DELETE ERROR")}},
+        QStringLiteral("KojinCd = %1").arg(kojinCd), error);
+}
+
 }  // namespace lifeplanner::basLifeKazoku

@@ -64,4 +64,12 @@ int32_t FncNextKojinCd(common::clsDBIO& db);
 bool FncKazokuEntry(common::clsDBIO& db, const std::vector<KazokuRow>& rows, int16_t thisYear,
                     int32_t* kojinCd, QString* error);
 
+// Deletes person subKojinCd of plan kojinCd with its sheet cells and loans, in one
+// transaction; false, with `error` naming the table, when a delete failed (nothing is deleted).
+bool FncPersonDelete(common::clsDBIO& db, int32_t kojinCd, int32_t subKojinCd, QString* error);
+
+// Deletes plan kojinCd with everything that belongs to it (persons, sheet, loans, savings and
+// money plan), in one transaction; false, with `error`, when a delete failed.
+bool FncPlanDelete(common::clsDBIO& db, int32_t kojinCd, QString* error);
+
 }  // namespace lifeplanner::basLifeKazoku

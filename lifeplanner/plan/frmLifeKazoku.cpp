@@ -263,6 +263,74 @@ bool frmLifeKazoku::FncKazokuEntry()
     return true;
 }
 
+void frmLifeKazoku::emptyRow(int row)
+{
+    // The key and the registry mark stay: a person typed in later takes the same place.
+    for (int c = 1; c <= 5; ++c) {
+        m_grdKazoku->setTextMatrix(row, c, QString());
+        m_grdKazoku->setCellBackColor(row, c, QColor());
+    }
+}
+
+bool frmLifeKazoku::FncKazokuRowDelete(int row)
+{
+    FlexGrid* g = m_grdKazoku;
+    if (row < 1 || row >= g->Rows()) return false;
+    if (g->RowData(row).toInt() == 0) {
+        emptyRow(row);
+        return false;
+    }
+    if (row == 1) {
+        box::FncMsgBox(QStringLiteral("主となる人の一行削除はできません。"), box::vbExclamation,
+                       QStringLiteral("データ削除"));
+        return false;
+    }
+    if (box::FncMsgBox(
+            QStringLiteral("現在選択されている人の全データを削除します。\r\nよろしいですか？"),
+            box::vbYesNo | box::vbQuestion, QStringLiteral("デ－タの削除")) != box::vbYes)
+        return false;
+    QString error;
+    if (!dbReady() || !basLifeKazoku::FncPersonDelete(*life().Db, g->RowData(1).toInt(),
+                                                      g->RowData(row).toInt(), &error)) {
+        box::FncMsgBox(error, box::vbOKOnly);
+        return false;
+    }
+    emptyRow(row);
+    return true;
+}
+
+bool frmLifeKazoku::FncKazokuAllDelete()
+{
+    FlexGrid* g = m_grdKazoku;
+    const int32_t plan = g->RowData(1).toInt();
+    if (plan <= 0) {
+        box::FncMsgBox(QStringLiteral("選択されているデータはありません。"),
+                       box::vbOKCancel | box::vbExclamation, QStringLiteral("データ削除"));
+        return false;
+    }
+    if (box::FncMsgBox(
+            QStringLiteral("メインでライフデザインをおこなう人と\r\nその人に関わる全デ－タを"
+                           "削除します。 \r\nよろしいですか？"),
+            box::vbYesNo | box::vbQuestion, QStringLiteral("デ－タの削除")) != box::vbYes)
+        return false;
+    QString error;
+    if (!dbReady() || !basLifeKazoku::FncPlanDelete(*life().Db, plan, &error)) {
+        box::FncMsgBox(error, box::vbOKOnly);
+        return false;
+    }
+    for (int r = 1; r < g->Rows(); ++r) {
+        g->setRowData(r, 0);
+        for (int c = 1; c < g->Cols(); ++c) {
+            g->setTextMatrix(r, c, QString());
+            g->setCellBackColor(r, c, QColor());
+        }
+    }
+    const QSignalBlocker block(m_lstKazoku);
+    delete m_lstKazoku->takeItem(m_lstKazoku->currentRow());
+    m_lstKazoku->setCurrentRow(-1);
+    return true;
+}
+
 bool frmLifeKazoku::familyEmpty() const
 {
     return !dbReady() || basLifeKazoku::FncFamilyEmpty(*life().Db);
@@ -288,11 +356,16 @@ void frmLifeKazoku::cmdEdit_Click(int index)
             m_closingByProgram = true;
             close();
             return;
+        case 2:
+            if (FncKazokuRowDelete(m_grdKazoku->Row())) emit CmdClick(3, m_code, m_name);
+            return;
+        case 3:
+            if (FncKazokuAllDelete()) emit CmdClick(0, m_code, m_name);
+            return;
         case 4:
             SubKazokuGridClear();
             return;
         default:
-            // Deleting a row or a whole plan is not offered in this window.
             return;
     }
 }

@@ -37,6 +37,10 @@ public:
     // The grid's rows as typed, the main person first.
     std::vector<basLifeKazoku::KazokuRow> gridRows() const;
     bool FncKazokuEntry();
+    // "１行削除" on the grid's row, "削除" of the plan shown: true after a stored person or plan
+    // was deleted.
+    bool FncKazokuRowDelete(int row);
+    bool FncKazokuAllDelete();
 
 Q_SIGNALS:
     // 0 the plan was deleted, 1 registered, 2 closed, 3 a member deleted, 4 the family registry
@@ -54,6 +58,7 @@ private:
     void beforeEdit(int row, int col, bool& cancel);
     void afterEdit(int row, int col);
     bool familyEmpty() const;
+    void emptyRow(int row);
 
     QListWidget* m_lstKazoku = nullptr;
     platform::flexgrid::FlexGrid* m_grdKazoku = nullptr;

@@ -163,5 +163,44 @@ TEST_F(LifeKazokuTest, ARegistrationFailingAtItsThirdPersonLeavesNothing)
     EXPECT_EQ(db.GetRcCount(QStringLiteral("L_ライフプラン"), QStringLiteral("1 = 1")), before);
 }
 
+TEST_F(LifeKazokuTest, AMemberGoesWithItsCellsAndLoansAPlanWithAllItHolds)
+{
+    for (const char* row :
+         {"5, 1, '父', 2, 19700101, '本人', 2000, 0, 0", "5, 2, '母', 1, 19720101, '妻', 0, 0, 0",
+          "5, 3, '子', 1, 20000101, '子', 0, 0, 0", "5, 4, '末', 2, 20020101, '子', 0, 0, 0",
+          "6, 1, '他', 2, 19800101, '本人', 2000, 0, 0"})
+        ASSERT_TRUE(db.DbInsert(QStringLiteral("L_家族"), QString::fromUtf8(row)));
+    for (int sub : {0, 2, 3, 4})
+        ASSERT_TRUE(db.DbInsert(QStringLiteral("L_ライフプラン"),
+                                QStringLiteral("5, %1, 1, 10, 1, 3, 21, 30, 30").arg(sub)));
+    ASSERT_TRUE(db.DbInsert(QStringLiteral("L_ローン返済表"),
+                            QStringLiteral("5, 5, 3, 10, 12, 2, 2010, 1, 100, 0, 24, 0, 0, 0, "
+                                           "1.5, 0, 1")));
+    ASSERT_TRUE(
+        db.DbInsert(QStringLiteral("L_貯蓄"), QStringLiteral("5, 1, '父', '定期', '銀行', 100")));
+    ASSERT_TRUE(db.DbInsert(QStringLiteral("L_マネー"), QStringLiteral("5, 1, 1, '給与', 0")));
+    ASSERT_TRUE(db.DbInsert(QStringLiteral("L_マネー"), QStringLiteral("6, 1, 1, '給与', 0")));
+    const auto count = [&](const char* table, const char* where) {
+        return db.GetRcCount(QString::fromUtf8(table), QString::fromUtf8(where));
+    };
+
+    QString error;
+    ASSERT_TRUE(basLifeKazoku::FncPersonDelete(db, 5, 3, &error)) << error.toStdString();
+    EXPECT_EQ(count("L_家族", "KojinCd = 5"), 3);
+    EXPECT_EQ(count("L_家族", "KojinCd = 5 AND SubKojinCd IN (2, 4)"), 2);
+    EXPECT_EQ(count("L_ライフプラン", "KojinCd = 5 AND SubKojinCd = 3"), 0);
+    EXPECT_EQ(count("L_ライフプラン", "KojinCd = 5"), 3);
+    EXPECT_EQ(count("L_ローン返済表", "KojinCd = 5"), 0);
+    EXPECT_EQ(count("L_貯蓄", "KojinCd = 5"), 1);
+    EXPECT_EQ(count("L_マネー", "KojinCd = 5"), 1);
+
+    ASSERT_TRUE(basLifeKazoku::FncPlanDelete(db, 5, &error)) << error.toStdString();
+    for (const char* table :
+         {"L_家族", "L_ライフプラン", "L_ローン返済表", "L_貯蓄", "L_マネー", "L_マネーテーブル"})
+        EXPECT_EQ(count(table, "KojinCd = 5"), 0) << table;
+    EXPECT_EQ(count("L_家族", "KojinCd = 6"), 1);
+    EXPECT_EQ(count("L_マネー", "KojinCd = 6"), 1);
+}
+
 }  // namespace
 }  // namespace lifeplanner

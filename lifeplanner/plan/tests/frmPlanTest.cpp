@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
@@ -467,6 +468,51 @@ TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
     EXPECT_EQ(added.SealBmpNm, QStringLiteral("garden.bmp"));
     EXPECT_EQ(added.SealYosan, 45);
     EXPECT_EQ(added.SealKubun, 3);
+}
+
+TEST_F(frmPlanTest, PlanSettingsDeleteAMemberThenTheWholePlan)
+{
+    open();
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    frmLifeKazoku* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<frmLifeKazoku*>(w)) settings = k;
+    ASSERT_NE(settings, nullptr);
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_EQ(grid->TextMatrix(2, 1), QStringLiteral("花子"));
+
+    // The main person cannot go alone.
+    grid->Select(1, 1);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit2")),
+                      Qt::LeftButton);
+    EXPECT_EQ(boxes.last(), QStringLiteral("主となる人の一行削除はできません。"));
+
+    answer = common::basModalShow::vbYes;
+    grid->Select(2, 1);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit2")),
+                      Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QString());
+    EXPECT_EQ(persons->TextMatrix(2, 0), QString());  // the sheet shows the plan without her
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ライフプラン"),
+                                    QStringLiteral("KojinCd = 1 AND SubKojinCd = 2")),
+              0);
+
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit3")),
+                      Qt::LeftButton);
+    EXPECT_EQ(combo->findText(QStringLiteral("山田一郎")), -1);
+    EXPECT_EQ(life().SelKojinCd, 0);
+    EXPECT_EQ(goals->TextMatrix(0, 1), QString());
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_家族"), QStringLiteral("KojinCd = 1")), 0);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("主"));
+
+    // Closing reports the plans left; the sheet shows the first one.
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit0")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(life().SelKojinCd, 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("鈴木"));
 }
 
 struct DeleteCase
