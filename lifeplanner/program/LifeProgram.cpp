@@ -9,7 +9,6 @@
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
 #include "lifeplanner/plan/frmCalIco.h"
-#include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
@@ -88,8 +87,6 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
         return new frmNumpad(life().LifeIni(), parent);
     });
-    WindowRegistry::Register(frmLifeKazoku::kFormName,
-                             [](QWidget* parent) -> QWidget* { return new frmLifeKazoku(parent); });
     WindowRegistry::Register(frmCalIco::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmCalIco(parent); });
     WindowRegistry::Register(frmPr01::kFormName,
