@@ -1,15 +1,20 @@
 // The life design sheet's plan of eight persons and 300 placed cells: reading it into the
 // model (as choosing the plan does) and storing it again (as leaving it does), on a real
-// "Life.mdb" made from the planner's template.
+// "Life.mdb" made from the planner's template; and printing it (64 pages: eight blocks of one
+// page for the goals and five persons and one for the other three) to a PDF file.
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include "common/db/clsDBIO.h"
+#include "common/print/PrintState.h"
+#include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/plan/LifeSheetPrint.h"
 #include "lifeplanner/plan/basLifePlan.h"
+#include "platform/printer/Printer.h"
 
 namespace {
 
@@ -76,11 +81,33 @@ void BM_PlanSave(benchmark::State& state)
 }
 BENCHMARK(BM_PlanSave)->Unit(benchmark::kMillisecond);
 
+void BM_PlanPrint(benchmark::State& state)
+{
+    PlanFile file;
+    LifePlanModel model;
+    basLifePlan::SubPlanShow(file.db, 1, 2026, file.folder + LifeTemplates::kLifebmp, model);
+    LifeSheetPrint::PrintRun run;
+    for (int c = 0; c < kPlanCols; ++c)
+        run.yearTexts[size_t(c)] = QStringLiteral("%1年").arg(model.PlanStartYear + c);
+    // The note that names the written file is answered at once.
+    common::basModalShow::SetMsgBoxAnswerer(
+        [](const auto&) { return int16_t(common::basModalShow::vbOK); });
+    platform::printer::systemPrinter().setOutputPdf(file.dir.path() + QStringLiteral("/sheet.pdf"));
+    platform::printer::systemPrinter().setPaperSize(9);
+    platform::printer::systemPrinter().setOrientation(2);
+    common::PrnTarget = nullptr;
+    for (auto _ : state) {
+        if (!LifeSheetPrint::FncPrintSheet(model, run)) state.SkipWithError("print failed");
+    }
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+}
+BENCHMARK(BM_PlanPrint)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,8 @@
 #include "lifeplanner/data/basLife.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "common/cards/CardsData.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/db/SqlText.h"
@@ -7,6 +10,15 @@
 #include "lifeplanner/data/LifeState.h"
 
 namespace lifeplanner::basLife {
+
+int16_t FncFileOpenChk(const QString& path)
+{
+    if (path.trimmed().isEmpty()) return 1;
+    QFile file(path.trimmed());
+    if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return 1;
+    file.close();
+    return 0;
+}
 
 int16_t FncBonusCount(int startMonth, int months, const std::array<int16_t, 2>& bonusMonths)
 {

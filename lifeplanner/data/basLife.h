@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,10 @@ struct KazokuMember;
 }
 
 namespace lifeplanner::basLife {
+
+// 0 when the file can be opened for reading (it is opened and closed again at once), 1 on any
+// error: a missing file, an empty or bad path, a folder.
+int16_t FncFileOpenChk(const QString& path);
 
 // How many of `months` consecutive months, beginning with `startMonth` (after 12 comes 1), fall
 // on one of the two bonus months. A bonus month of 0 or less counts nothing; a run of 0 months

@@ -10,14 +10,25 @@ namespace lifeplanner::basLifeLoan {
 namespace {
 
 const QString kTable = QStringLiteral("L_ローン返済表");
+// Sheet rows of persons: two per person, far more persons than a plan holds.
+constexpr int kMaxPersonRow = 255;
+
+// A goal row's loans are kept by the row's number. A person's loans are kept by the person and
+// by which of the person's two rows they lie on: the sheet row stored with them moves by two
+// whenever an earlier member leaves or joins the plan, its parity never does.
+QString rowCondition(const LoanKey& key)
+{
+    if (key.SubKojinCd == 0) return QStringLiteral("GyouNo = %1").arg(key.GyouNo);
+    QStringList rows;
+    for (int n = key.GyouNo % 2; n <= kMaxPersonRow; n += 2) rows << QString::number(n);
+    return QStringLiteral("GyouNo IN (%1)").arg(rows.join(u','));
+}
 
 QString covering(const LoanKey& key, int16_t age)
 {
-    return QStringLiteral(
-               "KojinCd = %1 AND GyouNo = %2 AND SubKojinCd = %3 AND Age1 <= %4 AND "
-               "Age2 >= %4")
+    return QStringLiteral("KojinCd = %1 AND %2 AND SubKojinCd = %3 AND Age1 <= %4 AND Age2 >= %4")
         .arg(key.KojinCd)
-        .arg(key.GyouNo)
+        .arg(rowCondition(key))
         .arg(key.SubKojinCd)
         .arg(age);
 }

@@ -17,7 +17,7 @@ namespace lifeplanner::basLifeLoan {
 struct LoanKey
 {
     int32_t KojinCd = 0;     // the plan
-    int16_t GyouNo = 0;      // the sheet row
+    int16_t GyouNo = 0;      // the sheet row; of a person only its parity (first or second row)
     int32_t SubKojinCd = 0;  // 0 on a family-goal row, else the person
 };
 

@@ -8,6 +8,7 @@
 #include "common/db/clsDBIO.h"
 #include "lifeplanner/data/basLifeLoan.h"
 #include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
 
 namespace lifeplanner::basLifePlan {
 namespace {
@@ -100,23 +101,6 @@ std::array<LifeCellRec, kPlanCols>* rowCells(LifePlanModel& model, int16_t grid,
     return nullptr;
 }
 
-// Which stored loans belong to the row: the goal row's number, or the person and every sheet
-// row number of the same parity (the person's first or second row wherever it stood).
-QString loanRowCondition(int32_t kojinCd, const LifePlanModel& model, int16_t grid, int16_t row)
-{
-    if (grid == 1)
-        return QStringLiteral("KojinCd = %1 AND SubKojinCd = 0 AND GyouNo = %2")
-            .arg(kojinCd)
-            .arg(row);
-    QStringList numbers;
-    const int top = std::max<int>(int(model.MemberRows.size()) + 2, 64);
-    for (int n = row % 2; n <= top; n += 2) numbers << QString::number(n);
-    return QStringLiteral("KojinCd = %1 AND SubKojinCd = %2 AND GyouNo IN (%3)")
-        .arg(kojinCd)
-        .arg(model.MemberRows[row].SubKojinCd)
-        .arg(numbers.join(u','));
-}
-
 void clearKeepingAge(LifeCellRec& cell)
 {
     const int16_t age = cell.Age;
@@ -126,28 +110,89 @@ void clearKeepingAge(LifeCellRec& cell)
 
 }  // namespace
 
-void SubCellErase(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model, int16_t grid,
-                  int16_t row, int col)
+EraseResult SubCellErase(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model, int16_t grid,
+                         int16_t row, int col)
+{
+    EraseResult result;
+    auto* cells = rowCells(model, grid, row);
+    if (!cells || col < 0 || col >= kPlanCols) return result;
+    // The item is the run from its first cell (a sticker in its own right, or column 1 for a loan
+    // begun before the sheet) over the later years of the same loan.
+    int first = col;
+    while (first > 0 && (*cells)[first].SealPoint != 1) --first;
+    int last = col;
+    while (last + 1 < kPlanCols && (*cells)[last + 1].SealCd != 0 &&
+           (*cells)[last + 1].SealPoint != 1)
+        ++last;
+    const int16_t age = (*cells)[col].Age;
+    for (int c = first; c <= last; ++c) clearKeepingAge((*cells)[c]);
+    result.first = first;
+    result.last = last;
+    basLifeLoan::LoanKey key;
+    key.KojinCd = kojinCd;
+    key.GyouNo = row;
+    key.SubKojinCd = grid == 1 ? 0 : model.MemberRows[size_t(row)].SubKojinCd;
+    result.loanDeleted = basLifeLoan::FncLoanDelete(db, key, age);
+    return result;
+}
+
+SealSet FncSealSet(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model,
+                   const QString& pictureFolder, int16_t grid, int16_t row, int col,
+                   EraseResult* erased)
 {
     auto* cells = rowCells(model, grid, row);
-    if (!cells || col < 0 || col >= kPlanCols) return;
-    const int age = (*cells)[col].Age;
-    const QString where = loanRowCondition(kojinCd, model, grid, row) +
-                          QStringLiteral(" AND Age1 <= %1 AND Age2 >= %1").arg(age);
-    const int16_t h =
-        db.RcOpen(QStringLiteral("SELECT Age1, Age2"), QStringLiteral(" FROM L_ローン返済表"),
-                  QStringLiteral(" WHERE ") + where);
-    if (h > 0) {
-        do {
-            const int age1 = db.GetData(h, QStringLiteral("Age1"), 0).toInt();
-            const int age2 = db.GetData(h, QStringLiteral("Age2"), 0).toInt();
-            for (LifeCellRec& cell : *cells)
-                if (cell.Age >= age1 && cell.Age <= age2) clearKeepingAge(cell);
-        } while (db.RCNext(h));
-        db.RcClose(h);
-        db.DbDelete(QStringLiteral("L_ローン返済表"), where);
+    if (!cells || col < 0 || col >= kPlanCols) return SealSet::NoCell;
+    LifeCellRec& cell = (*cells)[col];
+    if (grid == 2 && model.CurSealKubun == 1) return SealSet::HousingOnPerson;
+    if (cell.SealCd > 0 && cell.SealPoint == 0) return SealSet::LoanYear;
+    if (cell.SealCd > 0 && cell.SealPoint == 1) {
+        const EraseResult e = SubCellErase(db, kojinCd, model, grid, row, col);
+        if (erased) *erased = e;
     }
-    clearKeepingAge((*cells)[col]);
+    cell.SealCd = model.CurSealCd;
+    cell.SealNm = model.CurSealNm;
+    cell.SealKubun = model.CurSealKubun;
+    cell.SealBmpPath = model.CurSealBmpNm.trimmed().isEmpty()
+                           ? QString()
+                           : pictureFolder + model.CurSealBmpNm.trimmed();
+    cell.SealPoint = 1;
+    // The standard budget as a whole number, rounded as the runtime's conversion does.
+    cell.Kingaku = cell.LoanKingaku = platform::vb::CLng(double(model.CurSealYosan));
+    return SealSet::Placed;
+}
+
+int16_t FncBudgetEnter(LifePlanModel& model, const QString& text)
+{
+    const QString entry = text.trimmed();
+    if (entry.isEmpty()) return 0;
+    if (entry.contains(u'-')) return -1;
+    auto* cells = rowCells(model, model.CurGrid, model.CurRow);
+    if (!cells || model.CurCol < 1 || model.CurCol > kPlanCols) return 0;
+    LifeCellRec& cell = (*cells)[model.CurCol - 1];
+    cell.Kingaku = cell.LoanKingaku = int32_t(platform::vb::Val(entry));
+    return 1;
+}
+
+int SubSealKindRemove(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model, int16_t sealNo)
+{
+    int failures = 0;
+    const auto removeFrom = [&](int16_t grid, int16_t row) {
+        auto* cells = rowCells(model, grid, row);
+        for (LifeCellRec& cell : *cells) {
+            if (cell.SealCd != sealNo) continue;
+            if (cell.SealPoint == 1) {
+                basLifeLoan::LoanKey key;
+                key.KojinCd = kojinCd;
+                key.GyouNo = row;
+                key.SubKojinCd = grid == 1 ? 0 : model.MemberRows[size_t(row)].SubKojinCd;
+                if (!basLifeLoan::FncLoanDelete(db, key, cell.Age)) ++failures;
+            }
+            clearKeepingAge(cell);
+        }
+    };
+    for (int16_t r = 1; r <= kGoalRows; ++r) removeFrom(1, r);
+    for (int16_t r = 0; r < int16_t(model.MemberRows.size()); ++r) removeFrom(2, r);
+    return failures;
 }
 
 LoanTransfer FncLoanTransfer(common::clsDBIO& db, int32_t kojinCd, LifePlanModel& model,
@@ -194,12 +239,36 @@ LoanTransfer FncLoanTransfer(common::clsDBIO& db, int32_t kojinCd, LifePlanModel
     return LoanTransfer::Placed;
 }
 
-std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db)
+std::vector<PlanPerson> FncPlanPersons(common::clsDBIO& db, int32_t kojinCd)
+{
+    std::vector<PlanPerson> persons;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + kFamilyTable,
+                  QStringLiteral(" WHERE KojinCd = %1 ORDER BY SubKojinCd").arg(kojinCd));
+    if (h < 1) return persons;
+    do {
+        PlanPerson p;
+        p.SubKojinCd = db.GetData(h, QStringLiteral("SubKojinCd"), 0).toInt();
+        p.Nm = db.GetData(h, QStringLiteral("Nm"), QString()).toString().trimmed();
+        p.Sex = db.GetData(h, QStringLiteral("Sex"), 0).toInt();
+        p.Birthday = db.GetData(h, QStringLiteral("Birthday"), 0).toInt();
+        p.Zokugara = db.GetData(h, QStringLiteral("Zokugara"), QString()).toString();
+        p.KazokuCd = db.GetData(h, QStringLiteral("KazokuCd"), 0).toInt();
+        p.OrbwideFlg = db.GetData(h, QStringLiteral("OrbwideFlg"), 0).toInt();
+        if (p.SubKojinCd >= 1) persons.push_back(p);
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return persons;
+}
+
+std::vector<std::pair<int32_t, QString>> FncPlanList(common::clsDBIO& db, int orbwideFlg)
 {
     std::vector<std::pair<int32_t, QString>> plans;
-    const int16_t h =
-        db.RcOpen(QStringLiteral("SELECT KojinCd, Nm"), QStringLiteral(" FROM ") + kFamilyTable,
-                  QStringLiteral(" WHERE SubKojinCd = 1 ORDER BY KojinCd"));
+    const QString only =
+        orbwideFlg < 0 ? QString() : QStringLiteral(" AND OrbwideFlg = %1").arg(orbwideFlg);
+    const int16_t h = db.RcOpen(
+        QStringLiteral("SELECT KojinCd, Nm"), QStringLiteral(" FROM ") + kFamilyTable,
+        QStringLiteral(" WHERE SubKojinCd = 1") + only + QStringLiteral(" ORDER BY KojinCd"));
     if (h < 1) return plans;
     do
         plans.emplace_back(db.GetData(h, QStringLiteral("KojinCd"), 0).toInt(),

@@ -1,16 +1,58 @@
 #include "lifeplanner/program/LifeProgram.h"
 
 #include "common/ui/WindowRegistry.h"
+#include "lifeplanner/app/basLifeMain.h"
+#include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/loan/frmLoan02.h"
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
 
 namespace lifeplanner {
+
+void SubConnectPlanDialogs(frmPlan* sheet)
+{
+    using common::WindowRegistry;
+    const auto owner = [sheet]() -> QWidget* {
+        if (QWidget* main = basLifeMain::MainForm().data()) return main;
+        return sheet;
+    };
+    QObject::connect(sheet, &frmPlan::NumpadRequested, sheet, [sheet, owner](int32_t value) {
+        auto* pad = WindowRegistry::CreateAs<frmNumpad>(frmNumpad::kFormName, owner());
+        if (!pad) return;
+        pad->setAttribute(Qt::WA_DeleteOnClose);
+        pad->setTextLen(5);
+        pad->setAtai(value);
+        QObject::connect(pad, &frmNumpad::CmdClick, sheet, &frmPlan::EvtNumpad_CmdClick);
+        QObject::connect(pad, &frmNumpad::CmdLoanClick, sheet, &frmPlan::EvtNumpad_CmdLoanClick);
+        QObject::connect(pad, &frmNumpad::ULoadForm, sheet, &frmPlan::EvtNumpad_ULoadForm);
+        sheet->setNumpad(pad);
+        pad->show();
+    });
+    QObject::connect(sheet, &frmPlan::PrintRequested, sheet, [sheet, owner] {
+        auto* dialog = WindowRegistry::CreateAs<frmPr01>(frmPr01::kFormName, owner());
+        if (!dialog) return;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setTitleCap(QStringLiteral("ライフデザインシートを印刷します。"));
+        dialog->setPRCap(
+            QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+        // The sheet is laid out on A4 landscape.
+        dialog->setPaper(9, 2);
+        QObject::connect(dialog, &frmPr01::CmdPrStart, sheet, [sheet, dialog] {
+            dialog->setPrintDone(sheet->EvtPrSelect_CmdPrStart());
+        });
+        QObject::connect(dialog, &frmPr01::SetCancelFlag, sheet,
+                         &frmPlan::EvtPrSelect_SetCancelFlag);
+        QObject::connect(dialog, &frmPr01::ULoadForm, sheet, &frmPlan::EvtPrSelect_ULoadForm);
+        sheet->setPrintDialog(dialog);
+        dialog->show();
+    });
+}
 
 void SubRegisterProgramWindows()
 {
@@ -28,6 +70,7 @@ void SubRegisterProgramWindows()
         QObject::connect(&owner, &LifeLoanOwner::InputClosed, sheet, &frmPlan::EvtLoan02_ULoadForm);
         QObject::connect(&owner, &LifeLoanOwner::ResultClosed, sheet,
                          [sheet] { sheet->EvtLoan03_ULoadForm(); });
+        SubConnectPlanDialogs(sheet);
         return sheet;
     });
     WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
@@ -44,6 +87,8 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
         return new frmNumpad(life().LifeIni(), parent);
     });
+    WindowRegistry::Register(frmCalIco::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmCalIco(parent); });
     WindowRegistry::Register(frmPr01::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmPr01(parent); });
 }

@@ -507,6 +507,15 @@ void FlexGrid::ShowCell(int row, int col)
 int FlexGrid::MouseRow() const { return d->mouseRow; }
 int FlexGrid::MouseCol() const { return d->mouseCol; }
 
+void FlexGrid::CellAt(const QPoint& viewportPos, int& row, int& col) const
+{
+    const int fixedH = fixedExtent(verticalHeader(), FixedRows());
+    const int fixedW = fixedExtent(horizontalHeader(), FixedCols());
+    row = sectionAt(verticalHeader(), FixedRows(), fixedH, viewportPos.y(), rowAt(viewportPos.y()));
+    col = sectionAt(horizontalHeader(), FixedCols(), fixedW, viewportPos.x(),
+                    columnAt(viewportPos.x()));
+}
+
 // ---- sorting and redraw ---------------------------------------------------------------------
 
 void FlexGrid::setSort(int order)

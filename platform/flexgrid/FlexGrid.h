@@ -219,6 +219,9 @@ public:
     void ShowCell(int row, int col);
     int MouseRow() const;
     int MouseCol() const;
+    // The cell under a point of the viewport, fixed rows and columns included; -1 for a row or
+    // column outside the cells.
+    void CellAt(const QPoint& viewportPos, int& row, int& col) const;
 
     // Sorting: rows below the fixed rows, by columns Col..ColSel, stable.
     void setSort(int order);

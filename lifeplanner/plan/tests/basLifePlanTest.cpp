@@ -4,6 +4,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/data/basLifeLoan.h"
 #include "lifeplanner/plan/basLifePlan.h"
 #include "platform/testing/TestSupport.h"
 
@@ -310,6 +311,181 @@ TEST_F(LifePlanTest, PlanZeroStoresNothing)
     const int32_t before = count("1 = 1");
     EXPECT_TRUE(basLifePlan::SubPlanSave(db, 0, model));
     EXPECT_EQ(count("1 = 1"), before);
+}
+
+// Picks sticker 20 (category 4, budget 150) in the palette.
+void pick(LifePlanModel& model, int16_t code, int16_t kubun, float budget)
+{
+    model.CurSealCd = code;
+    model.CurSealKubun = kubun;
+    model.CurSealNm = QStringLiteral("車");
+    model.CurSealBmpNm = LifeTemplates::stickerFileName(code);
+    model.CurSealYosan = budget;
+}
+
+int32_t loans(common::clsDBIO& db)
+{
+    return db.GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1"));
+}
+
+TEST_F(LifePlanTest, StickersArePlacedWithTheirBudgetUnlessTheCellOrRowRefusesThem)
+{
+    ASSERT_TRUE(show(1));
+    pick(model, 20, 4, 150);
+    EXPECT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 1, 1, 7),
+              basLifePlan::SealSet::Placed);
+    const LifeCellRec& goal = model.GoalCells[0][7];
+    EXPECT_EQ(goal.SealCd, 20);
+    EXPECT_EQ(goal.SealPoint, 1);
+    EXPECT_EQ(goal.Kingaku, 150);
+    EXPECT_EQ(goal.LoanKingaku, 150);
+    EXPECT_EQ(goal.Age, 37);
+    EXPECT_EQ(QFileInfo(goal.SealBmpPath).fileName(), LifeTemplates::stickerFileName(20));
+
+    // A housing sticker belongs to the family goals; a person's cell keeps what it held.
+    pick(model, 1, 1, 3000);
+    const LifeCellRec before = model.MemberRows[4].Cells[20];
+    EXPECT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 2, 4, 20),
+              basLifePlan::SealSet::HousingOnPerson);
+    EXPECT_EQ(model.MemberRows[4].Cells[20].SealCd, before.SealCd);
+
+    // A later year of a loan refuses a sticker; its first year gives the whole loan up for it.
+    startLoanOn(model, 1, 3, 11);
+    LoanSetting loan;
+    loan.StartYear = 2010;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {400, 90, 90, 90}),
+              basLifePlan::LoanTransfer::Placed);
+    pick(model, 20, 4, 150);
+    EXPECT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 1, 3, 12),
+              basLifePlan::SealSet::LoanYear);
+    EXPECT_EQ(model.GoalCells[2][12].LoanKingaku, 90);
+    basLifePlan::EraseResult erased;
+    EXPECT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 1, 3, 10, &erased),
+              basLifePlan::SealSet::Placed);
+    EXPECT_EQ(erased.first, 10);
+    EXPECT_EQ(erased.last, 13);
+    EXPECT_EQ(model.GoalCells[2][10].SealCd, 20);
+    for (int c : {11, 12, 13}) EXPECT_FALSE(model.GoalCells[2][c].occupied()) << c;
+    EXPECT_EQ(loans(db), 0);
+}
+
+TEST_F(LifePlanTest, TheEraserTakesTheWholeItemThatCoversTheCell)
+{
+    ASSERT_TRUE(show(1));
+    startLoanOn(model, 2, 1, 21);  // the father's second row, 2020
+    LoanSetting loan;
+    loan.StartYear = 2020;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {300, 80, 80}),
+              basLifePlan::LoanTransfer::Placed);
+    pick(model, 20, 4, 150);
+    ASSERT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 2, 1, 23),
+              basLifePlan::SealSet::Placed);  // right after the loan: an item of its own
+
+    const auto erased = basLifePlan::SubCellErase(db, 1, model, 2, 1, 21);  // a later year
+    EXPECT_EQ(erased.first, 20);
+    EXPECT_EQ(erased.last, 22);
+    EXPECT_TRUE(erased.loanDeleted);
+    for (int c : {20, 21, 22}) EXPECT_FALSE(model.MemberRows[1].Cells[c].occupied()) << c;
+    EXPECT_EQ(model.MemberRows[1].Cells[21].Age, 51);  // the column's age stays
+    EXPECT_EQ(model.MemberRows[1].Cells[23].SealCd, 20);
+    EXPECT_EQ(loans(db), 0);
+
+    const auto single = basLifePlan::SubCellErase(db, 1, model, 2, 1, 23);
+    EXPECT_EQ(single.first, 23);
+    EXPECT_EQ(single.last, 23);
+    EXPECT_FALSE(model.MemberRows[1].Cells[23].occupied());
+}
+
+struct BudgetCase
+{
+    const char* name;
+    const char* text;
+    int16_t grid, row, col;
+    int16_t result;
+    int32_t amount;  // of goal row 1, column 3 afterwards
+};
+
+class BudgetEntry : public LifePlanTest, public ::testing::WithParamInterface<BudgetCase>
+{
+};
+
+TEST_P(BudgetEntry, GoesToTheCurrentDataCellOnly)
+{
+    ASSERT_TRUE(show(1));
+    pick(model, 20, 4, 150);
+    ASSERT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 1, 1, 2),
+              basLifePlan::SealSet::Placed);
+    const BudgetCase& c = GetParam();
+    model.CurGrid = c.grid;
+    model.CurRow = c.row;
+    model.CurCol = c.col;
+    EXPECT_EQ(basLifePlan::FncBudgetEnter(model, QString::fromUtf8(c.text)), c.result);
+    EXPECT_EQ(model.GoalCells[0][2].LoanKingaku, c.amount);
+    EXPECT_EQ(model.GoalCells[0][2].Kingaku, c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifePlan, BudgetEntry,
+                         ::testing::Values(BudgetCase{"Typed", " 120 ", 1, 1, 3, 1, 120},
+                                           BudgetCase{"Empty", "  ", 1, 1, 3, 0, 150},
+                                           BudgetCase{"Minus", "-5", 1, 1, 3, -1, 150},
+                                           BudgetCase{"HeadingRow", "99", 1, 0, 3, 0, 150},
+                                           BudgetCase{"HeadingColumn", "99", 1, 1, 0, 0, 150},
+                                           BudgetCase{"PersonBeyondThePersons", "99", 2, 6, 3, 0,
+                                                      150}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifePlanTest, ADeletedStickerKindLeavesEveryRowAndItsLoansGo)
+{
+    ASSERT_TRUE(show(1));
+    pick(model, 40, 3, 10);
+    for (const auto& [grid, row, col] : {std::tuple{1, 1, 0}, {1, 5, 79}, {2, 0, 0}, {2, 5, 30}})
+        ASSERT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, int16_t(grid), int16_t(row), col),
+                  basLifePlan::SealSet::Placed);
+    model.CurGrid = 1;
+    model.CurRow = 2;
+    model.CurCol = 41;
+    LoanSetting loan;
+    loan.StartYear = 2040;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {20, 20}),
+              basLifePlan::LoanTransfer::Placed);
+    ASSERT_EQ(loans(db), 1);
+    pick(model, 20, 4, 150);
+    ASSERT_EQ(basLifePlan::FncSealSet(db, 1, model, pictures, 1, 4, 4),
+              basLifePlan::SealSet::Placed);
+
+    EXPECT_EQ(basLifePlan::SubSealKindRemove(db, 1, model, 40), 0);
+    EXPECT_FALSE(model.GoalCells[0][0].occupied());
+    EXPECT_FALSE(model.GoalCells[4][79].occupied());
+    EXPECT_FALSE(model.MemberRows[0].Cells[0].occupied());
+    EXPECT_FALSE(model.MemberRows[5].Cells[30].occupied());
+    EXPECT_FALSE(model.GoalCells[1][40].occupied());
+    EXPECT_FALSE(model.GoalCells[1][41].occupied());
+    EXPECT_EQ(model.GoalCells[3][4].SealCd, 20);  // another kind stays
+    EXPECT_EQ(loans(db), 0);
+}
+
+TEST_F(LifePlanTest, AMembersLoanStillOpensAfterAnEarlierMemberLeft)
+{
+    ASSERT_TRUE(show(1));
+    startLoanOn(model, 2, 4, 31);  // the child's first row, 2030
+    LoanSetting loan;
+    loan.StartYear = 2030;
+    loan.Kikan = 3;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {50, 50, 50}),
+              basLifePlan::LoanTransfer::Placed);
+    ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
+    ASSERT_TRUE(
+        db.DbDelete(QStringLiteral("L_家族"), QStringLiteral("KojinCd = 1 AND SubKojinCd = 2")));
+    ASSERT_TRUE(show(1));
+    // The child's first row is now sheet row 2; the loan opens from any of its years.
+    basLifeLoan::LoanKey key{1, 2, 3};
+    LoanSetting found;
+    EXPECT_EQ(basLifeLoan::FncLoanRead(db, key, model.MemberRows[2].Cells[31].Age, found), 1);
+    EXPECT_EQ(found.StartYear, 2030);
+    EXPECT_EQ(found.Kikan, 3);
+    // Its other row holds no loan.
+    key.GyouNo = 3;
+    EXPECT_EQ(basLifeLoan::FncLoanRead(db, key, model.MemberRows[3].Cells[31].Age, found), 0);
 }
 
 }  // namespace

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,7 +20,12 @@
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/loan/frmNumpad.h"
+#include "lifeplanner/plan/frmAddBmp.h"
+#include "lifeplanner/plan/frmCalIco.h"
+#include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
+#include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 
@@ -39,12 +54,24 @@ protected:
         // A goal sticker at the father's age 35 (2005) and her first-row sticker at age 6.
         for (const char* row : {"1, 0, 1, 35, 1, 1, 1, 3000, 3000", "1, 2, 1, 6, 1, 2, 13, 50, 50"})
             ASSERT_TRUE(s.Db->DbInsert(QStringLiteral("L_ライフプラン"), QString::fromUtf8(row)));
-        common::WindowRegistry::Register(
-            frmPlan::kFormName, [](QWidget* parent) -> QWidget* { return new frmPlan(parent); });
+        common::WindowRegistry::Register(frmPlan::kFormName, [](QWidget* parent) -> QWidget* {
+            auto* sheet = new frmPlan(parent);
+            SubConnectPlanDialogs(sheet);
+            return sheet;
+        });
+        common::WindowRegistry::Register(frmNumpad::kFormName, [](QWidget* parent) -> QWidget* {
+            return new frmNumpad(life().LifeIni(), parent);
+        });
+        common::WindowRegistry::Register(frmLifeKazoku::kFormName, [](QWidget* parent) -> QWidget* {
+            return new frmLifeKazoku(parent);
+        });
+        common::WindowRegistry::Register(frmCalIco::kFormName, [](QWidget* parent) -> QWidget* {
+            return new frmCalIco(parent);
+        });
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes.append(r.prompt);
-                return int16_t(common::basModalShow::vbOK);
+                return answer;
             });
     }
     void TearDown() override
@@ -83,6 +110,57 @@ protected:
     FlexGrid* persons = nullptr;
     FlexGrid* totals = nullptr;
     QStringList boxes;
+    int16_t answer = common::basModalShow::vbOK;
+
+    frmCalIco* palette() const { return qobject_cast<frmCalIco*>(sheet->stickerPalette()); }
+    // Presses the sticker of `code` in the palette, as the start of a drag does.
+    void pick(int16_t code)
+    {
+        frmCalIco* p = palette();
+        ASSERT_NE(p, nullptr);
+        for (int i = 1; i <= p->SealCount(); ++i)
+            if (p->SealList(i).SealNo.toInt() == code) {
+                auto* image = p->findChild<QLabel*>(QStringLiteral("imgTheme%1").arg(i));
+                ASSERT_NE(image, nullptr);
+                QTest::mousePress(image, Qt::LeftButton);
+                QTest::mouseRelease(image, Qt::LeftButton);
+                return;
+            }
+        FAIL() << "sticker " << code << " not offered";
+    }
+    void pickEraser()
+    {
+        auto* eraser = palette()->findChild<QLabel*>(QStringLiteral("imgErase"));
+        ASSERT_NE(eraser, nullptr);
+        QTest::mousePress(eraser, Qt::LeftButton);
+        QTest::mouseRelease(eraser, Qt::LeftButton);
+    }
+    // The drag ends over a cell of the grid: the window system sends enter, move and drop.
+    void dropOn(FlexGrid* grid, int row, int col)
+    {
+        grid->ShowCell(row, col);
+        QApplication::processEvents();
+        const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+        QMimeData data;
+        data.setData(frmPlan::kStickerMime, QByteArray::number(life().Plan.CurSealCd));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &drop);
+        QApplication::processEvents();
+    }
+    void padType(const QString& digits)
+    {
+        QWidget* pad = sheet->numpad();
+        ASSERT_NE(pad, nullptr);
+        for (QChar d : digits)
+            QTest::mouseClick(pad->findChild<QPushButton*>(QStringLiteral("cmdNumber_%1").arg(d)),
+                              Qt::LeftButton);
+        QTest::mouseClick(pad->findChild<QPushButton*>(QStringLiteral("cmdKinyu")), Qt::LeftButton);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(frmPlanTest, OpensByNameWithThePlansAndShowsTheFirst)
@@ -185,6 +263,320 @@ TEST_F(frmPlanTest, ClosingSavesAndReleasesTheModel)
                                                    "AND Age = 109 AND SealCd = 37")),
               1);
 }
+
+TEST_F(frmPlanTest, StickersDroppedAndBudgetsTypedSurviveSwitchingPlans)
+{
+    open();
+    ASSERT_NE(palette(), nullptr);
+    // The car (26, budget 250) on family goal 2 in 2003, then 180 typed on the pad.
+    pick(26);
+    dropOn(goals, 2, 4);
+    EXPECT_EQ(goals->TextMatrix(2, 4), QStringLiteral("250"));
+    EXPECT_TRUE(goals->Cell(platform::flexgrid::flexcpPicture, 2, 4).isValid());
+    EXPECT_EQ(totals->TextMatrix(0, 4), QStringLiteral("250"));
+    padType(QStringLiteral("180"));
+    EXPECT_EQ(sheet->numpad(), nullptr);  // the pad closes after 記入
+    EXPECT_EQ(goals->TextMatrix(2, 4), QStringLiteral("180"));
+    EXPECT_EQ(totals->TextMatrix(0, 4), QStringLiteral("180"));
+    // Her school (14) on her first row at age 6 replaces the sticker there.
+    pick(14);
+    dropOn(persons, 2, 17);
+    EXPECT_EQ(persons->TextMatrix(2, 17), QStringLiteral("6歳\n\n100"));
+    EXPECT_EQ(life().Plan.MemberRows[2].Cells[16].SealCd, 14);
+    // A year before her birth takes nothing.
+    dropOn(persons, 2, 3);
+    EXPECT_FALSE(life().Plan.MemberRows[2].Cells[2].occupied());
+    const QString total17 = totals->TextMatrix(0, 17);
+
+    choose(QStringLiteral("鈴木"));
+    choose(QStringLiteral("山田一郎"));
+    EXPECT_EQ(goals->TextMatrix(2, 4), QStringLiteral("180"));
+    EXPECT_EQ(persons->TextMatrix(2, 17), QStringLiteral("6歳\n\n100"));
+    EXPECT_EQ(totals->TextMatrix(0, 4), QStringLiteral("180"));
+    EXPECT_EQ(totals->TextMatrix(0, 17), total17);
+    EXPECT_EQ(totals->TextMatrix(0, 6), QStringLiteral("3,000"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
+TEST_F(frmPlanTest, HousingBelongsToTheGoalsAndStartsItsLoanThere)
+{
+    open();
+    QSignalSpy loanAsked(sheet, &frmPlan::LoanShowRequested);
+    pick(1);
+    dropOn(persons, 0, 5);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QStringLiteral("住宅関連のシ－ルは家族の目標に貼り付けてください。"));
+    EXPECT_FALSE(life().Plan.MemberRows[0].Cells[4].occupied());
+    EXPECT_EQ(sheet->ChgFlg, 1);  // a refused drop marks the sheet all the same
+
+    dropOn(goals, 3, 11);
+    ASSERT_EQ(loanAsked.size(), 1);
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(life().CurLoan.KounyuKingaku, 3000.0f);
+    EXPECT_EQ(life().CurLoan.StartYear, 2010);
+    EXPECT_EQ(sheet->numpad(), nullptr);
+    // The simulation hands back three years; the sheet is usable once the result closes.
+    sheet->EvtLoan02_ULoadForm(2);
+    EXPECT_FALSE(sheet->isEnabled());
+    sheet->EvtLoan03_CmdTenki({600, 100, 100});
+    sheet->EvtLoan03_ULoadForm();
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(goals->TextMatrix(3, 11), QStringLiteral("600"));
+    EXPECT_EQ(goals->TextMatrix(3, 13), QStringLiteral("100"));
+    EXPECT_EQ(totals->TextMatrix(0, 12), QStringLiteral("100"));
+
+    // A sticker on a later year of the loan is refused; the eraser there asks first.
+    pick(26);
+    dropOn(goals, 3, 12);
+    EXPECT_EQ(boxes.last(), QStringLiteral("この欄はすでにローン設定がおこなわれています。\r\n"
+                                           "シールはローンを設定していない欄に貼ってください。"));
+    pickEraser();
+    EXPECT_EQ(life().Plan.CurSealCd, 999);
+    answer = common::basModalShow::vbCancel;
+    dropOn(goals, 3, 13);
+    EXPECT_EQ(boxes.last(), QStringLiteral("ローン設定を削除します。よろしいですか。"));
+    EXPECT_EQ(goals->TextMatrix(3, 12), QStringLiteral("100"));
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 1);
+    answer = common::basModalShow::vbOK;
+    dropOn(goals, 3, 13);
+    for (int c : {11, 12, 13}) EXPECT_EQ(goals->TextMatrix(3, c), QString()) << c;
+    EXPECT_EQ(totals->TextMatrix(0, 11), QStringLiteral("0"));
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
+}
+
+// Types into a cell of the settings' grid as a person does: F2 on the cell, the text, Enter.
+void typeCell(FlexGrid* grid, int row, int col, const QString& text)
+{
+    // The editor of the cell before is gone first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grid->Select(row, col);
+    QTest::keyClick(grid->viewport(), Qt::Key_F2);
+    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+    ASSERT_NE(editor, nullptr) << row << "," << col;
+    // Japanese text arrives committed by the input method, the rest as keys.
+    bool ascii = true;
+    for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
+    if (ascii) {
+        QTest::keyClicks(editor, text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(editor, &commit);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitches)
+{
+    open();
+    choose(QStringLiteral("＜新規＞"));
+    auto* settings = sheet->findChild<frmLifeKazoku*>();
+    if (!settings)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<frmLifeKazoku*>(w)) settings = k;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_NE(grid, nullptr);
+
+    // A bad birth date is refused and nothing is stored.
+    typeCell(grid, 1, 1, QStringLiteral("佐藤"));
+    typeCell(grid, 1, 2, QStringLiteral("2001/02/29"));
+    typeCell(grid, 1, 3, QStringLiteral("男"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("本人"));
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last(), QStringLiteral("生年月日を正しく入力してください。"));
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_家族"), QStringLiteral("Nm = '佐藤'")), 0);
+
+    grid->setTextMatrix(1, 2, QString());
+    typeCell(grid, 1, 2, QStringLiteral("1980/06/01"));
+    typeCell(grid, 2, 1, QStringLiteral("みく"));
+    typeCell(grid, 2, 2, QStringLiteral("2010/04/01"));
+    typeCell(grid, 2, 3, QStringLiteral("女"));
+    typeCell(grid, 2, 4, QStringLiteral("長女"));
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Plans 1 and 3 are stored: the new one is 4, shown at once, with her stickers.
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(life().SelKojinCd, 4);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("佐藤"));
+    EXPECT_EQ(combo->itemText(combo->count() - 1), QStringLiteral("＜新規＞"));
+    EXPECT_EQ(goals->TextMatrix(0, 1), QStringLiteral("   2026年"));
+    // She is 16 in 2026: her stickers at 6 and 12 lie before the sheet, 15 too; 18 in 2028.
+    EXPECT_EQ(life().Plan.MemberRows[2].Cells[2].SealCd, 19);
+    EXPECT_EQ(persons->TextMatrix(2, 3), QStringLiteral("18歳\n\n200"));
+
+    // Then the car on a goal, a budget on the pad, and away and back.
+    pick(26);
+    dropOn(goals, 1, 2);
+    padType(QStringLiteral("300"));
+    const QString total2 = totals->TextMatrix(0, 2);
+    const QString total3 = totals->TextMatrix(0, 3);
+    EXPECT_EQ(total2, QStringLiteral("300"));
+    choose(QStringLiteral("山田一郎"));
+    choose(QStringLiteral("佐藤"));
+    EXPECT_EQ(goals->TextMatrix(1, 2), QStringLiteral("300"));
+    EXPECT_EQ(totals->TextMatrix(0, 2), total2);
+    EXPECT_EQ(totals->TextMatrix(0, 3), total3);
+}
+
+TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
+{
+    open();
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("pictures"));
+    for (const auto& [name, height] :
+         {std::pair{"flat.bmp", 16}, std::pair{"garden.bmp", 32}, std::pair{"abcdefghi.bmp", 32}}) {
+        QImage image(32, height, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        ASSERT_TRUE(image.save(folder + QString::fromLatin1(name), "BMP"));
+    }
+    const int before = palette()->SealCount();
+    QTest::mouseClick(palette()->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    auto* add = palette()->findChild<frmAddBmp*>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(palette()->isEnabled());
+    EXPECT_FALSE(add->SubBmpChoose(folder + QStringLiteral("flat.bmp")));
+    EXPECT_EQ(boxes.last(), QStringLiteral("ライフデザインに使うビットマップファイルはサイズが\n"
+                                           "32×32ドットのものにしてください"));
+    // A name of 13 bytes is refused at OK, and nothing is stored.
+    ASSERT_TRUE(add->SubBmpChoose(folder + QStringLiteral("abcdefghi.bmp")));
+    QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    EXPECT_EQ(boxes.last(), QStringLiteral("ファイル名は半角８文字､全角４文字までにしてください｡"));
+    ASSERT_NE(palette()->findChild<frmAddBmp*>(), nullptr);
+
+    ASSERT_TRUE(add->SubBmpChoose(folder + QStringLiteral("garden.bmp")));
+    QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtTheme")),
+                     QStringLiteral("niwa"));
+    QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtKingaku")),
+                     QStringLiteral("45"));
+    QTest::mouseClick(add->findChild<QRadioButton*>(QStringLiteral("optKind3")), Qt::LeftButton);
+    QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(palette()->isEnabled());
+    ASSERT_EQ(palette()->SealCount(), before + 1);
+    const auto& added = palette()->SealList(palette()->SealCount());
+    EXPECT_EQ(added.SealNm, QStringLiteral("niwa"));
+    EXPECT_EQ(added.SealBmpNm, QStringLiteral("garden.bmp"));
+    EXPECT_EQ(added.SealYosan, 45);
+    EXPECT_EQ(added.SealKubun, 3);
+}
+
+TEST_F(frmPlanTest, PlanSettingsDeleteAMemberThenTheWholePlan)
+{
+    open();
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    frmLifeKazoku* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<frmLifeKazoku*>(w)) settings = k;
+    ASSERT_NE(settings, nullptr);
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_EQ(grid->TextMatrix(2, 1), QStringLiteral("花子"));
+
+    // The main person cannot go alone.
+    grid->Select(1, 1);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit2")),
+                      Qt::LeftButton);
+    EXPECT_EQ(boxes.last(), QStringLiteral("主となる人の一行削除はできません。"));
+
+    answer = common::basModalShow::vbYes;
+    grid->Select(2, 1);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit2")),
+                      Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QString());
+    EXPECT_EQ(persons->TextMatrix(2, 0), QString());  // the sheet shows the plan without her
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ライフプラン"),
+                                    QStringLiteral("KojinCd = 1 AND SubKojinCd = 2")),
+              0);
+
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit3")),
+                      Qt::LeftButton);
+    EXPECT_EQ(combo->findText(QStringLiteral("山田一郎")), -1);
+    EXPECT_EQ(life().SelKojinCd, 0);
+    EXPECT_EQ(goals->TextMatrix(0, 1), QString());
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_家族"), QStringLiteral("KojinCd = 1")), 0);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("主"));
+
+    // Closing reports the plans left; the sheet shows the first one.
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit0")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(life().SelKojinCd, 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("鈴木"));
+}
+
+struct DeleteCase
+{
+    const char* name;
+    int16_t code;
+    bool asks;
+};
+
+class PaletteDelete : public frmPlanTest, public ::testing::WithParamInterface<DeleteCase>
+{
+};
+
+TEST_P(PaletteDelete, BuiltInStickersStayOthersAskAndLeaveTheSheet)
+{
+    const DeleteCase& c = GetParam();
+    // A sticker kind of the user's own with a picture of its own.
+    const QString folder = life().LifeFolder() + LifeTemplates::kLifebmp;
+    ASSERT_TRUE(QFile::copy(folder + LifeTemplates::stickerFileName(21),
+                            folder + QStringLiteral("mine.bmp")));
+    for (int16_t code : {int16_t(38), int16_t(1002)})
+        ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_シール"),
+                                        QStringLiteral("%1, '自作', 'mine.bmp', 5, 3").arg(code)));
+    open();
+    pick(c.code);
+    // The housing loan sticker would start a loan, which hides the palette: it is only picked.
+    const bool placed = c.code != 1000;
+    if (placed) {
+        dropOn(goals, 4, 30);
+        ASSERT_EQ(life().Plan.GoalCells[3][29].SealCd, c.code);
+    }
+    QSignalSpy deleted(palette(), &frmCalIco::CmdClick);
+    QTest::mouseClick(palette()->findChild<QPushButton*>(QStringLiteral("cmdEdit2")),
+                      Qt::LeftButton);
+    auto* ask = palette()->findChild<QDialog*>(QStringLiteral("frmCaldel"));
+    if (!c.asks) {
+        EXPECT_EQ(ask, nullptr);
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.last(), QStringLiteral("このシールは削除できません。"));
+        if (placed) EXPECT_EQ(life().Plan.GoalCells[3][29].SealCd, c.code);
+        return;
+    }
+    ASSERT_NE(ask, nullptr);
+    EXPECT_FALSE(palette()->isEnabled());
+    QTest::mouseClick(ask->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(palette()->isEnabled());
+    ASSERT_EQ(deleted.size(), 1);
+    EXPECT_FALSE(life().Plan.GoalCells[3][29].occupied());
+    EXPECT_EQ(goals->TextMatrix(4, 30), QString());
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_シール"),
+                                    QStringLiteral("SealNo = %1").arg(c.code)),
+              0);
+    for (int i = 1; i <= palette()->SealCount(); ++i)
+        EXPECT_NE(palette()->SealList(i).SealNo.toInt(), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(frmPlan, PaletteDelete,
+                         ::testing::Values(DeleteCase{"Code37", 37, false},
+                                           DeleteCase{"Code38", 38, true},
+                                           DeleteCase{"Code1000", 1000, false},
+                                           DeleteCase{"Code1001", 1001, false},
+                                           DeleteCase{"Code1002", 1002, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lifeplanner

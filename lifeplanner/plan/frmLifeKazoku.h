@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "lifeplanner/plan/basLifeKazoku.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace platform::flexgrid {
+class FlexGrid;
+}
+
+namespace lifeplanner {
+
+// "ライフプラン設定": the plans and the persons of one plan. The user types or changes the
+// persons in the grid and registers them; a new person gets the default education stickers.
+// While it is open the application's modal flag is set, so the design sheet does not close.
+class frmLifeKazoku : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kFormName = QStringLiteral("frmLifeKazoku");
+
+    explicit frmLifeKazoku(QWidget* parent = nullptr);
+    ~frmLifeKazoku() override;
+
+    // The plan to show when the window opens; 0 a new plan.
+    void setProCode(int32_t code);
+
+    // The buttons: 0 閉じる, 1 登録, 2 １行削除, 3 削除, 4 画面クリア.
+    void cmdEdit_Click(int index);
+    void SubKazokuListSet();
+    void SubKazokuGridClear();
+    // The grid's rows as typed, the main person first.
+    std::vector<basLifeKazoku::KazokuRow> gridRows() const;
+    bool FncKazokuEntry();
+    // "１行削除" on the grid's row, "削除" of the plan shown: true after a stored person or plan
+    // was deleted.
+    bool FncKazokuRowDelete(int row);
+    bool FncKazokuAllDelete();
+
+Q_SIGNALS:
+    // 0 the plan was deleted, 1 registered, 2 closed, 3 a member deleted, 4 the family registry
+    // changed a member: with the plan's code and name.
+    void CmdClick(int16_t message, int32_t code, const QString& name);
+    void CmdCancel(int16_t state);
+    void ULoadForm();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SubKazokuGridSet();
+    void lstKazokuClick();
+    void beforeEdit(int row, int col, bool& cancel);
+    void afterEdit(int row, int col);
+    bool familyEmpty() const;
+    void emptyRow(int row);
+
+    QListWidget* m_lstKazoku = nullptr;
+    platform::flexgrid::FlexGrid* m_grdKazoku = nullptr;
+    QPushButton* m_cmdEdit[5] = {};
+    QPushButton* m_cmdOrbKazoku = nullptr;
+    int32_t m_code = 0;
+    QString m_name;
+    bool m_closingByProgram = false;
+    bool m_unloaded = false;
+};
+
+}  // namespace lifeplanner

@@ -1,0 +1,159 @@
+#include "platform/flexgrid/FlexGridStack.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+namespace platform::flexgrid {
+
+FlexGridStack::FlexGridStack(QWidget* parent) : QWidget(parent)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addStretch(1);
+}
+
+FlexGridStack::~FlexGridStack() = default;
+
+FlexGrid* FlexGridStack::addGrid(const QString& name)
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* grid = new FlexGrid(box);
+    grid->setObjectName(name);
+    row->addWidget(grid);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The last grid carries the one horizontal scroll bar of the stack.
+    for (FlexGrid* above : m_grids) above->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_layout->insertWidget(m_layout->count() - 1, box);
+    m_grids.push_back(grid);
+    m_slots.push_back({box, grid, true});
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, grid](int value) { follow(grid, value); });
+    grid->viewport()->installEventFilter(this);
+    grid->viewport()->setAcceptDrops(!m_dropFormat.isEmpty());
+    return grid;
+}
+
+FlexGrid* FlexGridStack::grid(int index) const
+{
+    return index >= 0 && index < count() ? m_grids[size_t(index)] : nullptr;
+}
+
+int FlexGridStack::indexOf(const QObject* grid) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (m_grids[size_t(i)] == grid || m_grids[size_t(i)]->viewport() == grid) return i;
+    return -1;
+}
+
+void FlexGridStack::setColWidth(int col, int twips)
+{
+    for (FlexGrid* g : m_grids) g->setColWidth(col, twips);
+}
+
+void FlexGridStack::setVerticalScroll(int index, bool on)
+{
+    if (index < 0 || index >= count()) return;
+    Slot& slot = m_slots[size_t(index)];
+    slot.vertical = on;
+    slot.grid->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int bar = on ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slot.grid);
+    slot.box->layout()->setContentsMargins(0, 0, bar, 0);
+}
+
+bool FlexGridStack::verticalScroll(int index) const
+{
+    return index >= 0 && index < count() && m_slots[size_t(index)].vertical;
+}
+
+void FlexGridStack::setGridHeight(int index, int twips)
+{
+    if (FlexGrid* g = grid(index)) g->setFixedHeight(std::max(0, ui::twipsToPixelsY(twips)));
+}
+
+int FlexGridStack::gridHeight(int index) const
+{
+    const FlexGrid* g = grid(index);
+    return g ? ui::pixelsToTwipsY(g->height()) : 0;
+}
+
+int FlexGridStack::LeftCol() const { return m_grids.empty() ? 0 : m_grids.front()->LeftCol(); }
+
+void FlexGridStack::setLeftCol(int col)
+{
+    // The bottom grid has the widest scroll range (its bar is shown); the others follow it.
+    if (!m_grids.empty()) m_grids.back()->setLeftCol(col);
+}
+
+void FlexGridStack::setRedraw(bool redraw)
+{
+    for (FlexGrid* g : m_grids) g->setRedraw(redraw);
+}
+
+void FlexGridStack::setDropFormat(const QString& mimeType)
+{
+    m_dropFormat = mimeType;
+    for (FlexGrid* g : m_grids) g->viewport()->setAcceptDrops(!mimeType.isEmpty());
+}
+
+void FlexGridStack::follow(FlexGrid* from, int value)
+{
+    if (m_following) return;
+    m_following = true;
+    for (FlexGrid* g : m_grids) {
+        if (g == from) continue;
+        QScrollBar* bar = g->horizontalScrollBar();
+        // A grid whose range is still short (its geometry not laid out yet) takes its maximum.
+        bar->setValue(std::min(value, bar->maximum()));
+    }
+    m_following = false;
+    emit Scrolled(from->LeftCol());
+}
+
+bool FlexGridStack::eventFilter(QObject* watched, QEvent* event)
+{
+    const int index = indexOf(watched);
+    if (index < 0 || m_dropFormat.isEmpty()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->mimeData() && drag->mimeData()->hasFormat(m_dropFormat))
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData() || !drop->mimeData()->hasFormat(m_dropFormat)) {
+                drop->ignore();
+                return true;
+            }
+            int row = -1;
+            int col = -1;
+            m_grids[size_t(index)]->CellAt(drop->position().toPoint(), row, col);
+            drop->acceptProposedAction();
+            emit DragDrop(index, row, col, drop->mimeData());
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace platform::flexgrid
