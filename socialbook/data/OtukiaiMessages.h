@@ -9,6 +9,13 @@ namespace socialbook::msg {
 inline const QString kAppTitle = QStringLiteral("rorov");
 inline const QString kUtilityTitle = QStringLiteral("ユーティリティ");
 inline const QString kCsvFailed = QStringLiteral("ＣＳＶファイルの読込に失敗しました。");
+inline const QString kMessageTitle = QStringLiteral("メッセージ");
+inline const QString kNameMissing = QStringLiteral("名前 を入力してください。");
+inline const QString kCategoryMissing = QStringLiteral("分類 を入力してください。");
+inline const QString kDeleteWithFamily =
+    QStringLiteral("削除します。よろしいですか？\r\n(削除すると 家族の情報も失われます。)");
+inline const QString kChooseToPrint =
+    QStringLiteral("一覧表から、印刷するデータを１件選択してください。");
 inline QString takeoverFailed(int16_t version)
 {
     return QStringLiteral("データの引継ぎに失敗しました。(") + QString::number(version) +
