@@ -41,7 +41,7 @@ frmList::frmList(QWidget* parent) : OtukiaiWindow(parent)
     resize(640, 480);
 }
 
-frmList::~frmList() { cc::cards().ListNotifier->Remove(objectName()); }
+frmList::~frmList() = default;
 
 void frmList::ShowList()
 {

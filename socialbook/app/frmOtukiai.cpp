@@ -95,8 +95,10 @@ frmOtukiai::frmOtukiai(QWidget* parent) : OtukiaiWindow(parent)
 
 frmOtukiai::~frmOtukiai()
 {
-    cc::cards().CardNotifier->Remove(QStringLiteral("frmOtukiai"));
-    otukiai().CardNameText = nullptr;
+    // The notifier forgets a window that is gone by itself; a newer card window may already
+    // be subscribed under the same name.
+    if (!cc::cardForms().CardForm || cc::cardForms().CardForm == this)
+        otukiai().CardNameText = nullptr;
 }
 
 bool frmOtukiai::isAddress() const { return m_tab == 0; }

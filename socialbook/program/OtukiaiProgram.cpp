@@ -2,6 +2,10 @@
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/frmCardMemo.h"
+#include "common/cards/frmPhoto.h"
+#include "common/cards/frmPrint.h"
+#include "common/cards/frmSyurui.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -20,6 +24,18 @@ void SubRegisterProgramWindows()
 {
     common::WindowRegistry::Register(QStringLiteral("frmOtukiai"), [](QWidget* parent) -> QWidget* {
         return new frmOtukiai(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmCardMemo"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmCardMemo(p);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmPrint"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmPrint(p);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmPhoto"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmPhoto(p);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmSyurui"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmSyurui(p);
     });
     common::WindowRegistry::Register(
         QStringLiteral("frmList"), [](QWidget* parent) -> QWidget* { return new frmList(parent); });
