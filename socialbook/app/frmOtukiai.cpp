@@ -903,13 +903,12 @@ void frmOtukiai::SubShowPostdict(int16_t index)
 
 void frmOtukiai::YubinNotify(const QString& pZip, const QString& pAddress)
 {
-    const QString digits = OtukiaiCardRules::FncDigitsOnly(pZip);
-    AddTxt[2]->setText(digits.size() == 7 ? digits.left(3) + QLatin1Char('-') + digits.mid(3)
-                                          : digits);
     AddTxt3->setPlainText(pAddress);
-    AddTxt3->setFocus();
-    AddTxt3->moveCursor(QTextCursor::End);
-    markChanged();
+    // Seven full-width digits in the box equal the same code returned in half width.
+    QString digits = OtukiaiCardRules::FncDigitsOnly(AddTxt[2]->text());
+    for (QChar& c : digits)
+        if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
+    if (digits != pZip) AddTxt[2]->setText(pZip);
 }
 
 bool frmOtukiai::FncPrStart(int16_t pShoriNo)

@@ -16,6 +16,10 @@ inline const QString kDeleteWithFamily =
     QStringLiteral("削除します。よろしいですか？\r\n(削除すると 家族の情報も失われます。)");
 inline const QString kChooseToPrint =
     QStringLiteral("一覧表から、印刷するデータを１件選択してください。");
+inline const QString kPostdictMissing =
+    QStringLiteral("\r\n\r\n郵便番号検索に必要なファイルが見つかりません。");
+inline const QString kPostdictNoHit = QStringLiteral("検索結果が見つかりません");
+inline const QString kPostdictChoose = QStringLiteral("検索結果の一覧表から選択してください。");
 inline QString takeoverFailed(int16_t version)
 {
     return QStringLiteral("データの引継ぎに失敗しました。(") + QString::number(version) +

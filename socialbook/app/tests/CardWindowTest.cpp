@@ -1,3 +1,6 @@
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 
 #include "common/cards/basCard.h"
@@ -362,6 +365,56 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
                QStringLiteral("FROM いただき物メイン"), QStringLiteral("GiftDate"))
             .toInt(),
         20240715);
+}
+
+// The postal-code button: one hit fills the page's boxes without a dialog; no hit says so and
+// opens the empty dialog; a code typed in full-width digits that equals the hit stays.
+TEST_F(CardWindowTest, PostalCodesFillTheAddress)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("0600042"));
+    find<QPushButton>(QStringLiteral("btnZip_0"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))->toPlainText(),
+              QStringLiteral("北海道札幌市中央区大通西"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
+    EXPECT_EQ(cardState().ChgFlg, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmPostdict")) EXPECT_FALSE(top->isVisible());
+
+    // The work page gets its own address; home keeps its own.
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("９９９９９９９"));
+    find<QPushButton>(QStringLiteral("btnZip_0"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.value(0), QStringLiteral("検索結果が見つかりません"));
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    auto* keyword = dialog->findChild<QLineEdit*>(QStringLiteral("txtKeyword"));
+    keyword->setText(QStringLiteral("札幌市中央区大通"));
+    dialog->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("ListResult"));
+    ASSERT_GT(list->count(), 1);
+    prompts.clear();
+    dialog->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    EXPECT_EQ(prompts.value(0), QStringLiteral("検索結果の一覧表から選択してください。"));
+    list->setCurrentRow(0);
+    list->item(0)->setSelected(true);
+    dialog->findChild<QRadioButton*>(QStringLiteral("optZip_1"))->setChecked(true);
+    dialog->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(cls->listWindow()->isEnabled());
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text().size(), 5);  // 5 digits chosen
+    EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("大通")));
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
 }
 
 // A new card shows the greyed 上書保存 and 削除 icons; printing without a card says how.
