@@ -20,6 +20,10 @@ inline const QString kPostdictMissing =
     QStringLiteral("\r\n\r\n郵便番号検索に必要なファイルが見つかりません。");
 inline const QString kPostdictNoHit = QStringLiteral("検索結果が見つかりません");
 inline const QString kPostdictChoose = QStringLiteral("検索結果の一覧表から選択してください。");
+inline const QString kFamilyNameMissing = QStringLiteral("名前を入力してください");
+inline const QString kFamilyDeleteQuestion = QStringLiteral("削除します。よろしいですか？");
+inline const QString kFamilySaveFailed = QStringLiteral("家族の情報を保存できませんでした。");
+inline const QString kFamilyDeleteFailed = QStringLiteral("家族の情報を削除できませんでした。");
 inline QString takeoverFailed(int16_t version)
 {
     return QStringLiteral("データの引継ぎに失敗しました。(") + QString::number(version) +

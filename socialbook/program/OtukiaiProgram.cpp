@@ -14,6 +14,7 @@
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmList.h"
 #include "socialbook/app/frmOtukiai.h"
+#include "socialbook/cards/frmAddFamily.h"
 #include "socialbook/cards/frmPostdict.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -35,6 +36,8 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(QStringLiteral("frmPhoto"), [](QWidget* p) -> QWidget* {
         return new common::cards::frmPhoto(p);
     });
+    common::WindowRegistry::Register(QStringLiteral("frmAddFamily"),
+                                     [](QWidget* p) -> QWidget* { return new frmAddFamily(p); });
     common::WindowRegistry::Register(QStringLiteral("frmPostdict"),
                                      [](QWidget* p) -> QWidget* { return new frmPostdict(p); });
     common::WindowRegistry::Register(QStringLiteral("frmSyurui"), [](QWidget* p) -> QWidget* {
