@@ -417,6 +417,40 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
     EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
 }
 
+// A gift's giver picked from the address book: "<<住所録の名前>>" lists the book's people, a
+// click lists the person with the family, and the name goes into the box.
+TEST_F(CardWindowTest, AGiverComesFromTheAddressBook)
+{
+    open();
+    addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだたろう"));
+    addCard(QStringLiteral("加藤一郎"), QStringLiteral("かとういちろう"));
+    ASSERT_EQ(w()->FncFrmUnLoad(0), -1);
+    w()->PROSelelct(1);
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お歳暮"));
+    choose(QStringLiteral("cboFromPersonNm"), QStringLiteral("<<住所録の名前>>"));
+    QWidget* picker = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmSyurui") && top->isVisible()) picker = top;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("いただき物：誰から<<住所録の名前>>"));
+    auto* people = picker->findChild<QListWidget*>(QStringLiteral("List"));
+    ASSERT_EQ(people->count(), 2);
+    EXPECT_EQ(people->item(0)->text(), QStringLiteral("加藤一郎"));  // by reading
+    emit people->itemClicked(people->item(1));
+    auto* family = picker->findChild<QListWidget*>(QStringLiteral("List2"));
+    ASSERT_EQ(family->count(), 1);  // the person once, though a member of the own family
+    EXPECT_EQ(cbo(QStringLiteral("cboFromPersonNm"))->currentText(), QStringLiteral("山田太郎"));
+    picker->close();
+    QApplication::processEvents();
+    EXPECT_EQ(cbo(QStringLiteral("cboFromPersonNm"))->currentText(), QStringLiteral("山田太郎"));
+    tool(1);
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("Itadakim.mdb"), QStringLiteral("SELECT FromPersonNm"),
+               QStringLiteral("FROM いただき物メイン"), QStringLiteral("FromPersonNm"))
+            .toString(),
+        QStringLiteral("山田太郎"));
+}
+
 // A new card shows the greyed 上書保存 and 削除 icons; printing without a card says how.
 TEST_F(CardWindowTest, NewCardsGreyTheIconsAndPrintAsksForACard)
 {
