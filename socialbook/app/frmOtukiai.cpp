@@ -914,7 +914,7 @@ void frmOtukiai::YubinNotify(const QString& pZip, const QString& pAddress)
 bool frmOtukiai::FncPrStart(int16_t pShoriNo)
 {
     Q_UNUSED(pShoriNo);
-    return OtukiaiPrint::FncPrintCard(kind(), kindTitle());
+    return OtukiaiPrint::FncPrintCard(kind(), card().RecSeqCd);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "socialbook/cards/OtukiaiFamily.h"
 
 #include "common/cards/basCardDate.h"
+#include "common/cards/basOrb.h"
 #include "common/db/clsDBIO.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -25,6 +26,49 @@ QList<QPair<int32_t, QString>> FncFamilyList(int32_t recSeqCd)
     } while (db->RCNext(h));
     db->RcClose(h);
     return members;
+}
+
+QList<PrintLine> FncFamilyPrintLines(int32_t recSeqCd, int limit)
+{
+    QList<PrintLine> lines;
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(101);
+    if (!db) return lines;
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 住所録家族メイン"),
+                   QStringLiteral("WHERE RecSeqCd=%1").arg(recSeqCd));
+    if (h < 1) return lines;
+    bool full = false;
+    do {
+        const int32_t kzk = db->GetData(h, QStringLiteral("KzkSeqCd"), 0).toInt();
+        lines.append({true, Trim(db->GetData(h, QStringLiteral("PersonNm"), QString()).toString()),
+                      Trim(db->GetData(h, QStringLiteral("Zokugara"), QString()).toString())});
+        if (lines.size() > limit) break;
+        const int16_t e =
+            db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 住所録家族行事"),
+                       QStringLiteral("WHERE RecSeqCd=%1 AND KzkSeqCd=%2 ORDER BY GyoujiCd")
+                           .arg(recSeqCd)
+                           .arg(kzk));
+        if (e > 0) {
+            do {
+                const QString name =
+                    Trim(db->GetData(e, QStringLiteral("GyoujiNm"), QString()).toString());
+                if (name.isEmpty()) continue;
+                const auto part = [&](const char* column) {
+                    return int16_t(db->GetData(e, QString::fromLatin1(column), 0).toInt());
+                };
+                lines.append({false, QStringLiteral("･　") + name,
+                              common::cards::basOrb::FncListDateText(
+                                  part("GyoujiNen"), part("GyoujiTuki"), part("GyoujiHi"))});
+                if (lines.size() > limit) {
+                    full = true;
+                    break;
+                }
+            } while (db->RCNext(e));
+            db->RcClose(e);
+        }
+    } while (!full && db->RCNext(h));
+    db->RcClose(h);
+    return lines;
 }
 
 bool FncFamilyMemberDelete(int32_t recSeqCd, int32_t kzkSeqCd)

@@ -13,6 +13,15 @@ namespace socialbook::OtukiaiFamily {
 
 // The members of a card in member-number order: (KzkSeqCd, PersonNm).
 QList<QPair<int32_t, QString>> FncFamilyList(int32_t recSeqCd);
+// The lines of a card's family block on the printed sheet, members in table order each
+// followed by its named events: a member gives its name and relation, an event "･　" and its
+// name with the list date text. At most `limit` + 1 lines.
+struct PrintLine
+{
+    bool member = false;
+    QString left, right;
+};
+QList<PrintLine> FncFamilyPrintLines(int32_t recSeqCd, int limit);
 // Deletes the member's main row and its events in one transaction.
 bool FncFamilyMemberDelete(int32_t recSeqCd, int32_t kzkSeqCd);
 

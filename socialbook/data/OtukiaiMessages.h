@@ -24,6 +24,7 @@ inline const QString kFamilyNameMissing = QStringLiteral("名前を入力して�
 inline const QString kFamilyDeleteQuestion = QStringLiteral("削除します。よろしいですか？");
 inline const QString kFamilySaveFailed = QStringLiteral("家族の情報を保存できませんでした。");
 inline const QString kFamilyDeleteFailed = QStringLiteral("家族の情報を削除できませんでした。");
+inline const QString kRecordReadFailed = QStringLiteral("レコードの取得に失敗しました");
 inline QString takeoverFailed(int16_t version)
 {
     return QStringLiteral("データの引継ぎに失敗しました。(") + QString::number(version) +
