@@ -25,6 +25,8 @@ inline const QString kFamilyDeleteQuestion = QStringLiteral("削除します。�
 inline const QString kFamilySaveFailed = QStringLiteral("家族の情報を保存できませんでした。");
 inline const QString kFamilyDeleteFailed = QStringLiteral("家族の情報を削除できませんでした。");
 inline const QString kRecordReadFailed = QStringLiteral("レコードの取得に失敗しました");
+inline const QString kBookNeedsName =
+    QStringLiteral("住所録は、名前をつけないと使用できません。\r\n画面を閉じてよろしいですか？");
 inline QString takeoverFailed(int16_t version)
 {
     return QStringLiteral("データの引継ぎに失敗しました。(") + QString::number(version) +

@@ -15,6 +15,7 @@
 #include "socialbook/app/frmList.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/frmAddFamily.h"
+#include "socialbook/cards/frmAddressNm.h"
 #include "socialbook/cards/frmPostdict.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -38,6 +39,8 @@ void SubRegisterProgramWindows()
     });
     common::WindowRegistry::Register(QStringLiteral("frmAddFamily"),
                                      [](QWidget* p) -> QWidget* { return new frmAddFamily(p); });
+    common::WindowRegistry::Register(QStringLiteral("frmAddressNm"),
+                                     [](QWidget* p) -> QWidget* { return new frmAddressNm(p); });
     common::WindowRegistry::Register(QStringLiteral("frmPostdict"),
                                      [](QWidget* p) -> QWidget* { return new frmPostdict(p); });
     common::WindowRegistry::Register(QStringLiteral("frmSyurui"), [](QWidget* p) -> QWidget* {
