@@ -3,6 +3,9 @@
 #include "common/db/clsDBIO.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
+#include "socialbook/data/OtukiaiSql.h"
+#include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basMDBOtukiai.h"
 #include "socialbook/data/basOtukiai.h"
@@ -69,6 +72,55 @@ QList<int32_t> FncCardCodes(int16_t kind, int16_t listTab)
     } while (db->RCNext(h));
     db->RcClose(h);
     return codes;
+}
+
+QList<Partner> FncPartnerSearch(int16_t kind, const QStringList& giftCodes)
+{
+    QList<Partner> found;
+    common::clsDBIO* gifts = basMDBIoOrb::FncGetDBIO(kind);
+    const QString table = basMDBOtukiai::FncGiftTable(kind);
+    if (!gifts || table.isEmpty()) return found;
+    const QString column =
+        kind == 102 ? QStringLiteral("ToPersonNm") : QStringLiteral("FromPersonNm");
+    OtukiaiState& s = otukiai();
+    s.ActiveAddressCd = basAddress::FncActiveAddressCd(1);
+    basMDBIoOrb::SubDBOpen(101);
+    common::clsDBIO* book = basMDBIoOrb::FncGetDBIO(101);
+    if (!book) return found;
+    for (const QString& code : giftCodes) {
+        bool number = false;
+        const int32_t n = code.trimmed().toInt(&number);
+        if (!number) continue;
+        int16_t h =
+            gifts->RcOpen(QStringLiteral("SELECT ") + column, QStringLiteral("FROM ") + table,
+                          QStringLiteral("WHERE RecSeqCd=%1").arg(n));
+        if (h < 1) continue;
+        const QString name = gifts->GetData(h, column, QString()).toString();
+        gifts->RcClose(h);
+        if (platform::vb::Trim(name).isEmpty()) continue;
+        h = book->RcOpen(QStringLiteral("SELECT RecSeqCd, PersonNm"),
+                         QStringLiteral("FROM 住所録メイン"),
+                         QStringLiteral("WHERE PersonNm=") + sql::text(name));
+        if (h < 1) continue;
+        Partner p;
+        p.RecSeqCd = book->GetData(h, QStringLiteral("RecSeqCd"), 0).toInt();
+        p.PersonNm = book->GetData(h, QStringLiteral("PersonNm"), QString()).toString();
+        book->RcClose(h);
+        bool seen = false;
+        for (const Partner& f : found) seen = seen || f.RecSeqCd == p.RecSeqCd;
+        if (seen) continue;
+        h = book->RcOpen(QStringLiteral("SELECT Address"), QStringLiteral("FROM 住所録自宅"),
+                         QStringLiteral("WHERE RecSeqCd=%1").arg(p.RecSeqCd));
+        if (h > 0) {
+            p.Address = book->GetData(h, QStringLiteral("Address"), QString()).toString();
+            p.Address.remove(QStringLiteral("\r\n"));
+            p.Address.remove(QLatin1Char('\n'));
+            book->RcClose(h);
+        }
+        found.append(p);
+    }
+    basMDBIoOrb::FncDBClose(101);
+    return found;
 }
 
 }  // namespace socialbook::OtukiaiCardRules

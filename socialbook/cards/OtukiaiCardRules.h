@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // What the card window decides without widgets: the reading key of an address card, the digits
@@ -27,5 +28,17 @@ bool FncTabHolds(int16_t listTab, const QString& yomiKey);
 // card, 1-11 the cards of that tab), a gift kind by number. Empty when the kind's database is
 // not open.
 QList<int32_t> FncCardCodes(int16_t kind, int16_t listTab);
+
+// The address cards of the persons named in gift rows of a kind: the giver of a gift received
+// (103), the receiver of a gift given (102), matched by the whole name. Each card once, in the
+// order found, with its home address on one line. The active address book is opened for the
+// search and closed again.
+struct Partner
+{
+    int32_t RecSeqCd = 0;
+    QString PersonNm;
+    QString Address;
+};
+QList<Partner> FncPartnerSearch(int16_t kind, const QStringList& giftCodes);
 
 }  // namespace socialbook::OtukiaiCardRules

@@ -27,6 +27,10 @@ inline const QString kFamilyDeleteFailed = QStringLiteral("家族の情報を削
 inline const QString kRecordReadFailed = QStringLiteral("レコードの取得に失敗しました");
 inline const QString kBookNeedsName =
     QStringLiteral("住所録は、名前をつけないと使用できません。\r\n画面を閉じてよろしいですか？");
+inline const QString kNoPartnerFound =
+    QStringLiteral("該当する住所が無いので、住所録へ切り替えることはできません");
+inline const QString kSwitchToAddressBook =
+    QStringLiteral("住所録に切り替えて、検索結果を表示します。よろしいですか。");
 inline QString takeoverFailed(int16_t version)
 {
     return QStringLiteral("データの引継ぎに失敗しました。(") + QString::number(version) +

@@ -16,6 +16,7 @@
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/frmAddFamily.h"
 #include "socialbook/cards/frmAddressNm.h"
+#include "socialbook/cards/frmOtuAdd.h"
 #include "socialbook/cards/frmPostdict.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -41,6 +42,10 @@ void SubRegisterProgramWindows()
                                      [](QWidget* p) -> QWidget* { return new frmAddFamily(p); });
     common::WindowRegistry::Register(QStringLiteral("frmAddressNm"),
                                      [](QWidget* p) -> QWidget* { return new frmAddressNm(p); });
+    common::WindowRegistry::Register(QStringLiteral("frmOtuAddSel"),
+                                     [](QWidget* p) -> QWidget* { return new frmOtuAddSel(p); });
+    common::WindowRegistry::Register(QStringLiteral("frmOtuAdd"),
+                                     [](QWidget* p) -> QWidget* { return new frmOtuAdd(p); });
     common::WindowRegistry::Register(QStringLiteral("frmPostdict"),
                                      [](QWidget* p) -> QWidget* { return new frmPostdict(p); });
     common::WindowRegistry::Register(QStringLiteral("frmSyurui"), [](QWidget* p) -> QWidget* {

@@ -164,6 +164,16 @@ protected:
             codes << common::cards::basList::FncGetRowRecSeqCd(r);
         return codes;
     }
+    // What the list window does when the user picks another kind: it asks the card window, sets
+    // the kind and reads its own list again.
+    void switchKind(int16_t tab)
+    {
+        ASSERT_EQ(w()->FncFrmUnLoad(0), -1);
+        w()->PROSelelct(tab);
+        int16_t reread = 1;
+        QString none;
+        if (auto* list = common::cards::listWindow()) list->ListNotify(reread, none);
+    }
     // A card typed and saved with 追加保存.
     void addCard(const QString& name, const QString& reading)
     {

@@ -1,11 +1,14 @@
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
 
 #include "common/cards/basCard.h"
+#include "common/ui/WindowRegistry.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
+#include "socialbook/cards/frmOtuAdd.h"
 #include "socialbook/data/OtukiaiCards.h"
 
 namespace socialbook::test {
@@ -424,8 +427,7 @@ TEST_F(CardWindowTest, AGiverComesFromTheAddressBook)
     open();
     addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだたろう"));
     addCard(QStringLiteral("加藤一郎"), QStringLiteral("かとういちろう"));
-    ASSERT_EQ(w()->FncFrmUnLoad(0), -1);
-    w()->PROSelelct(1);
+    switchKind(1);
     typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お歳暮"));
     choose(QStringLiteral("cboFromPersonNm"), QStringLiteral("<<住所録の名前>>"));
     QWidget* picker = nullptr;
@@ -449,6 +451,53 @@ TEST_F(CardWindowTest, AGiverComesFromTheAddressBook)
                QStringLiteral("FROM いただき物メイン"), QStringLiteral("FromPersonNm"))
             .toString(),
         QStringLiteral("山田太郎"));
+}
+
+// Three gifts from one giver who has a card give one row and "1件"; the address shows on one
+// line; 住所録へ hands the card to the list after its question.
+TEST_F(CardWindowTest, GiftPartnersAreFoundOnce)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_3"), QStringLiteral("札幌市"));
+    QTest::keyClick(find<QPlainTextEdit>(QStringLiteral("AddTxt_3")), Qt::Key_Return);
+    type(find<QPlainTextEdit>(QStringLiteral("AddTxt_3")), QStringLiteral("中央区"));
+    addCard(QStringLiteral("O'Neil"), QStringLiteral("おにーる"));
+    switchKind(1);
+    for (const QString& item :
+         {QStringLiteral("茶"), QStringLiteral("菓子"), QStringLiteral("酒")}) {
+        typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お礼"));
+        typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("O'Neil"));
+        typeInto(QStringLiteral("OtuTxt_0"), item);
+        tool(1);
+    }
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お礼"));
+    typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("知らない人"));
+    tool(1);
+    ASSERT_EQ(listCodes().size(), 4);
+
+    QWidget* w2 = common::WindowRegistry::Create(QStringLiteral("frmOtuAdd"), cls->listWindow());
+    auto* search = qobject_cast<frmOtuAdd*>(w2);
+    ASSERT_NE(search, nullptr);
+    search->ProActMainTabIdx(1);
+    search->show();
+    EXPECT_EQ(search->windowTitle(), QStringLiteral("いただき物「誰から」の住所録"));
+    QList<int32_t> handed;
+    QObject::connect(search, &frmOtuAdd::OtuToAdd,
+                     [&handed](const QList<int32_t>& codes, int32_t) { handed = codes; });
+    search->NotifyOtuAddSearch(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 3);
+    auto* grid = search->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("Grid"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("O'Neil"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("札幌市中央区"));
+    EXPECT_EQ(search->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(),
+              QStringLiteral("1件"));
+    answers << int16_t(ms::vbYes);
+    search->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    EXPECT_EQ(prompts.last(),
+              QStringLiteral("住所録に切り替えて、検索結果を表示します。よろしいですか。"));
+    EXPECT_EQ(handed, QList<int32_t>({1}));
+    delete w2;
 }
 
 // A new card shows the greyed 上書保存 and 削除 icons; printing without a card says how.
