@@ -40,6 +40,7 @@
 #include "socialbook/app/basMenu.h"
 #include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/cards/OtukiaiCardRules.h"
+#include "socialbook/cards/OtukiaiIcons.h"
 #include "socialbook/cards/OtukiaiPrint.h"
 #include "socialbook/cards/PostdictSearch.h"
 #include "socialbook/data/OtukiaiCards.h"
@@ -165,6 +166,7 @@ void frmOtukiai::setCaption()
 {
     setWindowTitle(msg::kAppTitle + QStringLiteral("(") + kindTitle() + QStringLiteral(" カード)"));
     lblSubTabNm->setText(kindTitle());
+    ImgSubTabIcon->setPixmap(OtukiaiIcons::toolIcon(30 + m_tab).pixmap(32, 32));
 }
 
 void frmOtukiai::SubArrangeKind(int16_t tab, bool visible)
@@ -1046,6 +1048,14 @@ void frmOtukiai::onPageClicked(int page)
 
 bool frmOtukiai::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picNote && event->type() == QEvent::Resize) {
+        const QPixmap back = imgNoteBack->pixmap();
+        if (!back.isNull()) {
+            QPalette pal = picNote->palette();
+            pal.setBrush(QPalette::Window, back.scaled(picNote->size()));
+            picNote->setPalette(pal);
+        }
+    }
     if (watched == AddTxt[0]) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

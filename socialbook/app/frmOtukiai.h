@@ -142,6 +142,8 @@ private:
     QMenuBar* m_menu = nullptr;
     QFrame* picNote = nullptr;
     QLabel* lblSubTabNm = nullptr;
+    QLabel* ImgSubTabIcon = nullptr;
+    QLabel* imgNoteBack = nullptr;
     QFrame* imgHukidasi = nullptr;
     QLabel* lblHukidasi = nullptr;
     common::cards::LeadImage* ImgPhoto = nullptr;

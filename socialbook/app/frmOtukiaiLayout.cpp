@@ -17,7 +17,9 @@
 
 #include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
+#include "common/ui/basLoadPic.h"
 #include "socialbook/app/frmOtukiai.h"
+#include "socialbook/cards/OtukiaiIcons.h"
 
 namespace socialbook {
 
@@ -132,23 +134,16 @@ void frmOtukiai::buildWindow()
     {
         int index;
         const char* text;
-        QStyle::StandardPixmap icon;
     };
-    const Tool toolList[] = {{0, "新規", QStyle::SP_FileIcon},
-                             {1, "追加保存", QStyle::SP_DialogSaveButton},
-                             {2, "上書保存", QStyle::SP_DriveFDIcon},
-                             {3, "削除", QStyle::SP_TrashIcon},
-                             {4, "印刷", QStyle::SP_FileDialogDetailedView},
-                             {5, "前 / 次", QStyle::SP_BrowserReload},
-                             {13, "一覧表", QStyle::SP_FileDialogListView},
-                             {10, "お知らせ", QStyle::SP_MessageBoxInformation},
-                             {6, "ヘルプ", QStyle::SP_DialogHelpButton},
-                             {7, "閉じる", QStyle::SP_DialogCloseButton}};
+    const Tool toolList[] = {{0, "新規"},   {1, "追加保存"}, {2, "上書保存"}, {3, "削除"},
+                             {4, "印刷"},   {5, "前 / 次"},  {13, "一覧表"},  {10, "お知らせ"},
+                             {6, "ヘルプ"}, {7, "閉じる"}};
     for (const Tool& t : toolList) {
         auto* b = new QToolButton(picTool);
         b->setObjectName(nm("imgToolIcon", t.index));
         b->setText(QString::fromUtf8(t.text));
-        b->setIcon(style()->standardIcon(t.icon));
+        b->setIcon(OtukiaiIcons::toolIcon(t.index));
+        b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         tools->addWidget(b);
@@ -165,7 +160,8 @@ void frmOtukiai::buildWindow()
             auto* f = new QToolButton(picTool);
             f->setObjectName(nm("imgToolIconF", t.index));
             f->setText(QString::fromUtf8(t.text));
-            f->setIcon(style()->standardIcon(t.icon));
+            f->setIcon(OtukiaiIcons::toolIcon(t.index, true));
+            f->setIconSize(QSize(32, 32));
             f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             f->setAutoRaise(true);
             f->setEnabled(false);
@@ -180,7 +176,20 @@ void frmOtukiai::buildWindow()
     picNote->setFrameShape(QFrame::StyledPanel);
     auto* note = new QGridLayout(picNote);
 
+    // The sheet's picture lies under every control of the card: loaded into a hidden holder
+    // and painted as the sheet's background at the sheet's size.
+    imgNoteBack = new QLabel(picNote);
+    imgNoteBack->setObjectName(QStringLiteral("imgNoteBack"));
+    imgNoteBack->hide();
+    common::basLoadPic::SubLoadPic(imgNoteBack, QStringLiteral("Def/Picture/Card/"),
+                                   QStringLiteral("CardOtuk.bmp"));
+    picNote->setAutoFillBackground(true);
+    picNote->installEventFilter(this);
+
     auto* head = new QHBoxLayout;
+    ImgSubTabIcon = new QLabel(picNote);
+    ImgSubTabIcon->setObjectName(QStringLiteral("ImgSubTabIcon_0"));
+    head->addWidget(ImgSubTabIcon);
     lblSubTabNm = new QLabel(picNote);
     lblSubTabNm->setObjectName(QStringLiteral("lblSubTabNm_0"));
     QFont big = lblSubTabNm->font();
@@ -195,14 +204,14 @@ void frmOtukiai::buildWindow()
     auto* memoIcon = new QToolButton(picSubTool);
     memoIcon->setObjectName(QStringLiteral("imgSubToolIcon_0"));
     memoIcon->setText(QStringLiteral("メモ"));
-    memoIcon->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    memoIcon->setIcon(OtukiaiIcons::toolIcon(20));
     memoIcon->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(memoIcon, &QToolButton::clicked, this, &frmOtukiai::SubShowMemo);
     sub->addWidget(memoIcon);
     m_familyIcon = new QToolButton(picSubTool);
     m_familyIcon->setObjectName(QStringLiteral("imgSubToolIcon_1"));
     m_familyIcon->setText(QStringLiteral("家族"));
-    m_familyIcon->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    m_familyIcon->setIcon(OtukiaiIcons::toolIcon(21));
     m_familyIcon->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_familyIcon, &QToolButton::clicked, this, &frmOtukiai::SubShowFamily);
     sub->addWidget(m_familyIcon);
