@@ -802,8 +802,8 @@ void frmOtukiai::SubShowTopics()
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAddTopics"), this);
     if (!w) return;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    const int32_t today = int32_t(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-    w->setProperty("SyokiDate", today);
+    w->setWindowFlag(Qt::Window);
+    w->setProperty("SyokiDate", qlonglong(QDate(1899, 12, 30).daysTo(QDate::currentDate())));
     w->show();
 }
 

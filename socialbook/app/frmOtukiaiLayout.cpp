@@ -150,6 +150,7 @@ void frmOtukiai::buildWindow()
         if (t.index == 5) {
             // The page button: its left half goes back, its right half on.
             b->setToolTip(QStringLiteral("前データ表示 / 次データ表示"));
+            b->setMouseTracking(true);
             b->installEventFilter(this);
         } else {
             const int index = t.index;

@@ -87,6 +87,17 @@ void draw(QPainter& p, int index, const QColor& ink)
             p.drawPolygon(right, 3);
             break;
         }
+        case 11:
+        case 12: {
+            // One half of the page button lit: back (11) or on (12).
+            const QPointF left[] = {{3, 16}, {13, 8}, {13, 24}};
+            const QPointF right[] = {{29, 16}, {19, 8}, {19, 24}};
+            p.setBrush(index == 11 ? QColor(220, 110, 60) : ink.lighter(190));
+            p.drawPolygon(left, 3);
+            p.setBrush(index == 12 ? QColor(220, 110, 60) : ink.lighter(190));
+            p.drawPolygon(right, 3);
+            break;
+        }
         case 6:
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QRectF(4, 4, 24, 24));

@@ -2,13 +2,16 @@
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basOrb.h"
 #include "common/cards/frmCardMemo.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
 #include "common/cards/frmSyurui.h"
+#include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "dailylog/personal/frmAddTopics.h"
 #include "platform/automation/BusNames.h"
 #include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
@@ -20,14 +23,60 @@
 #include "socialbook/cards/frmPostdict.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
+#include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/takeover/basAutoBack.h"
 
 namespace socialbook {
+
+namespace {
+
+// The notices window reads the family events of every address book: the open book through
+// the program's own connection, any other through a connection of its own for the reading.
+class OtukiaiTopicsBooks : public dailylog::topics::TopicsBooks
+{
+public:
+    QList<int32_t> books() override
+    {
+        basAddress::SubAddressListLoad(1);
+        QList<int32_t> out;
+        for (const auto& b : otukiai().AddressBookList) out << b.AddressCd;
+        return out;
+    }
+    common::clsDBIO* openBook(int32_t addressCd) override
+    {
+        closeBook();
+        if (addressCd == otukiai().ActiveAddressCd)
+            if (common::clsDBIO* open = basMDBIoOrb::FncGetDBIO(101)) return open;
+        m_own = std::make_unique<common::clsDBIO>();
+        if (!m_own->DbOpen(otukiai().BookFolder(addressCd), QStringLiteral("Address.mdb"))) {
+            m_own.reset();
+            return nullptr;
+        }
+        return m_own.get();
+    }
+    void closeBook() override
+    {
+        if (m_own) m_own->DbClose();
+        m_own.reset();
+    }
+    QString iniPath() override { return common::cards::basOrb::FncIniPath(1); }
+
+private:
+    std::unique_ptr<common::clsDBIO> m_own;
+};
+
+}  // namespace
 
 void SubRegisterProgramWindows()
 {
     common::WindowRegistry::Register(QStringLiteral("frmOtukiai"), [](QWidget* parent) -> QWidget* {
         return new frmOtukiai(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmAddTopics"), [](QWidget* p) -> QWidget* {
+        auto* w = new dailylog::topics::frmAddTopics(std::make_unique<OtukiaiTopicsBooks>(), p);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
     });
     common::WindowRegistry::Register(QStringLiteral("frmCardMemo"), [](QWidget* p) -> QWidget* {
         return new common::cards::frmCardMemo(p);

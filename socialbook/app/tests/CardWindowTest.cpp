@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -498,6 +499,55 @@ TEST_F(CardWindowTest, GiftPartnersAreFoundOnce)
               QStringLiteral("住所録に切り替えて、検索結果を表示します。よろしいですか。"));
     EXPECT_EQ(handed, QList<int32_t>({1}));
     delete w2;
+}
+
+// The picture button: a new picture marks the picture digit; the same one again changes nothing;
+// クリア empties the path and marks it.
+TEST_F(CardWindowTest, ThePictureDialogMarksAChangedPicture)
+{
+    open();
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    page(true);
+    const QString picture = dataFolder() + QStringLiteral("face.png");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    common::cards::cardForms().ChooseFile = [picture](QWidget*, bool, const QString&, QString&) {
+        return picture;
+    };
+    auto runDialog = [this](const QString& button) {
+        find<QPushButton>(QStringLiteral("btnGazou_1"))->click();
+        QWidget* photo = common::cards::cardForms().Dialogs.Item(QStringLiteral("frmPhoto"));
+        ASSERT_NE(photo, nullptr);
+        photo->findChild<QPushButton*>(button)->click();
+        photo->findChild<QPushButton*>(QStringLiteral("cmdEdit_4"))->click();
+        QApplication::processEvents();
+    };
+    runDialog(QStringLiteral("cmdEdit_10"));
+    EXPECT_EQ(cardState().PhotoNm, picture);
+    EXPECT_EQ(cardState().ChgFlg, 100);
+    cardState().ChgFlg = 0;
+    runDialog(QStringLiteral("cmdEdit_10"));
+    EXPECT_EQ(cardState().ChgFlg, 0);
+    runDialog(QStringLiteral("cmdEdit_2"));
+    EXPECT_TRUE(cardState().PhotoNm.isEmpty());
+    EXPECT_EQ(cardState().ChgFlg, 100);
+}
+
+// The notices command opens the notices window over the card window, on this month.
+TEST_F(CardWindowTest, TheNoticesWindowOpens)
+{
+    open();
+    tool(10);
+    QWidget* topics = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmAddTopics") && top->isVisible()) topics = top;
+    ASSERT_NE(topics, nullptr);
+    EXPECT_EQ(topics->window(), topics);  // a window of its own, not a part of the card
+    const QDate start = QDate(1899, 12, 30).addDays(topics->property("SyokiDate").toLongLong());
+    EXPECT_EQ(start.year(), QDate::currentDate().year());
+    EXPECT_EQ(start.month(), QDate::currentDate().month());
+    topics->close();
 }
 
 // A new card shows the greyed 上書保存 and 削除 icons; printing without a card says how.
