@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "infopanel/parts/OwnParts.h"
 #include "platform/ui/Twips.h"
 
 namespace infopanel {
@@ -46,99 +47,6 @@ void FramePart::mouseDoubleClickEvent(QMouseEvent*)
     Q_EMIT partEvent(QStringLiteral("DblClick"), {});
 }
 
-ClockPart::ClockPart(QWidget* parent) : FramePart(QStringLiteral("ctlClock"), QString(), parent)
-{
-    m_tick.setInterval(1000);
-    connect(&m_tick, &QTimer::timeout, this, [this] {
-        const int hour = QTime::currentTime().hour();
-        if (m_lastHour >= 0 && hour != m_lastHour)
-            Q_EMIT partEvent(QStringLiteral("HourChanged"), {});
-        m_lastHour = hour;
-        update();
-    });
-    m_tick.start();
-}
-
-bool ClockPart::PLUGIN_set_skin(const PanelSkinType& skin)
-{
-    m_skin = skin;
-    return true;
-}
-
-int32_t ClockPart::PLUGIN_synchronize()
-{
-    // Setting the system clock needs the time service of the desktop; the part reports that no
-    // request was sent unless synchronisation is switched on and a server is named.
-    if (!m_enabled || m_server.isEmpty()) return -100;
-    return -1;
-}
-
-void ClockPart::paintContent(QPainter& p, const QRect& area)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    QFont date = platform::ui::makeFont(m_skin.clock_strDate_font_name,
-                                        std::max(6, m_skin.clock_lngDate_font_size),
-                                        m_skin.clock_bDate_font_bold);
-    p.setFont(date);
-    p.setPen(fromVbColor(m_skin.clock_lngDate_color));
-    static const char* const kDays[] = {"日", "月", "火", "水", "木", "金", "土"};
-    p.drawText(area, Qt::AlignLeft | Qt::AlignTop,
-               now.toString(QStringLiteral("yyyy/MM/dd ")) +
-                   QString::fromUtf8(kDays[now.date().dayOfWeek() % 7]) +
-                   QString::fromUtf8("曜日"));
-    QFont time = platform::ui::makeFont(m_skin.clock_strTime_font_name,
-                                        std::max(6, m_skin.clock_lngTime_font_size),
-                                        m_skin.clock_bTime_font_bold);
-    p.setFont(time);
-    p.setPen(fromVbColor(m_skin.clock_lngTime_color));
-    p.drawText(area, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
-}
-
-TimerPart::TimerPart(QWidget* parent)
-    : FramePart(QStringLiteral("ctlTimer"), QString::fromUtf8("キッチンタイマー"), parent)
-{
-}
-
-bool TimerPart::PLUGIN_set_skin(const PanelSkinType&) { return true; }
-
-void TimerPart::paintContent(QPainter& p, const QRect& area)
-{
-    const int d = std::min(area.height(), area.width() / 2);
-    const QRect dial(area.left(), area.top() + (area.height() - d) / 2, d, d);
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(dial);
-    p.setPen(QPen(fromVbColor(m_hand), 3));
-    p.drawLine(dial.center(), QPoint(dial.center().x(), dial.top() + 4));
-    p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(area.adjusted(d + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("00:00"));
-}
-
-PicturesPart::PicturesPart(QWidget* parent)
-    : FramePart(QStringLiteral("ctlPictures"), QString::fromUtf8("写真アルバム"), parent)
-{
-}
-
-bool PicturesPart::PLUGIN_set_skin(const PanelSkinType& skin)
-{
-    m_normal = QSize(skin.pictures_lngWidth, skin.pictures_lngHeight);
-    m_max = QSize(skin.pictures_max_lngWidth, skin.pictures_max_lngHeight);
-    return true;
-}
-
-int32_t PicturesPart::PLUGIN_size_maximize()
-{
-    resize(m_max);
-    return 0;
-}
-
-int32_t PicturesPart::PLUGIN_size_normalize()
-{
-    resize(m_normal);
-    return 0;
-}
-
 namespace {
 class SlotStandIn : public FramePart
 {
@@ -176,7 +84,9 @@ void registerStandInParts()
             return part;
         });
     PartRegistry::registerFactory(QStringLiteral("ledgerctl.frmKakei"), slot("家計簿", 3));
-    PartRegistry::registerFactory(QStringLiteral("Panel.RedidaveDeroPlugin"), slot("予算", 3));
+    PartRegistry::registerFactory(
+        QStringLiteral("Panel.RedidaveDeroPlugin"),
+        [](QWidget* parent) -> PanelPart* { return createOwnPart("RedidaveDeroPlugin", parent); });
     PartRegistry::registerFactory(QStringLiteral("biorhythmctl.frmBio"), slot("バイオリズム", 3));
     PartRegistry::registerFactory(QStringLiteral("healthgraphctl.frmKenkoG"),
                                   slot("健康グラフ", 4115));

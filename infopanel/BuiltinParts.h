@@ -25,64 +25,9 @@ protected:
     QSize m_skinSize;
 };
 
-class ClockPart : public FramePart
-{
-    Q_OBJECT
-public:
-    explicit ClockPart(QWidget* parent);
-    bool PLUGIN_set_skin(const PanelSkinType& skin) override;
-    void setNTPServerName(const QString& server) override { m_server = server; }
-    void setNTPEnabled(bool enabled) override { m_enabled = enabled; }
-    int32_t PLUGIN_synchronize() override;
-    QString ntpServer() const { return m_server; }
-    bool ntpEnabled() const { return m_enabled; }
-
-protected:
-    void paintContent(QPainter& p, const QRect& area) override;
-
-private:
-    QTimer m_tick;
-    QString m_server;
-    bool m_enabled = false;
-    int m_lastHour = -1;
-    PanelSkinType m_skin;
-};
-
-class TimerPart : public FramePart
-{
-    Q_OBJECT
-public:
-    explicit TimerPart(QWidget* parent);
-    bool PLUGIN_set_skin(const PanelSkinType& skin) override;
-    void setHandColor(int32_t color) override { m_hand = color; }
-    int32_t handColor() const { return m_hand; }
-
-protected:
-    void paintContent(QPainter& p, const QRect& area) override;
-
-private:
-    int32_t m_hand = 0xFF0000;
-};
-
-class PicturesPart : public FramePart
-{
-    Q_OBJECT
-public:
-    explicit PicturesPart(QWidget* parent);
-    bool PLUGIN_set_skin(const PanelSkinType& skin) override;
-    int32_t PLUGIN_size_maximize() override;
-    int32_t PLUGIN_size_normalize() override;
-    void PLUGIN_start_slide_show(int32_t intervalMs) override { m_slideMs = intervalMs; }
-    void PLUGIN_stop_slide_show() override { m_slideMs = 0; }
-    int32_t slideShowInterval() const { return m_slideMs; }
-
-private:
-    QSize m_normal, m_max;
-    int32_t m_slideMs = 0;
-};
-
-// Stand-ins for the parts other programs of the suite provide (the calendar, today's menu and
-// the default slot parts), registered under their ProgIDs until those libraries are installed.
+// The panel's own budget status part, and stand-ins for the parts other programs of the suite
+// provide (the calendar, today's menu and the other slot parts), registered under their ProgIDs
+// until those libraries are installed.
 void registerStandInParts();
 
 }  // namespace infopanel

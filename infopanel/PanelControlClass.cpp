@@ -23,6 +23,7 @@
 #include "infopanel/modLumora.h"
 #include "infopanel/modMain.h"
 #include "infopanel/modShell.h"
+#include "infopanel/parts/OwnParts.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 
@@ -74,6 +75,7 @@ void PanelControlClass::registerWindows()
         if (!m_form) return nullptr;
         return new frmPreview(compose_panel_page(), printer, parent);
     });
+    registerOwnPartWindows(add, this);
 }
 
 QString PanelControlClass::suiteProgram(const QString& name)

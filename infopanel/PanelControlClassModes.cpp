@@ -56,7 +56,7 @@ int32_t PanelControlClass::PANEL_set_panel_mode(int32_t left, int32_t top, bool 
     log("PANEL_set_panel_mode", QString::fromUtf8("パネル設定の反映開始"));
     apply_panel_settings(true);
     log("PANEL_set_panel_mode", QString::fromUtf8("パネル設定の反映終了"), QStringLiteral("OK"));
-    auto* clock = qobject_cast<ClockPart*>(m_partClock.ctlPart.data());
+    PanelPart* clock = m_partClock.ctlPart.data();
     if (!m_bClock_adjusted && m_config.inet_lngConnection_type != 0 && m_partClock.bLoaded &&
         clock && m_config.clock_lngSynchronize_NTP != 0 && clock->PLUGIN_synchronize() == 0) {
         sync_task_started(3);

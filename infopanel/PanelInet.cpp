@@ -44,6 +44,11 @@ void PanelControlClass::setupInet()
             QStringLiteral("Status:%1").arg(m_lngConnection_kind));
     });
     connect(&m_pop3, &modInet::Pop3Session::countEnded, this, [this] { sync_task_finished(0); });
+    connect(&m_pop3, &modInet::Pop3Session::plainTextRefused, this, [this] {
+        log("inet_set_syncing_state",
+            QString::fromUtf8("メールサーバーが暗号化に対応していないため、受信確認を中止"),
+            QStringLiteral("ERROR"));
+    });
     connect(&m_weather, &modInet::WeatherFetcher::areaDone, this,
             [this](int index, bool) { sync_task_finished(index + 1); });
 }
@@ -144,6 +149,7 @@ void PanelControlClass::inet_set_syncing_state()
     if (m_lngInet_state != 2) return;
     log("inet_set_syncing_state", QString::fromUtf8("メール件数取得開始"));
     if (m_config.mail_bEnabled) {
+        m_pop3.setAllowPlainText(m_config.mail_bAllowPlainText);
         m_pop3.pop3_start(m_config.mail_strPOP3_server, m_config.mail_lngPOP3_port,
                           m_config.mail_strUser, m_config.mail_strPass);
         sync_task_started(0);

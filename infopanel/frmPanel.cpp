@@ -10,6 +10,7 @@
 #include "infopanel/IconBar.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/modConfig.h"
+#include "infopanel/parts/OwnParts.h"
 
 namespace infopanel {
 
@@ -41,9 +42,9 @@ frmPanel::frmPanel(PanelControlClass* owner) : QWidget(nullptr), m_owner(owner)
     m_recipesTitle = title(QStringLiteral("imgRecipes_title"));
     for (int n = 0; n < 4; ++n) m_titles[n] = title(QStringLiteral("imgTitles%1").arg(n));
 
-    m_ownParts << new FramePart(QStringLiteral("ctlInfo"), QString::fromUtf8("お知らせ"), this)
-               << new FramePart(QStringLiteral("ctlMemo"), QString::fromUtf8("メモ"), this)
-               << new PicturesPart(this) << new ClockPart(this) << new TimerPart(this);
+    m_ownParts << createOwnPart("ctlInfo", this) << createOwnPart("ctlMemo", this)
+               << createOwnPart("ctlPictures", this) << createOwnPart("ctlClock", this)
+               << createOwnPart("ctlTimer", this);
     for (PanelPart* p : std::as_const(m_ownParts)) {
         p->hide();
         if (p->objectName() == QStringLiteral("ctlTimer")) p->installEventFilter(this);

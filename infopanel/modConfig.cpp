@@ -158,6 +158,7 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
 
     cfg.mail_strPOP3_server = str(f, "Mail", "POP3Server");
     cfg.mail_lngPOP3_port = num(f, "Mail", "POP3Port", 110);
+    cfg.mail_bAllowPlainText = num(f, "Mail", "AllowPlainText", 0) == 1;
     cfg.mail_strMailer_name = str(f, "Mail", "MailerName");
     cfg.mail_lngMailer_type = num(f, "Mail", "MailerType", 0);
     cfg.mail_strMailer_command = str(f, "Mail", "MailerCommand");

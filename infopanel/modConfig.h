@@ -54,6 +54,9 @@ struct PanelConfigType
     // stays on with empty values, and nothing but the user switching mail off or typing new
     // values touches what is stored.
     bool mail_bSecret_unread = false;
+    // [Mail] AllowPlainText=1: the mailbox may be read without TLS (its password then travels
+    // in the clear).
+    bool mail_bAllowPlainText = false;
     QString mail_strMailer_name;
     int32_t mail_lngMailer_type = 0;
     QString mail_strMailer_command;

@@ -50,6 +50,17 @@ Pop3Session::Pop3Session(QObject* parent) : QObject(parent)
         // The dialogue is over for the panel; the timer closes the socket later.
         if (m_state != 0) Q_EMIT countEnded();
     });
+    // After STLS the dialogue goes on once the server's certificate checked out; a certificate
+    // that does not is an error of the socket, which ends the count without a word sent.
+    connect(&m_sock, &QSslSocket::encrypted, this, [this] {
+        if (m_state == 7) sendUser();
+    });
+}
+
+void Pop3Session::sendUser()
+{
+    m_state = 2;
+    send("USER " + m_user.toUtf8());
 }
 
 bool Pop3Session::pop3_start(const QString& server, int port, const QString& user,
@@ -64,7 +75,10 @@ bool Pop3Session::pop3_start(const QString& server, int port, const QString& use
     m_tmrTimeout.start();
     g_lngMail_count() = 0;
     if (server.isEmpty() || port < 1 || port > 65535) return false;
-    m_sock.connectToHost(server, quint16(port));
+    if (port == 995)
+        m_sock.connectToHostEncrypted(server, quint16(port));
+    else
+        m_sock.connectToHost(server, quint16(port));
     return true;
 }
 
@@ -80,20 +94,40 @@ void Pop3Session::send(const QByteArray& line) { m_sock.write(line + "\r\n"); }
 bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
 {
     m_tmrTimeout.start();
+    // "+OK" alone or followed by a blank is positive; anything else is not.
     const bool ok = reply.startsWith("+OK ") || reply == "+OK";
     if (m_state == 5) {
         pop3_stop();
         return true;
     }
-    if (!ok) {
+    if (m_state == 6 && !ok) {
+        if (m_allowPlainText) {
+            sendUser();
+        } else {
+            Q_EMIT plainTextRefused();
+            m_state = 5;
+            send("QUIT");
+        }
+        return false;
+    }
+    if (!ok || m_state == 7) {
         m_state = 5;
         send("QUIT");
         return false;
     }
     switch (m_state) {
         case 1:
-            m_state = 2;
-            send("USER " + m_user.toUtf8());
+            if (m_sock.isEncrypted()) {
+                sendUser();
+            } else {
+                m_state = 6;
+                send("STLS");
+            }
+            break;
+        case 6:
+            m_state = 7;
+            m_buffer.clear();
+            m_sock.startClientEncryption();
             break;
         case 2:
             m_state = 3;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
@@ -23,7 +24,10 @@ namespace infopanel::modInet {
 // The number of mails the last STAT reported; 0 from the start of every count.
 int32_t& g_lngMail_count();
 
-// One POP3 dialogue: greeting, USER, PASS, STAT, QUIT. Every reply restarts a 10-second timer.
+// One POP3 dialogue: greeting, STLS, USER, PASS, STAT, QUIT. Every reply restarts a 10-second
+// timer. The user name and password go only over TLS with a verified certificate: port 995
+// speaks TLS at once, any other port asks STLS first. A server without STLS gets QUIT and the
+// count stays 0, unless plain text is allowed for it.
 class Pop3Session : public QObject
 {
     Q_OBJECT
@@ -34,20 +38,27 @@ public:
     void pop3_stop();
     int dialogueState() const { return m_state; }
     QTimer& timeoutTimer() { return m_tmrTimeout; }
+    void setAllowPlainText(bool allow) { m_allowPlainText = allow; }
+    // The authorities the server's certificate is checked against (the system's by default).
+    void setSslConfiguration(const QSslConfiguration& ssl) { m_sock.setSslConfiguration(ssl); }
 
 Q_SIGNALS:
     // The count is over for the caller: the dialogue ended, the socket failed or no reply came.
     void countEnded();
+    // The server offers no TLS and plain text is not allowed: nothing was sent.
+    void plainTextRefused();
 
 private:
     bool pop3_data_arrival(const QByteArray& reply);
     void send(const QByteArray& line);
+    void sendUser();
 
-    QTcpSocket m_sock;
+    QSslSocket m_sock;
     QTimer m_tmrTimeout;
     QByteArray m_buffer;
-    int m_state = 0;  // 0 idle, 1 greeting, 2 USER, 3 PASS, 4 STAT, 5 QUIT
+    int m_state = 0;  // 0 idle, 1 greeting, 2 USER, 3 PASS, 4 STAT, 5 QUIT, 6 STLS, 7 handshake
     QString m_user, m_pass;
+    bool m_allowPlainText = false;
 };
 
 // One forecast area as the weather document gives it.

@@ -17,6 +17,7 @@
 #include "infopanel/modLumora.h"
 #include "infopanel/modMemoTakeover.h"
 #include "platform/ini/Profile.h"
+#include "platform/osirase/Osirase.h"
 #include "platform/ui/Sound.h"
 
 namespace infopanel::modMain {
@@ -221,6 +222,21 @@ StartResult Main(const StartOptions& o)
         return result;
     }
     result.panel->Name = QStringLiteral("PanelControlClass");
+    // The week's notices come from the family registry and the ledgers of the data root.
+    result.panel->refreshNotices = [] {
+        const modConfig::Paths& p = modConfig::paths();
+        const QString dirName = p.installFolder + QStringLiteral("DirName.ini");
+        const auto folder = [&](const char* key, const char* fallback) {
+            QString name = platform::ini::getString(dirName, QStringLiteral("DirName"),
+                                                    QLatin1String(key), QLatin1String(fallback))
+                               .trimmed();
+            if (name.isEmpty()) name = QLatin1String(fallback);
+            return p.dataRoot + name + u'/';
+        };
+        platform::osirase::clsOsirase notices(
+            {folder("comPath", "com"), folder("kakeiPath", "kakeibo"), p.panelFolder});
+        return notices.ProGetAllData();
+    };
     modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成終了"),
                          QStringLiteral("OK"));
 

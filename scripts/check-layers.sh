@@ -6,15 +6,18 @@
 #     windows by form name through common::WindowRegistry; only the program folders that
 #     register the factories include them (and the test support that drives them). The
 #     application's frame (its app/ or shell/ folder: the main window every window sits in) is
-#     not another area. scripts/layers-known-includes.txt lists the includes older than this
-#     check, each until its window opens by name; the list may only shrink.
+#     not another area. A window that needs more of another area's window than the registry's
+#     QWidget includes the interface that window derives from (a header of shared bases is not
+#     a window header), never the window's own header.
 #
 # A window file is found by what it declares, not by its name: a file of an application folder
 # (outside tests/) that declares a class deriving from a Qt widget class, or from a class that
 # does (followed through every folder of the tree, so a window built on a shared base such as
 # the card form or the grid counts), or that defines members of such a class. A window header
 # is a header that declares such a class which no other class derives from (a shared base is
-# not a window of its own). An area is the folder that holds the file.
+# not a window of its own), unless it is one of the few window parts named below: panels that
+# windows of two areas build into their own layout, never opened on their own. An area is the
+# folder that holds the file.
 #
 # SQL is
 #   - SQL text: a string literal that begins with a statement or clause keyword (SELECT, INSERT,
@@ -41,6 +44,9 @@ apps = ["homeledger", "organizer", "dailylog", "recipebook", "socialbook", "life
         "setuphelpers"]
 shared = ["common", "platform"]
 frame_folders = ("app", "shell")
+# Panels built into the windows of more than one area: parts of those windows, not windows.
+# The cash book's and the passbook's month totals beside their grid.
+window_parts = {"homeledger/cashbook/SuitouTotals.h"}
 
 qt_widgets = set("""
 QWidget QDialog QMainWindow QFrame QLabel QAbstractScrollArea QScrollArea QAbstractItemView
@@ -172,7 +178,8 @@ for f in app_files:
                 break
 
 window_headers = {f for f, names in window_classes.items()
-                  if f.endswith(".h") and any(n not in bases_of_others for n in names)}
+                  if f.endswith(".h") and f not in window_parts
+                  and any(n not in bases_of_others for n in names)}
 
 faults = []
 for f in sorted(window_files):
@@ -180,14 +187,6 @@ for f in sorted(window_files):
         if sql_text.search(line) or engine_calls.search(line):
             faults.append(("sql", f"{f}:{number}:{line.strip()}"))
 
-# Includes that were there before this check knew them, each until its window opens by name:
-# "file|included header" lines. A line no longer found is reported, so the list only shrinks.
-known_path = os.path.join(root, "scripts", "layers-known-includes.txt")
-known = set()
-if os.path.exists(known_path):
-    with open(known_path, encoding="utf-8") as fh:
-        known = {l.strip() for l in fh if l.strip() and not l.startswith("#")}
-seen_known = set()
 for f in app_files:
     area = os.path.dirname(f)
     # The program folders register the factories; the test support drives windows for tests.
@@ -201,12 +200,7 @@ for f in app_files:
         # The application's frame (its main window and shell) hosts every window.
         if target == area or os.path.basename(target) in frame_folders:
             continue
-        if f"{f}|{m.group(1)}" in known:
-            seen_known.add(f"{f}|{m.group(1)}")
-            continue
         faults.append(("include", f"{f}:{number}:{m.group(1)}"))
-for stale in sorted(known - seen_known):
-    faults.append(("stale", stale))
 
 sql = [text for kind, text in faults if kind == "sql"]
 includes = [text for kind, text in faults if kind == "include"]
@@ -218,10 +212,5 @@ if includes:
     print("check-layers: windows open other areas' windows by form name through "
           "common::WindowRegistry; these include another area's window header:", file=sys.stderr)
     print("\n".join(sorted(includes)), file=sys.stderr)
-stale = [text for kind, text in faults if kind == "stale"]
-if stale:
-    print("check-layers: these known includes are gone; remove them from "
-          "scripts/layers-known-includes.txt:", file=sys.stderr)
-    print("\n".join(stale), file=sys.stderr)
 sys.exit(1 if faults else 0)
 PY

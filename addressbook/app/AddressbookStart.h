@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 // The address book's start: its switch, the file named behind it, and its profile.
 namespace addressbook {
@@ -28,5 +31,30 @@ void WriteProfileSettings();
 // The file a second start hands to the running one (profile value [ORBWIDE] File).
 void WriteHandedOverFile(const QString& path);
 QString ReadHandedOverFile();
+
+// The recent-file list (section "ADDRESSBOOK Recent Files", "File1"-"File4"), newest first.
+void AddRecentFile(const QString& path);
+// A recent file's menu text: "&n " and the path shortened to 30 characters.
+QString RecentFileMenuText(int index, const QString& path);
+
+// Window placements (section "WINSZ", key "WS<kind>_<number>", value "left,top,right,bottom,
+// maximised"), kept in memory during the run and written once by SavePlacements.
+struct Placement
+{
+    QRect rect;  // left, top, right and bottom as stored (right and bottom exclusive)
+    bool maximised = false;
+};
+void RememberPlacement(int kind, int number, const QWidget* window);
+// 0 with the placement, -1 when neither the run nor the profile has a usable one.
+int GetPlacement(int kind, int number, Placement* placement);
+// Moves the window to its kept placement; -1 (the window left as it is) when there is none.
+int RestorePlacement(int kind, int number, QWidget* window);
+// Writes the placements that changed during the run; 0.
+int SavePlacements();
+// Forgets the placements of the run (tests).
+void ResetPlacements();
+// The font of a list (section "ETC", key "FONT<n>", "size;face", default "16;ＭＳ 明朝");
+// a size outside 4-100 becomes 8.
+void GetFontSetting(int number, QString* face, int* size);
 
 }  // namespace addressbook

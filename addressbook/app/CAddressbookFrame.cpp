@@ -1,14 +1,18 @@
 #include "addressbook/app/CAddressbookFrame.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTabBar>
@@ -19,6 +23,11 @@
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CConditionDlg.h"
+#include "addressbook/app/CCsvMappingDlg.h"
+#include "addressbook/app/CMyPrintDlg.h"
+#include "addressbook/app/CPostalBatchDlg.h"
+#include "addressbook/app/CSettingsDialogs.h"
 #include "addressbook/app/ListPrint.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
@@ -76,23 +85,74 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
         m_tabs->addTab(QString::fromUtf16(t));
     m_condition = new QComboBox(this);
     m_condition->setObjectName(QStringLiteral("CCustomChk"));
+    m_condition->setMinimumContentsLength(12);
+    auto tool = [this](const QString& text, const char* name) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    m_editCondition = tool(QStringLiteral("条件内容"), "btnEditCondition");
+    m_newCondition = tool(QStringLiteral("新規条件"), "btnNewCondition");
+    m_clearCondition = tool(QStringLiteral("解除"), "btnClearCondition");
     panel->addWidget(m_tabs, 1);
     panel->addWidget(m_condition);
+    panel->addWidget(m_editCondition);
+    panel->addWidget(m_newCondition);
+    panel->addWidget(m_clearCondition);
     layout->addLayout(panel);
     m_list = new CAddressbooklistView(this);
     layout->addWidget(m_list, 1);
     RefreshConditions();
     connect(m_tabs, &QTabBar::currentChanged, this, &CAddressbookView::ApplyFilter);
-    connect(m_condition, &QComboBox::currentIndexChanged, this, &CAddressbookView::ApplyFilter);
+    connect(m_condition, &QComboBox::currentIndexChanged, this, [this] {
+        enableConditionButtons();
+        ApplyFilter();
+    });
+    connect(m_editCondition, &QToolButton::clicked, this,
+            [this] { EditCondition(m_condition->currentIndex()); });
+    connect(m_newCondition, &QToolButton::clicked, this, [this] { EditCondition(0); });
+    connect(m_clearCondition, &QToolButton::clicked, this,
+            [this] { m_condition->setCurrentIndex(0); });
+    enableConditionButtons();
+}
+
+void CAddressbookView::enableConditionButtons()
+{
+    const bool chosen = m_condition->currentIndex() > 0;
+    m_editCondition->setEnabled(chosen);
+    m_clearCondition->setEnabled(chosen);
+}
+
+bool CAddressbookView::EditCondition(int entry)
+{
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CConditionDlg>(QStringLiteral("CConditionDlg"), window());
+    if (!dlg) return false;
+    dlg->SetEntry(entry);
+    const bool done = dlg->exec() == QDialog::Accepted;
+    const int selected = dlg->selectedEntry();
+    delete dlg;
+    if (!done) return false;
+    {
+        const QSignalBlocker block(m_condition);
+        RefreshConditions();
+        m_condition->setCurrentIndex(selected);
+    }
+    enableConditionButtons();
+    ApplyFilter();
+    return true;
 }
 
 void CAddressbookView::RefreshConditions()
 {
     const QSignalBlocker block(m_condition);
     m_condition->clear();
-    m_condition->addItem(QStringLiteral("(条件なし)"), -1);
+    m_condition->addItem(QStringLiteral("全データ"), -1);
     const auto& conds = abk().store.m_classData;
     for (int i = 0; i < int(conds.size()); ++i) m_condition->addItem(conds[size_t(i)].name, i);
+    m_condition->setCurrentIndex(0);
+    enableConditionButtons();
 }
 
 void CAddressbookView::ApplyFilter()
@@ -134,7 +194,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     action(
-        file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBook(); }, QKeySequence::New);
+        file, QStringLiteral("新規作成(&N)"), "cmdNew", [this] { NewBookCommand(); },
+        QKeySequence::New);
     action(
         file, QStringLiteral("読み込み(&O)..."), "cmdOpen", [this] { OpenCommand(false); },
         QKeySequence::Open);
@@ -152,6 +213,21 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         file, QStringLiteral("印刷(&P)..."), "cmdPrint", [this] { PrintCommand(); },
         QKeySequence::Print);
+    action(file, QStringLiteral("印刷プレビュー(&V)"), "cmdPrintPreview",
+           [this] { PrintPreviewCommand(); });
+    action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
+           [this] { PrintFontCommand(); });
+    m_recentSeparator = file->addSeparator();
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QStringLiteral("cmdRecent%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (i < abk().recentFiles.size()) OpenFile(abk().recentFiles[i]);
+        });
+        m_recentActions.push_back(a);
+    }
+    file->addSeparator();
+    m_fileMenu = file;
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
@@ -163,15 +239,46 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); },
         QKeySequence::Delete);
+    edit->addSeparator();
+    action(
+        edit, QStringLiteral("切り取り(&T)"), "cmdCut", [this] { CutCommand(); },
+        QKeySequence::Cut);
+    action(
+        edit, QStringLiteral("コピー(&C)"), "cmdCopy", [this] { CopyCommand(); },
+        QKeySequence::Copy);
+    m_paste = action(
+        edit, QStringLiteral("貼り付け(&P)"), "cmdPaste", [this] { PasteCommand(); },
+        QKeySequence::Paste);
+    edit->addSeparator();
     action(
         edit, QStringLiteral("すべて選択(&A)"), "cmdSelectAll", [this] { list()->selectAll(); },
         QKeySequence::SelectAll);
+    action(
+        edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
+        [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Pasting needs records of the address book on the clipboard, not any text.
+    auto enablePaste = [this] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        m_paste->setEnabled(data && data->hasFormat(ClipboardMimeType()));
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, enablePaste);
+    enablePaste();
+    fillRecentFiles();
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     action(
         options, QStringLiteral("データ検索(&S)..."), "cmdSearch", [this] { SearchCommand(); },
         QKeySequence::Find);
     action(options, QStringLiteral("重複データ検索(&D)"), "cmdDuplicates",
            [this] { DuplicateCommand(); });
+    action(options, QStringLiteral("郵便番号７桁一括変換..."), "cmdPostalBatch",
+           [this] { PostalBatchCommand(); });
+    action(options, QStringLiteral("印刷項目の一括設定..."), "cmdPrintSide",
+           [this] { PrintSideCommand(); });
+    action(options, QStringLiteral("分類名の変更(&N)..."), "cmdClassNames",
+           [this] { ClassNamesCommand(); });
+    action(options, QStringLiteral("項目名の変更"), "cmdItemNames", [this] { ItemNamesCommand(); });
+    action(options, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
+           [this] { SettingsCommand(); });
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み", u"氏名", u"会社名", u"自宅TEL", u"勤務先TEL", u"任意"};
     for (int i = 0; i < 6; ++i) {
@@ -179,6 +286,17 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
+    list()->LoadLayout();
+    RestorePlacement(5, 0, this);
+    abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
+        auto* dlg =
+            common::WindowRegistry::CreateAs<COlderFileDlg>(QStringLiteral("COlderFileDlg"), this);
+        if (!dlg) return false;
+        const bool ok = dlg->exec() == QDialog::Accepted;
+        choice = dlg->choice();
+        delete dlg;
+        return ok;
+    };
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -186,7 +304,11 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     updateTitle();
 }
 
-CAddressbookFrame::~CAddressbookFrame() { abk().store.m_progress = nullptr; }
+CAddressbookFrame::~CAddressbookFrame()
+{
+    abk().store.m_progress = nullptr;
+    abk().store.m_askOlderChoice = nullptr;
+}
 
 CAddressbooklistView* CAddressbookFrame::list() const { return m_view->list(); }
 
@@ -262,6 +384,19 @@ int CAddressbookFrame::NewBook()
     return r;
 }
 
+int CAddressbookFrame::NewBookCommand()
+{
+    const int r = NewBook();
+    if (r != 0 || abk().newBookNoticeOff) return r;
+    auto* notice = common::WindowRegistry::CreateAs<CNewBookNoticeDlg>(
+        QStringLiteral("CNewBookNoticeDlg"), this);
+    if (!notice) return r;
+    notice->exec();
+    if (notice->dontShowAgain()) abk().newBookNoticeOff = true;
+    delete notice;
+    return r;
+}
+
 void CAddressbookFrame::OpenCommand(bool append)
 {
     const QString path = chooseFile(
@@ -269,11 +404,35 @@ void CAddressbookFrame::OpenCommand(bool append)
     if (path.isEmpty()) return;
     if (append) {
         recstore_c& s = abk().store;
-        if (s.LoadFile(path, true) != 0) FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+            CsvMapping mapping;
+            int skip = 0;
+            if (!askCsvLayout(path, &mapping, &skip)) return;
+            CsvFlags flags;
+            if (ReadCsvFile(path, skip, -1, mapping, s, flags) < 0)
+                FncMsgBox(msg::kCsvReadFailed, vbExclamation, msg::kTitle);
+            else
+                s.m_modified = 1;
+            if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+        } else if (s.LoadFile(path, true) != 0) {
+            FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        }
         Refresh();
         return;
     }
     OpenFile(path);
+}
+
+bool CAddressbookFrame::askCsvLayout(const QString& path, CsvMapping* mapping, int* skip)
+{
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CCsvMappingDlg>(QStringLiteral("CCsvMappingDlg"), this);
+    if (!dlg) return false;
+    const bool ok = dlg->SetFile(path) && dlg->exec() == QDialog::Accepted;
+    *mapping = dlg->mapping();
+    *skip = dlg->skip();
+    delete dlg;
+    return ok;
 }
 
 void CAddressbookFrame::OpenFile(const QString& path)
@@ -290,26 +449,37 @@ void CAddressbookFrame::OpenFile(const QString& path)
     }
     if (!askToSave()) return;
     recstore_c& s = abk().store;
+    abk().handOverMode = false;
     m_status->BeginProgress(msg::kReading);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int result;
     if (suffix == QLatin1String("csv")) {
-        result = s.NewBook();
+        QFile f(path);
+        QByteArray first;
+        if (f.open(QIODevice::ReadOnly)) first = f.readLine();
+        f.close();
         CsvFlags flags;
-        if (result == 0) {
-            QFile f(path);
-            QByteArray first;
-            if (f.open(QIODevice::ReadOnly)) first = f.readLine();
-            f.close();
-            if (first.startsWith("#GENCSV")) {
-                flags.handOverMode = true;
-                result = ReadCsvFile(path, 2, 76, HandOverLayoutMapping(), s, flags) < 0 ? -1 : 0;
-            } else {
-                const bool titled = first.contains("\"");
-                result = ReadCsvFile(path, titled ? 1 : 0, 44, PlainLayoutMapping(), s, flags) < 0
-                             ? -1
-                             : 0;
+        CsvMapping mapping;
+        int skip = 2, mapped = 76;
+        if (first.startsWith("#GENCSV")) {
+            flags.handOverMode = true;
+            abk().handOverMode = true;
+            mapping = HandOverLayoutMapping();
+        } else {
+            // The user's column choice is asked without the wait cursor.
+            QApplication::restoreOverrideCursor();
+            const bool chosen = askCsvLayout(path, &mapping, &skip);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (!chosen) {
+                QApplication::restoreOverrideCursor();
+                m_status->EndProgress();
+                return;
             }
+            mapped = -1;
+        }
+        result = s.NewBook();
+        if (result == 0) {
+            result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
             s.m_modified = 1;
         }
         QApplication::restoreOverrideCursor();
@@ -317,6 +487,10 @@ void CAddressbookFrame::OpenFile(const QString& path)
     } else {
         result = s.LoadFile(path, false);
         QApplication::restoreOverrideCursor();
+        if (result == 0) {
+            AddRecentFile(path);
+            fillRecentFiles();
+        }
     }
     m_status->EndProgress();
     if (result != 0) {
@@ -357,7 +531,11 @@ bool CAddressbookFrame::SaveAsCommand(bool selection)
         r = s.SaveSelection(path, list()->SelectedRows());
     } else {
         r = s.SaveBookAs(path, false);
-        if (r == 0) abk().masterFile = path;
+        if (r == 0) {
+            abk().masterFile = path;
+            AddRecentFile(path);
+            fillRecentFiles();
+        }
     }
     m_status->EndProgress();
     if (r != 0) {
@@ -374,6 +552,12 @@ void CAddressbookFrame::ExportCsvCommand()
     if (path.isEmpty()) return;
     CsvFlags flags;
     flags.replacementHonorific = abk().defaultHonorific;
+    // The plain export has no "(既定値)": the user names the honorific written instead.
+    if (auto* dlg = common::WindowRegistry::CreateAs<CHonorificDefaultDlg>(
+            QStringLiteral("CHonorificDefaultDlg"), this)) {
+        if (dlg->exec() == QDialog::Accepted) flags.replacementHonorific = dlg->honorific();
+        delete dlg;
+    }
     const std::vector<int> rows = list()->SelectedRows();
     const int r = rows.size() > 1 ? WriteSelectedCsv(abk().store, rows, path, flags)
                                   : WriteAddressFileCsv(abk().store, path, flags);
@@ -396,12 +580,82 @@ void CAddressbookFrame::openCard(int position)
     dialog->show();
 }
 
-void CAddressbookFrame::NewRecordCommand() { openCard(0); }
+void CAddressbookFrame::setInsertionPosition()
+{
+    const std::vector<int> rows = list()->SelectedRows();
+    abk().store.m_insertAt = rows.empty() ? 0 : rows.back();
+}
+
+void CAddressbookFrame::NewRecordCommand()
+{
+    setInsertionPosition();
+    openCard(0);
+}
 
 void CAddressbookFrame::EditRecordCommand()
 {
+    const std::vector<int> rows = list()->SelectedRows();
+    if (rows.size() >= 2) {
+        FncMsgBox(QStringLiteral("２件以上選択されています"), vbExclamation, msg::kTitle);
+        return;
+    }
     const int row = FirstSelectedRow();
-    if (row > 0) openCard(row);
+    if (row <= 0) return;
+    setInsertionPosition();
+    openCard(row);
+}
+
+QString CAddressbookFrame::ClipboardMimeType()
+{
+    return QStringLiteral("application/x-lumora6-addressbook-records");
+}
+
+bool CAddressbookFrame::CopyCommand()
+{
+    const std::vector<int> rows = list()->SelectedRows();
+    if (rows.empty()) return false;
+    std::vector<addressbookrec_c> records;
+    for (int row : rows)
+        if (const addressbookrec_c* r = abk().store.GetRecord(row)) records.push_back(*r);
+    auto* data = new QMimeData;
+    data->setData(ClipboardMimeType(), ClipboardText(records).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+void CAddressbookFrame::CutCommand()
+{
+    if (!CopyCommand()) return;
+    std::vector<int> rows = list()->SelectedRows();
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows) abk().store.DeleteRecord(row);
+    Refresh();
+}
+
+void CAddressbookFrame::PasteCommand()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(ClipboardMimeType())) {
+        FncMsgBox(QStringLiteral("Could not allocate memory."), vbExclamation, msg::kTitle);
+        list()->Refresh();
+        return;
+    }
+    setInsertionPosition();
+    CsvFlags flags;
+    PasteRecords(QString::fromUtf8(data->data(ClipboardMimeType())), abk().store, flags);
+    if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+    Refresh();
+}
+
+void CAddressbookFrame::fillRecentFiles()
+{
+    const QStringList& files = abk().recentFiles;
+    for (int i = 0; i < int(m_recentActions.size()); ++i) {
+        QAction* a = m_recentActions[size_t(i)];
+        a->setVisible(i < files.size());
+        if (i < files.size()) a->setText(RecentFileMenuText(i, files[i]));
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
 }
 
 void CAddressbookFrame::DeleteRecordsCommand()
@@ -447,22 +701,32 @@ void CAddressbookFrame::PrintCommand()
 {
     const std::vector<int> rows = list()->SelectedRows();
     QPrinter printer(QPrinter::HighResolution);
+    std::vector<int> printed = rows;
     if (!m_pdfTarget.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_pdfTarget);
     } else {
-        QPrintDialog dialog(&printer, this);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, !rows.empty());
-        if (!rows.empty()) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+        CMyPrintDlg dialog(&printer, this);
+        dialog.SetHasSelection(!rows.empty());
         if (dialog.exec() != QDialog::Accepted) return;
-        if (dialog.printRange() != QAbstractPrintDialog::Selection) {
-            if (PrintRecordList(printer, {}) < 0)
-                FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
-            return;
-        }
+        if (dialog.printRange() != QAbstractPrintDialog::Selection) printed.clear();
     }
-    if (PrintRecordList(printer, rows) < 0)
+    if (PrintRecordList(printer, printed, list()->PrintedColumns()) < 0)
         FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+}
+
+void CAddressbookFrame::PrintPreviewCommand()
+{
+    // The preview shows what a print of the same choice would give: the selected records when
+    // there are any, else all of them.
+    const std::vector<int> rows = list()->SelectedRows();
+    const std::vector<ListColumn> columns = list()->PrintedColumns();
+    QPrintPreviewDialog preview(this);
+    preview.setObjectName(QStringLiteral("QPrintPreviewDialog"));
+    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [rows, columns](QPrinter* printer) { PrintRecordList(*printer, rows, columns); });
+    preview.exec();
 }
 
 void CAddressbookFrame::SortCommand(int which)
@@ -491,6 +755,93 @@ void CAddressbookFrame::SortCommand(int which)
     list()->Refresh();
 }
 
+void CAddressbookFrame::SettingsCommand()
+{
+    if (auto* dlg =
+            common::WindowRegistry::Create(QStringLiteral("CAddressbookSettingsDlg"), this)) {
+        if (auto* d = qobject_cast<QDialog*>(dlg)) d->exec();
+        delete dlg;
+    }
+}
+
+void CAddressbookFrame::ClassNamesCommand()
+{
+    auto* dlg = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CClassNameDlg"), this));
+    if (!dlg) return;
+    if (dlg->exec() == QDialog::Accepted) {
+        abk().store.m_modified = 1;
+        list()->Refresh();
+    }
+    delete dlg;
+}
+
+void CAddressbookFrame::ItemNamesCommand()
+{
+    if (abk().handOverMode) FncMsgBox(msg::kHandOverItemNames, vbInformation, msg::kTitle);
+    auto* dlg = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CItemNameDlg"), this));
+    if (!dlg) return;
+    if (dlg->exec() == QDialog::Accepted) {
+        abk().store.m_modified = 1;
+        list()->Refresh();
+    }
+    delete dlg;
+}
+
+void CAddressbookFrame::PrintSideCommand()
+{
+    if (auto* open = findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dlg =
+        common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CPrintSideBatchDlg"), this);
+    if (!dlg) return;
+    auto* w = dynamic_cast<QDialog*>(dlg);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    dlg->SetListView(list());
+}
+
+void CAddressbookFrame::PrintFontCommand()
+{
+    auto* dlg = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CPrintFontDlg"), this));
+    if (!dlg) return;
+    dlg->exec();
+    delete dlg;
+}
+
+void CAddressbookFrame::PostalBatchCommand()
+{
+    auto* results = dynamic_cast<CPostalBatchResultDlg*>(m_postalResults.data());
+    if (!results) {
+        results = common::WindowRegistry::CreateAs<CPostalBatchResultDlg>(
+            QStringLiteral("CPostalBatchResultDlg"), this);
+        if (!results) return;
+        results->setAttribute(Qt::WA_DeleteOnClose);
+        results->SetListView(list());
+        m_postalResults = results;
+    }
+    auto* batch =
+        common::WindowRegistry::CreateAs<CPostalBatchDlg>(QStringLiteral("CPostalBatchDlg"), this);
+    if (!batch) return;
+    batch->SetListView(list());
+    batch->SetResults(results);
+    batch->Start(m_postalInterval);
+    batch->exec();
+    delete batch;
+    list()->Refresh();
+    if (results->rowCount() == 0) {
+        delete results;
+        return;
+    }
+    results->show();
+    results->raise();
+}
+
 void CAddressbookFrame::closeEvent(QCloseEvent* event)
 {
     if (!askToSave()) {
@@ -498,6 +849,7 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
         abk().closeRequested = false;
         return;
     }
+    RememberPlacement(5, 0, this);
     if (m_link) m_link->Farewell(abk().closeRequested);
     abk().store.CloseBook();
     event->accept();

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "addressbook/app/QlnLinkServer.h"
+#include "addressbook/data/basCsv.h"
 
 class QComboBox;
+class QMenu;
 class QProgressBar;
 class QTabBar;
 class QToolButton;
@@ -43,14 +45,22 @@ public:
     QTabBar* tabs() const { return m_tabs; }
     // Applies the chosen tab and condition to the index and shows the list again.
     void ApplyFilter();
+    // Fills the condition box with "全データ" and the book's conditions, selecting entry 0.
     void RefreshConditions();
+    // Entry 0 makes a new condition, entry k edits condition k-1; false when cancelled.
+    bool EditCondition(int entry);
+    QComboBox* conditionBox() const { return m_condition; }
 
 Q_SIGNALS:
     void FilterChanged();
 
 private:
     QTabBar* m_tabs;
+    void enableConditionButtons();
     QComboBox* m_condition;
+    QToolButton* m_editCondition;
+    QToolButton* m_newCondition;
+    QToolButton* m_clearCondition;
     CAddressbooklistView* m_list;
 };
 
@@ -81,6 +91,8 @@ public:
 
     // The commands.
     int NewBook();
+    // The menu's new book: NewBook, then the notice unless it was turned off in this run.
+    int NewBookCommand();
     void OpenCommand(bool append);
     bool SaveCommand();
     bool SaveAsCommand(bool selection);
@@ -91,7 +103,23 @@ public:
     void SearchCommand();
     void DuplicateCommand();
     void PrintCommand();
+    void PrintPreviewCommand();
     void SortCommand(int which);
+    void SettingsCommand();
+    void ClassNamesCommand();
+    void ItemNamesCommand();
+    void PrintSideCommand();
+    void PrintFontCommand();
+    void PostalBatchCommand();
+    // The selected records to the clipboard in the address book's own form; false when
+    // nothing was selected.
+    bool CopyCommand();
+    void CutCommand();
+    void PasteCommand();
+    // The MIME type of records on the clipboard.
+    static QString ClipboardMimeType();
+    // Tests run the batch postal conversion faster than a record a second.
+    void setPostalBatchInterval(int ms) { m_postalInterval = ms; }
     void Refresh();
 
 protected:
@@ -100,14 +128,27 @@ protected:
 private:
     QString chooseFile(bool save, const QString& filter);
     bool askToSave();
+    // Runs the CSV column dialog on a file; false when cancelled or unreadable.
+    bool askCsvLayout(const QString& path, CsvMapping* mapping, int* skip);
     void openCard(int position);
     void updateTitle();
+    void fillRecentFiles();
+    // New and pasted records go before the last selected row in the custom order.
+    void setInsertionPosition();
 
     CAddressbookView* m_view;
     CProgressStatusBar* m_status;
     QPointer<QlnLinkServer> m_link;
     QString m_pdfTarget;
     std::function<QString(bool, const QString&)> m_chooser;
+    // The batch conversion runs as fast as it can, one record per pass of the event loop, so
+    // its progress shows and its cancel button answers.
+    int m_postalInterval = 0;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_paste = nullptr;
+    std::vector<QAction*> m_recentActions;
+    QPointer<QDialog> m_postalResults;
 };
 
 }  // namespace addressbook

@@ -3,20 +3,111 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "addressbook/app/AddressbookStart.h"
+#include "addressbook/app/CColumnDlg.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/ini/Profile.h"
 
 namespace addressbook {
 
 const std::vector<ListColumn>& DefaultListColumns()
 {
-    static const std::vector<ListColumn> cols = {
-        {QStringLiteral("No."), 999, 5},   {QStringLiteral("氏名"), 1, 16},
-        {QStringLiteral("読み"), 0, 16},   {QStringLiteral("〒"), 7, 9},
-        {QStringLiteral("住所"), 8, 30},   {QStringLiteral("TEL"), 5, 14},
-        {QStringLiteral("会社名"), 2, 20}, {QStringLiteral("敬称"), 12, 6},
-    };
+    // Every column is 80 pixels wide. The columns past the first eight start hidden, so a
+    // first list (and its print) stays readable; the column dialog shows them.
+    static const std::vector<ListColumn> cols = [] {
+        const std::pair<const char16_t*, int> all[] = {{u"No.", 999},
+                                                       {u"氏名", 1},
+                                                       {u"読み", 0},
+                                                       {u"敬称", 12},
+                                                       {u"〒", 7},
+                                                       {u"住所", 8},
+                                                       {u"連名1", 47},
+                                                       {u"連名敬称1", 52},
+                                                       {u"連名2", 48},
+                                                       {u"連名敬称2", 53},
+                                                       {u"連名3", 49},
+                                                       {u"連名敬称3", 54},
+                                                       {u"連名4", 50},
+                                                       {u"連名敬称4", 55},
+                                                       {u"連名5", 51},
+                                                       {u"連名敬称5", 56},
+                                                       {u"国番号", 21},
+                                                       {u"TEL", 5},
+                                                       {u"FAX", 6},
+                                                       {u"携帯", 13},
+                                                       {u"E-Mail", 15},
+                                                       {u"HP URL", 14},
+                                                       {u"(勤)〒", 22},
+                                                       {u"(勤)住所", 23},
+                                                       {u"会社名", 2},
+                                                       {u"所属名", 3},
+                                                       {u"役職名", 4},
+                                                       {u"(勤)連名1", 57},
+                                                       {u"(勤)連名敬称1", 62},
+                                                       {u"(勤)連名2", 58},
+                                                       {u"(勤)連名敬称2", 63},
+                                                       {u"(勤)連名3", 59},
+                                                       {u"(勤)連名敬称3", 64},
+                                                       {u"(勤)連名4", 60},
+                                                       {u"(勤)連名敬称4", 65},
+                                                       {u"(勤)連名5", 61},
+                                                       {u"(勤)連名敬称5", 66},
+                                                       {u"(勤)国番号", 24},
+                                                       {u"(勤)TEL", 25},
+                                                       {u"(勤)FAX", 26},
+                                                       {u"注釈", 10},
+                                                       {u"備考", 11}};
+        const int shown[] = {999, 1, 0, 12, 7, 8, 5, 2};
+        std::vector<ListColumn> v;
+        for (const auto& [title, item] : all)
+            v.push_back({QString::fromUtf16(title), item, 80,
+                         std::find(std::begin(shown), std::end(shown), item) == std::end(shown)});
+        return v;
+    }();
     return cols;
+}
+
+QString ListColumnTitle(int item)
+{
+    if (item == 999) return QStringLiteral("No.");
+    const QString name = abk().store.ItemName(item);
+    const bool office = (item >= 22 && item <= 26) || (item >= 57 && item <= 66);
+    return office ? QStringLiteral("(勤)") + name : name;
+}
+
+QString ColumnLayoutText(const std::vector<ColumnState>& layout)
+{
+    QStringList parts;
+    for (const ColumnState& c : layout)
+        parts << QStringLiteral("%1,%2,%3")
+                     .arg(DefaultListColumns()[size_t(c.column)].item)
+                     .arg(c.width)
+                     .arg(c.hidden ? 1 : 0);
+    return parts.join(QLatin1Char(','));
+}
+
+bool ApplyColumnLayoutText(const QString& text, std::vector<ColumnState>& layout)
+{
+    if (text.isEmpty()) return false;
+    const QStringList parts = text.split(QLatin1Char(',')).mid(0, 200);
+    std::vector<ColumnState> order;
+    for (int i = 0; i + 2 < parts.size(); i += 3) {
+        const int id = parts[i].trimmed().toInt();
+        auto it = std::find_if(layout.begin(), layout.end(), [id](const ColumnState& c) {
+            return DefaultListColumns()[size_t(c.column)].item == id;
+        });
+        if (it == layout.end()) continue;
+        it->width = std::max(0, parts[i + 1].trimmed().toInt());
+        it->hidden = parts[i + 2].trimmed().toInt() != 0;
+        if (std::none_of(order.begin(), order.end(),
+                         [&](const ColumnState& c) { return c.column == it->column; }))
+            order.push_back(*it);
+    }
+    if (order.size() == layout.size()) layout = order;
+    return true;
 }
 
 int CAddressbookListModel::rowCount(const QModelIndex& parent) const
@@ -46,8 +137,7 @@ QVariant CAddressbookListModel::headerData(int section, Qt::Orientation orientat
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     if (section < 0 || section >= int(DefaultListColumns().size())) return {};
-    const ListColumn& c = DefaultListColumns()[size_t(section)];
-    return c.item == 999 ? c.title : abk().store.ItemName(c.item);
+    return ListColumnTitle(DefaultListColumns()[size_t(section)].item);
 }
 
 void CAddressbookListModel::Refresh()
@@ -66,10 +156,13 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     horizontalHeader()->setObjectName(QStringLiteral("CTitleWnd"));
-    horizontalHeader()->setStretchLastSection(true);
-    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    for (size_t i = 0; i < DefaultListColumns().size(); ++i)
-        setColumnWidth(int(i), DefaultListColumns()[i].width * charWidth + 8);
+    horizontalHeader()->setSectionsMovable(false);
+    for (size_t i = 0; i < DefaultListColumns().size(); ++i) {
+        setColumnWidth(int(i), DefaultListColumns()[i].width);
+        setColumnHidden(int(i), DefaultListColumns()[i].hidden);
+    }
+    // A click on a column title opens the column dialog.
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { EditColumns(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { emit CurrentRecordChanged(); });
     connect(this, &QTableView::doubleClicked, this,
@@ -104,5 +197,77 @@ void CAddressbooklistView::SelectRow(int row)
 }
 
 void CAddressbooklistView::Refresh() { m_model->Refresh(); }
+
+std::vector<ColumnState> CAddressbooklistView::ColumnLayout() const
+{
+    const QHeaderView* h = horizontalHeader();
+    std::vector<ColumnState> layout;
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        const bool hidden = h->isSectionHidden(logical);
+        layout.push_back({logical,
+                          hidden ? m_hiddenWidths.value(logical, 80) : h->sectionSize(logical),
+                          hidden});
+    }
+    return layout;
+}
+
+void CAddressbooklistView::SetColumnLayout(const std::vector<ColumnState>& layout)
+{
+    QHeaderView* h = horizontalHeader();
+    for (int v = 0; v < int(layout.size()); ++v) {
+        const ColumnState& c = layout[size_t(v)];
+        if (c.column < 0 || c.column >= h->count()) continue;
+        const int from = h->visualIndex(c.column);
+        if (from != v) h->moveSection(from, v);
+        setColumnHidden(c.column, c.hidden);
+        m_hiddenWidths.insert(c.column, c.width);
+        if (!c.hidden) setColumnWidth(c.column, c.width);
+    }
+}
+
+std::vector<ListColumn> CAddressbooklistView::PrintedColumns() const
+{
+    std::vector<ListColumn> cols;
+    for (const ColumnState& c : ColumnLayout()) {
+        if (c.hidden || c.width < 1) continue;
+        ListColumn col = DefaultListColumns()[size_t(c.column)];
+        col.width = c.width;
+        cols.push_back(col);
+    }
+    return cols;
+}
+
+void CAddressbooklistView::LoadLayout()
+{
+    std::vector<ColumnState> layout = ColumnLayout();
+    if (ApplyColumnLayoutText(platform::ini::getString(ProfilePath(), QStringLiteral("TTLCNF"),
+                                                       QStringLiteral("TW_5"), {}, 4096),
+                              layout))
+        SetColumnLayout(layout);
+}
+
+void CAddressbooklistView::SaveLayout()
+{
+    platform::ini::writeString(ProfilePath(), QStringLiteral("TTLCNF"), QStringLiteral("TW_5"),
+                               ColumnLayoutText(ColumnLayout()));
+}
+
+bool CAddressbooklistView::EditColumns()
+{
+    using namespace common::basModalShow;
+    if (abk().handOverMode) FncMsgBox(msg::kHandOverColumns, vbOKOnly, msg::kTitle);
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CColumnDlg>(QStringLiteral("CColumnDlg"), window());
+    if (!dlg) return false;
+    dlg->SetLayout(ColumnLayout());
+    const bool ok = dlg->exec() == QDialog::Accepted;
+    const std::vector<ColumnState> layout = dlg->layout();
+    delete dlg;
+    if (!ok) return false;
+    SetColumnLayout(layout);
+    SaveLayout();
+    return true;
+}
 
 }  // namespace addressbook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QTableView>
 #include <vector>
 
@@ -11,12 +12,30 @@ namespace addressbook {
 struct ListColumn
 {
     QString title;
-    int item;   // 999 = the row number
-    int width;  // in characters
+    int item;     // 999 = the row number
+    int width;    // in pixels
+    bool hidden;  // as the list starts
 };
 
-// The columns the list shows, in their order.
+// The list's 42 columns in their built-in order.
 const std::vector<ListColumn>& DefaultListColumns();
+// A column's title: the book's item name ("(勤)" before the office items), "No." for 999.
+QString ListColumnTitle(int item);
+
+// One column of the list as the user arranged it: by index into DefaultListColumns().
+struct ColumnState
+{
+    int column;
+    int width;
+    bool hidden;
+};
+// The profile text of a layout in display order: "id,width,hidden" triples joined by commas,
+// the id being the column's item number.
+QString ColumnLayoutText(const std::vector<ColumnState>& layout);
+// Applies a saved text to a layout: named columns take their width and hidden state, unknown
+// ids are skipped, and the saved order holds only when every column was named. False for an
+// empty text.
+bool ApplyColumnLayoutText(const QString& text, std::vector<ColumnState>& layout);
 
 class CAddressbookListModel : public QAbstractTableModel
 {
@@ -45,12 +64,25 @@ public:
     void SelectRow(int row);
     void Refresh();
 
+    // The columns in display order with their widths and hidden states.
+    std::vector<ColumnState> ColumnLayout() const;
+    void SetColumnLayout(const std::vector<ColumnState>& layout);
+    // The columns a print shows: not hidden, at least 1 pixel wide, in display order.
+    std::vector<ListColumn> PrintedColumns() const;
+    // The layout under view number 5 of section "TTLCNF" of the shared profile.
+    void LoadLayout();
+    void SaveLayout();
+    // Runs the column dialog; true when the user set a new layout.
+    bool EditColumns();
+
 Q_SIGNALS:
     void CurrentRecordChanged();
     void RowActivated(int row);
 
 private:
     CAddressbookListModel* m_model;
+    // The widths hidden columns had, shown again when they come back.
+    QHash<int, int> m_hiddenWidths;
 };
 
 }  // namespace addressbook

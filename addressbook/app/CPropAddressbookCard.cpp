@@ -1,5 +1,6 @@
 #include "addressbook/app/CPropAddressbookCard.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -8,9 +9,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
+#include "addressbook/data/basNames.h"
+#include "common/text/ImeReadingTracker.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
 
@@ -37,16 +42,34 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
                            QStringLiteral("御中"), QStringLiteral("先生"), QStringLiteral("さん")});
     row(home, QStringLiteral("敬称"), m_honorific);
     row(home, QStringLiteral("〒"), edit("edtPostal", kItemPostal));
-    auto* lookHome = new QPushButton(QStringLiteral("〒→住所"), this);
-    lookHome->setObjectName(QStringLiteral("btnPostalLookup"));
-    connect(lookHome, &QPushButton::clicked, this, [this] { LookUpPostal(false); });
-    home->addRow(QString(), lookHome);
+    home->addRow(QString(), lookupButtons(false));
     row(home, QStringLiteral("住所"), edit("edtAddress", kItemAddress));
     row(home, QStringLiteral("TEL"), edit("edtPhone", kItemPhone));
     row(home, QStringLiteral("FAX"), edit("edtFax", kItemFax));
-    row(home, QStringLiteral("国番号"), edit("edtCountry", kItemCountry));
-    row(home, QStringLiteral("携帯"), edit("edtMobile1", kItemMobile1));
-    row(home, QStringLiteral("E-Mail"), edit("edtMail1", kItemMail1));
+    m_country = countryCombo("cmbCountry");
+    row(home, QStringLiteral("国番号"), m_country);
+    for (int k = 0; k < 3; ++k) {
+        const auto kind = CEntryListDlg::Kind(k);
+        const char* combos[] = {"cmbMail", "cmbHomePage", "cmbMobile"};
+        const char* buttons[] = {"btnMail", "btnHomePage", "btnMobile"};
+        const int labels[] = {kItemMail, kItemHomePage, kItemMobile};
+        auto* line = new QHBoxLayout;
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::fromLatin1(combos[k]));
+        list->setMinimumContentsLength(16);
+        auto* b = new QPushButton(abk().store.ItemName(labels[k]) + QStringLiteral("..."), this);
+        b->setObjectName(QString::fromLatin1(buttons[k]));
+        b->setAutoDefault(false);
+        line->addWidget(list, 1);
+        line->addWidget(b);
+        home->addRow(QString(), line);
+        m_lists[size_t(k)] = list;
+        connect(b, &QPushButton::clicked, this, [this, kind] { EditEntries(kind); });
+        connect(list, &QComboBox::activated, this, [this, kind](int index) {
+            const int slot = m_lists[size_t(kind)]->itemData(index).toInt();
+            if (slot > 0) selectionOf(m_work, kind) = slot;
+        });
+    }
     for (int i = 0; i < 5; ++i) {
         auto* line = new QHBoxLayout;
         line->addWidget(
@@ -60,14 +83,12 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     row(company, QStringLiteral("所属名"), edit("edtSection", kItemSection));
     row(company, QStringLiteral("役職名"), edit("edtTitle", kItemTitle));
     row(company, QStringLiteral("〒"), edit("edtPostal2", kItemPostal2));
-    auto* lookCompany = new QPushButton(QStringLiteral("〒→住所"), this);
-    lookCompany->setObjectName(QStringLiteral("btnPostalLookup2"));
-    connect(lookCompany, &QPushButton::clicked, this, [this] { LookUpPostal(true); });
-    company->addRow(QString(), lookCompany);
+    company->addRow(QString(), lookupButtons(true));
     row(company, QStringLiteral("住所"), edit("edtAddress2", kItemAddress2));
     row(company, QStringLiteral("TEL"), edit("edtPhone2", kItemPhone2));
     row(company, QStringLiteral("FAX"), edit("edtFax2", kItemFax2));
-    row(company, QStringLiteral("国番号"), edit("edtCountry2", kItemCountry2));
+    m_country2 = countryCombo("cmbCountry2");
+    row(company, QStringLiteral("国番号"), m_country2);
     row(company, QStringLiteral("注釈"), edit("edtNote", kItemNote));
     m_remarks = new QPlainTextEdit(this);
     m_remarks->setObjectName(QStringLiteral("edtRemarks"));
@@ -77,6 +98,116 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     company->addRow(QString(), m_printCompany);
     grid->addLayout(home, 0, 0);
     grid->addLayout(company, 0, 1);
+    followReading();
+}
+
+void CAtenaPage::followReading()
+{
+    // What is typed into the name through the input method shows in the reading as its
+    // keyboard reading: the readings committed so far plus the composition in progress.
+    m_nameEdit = findChild<QLineEdit*>(QStringLiteral("CImeEdit"));
+    m_readingEdit = findChild<QLineEdit*>(QStringLiteral("CYomiEdit"));
+    auto* tracker = common::ImeReadingTracker::instance();
+    connect(tracker, &common::ImeReadingTracker::compositionChanged, this,
+            [this](QObject* target, const QString& reading) {
+                if (target != m_nameEdit) return;
+                if (!m_composing) {
+                    m_composing = true;
+                    m_readingBase = m_readingEdit->text();
+                }
+                m_readingEdit->setText(m_readingBase + reading);
+            });
+    connect(tracker, &common::ImeReadingTracker::compositionCommitted, this,
+            [this](QObject* target, const QString&, const QString& reading) {
+                if (target != m_nameEdit || !m_composing) return;
+                m_composing = false;
+                m_readingBase += reading;
+                m_readingEdit->setText(m_readingBase);
+            });
+    connect(tracker, &common::ImeReadingTracker::compositionCleared, this, [this](QObject* target) {
+        if (target != m_nameEdit || !m_composing) return;
+        m_composing = false;
+        m_readingEdit->setText(m_readingBase);
+    });
+    connect(m_nameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.isEmpty()) m_readingEdit->clear();
+    });
+}
+
+QLayout* CAtenaPage::lookupButtons(bool company)
+{
+    auto* line = new QHBoxLayout;
+    const QString suffix = company ? QStringLiteral("2") : QString();
+    auto* byCode = new QPushButton(
+        abk().store.ItemName(company ? kItemPostal2 : kItemPostal) + QStringLiteral("..."), this);
+    byCode->setObjectName(QStringLiteral("btnPostalLookup") + suffix);
+    byCode->setAutoDefault(false);
+    auto* byAddress = new QPushButton(
+        abk().store.ItemName(company ? kItemAddress2 : kItemAddress) + QStringLiteral("..."), this);
+    byAddress->setObjectName(QStringLiteral("btnAddressLookup") + suffix);
+    byAddress->setAutoDefault(false);
+    connect(byCode, &QPushButton::clicked, this, [this, company] { LookUpPostal(company); });
+    connect(byAddress, &QPushButton::clicked, this, [this, company] { LookUpAddress(company); });
+    line->addWidget(byCode);
+    line->addWidget(byAddress);
+    return line;
+}
+
+QComboBox* CAtenaPage::countryCombo(const char* name)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    for (const CountryCode& cc : CountryCodes())
+        c->addItem(QStringLiteral("%1 (%2)").arg(QString::fromUtf16(cc.name)).arg(cc.code),
+                   cc.code);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+std::int32_t& CAtenaPage::selectionOf(addressbookrec_c& r, CEntryListDlg::Kind kind)
+{
+    return kind == CEntryListDlg::kMail       ? r.m_mailSel
+           : kind == CEntryListDlg::kHomePage ? r.m_homePageSel
+                                              : r.m_mobileSel;
+}
+
+void CAtenaPage::FillEntryLists()
+{
+    for (int k = 0; k < 3; ++k) {
+        const auto kind = CEntryListDlg::Kind(k);
+        QComboBox* list = m_lists[size_t(k)];
+        list->clear();
+        for (int i = 0; i < CEntryListDlg::Rows(kind); ++i) {
+            const QString address =
+                m_work.m_items[size_t(CEntryListDlg::FirstAddressItem(kind) + i)];
+            if (address.isEmpty()) continue;
+            const QString name = m_work.m_items[size_t(CEntryListDlg::FirstNameItem(kind) + i)];
+            list->addItem(
+                name.isEmpty() ? address : address + QStringLiteral(" (") + name + QLatin1Char(')'),
+                i + 1);
+        }
+        list->setCurrentIndex(list->findData(selectionOf(m_work, kind)));
+    }
+}
+
+void CAtenaPage::EditEntries(CEntryListDlg::Kind kind)
+{
+    const char* forms[] = {"CEMailDlg", "CHomePageDlg", "CKeitaiDlg"};
+    auto* dlg =
+        common::WindowRegistry::CreateAs<CEntryListDlg>(QString::fromLatin1(forms[kind]), this);
+    if (!dlg) return;
+    dlg->SetRecord(&m_work);
+    const int result = dlg->exec();
+    delete dlg;
+    if (result != QDialog::Accepted) return;
+    // The first filled row becomes the main entry.
+    for (int i = 0; i < CEntryListDlg::Rows(kind); ++i) {
+        if (!m_work.m_items[size_t(CEntryListDlg::FirstAddressItem(kind) + i)].isEmpty()) {
+            selectionOf(m_work, kind) = i + 1;
+            break;
+        }
+    }
+    FillEntryLists();
 }
 
 QLineEdit* CAtenaPage::edit(const char* name, int item)
@@ -92,6 +223,10 @@ QLineEdit* CAtenaPage::edit(const char* name, int item)
 void CAtenaPage::Load(const addressbookrec_c& r)
 {
     for (auto& [e, item] : m_edits) e->setText(r.m_items[size_t(item)]);
+    m_work = r;
+    FillEntryLists();
+    m_country->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry]));
+    m_country2->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry2]));
     m_honorific->setCurrentText(r.m_items[kItemHonorific]);
     m_remarks->setPlainText(r.m_items[kItemRemarks]);
     m_printCompany->setChecked(r.m_printSide == 1);
@@ -110,8 +245,15 @@ void CAtenaPage::Store(addressbookrec_c& r) const
         const bool named = !r.m_items[size_t(47 + i)].isEmpty();
         r.m_homeJointPrint[size_t(i)] = named && m_jointPrint[size_t(i)]->isChecked() ? 1 : 0;
     }
-    if (r.m_mobileSel < 1 && !r.m_items[kItemMobile1].isEmpty()) r.m_mobileSel = 1;
-    if (r.m_mailSel < 1 && !r.m_items[kItemMail1].isEmpty()) r.m_mailSel = 1;
+    for (int item = 27; item <= 46; ++item) r.m_items[size_t(item)] = m_work.m_items[size_t(item)];
+    r.m_mailSel = m_work.m_mailSel;
+    r.m_homePageSel = m_work.m_homePageSel;
+    r.m_mobileSel = m_work.m_mobileSel;
+    auto country = [](const QComboBox* c) {
+        return c->currentIndex() < 0 ? QStringLiteral("-1") : c->currentData().toString();
+    };
+    r.m_items[kItemCountry] = country(m_country);
+    r.m_items[kItemCountry2] = country(m_country2);
 }
 
 void CAtenaPage::Empty(bool keepAddress)
@@ -127,30 +269,84 @@ void CAtenaPage::Empty(bool keepAddress)
     for (auto* box : m_jointPrint) box->setChecked(true);
 }
 
+namespace {
+
+// The address text is kept when it already holds the looked-up place (a house number behind
+// it, say); otherwise the place replaces it.
+bool keepsPlace(const QString& address, const QString& place)
+{
+    return !address.isEmpty() && address.size() >= place.size() && address.contains(place);
+}
+
+}  // namespace
+
+bool CAtenaPage::runDictionary(const QString& key, QString* code, QString* address)
+{
+    auto* dlg = common::WindowRegistry::CreateAs<CPostalDictionaryDlg>(
+        QStringLiteral("CPostalDictionaryDlg"), this);
+    if (!dlg) return false;
+    dlg->SetSearchText(key);
+    const bool ok = dlg->exec() == QDialog::Accepted;
+    *code = dlg->resultCode();
+    *address = dlg->resultAddress();
+    delete dlg;
+    return ok;
+}
+
 void CAtenaPage::LookUpPostal(bool company)
 {
     QLineEdit* postal =
         findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
     QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
                                                        : QStringLiteral("edtAddress"));
-    QString found;
-    int hits = 0;
-    platform::postdict::Search(
-        platform::postdict::DefaultDictionaryPath(), postal->text(),
-        [&](const QString& p, const QString& c, const QString& t, const QString&,
-            const QString& code7, int) {
-            if (++hits == 1) {
-                found = p + c + t;
-                postal->setText(code7.left(3) + QLatin1Char('-') + code7.mid(3));
-            }
-            return hits < 2 ? 1 : 0;
-        });
-    if (hits == 0) {
-        common::basModalShow::FncMsgBox(QStringLiteral("該当する住所が見つかりません。"),
-                                        common::basModalShow::vbExclamation, msg::kTitle);
-        return;
+    const QString key = postal->text();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<PostalHit> hits = SearchPostal(key, 2);
+    QApplication::restoreOverrideCursor();
+    QString code, place;
+    if (hits.size() >= 2) {
+        if (!runDictionary(key, &code, &place)) return;
+        postal->setText(code);
+        if (!keepsPlace(address->text(), hits[0].prefecture + place)) address->setText(place);
+    } else if (hits.size() == 1) {
+        const PostalHit& h = hits[0];
+        if (!keepsPlace(address->text(), h.address()))
+            address->setText(ReadDictionarySettings().dropPrefecture ? h.city + h.town
+                                                                     : h.address());
+    } else if (!key.isEmpty()) {
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("該当するデータがありません。郵便番号を確かめてください。"),
+            common::basModalShow::vbExclamation, msg::kTitle);
+    } else if (runDictionary(key, &code, &place)) {
+        postal->setText(code);
+        address->setText(place);
     }
-    if (address->text().isEmpty()) address->setText(found);
+}
+
+void CAtenaPage::LookUpAddress(bool company)
+{
+    QLineEdit* postal =
+        findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
+    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
+                                                       : QStringLiteral("edtAddress"));
+    const QString key = PostalKey(address->text());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<PostalHit> hits = SearchPostal(key, 2);
+    QApplication::restoreOverrideCursor();
+    QString code, place;
+    if (hits.size() >= 2 || key.isEmpty()) {
+        if (!runDictionary(key, &code, &place)) return;
+        postal->setText(code);
+        address->setText(place);
+    } else if (hits.size() == 1) {
+        const PostalHit& h = hits[0];
+        postal->setText(ReadDictionarySettings().codeLength == 5 && !h.code5.isEmpty() ? h.code5
+                                                                                       : h.code7);
+    } else {
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("該当するデータがありません。住所を確かめてください。"),
+            common::basModalShow::vbExclamation, msg::kTitle);
+    }
 }
 
 CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)

@@ -9,9 +9,11 @@
 #include <array>
 
 #include "addressbook/app/AddressbookWindows.h"
+#include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/data/addressbookrec.h"
 
 class QTabWidget;
+class QLayout;
 
 // The address card: the addressee page (names, home and company addresses, joint names) and the
 // classification page, with 追加 in add mode and 上書き, 前へ, 次へ in update mode.
@@ -30,8 +32,28 @@ public:
     void Empty(bool keepAddress);
     // Fills the address of a side from the postal-code dictionary.
     void LookUpPostal(bool company);
+    // Fills the postal code of a side from its address.
+    void LookUpAddress(bool company);
+    // Runs the editor of the e-mail addresses, home pages or mobile numbers.
+    void EditEntries(CEntryListDlg::Kind kind);
 
 private:
+    QComboBox* countryCombo(const char* name);
+    void followReading();
+    QLineEdit* m_nameEdit = nullptr;
+    QLineEdit* m_readingEdit = nullptr;
+    QString m_readingBase;
+    bool m_composing = false;
+    QLayout* lookupButtons(bool company);
+    // Runs the dictionary dialog on a key; false when cancelled.
+    bool runDictionary(const QString& key, QString* code, QString* address);
+    static std::int32_t& selectionOf(addressbookrec_c& r, CEntryListDlg::Kind kind);
+    void FillEntryLists();
+    // The record as loaded, with the lists' rows and main entries as edited so far.
+    addressbookrec_c m_work;
+    std::array<QComboBox*, 3> m_lists{};
+    QComboBox* m_country;
+    QComboBox* m_country2;
     QLineEdit* edit(const char* name, int item);
     std::vector<std::pair<QLineEdit*, int>> m_edits;
     QComboBox* m_honorific;

@@ -45,12 +45,16 @@ QString cellText(const addressbookrec_c& r, int item, int ordinal)
 
 }  // namespace
 
-int PrintRecordList(QPrinter& printer, const std::vector<int>& positions)
+int PrintRecordList(QPrinter& printer, const std::vector<int>& positions,
+                    const std::vector<ListColumn>& columns)
 {
     recstore_c& store = abk().store;
     std::vector<int> rows = positions;
     if (rows.empty())
         for (int p = 1; p <= store.VisibleCount(); ++p) rows.push_back(p);
+    int widths = 0;
+    for (const auto& c : columns) widths += std::max(0, c.width);
+    if (widths <= 0) return -1;  // no column to print
     QPainter painter;
     if (!painter.begin(&printer)) return -1;
     const int size = abk().printFontSize == 0 ? 120 : std::abs(abk().printFontSize);
@@ -62,7 +66,7 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions)
     const double right = page.width() - 2;
     const double h = fm.height() * 1.2;
     const int linesPerPage = std::max(2, int((page.height() - 4) / h));
-    const auto& cols = DefaultListColumns();
+    const auto& cols = columns;
     int total = 0;
     for (const auto& c : cols) total += c.width;
     std::vector<double> x;
@@ -82,8 +86,7 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions)
         double y = 1;
         painter.drawLine(QPointF(1, y), QPointF(right, y));
         for (size_t k = 0; k < cols.size(); ++k) {
-            const QString title =
-                cols[k].item == 999 ? cols[k].title : store.ItemName(cols[k].item);
+            const QString title = ListColumnTitle(cols[k].item);
             painter.drawText(QPointF(x[k] + 4, y + fm.ascent()), title);
             painter.drawLine(QPointF(x[k] + 1, y), QPointF(x[k] + 1, y + h));
         }

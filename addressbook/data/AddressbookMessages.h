@@ -24,6 +24,15 @@ inline const QString kDeleteConfirm = QStringLiteral("選択されたレコー�
 inline const QString kNoPrintRows = QStringLiteral("印刷するレコードを選択してください。");
 inline const QString kPrintFailed = QStringLiteral("印刷できませんでした。");
 inline const QString kCsvReadFailed = QStringLiteral("CSVファイルを読み込めませんでした。");
+inline const QString kHandOverItemNames = QStringLiteral(
+    "作成した項目名は、Lumoraに戻すと無効になります。\nLumoraに戻す前に住所録ファイルをQuillane形式"
+    "で保存"
+    "してください。\nファイルの保存は、【ファイル（F）】メニューの【名前を付けて保存（A）】を選択し"
+    "てくだ"
+    "さい。");
+inline const QString kHandOverColumns =
+    QStringLiteral("変更した並びは、Lumoraに戻すと無効になりますが、よろしいですか？");
+inline const QString kBadColumns = QStringLiteral("設定が不正です");
 inline const QString kCsvWriteFailed = QStringLiteral("CSVファイルを書き込めませんでした。");
 
 }  // namespace addressbook::msg

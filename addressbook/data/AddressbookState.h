@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "addressbook/data/recstore.h"
@@ -20,9 +21,18 @@ struct AddressbookState
     int labelY = 0;
     QString printFont;
     int printFontSize = 0;
+    // The weight and italic of the last print font chosen (not kept in the profile).
+    int printFontWeight = 400;
+    bool printFontItalic = false;
+    // The notice after a new book was turned off for this run.
+    bool newBookNoticeOff = false;
     int orbwideAddress = 0;
     // Default honorific the CSV writer puts for "(既定値)".
     QString defaultHonorific = QStringLiteral("様");
+    // The open book came from the suite's hand-over file.
+    bool handOverMode = false;
+    // The recent-file list, newest first (at most four).
+    QStringList recentFiles;
     bool debugMode = false;
     bool fileGiven = false;
     bool closeRequested = false;

@@ -531,4 +531,69 @@ int WriteSelectedCsv(recstore_c& store, const std::vector<int>& positions, const
     return writeCp932(path, out) ? 0 : -1;
 }
 
+const std::array<CsvAssignment, 41>& CsvAssignmentTable()
+{
+    static const std::array<CsvAssignment, 41> table = {{
+        {u"氏名", 1},           {u"読み", 0},
+        {u"敬称", 12},          {u"自宅〒", 7},
+        {u"自宅住所", 8},       {u"自宅連名1", 47},
+        {u"自宅連名敬称1", 52}, {u"自宅連名2", 48},
+        {u"自宅連名敬称2", 53}, {u"自宅連名3", 49},
+        {u"自宅連名敬称3", 54}, {u"自宅連名4", 50},
+        {u"自宅連名敬称4", 55}, {u"自宅連名5", 51},
+        {u"自宅連名敬称5", 56}, {u"自宅国番号", 21},
+        {u"自宅電話", 5},       {u"自宅FAX", 6},
+        {u"勤務先〒", 22},      {u"勤務先住所", 23},
+        {u"勤務先連名1", 57},   {u"勤務先連名敬称1", 62},
+        {u"勤務先連名2", 58},   {u"勤務先連名敬称2", 63},
+        {u"勤務先連名3", 59},   {u"勤務先連名敬称3", 64},
+        {u"勤務先連名4", 60},   {u"勤務先連名敬称4", 65},
+        {u"勤務先連名5", 61},   {u"勤務先連名敬称5", 66},
+        {u"会社名", 2},         {u"所属名", 3},
+        {u"役職名", 4},         {u"勤務先国番号", 24},
+        {u"勤務先電話", 25},    {u"勤務先FAX", 26},
+        {u"E-mail", 35},        {u"HP URL", 41},
+        {u"携帯番号", 27},      {u"注釈", 10},
+        {u"備考", 11},
+    }};
+    return table;
+}
+
+CsvMapping DefaultCsvAssignment()
+{
+    CsvMapping m;
+    m.fill(-1);
+    for (int i = 0; i < int(CsvAssignmentTable().size()); ++i)
+        m[size_t(CsvAssignmentTable()[size_t(i)].item)] = i;
+    return m;
+}
+
+void AssignCsvColumn(CsvMapping& mapping, int column, int entry)
+{
+    for (int& c : mapping)
+        if (c == column) c = -1;
+    if (entry >= 0 && entry < int(CsvAssignmentTable().size()))
+        mapping[size_t(CsvAssignmentTable()[size_t(entry)].item)] = column;
+}
+
+int AssignedCsvEntry(const CsvMapping& mapping, int column)
+{
+    for (int i = 0; i < int(CsvAssignmentTable().size()); ++i)
+        if (mapping[size_t(CsvAssignmentTable()[size_t(i)].item)] == column) return i;
+    return -1;
+}
+
+bool ReadCsvSample(const QString& path, int skip, QStringList* fields)
+{
+    fields->clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    for (int i = 0; i < skip && !f.atEnd(); ++i) f.readLine(4097);
+    if (f.atEnd()) return true;
+    QByteArray b = f.readLine(4097);
+    while (b.endsWith('\n') || b.endsWith('\r')) b.chop(1);
+    *fields = SplitCsvLine(platform::text::decodeUtf8OrCp932(b), 256);
+    return true;
+}
+
 }  // namespace addressbook

@@ -47,6 +47,24 @@ CsvMapping PlainLayoutMapping();
 CsvMapping HandOverLayoutMapping();
 CsvMapping IdentityMapping();
 
+// The 41 items a user can assign to CSV columns, in the assignment menu's order.
+struct CsvAssignment
+{
+    const char16_t* name;
+    int item;
+};
+const std::array<CsvAssignment, 41>& CsvAssignmentTable();
+// Column i holds the item of assignment entry i (columns 41 and up hold none).
+CsvMapping DefaultCsvAssignment();
+// Gives a column the item of an entry (41: none); the column's former item and the entry's
+// former column are given up, so each item has one column and each column one item at most.
+void AssignCsvColumn(CsvMapping& mapping, int column, int entry);
+// The assignment entry of the item a column holds, -1 when none.
+int AssignedCsvEntry(const CsvMapping& mapping, int column);
+// The fields of the first line after skip lines (at most 256); false when the file cannot be
+// read. A file with fewer lines gives no fields.
+bool ReadCsvSample(const QString& path, int skip, QStringList* fields);
+
 QString EscapeHandOver(const QString& text);
 QString EscapePlain(const QString& text);
 QString PlainHeaderLine(const recstore_c& store);

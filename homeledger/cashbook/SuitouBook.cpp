@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiNotices.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -18,44 +18,17 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouInput.h"
 #include "homeledger/suitou/SuitouSave.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
 
 using common::basModalShow::vbOKOnly;
-namespace basModalShow = common::basModalShow;
 
 namespace {
 
 QString num(int64_t v) { return QString::number(v); }
-
-// The whole text as a Long (thousands separators allowed); false for anything else.
-bool wholeNumber(const QString& text, int32_t& value)
-{
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]+$"));
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (!re.match(t).hasMatch()) return false;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok);
-    if (!ok || v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
-        return false;
-    value = int32_t(v);
-    return true;
-}
-
-// The number a text begins with; 0 when it begins with none.
-int32_t leadingNumber(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(-?[0-9]+)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong v = m.captured(1).left(10).toLongLong(&ok);
-    if (!ok) return 0;
-    return int32_t(std::clamp<qlonglong>(v, -99999, 99999));
-}
 
 int32_t ymdOf(int y, int m, int d) { return y * 10000 + m * 100 + d; }
 
@@ -82,7 +55,7 @@ void SuitouBook::message(const QString& text) const
         ShowMessage(text);
         return;
     }
-    basModalShow::FncMsgBox(text, vbOKOnly);
+    common::FncDataMessage(text, vbOKOnly);
 }
 
 void SuitouBook::SetChanged()
@@ -558,7 +531,7 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
             v = 0;
             return true;
         }
-        return wholeNumber(text, v);
+        return suitou::FncWholeNumber(text, v);
     };
 
     switch (col) {
@@ -590,34 +563,19 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
         }
         case SuitouCol::Month:
         case SuitouCol::Day: {
-            const int32_t lead = leadingNumber(text);
-            if (lead <= 0) return refuse(QString());
-            int16_t month = 0, day = 0, year = 0;
-            if (col == SuitouCol::Month) {
-                month = int16_t(lead);
-                day = int16_t(std::max(0, leadingNumber(dayCell)));
-                if (day == 0) return text;
-                year = basKikan::FncKikanYear(period, month, day);
-                if (year == 0) return refuse(SuitouMsg::outOfPeriod(periodText));
-            } else {
-                month = int16_t(std::max(0, leadingNumber(monthCell)));
-                day = int16_t(lead);
-                if (month == 0 || day == 0) return text;
-                year = basKikan::FncKikanYear(period, month, day);
-                if (year == 0) {
-                    const int32_t date = basKikan::FncKikanDate(period, day, 0);
-                    if (date < 1) return refuse(SuitouMsg::outOfPeriod(periodText));
-                    year = basKakeiDate::FncGetYear(date);
-                    month = basKakeiDate::FncGetMonth(date);
-                    monthCell = QString::number(month);
-                }
-            }
-            r.SuitouDate = ymdOf(year, month, day);
+            int32_t date = 0;
+            int16_t shown = 0;
+            QString refusal;
+            const suitou::DateCell cell = suitou::FncDateCell(
+                {col, text, monthCell, dayCell, period, periodText, 0}, date, shown, refusal);
+            if (cell == suitou::DateCell::Refused) return refuse(refusal);
+            if (cell == suitou::DateCell::Incomplete) return text;
+            r.SuitouDate = date;
             if (r.CreditCd != 0) rebuildCardPurchase(index, true);
             r.SuitouSeqNo = 0;
             r.EditFlg = 1;
             SetChanged();
-            text = QString::number(col == SuitouCol::Month ? month : day);
+            text = QString::number(shown);
             return text;
         }
         default:

@@ -26,7 +26,7 @@ namespace homeledger {
 
 namespace {
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
+using SuitouPrintColumns::kMincho;
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kNoRows =
     QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
@@ -104,31 +104,15 @@ int16_t SuitouPrint::PRStart(int16_t shorino)
     PrMode = (shorino == 2 || shorino == 3) ? 0 : m_book.DispMode;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     PrDispColOnly = shorino == 1 || shorino == 3;
-    m_print = std::make_unique<common::clsPrint>();
-    m_print->SubSetObj(common::currentPrintTarget());
-    try {
-        m_print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    } catch (const platform::printer::TargetError&) {
-        // A target that refuses the paper still prints at the layout's own scale.
-    }
-    m_print->DrawStyle(0);
-    m_print->DrawWidth(1);
-    m_print->FontName(kMincho);
+    m_print = SuitouPrintColumns::FncOpenPrint();
     PrLeft = 10;
     PrTop = 10;
 
     SubPrintSuitou(PrMode);
     if ((shorino == 2 || shorino == 3) && cancel->ProFlgCancel() != -1) SubPrintSisyutuList();
 
-    int16_t previewCancel = 0;
-    if (cancel->ProFlgCancel() == -1) {
-        m_print->KillDoc();
-        m_print->EndDoc();
-        previewCancel = 1;
-    } else {
-        m_print->EndDoc();
-    }
-    cancel->setProFlgCancel(0);
+    const int16_t previewCancel =
+        SuitouPrintColumns::FncClosePrint(*m_print, cancel->ProFlgCancel() == -1);
     PrRowText = {};
     PrColBase = {};
     QApplication::restoreOverrideCursor();

@@ -46,8 +46,8 @@ namespace homeledger {
 
 class SuitouEntryDialog;
 class BunkatuWindow;
-class frmBikouSet;
-class frmSuitouAssist;
+class BikouSetWindow;
+class SuitouAssistWindow;
 class SuitouTotals;
 
 // The cash book: one accounting month or one day of the open ledger's data year in a grid
@@ -240,7 +240,7 @@ public:
     void EvtFrmSuitouAssist_GetSelectData();
     void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
                                       int32_t pPrice, const QString& pMemo);
-    frmSuitouAssist* suitouAssist() const;
+    SuitouAssistWindow* suitouAssist() const;
     // Gives the focus to the quick-input list when it is open and visible.
     void SubAssistFocus();
     QObject* jidouForm() const { return m_jidouForm; }
@@ -361,7 +361,7 @@ private:
     void SubListEnterTani(const QString& text, int shift);
     void SubListEnterPack(const QString& text, int shift);
     void SubListEnterBikou(int16_t index, const QString& text, int shift);
-    bool FncBikouSetModal(frmBikouSet* editor, const QString& typed);
+    bool FncBikouSetModal(BikouSetWindow* editor, const QString& typed);
     void SubListMoveOn(int col, int row, int shift);
     // The row commands of SubRowCommand; r0 the current row.
     void SubRowCopy();
@@ -445,7 +445,7 @@ private:
     QPointer<BunkatuWindow> EvtFrmBunkatu;
     QPointer<QWidget> m_numpad;
     QPointer<QObject> m_jidouForm;
-    QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
+    QPointer<SuitouAssistWindow> EvtFrmSuitouAssist;
     QPointer<QObject> m_bikouSetForm;
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPointer<common::frmCal> EvtFrmCalSuitou;

@@ -14,9 +14,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/entryaids/frmBikouSet.h"
-#include "homeledger/entryaids/frmJidou.h"
-#include "homeledger/entryaids/frmSuitouAssist.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {
@@ -47,10 +45,10 @@ void showModal(const QString& form, QObject* setForm, QWidget* parent)
 void frmSuitouG::SubJidouShow()
 {
     if (SuitoHozon() == 1) return;
-    auto* entries =
-        qobject_cast<frmJidou*>(common::WindowRegistry::Create(frmJidou::kFormName, ownerOf(this)));
+    auto* entries = qobject_cast<JidouWindow*>(
+        common::WindowRegistry::Create(JidouWindow::kFormName, ownerOf(this)));
     if (!entries) return;
-    connect(entries, &frmJidou::ULoadForm, this, [this](int changed) {
+    connect(entries, &JidouWindow::ULoadForm, this, [this](int changed) {
         // The window posted or removed rows of the shown year.
         if (changed == 1) SubSuitouRedraw();
         if (MainForm()) MainForm()->setEnabled(true);
@@ -91,8 +89,8 @@ void frmSuitouG::setJidouForm(QObject* form)
 {
     if (m_jidouForm) disconnect(m_jidouForm, nullptr, this, nullptr);
     m_jidouForm = form;
-    if (auto* entries = qobject_cast<frmJidou*>(form)) {
-        connect(entries, &frmJidou::ULoadForm, this, [this](int changed) {
+    if (auto* entries = qobject_cast<JidouWindow*>(form)) {
+        connect(entries, &JidouWindow::ULoadForm, this, [this](int changed) {
             if (changed == 1) SubSuitouRedraw();
         });
     }
@@ -102,13 +100,13 @@ void frmSuitouG::setBikouSetForm(QObject* form)
 {
     if (m_bikouSetForm) disconnect(m_bikouSetForm, nullptr, this, nullptr);
     m_bikouSetForm = form;
-    if (auto* editor = qobject_cast<frmBikouSet*>(form)) {
+    if (auto* editor = qobject_cast<BikouSetWindow*>(form)) {
         // Every stored change reaches the lists the grid and the card dialog offer at once.
-        connect(editor, &frmBikouSet::BikouEdit, this, [this] { loadEntryLists(); });
+        connect(editor, &BikouSetWindow::BikouEdit, this, [this] { loadEntryLists(); });
     }
 }
 
-frmSuitouAssist* frmSuitouG::suitouAssist() const { return EvtFrmSuitouAssist; }
+SuitouAssistWindow* frmSuitouG::suitouAssist() const { return EvtFrmSuitouAssist; }
 
 void frmSuitouG::SubAssistShow()
 {
@@ -117,13 +115,13 @@ void frmSuitouG::SubAssistShow()
             findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
         items->hide();
     if (!EvtFrmSuitouAssist) {
-        EvtFrmSuitouAssist = frmSuitouAssist::FncInstance(ownerOf(this));
+        EvtFrmSuitouAssist = SuitouAssistWindow::FncInstance(ownerOf(this));
         if (!EvtFrmSuitouAssist) return;
-        connect(EvtFrmSuitouAssist, &frmSuitouAssist::GetSelectData, this,
+        connect(EvtFrmSuitouAssist, &SuitouAssistWindow::GetSelectData, this,
                 &frmSuitouG::EvtFrmSuitouAssist_GetSelectData);
-        connect(EvtFrmSuitouAssist, &frmSuitouAssist::ListClick, this,
+        connect(EvtFrmSuitouAssist, &SuitouAssistWindow::ListClick, this,
                 &frmSuitouG::EvtFrmSuitouAssist_ListClick);
-        connect(EvtFrmSuitouAssist, &frmSuitouAssist::ULoadForm, this,
+        connect(EvtFrmSuitouAssist, &SuitouAssistWindow::ULoadForm, this,
                 [this] { EvtFrmSuitouAssist = nullptr; });
     }
     EvtFrmSuitouAssist->show();

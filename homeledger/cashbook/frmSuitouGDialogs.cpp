@@ -53,8 +53,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/entryaids/frmBikouSet.h"
-#include "homeledger/entryaids/frmSuitouSet.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -388,11 +387,11 @@ void frmSuitouG::SubBikouSetShow()
 {
     if (SuitoHozon() == 1) return;
     QWidget* parent = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
-    auto* editor =
-        qobject_cast<frmBikouSet*>(common::WindowRegistry::Create(frmBikouSet::kFormName, parent));
+    auto* editor = qobject_cast<BikouSetWindow*>(
+        common::WindowRegistry::Create(BikouSetWindow::kFormName, parent));
     if (!editor) return;
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &frmBikouSet::ULoadForm, this, [this](int changed) {
+    connect(editor, &BikouSetWindow::ULoadForm, this, [this](int changed) {
         // The remark list offered in the grid is this window's own copy.
         if (changed == 1) loadEntryLists();
         if (MainForm()) MainForm()->setEnabled(true);
@@ -405,16 +404,16 @@ void frmSuitouG::SubSuitouSetShow()
 {
     if (SuitoHozon() == 1) return;
     QWidget* parent = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
-    auto* hub = qobject_cast<frmSuitouSet*>(
-        common::WindowRegistry::Create(frmSuitouSet::kFormName, parent));
+    auto* hub = qobject_cast<SuitouSetWindow*>(
+        common::WindowRegistry::Create(SuitouSetWindow::kFormName, parent));
     if (!hub) return;
     hub->SetForm(this);
     hub->setAttribute(Qt::WA_DeleteOnClose);
-    connect(hub, &frmSuitouSet::ULoadForm, this, [this] {
+    connect(hub, &SuitouSetWindow::ULoadForm, this, [this] {
         ProSetteiDispFlag = 0;
         if (MainForm()) MainForm()->setEnabled(true);
     });
-    connect(hub, &frmSuitouSet::SyokiSet, this, [this] { basHimoku::SubLoadHimokuTbl(); });
+    connect(hub, &SuitouSetWindow::SyokiSet, this, [this] { basHimoku::SubLoadHimokuTbl(); });
     ProSetteiDispFlag = -1;
     hub->show();
     SubOwnerWait(hub);

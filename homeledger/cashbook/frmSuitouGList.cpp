@@ -53,8 +53,8 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/basSuitouInput.h"
-#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
 #include "homeledger/suitou/SuitouListEditor.h"
@@ -454,8 +454,8 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
         return suitou::FncPackRegister(this, text);
     }
     if (kind == SuitouCol::Bikou) {
-        auto* editor = qobject_cast<frmBikouSet*>(
-            common::WindowRegistry::Create(frmBikouSet::kFormName, window()));
+        auto* editor = qobject_cast<BikouSetWindow*>(
+            common::WindowRegistry::Create(BikouSetWindow::kFormName, window()));
         if (!editor) {
             if (text.trimmed().isEmpty() || SuitouLists::FncBikouAdd(text.trimmed()) < 1)
                 return false;
@@ -468,12 +468,12 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
     return false;
 }
 
-bool frmSuitouG::FncBikouSetModal(frmBikouSet* editor, const QString& typed)
+bool frmSuitouG::FncBikouSetModal(BikouSetWindow* editor, const QString& typed)
 {
     // The phrase selected when the editor closes becomes the current row's remark.
     const int row = grdSuitou->Row();
     bool listChanged = false;
-    const QString picked = frmBikouSet::FncPickModal(editor, typed, listChanged);
+    const QString picked = BikouSetWindow::FncPickModal(editor, typed, listChanged);
     if (listChanged) basSuitouInput::SubLoadBikouList();
     SubCboInputHide(0, 0, 0);
     if (picked.isEmpty()) {

@@ -25,8 +25,8 @@ const QString kSection = QStringLiteral("備考");
 }  // namespace
 
 frmBikouSet::frmBikouSet(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    : BikouSetWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("備考"));
@@ -226,17 +226,20 @@ void frmBikouSet::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-QString frmBikouSet::FncPickModal(frmBikouSet* editor, const QString& typed, bool& listChanged)
+void frmBikouSet::SetTyped(const QString& text) { txtBikou->setText(text); }
+
+QString BikouSetWindow::FncPickModal(BikouSetWindow* editor, const QString& typed,
+                                     bool& listChanged)
 {
     listChanged = false;
     QString picked;
-    editor->txtBikou->setText(typed.trimmed());
-    connect(editor, &frmBikouSet::BikouEdit, editor, [&listChanged] { listChanged = true; });
-    connect(editor, &frmBikouSet::ULoadForm, editor,
+    editor->SetTyped(typed.trimmed());
+    connect(editor, &BikouSetWindow::BikouEdit, editor, [&listChanged] { listChanged = true; });
+    connect(editor, &BikouSetWindow::ULoadForm, editor,
             [&picked](int, int code, const QString& phrase) {
                 if (code != 0) picked = phrase;
             });
-    const QPointer<frmBikouSet> guard(editor);
+    const QPointer<BikouSetWindow> guard(editor);
     editor->exec();
     delete guard.data();
     return picked;

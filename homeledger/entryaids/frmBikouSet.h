@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+
+#include "homeledger/entryaids/EntryAidWindows.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -15,26 +16,16 @@ namespace homeledger {
 // BikouEdit (kind 2 added, 3 replaced, 1 deleted, 6 order saved); closing raises ULoadForm
 // with the changed flag (1 when anything was stored) and the phrase selected at that moment
 // (0 and an empty text when none).
-class frmBikouSet : public QDialog
+class frmBikouSet : public BikouSetWindow
 {
     Q_OBJECT
 public:
-    static inline const QString kFormName = QStringLiteral("frmBikouSet");
-
     explicit frmBikouSet(QWidget* parent = nullptr);
 
     void done(int result) override;
 
-    // Shows the editor modally from a ledger's remark cell, on the text typed there, and
-    // deletes it afterwards. Returns the phrase selected when it closed (empty when none);
-    // listChanged tells whether any phrase was stored meanwhile.
-    static QString FncPickModal(frmBikouSet* editor, const QString& typed, bool& listChanged);
-
-Q_SIGNALS:
-    void BikouEdit(int kind, int code, const QString& text);
-    void ULoadForm(int changed, int code, const QString& text);
-
 protected:
+    void SetTyped(const QString& text) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

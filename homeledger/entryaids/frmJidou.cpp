@@ -49,8 +49,8 @@ QString kouzaName(int16_t bankCd)
 }  // namespace
 
 frmJidou::frmJidou(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    : JidouWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("自動記入設定"));

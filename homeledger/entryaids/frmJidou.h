@@ -8,6 +8,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/data/basIOJidou.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 
 class QComboBox;
 class QLabel;
@@ -22,15 +23,13 @@ namespace homeledger {
 // deleting it takes its posted rows out again. Items come from the item picker through
 // CHimoku (TekiyouNotify), a transfer's accounts through Kouza2Notify. Closing raises
 // ULoadForm(1) when anything was stored, else ULoadForm(0); the window deletes itself.
-class frmJidou : public QDialog,
+class frmJidou : public JidouWindow,
                  public HimokuSubscriber,
                  public KouzaSubscriber,
                  public TaniSubscriber
 {
     Q_OBJECT
 public:
-    static inline const QString kFormName = QStringLiteral("frmJidou");
-
     explicit frmJidou(QWidget* parent = nullptr);
     ~frmJidou() override;
 
@@ -47,9 +46,6 @@ public:
     void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
     // Draws the entry list for the print dialog; 0 printed, 1 nothing drawn.
     Q_INVOKABLE int PRStart(int option);
-
-Q_SIGNALS:
-    void ULoadForm(int changed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,16 +64,16 @@ QIcon deleteIcon()
 }
 }  // namespace
 
-frmSuitouAssist* frmSuitouAssist::FncInstance(QWidget* owner)
+SuitouAssistWindow* SuitouAssistWindow::FncInstance(QWidget* owner)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* open = qobject_cast<frmSuitouAssist*>(w)) return open;
-    return qobject_cast<frmSuitouAssist*>(common::WindowRegistry::Create(kFormName, owner));
+        if (auto* open = qobject_cast<SuitouAssistWindow*>(w)) return open;
+    return common::WindowRegistry::CreateAs<SuitouAssistWindow>(kFormName, owner);
 }
 
 frmSuitouAssist::frmSuitouAssist(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : SuitouAssistWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("クイック入力"));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/SuitouAssist.h"
 
 class QLabel;
@@ -23,11 +24,10 @@ namespace homeledger {
 // hands it to the ledger window (ListClick) and counts the use. Amount and remark are edited in
 // place; counts and edits are stored when "行削除" is used and when the window closes. The
 // application has one such window; ULoadForm says it closed.
-class frmSuitouAssist : public QWidget
+class frmSuitouAssist : public SuitouAssistWindow
 {
     Q_OBJECT
 public:
-    static inline const QString kFormName = QStringLiteral("frmSuitouAssist");
     // The client area is this many pixels high plus a whole number (at least one) of steps.
     static constexpr int kBaseHeight = 372;
     static constexpr int kStep = 20;
@@ -35,21 +35,11 @@ public:
 
     explicit frmSuitouAssist(QWidget* parent = nullptr);
 
-    // The application's one quick-input window: the open one, else a new one from the window
-    // registry owned by owner (null when none is registered).
-    static frmSuitouAssist* FncInstance(QWidget* owner);
-
     // One selected ledger row for "リストに登録", counted from 1.
     void SubDataSet(int32_t pSelectCnt, uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
-                    int32_t pPrice, const QString& pMemo);
+                    int32_t pPrice, const QString& pMemo) override;
     // 0 by use count, 1 by reading.
     uint8_t sortOrder() const { return m_sort; }
-
-Q_SIGNALS:
-    void ULoadForm();
-    void GetSelectData();
-    void ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm, int32_t pPrice,
-                   const QString& pMemo);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

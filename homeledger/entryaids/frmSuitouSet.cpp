@@ -39,8 +39,8 @@ struct HubButton
 }  // namespace
 
 frmSuitouSet::frmSuitouSet(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    : SuitouSetWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("設定"));

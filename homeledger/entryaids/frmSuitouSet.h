@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "homeledger/entryaids/EntryAidWindows.h"
+
 class QPushButton;
 
 namespace homeledger {
@@ -11,19 +13,14 @@ namespace homeledger {
 // name. Modal windows are waited for; while a modeless one (items, accounts, automatic
 // entries, remark phrases, initial settings) is open the hub is disabled until it closes.
 // ULoadForm tells the owner that the hub closed; SyokiSet that the initial settings closed.
-class frmSuitouSet : public QDialog
+class frmSuitouSet : public SuitouSetWindow
 {
     Q_OBJECT
 public:
-    static inline const QString kFormName = QStringLiteral("frmSuitouSet");
     explicit frmSuitouSet(QWidget* parent = nullptr);
-    void SetForm(QWidget* form) { m_owner = form; }
+    void SetForm(QWidget* form) override { m_owner = form; }
     QString Keyget() const { return QString(); }
     void done(int result) override;
-
-Q_SIGNALS:
-    void ULoadForm();
-    void SyokiSet();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

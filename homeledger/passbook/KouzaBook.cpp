@@ -14,6 +14,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouInput.h"
 #include "homeledger/suitou/SuitouSave.h"
 #include "platform/vb/Vb.h"
 
@@ -55,32 +56,6 @@ QString KouzaMsg::twoPayDays()
 }
 
 namespace {
-
-// The whole text as a Long (thousands separators allowed); false for anything else.
-bool wholeNumber(const QString& text, int32_t& value)
-{
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]+$"));
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (!re.match(t).hasMatch()) return false;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok);
-    if (!ok || v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
-        return false;
-    value = int32_t(v);
-    return true;
-}
-
-// The number a text begins with; 0 when it begins with none.
-int32_t leadingNumber(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(-?[0-9]+)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong v = m.captured(1).left(10).toLongLong(&ok);
-    return ok ? int32_t(std::clamp<qlonglong>(v, -99999, 99999)) : 0;
-}
 
 int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
@@ -347,7 +322,7 @@ QString KouzaBook::FncInputCheck(SuitouCol col, int16_t i, QString& text, QStrin
             v = 0;
             return true;
         }
-        return wholeNumber(text, v);
+        return suitou::FncWholeNumber(text, v);
     };
     switch (col) {
         case SuitouCol::Bunryo:
@@ -375,31 +350,16 @@ QString KouzaBook::FncInputCheck(SuitouCol col, int16_t i, QString& text, QStrin
             return text;
         case SuitouCol::Month:
         case SuitouCol::Day: {
-            const int32_t lead = leadingNumber(text);
-            if (lead <= 0) return refuse(QString());
-            int16_t month = 0, day = 0, year = 0;
-            if (col == SuitouCol::Month) {
-                month = int16_t(lead);
-                day = int16_t(std::max(0, leadingNumber(dayCell)));
-                if (day == 0) return text;
-                year = basKikan::FncKikanYear(Period, month, day);
-                if (year == 0) return refuse(SuitouMsg::outOfPeriod(periodText));
-            } else {
-                month = int16_t(std::max(0, leadingNumber(monthCell)));
-                day = int16_t(lead);
-                if (month == 0) return text;
-                year = basKikan::FncKikanYear(Period, month, day);
-                if (year == 0) {
-                    const int32_t d = basKikan::FncKikanDate(Period, day, 2);
-                    if (d < 1) return refuse(SuitouMsg::outOfPeriod(periodText));
-                    year = basKakeiDate::FncGetYear(d);
-                    month = basKakeiDate::FncGetMonth(d);
-                    monthCell = QString::number(month);
-                }
-            }
-            r.SuitouDate = year * 10000 + month * 100 + day;
+            int32_t date = 0;
+            int16_t shown = 0;
+            QString refusal;
+            const suitou::DateCell cell = suitou::FncDateCell(
+                {col, text, monthCell, dayCell, Period, periodText, 2}, date, shown, refusal);
+            if (cell == suitou::DateCell::Refused) return refuse(refusal);
+            if (cell == suitou::DateCell::Incomplete) return text;
+            r.SuitouDate = date;
             r.SuitouSeqNo = 0;
-            text = QString::number(col == SuitouCol::Month ? month : day);
+            text = QString::number(shown);
             return text;
         }
         default:

@@ -27,7 +27,7 @@ class QRadioButton;
 class QPushButton;
 
 namespace homeledger {
-class frmSuitouAssist;
+class SuitouAssistWindow;
 }
 namespace platform::flexgrid {
 class FlexGrid;
@@ -179,7 +179,7 @@ public:
     void EvtFrmSuitouAssist_GetSelectData();
     void EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqCd, const QString& pHmkNm,
                                       int32_t pPrice, const QString& pMemo);
-    frmSuitouAssist* suitouAssist() const;
+    SuitouAssistWindow* suitouAssist() const;
     // Rows picked in the selection column give the focus to the open quick-input list.
     void SubAssistFocus(int button, int shift, double x, double y);
     QObject* bikouSetForm() const { return m_bikouSetForm; }
@@ -299,7 +299,7 @@ private:
     int mNumpadCol = 0;
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
-    QPointer<frmSuitouAssist> EvtFrmSuitouAssist;
+    QPointer<SuitouAssistWindow> EvtFrmSuitouAssist;
     QPointer<QObject> m_bikouSetForm;
     QPushButton* cmdAssist = nullptr;
     QMenu* mnuEdit = nullptr;

@@ -8,9 +8,8 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/basSuitouInput.h"
-#include "homeledger/entryaids/frmBikouSet.h"
-#include "homeledger/entryaids/frmSuitouAssist.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -25,19 +24,19 @@ bool handedOverNever(const SuitouRecord& r)
 }
 }  // namespace
 
-frmSuitouAssist* frmSuitouK::suitouAssist() const { return EvtFrmSuitouAssist; }
+SuitouAssistWindow* frmSuitouK::suitouAssist() const { return EvtFrmSuitouAssist; }
 
 void frmSuitouK::SubAssistShow()
 {
     if (!EvtFrmSuitouAssist) {
         QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
-        EvtFrmSuitouAssist = frmSuitouAssist::FncInstance(owner);
+        EvtFrmSuitouAssist = SuitouAssistWindow::FncInstance(owner);
         if (!EvtFrmSuitouAssist) return;
-        connect(EvtFrmSuitouAssist, &frmSuitouAssist::GetSelectData, this,
+        connect(EvtFrmSuitouAssist, &SuitouAssistWindow::GetSelectData, this,
                 &frmSuitouK::EvtFrmSuitouAssist_GetSelectData);
-        connect(EvtFrmSuitouAssist, &frmSuitouAssist::ListClick, this,
+        connect(EvtFrmSuitouAssist, &SuitouAssistWindow::ListClick, this,
                 &frmSuitouK::EvtFrmSuitouAssist_ListClick);
-        connect(EvtFrmSuitouAssist, &frmSuitouAssist::ULoadForm, this,
+        connect(EvtFrmSuitouAssist, &SuitouAssistWindow::ULoadForm, this,
                 [this] { EvtFrmSuitouAssist = nullptr; });
     }
     connect(grdSuitou, &platform::flexgrid::FlexGrid::MouseUp, this, &frmSuitouK::SubAssistFocus,
@@ -127,8 +126,9 @@ void frmSuitouK::setBikouSetForm(QObject* form)
     if (m_bikouSetForm) disconnect(m_bikouSetForm, nullptr, this, nullptr);
     m_bikouSetForm = form;
     // Every stored phrase reaches the shared remark list at once.
-    if (auto* editor = qobject_cast<frmBikouSet*>(form))
-        connect(editor, &frmBikouSet::BikouEdit, this, [] { basSuitouInput::SubLoadBikouList(); });
+    if (auto* editor = qobject_cast<BikouSetWindow*>(form))
+        connect(editor, &BikouSetWindow::BikouEdit, this,
+                [] { basSuitouInput::SubLoadBikouList(); });
 }
 
 }  // namespace homeledger

@@ -29,8 +29,8 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/basSuitouInput.h"
-#include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/suitou/SuitouCells.h"
@@ -424,10 +424,10 @@ void frmSuitouK::SubListAddText()
 {
     const int16_t i = SubNewRowRec(grdSuitou->Row());
     if (i != 0 && FncKindOf(grdSuitou->Col()) == SuitouCol::Bikou) {
-        if (auto* editor = qobject_cast<frmBikouSet*>(
-                common::WindowRegistry::Create(frmBikouSet::kFormName, window()))) {
+        if (auto* editor = qobject_cast<BikouSetWindow*>(
+                common::WindowRegistry::Create(BikouSetWindow::kFormName, window()))) {
             bool listChanged = false;
-            const QString picked = frmBikouSet::FncPickModal(editor, mInputText, listChanged);
+            const QString picked = BikouSetWindow::FncPickModal(editor, mInputText, listChanged);
             if (listChanged) basSuitouInput::SubLoadBikouList();
             if (picked.isEmpty()) {
                 SubCboInputHide();

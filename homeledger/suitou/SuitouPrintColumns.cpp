@@ -3,7 +3,35 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "platform/printer/TargetError.h"
+
 namespace homeledger::SuitouPrintColumns {
+
+std::unique_ptr<common::clsPrint> FncOpenPrint()
+{
+    auto print = std::make_unique<common::clsPrint>();
+    print->SubSetObj(common::currentPrintTarget());
+    try {
+        print->SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    } catch (const platform::printer::TargetError&) {
+        // A target that refuses the paper still prints at the layout's own scale.
+    }
+    print->DrawStyle(0);
+    print->DrawWidth(1);
+    print->FontName(kMincho);
+    return print;
+}
+
+int16_t FncClosePrint(common::clsPrint& print, bool cancelled)
+{
+    if (cancelled) print.KillDoc();
+    print.EndDoc();
+    common::frmPrCancel::Instance()->setProFlgCancel(0);
+    return cancelled ? 1 : 0;
+}
 
 void SubFitColumns(std::span<const float> base, std::span<float> pos, std::span<float> width,
                    int last, bool shownOnly, int firstOptional,

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
-// The printed columns of the ledger's books (cash book and passbook): one fitting for both.
+namespace common {
+class clsPrint;
+}
+
+// The printed pages of the ledger's books (cash book and passbook): one printer set-up, one
+// fitting of the columns and one end of a run for both.
 namespace homeledger::SuitouPrintColumns {
+
+// The face the books print in.
+inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
+
+// A print on the current target, set up for the books' pages: A4 (a target that refuses the
+// paper still prints at the layout's own scale), solid lines one unit wide, the Mincho face.
+std::unique_ptr<common::clsPrint> FncOpenPrint();
+
+// Ends the run on print: a cancelled run is thrown away. Leaves the cancel box's flag at 0.
+// Returns 1 when the run was cancelled, else 0.
+int16_t FncClosePrint(common::clsPrint& print, bool cancelled);
 
 // From the base positions of columns 0 … last, each column's width, and its position once the
 // columns the grid hides are left out: when shownOnly, columns from firstOptional on that

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,39 +20,89 @@ using namespace infopanel;
 
 namespace {
 
-// A POP3 mailbox on the loopback address: three mails for taro/secret; silent when told.
+// Hands each connection over as a TLS-capable socket that starts in plain text.
+class StartTlsServer : public QTcpServer
+{
+public:
+    std::function<void(QSslSocket*)> accepted;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* s = new QSslSocket(this);
+        if (s->setSocketDescriptor(descriptor) && accepted) accepted(s);
+    }
+};
+
+// A POP3 mailbox on the loopback address: three mails for taro/secret; silent when told. It
+// offers STLS with a certificate of its own unless told not to.
 class TinyPop3 : public QObject
 {
 public:
     TinyPop3()
     {
         server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* s = server.nextPendingConnection();
+        tlsServer.setLocalCertificate(tls.certificate);
+        tlsServer.setPrivateKey(tls.key);
+        server.accepted = [this](QSslSocket* s) {
+            s->setSslConfiguration(tlsServer);
             if (silent) return;
             s->write("+OK tiny pop3 ready\r\n");
-            connect(s, &QTcpSocket::readyRead, s, [this, s] {
+            connect(s, &QSslSocket::readyRead, s, [this, s] {
+                // A reply may be sent in two segments: the client reads whole lines.
+                const auto reply = [&](const QByteArray& text) {
+                    if (split && text.size() > 3) {
+                        s->write(text.left(3));
+                        s->flush();
+                        QTest::qWait(20);
+                        s->write(text.mid(3));
+                    } else {
+                        s->write(text);
+                    }
+                };
                 while (s->canReadLine()) {
                     const QByteArray line = s->readLine().trimmed();
                     commands << QString::fromLatin1(line);
-                    if (line.startsWith("USER"))
-                        s->write(line == "USER taro" ? "+OK\r\n" : "-ERR who\r\n");
+                    encrypted << s->isEncrypted();
+                    if (line == "STLS") {
+                        if (!offersTls) {
+                            s->write("-ERR no tls\r\n");
+                            continue;
+                        }
+                        s->write("+OK begin tls\r\n");
+                        s->flush();
+                        s->startServerEncryption();
+                    } else if (line.startsWith("USER"))
+                        reply(line == "USER taro" ? "+OK\r\n" : "-ERR who\r\n");
                     else if (line.startsWith("PASS"))
-                        s->write(line == "PASS secret" ? "+OK logged in\r\n" : "-ERR wrong\r\n");
+                        reply(line == "PASS secret" ? "+OK logged in\r\n" : "-ERR wrong\r\n");
                     else if (line == "STAT")
-                        s->write("+OK 3 1200\r\n");
+                        reply(statReply);
                     else if (line == "QUIT") {
                         s->write("+OK bye\r\n");
                         s->disconnectFromHost();
                     }
                 }
             });
-        });
+        };
     }
     int port() const { return server.serverPort(); }
-    QTcpServer server;
+    // What a client that trusts this mailbox's certificate uses.
+    QSslConfiguration clientTls() const
+    {
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        c.setCaCertificates({tls.certificate});
+        return c;
+    }
+    const platform::testing::LoopbackCertificate tls;
+    QSslConfiguration tlsServer = QSslConfiguration::defaultConfiguration();
+    StartTlsServer server;
     QStringList commands;
+    QList<bool> encrypted;
+    QByteArray statReply = "+OK 3 1200\r\n";
     bool silent = false;
+    bool offersTls = true;
+    bool split = false;
 };
 
 // An HTTP server on the loopback address answering every path from a table (a document or a
@@ -141,6 +192,7 @@ protected:
         c.mail_lngPOP3_port = pop3.port();
         c.mail_strUser = QStringLiteral("taro");
         c.mail_strPass = QStringLiteral("secret");
+        panel->pop3().setSslConfiguration(pop3.clientTls());
         http.documents[QStringLiteral("/tenki/13001.xml")] =
             weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"),
                             QDateTime::currentDateTime());
@@ -179,9 +231,11 @@ TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
     EXPECT_EQ(panel->inetState(), 3);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(panel->inetState(), 2);
-    EXPECT_EQ(pop3.commands,
-              (QStringList{QStringLiteral("USER taro"), QStringLiteral("PASS secret"),
-                           QStringLiteral("STAT"), QStringLiteral("QUIT")}));
+    EXPECT_EQ(pop3.commands, (QStringList{QStringLiteral("STLS"), QStringLiteral("USER taro"),
+                                          QStringLiteral("PASS secret"), QStringLiteral("STAT"),
+                                          QStringLiteral("QUIT")}));
+    EXPECT_EQ(pop3.encrypted, (QList<bool>{false, true, true, true, true}))
+        << "the name and password travel only under TLS";
     EXPECT_EQ(modInet::g_lngMail_count(), 3);
     EXPECT_EQ(panel->mailCount(), 3);
     EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/13001.xml")));
@@ -200,6 +254,51 @@ TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(http.paths.isEmpty());
     EXPECT_EQ(endLines(), 2);
+}
+
+TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)
+{
+    panel->config().mail_bEnabled = true;
+    struct Case
+    {
+        const char* what;
+        bool offersTls;
+        bool trusted;
+        bool allowPlain;
+        QByteArray stat;
+        bool split;
+        int count;
+        bool passSent;
+    };
+    const Case cases[] = {
+        {"twelve mails", true, true, false, "+OK 12 34567\r\n", false, 12, true},
+        {"a reply in two segments", true, true, false, "+OK 7 100\r\n", true, 7, true},
+        {"no STLS", false, true, false, "+OK 3 1\r\n", false, 0, false},
+        {"no STLS, plain text allowed", false, true, true, "+OK 3 1\r\n", false, 3, true},
+        {"a certificate nobody vouches for", true, false, false, "+OK 3 1\r\n", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        pop3.commands.clear();
+        pop3.encrypted.clear();
+        pop3.offersTls = c.offersTls;
+        pop3.statReply = c.stat;
+        pop3.split = c.split;
+        panel->config().mail_bAllowPlainText = c.allowPlain;
+        panel->pop3().setSslConfiguration(c.trusted ? pop3.clientTls()
+                                                    : QSslConfiguration::defaultConfiguration());
+        panel->PANEL_inet_synchronize();
+        ASSERT_TRUE(waitForEnd()) << c.what;
+        EXPECT_EQ(panel->mailCount(), c.count) << c.what;
+        EXPECT_EQ(pop3.commands.contains(QStringLiteral("PASS secret")), c.passSent) << c.what;
+        if (!c.offersTls && !c.allowPlain) {
+            EXPECT_EQ(pop3.commands.last(), QStringLiteral("QUIT")) << c.what;
+            QFile log(modCommon::logFile());
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                            .contains(QString::fromUtf8("暗号化に対応していない")))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(InetSync, RefusedLoginQuitsAndCountsNothing)

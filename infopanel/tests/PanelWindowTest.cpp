@@ -389,8 +389,8 @@ TEST_F(PanelWindow, StartLogsOnlyTheWorkItDid)
     EXPECT_TRUE(first.contains(QString::fromUtf8("アイコンモジュール初期化終了,OK")));
     EXPECT_EQ(panel->window()->picIcons(0)->sizeMode(), 1024);
     EXPECT_EQ(panel->window()->picIcons(1)->sizeMode(), 1024);
-    // No notices class is installed: the notices are not refreshed, and the log does not say so.
-    EXPECT_FALSE(first.contains(QString::fromUtf8("お知らせを更新")));
+    // The week's notices are written before the parts load, and the log says so.
+    EXPECT_TRUE(first.contains(QString::fromUtf8("お知らせを更新,OK")));
 
     struct Case
     {
@@ -460,6 +460,9 @@ TEST_F(PanelWindow, AutomaticCheckRunsAtStartAndAgainAfterTheIntervalCountedFrom
              {std::pair{"ConnectionType", "2"}, {"AutoSync", "1"}, {"SyncInterval", "30"}})
             platform::ini::writeString(ini, QStringLiteral("Internet"), QLatin1String(key),
                                        QLatin1String(value));
+        // The clock's own check would end apart from the others'.
+        platform::ini::writeString(ini, QStringLiteral("Clock"), QStringLiteral("SynchronizeNTP"),
+                                   QStringLiteral("0"));
         modConfig::setMachineConnectionDefaultForTests(2);
     };
     start(QSize(1280, 1024));

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QTextStream>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -39,9 +40,9 @@ Layout layout1024()
     l.calendarTitle = QRect(20, 88, 380, 22);
     l.recipes = QRect(420, 112, 270, 140);
     l.info = QRect(710, 112, 270, 140);
-    l.memo = QRect(420, 282, 270, 40);
+    l.memo = QRect(420, 282, 270, 26);
     l.memoMax = 5;
-    l.memoInterval = 24;
+    l.memoInterval = 28;
     l.pictures = QRect(710, 282, 270, 128);
     l.picturesMax = QRect(20, 112, 380, 290);
     l.slots = {QRect(20, 444, 230, 130), QRect(264, 444, 230, 130), QRect(508, 444, 230, 130),
@@ -66,9 +67,9 @@ Layout layout800()
     l.calendarTitle = QRect(10, 70, 290, 18);
     l.recipes = QRect(310, 90, 220, 110);
     l.info = QRect(540, 90, 230, 110);
-    l.memo = QRect(310, 226, 220, 36);
+    l.memo = QRect(310, 226, 220, 22);
     l.memoMax = 4;
-    l.memoInterval = 20;
+    l.memoInterval = 24;
     l.pictures = QRect(540, 226, 230, 110);
     l.picturesMax = QRect(10, 90, 290, 226);
     l.slots = {QRect(10, 352, 250, 100), QRect(265, 352, 250, 100), QRect(520, 352, 250, 100)};
@@ -109,8 +110,9 @@ void writeDef(const QString& file, const Layout& l)
     s << "[Memo]\r\nMax_memos=" << l.memoMax << "\r\nLeft=" << l.memo.left()
       << "\r\nTop=" << l.memo.top() << "\r\nWidth=" << l.memo.width()
       << "\r\nHeight=" << l.memo.height() << "\r\nInterval=" << l.memoInterval
-      << "\r\nText_left=8\r\nText_top=6\r\nText_width=" << l.memo.width() - 16
-      << "\r\nText_height=18\r\nText_font_size=" << (l.size == 1024 ? 10 : 9)
+      << "\r\nText_left=8\r\nText_top=1\r\nText_width=" << l.memo.width() - 16
+      << "\r\nText_height=" << l.memo.height() - 2
+      << "\r\nText_font_size=" << (l.size == 1024 ? 8 : 7)
       << "\r\nMax_length=40\r\nMax_colors=4\r\n";
     s << "[Pictures]\r\nLeft=" << l.pictures.left() << "\r\nTop=" << l.pictures.top()
       << "\r\nWidth=" << l.pictures.width() << "\r\nHeight=" << l.pictures.height()
@@ -149,9 +151,10 @@ void writeDef(const QString& file, const Layout& l)
       << (l.size == 1024 ? 10 : 8) << "\r\nDay_font_bold=0\r\nDay_color=&H2E4E6B"
       << "\r\nTime_font_name=ＭＳ Ｐゴシック\r\nTime_font_size=" << (l.size == 1024 ? 22 : 18)
       << "\r\nTime_font_bold=1\r\nTime_color=&H203040"
-      << "\r\nHour_left=" << l.clock.width() - 120
-      << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 72
-      << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 62 << "\r\nMin_top=12\r\n";
+      // Hours, colon and minutes each in their own label, with room for the widest digits.
+      << "\r\nHour_left=" << l.clock.width() - 130
+      << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 94
+      << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 76 << "\r\nMin_top=12\r\n";
     s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top()
       << "\r\nWidth=" << l.timer.width() << "\r\nHeight=" << l.timer.height()
       << "\r\nDial_left=6\r\nDial_top=6\r\nDial_width=" << l.timer.height() - 12
@@ -159,7 +162,7 @@ void writeDef(const QString& file, const Layout& l)
       << "\r\nDial_r1=6\r\nDial_r2=" << (l.timer.height() - 12) / 2 - 4
       << "\r\nHand_cx=" << l.timer.height() / 2 << "\r\nHand_cy=" << l.timer.height() / 2
       << "\r\nButton_left=" << l.timer.height() << "\r\nButton_top=" << l.timer.height() - 30
-      << "\r\nButton_width=40\r\nButton_height=22"
+      << "\r\nButton_width=52\r\nButton_height=22"
       << "\r\nMin_left=" << l.timer.height()
       << "\r\nMin_top=8\r\nMin_width=22\r\nMin_height=20\r\nMin_font_size=12"
       << "\r\nSec_left=" << l.timer.height() + 26
@@ -213,6 +216,145 @@ QImage background(const Layout& l)
     for (const QRect& r : l.slots) roundedArea(p, r.adjusted(0, -20, 0, 0), paper);
     roundedArea(p, l.clock, QColor(0xFF, 0xF6, 0xE4));
     roundedArea(p, l.timer, QColor(0xFF, 0xF6, 0xE4));
+    return img;
+}
+
+// The clock's month pictures: twelve squares side by side, January first, each a season's
+// colour with the month's number.
+QImage months(int width, int height)
+{
+    QImage img(12 * width, height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF6, 0xE4));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor seasons[4] = {QColor(0x7F, 0xA8, 0xD8), QColor(0xEE, 0x9C, 0xB4),
+                               QColor(0x6C, 0xB5, 0x8E), QColor(0xE0, 0x8A, 0x3C)};
+    QFont f = p.font();
+    f.setPixelSize(height / 2);
+    f.setBold(true);
+    p.setFont(f);
+    for (int m = 0; m < 12; ++m) {
+        const QRect cell(m * width, 0, width, height);
+        p.setPen(Qt::NoPen);
+        p.setBrush(seasons[((m + 1) % 12) / 3]);
+        p.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 6, 6);
+        p.setPen(Qt::white);
+        p.drawText(cell, Qt::AlignCenter, QString::number(m + 1));
+    }
+    return img;
+}
+
+// The kitchen timer's dial: five pictures side by side (under an hour, an hour or more, and three
+// frames of the ringing dial).
+QImage dials(int size)
+{
+    QImage img(5 * size, size, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF6, 0xE4));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor faces[5] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF0, 0xC8),
+                             QColor(0xFF, 0xD8, 0xD8), QColor(0xFF, 0xB8, 0xB8),
+                             QColor(0xFF, 0x98, 0x98)};
+    for (int k = 0; k < 5; ++k) {
+        const QRectF face(k * size + 1.5, 1.5, size - 3.0, size - 3.0);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+        p.setBrush(faces[k]);
+        p.drawEllipse(face);
+        // A mark every five minutes, longer at the quarters.
+        for (int m = 0; m < 12; ++m) {
+            const double a = m * M_PI / 6;
+            const QPointF c = face.center();
+            const double r = face.width() / 2 - 2;
+            const double inner = r - (m % 3 == 0 ? 6 : 3);
+            p.drawLine(QPointF(c.x() + inner * std::sin(a), c.y() - inner * std::cos(a)),
+                       QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a)));
+        }
+    }
+    return img;
+}
+
+// The timer's button: a 3 x 3 grid, columns normal, pointer over it and pressed, rows idle
+// ("スタート"), counting ("クリア") and ringing ("ストップ").
+QImage timerButtons(int width, int height)
+{
+    QImage img(3 * width, 3 * height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF6, 0xE4));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const char* const captions[3] = {"スタート", "クリア", "ストップ"};
+    const QColor rows[3] = {QColor(0x6C, 0xB5, 0x8E), QColor(0x4F, 0x9D, 0xD8),
+                            QColor(0xE8, 0x5A, 0x5A)};
+    QFont f = p.font();
+    f.setPixelSize(height / 2);
+    p.setFont(f);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell(col * width, row * height, width, height);
+            const QColor fill = col == 1   ? rows[row].lighter(120)
+                                : col == 2 ? rows[row].darker(120)
+                                           : rows[row];
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawRoundedRect(cell.adjusted(1, 1 + (col == 2 ? 1 : 0), -1, -1), 5, 5);
+            p.setPen(Qt::white);
+            p.drawText(cell.translated(0, col == 2 ? 1 : 0), Qt::AlignCenter,
+                       QString::fromUtf8(captions[row]));
+        }
+    }
+    return img;
+}
+
+// The memo notes: three colours and the "today" note stacked from top to bottom.
+const QColor kMemoColours[4] = {QColor(0xFF, 0xF4, 0xB8), QColor(0xD8, 0xEE, 0xFF),
+                                QColor(0xFF, 0xE0, 0xE8), QColor(0xFF, 0xC8, 0x80)};
+
+QImage memoNotes(int width, int height)
+{
+    QImage img(width, 4 * height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xFC, 0xF5));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 4; ++k) {
+        const QRectF note(0.5, k * height + 0.5, width - 1.0, height - 1.0);
+        p.setPen(QPen(kMemoColours[k].darker(130), 1));
+        p.setBrush(kMemoColours[k]);
+        p.drawRoundedRect(note, 4, 4);
+    }
+    return img;
+}
+
+QImage colourSample(int k)
+{
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(kMemoColours[k]);
+    QPainter p(&img);
+    p.setPen(kMemoColours[k].darker(150));
+    p.drawRect(0, 0, 15, 15);
+    return img;
+}
+
+// The enlarged album's buttons: three columns (normal, pointer over it, pressed) and two rows.
+QImage albumButtons(int width, int height, const char* first, const char* second)
+{
+    QImage img(3 * width, 2 * height, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xFC, 0xF5));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPixelSize(height * 6 / 10);
+    p.setFont(f);
+    const QColor base(0xC9, 0x9A, 0x5B);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell(col * width, row * height, width, height);
+            p.setPen(Qt::NoPen);
+            p.setBrush(col == 1 ? base.lighter(115) : col == 2 ? base.darker(120) : base);
+            p.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 4, 4);
+            p.setPen(Qt::white);
+            p.drawText(cell.translated(0, col == 2 ? 1 : 0), Qt::AlignCenter,
+                       QString::fromUtf8(row == 0 ? first : second));
+        }
+    }
     return img;
 }
 
@@ -425,6 +567,47 @@ bool writeChime(const QString& file)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
 }
 
+// The kitchen timer's sounds: short beeps (frequency, seconds; 0 Hz is a pause), 16-bit mono PCM.
+bool writeBeeps(const QString& file, const std::vector<std::pair<double, double>>& tones)
+{
+    const int rate = 22050;
+    QByteArray pcm;
+    for (const auto& [frequency, seconds] : tones) {
+        const int count = int(rate * seconds);
+        for (int i = 0; i < count; ++i) {
+            const double t = double(i) / rate;
+            // Soft edges, so a beep does not click.
+            const double edge = std::min({1.0, t / 0.005, (seconds - t) / 0.005});
+            const auto v = frequency > 0 ? qint16(8000 * edge * std::sin(2 * M_PI * frequency * t))
+                                         : qint16(0);
+            pcm.append(char(v & 0xFF));
+            pcm.append(char((v >> 8) & 0xFF));
+        }
+    }
+    QByteArray wav("RIFF");
+    const auto u32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF));
+    };
+    const auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xFF));
+        wav.append(char(v >> 8));
+    };
+    u32(quint32(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(pcm.size()));
+    wav.append(pcm);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
 bool writeStrips(const QString& dir, int size)
 {
     const IconSize s = iconSize(size);
@@ -560,6 +743,12 @@ int main(int argc, char** argv)
         writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
         const QImage bg = background(l);
         ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
+        ok &= dials(l.timer.height() - 12)
+                  .save(skin + QStringLiteral("dial%1.bmp").arg(l.size), "BMP");
+        ok &= timerButtons(52, 22).save(skin + QStringLiteral("btn%1.bmp").arg(l.size), "BMP");
+        ok &= memoNotes(l.memo.width(), l.memo.height())
+                  .save(skin + QStringLiteral("memo%1.bmp").arg(l.size), "BMP");
+        ok &= months(40, 40).save(skin + QStringLiteral("mon%1.bmp").arg(l.size), "BMP");
         ok &= bg.copy(0, l.menuTop, l.width, l.menuHeight)
                   .save(skin + QStringLiteral("bgm%1.bmp").arg(l.size), "BMP");
         ok &= weekdays(l.calendarTitle.width(), l.calendarTitle.height())
@@ -567,8 +756,24 @@ int main(int argc, char** argv)
     }
     ok &= writeStrips(root + QStringLiteral("res/1024/"), 1024);
     ok &= writeChime(root + QStringLiteral("res/orbwide6.wav"));
+    ok &= writeBeeps(root + QStringLiteral("res/alarm.wav"), {{1046.5, 0.12},
+                                                              {0, 0.08},
+                                                              {1046.5, 0.12},
+                                                              {0, 0.08},
+                                                              {1046.5, 0.12},
+                                                              {0, 0.08},
+                                                              {1046.5, 0.12},
+                                                              {0, 0.5}});
+    ok &= writeBeeps(root + QStringLiteral("res/alarmp.wav"),
+                     {{784.0, 0.15}, {0, 0.1}, {784.0, 0.15}});
     ok &= writeStrips(root + QStringLiteral("res/800/"), 800);
     ok &= buttons().save(skin + QStringLiteral("buttons.bmp"), "BMP");
+    ok &= albumButtons(20, 20, "▶", "◀").save(skin + QStringLiteral("pidx1024.bmp"), "BMP");
+    ok &= albumButtons(20, 20, "▶", "◀").save(skin + QStringLiteral("pidx800.bmp"), "BMP");
+    ok &= albumButtons(44, 22, "追加", "削除").save(skin + QStringLiteral("pact1024.bmp"), "BMP");
+    ok &= albumButtons(44, 22, "追加", "削除").save(skin + QStringLiteral("pact800.bmp"), "BMP");
+    for (int k = 0; k < 3; ++k)
+        ok &= colourSample(k).save(skin + QStringLiteral("color%1.bmp").arg(k), "BMP");
     const QColor warm(0xE0, 0x8A, 0x3C);
     ok &= title(QString::fromUtf8("お知らせ"), 120, 20, warm)
               .save(root + QStringLiteral("res/info.png"));

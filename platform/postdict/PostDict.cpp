@@ -71,6 +71,18 @@ int Search(const QString& dictionaryPath, const QString& text, const HitCallback
         ++hits;
         if (callback && callback(r.prefecture, r.city, r.town, QString(), r.code7, 0) == 0) break;
     }
+    if (hits > 0 || isCode) return hits;
+    // An address with a house number or a building behind the place: the rows whose whole
+    // place begins the text, the longest place only (a town before its city's catch-all row).
+    qsizetype longest = 0;
+    for (const Row& r : table->rows)
+        if (r.joined.size() > longest && wanted.startsWith(r.joined)) longest = r.joined.size();
+    if (longest == 0) return 0;
+    for (const Row& r : table->rows) {
+        if (r.joined.size() != longest || !wanted.startsWith(r.joined)) continue;
+        ++hits;
+        if (callback && callback(r.prefecture, r.city, r.town, QString(), r.code7, 0) == 0) break;
+    }
     return hits;
 }
 

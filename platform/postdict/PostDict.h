@@ -16,7 +16,9 @@ using HitCallback =
 using PrefectureCallback = std::function<int(const QString& prefecture)>;
 
 // Searches the dictionary file. A text of digits (a hyphen is allowed) finds the codes that
-// begin with it; any other text the rows whose prefecture, city and town joined contain it.
+// begin with it; any other text the rows whose prefecture, city and town joined contain it,
+// and when none does, the rows whose joined place is the longest one the text begins with (an
+// address with its house number finds its town).
 // White space in the text is ignored. The number of hits, -1 when the file cannot be read.
 int Search(const QString& dictionaryPath, const QString& text, const HitCallback& callback);
 // Every prefecture name once, in the file's order, until the callback answers 0.

@@ -53,9 +53,7 @@
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
-#include "recipebook/search/frmP001.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basApiShell.h"
@@ -67,7 +65,7 @@ namespace recipebook::cards {
 
 using namespace frmC010_parts;
 
-frmC010::frmC010(QWidget* parent) : RyoriTabWindow(parent)
+frmC010::frmC010(QWidget* parent) : RecipeCardWindow(parent)
 {
     setObjectName(QStringLiteral("frmC010"));
     setWindowTitle(msg::kCaption);
@@ -82,15 +80,10 @@ frmC010::~frmC010()
     delete m_EvtSTani.data();
 }
 
-frmP001* frmC010::recipeSearch() const { return m_EvtRKensaku.data(); }
-frmP001* frmC010::foodSearch() const { return m_EvtSKensaku.data(); }
-frmP002* frmC010::numberPad() const { return m_EvtSNumpad.data(); }
-frmP003* frmC010::unitPicker() const { return m_EvtSTani.data(); }
 frmPr001* frmC010::printDialog() const { return m_EvtPrint.data(); }
 frmC015* frmC010::kanzanDialog() const { return m_EvtRKanzan.data(); }
 common::cards::frmPhoto* frmC010::photoDialog() const { return m_EvtRPhoto.data(); }
 frmS001* frmC010::renameWindow() const { return m_EvtSetRyNm.data(); }
-frmP003* frmC010::commentPicker(int kind) const { return m_EvtComment[size_t(kind)].data(); }
 
 // ---- Controls -------------------------------------------------------------------------------
 

@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "recipebook/cards/RecipeCardWindow.h"
 #include "recipebook/cards/RyoriCardStore.h"
-#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/search/SearchWindows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,7 +50,7 @@ class frmS001;
 // the commands to search, start a new card, add, overwrite, delete, page and close. The card
 // on screen is kept in the controls and in the members below; RyoriCardStore reads and writes
 // it. Every command that would replace or close an edited card asks first (FncRyChgCheck).
-class frmC010 : public RyoriTabWindow
+class frmC010 : public RecipeCardWindow
 {
     Q_OBJECT
 
@@ -57,45 +58,56 @@ public:
     explicit frmC010(QWidget* parent = nullptr);
     ~frmC010() override;
 
-    // 1: opened by the menu table to show or pick the recipe of a menu row. Set before the
-    // window is first shown.
-    void ProSansyo(uint8_t mode) { m_ProSansyo = mode; }
-    // Shows the recipe for the menu table; no question about changes.
-    void SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub);
-    // Servings shown (0 leaves the box).
-    void ProDispRyNum(float num);
-    // Shows the card with every food quantity multiplied by the factor (the menu's servings over
-    // the recipe's). Only the display changes: the card is not marked changed.
-    void ProKeisu(float keisu);
+    void ProSansyo(uint8_t mode) override { m_ProSansyo = mode; }
+    void SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub) override;
+    void ProDispRyNum(float num) override;
+    void ProKeisu(float keisu) override;
     void FrmUnload(int16_t& cancel) override;
 
     // The command of a tool icon (0 search ... 11 close in reference mode).
     void SubToolCommand(int16_t index);
     // Loads the stored card into the window.
     void SubDispRyCard(uint8_t kubun, int32_t cd, int16_t sub);
-    // The standards of the menu table's person (46 values each, index 1 to 46); recomputes.
-    void SubGetKoKijunData(const std::array<float, 47>& lower, const std::array<float, 47>& upper);
+    void SubGetKoKijunData(const std::array<float, 47>& lower,
+                           const std::array<float, 47>& upper) override;
 
     int16_t RyChgFlg() const { return m_RyChgFlg; }
     uint8_t CardKubun() const { return m_CardKubun; }
     int32_t CardCd() const { return m_CardCd; }
     int16_t CardCdSub() const { return m_CardCdSub; }
     const ZaiRowList& ZaiRows() const { return m_ZaiRows; }
-    frmP001* recipeSearch() const;
-    frmP001* foodSearch() const;
-    frmP002* numberPad() const;
-    frmP003* unitPicker() const;
+    // The search windows, the pad and the pick lists while they are up, as the caller names
+    // them: the card knows them only through their views.
+    template <class W = frmP001>
+    W* recipeSearch() const
+    {
+        return qobject_cast<W*>(m_EvtRKensaku.data());
+    }
+    template <class W = frmP001>
+    W* foodSearch() const
+    {
+        return qobject_cast<W*>(m_EvtSKensaku.data());
+    }
+    template <class W = frmP002>
+    W* numberPad() const
+    {
+        return qobject_cast<W*>(m_EvtSNumpad.data());
+    }
+    template <class W = frmP003>
+    W* unitPicker() const
+    {
+        return qobject_cast<W*>(m_EvtSTani.data());
+    }
     frmPr001* printDialog() const;
     frmC015* kanzanDialog() const;
-    frmP003* commentPicker(int kind) const;
+    template <class W = frmP003>
+    W* commentPicker(int kind) const
+    {
+        return qobject_cast<W*>(m_EvtComment[size_t(kind)].data());
+    }
     common::cards::frmPhoto* photoDialog() const;
     frmS001* renameWindow() const;
     const QString& cardPhoto() const { return m_CardPhoto; }
-
-Q_SIGNALS:
-    void NextPage();
-    void PrePage();
-    void SubRetRYData(int16_t& cmdNo, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -195,11 +207,11 @@ private:
     int m_InfoKubunIdx = 0;
     std::unique_ptr<common::clsDBIO> m_DbRyori, m_DbShoku, m_DbKondt, m_DbKJNKo;
 
-    QPointer<frmP001> m_EvtRKensaku;
-    QPointer<frmP001> m_EvtSKensaku;
-    QPointer<frmP002> m_EvtSNumpad;
-    QPointer<frmP003> m_EvtSTani;
-    std::array<QPointer<frmP003>, 2> m_EvtComment;
+    QPointer<FoodSearchWindow> m_EvtRKensaku;
+    QPointer<FoodSearchWindow> m_EvtSKensaku;
+    QPointer<NumberPadWindow> m_EvtSNumpad;
+    QPointer<PickListWindow> m_EvtSTani;
+    std::array<QPointer<PickListWindow>, 2> m_EvtComment;
     QPointer<common::cards::frmPhoto> m_EvtRPhoto;
     QPointer<frmPr001> m_EvtPrint;
     QPointer<frmC015> m_EvtRKanzan;

@@ -52,9 +52,7 @@
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
-#include "recipebook/search/frmP001.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basApiShell.h"
@@ -215,20 +213,21 @@ void frmC010::SubShowComment(uint8_t kind)
     QList<QString> texts;
     QList<int32_t> codes;
     if (!RyoriCardStore(*m_DbRyori).FncLoadComments(kind, texts, codes)) return;
-    QPointer<frmP003>& ref = m_EvtComment[kind];
+    QPointer<PickListWindow>& ref = m_EvtComment[kind];
     const bool created = !ref;
     if (created) {
-        auto* p = new frmP003(this);
+        auto* p = common::WindowRegistry::CreateAs<PickListWindow>(QStringLiteral("frmP003"), this);
+        if (!p) return;
         ref = p;
         p->ProFrmX(30);
         p->ProOpt(kind == 0 ? 1 : 2);
         p->SetCaption(kind == 0 ? QStringLiteral("記号") : QStringLiteral("ｺﾒﾝﾄ"));
-        connect(p, &frmP003::ListClick, this,
+        connect(p, &PickListWindow::ListClick, this,
                 [this, kind](const QString& text, int16_t) { onCommentText(kind, text); });
         if (kind == 1)
-            connect(p, &frmP003::TextChange, this,
+            connect(p, &PickListWindow::TextChange, this,
                     [this](const QString& text) { onCommentText(1, text); });
-        connect(p, &frmP003::CmdClick, this,
+        connect(p, &PickListWindow::CmdClick, this,
                 [this, kind](int16_t command, const QString& text, int16_t number) {
                     onCommentCmd(kind, command, text, number);
                 });
@@ -239,7 +238,7 @@ void frmC010::SubShowComment(uint8_t kind)
         });
         basFrPos::SubLoadFormPos(this, p, key, 0, 0);
     }
-    frmP003* p = ref;
+    PickListWindow* p = ref;
     p->SubSetListData(int16_t(texts.size()), QList<QString>{QString()} + texts,
                       QList<int32_t>{0} + codes);
     if (auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtName"))) {
@@ -352,12 +351,14 @@ void frmC010::SubShowPrint()
 void frmC010::SubShowRKensaku()
 {
     if (!m_EvtRKensaku) {
-        auto* w = new frmP001(this);
+        auto* w =
+            common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
+        if (!w) return;
         m_EvtRKensaku = w;
         w->ProDispChk(0);
         w->ProKenOpt(2);
         w->ProRyoNo(int16_t(cboRyKubun->currentData().toInt()));
-        connect(w, &frmP001::RListClick, this,
+        connect(w, &FoodSearchWindow::RListClick, this,
                 [this](uint8_t& k, int32_t& c, int16_t& s) { onRListClick(k, c, s); });
         connect(w, &RyoriChildWindow::ULoadForm, this, [this, w] {
             basFrPos::SubSaveFormPos(this, w, QStringLiteral("SEARCH2"));
@@ -391,11 +392,13 @@ void frmC010::onRListClick(uint8_t kubun, int32_t cd, int16_t sub)
 void frmC010::SubShowSKensaku()
 {
     if (!m_EvtSKensaku) {
-        auto* w = new frmP001(this);
+        auto* w =
+            common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
+        if (!w) return;
         m_EvtSKensaku = w;
         w->ProDispChk(1);
         w->ProKenOpt(1);
-        connect(w, &frmP001::SListClick, this,
+        connect(w, &FoodSearchWindow::SListClick, this,
                 [this](uint8_t& k, QString& c, int16_t& s) { onSListClick(k, c, s); });
         connect(w, &RyoriChildWindow::ULoadForm, this, [this, w] {
             basFrPos::SubSaveFormPos(this, w, QStringLiteral("SEARCH1"));
@@ -416,10 +419,11 @@ void frmC010::SubShowNumpad(int16_t mode)
         m_EvtSNumpad->SubFrmUnload();
         m_EvtSNumpad = nullptr;
     }
-    auto* pad = new frmP002(this);
+    auto* pad = common::WindowRegistry::CreateAs<NumberPadWindow>(QStringLiteral("frmP002"), this);
+    if (!pad) return;
     m_EvtSNumpad = pad;
     pad->ProOpt(mode == 1 ? 2 : 4);
-    connect(pad, &frmP002::CmdClick, this,
+    connect(pad, &NumberPadWindow::CmdClick, this,
             [this](int16_t& kind, QString& text, float& value, int16_t& fraction) {
                 onNumpadCmd(kind, text, value, fraction);
             });
@@ -437,9 +441,10 @@ void frmC010::SubShowNumpad(int16_t mode)
 void frmC010::SubShowTani()
 {
     if (!m_EvtSTani) {
-        auto* p = new frmP003(this);
+        auto* p = common::WindowRegistry::CreateAs<PickListWindow>(QStringLiteral("frmP003"), this);
+        if (!p) return;
         m_EvtSTani = p;
-        connect(p, &frmP003::ListClick, this,
+        connect(p, &PickListWindow::ListClick, this,
                 [this](const QString& text, int16_t number) { onTaniClick(text, number); });
         connect(p, &RyoriChildWindow::ULoadForm, this, [this, p] {
             basFrPos::SubSaveFormPos(this, p, QStringLiteral("TANI"));

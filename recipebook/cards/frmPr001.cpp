@@ -17,7 +17,7 @@
 #include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/foodcard/basPrSh.h"
 #include "recipebook/search/PrintDialogParts.h"
-#include "recipebook/search/frmP005.h"
+#include "recipebook/search/SearchWindows.h"
 
 namespace recipebook::cards {
 
@@ -214,8 +214,8 @@ void frmPr001::run(bool preview)
     if (!preparePrintTarget(this, preview, m_preview)) return;
     m_busy = true;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_msgWin = showPrintProgress(this, preview, [this](frmP005* box) {
-        connect(box, &frmP005::CmdCancelClick, this, [this] {
+    m_msgWin = showPrintProgress(this, preview, [this](PrintProgressWindow* box) {
+        connect(box, &PrintProgressWindow::CmdCancelClick, this, [this] {
             m_cancel = 1;
             SubSetCancelFlag(1);
         });

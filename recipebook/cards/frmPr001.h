@@ -20,7 +20,7 @@ class frmPreViewMain;
 }
 
 namespace recipebook {
-class frmP005;
+class PrintProgressWindow;
 }
 
 namespace recipebook::cards {
@@ -91,7 +91,7 @@ private:
     int16_t m_cancel = 0;
     bool m_closingFromCode = false;
     std::function<void(int16_t)> m_receiver;
-    QPointer<frmP005> m_msgWin;
+    QPointer<PrintProgressWindow> m_msgWin;
     QPointer<common::frmPreViewMain> m_preview;
 
     QLabel* lblTitle = nullptr;

@@ -36,9 +36,9 @@
 #include "recipebook/data/MenuTableLink.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
+#include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/bas000.h"
-#include "recipebook/nutrition/frmKOSeibun.h"
-#include "recipebook/search/frmP001.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
@@ -634,7 +634,9 @@ void frmKondtsyu::SubShowSeibun()
     nutrition::bas000::SubSetDbRefs(this, m_shoku.get(), m_ryori.get(), m_ryori.get());
     SubCalcAll();
     if (!m_seibunWin) {
-        auto* w = new frmKOSeibun(this);
+        auto* w = common::WindowRegistry::CreateAs<SeibunDetailWindow>(
+            QStringLiteral("frmKOSeibun"), this);
+        if (!w) return;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window);
         m_seibunWin = w;
@@ -768,15 +770,17 @@ void frmKondtsyu::SubGridClick()
 void frmKondtsyu::SubShowKensaku()
 {
     if (!m_search) {
-        auto* w = new frmP001(this);
+        auto* w =
+            common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
+        if (!w) return;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowFlag(Qt::Window);
         m_search = w;
         w->ProDispChk(1);
         w->ProKenOpt(3);
-        connect(w, &frmP001::SListClick, this,
+        connect(w, &FoodSearchWindow::SListClick, this,
                 [this](uint8_t& k, QString& c, int16_t& s) { SubPlaceItem(1, k, 0, c, s); });
-        connect(w, &frmP001::RListClick, this, [this](uint8_t& k, int32_t& c, int16_t& s) {
+        connect(w, &FoodSearchWindow::RListClick, this, [this](uint8_t& k, int32_t& c, int16_t& s) {
             SubPlaceItem(2, k, c, QString(), s);
         });
         connect(w, &RyoriChildWindow::ULoadForm, this, [this, w] {

@@ -8,13 +8,10 @@
 
 #include "common/cards/frmPhoto.h"
 #include "recipebook/collections/KondtsyuStore.h"
+#include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/nutrition/frmKOSeibun.h"
 #include "recipebook/search/SearchNeighbours.h"
-#include "recipebook/search/frmP001.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
-#include "recipebook/search/frmP006.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
 
 class QComboBox;
@@ -31,6 +28,12 @@ class clsDBIO;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace recipebook {
+class frmKOSeibun;
+class frmP001;
+class frmP002;
+class frmP003;
+}  // namespace recipebook
 
 namespace recipebook::collections {
 
@@ -80,11 +83,29 @@ public:
     int kindIndex() const { return m_kindIndex; }
     int32_t currentNumber() const { return m_number; }
     QString photoName() const { return m_photo; }
-    frmP001* searchWindow() const { return m_search; }
-    frmP002* numberPad() const { return m_pad; }
-    frmP003* unitList() const { return m_tani; }
+    // The sub-windows while they are up, as the caller names them: this window knows them only
+    // through their views.
+    template <class W = frmP001>
+    W* searchWindow() const
+    {
+        return qobject_cast<W*>(m_search.data());
+    }
+    template <class W = frmP002>
+    W* numberPad() const
+    {
+        return qobject_cast<W*>(m_pad.data());
+    }
+    template <class W = frmP003>
+    W* unitList() const
+    {
+        return qobject_cast<W*>(m_tani.data());
+    }
     PrintDialogWindow* printDialog() const { return m_print; }
-    frmKOSeibun* seibunWindow() const { return m_seibunWin; }
+    template <class W = frmKOSeibun>
+    W* seibunWindow() const
+    {
+        return qobject_cast<W*>(m_seibunWin.data());
+    }
 
     // The print dialog's event: gathers the sheet and prints it.
     void EvtPrint_GoPrint();
@@ -149,11 +170,11 @@ private:
     std::unique_ptr<common::clsDBIO> m_shoku, m_ryori, m_kondt, m_shoku2;
     std::unique_ptr<KondtsyuStore> m_store;
 
-    QPointer<frmP001> m_search;
-    QPointer<frmP002> m_pad;
-    QPointer<frmP003> m_tani;
+    QPointer<FoodSearchWindow> m_search;
+    QPointer<NumberPadWindow> m_pad;
+    QPointer<PickListWindow> m_tani;
     QPointer<QWidget> m_syokai;
-    QPointer<frmKOSeibun> m_seibunWin;
+    QPointer<SeibunDetailWindow> m_seibunWin;
     QPointer<PrintDialogWindow> m_print;
     QPointer<common::cards::frmPhoto> m_photoDialog;
 

@@ -36,8 +36,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/nutrition/bas000.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/bas002E.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
@@ -52,12 +51,14 @@ void frmKondtsyu::SubShowNumpad()
     const int32_t topRight =
         basFrPos::FormLeft(this) + int32_t(frameGeometry().width() * common::ui::twipsPerPixel());
     if (!m_pad) {
-        auto* pad = new frmP002(this);
+        auto* pad =
+            common::WindowRegistry::CreateAs<NumberPadWindow>(QStringLiteral("frmP002"), this);
+        if (!pad) return;
         pad->setAttribute(Qt::WA_DeleteOnClose);
         pad->setWindowFlag(Qt::Window);
         m_pad = pad;
         pad->ProOpt(2);
-        connect(pad, &frmP002::CmdClick, this,
+        connect(pad, &NumberPadWindow::CmdClick, this,
                 [this](int16_t&, QString& text, float& value, int16_t& fraction) {
                     SubTakeNumber(text, value, fraction);
                 });
@@ -81,11 +82,12 @@ void frmKondtsyu::SubShowNumpad()
 void frmKondtsyu::SubShowTani()
 {
     if (!m_tani) {
-        auto* p = new frmP003(this);
+        auto* p = common::WindowRegistry::CreateAs<PickListWindow>(QStringLiteral("frmP003"), this);
+        if (!p) return;
         p->setAttribute(Qt::WA_DeleteOnClose);
         p->setWindowFlag(Qt::Window);
         m_tani = p;
-        connect(p, &frmP003::ListClick, this,
+        connect(p, &PickListWindow::ListClick, this,
                 [this](const QString& text, int16_t number) { SubTakeUnit(text, number); });
         connect(p, &RyoriChildWindow::ULoadForm, this, [this, p] {
             basFrPos::SubSaveFormPos(this, p, QStringLiteral("TANI"));

@@ -15,7 +15,6 @@
 #include "platform/vb/Vb.h"
 #include "recipebook/collections/CollectionPictures.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/search/frmP006.h"
 
 namespace recipebook::collections {
 namespace {
@@ -137,7 +136,9 @@ void frmReizouko::cmdEditClick()
 {
     const bool fresh = !m_EvtZaikensaku;
     if (fresh) {
-        auto* pick = new frmP006(this);
+        auto* pick =
+            common::WindowRegistry::CreateAs<CompactSearchWindow>(QStringLiteral("frmP006"), this);
+        if (!pick) return;
         pick->setAttribute(Qt::WA_DeleteOnClose);
         pick->setWindowFlag(Qt::Window);
         m_EvtZaikensaku = pick;
@@ -149,12 +150,12 @@ void frmReizouko::cmdEditClick()
         const int left =
             screenTwips > 9000 ? frameGeometry().left() + frameGeometry().width() : px(5280);
         pick->move(left, frameGeometry().top());
-        connect(pick, &frmP006::SListClick, this,
+        connect(pick, &CompactSearchWindow::SListClick, this,
                 [this](uint8_t kind, const QString& code, int16_t shape, const QString& name) {
                     if (m_EvtZaiKenList) m_EvtZaiKenList->SubSlistClick(name);
                     Q_EMIT SListClick(kind, code, shape, name);
                 });
-        connect(pick, &frmP006::ULoadForm, this, [this] { m_EvtZaikensaku = nullptr; });
+        connect(pick, &CompactSearchWindow::ULoadForm, this, [this] { m_EvtZaikensaku = nullptr; });
     }
     m_EvtZaikensaku->show();
     if (fresh) m_EvtZaikensaku->ProDispKekkaA();

@@ -6,7 +6,7 @@
 
 #include "recipebook/collections/FridgeList.h"
 #include "recipebook/search/SearchNeighbours.h"
-#include "recipebook/search/frmP006.h"
+#include "recipebook/search/SearchWindows.h"
 
 class QLabel;
 class QPushButton;
@@ -16,10 +16,6 @@ class clsDBIO;
 }
 namespace platform::flexgrid {
 class FlexGrid;
-}
-
-namespace recipebook {
-class frmP006;
 }
 
 namespace recipebook::collections {
@@ -41,7 +37,7 @@ public:
 
     const std::vector<FridgeItem>& items() const { return m_items; }
     MultiIngredientWindow* ingredientWindow() const { return m_EvtZaiKenList; }
-    frmP006* compactSearch() const { return m_EvtZaikensaku; }
+    CompactSearchWindow* compactSearch() const { return m_EvtZaikensaku; }
     // The click on a row of the list, as the grid reports it.
     void SubPickRow(int row);
 
@@ -61,7 +57,7 @@ private:
     std::unique_ptr<common::clsDBIO> m_shoku;
     std::vector<FridgeItem> m_items;  // item i of list row i + 1
     QPointer<MultiIngredientWindow> m_EvtZaiKenList;
-    QPointer<frmP006> m_EvtZaikensaku;
+    QPointer<CompactSearchWindow> m_EvtZaikensaku;
 
     platform::flexgrid::FlexGrid* grdList = nullptr;
     QPushButton* cmdEdit = nullptr;

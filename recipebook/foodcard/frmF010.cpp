@@ -37,9 +37,7 @@
 #include "recipebook/foodcard/frmF010Parts.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/search/frmP001.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
@@ -49,7 +47,7 @@ namespace recipebook {
 
 using namespace frmF010_parts;
 
-frmF010::frmF010(QWidget* parent) : RyoriTabWindow(parent)
+frmF010::frmF010(QWidget* parent) : FoodCardWindow(parent)
 {
     setObjectName(QStringLiteral("frmF010"));
     setWindowTitle(kCaption);
@@ -524,13 +522,13 @@ bool frmF010::askUnsaved()
 void frmF010::openSearch()
 {
     if (!sKensaku) {
-        sKensaku =
-            qobject_cast<frmP001*>(common::WindowRegistry::Create(QStringLiteral("frmP001"), this));
+        sKensaku = qobject_cast<FoodSearchWindow*>(
+            common::WindowRegistry::Create(QStringLiteral("frmP001"), this));
         if (!sKensaku) return;
         sKensaku->setWindowFlag(Qt::Window);
         sKensaku->ProKenOpt(1);
         placeSub(sKensaku, QStringLiteral("Kensaku"), 0, tw(width() / 2));
-        connect(sKensaku, &frmP001::SListClick, this,
+        connect(sKensaku, &FoodSearchWindow::SListClick, this,
                 [this](uint8_t& kubun, QString& code, int16_t& keijyo) {
                     if (!askUnsaved()) return;
                     if (FncDispShokuhin(kubun, code, keijyo) && m_Sansyo == 1) m_Picked = true;
@@ -552,17 +550,17 @@ void frmF010::placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultT
     basFrPos::SubLoadFormPos(this, w, key, defaultTop, defaultLeft);
 }
 
-frmP002* frmF010::openPad(QPointer<frmP002>& pad, bool eiyou, int32_t defaultTop,
-                          int32_t defaultLeft)
+NumberPadWindow* frmF010::openPad(QPointer<NumberPadWindow>& pad, bool eiyou, int32_t defaultTop,
+                                  int32_t defaultLeft)
 {
     if (!pad) {
-        pad =
-            qobject_cast<frmP002*>(common::WindowRegistry::Create(QStringLiteral("frmP002"), this));
+        pad = qobject_cast<NumberPadWindow*>(
+            common::WindowRegistry::Create(QStringLiteral("frmP002"), this));
         if (!pad) return nullptr;
         pad->setObjectName(eiyou ? QStringLiteral("sNumpadEiyou") : QStringLiteral("sNumpadGram"));
         pad->setWindowFlag(Qt::Window);
         pad->ProOpt(1);
-        connect(pad, &frmP002::CmdClick, this,
+        connect(pad, &NumberPadWindow::CmdClick, this,
                 [this, eiyou](int16_t& kind, QString& text, float&, int16_t&) {
                     if (kind != 1) return;
                     if (!eiyou) {
@@ -620,8 +618,8 @@ void frmF010::onKanzanClick()
 void frmF010::openUnits()
 {
     if (!mTanifrm) {
-        mTanifrm =
-            qobject_cast<frmP003*>(common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+        mTanifrm = qobject_cast<PickListWindow*>(
+            common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
         if (!mTanifrm) return;
         mTanifrm->setObjectName(QStringLiteral("mTanifrm"));
         mTanifrm->setWindowFlag(Qt::Window);
@@ -638,7 +636,7 @@ void frmF010::openUnits()
                 numbers << tani[i].ShTaniCd;
             }
         mTanifrm->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
-        connect(mTanifrm, &frmP003::ListClick, this, &frmF010::onTaniClick);
+        connect(mTanifrm, &PickListWindow::ListClick, this, &frmF010::onTaniClick);
         const QPoint g = grdKanzan->mapTo(this, QPoint(0, 0));
         placeSub(mTanifrm, QStringLiteral("Tani"), tw(g.y()), tw(g.x() + grdKanzan->width()));
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "recipebook/foodcard/FoodCardStore.h"
-#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/foodcard/FoodCardWindow.h"
 
 class QAction;
 class QCheckBox;
@@ -29,15 +29,15 @@ class FlexGrid;
 
 namespace recipebook {
 
-class frmP001;
-class frmP002;
-class frmP003;
+class FoodSearchWindow;
+class NumberPadWindow;
+class PickListWindow;
 
 // The food card: one food of "Shoku.mdb" with its names, readings, nutrients per 100 g,
 // conversion units and flags; the family adds, changes and deletes its own foods here. In
 // reference mode (ProSansyo 1) it shows the food of a recipe card's or menu table's row and
 // reports back through CmdClick, NextPage and PrePage.
-class frmF010 : public RyoriTabWindow
+class frmF010 : public FoodCardWindow
 {
     Q_OBJECT
     Q_PROPERTY(int ProSansyo READ proSansyo WRITE setProSansyo)
@@ -47,8 +47,8 @@ public:
     ~frmF010() override;
 
     int proSansyo() const { return m_Sansyo; }
-    void setProSansyo(int flag);
-    Q_INVOKABLE void SubSetShCd(int kubun, const QString& code, int keijyo);
+    void setProSansyo(int flag) override;
+    Q_INVOKABLE void SubSetShCd(int kubun, const QString& code, int keijyo) override;
     void FrmUnload(int16_t& cancel) override;
     void SubNextCode(int dir);
     // Runs the command of a tool icon (0 search, 1 new, 2 save as new, 3 overwrite,
@@ -56,12 +56,6 @@ public:
     void SubToolClick(int icon);
 
     bool modified() const { return m_Modified; }
-
-Q_SIGNALS:
-    // 2 saved as new, 3 overwritten, 4 deleted, 7 closed; name is the first name with its shape.
-    void CmdClick(int cmdNo, int kubun, const QString& code, int keijyo, const QString& name);
-    void NextPage();
-    void PrePage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,14 +114,15 @@ private:
     bool m_HasLoadedValues = false;
     std::vector<foodcard::BunruiRow> m_Bunrui;
     std::vector<int> m_RowIndex;  // value index of each nutrient grid row
-    QPointer<frmP001> sKensaku;
-    QPointer<frmP002> sNumpadEiyou;
-    QPointer<frmP002> sNumpadGram;
-    QPointer<frmP003> mKeijyofrm;
-    QPointer<frmP003> mGunbetu;
-    QPointer<frmP003> mTanifrm;
+    QPointer<FoodSearchWindow> sKensaku;
+    QPointer<NumberPadWindow> sNumpadEiyou;
+    QPointer<NumberPadWindow> sNumpadGram;
+    QPointer<PickListWindow> mKeijyofrm;
+    QPointer<PickListWindow> mGunbetu;
+    QPointer<PickListWindow> mTanifrm;
     void openShapes();
-    frmP002* openPad(QPointer<frmP002>& pad, bool eiyou, int32_t defaultTop, int32_t defaultLeft);
+    NumberPadWindow* openPad(QPointer<NumberPadWindow>& pad, bool eiyou, int32_t defaultTop,
+                             int32_t defaultLeft);
     void openUnits();
     void onTaniClick(const QString& name, int16_t code);
     void onEiyouClick(bool hideFirst);

@@ -36,7 +36,7 @@
 #include "recipebook/foodcard/frmF010Parts.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
@@ -314,7 +314,7 @@ void frmF010::buildWindow()
     connect(autoNo, &QToolButton::clicked, this, [this] {
         // The group of the new code is picked from the list of food groups.
         if (!mGunbetu) {
-            mGunbetu = qobject_cast<frmP003*>(
+            mGunbetu = qobject_cast<PickListWindow*>(
                 common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
             if (!mGunbetu) return;
             mGunbetu->setObjectName(QStringLiteral("mGunbetu"));
@@ -331,7 +331,7 @@ void frmF010::buildWindow()
                 numbers << no;
             }
             mGunbetu->SubSetListData(int16_t(texts.size() - 1), texts, numbers);
-            connect(mGunbetu, &frmP003::ListClick, this,
+            connect(mGunbetu, &PickListWindow::ListClick, this,
                     [this](const QString&, int16_t group) { SubAutoNumber(group); });
         }
         mGunbetu->ShowPicker();

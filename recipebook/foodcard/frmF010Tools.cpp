@@ -36,7 +36,7 @@
 #include "recipebook/foodcard/frmF010Parts.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriCardTools.h"
 #include "recipebook/shell/basApiShell.h"
 #include "recipebook/shell/basFrPos.h"
@@ -142,8 +142,8 @@ void frmF010::openShapes()
         }
     };
     if (!mKeijyofrm) {
-        mKeijyofrm =
-            qobject_cast<frmP003*>(common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
+        mKeijyofrm = qobject_cast<PickListWindow*>(
+            common::WindowRegistry::Create(QStringLiteral("frmP003"), this));
         if (!mKeijyofrm) return;
         mKeijyofrm->setWindowFlag(Qt::Window);
         mKeijyofrm->ProOpt(1);
@@ -152,24 +152,25 @@ void frmF010::openShapes()
         mKeijyofrm->SetCaption(QStringLiteral("形状・規格"));
         const QPoint f = txtForm->mapTo(this, QPoint(0, 0));
         placeSub(mKeijyofrm, QStringLiteral("Keijyo"), tw(f.y()), tw(f.x() + txtForm->width()));
-        connect(mKeijyofrm, &frmP003::ListClick, this, [this](const QString& name, int16_t number) {
-            txtForm->setText(number == 0 ? QString() : name);
-            m_Keijyo = number;
-            mKeijyofrm->hide();
-            // A shape is another food: it is saved as new, in the family's collection.
-            for (int i = cboShokuhin->count() - 1; i >= 0; --i)
-                if (cboShokuhin->itemData(i).toInt() == 3) {
-                    selectCollection(i);
-                    break;
-                }
-            SubCmdState(1, 0, 0);
-            if (m_Shown)
-                for (QLineEdit* e :
-                     {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm, txtShSnmSub})
-                    e->setEnabled(false);
-            setModified();
-        });
-        connect(mKeijyofrm, &frmP003::CmdClick, this,
+        connect(mKeijyofrm, &PickListWindow::ListClick, this,
+                [this](const QString& name, int16_t number) {
+                    txtForm->setText(number == 0 ? QString() : name);
+                    m_Keijyo = number;
+                    mKeijyofrm->hide();
+                    // A shape is another food: it is saved as new, in the family's collection.
+                    for (int i = cboShokuhin->count() - 1; i >= 0; --i)
+                        if (cboShokuhin->itemData(i).toInt() == 3) {
+                            selectCollection(i);
+                            break;
+                        }
+                    SubCmdState(1, 0, 0);
+                    if (m_Shown)
+                        for (QLineEdit* e : {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1],
+                                             txtShSnm, txtShSnmSub})
+                            e->setEnabled(false);
+                    setModified();
+                });
+        connect(mKeijyofrm, &PickListWindow::CmdClick, this,
                 [this](int16_t command, const QString& name, int16_t number) {
                     foodcard::FoodCardStore store(*m_Shoku);
                     if (command == 2) {

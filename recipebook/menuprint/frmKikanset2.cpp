@@ -19,7 +19,7 @@
 #include "recipebook/menuprint/KondtPrint.h"
 #include "recipebook/menuprint/MenuPrintMessages.h"
 #include "recipebook/search/PrintDialogParts.h"
-#include "recipebook/search/frmP005.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/basMsg.h"
 #include "recipebook/shell/frmCal.h"
 #include "recipebook/shopping/KikanRows.h"
@@ -173,10 +173,10 @@ void frmKikanset2::run(bool preview)
     }
     m_busy = true;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_msgWin = showPrintProgress(this, preview, [this](frmP005* box) {
+    m_msgWin = showPrintProgress(this, preview, [this](PrintProgressWindow* box) {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->move(pos());
-        connect(box, &frmP005::CmdCancelClick, this, [this] { m_cancel = 1; });
+        connect(box, &PrintProgressWindow::CmdCancelClick, this, [this] { m_cancel = 1; });
     });
     m_cancel = 0;
 

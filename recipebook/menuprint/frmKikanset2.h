@@ -20,7 +20,7 @@ class PreviewControl;
 
 namespace recipebook {
 class frmCal;
-class frmP005;
+class PrintProgressWindow;
 }  // namespace recipebook
 
 namespace recipebook::shopping {
@@ -67,7 +67,7 @@ private:
 
     shopping::KikanRows* m_rows = nullptr;
     QPointer<frmCal> m_cal;
-    QPointer<frmP005> m_msgWin;
+    QPointer<PrintProgressWindow> m_msgWin;
     QPointer<common::frmPreViewMain> m_preview;
     int16_t m_cancel = 0;
     bool m_busy = false;

@@ -11,6 +11,8 @@
 
 #include "recipebook/data/MenuTableLink.h"
 #include "recipebook/menutable/KondtDay.h"
+#include "recipebook/nutrition/SeibunDetailWindow.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 
 class QComboBox;
@@ -107,11 +109,29 @@ public:
     uint8_t CurMeal() const { return m_CurMeal; }
     platform::flexgrid::FlexGrid* planGrid(int index) const;
     platform::flexgrid::FlexGrid* checkGrid(int index) const;
-    frmP001* searchWindow() const;
-    frmP002* numberPad() const;
-    frmP003* unitList() const;
+    // The sub-windows while they are up, as the caller names them: the menu table knows them
+    // only through their views.
+    template <class W = frmP001>
+    W* searchWindow() const
+    {
+        return qobject_cast<W*>(EvttKensaku.data());
+    }
+    template <class W = frmP002>
+    W* numberPad() const
+    {
+        return qobject_cast<W*>(EvtNumpad.data());
+    }
+    template <class W = frmP003>
+    W* unitList() const
+    {
+        return qobject_cast<W*>(EvtTani.data());
+    }
     frmCal* calendar() const;
-    frmKOSeibun* detailWindow() const;
+    template <class W = frmKOSeibun>
+    W* detailWindow() const
+    {
+        return qobject_cast<W*>(EvtSeibun.data());
+    }
     QWidget* subWindow(const QString& formName) const;
 
 protected:
@@ -248,11 +268,11 @@ private:
     QLabel* lblTotal = nullptr;
 
     // Borrowed windows, held while open.
-    QPointer<frmP001> EvttKensaku;
-    QPointer<frmP002> EvtNumpad;
-    QPointer<frmP003> EvtTani;
+    QPointer<FoodSearchWindow> EvttKensaku;
+    QPointer<NumberPadWindow> EvtNumpad;
+    QPointer<PickListWindow> EvtTani;
     QPointer<frmCal> EvtCalender;
-    QPointer<frmKOSeibun> EvtSeibun;
+    QPointer<SeibunDetailWindow> EvtSeibun;
     QPointer<QWidget> EvtKondtSyu, EvtKikanSet, EvtTblAdvice, EvtSettei, EvtGaisyokuList, EvtSetNin,
         EvtSetKijun, EvtSetShoku, EvtRycard, EvtShokuCard;
 };

@@ -42,13 +42,11 @@
 #include "recipebook/menutable/frmK014.h"
 #include "recipebook/menutable/frmS002.h"
 #include "recipebook/menutable/frmS004.h"
+#include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
-#include "recipebook/nutrition/frmKOSeibun.h"
-#include "recipebook/search/frmP001.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/bas002E.h"
@@ -482,11 +480,7 @@ FlexGrid* frmK010::checkGrid(int index) const
     return index >= 0 && index < 6 ? grdKondate2[size_t(index)] : nullptr;
 }
 
-frmP001* frmK010::searchWindow() const { return EvttKensaku.data(); }
-frmP002* frmK010::numberPad() const { return EvtNumpad.data(); }
-frmP003* frmK010::unitList() const { return EvtTani.data(); }
 frmCal* frmK010::calendar() const { return EvtCalender.data(); }
-frmKOSeibun* frmK010::detailWindow() const { return EvtSeibun.data(); }
 
 QWidget* frmK010::subWindow(const QString& formName) const
 {

@@ -32,11 +32,11 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
-#include "recipebook/cards/frmC010.h"
+#include "recipebook/cards/RecipeCardWindow.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basKazoku.h"
-#include "recipebook/foodcard/frmF010.h"
+#include "recipebook/foodcard/FoodCardWindow.h"
 #include "recipebook/menutable/MenuMessages.h"
 #include "recipebook/menutable/MenuReads.h"
 #include "recipebook/menutable/frmK010.h"
@@ -44,13 +44,11 @@
 #include "recipebook/menutable/frmK014.h"
 #include "recipebook/menutable/frmS002.h"
 #include "recipebook/menutable/frmS004.h"
+#include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
-#include "recipebook/nutrition/frmKOSeibun.h"
-#include "recipebook/search/frmP001.h"
-#include "recipebook/search/frmP002.h"
-#include "recipebook/search/frmP003.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/bas002E.h"
@@ -72,14 +70,16 @@ void frmK010::SubShowSearch()
 {
     const bool created = !EvttKensaku;
     if (created) {
-        auto* w = new frmP001(this);
+        auto* w =
+            common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
+        if (!w) return;
         EvttKensaku = w;
         w->ProDispChk(1);
         w->ProKenOpt(3);
         w->ProDispMode(0);
-        connect(w, &frmP001::SListClick, this,
+        connect(w, &FoodSearchWindow::SListClick, this,
                 [this](uint8_t& k, QString& c, int16_t& s) { SubPutPickedItem(1, k, 0, c, s); });
-        connect(w, &frmP001::RListClick, this, [this](uint8_t& k, int32_t& c, int16_t& s) {
+        connect(w, &FoodSearchWindow::RListClick, this, [this](uint8_t& k, int32_t& c, int16_t& s) {
             SubPutPickedItem(2, k, c, QString(), s);
         });
         connect(w, &RyoriChildWindow::ULoadForm, this, [this, w] {
@@ -102,10 +102,12 @@ void frmK010::SubShowNumpad()
 {
     const bool created = !EvtNumpad;
     if (created) {
-        auto* pad = new frmP002(this);
+        auto* pad =
+            common::WindowRegistry::CreateAs<NumberPadWindow>(QStringLiteral("frmP002"), this);
+        if (!pad) return;
         EvtNumpad = pad;
         pad->ProOpt(2);
-        connect(pad, &frmP002::CmdClick, this,
+        connect(pad, &NumberPadWindow::CmdClick, this,
                 [this](int16_t&, QString& text, float& value, int16_t& fraction) {
                     EvtNumpad_CmdClick(text, value, fraction);
                 });
@@ -132,9 +134,11 @@ void frmK010::SubShowNumpad()
 void frmK010::SubShowTaniList()
 {
     if (!EvtTani) {
-        auto* list = new frmP003(this);
+        auto* list =
+            common::WindowRegistry::CreateAs<PickListWindow>(QStringLiteral("frmP003"), this);
+        if (!list) return;
         EvtTani = list;
-        connect(list, &frmP003::ListClick, this,
+        connect(list, &PickListWindow::ListClick, this,
                 [this](const QString& text, int16_t number) { EvtTani_ListClick(text, number); });
         connect(list, &RyoriChildWindow::ULoadForm, this, [this, list] {
             basFrPos::SubSaveFormPos(this, list, QStringLiteral("TANI"));
@@ -176,23 +180,23 @@ void frmK010::closeNamed(QPointer<QWidget>& ref)
 void frmK010::SubCloseSubForms(uint8_t mode)
 {
     if (EvttKensaku) {
-        frmP001* w = EvttKensaku;
+        FoodSearchWindow* w = EvttKensaku;
         w->FrmUnload();
         EvttKensaku = nullptr;
     }
     if (EvtNumpad) {
-        frmP002* w = EvtNumpad;
+        NumberPadWindow* w = EvtNumpad;
         w->SubFrmUnload();
         EvtNumpad = nullptr;
     }
     if (EvtTani) {
-        frmP003* w = EvtTani;
+        PickListWindow* w = EvtTani;
         w->SubFrmUnload();
         EvtTani = nullptr;
     }
     closeNamed(EvtKondtSyu);
     if (EvtSeibun) {
-        frmKOSeibun* w = EvtSeibun;
+        SeibunDetailWindow* w = EvtSeibun;
         w->SubFrmUnload();
         EvtSeibun = nullptr;
     }
@@ -252,17 +256,20 @@ void frmK010::SubToolCommand(int16_t index)
             break;
         }
         case 1: {
-            auto* w = new frmP001(this);
+            auto* w =
+                common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
+            if (!w) return;
             EvttKensaku = w;
             w->ProDispChk(1);
             w->ProKenOpt(9);
             w->ProDispMode(1);
-            connect(w, &frmP001::SListClick, this, [this](uint8_t& k, QString& c, int16_t& s) {
-                SubPutPickedItem(1, k, 0, c, s);
-            });
-            connect(w, &frmP001::RListClick, this, [this](uint8_t& k, int32_t& c, int16_t& s) {
-                SubPutPickedItem(2, k, c, QString(), s);
-            });
+            connect(
+                w, &FoodSearchWindow::SListClick, this,
+                [this](uint8_t& k, QString& c, int16_t& s) { SubPutPickedItem(1, k, 0, c, s); });
+            connect(w, &FoodSearchWindow::RListClick, this,
+                    [this](uint8_t& k, int32_t& c, int16_t& s) {
+                        SubPutPickedItem(2, k, c, QString(), s);
+                    });
             connect(w, &RyoriChildWindow::ULoadForm, this, [this, w] {
                 w->deleteLater();
                 EvttKensaku = nullptr;
@@ -449,7 +456,9 @@ void frmK010::cmdSyosai_Click()
     if (CurPerson <= 0) return;
     if (!EvtSeibun) {
         QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
-        auto* w = new frmKOSeibun(owner);
+        auto* w = common::WindowRegistry::CreateAs<SeibunDetailWindow>(
+            QStringLiteral("frmKOSeibun"), owner);
+        if (!w) return;
         w->setAttribute(Qt::WA_DeleteOnClose);
         EvtSeibun = w;
         connect(w, &RyoriChildWindow::ULoadForm, this, [this] { EvtSeibun = nullptr; });
@@ -530,28 +539,32 @@ void frmK010::SubOpenReference()
     const MenuRow shown =
         RefRow >= 0 && RefRow <= m_day.lastRow(0) ? m_day.row(0, m_CurMeal, RefRow) : MenuRow{};
     if (isFood) {
-        auto* food = new frmF010(owner);
+        auto* food =
+            common::WindowRegistry::CreateAs<FoodCardWindow>(QStringLiteral("frmF010"), owner);
+        if (!food) return;
         food->setProSansyo(1);
-        connect(food, &frmF010::CmdClick, this,
+        connect(food, &FoodCardWindow::CmdClick, this,
                 [this](int cmd, int kubun, const QString& code, int shape, const QString& name) {
                     EvtShokuCard_CmdClick(int16_t(cmd), uint8_t(kubun), code, int16_t(shape), name);
                 });
-        connect(food, &frmF010::NextPage, this, [this] { pageCard(false, 1); });
-        connect(food, &frmF010::PrePage, this, [this] { pageCard(false, -1); });
+        connect(food, &FoodCardWindow::NextPage, this, [this] { pageCard(false, 1); });
+        connect(food, &FoodCardWindow::PrePage, this, [this] { pageCard(false, -1); });
         if (shown.KoZaiType == 1)
             food->SubSetShCd(shown.KoZaiKubun, shown.KoZaiShCd, shown.KoZaiCdSub);
         card = food;
     } else {
-        auto* recipe = new cards::frmC010(owner);
+        auto* recipe = common::WindowRegistry::CreateAs<cards::RecipeCardWindow>(
+            QStringLiteral("frmC010"), owner);
+        if (!recipe) return;
         recipe->ProSansyo(1);
         // The card keeps the menu's standards instead of choosing its own.
         recipe->setProperty("Tag", QStringLiteral("frmK010"));
-        connect(recipe, &cards::frmC010::SubRetRYData, this,
+        connect(recipe, &cards::RecipeCardWindow::SubRetRYData, this,
                 [this](int16_t& cmd, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name) {
                     EvtRycard_SubRetRYData(cmd, kubun, cd, sub, name);
                 });
-        connect(recipe, &cards::frmC010::NextPage, this, [this] { pageCard(true, 1); });
-        connect(recipe, &cards::frmC010::PrePage, this, [this] { pageCard(true, -1); });
+        connect(recipe, &cards::RecipeCardWindow::NextPage, this, [this] { pageCard(true, 1); });
+        connect(recipe, &cards::RecipeCardWindow::PrePage, this, [this] { pageCard(true, -1); });
         if (shown.KoZaiType == 2) {
             recipe->SubNaiyouRyCd(shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub);
             recipe->ProDispRyNum(shown.KoBunryou);
@@ -677,11 +690,11 @@ void frmK010::pageCard(bool recipe, int step)
         if (row.KoZaiType != kind) continue;
         RefRow = int16_t(i);
         if (recipe) {
-            if (auto* card = qobject_cast<cards::frmC010*>(EvtRycard.data())) {
+            if (auto* card = qobject_cast<cards::RecipeCardWindow*>(EvtRycard.data())) {
                 card->SubNaiyouRyCd(row.KoZaiKubun, row.KoZaiRyCd, row.KoZaiCdSub);
                 card->ProDispRyNum(row.KoBunryou);
             }
-        } else if (auto* card = qobject_cast<frmF010*>(EvtShokuCard.data())) {
+        } else if (auto* card = qobject_cast<FoodCardWindow*>(EvtShokuCard.data())) {
             card->SubSetShCd(row.KoZaiKubun, row.KoZaiShCd, row.KoZaiCdSub);
         }
         return;

@@ -28,7 +28,7 @@ namespace recipebook {
 
 namespace bs = nutrition::basSeibun;
 
-frmKOSeibun::frmKOSeibun(QWidget* owner) : RyoriChildWindow(owner)
+frmKOSeibun::frmKOSeibun(QWidget* owner) : SeibunDetailWindow(owner)
 {
     setObjectName(QStringLiteral("frmKOSeibun"));
     setWindowTitle(QStringLiteral("詳細表示"));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/db/clsDBIO.h"
+#include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/basSeibun.h"
-#include "recipebook/shell/RyoriChildWindow.h"
 
 class QComboBox;
 class QFrame;
@@ -25,7 +25,7 @@ namespace recipebook {
 // the dishes, printable); type 1 a menu collection compared with a chosen standard set. The
 // window computes only ratios: totals and standards are what the opener left in the shared
 // arrays. The opener gives every dish, then the heading, type and date (the day last).
-class frmKOSeibun : public RyoriChildWindow
+class frmKOSeibun : public SeibunDetailWindow
 {
     Q_OBJECT
 
@@ -33,14 +33,14 @@ public:
     explicit frmKOSeibun(QWidget* owner = nullptr);
     ~frmKOSeibun() override;
 
-    void ProToki(const QString& meal);
-    void ProRSName(const QString& dish);
-    void ProKname(const QString& name);
-    void ProDispTYpe(uint8_t type) { m_dispType = type; }
-    void ProDateY(int16_t year) { m_year = year; }
-    void ProDateM(int16_t month) { m_month = month; }
-    void ProDateD(int16_t day);
-    void SubFrmUnload();
+    void ProToki(const QString& meal) override;
+    void ProRSName(const QString& dish) override;
+    void ProKname(const QString& name) override;
+    void ProDispTYpe(uint8_t type) override { m_dispType = type; }
+    void ProDateY(int16_t year) override { m_year = year; }
+    void ProDateM(int16_t month) override { m_month = month; }
+    void ProDateD(int16_t day) override;
+    void SubFrmUnload() override;
 
     // The print dialog's calls: the cancel flag (1 = cancel) and its print event.
     void SubSetPrKS2CancelFlag(int16_t& flag) { m_cancelFlag = flag; }

@@ -15,6 +15,7 @@
 #include "common/cards/basFixed.h"
 #include "common/cards/basOrbForm.h"
 #include "common/ui/UiMetrics.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -25,7 +26,6 @@
 #include "recipebook/nutrition/bas000.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/frmS011.h"
-#include "recipebook/search/frmP002.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
 
@@ -72,8 +72,6 @@ frmS010::frmS010(QWidget* owner) : RyoriChildWindow(owner)
 }
 
 frmS010::~frmS010() = default;
-
-frmP002* frmS010::numPad() const { return m_numPad; }
 
 void frmS010::buildControls()
 {
@@ -432,12 +430,14 @@ void frmS010::onGridClicked()
     grdEiyou->setRow(row);
     grdEiyou->setCol(2);
     if (!m_numPad) {
-        auto* pad = new frmP002(this);
+        auto* pad =
+            common::WindowRegistry::CreateAs<NumberPadWindow>(QStringLiteral("frmP002"), this);
+        if (!pad) return;
         pad->setWindowFlags(Qt::Tool);
         pad->ProOpt(6);
-        connect(pad, &frmP002::CmdClick, this, [this](int16_t&, QString& text, float&, int16_t&) {
-            EvtNumPadEiyou_CmdClick(text);
-        });
+        connect(
+            pad, &NumberPadWindow::CmdClick, this,
+            [this](int16_t&, QString& text, float&, int16_t&) { EvtNumPadEiyou_CmdClick(text); });
         connect(pad, &RyoriChildWindow::ULoadForm, this, [this] { m_numPad = nullptr; });
         m_numPad = pad;
         const int32_t top = basFrPos::FormTop(this);

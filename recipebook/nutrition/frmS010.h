@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "recipebook/nutrition/KijunStore.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 
 class QCheckBox;
@@ -53,8 +54,13 @@ public:
     // The family control's event 9 (1: rebuild the list, 2: the registry changed).
     void EvtComFamily_Event9(int16_t code);
 
-    // The pad (null until the grid was clicked).
-    frmP002* numPad() const;
+    // The pad (null until the grid was clicked), as the caller names it: the window itself
+    // knows it only through its view.
+    template <class Pad = frmP002>
+    Pad* numPad() const
+    {
+        return qobject_cast<Pad*>(m_numPad.data());
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,7 +114,7 @@ private:
     bool m_loading = false;
     bool m_unloaded = false;
     bool m_placed = false;
-    QPointer<frmP002> m_numPad;
+    QPointer<NumberPadWindow> m_numPad;
     QPointer<frmS011> m_nameDialog;
 };
 

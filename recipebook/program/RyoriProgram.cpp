@@ -34,9 +34,34 @@
 
 namespace recipebook {
 
+void SubRegisterSharedWindows()
+{
+    using common::WindowRegistry;
+    WindowRegistry::Register(QStringLiteral("frmC010"),
+                             [](QWidget* parent) { return new cards::frmC010(parent); });
+    WindowRegistry::Register(QStringLiteral("frmF010"),
+                             [](QWidget* parent) { return new frmF010(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP001"),
+                             [](QWidget* parent) { return new frmP001(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP006"),
+                             [](QWidget* parent) { return new frmP006(parent); });
+    const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
+    WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
+    // The suite's other number pad goes by this name; windows of the recipe book that ask for
+    // a pad by it get this one.
+    WindowRegistry::Register(QStringLiteral("frmNumpad"), numberPad);
+    WindowRegistry::Register(QStringLiteral("frmP003"),
+                             [](QWidget* parent) { return new frmP003(parent); });
+    WindowRegistry::Register(QStringLiteral("frmP005"),
+                             [](QWidget* parent) { return new frmP005(parent); });
+    WindowRegistry::Register(QStringLiteral("frmKOSeibun"),
+                             [](QWidget* parent) { return new frmKOSeibun(parent); });
+}
+
 void SubRegisterProgramWindows()
 {
     using common::WindowRegistry;
+    SubRegisterSharedWindows();
     WindowRegistry::Register(QStringLiteral("frmCal"),
                              [](QWidget* parent) { return new frmCal(parent); });
     WindowRegistry::Register(QStringLiteral("frmSub1"),
@@ -47,16 +72,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new shopping::frmKAIMONO(parent); });
     WindowRegistry::Register(QStringLiteral("frmKikanset2"),
                              [](QWidget* parent) { return new menuprint::frmKikanset2(parent); });
-    WindowRegistry::Register(QStringLiteral("frmC010"),
-                             [](QWidget* parent) { return new cards::frmC010(parent); });
-    WindowRegistry::Register(QStringLiteral("frmF010"),
-                             [](QWidget* parent) { return new frmF010(parent); });
     WindowRegistry::Register(QStringLiteral("frmS003"),
                              [](QWidget* parent) { return new frmS003(parent); });
-    WindowRegistry::Register(QStringLiteral("frmP001"),
-                             [](QWidget* parent) { return new frmP001(parent); });
-    WindowRegistry::Register(QStringLiteral("frmP006"),
-                             [](QWidget* parent) { return new frmP006(parent); });
     WindowRegistry::Register(QStringLiteral("frmP009"),
                              [](QWidget* parent) { return new cards::frmP009(parent); });
     WindowRegistry::Register(QStringLiteral("frmPr001"),
@@ -67,19 +84,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* parent) { return new collections::frmReizouko(parent); });
     WindowRegistry::Register(QStringLiteral("frmAdvice"),
                              [](QWidget* parent) { return new advice::frmAdvice(parent); });
-    const auto numberPad = [](QWidget* parent) { return new frmP002(parent); };
-    WindowRegistry::Register(QStringLiteral("frmP002"), numberPad);
-    // The suite's other number pad goes by this name; windows of the recipe book that ask for
-    // a pad by it get this one.
-    WindowRegistry::Register(QStringLiteral("frmNumpad"), numberPad);
-    WindowRegistry::Register(QStringLiteral("frmP003"),
-                             [](QWidget* parent) { return new frmP003(parent); });
-    WindowRegistry::Register(QStringLiteral("frmP005"),
-                             [](QWidget* parent) { return new frmP005(parent); });
     WindowRegistry::Register(QStringLiteral("frmS010"),
                              [](QWidget* parent) { return new frmS010(parent); });
-    WindowRegistry::Register(QStringLiteral("frmKOSeibun"),
-                             [](QWidget* parent) { return new frmKOSeibun(parent); });
     WindowRegistry::Register(QStringLiteral("frmK010"),
                              [](QWidget* parent) { return new menutable::frmK010(parent); });
     WindowRegistry::Register(QStringLiteral("frmS002"),

@@ -10,4 +10,10 @@ namespace recipebook {
 
 void SubRegisterProgramWindows();
 
+// The part of it that registers the windows the card, menu and shopping windows open beside
+// themselves: the search "frmP001", the number pad "frmP002" (also as "frmNumpad"), the list
+// picker "frmP003", the printing box "frmP005", the compact food search "frmP006", the recipe
+// card "frmC010", the food card "frmF010" and the nutrient detail "frmKOSeibun".
+void SubRegisterSharedWindows();
+
 }  // namespace recipebook

@@ -81,8 +81,8 @@ void dropPreview(QPointer<common::frmPreViewMain>& pane)
     common::PrnTarget = nullptr;
 }
 
-frmP005* showPrintProgress(QWidget* dialog, bool preview,
-                           const std::function<void(frmP005*)>& beforeShow)
+PrintProgressWindow* showPrintProgress(QWidget* dialog, bool preview,
+                                       const std::function<void(PrintProgressWindow*)>& beforeShow)
 {
     auto* box = new frmP005(dialog);
     box->ProPrType(preview ? 1 : 0);

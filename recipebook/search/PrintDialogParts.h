@@ -13,7 +13,7 @@ class frmPreViewMain;
 
 namespace recipebook {
 
-class frmP005;
+class PrintProgressWindow;
 
 // What the recipe book's print dialogs (the card and list prints, the menu table over a
 // period) share: their button row, how a run gets its printer or preview, and its progress box.
@@ -35,7 +35,7 @@ bool preparePrintTarget(QWidget* dialog, bool preview, QPointer<common::frmPreVi
 void dropPreview(QPointer<common::frmPreViewMain>& pane);
 
 // The progress box of a run, shown: "印刷中" or "印刷ﾌﾟﾚﾋﾞｭｰ中".
-frmP005* showPrintProgress(QWidget* dialog, bool preview,
-                           const std::function<void(frmP005*)>& beforeShow);
+PrintProgressWindow* showPrintProgress(QWidget* dialog, bool preview,
+                                       const std::function<void(PrintProgressWindow*)>& beforeShow);
 
 }  // namespace recipebook

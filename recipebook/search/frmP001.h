@@ -8,6 +8,7 @@
 
 #include "recipebook/search/SearchNeighbours.h"
 #include "recipebook/search/SearchQueries.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 
 class QComboBox;
@@ -40,7 +41,7 @@ class frmP006;
 // ProDispMode are set before the window loads; it loads on its first showing or on the first
 // of ProRyoNo, ProActiveTab and ProDispKekkaA. The events are raised synchronously; a handler
 // may hide the window but must not delete it.
-class frmP001 : public RyoriChildWindow, public IngredientSearchHost
+class frmP001 : public FoodSearchWindow, public IngredientSearchHost
 {
     Q_OBJECT
 
@@ -48,19 +49,15 @@ public:
     explicit frmP001(QWidget* owner = nullptr);
     ~frmP001() override;
 
-    void ProActiveTab(int16_t tab);
-    // Makes the first button current and runs its click, so the first results show at once.
-    void ProDispKekkaA();
-    void ProKenOpt(int16_t option) { m_KenOpt = option; }
-    void ProDispChk(int16_t value);
-    void ProDispMode(uint8_t mode) { m_DispMode = mode; }
-    void ProRyoNo(int16_t collection);
-    // Moves the selection of the current tab's list by step and reports the new entry; false
-    // when the list is empty (the caller then moves by its own order). Tab 2 moves nothing.
-    bool NextCode(int16_t step);
-    void FrmUnload();
-    // 1 the foods, 0 the recipes and the ingredients, 2 both; the count always.
-    void SubListClearLocal(uint8_t kind);
+    void ProActiveTab(int16_t tab) override;
+    void ProDispKekkaA() override;
+    void ProKenOpt(int16_t option) override { m_KenOpt = option; }
+    void ProDispChk(int16_t value) override;
+    void ProDispMode(uint8_t mode) override { m_DispMode = mode; }
+    void ProRyoNo(int16_t collection) override;
+    bool NextCode(int16_t step) override;
+    void FrmUnload() override;
+    void SubListClearLocal(uint8_t kind) override;
 
     // The search by ingredients, as the ingredient windows drive it.
     void SubCmdClearClick(int16_t index) override;
@@ -70,17 +67,12 @@ public:
     void SubCmdSearchStartClick() override;
     int16_t ProKekkaNum() const override;
 
-    // The tab on screen, kept by the menu windows when the window unloads.
-    int16_t currentTab() const;
+    int16_t currentTab() const override;
     bool optAndOr(int16_t index) const;
     const SearchQueries* queries() const { return m_q.get(); }
     // The ingredient windows this window holds (null when none is open).
     frmP006* compactSearch() const;
     FridgeCheckWindow* fridgeCheck() const { return EvtReizouko; }
-
-Q_SIGNALS:
-    void SListClick(uint8_t& kubun, QString& code, int16_t& keijyo);
-    void RListClick(uint8_t& kubun, int32_t& code, int16_t& cardNo);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -37,7 +37,7 @@ namespace recipebook {
 
 using namespace frmP001_parts;
 
-frmP001::frmP001(QWidget* owner) : RyoriChildWindow(owner)
+frmP001::frmP001(QWidget* owner) : FoodSearchWindow(owner)
 {
     setObjectName(QStringLiteral("frmP001"));
     setAttribute(Qt::WA_DeleteOnClose, false);

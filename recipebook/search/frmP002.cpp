@@ -42,7 +42,7 @@ int countOf(const QString& text, QChar c) { return int(text.count(c)); }
 
 }  // namespace
 
-frmP002::frmP002(QWidget* owner) : RyoriChildWindow(owner)
+frmP002::frmP002(QWidget* owner) : NumberPadWindow(owner)
 {
     setObjectName(QStringLiteral("frmP002"));
     setAttribute(Qt::WA_DeleteOnClose, false);

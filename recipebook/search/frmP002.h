@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/search/SearchWindows.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +26,7 @@ namespace recipebook {
 // showing or on the first call that needs its controls (SubRequestInput, display, ...), so set
 // them before anything else. CmdClick is raised synchronously: a handler may hide the pad
 // (owners normally do, and show the same pad again for the next cell) but must not delete it.
-class frmP002 : public RyoriChildWindow
+class frmP002 : public NumberPadWindow
 {
     Q_OBJECT
 
@@ -35,32 +35,21 @@ public:
     ~frmP002() override;
 
     // 1 plain numbers, 2 with fractions, 4 with the key 吸収, 6 with the key "－".
-    void ProOpt(int16_t option);
-    void ProInitNum(const QString& text);
+    void ProOpt(int16_t option) override;
+    void ProInitNum(const QString& text) override;
     // The colour of a key grid's selected cell while it has the focus. Loading sets it to the
     // button face, so only a colour set after loading shows.
     void ProSelcolor(const QColor& color);
-    void SubFrmUnload();
-    // What the key 入力 does: checks the display, raises CmdClick when the entry is valid and
-    // empties the display.
-    void SubRequestInput();
-    // The entry typed so far (the text of lblNumber); owners read it to see whether an entry
-    // is pending.
-    QString display();
-
-    // Every key of the pad, as the text of its key ("7", ".", "/", "SP", "BS", "AC", "入力",
-    // "吸収", "－", or a fraction such as "1/2").
-    void SubKeyInput(const QString& key);
+    void SubFrmUnload() override;
+    void SubRequestInput() override;
+    // The text of lblNumber.
+    QString display() override;
+    void SubKeyInput(const QString& key) override;
 
     // The check and conversion of an entry. Returns false and the message to show for an entry
     // that forms no number or has a denominator outside 1 to 10. A blank entry is valid with
     // value 0.
     static bool FncNumCheck(const QString& text, float& value, int16_t& fraction, QString& message);
-
-Q_SIGNALS:
-    // kind 1 for 入力 and "－", 2 for 吸収; the text as shown, untrimmed; the value it stands
-    // for; fraction 1 when the entry holds a "/".
-    void CmdClick(int16_t& kind, QString& text, float& value, int16_t& fraction);
 
 protected:
     void showEvent(QShowEvent* event) override;

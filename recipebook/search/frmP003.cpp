@@ -33,7 +33,7 @@ enum Key { kAdd = 0, kOverwrite = 1, kDelete = 3, kClose = 4, kEdit = 5 };
 
 }  // namespace
 
-frmP003::frmP003(QWidget* owner) : RyoriChildWindow(owner)
+frmP003::frmP003(QWidget* owner) : PickListWindow(owner)
 {
     setObjectName(QStringLiteral("frmP003"));
     setAttribute(Qt::WA_DeleteOnClose, false);

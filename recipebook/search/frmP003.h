@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "recipebook/shell/ListPicker.h"
-#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/search/SearchWindows.h"
 
 class QLineEdit;
 class QPushButton;
@@ -28,7 +27,7 @@ namespace recipebook {
 // list fill), so set them first. Events are raised synchronously; the owner may call
 // SubDataUpdate and SubSetListData from inside them, and in modes 0, 1 and 3 may hide the
 // picker in ListClick.
-class frmP003 : public RyoriChildWindow, public ListPicker
+class frmP003 : public PickListWindow
 {
     Q_OBJECT
 
@@ -40,7 +39,7 @@ public:
     // The list's width in half-width characters and the most CP932 bytes the text box takes.
     void ProFrmX(int16_t width) override;
     // Rows numbered at or below the limit cannot be overwritten or deleted.
-    void ProLimitNo(int16_t limit);
+    void ProLimitNo(int16_t limit) override;
     void SetCaption(const QString& caption) override;
     // Replaces the list by count rows from elements 1 to count of both lists (element 0 is
     // not used). In mode 3 a tab in a text separates the two columns. No row is current after.
@@ -50,21 +49,13 @@ public:
     // The owner's answer to a request it carried out: 2 adds a row (unless the number is
     // listed), 3 renames every row of the number, 4 removes the first row of the number and
     // empties the text box. No row is current afterwards.
-    void SubDataUpdate(int16_t command, const QString& text, int16_t number);
-    void SubFrmUnload();
+    void SubDataUpdate(int16_t command, const QString& text, int16_t number) override;
+    void SubFrmUnload() override;
 
     int rowCount() const;
     QString rowText(int row) const;
     int32_t rowNumber(int row) const;
     int currentRow() const { return m_current; }
-
-Q_SIGNALS:
-    // command 2 登録, 3 上書き, 4 削除; the text box's text untrimmed; the current row's number
-    // or 0.
-    void CmdClick(int16_t command, const QString& text, int16_t number);
-    void ListClick(const QString& text, int16_t number);
-    void TextChange(const QString& text);
-    void TextEnter(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -10,7 +10,7 @@
 
 namespace recipebook {
 
-frmP005::frmP005(QWidget* owner) : RyoriChildWindow(owner)
+frmP005::frmP005(QWidget* owner) : PrintProgressWindow(owner)
 {
     setObjectName(QStringLiteral("frmP005"));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/search/SearchWindows.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +16,7 @@ namespace recipebook {
 //
 // ProPrType (0 printing, 1 preview) is read when the box loads, on its first showing or first
 // use of lblMsg, so set it first.
-class frmP005 : public RyoriChildWindow
+class frmP005 : public PrintProgressWindow
 {
     Q_OBJECT
 
@@ -24,15 +24,9 @@ public:
     explicit frmP005(QWidget* owner = nullptr);
     ~frmP005() override;
 
-    void ProPrType(uint8_t type);
-    // Unloads without a question.
-    void SubFrmUnload();
-    // Owners may put a message of their own here.
-    QLabel* lblMsg();
-
-Q_SIGNALS:
-    // The user asked to cancel and confirmed it; the handler only sets the owner's flag.
-    void CmdCancelClick();
+    void ProPrType(uint8_t type) override;
+    void SubFrmUnload() override;
+    QLabel* lblMsg() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

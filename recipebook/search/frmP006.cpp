@@ -32,7 +32,7 @@ const QColor kMark(255, 0, 0);
 
 }  // namespace
 
-frmP006::frmP006(QWidget* owner) : RyoriChildWindow(owner)
+frmP006::frmP006(QWidget* owner) : CompactSearchWindow(owner)
 {
     setObjectName(QStringLiteral("frmP006"));
     setAttribute(Qt::WA_DeleteOnClose, false);

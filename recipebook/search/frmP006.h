@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "recipebook/search/SearchQueries.h"
-#include "recipebook/shell/RyoriChildWindow.h"
+#include "recipebook/search/SearchWindows.h"
 
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ class MultiIngredientWindow;
 // several ingredients below itself and feeds it every food picked.
 //
 // Set the properties before the window is first shown; loading happens then.
-class frmP006 : public RyoriChildWindow
+class frmP006 : public CompactSearchWindow
 {
     Q_OBJECT
 
@@ -40,18 +40,14 @@ public:
     ~frmP006() override;
 
     void SubSetP001(IngredientSearchHost* host) { m_P001 = host; }
-    void ProKenOpt(int16_t option) { m_KenOpt = option; }
-    void ProKenType(int16_t type) { m_KenType = type; }
-    void ProKenRyNm(const QString& name) { m_KenRyNm = name; }
-    // Makes the first button current and searches it.
-    void ProDispKekkaA();
-    void SubFrmUnload();
+    void ProKenOpt(int16_t option) override { m_KenOpt = option; }
+    void ProKenType(int16_t type) override { m_KenType = type; }
+    void ProKenRyNm(const QString& name) override { m_KenRyNm = name; }
+    void ProDispKekkaA() override;
+    void SubFrmUnload() override;
 
     const SearchQueries* queries() const { return m_q.get(); }
     MultiIngredientWindow* ingredientWindow() const;
-
-Q_SIGNALS:
-    void SListClick(uint8_t datano, const QString& code, int16_t keijyo, const QString& name);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -23,7 +23,6 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/search/frmP003.h"
 #include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/basMsg.h"
 #include "recipebook/shopping/GoodsStore.h"
@@ -87,7 +86,6 @@ frmKAIMONO::~frmKAIMONO()
 }
 
 frmKikanSet* frmKAIMONO::periodDialog() const { return m_kikan.data(); }
-frmP003* frmKAIMONO::goodsDialog() const { return m_goods.data(); }
 
 void frmKAIMONO::buildControls()
 {
@@ -480,15 +478,18 @@ void frmKAIMONO::SubPrintKaimono()
 void frmKAIMONO::onGoodsClick()
 {
     if (!m_goods) {
-        auto* picker = new frmP003(ryori().MainForm ? ryori().MainForm.data() : this);
+        auto* picker = common::WindowRegistry::CreateAs<PickListWindow>(
+            QStringLiteral("frmP003"), ryori().MainForm ? ryori().MainForm.data() : this);
+        if (!picker) return;
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->setWindowFlag(Qt::Tool);
         m_goods = picker;
-        connect(picker, &frmP003::CmdClick, this,
+        connect(picker, &PickListWindow::CmdClick, this,
                 [this](int16_t c, const QString& t, int16_t n) { onGoodsCommand(c, t, n); });
-        connect(picker, &frmP003::ListClick, this,
+        connect(picker, &PickListWindow::ListClick, this,
                 [this](const QString& t, int16_t) { SubPutGoods(t); });
-        connect(picker, &frmP003::TextEnter, this, [this](const QString& t) { SubPutGoods(t); });
+        connect(picker, &PickListWindow::TextEnter, this,
+                [this](const QString& t) { SubPutGoods(t); });
         connect(picker, &RyoriChildWindow::ULoadForm, this, [this, picker] {
             basFrPos::SubSaveFormPos(this, picker, QStringLiteral("Item"));
             m_goods = nullptr;

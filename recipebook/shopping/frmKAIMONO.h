@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recipebook/search/SearchNeighbours.h"
+#include "recipebook/search/SearchWindows.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 #include "recipebook/shopping/KaimonoBook.h"
 
@@ -68,7 +69,13 @@ public:
     int16_t dispType() const { return m_dispType; }
     KaimonoBook& book() { return m_book; }
     frmKikanSet* periodDialog() const;
-    frmP003* goodsDialog() const;
+    // The goods list while it is up, as the caller names it: the window itself knows it only
+    // through its view.
+    template <class Picker = frmP003>
+    Picker* goodsDialog() const
+    {
+        return qobject_cast<Picker*>(m_goods.data());
+    }
     PrintDialogWindow* printDialog() const { return m_print.data(); }
 
 protected:
@@ -100,7 +107,7 @@ private:
     bool m_opened = false;
     QPointer<frmKikanSet> m_kikan;
     QPointer<PrintDialogWindow> m_print;
-    QPointer<frmP003> m_goods;
+    QPointer<PickListWindow> m_goods;
     // The menus this window puts into the main window's menu bar while it is open.
     std::array<QPointer<QMenu>, 3> m_menus{};
 

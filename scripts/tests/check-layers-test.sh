@@ -11,10 +11,11 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 bash "$check" "$here/.." || fail "the checkout does not pass"
 
-# A clean tree: a shared widget base, a window on it, a dialog, a data module with SQL and a
-# window that opens another area's window by name.
+# A clean tree: a shared widget base, a window on it, a dialog, a data module with SQL, a
+# window that opens another area's window by name and builds in the totals panel that the cash
+# book shares with it.
 clean="$work/clean"
-mkdir -p "$clean"/common/ui "$clean"/homeledger/{app,books,aids,data,program} "$clean"/scripts
+mkdir -p "$clean"/common/ui "$clean"/homeledger/{app,books,aids,cashbook,data,program} "$clean"/scripts
 cat > "$clean/common/ui/ChildBase.h" <<'X'
 class ChildBase : public QWidget { };
 X
@@ -34,6 +35,13 @@ X
 cat > "$clean/homeledger/books/BookWindow.h" <<'X'
 #include "common/ui/ChildBase.h"
 class BookWindow : public common::ChildBase { };
+X
+cat > "$clean/homeledger/cashbook/SuitouTotals.h" <<'X'
+class SuitouTotals : public QWidget { };
+X
+cat > "$clean/homeledger/books/BookWindowTotals.cpp" <<'X'
+#include "homeledger/cashbook/SuitouTotals.h"
+void BookWindow::buildTotals() { new SuitouTotals(this); }
 X
 cat > "$clean/homeledger/books/BookWindow.cpp" <<'X'
 #include "homeledger/books/BookWindow.h"
@@ -91,11 +99,14 @@ plant cross-include "homeledger/books/BookWindow.cpp:5:homeledger/aids/NoteDialo
 homeledger/books/BookWindow.cpp
 #include "homeledger/aids/NoteDialog.h"
 X
-# A known include that is gone is reported, so the list shrinks.
-plant stale-known "homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h" <<'X'
-scripts/layers-known-includes.txt
-homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h
+# No list of older includes excuses one: a file that names the include changes nothing.
+plant listed-include "homeledger/books/BookWindow.cpp:5:homeledger/aids/NoteDialog.h" <<'X'
+homeledger/books/BookWindow.cpp
+#include "homeledger/aids/NoteDialog.h"
 X
+echo "homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h" \
+    >"$work/listed-include/scripts/layers-known-includes.txt"
+bash "$check" "$work/listed-include" 2>/dev/null && fail "listed-include: a listed include passed"
 
 if ((failures > 0)); then
     exit 1

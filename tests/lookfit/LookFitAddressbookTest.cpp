@@ -42,7 +42,7 @@ TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
     run.mainWindow = frame;
     run.openers.insert(QStringLiteral("CAddressbookFrame"),
                        [frame]() -> QWidget* { return frame; });
-    for (const char* name : {"CSearchDlg", "CDuplicateDlg"}) {
+    for (const char* name : {"CSearchDlg", "CDuplicateDlg", "CPrintSideBatchDlg"}) {
         const QString form = QString::fromLatin1(name);
         run.openers.insert(form, [frame, form]() -> QWidget* {
             auto* dlg = common::WindowRegistry::CreateAs<IListDialog>(form, frame);

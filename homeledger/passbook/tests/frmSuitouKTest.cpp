@@ -742,7 +742,7 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
         frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
     auto w = open();
     w->findChild<QPushButton*>("imgToolIcon_4")->click();
-    QPointer<frmSuitouAssist> assist = w->suitouAssist();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
     ASSERT_FALSE(assist.isNull());
     EXPECT_TRUE(assist->isVisible());
     w->grid()->setIsSelected(1, true);

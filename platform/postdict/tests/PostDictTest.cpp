@@ -67,6 +67,33 @@ TEST(PostDict, SessionGivesTheHitsOneByOne)
     EndPostdictSearch();
 }
 
+TEST(PostDict, AnAddressWithAHouseNumberFindsItsTownNotItsCity)
+{
+    const QString dict = DefaultDictionaryPath();
+    QStringList codes;
+    auto collect = [&](const QString&, const QString&, const QString&, const QString&,
+                       const QString& code7, int) {
+        codes << code7;
+        return 1;
+    };
+    struct Case
+    {
+        const char* text;
+        QStringList codes;
+    } cases[] = {
+        {"東京都千代田区千代田1-1", {"1000001"}},
+        {"東京都千代田区千代田１番１号　皇居", {"1000001"}},
+        {"北海道札幌市中央区大通東5丁目", {"0600041"}},
+        // Nothing the town begins with: the city's catch-all row.
+        {"東京都千代田区どこか1-1", {"1000000"}},
+    };
+    for (const Case& c : cases) {
+        codes.clear();
+        EXPECT_EQ(Search(dict, QString::fromUtf8(c.text), collect), c.codes.size()) << c.text;
+        EXPECT_EQ(codes, c.codes) << c.text;
+    }
+}
+
 TEST(PostDict, EveryPrefectureOnce)
 {
     QStringList names;

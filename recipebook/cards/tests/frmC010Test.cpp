@@ -23,6 +23,7 @@
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
@@ -37,6 +38,11 @@ using platform::flexgrid::FlexGrid;
 class CardWindow : public CardTest
 {
 protected:
+    void SetUp() override
+    {
+        CardTest::SetUp();
+        recipebook::SubRegisterSharedWindows();
+    }
     void TearDown() override
     {
         if (w) {
@@ -615,7 +621,6 @@ TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
 }  // namespace
 }  // namespace recipebook::cardtest
 
-#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 

@@ -15,6 +15,7 @@
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/collections/FridgeList.h"
 #include "recipebook/collections/frmReizouko.h"
+#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP006.h"
 
@@ -40,6 +41,7 @@ protected:
     void SetUp() override
     {
         CollectionTest::SetUp();
+        SubRegisterSharedWindows();
         ASSERT_TRUE(QFile::copy(QStringLiteral(KR_ORB_SOURCE),
                                 m_root + QStringLiteral("Def/Ryodef/KR.ORB")));
     }

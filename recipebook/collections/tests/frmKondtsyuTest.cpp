@@ -18,6 +18,11 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "recipebook/collections/frmKondtsyu.h"
 #include "recipebook/data/MenuTableLink.h"
+#include "recipebook/nutrition/frmKOSeibun.h"
+#include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP001.h"
+#include "recipebook/search/frmP002.h"
+#include "recipebook/search/frmP003.h"
 #include "recipebook/shell/frmSyokai.h"
 
 namespace recipebook::collectiontest {
@@ -41,6 +46,7 @@ protected:
     void SetUp() override
     {
         CollectionTest::SetUp();
+        SubRegisterSharedWindows();
         mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
             shownMessages << r.prompt;
             titles << r.title;

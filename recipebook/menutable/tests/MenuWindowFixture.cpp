@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 
@@ -12,6 +13,7 @@ using platform::flexgrid::FlexGrid;
 void MenuWindowTest::SetUp()
 {
     NutritionTest::SetUp();
+    SubRegisterSharedWindows();
     // Sex flags: 1 female, 2 male.
     addMember(1, QStringLiteral("父"), 19700101, 2, 1);
     addMember(2, QStringLiteral("母"), 19720202, 1, 2);

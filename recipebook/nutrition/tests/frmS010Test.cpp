@@ -17,6 +17,7 @@
 #include "recipebook/nutrition/frmS010.h"
 #include "recipebook/nutrition/frmS011.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
+#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP002.h"
 
 using namespace recipebook;
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         NutritionTest::SetUp();
+        SubRegisterSharedWindows();
         ASSERT_TRUE(haveFoods()) << "the delivered templates could not be built";
         addMember(1, QStringLiteral("太郎"), 19800515, 2, 1);
     }

@@ -7,6 +7,7 @@
 #include "ShoppingFixture.h"
 #include "common/db/clsDBIO.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/shell/basMsg.h"
 #include "recipebook/shopping/frmKAIMONO.h"
@@ -20,6 +21,11 @@ using shopping::frmKAIMONO;
 class GoodsList : public ShoppingTest
 {
 protected:
+    void SetUp() override
+    {
+        ShoppingTest::SetUp();
+        SubRegisterSharedWindows();
+    }
     // The shopping list with its goods dialog opened by a click on the other-purchases table.
     frmP003* openGoods(frmKAIMONO& w)
     {

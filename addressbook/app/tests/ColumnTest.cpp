@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CColumnDlg.h"
+#include "addressbook/app/ListPrint.h"
+#include "platform/testing/TestSupport.h"
+
+namespace addressbook {
+namespace {
+
+using test::click;
+using test::whenModal;
+
+class ColumnTest : public ::testing::Test, public test::FrameFixture
+{
+protected:
+    QStringList shownTitles()
+    {
+        QStringList t;
+        for (const ColumnState& c : frame->list()->ColumnLayout())
+            if (!c.hidden) t << DefaultListColumns()[size_t(c.column)].title;
+        return t;
+    }
+    static void select(QListWidget* list, const QString& title)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text() == title) list->setCurrentRow(i);
+    }
+};
+
+TEST_F(ColumnTest, TheDialogReordersHidesAndShowsColumnsAndTheLayoutIsKept)
+{
+    EXPECT_EQ(DefaultListColumns().size(), 42u);
+    EXPECT_EQ(shownTitles(),
+              (QStringList{"No.", "氏名", "読み", "敬称", "〒", "住所", "TEL", "会社名"}));
+    whenModal(QStringLiteral("CColumnDlg"), [](QWidget* d) {
+        auto* shown = d->findChild<QListWidget*>(QStringLiteral("lstShown"));
+        auto* hidden = d->findChild<QListWidget*>(QStringLiteral("lstHidden"));
+        // The last shown column moves up one place.
+        shown->setCurrentRow(shown->count() - 1);
+        click(d, "btnUp");
+        select(shown, QStringLiteral("読み"));
+        click(d, "btnHide");
+        select(hidden, QStringLiteral("(勤)TEL"));
+        click(d, "btnShow");
+        click(d, "btnSet");
+    });
+    // A click on a column title opens the dialog.
+    emit frame->list()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(shownTitles(),
+              (QStringList{"No.", "氏名", "敬称", "〒", "住所", "会社名", "TEL", "(勤)TEL"}));
+
+    // The layout is in the profile and a new window takes it.
+    delete frame;
+    frame = new CAddressbookFrame;
+    frame->show();
+    EXPECT_EQ(shownTitles(),
+              (QStringList{"No.", "氏名", "敬称", "〒", "住所", "会社名", "TEL", "(勤)TEL"}));
+}
+
+TEST_F(ColumnTest, HidingEveryColumnIsRefused)
+{
+    bool stillOpen = false;
+    whenModal(QStringLiteral("CColumnDlg"), [&](QWidget* d) {
+        auto* shown = d->findChild<QListWidget*>(QStringLiteral("lstShown"));
+        while (shown->count() > 0) {
+            shown->setCurrentRow(0);
+            click(d, "btnHide");
+        }
+        click(d, "btnSet");
+        stillOpen = d->isVisible();
+        click(d, "btnCancel");
+    });
+    EXPECT_FALSE(frame->list()->EditColumns());
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes, QStringList{"設定が不正です"});
+    EXPECT_EQ(shownTitles().size(), 8);
+}
+
+TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)
+{
+    auto fresh = [] {
+        std::vector<ColumnState> l;
+        for (int i = 0; i < int(DefaultListColumns().size()); ++i)
+            l.push_back({i, 80, DefaultListColumns()[size_t(i)].hidden});
+        return l;
+    };
+    std::vector<ColumnState> l = fresh();
+    // Some columns only: widths and hidden states change, the order stays; 777 is unknown.
+    ASSERT_TRUE(ApplyColumnLayoutText(QStringLiteral("1,150,0,777,5,5,0,40,1"), l));
+    EXPECT_EQ(l[1].width, 150);
+    EXPECT_TRUE(l[2].hidden);
+    EXPECT_EQ(l[2].width, 40);
+    EXPECT_EQ(l[0].column, 0);
+    EXPECT_FALSE(ApplyColumnLayoutText(QString(), l));
+    // Every column named: the saved order holds.
+    std::vector<ColumnState> reversed = fresh();
+    std::reverse(reversed.begin(), reversed.end());
+    std::vector<ColumnState> again = fresh();
+    ASSERT_TRUE(ApplyColumnLayoutText(ColumnLayoutText(reversed), again));
+    EXPECT_EQ(again.front().column, 41);
+    EXPECT_EQ(again.back().column, 0);
+}
+
+TEST_F(ColumnTest, APrintShowsTheShownColumnsOnly)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部 一郎"));
+    std::vector<ColumnState> l = frame->list()->ColumnLayout();
+    for (ColumnState& c : l)
+        c.hidden = DefaultListColumns()[size_t(c.column)].item != 999 &&
+                   DefaultListColumns()[size_t(c.column)].item != 1;
+    frame->list()->SetColumnLayout(l);
+    const QString pdf = platform::testing::artifactFolder() + QStringLiteral("/abk-columns.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_EQ(PrintRecordList(printer, {}, frame->list()->PrintedColumns()), 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("阿部 一郎"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("氏名"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("読み"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("あべ"))) << printed.toStdString();
+}
+
+}  // namespace
+}  // namespace addressbook

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "addressbook/app/AddressbookStart.h"
+#include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CMyPrintDlg.h"
+#include "addressbook/app/CPropAddressbookCard.h"
+#include "platform/ini/Profile.h"
+#include "platform/testing/TestSupport.h"
+
+namespace addressbook {
+namespace {
+
+class FrameCommandTest : public ::testing::Test, public test::FrameFixture
+{
+protected:
+    void trigger(const char* action)
+    {
+        QAction* a = frame->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_TRUE(a) << action;
+        a->trigger();
+    }
+    QAction* action(const char* name)
+    {
+        return frame->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QStringList names()
+    {
+        QStringList l;
+        for (int p = 1; p <= abk().store.VisibleCount(); ++p)
+            l << abk().store.GetRecord(p)->m_items[kItemName];
+        return l;
+    }
+    static void ime(QWidget* w, const QString& preedit, const QString& commit = QString())
+    {
+        QInputMethodEvent e(preedit, {});
+        if (!commit.isEmpty()) e.setCommitString(commit);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(FrameCommandTest, PlacementsAreReadKeptAndWrittenOnce)
+{
+    const QString f = ProfilePath();
+    struct Case
+    {
+        const char* value;
+        int result;
+        QRect rect;
+    } cases[] = {
+        {"10,20,630,470", 0, QRect(10, 20, 620, 450)},
+        {"10,20,630,470,1", 0, QRect(10, 20, 620, 450)},
+        {"10,20,630", -1, QRect()},
+        {"", -1, QRect()},
+    };
+    for (const Case& c : cases) {
+        ResetPlacements();
+        platform::ini::writeString(f, "WINSZ", "WS7_1", QString::fromLatin1(c.value));
+        Placement p;
+        EXPECT_EQ(GetPlacement(7, 1, &p), c.result) << c.value;
+        if (c.result == 0) EXPECT_EQ(p.rect, c.rect) << c.value;
+    }
+
+    // The main window: an unmoved window writes nothing; a moved one writes its key at the end.
+    ResetPlacements();
+    platform::ini::deleteSection(f, "WINSZ");
+    RememberPlacement(5, 0, frame);
+    SavePlacements();
+    const QString first = platform::ini::getString(f, "WINSZ", "WS5_0");
+    EXPECT_FALSE(first.isEmpty());
+    platform::ini::deleteSection(f, "WINSZ");
+    RememberPlacement(5, 0, frame);  // unchanged
+    SavePlacements();
+    EXPECT_TRUE(platform::ini::getString(f, "WINSZ", "WS5_0").isEmpty());
+    frame->resize(640, 480);
+    RememberPlacement(5, 0, frame);
+    SavePlacements();
+    EXPECT_TRUE(platform::ini::getString(f, "WINSZ", "WS5_0").endsWith(",0"));
+
+    // A new window starts where the profile says.
+    ResetPlacements();
+    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,630,470,0");
+    delete frame;
+    frame = new CAddressbookFrame;
+    EXPECT_EQ(frame->size(), QSize(620, 450));
+    ResetPlacements();
+}
+
+TEST_F(FrameCommandTest, ListFontSettingKeepsSizesWithinLimits)
+{
+    const QString f = ProfilePath();
+    QString face;
+    int size = 0;
+    platform::ini::deleteKey(f, "ETC", "FONT100");
+    GetFontSetting(100, &face, &size);
+    EXPECT_EQ(size, 16);
+    EXPECT_EQ(face, "ＭＳ 明朝");
+    platform::ini::writeString(f, "ETC", "FONT100", "200;ＭＳ ゴシック");
+    GetFontSetting(100, &face, &size);
+    EXPECT_EQ(size, 8);
+    EXPECT_EQ(face, "ＭＳ ゴシック");
+}
+
+TEST_F(FrameCommandTest, SavedAndOpenedBooksBecomeRecentFilesInTheMenu)
+{
+    abk().recentFiles.clear();
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkrecent"));
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    for (const char* name : {"a.adb", "b.adb"}) {
+        const QString path = dir + QString::fromLatin1(name);
+        frame->setFileChooser([path](bool, const QString&) { return path; });
+        ASSERT_TRUE(frame->SaveAsCommand(false));
+    }
+    EXPECT_EQ(abk().recentFiles, (QStringList{dir + "b.adb", dir + "a.adb"}));
+    EXPECT_TRUE(action("cmdRecent1")->isVisible());
+    EXPECT_TRUE(action("cmdRecent1")->text().endsWith(QStringLiteral("b.adb")));
+    EXPECT_FALSE(action("cmdRecent3")->isVisible());
+    // Choosing the second entry opens it and puts it first.
+    trigger("cmdRecent2");
+    EXPECT_EQ(abk().store.m_path, dir + "a.adb");
+    EXPECT_EQ(abk().recentFiles.first(), dir + "a.adb");
+    // The list goes to the profile at the end and comes back at the next start.
+    WriteProfileSettings();
+    abk().recentFiles.clear();
+    ReadProfileSettings();
+    EXPECT_EQ(abk().recentFiles, (QStringList{dir + "a.adb", dir + "b.adb"}));
+    EXPECT_EQ(
+        RecentFileMenuText(0, QStringLiteral("/a/very/long/folder/name/that/goes/on/x.adb")).size(),
+        3 + 30);
+}
+
+TEST_F(FrameCommandTest, RecordsAreCopiedCutAndPastedThroughTheClipboard)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    add(QStringLiteral("うえだ"), QStringLiteral("上田"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ただの文字"));
+    EXPECT_FALSE(action("cmdPaste")->isEnabled());
+
+    frame->list()->SelectRow(1);
+    frame->list()->selectionModel()->select(
+        frame->list()->model()->index(2, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    trigger("cmdCopy");
+    EXPECT_TRUE(action("cmdPaste")->isEnabled());
+    frame->list()->clearSelection();
+    trigger("cmdPaste");
+    EXPECT_EQ(names(), (QStringList{"阿部", "阿部", "伊藤", "上田", "上田"}));
+
+    // Cut deletes the records it copied, without asking.
+    frame->list()->SelectRow(3);
+    boxes.clear();
+    trigger("cmdCut");
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(names(), (QStringList{"阿部", "阿部", "上田", "上田"}));
+    trigger("cmdPaste");
+    EXPECT_EQ(names().count(QStringLiteral("伊藤")), 1);
+}
+
+TEST_F(FrameCommandTest, InTheCustomOrderANewRecordGoesBeforeTheSelectedRow)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    add(QStringLiteral("うえだ"), QStringLiteral("上田"));
+    frame->SortCommand(5);  // 任意
+    ASSERT_EQ(names(), (QStringList{"阿部", "伊藤", "上田"}));
+    frame->list()->SelectRow(2);
+    trigger("cmdNewRecord");
+    auto* card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    card->findChild<QLineEdit*>(QStringLiteral("CYomiEdit"))->setText(QStringLiteral("わだ"));
+    card->findChild<QLineEdit*>(QStringLiteral("CImeEdit"))->setText(QStringLiteral("和田"));
+    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("btnAdd")), Qt::LeftButton);
+    card->close();
+    EXPECT_EQ(names(), (QStringList{"阿部", "和田", "伊藤", "上田"}));
+    // Two selected rows cannot be edited at once.
+    frame->list()->selectAll();
+    boxes.clear();
+    trigger("cmdEditRecord");
+    EXPECT_EQ(boxes, QStringList{"２件以上選択されています"});
+}
+
+TEST_F(FrameCommandTest, TheNameTypedThroughTheInputMethodGivesTheReading)
+{
+    trigger("cmdNewRecord");
+    auto* card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    auto* name = card->findChild<QLineEdit*>(QStringLiteral("CImeEdit"));
+    auto* reading = card->findChild<QLineEdit*>(QStringLiteral("CYomiEdit"));
+    name->setFocus();
+    ime(name, QStringLiteral("やまだ"));
+    EXPECT_EQ(reading->text(), "やまだ");
+    ime(name, QStringLiteral("山田"));  // converted, not yet committed
+    EXPECT_EQ(reading->text(), "やまだ");
+    ime(name, QString(), QStringLiteral("山田"));
+    EXPECT_EQ(name->text(), "山田");
+    EXPECT_EQ(reading->text(), "やまだ");
+    // Typing on continues after it; a cancelled conversion leaves no trace.
+    ime(name, QStringLiteral("たろう"));
+    EXPECT_EQ(reading->text(), "やまだたろう");
+    ime(name, QString());
+    EXPECT_EQ(reading->text(), "やまだ");
+    ime(name, QStringLiteral("たろう"));
+    ime(name, QString(), QStringLiteral("太郎"));
+    EXPECT_EQ(reading->text(), "やまだたろう");
+    EXPECT_EQ(name->text(), "山田太郎");
+    // Clearing the name clears the reading.
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_TRUE(reading->text().isEmpty());
+    card->close();
+}
+
+TEST_F(FrameCommandTest, PreviewShowsThePagesOfTheListAndThePrintDialogOffersTheSelection)
+{
+    for (int i = 0; i < 120; ++i) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QStringLiteral("あ%1").arg(i, 3, 10, QLatin1Char('0'));
+        r.m_items[kItemName] = QStringLiteral("名前%1").arg(i);
+        abk().store.AddRecord(r, true);
+    }
+    frame->Refresh();
+    int pages = 0;
+    test::whenModal(QStringLiteral("QPrintPreviewDialog"), [&](QWidget* d) {
+        auto* w = d->findChild<QPrintPreviewWidget*>();
+        if (w) {
+            w->updatePreview();
+            pages = w->pageCount();
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    trigger("cmdPrintPreview");
+    EXPECT_GE(pages, 2);
+
+    // Two selected rows preview on one page.
+    frame->list()->SelectRow(1);
+    frame->list()->selectionModel()->select(
+        frame->list()->model()->index(1, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    test::whenModal(QStringLiteral("QPrintPreviewDialog"), [&](QWidget* d) {
+        auto* w = d->findChild<QPrintPreviewWidget*>();
+        if (w) {
+            w->updatePreview();
+            pages = w->pageCount();
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    trigger("cmdPrintPreview");
+    EXPECT_EQ(pages, 1);
+
+    QPrinter printer;
+    CMyPrintDlg dlg(&printer, frame);
+    EXPECT_FALSE(dlg.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dlg.testOption(QAbstractPrintDialog::PrintSelection));
+    dlg.SetHasSelection(true);
+    EXPECT_TRUE(dlg.testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_EQ(dlg.printRange(), QAbstractPrintDialog::Selection);
+}
+
+}  // namespace
+}  // namespace addressbook

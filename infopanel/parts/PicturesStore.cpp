@@ -1,0 +1,110 @@
+#include "infopanel/parts/PicturesStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/db/clsDBIO.h"
+#include "infopanel/modCommon.h"
+
+namespace infopanel::PicturesStore {
+
+namespace {
+const QString kTable = QStringLiteral("t_pictures");
+}
+
+bool load_all_data(common::clsDBIO& db, std::vector<PictureEntryType>& entries)
+{
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM t_pictures"),
+                                QStringLiteral("ORDER BY registered, id;"));
+    if (h < 0) return false;
+    entries.clear();
+    for (bool more = h > 0; more && int(entries.size()) < kMaxPictures; more = db.RCNext(h)) {
+        PictureEntryType e;
+        e.id = db.GetData(h, QStringLiteral("id"), 0).toInt();
+        e.title = db.GetData(h, QStringLiteral("title"), QString()).toString();
+        e.filename = db.GetData(h, QStringLiteral("filename"), QString()).toString();
+        e.registered = db.GetData(h, QStringLiteral("registered"), QVariant()).toDateTime();
+        e.updated = db.GetData(h, QStringLiteral("updated"), QVariant()).toDateTime();
+        entries.push_back(e);
+    }
+    if (h > 0) db.RcClose(h);
+    return true;
+}
+
+bool acceptedKind(const QString& path)
+{
+    const QString lower = path.toLower();
+    return lower.endsWith(QStringLiteral("jpg")) || lower.endsWith(QStringLiteral("bmp")) ||
+           lower.endsWith(QStringLiteral("gif")) || lower.endsWith(QStringLiteral("jpeg"));
+}
+
+QString copyName(int32_t id, const QString& sourceName)
+{
+    const int dot = sourceName.lastIndexOf(u'.');
+    const QString extension = dot >= 0 ? sourceName.mid(dot) : sourceName;
+    return QStringLiteral("Pict") + QStringLiteral("%1").arg(id, 2, 10, QLatin1Char('0')) +
+           extension;
+}
+
+bool add_data(common::clsDBIO& db, const QString& folder, const QString& path)
+{
+    const QFileInfo source(path);
+    if (!source.isFile()) return false;
+    const QString name = source.fileName();
+    if (name.endsWith(u'.')) return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    db.DBBeginTrans();
+    if (!db.FncInsertBound(kTable,
+                           {QStringLiteral("title"), QStringLiteral("filename"),
+                            QStringLiteral("registered"), QStringLiteral("updated")},
+                           {QString::fromUtf8("無題"), QString(), now, now})) {
+        db.DBRollbackTrans();
+        return false;
+    }
+    const int32_t id = int32_t(db.GetRcMax(kTable, QStringLiteral("id"), QString()).toLongLong());
+    const QString copy = copyName(id, name);
+    const QString target = folder + copy;
+    // An older file of the same name gives way to the new copy.
+    if (QFile::exists(target)) {
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+        QFile::remove(target);
+    }
+    if (id <= 0 || !QFile::copy(path, target)) {
+        db.DBRollbackTrans();
+        return false;
+    }
+    if (!db.FncUpdateBound(kTable, {{QStringLiteral("filename"), copy}}, QStringLiteral("id=?"),
+                           {id}) ||
+        !db.DBCommitTrans()) {
+        db.DBRollbackTrans();
+        QFile::remove(target);
+        return false;
+    }
+    return true;
+}
+
+bool delete_data(common::clsDBIO& db, const QString& folder, const PictureEntryType& entry)
+{
+    if (!db.DbDelete(kTable, QStringLiteral("id=%1").arg(entry.id))) return false;
+    const QString file = folder + entry.filename;
+    if (!entry.filename.isEmpty() && QFile::exists(file)) {
+        QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
+        QFile::remove(file);
+    }
+    return true;
+}
+
+bool update_title(common::clsDBIO& db, const PictureEntryType& entry, const QString& title)
+{
+    QString t = title;
+    t = modCommon::fit_to_bytes(t, 50);
+    while (t.endsWith(u' ')) t.chop(1);
+    if (t.isEmpty()) t = QStringLiteral(" ");
+    if (db.GetRcCount(kTable, QStringLiteral("id=%1").arg(entry.id)) <= 0) return false;
+    return db.FncUpdateBound(
+        kTable,
+        {{QStringLiteral("title"), t}, {QStringLiteral("updated"), QDateTime::currentDateTime()}},
+        QStringLiteral("id=?"), {entry.id});
+}
+
+}  // namespace infopanel::PicturesStore

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace common {
+class clsDBIO;
+}
+
+// The photo album's rows in t_pictures of the panel database and their copies in the panel
+// folder ("Pict" + id as two digits or more + the source's extension). A picture is added in one
+// transaction: the row goes again when its copy cannot be made.
+namespace infopanel {
+
+struct PictureEntryType
+{
+    int32_t id = 0;
+    QString title;
+    QString filename;
+    QDateTime registered;
+    QDateTime updated;
+};
+
+namespace PicturesStore {
+
+constexpr int kMaxPictures = 5;
+
+// The first five rows by registration time.
+bool load_all_data(common::clsDBIO& db, std::vector<PictureEntryType>& entries);
+// Whether a file name is a picture kind the album takes (jpg, jpeg, bmp, gif in any case).
+bool acceptedKind(const QString& path);
+// The copy's name for a row id and a source file name.
+QString copyName(int32_t id, const QString& sourceName);
+// Copies the file into the folder and adds its row titled "無題".
+bool add_data(common::clsDBIO& db, const QString& folder, const QString& path);
+// Deletes the row and its copy.
+bool delete_data(common::clsDBIO& db, const QString& folder, const PictureEntryType& entry);
+// The title cut to 50 bytes without trailing blanks (" " when nothing is left).
+bool update_title(common::clsDBIO& db, const PictureEntryType& entry, const QString& title);
+
+}  // namespace PicturesStore
+}  // namespace infopanel

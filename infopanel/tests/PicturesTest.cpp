@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "common/db/clsDBIO.h"
+#include "common/ui/basModalShow.h"
+#include "infopanel/modConfig.h"
+#include "infopanel/modSkin.h"
+#include "infopanel/parts/PicturesPlugin.h"
+#include "infopanel/tests/PanelTestSupport.h"
+
+using namespace infopanel;
+using namespace common::basModalShow;
+
+namespace {
+
+class Album : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString data = paneltest::setUpSuite();
+        folder = data + QStringLiteral("Def/Panel/");
+        ASSERT_TRUE(db.DbOpenWt(folder, QStringLiteral("PanelDat.mdb")));
+        sources = folder + QStringLiteral("sources/");
+        QDir().mkpath(sources);
+        ASSERT_TRUE(modSkin::skin_load(skin, QStringLiteral("default"), 1024));
+        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) -> int16_t {
+            boxes << r.prompt;
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        album.reset();
+        db.DbClose();
+        SetMsgBoxAnswerer({});
+    }
+    void open()
+    {
+        album = std::make_unique<PicturesPlugin>();
+        album->PLUGIN_initialize(&db, folder);
+        ASSERT_TRUE(album->PLUGIN_set_skin(skin));
+    }
+    // A real picture file of the given name (JPEG or BMP by its extension).
+    QString picture(const QString& name, QColor colour = Qt::red)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = sources + name;
+        const QString lower = name.toLower();
+        const char* format = lower.endsWith(QStringLiteral("bmp")) ? "BMP" : "JPG";
+        EXPECT_TRUE(image.save(path, format)) << name.toStdString();
+        return path;
+    }
+
+    common::clsDBIO db;
+    QString folder, sources;
+    PanelSkinType skin;
+    std::unique_ptr<PicturesPlugin> album;
+    QStringList boxes;
+    int16_t answer = vbYes;
+};
+
+}  // namespace
+
+TEST_F(Album, PicturesAreCopiedUnderTheirRowNumberAndOnlyFiveAreKept)
+{
+    open();
+    EXPECT_EQ(album->count(), 0);
+    album->show_next();
+    album->show_previous();
+    EXPECT_EQ(album->currentIndex(), 0);
+
+    EXPECT_FALSE(album->add_picture_file(picture(QStringLiteral("photo.png")))) << "not a kind";
+    ASSERT_TRUE(album->add_picture_file(picture(QStringLiteral("Summer.JPG"))));
+    EXPECT_EQ(album->entry(0).filename, QStringLiteral("Pict01.JPG"));
+    EXPECT_EQ(album->entry(0).title, QString::fromUtf8("無題"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Pict01.JPG")));
+    EXPECT_TRUE(QFile::exists(sources + QStringLiteral("Summer.JPG"))) << "the source stays";
+    ASSERT_TRUE(album->add_picture_file(picture(QStringLiteral("Winter.jpeg"))));
+    EXPECT_EQ(album->entry(1).filename, QStringLiteral("Pict02.jpeg"));
+    EXPECT_EQ(album->currentIndex(), 1) << "the newest is shown";
+    // A name without a full stop is one whole extension.
+    QFile::copy(picture(QStringLiteral("x.jpg")), sources + QStringLiteral("myjpg"));
+    ASSERT_TRUE(album->add_picture_file(sources + QStringLiteral("myjpg")));
+    EXPECT_EQ(album->entry(2).filename, QStringLiteral("Pict03myjpg"));
+    EXPECT_EQ(PicturesStore::copyName(100, QStringLiteral("a.bmp")), QStringLiteral("Pict100.bmp"));
+
+    for (const char* name : {"d.bmp", "e.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    EXPECT_EQ(album->count(), 5);
+    album->chooseFile = [&] { return picture(QStringLiteral("f.bmp")); };
+    album->addCommand();
+    EXPECT_EQ(album->count(), 5);
+    EXPECT_EQ(boxes.value(0),
+              QString::fromUtf8("登録できる画像は５枚までです。\r\n"
+                                "不要な写真を削除してからもう一度やり直してください。"));
+
+    // A sixth row put in by another way: only the five earliest show.
+    ASSERT_TRUE(db.FncInsertBound(
+        QStringLiteral("t_pictures"),
+        {QStringLiteral("title"), QStringLiteral("filename"), QStringLiteral("registered")},
+        {QStringLiteral("late"), QStringLiteral("late.bmp"),
+         QDateTime::currentDateTime().addDays(1)}));
+    open();
+    EXPECT_EQ(album->count(), 5);
+    EXPECT_EQ(album->currentIndex(), 0);
+}
+
+TEST_F(Album, AMissingCopyIsToldAndItsRowGoesAndDeletingKeepsANeighbourShown)
+{
+    open();
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    ASSERT_TRUE(QFile::remove(folder + album->entry(1).filename));
+    album->show_next();  // from the last to the first
+    EXPECT_EQ(album->currentIndex(), 0);
+    album->show_next();  // the second is gone: told, removed, the next one shown
+    EXPECT_EQ(boxes.value(0), QString::fromUtf8("画像ファイルが削除されました"));
+    EXPECT_EQ(album->count(), 2);
+    EXPECT_EQ(album->entry(album->currentIndex()).filename, QStringLiteral("Pict03.bmp"));
+
+    // Deleting the last one while it is shown: the one before it is shown.
+    answer = vbNo;
+    album->deleteCommand();
+    EXPECT_EQ(album->count(), 2);
+    answer = vbYes;
+    album->deleteCommand();
+    EXPECT_EQ(album->count(), 1);
+    EXPECT_EQ(album->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Pict03.bmp")));
+    album->deleteCommand();
+    EXPECT_EQ(album->count(), 0);
+    EXPECT_EQ(album->currentIndex(), -1);
+    EXPECT_FALSE(album->picture()->isVisible());
+}
+
+TEST_F(Album, TitlesAreCutToTheSkinsLimitAndBlanksChangeNothing)
+{
+    open();
+    ASSERT_TRUE(album->add_picture_file(picture(QStringLiteral("a.bmp"))));
+    QString prompt;
+    album->askTitle = [&](const QString& p, const QString& current) {
+        prompt = p;
+        EXPECT_EQ(current, QString::fromUtf8("無題"));
+        return QStringLiteral("   ");
+    };
+    album->edit_title();
+    EXPECT_EQ(album->entry(0).title, QString::fromUtf8("無題"));
+    EXPECT_EQ(prompt, QString::fromUtf8("タイトルを、全角２０文字（半角４０文字）以内で記入して"
+                                        "ください。これを超えた文字は切り取られます。"));
+    // 39 single bytes and then a double-byte character that would cross the limit.
+    album->askTitle = [](const QString&, const QString&) {
+        return QString(39, u'a') + QString::fromUtf8("海");
+    };
+    album->edit_title();
+    EXPECT_EQ(album->entry(0).title, QString(39, u'a'));
+    EXPECT_EQ(album->titleLabel()->text(), QString(39, u'a'));
+}
+
+TEST_F(Album, TheSlideShowRunsInPeriodsOfAtMostThirtySeconds)
+{
+    open();
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    album->PLUGIN_start_slide_show(65000);
+    EXPECT_TRUE(album->slideTimer().isActive());
+    EXPECT_EQ(album->slideTimer().interval(), 30000);
+    EXPECT_EQ(album->remaining(), 35000);
+    QList<int> periods{album->slideTimer().interval()};
+    const int shownBefore = album->currentIndex();
+    for (int i = 0; i < 2; ++i) {
+        QMetaObject::invokeMethod(&album->slideTimer(), "timeout", Qt::DirectConnection);
+        periods << album->slideTimer().interval();
+    }
+    EXPECT_EQ(periods, (QList<int>{30000, 30000, 5000}));
+    EXPECT_EQ(album->currentIndex(), shownBefore);
+    QMetaObject::invokeMethod(&album->slideTimer(), "timeout", Qt::DirectConnection);
+    EXPECT_NE(album->currentIndex(), shownBefore) << "the next picture after the whole interval";
+    EXPECT_EQ(album->slideTimer().interval(), 30000);
+
+    // The enlarged album stops the show; back to normal it goes on.
+    album->PLUGIN_size_maximize();
+    EXPECT_FALSE(album->slideTimer().isActive());
+    EXPECT_TRUE(album->indexLabel()->isVisibleTo(album.get()));
+    EXPECT_TRUE(album->button(0)->isVisibleTo(album.get()));
+    album->PLUGIN_size_normalize();
+    EXPECT_TRUE(album->slideTimer().isActive());
+    EXPECT_FALSE(album->button(0)->isVisibleTo(album.get()));
+
+    album->PLUGIN_start_slide_show(4999);
+    EXPECT_FALSE(album->slideTimer().isActive());
+    EXPECT_TRUE(album->slideShowOn()) << "a too short interval stops the timer but keeps the show";
+}
+
+TEST_F(Album, ADroppedFileIsAddedAndOnlyTheFirstOfSeveral)
+{
+    open();
+    album->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(album.get()));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(picture(QStringLiteral("one.bmp"))),
+                  QUrl::fromLocalFile(picture(QStringLiteral("two.bmp"))),
+                  QUrl::fromLocalFile(picture(QStringLiteral("three.bmp")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(album.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(album.get(), &drop);
+    ASSERT_EQ(album->count(), 1);
+    EXPECT_EQ(album->entry(0).filename, QStringLiteral("Pict01.bmp"));
+    EXPECT_TRUE(album->picture()->isVisible());
+    // Fitted and centred in the frame, keeping its proportions (64 x 48).
+    const QRect shown = album->picture()->geometry();
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 64.0 / 48.0, 0.05);
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <array>
+
+#include "platform/clockset/ClockSet.h"
+#include "platform/testing/TimedateStandIn.h"
+
+using namespace platform::clockset;
+
+namespace {
+
+// A server's answer: leap, version 4, mode; stratum; transmit stamp of the given Unix time.
+std::array<uint8_t, 48> answer(int64_t unixSeconds, int mode = 4, int stratum = 2, int leap = 0)
+{
+    std::array<uint8_t, 48> a{};
+    a[0] = uint8_t((leap << 6) | (4 << 3) | mode);
+    a[1] = uint8_t(stratum);
+    const uint32_t s = uint32_t(unixSeconds + 2208988800LL);
+    a[40] = uint8_t(s >> 24);
+    a[41] = uint8_t(s >> 16);
+    a[42] = uint8_t(s >> 8);
+    a[43] = uint8_t(s);
+    a[44] = 0x80;  // half a second
+    return a;
+}
+
+}  // namespace
+
+TEST(ClockSet, TransmitStampBecomesMicrosecondsSince1970)
+{
+    const auto a = answer(1797552000);
+    EXPECT_EQ(replyTimeUsec(a.data()), 1797552000LL * 1000000 + 500000);
+    // After the NTP era rolls over in 2036 the seconds start again from zero.
+    const auto later = answer(2085978496 + 10);
+    EXPECT_EQ(replyTimeUsec(later.data()) / 1000000, 2085978496LL + 10);
+    std::array<uint8_t, 48> zero{};
+    zero[0] = 0x24;
+    zero[1] = 2;
+    EXPECT_EQ(replyTimeUsec(zero.data()), 0);
+    EXPECT_FALSE(replyIsServerTime(zero.data()));
+}
+
+TEST(ClockSet, OnlyAServersSynchronisedAnswerCounts)
+{
+    struct Case
+    {
+        int mode, stratum, leap;
+        bool usable;
+    };
+    for (const Case c :
+         {Case{4, 1, 0, true}, Case{4, 15, 2, true}, Case{3, 2, 0, false}, Case{4, 0, 0, false},
+          Case{4, 16, 0, false}, Case{4, 2, 3, false}, Case{5, 2, 0, false}}) {
+        const auto a = answer(1797552000, c.mode, c.stratum, c.leap);
+        EXPECT_EQ(replyIsServerTime(a.data()), c.usable)
+            << c.mode << " " << c.stratum << " " << c.leap;
+    }
+}
+
+TEST(ClockSet, TheTimeServiceSetsTheClockWhileItsOwnSynchronisationIsOff)
+{
+    EXPECT_EQ(timeServiceBusName(), QStringLiteral("session"));
+    // No time service on the bus: no right, nothing set.
+    EXPECT_EQ(SNTP_HasClockSetPrivilege(), 1);
+    const auto good = answer(1797552000);
+    EXPECT_EQ(SNTP_ClockSet(good.data()), 2);
+
+    platform::testing::TimedateStandIn service;
+    ASSERT_TRUE(service.registered());
+    EXPECT_EQ(SNTP_ClockSetPrivilege(), 0);
+    EXPECT_EQ(SNTP_HasClockSetPrivilege(), 0);
+    EXPECT_EQ(SNTP_ClockSet(good.data()), 0);
+    ASSERT_EQ(service.times().size(), 1);
+    EXPECT_EQ(service.times().first(), 1797552000LL * 1000000 + 500000);
+    EXPECT_FALSE(service.interactives().first());
+
+    // A client's echo or an unsynchronised server is never set.
+    const auto echo = answer(1797552000, 3);
+    EXPECT_EQ(SNTP_ClockSet(echo.data()), 1);
+    EXPECT_EQ(service.times().size(), 1);
+
+    // While the service keeps the time itself, the panel leaves the clock alone.
+    service.setSynchronising(true);
+    EXPECT_EQ(SNTP_HasClockSetPrivilege(), 1);
+    EXPECT_EQ(SNTP_ClockSet(good.data()), 2);
+    EXPECT_EQ(service.times().size(), 1);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "recipebook/shell/RyoriChildWindow.h"
+
+// "frmF010", the food card, as the menu table opens it by form name through the window
+// registry to show the food of a menu row; the card derives from this view.
+namespace recipebook {
+
+class FoodCardWindow : public RyoriTabWindow
+{
+    Q_OBJECT
+
+public:
+    using RyoriTabWindow::RyoriTabWindow;
+
+    // 1: reference mode, showing the food of another window's row and reporting back through
+    // the signals below.
+    virtual void setProSansyo(int flag) = 0;
+    virtual void SubSetShCd(int kubun, const QString& code, int keijyo) = 0;
+
+Q_SIGNALS:
+    // 2 saved as new, 3 overwritten, 4 deleted, 7 closed; name is the first name with its shape.
+    void CmdClick(int cmdNo, int kubun, const QString& code, int keijyo, const QString& name);
+    void NextPage();
+    void PrePage();
+};
+
+}  // namespace recipebook
