@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -87,6 +89,11 @@ struct CardData
     // written over (true): false stops the save, which then answers 9 and keeps the card as it
     // is (the social book's question about a name already in the book); unset: go on.
     std::function<bool(int16_t kind, bool stored)> SaveConfirm;
+    // The choice-list dialog as a picker of names (the social book's gift persons): the
+    // people of the active address book in list order, (RecSeqCd, PersonNm), and the family
+    // members' names of one of them. Unset: empty lists.
+    std::function<QList<QPair<int32_t, QString>>()> PickerPeople;
+    std::function<QStringList(int32_t recSeqCd)> PickerFamily;
     // The end step of the operation check: changed databases compacted and backed up, the run
     // flag set back.
     std::function<bool()> OperateEnd;

@@ -13,6 +13,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basMDBIoOrb.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
@@ -20,6 +21,7 @@
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "platform/ini/Profile.h"
+#include "platform/text/Cp932.h"
 
 namespace common::cards {
 
@@ -40,13 +42,17 @@ frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
     List->setGeometry(pickTw(60, 80, 2700, 1425));
-    auto* l0 = new QLabel(QStringLiteral("上のﾘｽﾄをｸﾘｯｸでﾃｷｽﾄに文字が移ります。"), this);
+    auto* l0 = lbl0 = new QLabel(QStringLiteral("上のﾘｽﾄをｸﾘｯｸでﾃｷｽﾄに文字が移ります。"), this);
     l0->setObjectName(QStringLiteral("lbl0"));
     l0->setGeometry(pickTw(60, 1560, 2700, 450));
     l0->setWordWrap(true);
-    auto* l1 = new QLabel(QStringLiteral("Enterキーで追加"), this);
+    auto* l1 = lbl1 = new QLabel(QStringLiteral("Enterキーで追加"), this);
     l1->setObjectName(QStringLiteral("lbl1"));
     l1->setGeometry(pickTw(270, 2040, 2400, 285));
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setGeometry(pickTw(60, 2280, 2700, 1170));
+    List2->hide();
     txt = new QLineEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
     txt->setGeometry(pickTw(60, 2370, 2700, 315));
@@ -71,7 +77,12 @@ frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
     connect(cmdUpd, &QPushButton::clicked, this, &frmSyurui::onReplace);
     connect(cmdDel, &QPushButton::clicked, this, &frmSyurui::onDelete);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(List2, &QListWidget::itemClicked, this, &frmSyurui::pickName);
     connect(List, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (picker()) {
+            pickPerson(item);
+            return;
+        }
         cmdDel->setEnabled(true);
         cmdUpd->setEnabled(true);
         cmdAdd->setEnabled(false);
@@ -118,6 +129,22 @@ void frmSyurui::showEvent(QShowEvent* event)
         place = QPoint(4320 / 15, 1500 / 15);
     move(place);
     List->clear();
+    if (picker()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{txt, lbl0, cmdAdd, cmdUpd, cmdDel})
+            w->hide();
+        lbl1->setText(QStringLiteral("本人とその家族"));
+        List->setGeometry(pickTw(60, 80, 2700, 1815));
+        List2->show();
+        List2->clear();
+        if (const auto& people = cards().Data.PickerPeople) {
+            for (const auto& [code, name] : people()) {
+                auto* item = new QListWidgetItem(name, List);
+                item->setData(Qt::UserRole, code);
+            }
+        }
+        cardForms().Dialogs.Add(this);
+        return;
+    }
     common::basApi::SubLimitText(txt, m_limit);
     QComboBox names;
     basOrb::SubSetKubunCombo(m_db, m_kubun, &names, 0, 0);
@@ -219,6 +246,25 @@ void frmSyurui::onDelete()
     txt->setFocus();
 }
 
+void frmSyurui::pickPerson(QListWidgetItem* item)
+{
+    const QString name = item ? item->text().trimmed() : QString();
+    if (name.isEmpty()) return;
+    List2->clear();
+    List2->addItem(name);
+    if (const auto& family = cards().Data.PickerFamily)
+        for (const QString& member : family(item->data(Qt::UserRole).toInt()))
+            if (member != name) List2->addItem(member);
+    List2->setCurrentRow(0);
+    pickName(List2->item(0));
+}
+
+void frmSyurui::pickName(QListWidgetItem* item)
+{
+    if (!item || !m_cbo[0]) return;
+    m_cbo[0]->setEditText(platform::text::cutCp932(item->text(), 20));
+}
+
 void frmSyurui::unload()
 {
     if (m_unloaded) return;
@@ -229,14 +275,14 @@ void frmSyurui::unload()
     platform::ini::writeString(path, kPickSection, QStringLiteral("Left"),
                                QString::number(x() * 15));
     m_firstEditNm = m_firstEditNm.trimmed();
-    if (m_cbo[0]) {
+    if (m_cbo[0] && !picker()) {
         basOrb::SubSetKubunCombo(m_db, m_kubun, m_cbo[0], 1, 0);
         if (m_cbo[0]->isEditable())
             m_cbo[0]->setEditText(m_firstEditNm);
         else
             m_cbo[0]->setCurrentIndex(m_cbo[0]->findText(m_firstEditNm));
     }
-    for (int i = 1; i < 3; ++i)
+    for (int i = 1; i < 3 && !picker(); ++i)
         if (m_cbo[i]) basOrb::SubSetKubunCombo(m_db, m_kubun, m_cbo[i], 1, 1);
     cardForms().Dialogs.Remove(objectName());
     Q_EMIT ULoadForm(m_kubun, m_editFlg, m_firstEditNm);

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +18,9 @@ class clsDBIO;
 
 // The editor of one pick list (table 選択入力項目, one KubunCd): add, replace and delete its
 // entries, names kept unique. When it closes it refills the caller's combos and reports.
+// List numbers 100 and above make it a picker instead: the people of the active address book,
+// and for the one clicked the person and the family members; a name clicked there goes into
+// the caller's combo, cut to 20 bytes, and the picker stays open for another.
 namespace common::cards {
 
 class frmSyurui : public QDialog
@@ -56,7 +61,13 @@ private:
     QString m_firstEditNm;
     uint8_t m_editFlg = 0;
     bool m_unloaded = false;
+    bool picker() const { return m_kubun >= 100; }
+    void pickPerson(QListWidgetItem* item);
+    void pickName(QListWidgetItem* item);
     QListWidget* List = nullptr;
+    QListWidget* List2 = nullptr;
+    QLabel* lbl0 = nullptr;
+    QLabel* lbl1 = nullptr;
     QLineEdit* txt = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdUpd = nullptr;

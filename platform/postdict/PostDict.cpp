@@ -98,6 +98,70 @@ int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callbac
     return n;
 }
 
+namespace {
+
+struct Session
+{
+    struct Hit
+    {
+        QString prefecture, city, town, code7;
+    };
+    std::vector<Hit> hits;
+    size_t next = 0;
+};
+
+Session& session()
+{
+    static Session s;
+    return s;
+}
+
+// The longest beginning of at most maxBytes CP932 bytes (half-width characters 1, others 2).
+QString cutBytes(const QString& text, int maxBytes)
+{
+    int bytes = 0;
+    int i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const int n = (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
+        if (bytes + n > maxBytes) break;
+        bytes += n;
+    }
+    return text.left(i);
+}
+
+}  // namespace
+
+long BeginPostdictSearch(const QString& keyword, const QString& dictionaryPath)
+{
+    Session& s = session();
+    s = Session{};
+    const int n = Search(dictionaryPath, keyword,
+                         [&s](const QString& p, const QString& c, const QString& t, const QString&,
+                              const QString& code7, int) {
+                             s.hits.push_back({p, c, t, code7});
+                             return 1;
+                         });
+    return n < 0 ? -1 : 0;
+}
+
+long GetPostdictTotal() { return long(session().hits.size()); }
+
+long GetPostdictData(QString& part1, QString& part2, QString& part3, QString& code5, QString& code7)
+{
+    Session& s = session();
+    if (s.next >= s.hits.size()) return 0;
+    const Session::Hit& h = s.hits[s.next++];
+    part1 = cutBytes(h.prefecture, 10);
+    part2 = cutBytes(h.city, 30);
+    part3 = cutBytes(h.town, 50);
+    code7 = cutBytes(h.code7, 7);
+    code5 = cutBytes(h.code7, 5);
+    return long(s.next);
+}
+
+void EndPostdictSearch() { session() = Session{}; }
+
 QString DefaultDictionaryPath()
 {
     const QString env = QString::fromLocal8Bit(qgetenv("SUITE_POSTAL_DICT"));

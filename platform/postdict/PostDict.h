@@ -29,3 +29,20 @@ int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callbac
 QString DefaultDictionaryPath();
 
 }  // namespace platform::postdict
+
+// The dictionary as a session of four calls: a search begun for a keyword, its number of hits,
+// the hits one by one into five fields cut to their byte lengths (CP932, never inside a
+// character: address parts of 10, 30 and 50 bytes, the five-digit code - the first five digits
+// of the code, the table keeps no older codes - and the seven-digit code), and its end. One
+// session at a time per program.
+namespace platform::postdict {
+
+// 0 when the dictionary was read (also for no hit), -1 when it could not be.
+long BeginPostdictSearch(const QString& keyword, const QString& dictionaryPath);
+long GetPostdictTotal();
+// The number of the hit just given (1 for the first), 0 when none is left.
+long GetPostdictData(QString& part1, QString& part2, QString& part3, QString& code5,
+                     QString& code7);
+void EndPostdictSearch();
+
+}  // namespace platform::postdict

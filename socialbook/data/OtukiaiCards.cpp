@@ -1,5 +1,7 @@
 #include "socialbook/data/OtukiaiCards.h"
 
+#include <functional>
+
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBIoOrb.h"
 #include "common/cards/basMDBOrbCom.h"
@@ -8,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "socialbook/data/OtukiaiSql.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
 #include "socialbook/data/basMDBAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basMDBOrbCom.h"
@@ -42,6 +45,22 @@ QString amount(int32_t v)
 }
 
 bool isGift(int16_t kind) { return kind == 102 || kind == 103; }
+
+// Runs the reader on the active address book (or the book with the smallest number), opened
+// for the call when the program does not hold it open.
+void withActiveBook(const std::function<void(common::clsDBIO&)>& read)
+{
+    OtukiaiState& s = otukiai();
+    const bool wasOpen = basMDBIoOrb::FncGetDBIO(101) != nullptr;
+    if (!wasOpen) {
+        const int32_t cd = basAddress::FncActiveAddressCd(1);
+        if (cd <= 0) return;
+        s.ActiveAddressCd = cd;
+        basMDBIoOrb::SubDBOpen(101);
+    }
+    if (common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(101)) read(*db);
+    if (!wasOpen) basMDBIoOrb::FncDBClose(101);
+}
 
 }  // namespace
 
@@ -314,6 +333,35 @@ void SubInstallCardData()
         return captions;
     };
     data.ListCell = [](int16_t kind, int16_t item) { return FncCellText(kind, item); };
+    data.PickerPeople = [] {
+        QList<QPair<int32_t, QString>> people;
+        withActiveBook([&people](common::clsDBIO& db) {
+            const int16_t h =
+                db.RcOpen(QStringLiteral("SELECT RecSeqCd, PersonNm"),
+                          QStringLiteral("FROM ") + kMain, QStringLiteral("ORDER BY Yomi2"));
+            if (h < 1) return;
+            do {
+                people.append({db.GetData(h, QStringLiteral("RecSeqCd"), 0).toInt(),
+                               db.GetData(h, QStringLiteral("PersonNm"), QString()).toString()});
+            } while (db.RCNext(h));
+            db.RcClose(h);
+        });
+        return people;
+    };
+    data.PickerFamily = [](int32_t code) {
+        QStringList names;
+        withActiveBook([&names, code](common::clsDBIO& db) {
+            const int16_t h = db.RcOpen(
+                QStringLiteral("SELECT PersonNm"), QStringLiteral("FROM 住所録家族メイン"),
+                QStringLiteral("WHERE RecSeqCd=%1 ORDER BY KzkSeqCd").arg(code));
+            if (h < 1) return;
+            do {
+                names << db.GetData(h, QStringLiteral("PersonNm"), QString()).toString();
+            } while (db.RCNext(h));
+            db.RcClose(h);
+        });
+        return names;
+    };
 }
 
 }  // namespace socialbook::OtukiaiCards

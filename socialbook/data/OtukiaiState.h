@@ -156,6 +156,14 @@ struct OtukiaiState
     // a name already in the book; unset while no card window supplies it.
     std::function<QString()> CardNameText;
 
+    // What the card window adds to the shared card state: the kana tab of the address list (0
+    // every card, 1-10 the rows あ to わ, 11 "他", 99 the persons of one gift), and the outcome
+    // of the last save: SaveErrFlg 1 when it was refused (a check, the same-name question, the
+    // family dialog), SaveCancelFlg 1 when the question of 新規 ended without a save.
+    int16_t ListTab = 0;
+    int16_t SaveErrFlg = 0;
+    int16_t SaveCancelFlg = 0;
+
     // Kana row starts of the tabs (index 1-10, 11 the end), filled before every dispatch.
     std::array<int32_t, 14> KanaRowStart{};
 };

@@ -81,6 +81,8 @@ frmList::frmList(QWidget* parent) : OtukiaiListWindow(parent)
 
 frmList::~frmList()
 {
+    // A list window deleted late must not unsubscribe a newer one registered under the same name.
+    if (cc::cardForms().ListForm && cc::cardForms().ListForm != this) return;
     if (cc::cards().ListNotifier) cc::cards().ListNotifier->Remove(QStringLiteral("frmList"));
     cc::cardForms().Forms.Remove(QStringLiteral("frmList"));
 }
@@ -358,6 +360,7 @@ void frmList::loadWindow()
     cc::cardForms().ListForm = this;
     setWindowTitle(msg::kAppTitle);
     m_kanaTab = basIniIO::FncGetListTab();
+    otukiai().ListTab = m_kanaTab;
     SubKanaTabDraw(m_kanaTab);
     cc::cards().ListNotifier = std::make_shared<cc::cList>();
     cc::cards().ListNotifier->Add(this);
@@ -608,6 +611,8 @@ void frmList::SubKanaTabClick(int16_t index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     grid2->setRedraw(false);
     m_kanaTab = index;
+    // The card window reads the tab in view when it moves a saved card to its own tab.
+    otukiai().ListTab = index;
     SubKanaTabDraw(index);
     SubListFill();
     SetHighLight(0);

@@ -218,6 +218,7 @@ void frmList::OtuToAddNotify(std::vector<int32_t>& pRecSeqCd, int32_t& pDataNum)
         pRecSeqCd.begin(),
         pRecSeqCd.begin() + std::clamp<int32_t>(pDataNum + 1, 0, int32_t(pRecSeqCd.size())));
     m_kanaTab = 99;
+    otukiai().ListTab = 99;
     if (m_mainTab == 0) {
         // Already on the address book: the switch would not run, so the list is shown anew.
         SubListColumnSet();

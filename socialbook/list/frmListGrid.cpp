@@ -275,7 +275,8 @@ void frmList::ListNotify(int16_t& shori, QString& /*no*/)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         grid->setRedraw(false);
         if (card().CardType == 101) {
-            const int16_t t = m_kanaTab;
+            // The card window may have moved the list to the tab of the card it saved.
+            const int16_t t = otukiai().ListTab;
             m_kanaTab = -1;
             SubKanaTabClick(t);
         } else {

@@ -1,18 +1,34 @@
 #include "socialbook/program/OtukiaiProgram.h"
 
+#include <QList>
+#include <vector>
+
 #include "common/cardlist/frmPrintList.h"
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basOrb.h"
+#include "common/cards/frmCardMemo.h"
+#include "common/cards/frmPhoto.h"
+#include "common/cards/frmPrint.h"
+#include "common/cards/frmSyurui.h"
+#include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "dailylog/personal/frmAddTopics.h"
 #include "platform/automation/BusNames.h"
 #include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmOtukiai.h"
+#include "socialbook/cards/frmAddFamily.h"
+#include "socialbook/cards/frmAddressNm.h"
+#include "socialbook/cards/frmOtuAdd.h"
+#include "socialbook/cards/frmPostdict.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
+#include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/handover/basMDBQuillAddress.h"
 #include "socialbook/handover/frmAddQuill.h"
 #include "socialbook/list/OtukiaiListPrint.h"
@@ -22,10 +38,86 @@
 
 namespace socialbook {
 
+namespace {
+
+// The notices window reads the family events of every address book: the open book through
+// the program's own connection, any other through a connection of its own for the reading.
+class OtukiaiTopicsBooks : public dailylog::topics::TopicsBooks
+{
+public:
+    QList<int32_t> books() override
+    {
+        basAddress::SubAddressListLoad(1);
+        QList<int32_t> out;
+        for (const auto& b : otukiai().AddressBookList) out << b.AddressCd;
+        return out;
+    }
+    common::clsDBIO* openBook(int32_t addressCd) override
+    {
+        closeBook();
+        if (addressCd == otukiai().ActiveAddressCd)
+            if (common::clsDBIO* open = basMDBIoOrb::FncGetDBIO(101)) return open;
+        m_own = std::make_unique<common::clsDBIO>();
+        if (!m_own->DbOpen(otukiai().BookFolder(addressCd), QStringLiteral("Address.mdb"))) {
+            m_own.reset();
+            return nullptr;
+        }
+        return m_own.get();
+    }
+    void closeBook() override
+    {
+        if (m_own) m_own->DbClose();
+        m_own.reset();
+    }
+    QString iniPath() override { return common::cards::basOrb::FncIniPath(1); }
+
+private:
+    std::unique_ptr<common::clsDBIO> m_own;
+};
+
+}  // namespace
+
 void SubRegisterProgramWindows()
 {
     common::WindowRegistry::Register(QStringLiteral("frmOtukiai"), [](QWidget* parent) -> QWidget* {
         return new frmOtukiai(parent);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmAddTopics"), [](QWidget* p) -> QWidget* {
+        auto* w = new dailylog::topics::frmAddTopics(std::make_unique<OtukiaiTopicsBooks>(), p);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmCardMemo"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmCardMemo(p);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmPrint"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmPrint(p);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmPhoto"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmPhoto(p);
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmAddFamily"),
+                                     [](QWidget* p) -> QWidget* { return new frmAddFamily(p); });
+    common::WindowRegistry::Register(QStringLiteral("frmAddressNm"),
+                                     [](QWidget* p) -> QWidget* { return new frmAddressNm(p); });
+    common::WindowRegistry::Register(QStringLiteral("frmOtuAddSel"),
+                                     [](QWidget* p) -> QWidget* { return new frmOtuAddSel(p); });
+    // The partners found go to the list window that opened the search.
+    common::WindowRegistry::Register(QStringLiteral("frmOtuAdd"), [](QWidget* p) -> QWidget* {
+        auto* search = new frmOtuAdd(p);
+        if (auto* list = qobject_cast<OtukiaiListWindow*>(p)) {
+            QObject::connect(search, &frmOtuAdd::OtuToAdd, list,
+                             [list](const QList<int32_t>& pRecSeqCd, int32_t pDataNum) {
+                                 std::vector<int32_t> codes(pRecSeqCd.begin(), pRecSeqCd.end());
+                                 list->OtuToAddNotify(codes, pDataNum);
+                             });
+        }
+        return search;
+    });
+    common::WindowRegistry::Register(QStringLiteral("frmPostdict"),
+                                     [](QWidget* p) -> QWidget* { return new frmPostdict(p); });
+    common::WindowRegistry::Register(QStringLiteral("frmSyurui"), [](QWidget* p) -> QWidget* {
+        return new common::cards::frmSyurui(p);
     });
     common::WindowRegistry::Register(
         QStringLiteral("frmList"), [](QWidget* parent) -> QWidget* { return new frmList(parent); });

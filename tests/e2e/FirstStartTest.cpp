@@ -1258,6 +1258,67 @@ TEST_F(InstalledSuite, SocialBookListReadsReturnedAddressesAndHandsThemOver)
     EXPECT_EQ(lines[0].split('/').size(), 3);
 }
 
+// A contact typed on the social book's card and saved is there again after the program ended
+// and started anew: paging on from the list shows it with its reading and e-mail.
+TEST_F(InstalledSuite, SocialBookSavesACardAndFindsItAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe social(m_root + "probe/socialbook.sock");
+    const QString name = QStringLiteral("山田太郎");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    auto openBook = [&] {
+        ASSERT_TRUE(clickBottomIcon(panel, 0));
+        ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
+            << social.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(openBook());
+    ASSERT_TRUE(social.click("AddTxt_0"));
+    ASSERT_TRUE(social.type("AddTxt_0", name));
+    ASSERT_TRUE(social.click("AddTxt_1"));
+    ASSERT_TRUE(social.type("AddTxt_1", QStringLiteral("やまだたろう")));
+    ASSERT_TRUE(social.click("AddTxt_11"));
+    ASSERT_TRUE(social.type("AddTxt_11", QStringLiteral("taro@example.jp")));
+    ASSERT_TRUE(
+        waitFor([&] { return social.find("AddTxt_0").value("text").toString() == name; }, 10));
+    picture(social, "frmOtukiai", "socialbook-card-1-typed");
+    ASSERT_TRUE(social.click("imgToolIcon_1"));  // 追加保存
+    ASSERT_TRUE(
+        waitFor([&] { return social.find("AddTxt_0").value("text").toString().isEmpty(); }, 20))
+        << social.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+
+    qint64 pid = social.pid();
+    ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmOtukiai"}}));
+    ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmList"}}));
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "the social book did not end with its last window";
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+
+    ASSERT_NO_FATAL_FAILURE(openBook());
+    const QJsonObject pageButton = social.find("imgToolIcon_5");
+    const int width = pageButton.value("w").toInt(40);
+    const int height = pageButton.value("h").toInt(40);
+    ASSERT_TRUE(social.clickAt("imgToolIcon_5", width * 3 / 4, height / 2));  // 次データ表示
+    ASSERT_TRUE(
+        waitFor([&] { return social.find("AddTxt_0").value("text").toString() == name; }, 20))
+        << social.describe().toStdString();
+    EXPECT_EQ(social.find("AddTxt_1").value("text").toString(), QStringLiteral("やまだたろう"));
+    EXPECT_EQ(social.find("AddTxt_11").value("text").toString(), QStringLiteral("taro@example.jp"));
+    picture(social, "frmOtukiai", "socialbook-card-2-after-restart");
+    pid = social.pid();
+    ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmOtukiai"}}));
+    ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmList"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // From the panel's life-plan icon to the life planner's main window on a fresh data root: the
 // template comes into the life folder, the sheet tabs switch, and closing it ends the run with
 // the run marker back at 0 and no message shown.

@@ -35,6 +35,38 @@ TEST(PostDict, FindsByCodeAndByAddress)
     EXPECT_EQ(Search(QStringLiteral("/no/such/file.csv"), QStringLiteral("100"), collect), -1);
 }
 
+// The four calls of a search session: the hits one by one, the five-digit code the first
+// five digits, the parts cut at their byte lengths; an unreadable file is -1.
+TEST(PostDict, SessionGivesTheHitsOneByOne)
+{
+    const QString dict = DefaultDictionaryPath();
+    EXPECT_EQ(BeginPostdictSearch(QStringLiteral("0600042"), dict), 0);
+    ASSERT_EQ(GetPostdictTotal(), 1);
+    QString p1, p2, p3, c5, c7;
+    EXPECT_EQ(GetPostdictData(p1, p2, p3, c5, c7), 1);
+    EXPECT_EQ(p1 + p2 + p3, QStringLiteral("北海道札幌市中央区大通西"));
+    EXPECT_EQ(c7, QStringLiteral("0600042"));
+    EXPECT_EQ(c5, QStringLiteral("06000"));
+    EXPECT_EQ(GetPostdictData(p1, p2, p3, c5, c7), 0);
+    EndPostdictSearch();
+    EXPECT_EQ(GetPostdictTotal(), 0);
+
+    EXPECT_EQ(BeginPostdictSearch(QStringLiteral("大通"), dict), 0);
+    const long n = GetPostdictTotal();
+    EXPECT_GT(n, 1);
+    for (long i = 1; i <= n; ++i) {
+        ASSERT_EQ(GetPostdictData(p1, p2, p3, c5, c7), i);
+        for (const auto& [part, bytes] : {std::pair{p1, 10}, {p2, 30}, {p3, 50}}) {
+            int b = 0;
+            for (QChar ch : part) b += ch.unicode() < 0x80 ? 1 : 2;
+            EXPECT_LE(b, bytes);
+        }
+    }
+    EndPostdictSearch();
+    EXPECT_EQ(BeginPostdictSearch(QStringLiteral("100"), QStringLiteral("/no/such/file")), -1);
+    EndPostdictSearch();
+}
+
 TEST(PostDict, AnAddressWithAHouseNumberFindsItsTownNotItsCity)
 {
     const QString dict = DefaultDictionaryPath();

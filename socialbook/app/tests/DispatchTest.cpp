@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QSignalSpy>
 
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basMenu.h"
 #include "socialbook/app/basOtukiaiForm.h"
@@ -17,6 +18,16 @@
 
 namespace socialbook::test {
 namespace {
+
+// The naming dialog the list opens when there is no book, answered with its cancel button.
+class CancelledName : public QWidget, public AddressNameDialog
+{
+public:
+    void ProEditType(int16_t) override {}
+    void ProAddressNum(int32_t) override {}
+    void ProAddressNm(const QString&) override {}
+    void FncShowModal(QWidget*, int16_t& mode, QString&) override { mode = 0; }
+};
 
 class DispatchTest : public OtukiaiTest
 {
@@ -94,6 +105,8 @@ TEST_F(DispatchTest, UnknownCodeOpensNothingAndRaisesNoEvent)
 TEST_F(DispatchTest, NoBookClosesBothWindowsWithOneEvent)
 {
     exec(m_root + "Def/Orbdef/SetAdd.mdb", QStringLiteral("DELETE FROM 住所録設定"));
+    common::WindowRegistry::Scoped naming(QStringLiteral("frmAddressNm"),
+                                          [](QWidget*) -> QWidget* { return new CancelledName; });
     clsOtukiai cls;
     QSignalSpy end(&cls, &clsOtukiai::OtukiaiEnd);
     cls.MainShow(QStringLiteral("0"));

@@ -1,0 +1,568 @@
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+
+#include "common/cards/basCard.h"
+#include "common/ui/WindowRegistry.h"
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/app/tests/CardWindowFixture.h"
+#include "socialbook/cards/frmOtuAdd.h"
+#include "socialbook/data/OtukiaiCards.h"
+
+namespace socialbook::test {
+namespace {
+
+namespace ms = common::basModalShow;
+using common::cards::cardState;
+
+// A new user enters a contact with a reading from the input method, an era birthday, both
+// address pages and a memo, saves it, closes the program and finds every field again.
+TEST_F(CardWindowTest, AContactComesBackWholeAfterARestart)
+{
+    open();
+    EXPECT_EQ(w()->windowTitle(), QStringLiteral("rorov(住所録 カード)"));
+    compose(QStringLiteral("AddTxt_0"), QStringLiteral("やまだ"), QStringLiteral("山田"));
+    compose(QStringLiteral("AddTxt_0"), QStringLiteral("たろう"), QStringLiteral("太郎"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_1"))->text(), QStringLiteral("やまだたろう"));
+    choose(QStringLiteral("cboReki_0"), QStringLiteral("平成"));
+    typeInto(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    typeInto(QStringLiteral("AddTxt_6"), QStringLiteral("山田商事"));
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("060-0042"));
+    typeInto(QStringLiteral("AddTxt_3"), QStringLiteral("札幌市中央区大通西"));
+    typeInto(QStringLiteral("AddTxt_4"), QStringLiteral("011-111-1111"));
+    typeInto(QStringLiteral("AddTxt_11"), QStringLiteral("taro@example.jp"));
+    auto* pages = find<QTabBar>(QStringLiteral("SSTab1"));
+    pages->setCurrentIndex(1);
+    EXPECT_TRUE(box(QStringLiteral("AddTxt_2"))->text().isEmpty());
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("100-0001"));
+    typeInto(QStringLiteral("AddTxt_11"), QStringLiteral("yamada@example.com"));
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("060-0042"));
+    // The memo is typed in the memo window and goes with the card.
+    tool(1);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(listCodes().size(), 1);
+    EXPECT_TRUE(box(QStringLiteral("AddTxt_0"))->text().isEmpty());  // cleared for the next card
+
+    EXPECT_EQ(scalar(bookPath(), QStringLiteral("SELECT BirthDate, BirthRekiFlg"),
+                     QStringLiteral("FROM 住所録メイン"), QStringLiteral("BirthDate"))
+                  .toInt(),
+              20030000);
+    EXPECT_EQ(scalar(bookPath(), QStringLiteral("SELECT BirthRekiFlg"),
+                     QStringLiteral("FROM 住所録メイン"), QStringLiteral("BirthRekiFlg"))
+                  .toInt(),
+              1);
+
+    closeAll();
+    open();
+    page(true);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_1"))->text(), QStringLiteral("やまだたろう"));
+    EXPECT_EQ(cbo(QStringLiteral("cboReki_0"))->currentText(), QStringLiteral("平成"));
+    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("15"));
+    EXPECT_TRUE(box(QStringLiteral("txtTuki_0"))->text().isEmpty());
+    EXPECT_EQ(box(QStringLiteral("AddTxt_6"))->text(), QStringLiteral("山田商事"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("060-0042"));
+    EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))->toPlainText(),
+              QStringLiteral("札幌市中央区大通西"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_11"))->text(), QStringLiteral("taro@example.jp"));
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("100-0001"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_11"))->text(), QStringLiteral("yamada@example.com"));
+    EXPECT_EQ(cardState().ChgFlg, 0);  // switching pages marks nothing
+    EXPECT_EQ(cardState().StoredFlg, 1);
+}
+
+// The era selector converts what is typed, as the user switches it.
+TEST_F(CardWindowTest, EraSwitchesConvertTheDate)
+{
+    open();
+    struct Case
+    {
+        const char* fromEra;
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* toEra;
+        const char* wantEra;
+        const char* wantYear;
+        const char* wantMonth;
+        const char* wantDay;
+    };
+    const Case cases[] = {
+        {"西暦", "1989", "1", "7", "平成", "平成", "", "1", "7"},
+        {"西暦", "1989", "1", "8", "平成", "平成", "1", "1", "8"},
+        {"西暦", "2019", "5", "1", "令和", "令和", "1", "5", "1"},
+        {"西暦", "2118", "", "", "令和", "西暦", "2118", "", ""},
+        {"平成", "1", "", "", "昭和", "昭和", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toEra);
+        tool(0);
+        choose(QStringLiteral("cboReki_0"), QString::fromUtf8(c.fromEra));
+        typeInto(QStringLiteral("txtNen_0"), QString::fromUtf8(c.year));
+        typeInto(QStringLiteral("txtTuki_0"), QString::fromUtf8(c.month));
+        typeInto(QStringLiteral("txtHi_0"), QString::fromUtf8(c.day));
+        choose(QStringLiteral("cboReki_0"), QString::fromUtf8(c.toEra));
+        EXPECT_EQ(cbo(QStringLiteral("cboReki_0"))->currentText(), QString::fromUtf8(c.wantEra));
+        EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QString::fromUtf8(c.wantYear));
+        EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QString::fromUtf8(c.wantMonth));
+        EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QString::fromUtf8(c.wantDay));
+    }
+    // 平成16/2/30: the day typed before the month stands; to 西暦 the calendar rolls it on.
+    tool(0);
+    choose(QStringLiteral("cboReki_0"), QStringLiteral("平成"));
+    typeInto(QStringLiteral("txtNen_0"), QStringLiteral("16"));
+    typeInto(QStringLiteral("txtHi_0"), QStringLiteral("30"));
+    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("2"));
+    choose(QStringLiteral("cboReki_0"), QStringLiteral("西暦"));
+    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("2004"));
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1"));
+}
+
+// What the date boxes refuse while the user types, without a message.
+TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
+{
+    open();
+    choose(QStringLiteral("cboReki_0"), QStringLiteral("昭和"));
+    typeInto(QStringLiteral("txtNen_0"), QStringLiteral("65"));
+    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("6"));
+    typeInto(QStringLiteral("txtNen_0"), QStringLiteral("64"));
+    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("64"));
+    EXPECT_EQ(w()->focusWidget(), box(QStringLiteral("txtTuki_0")));  // full year: on to the month
+
+    choose(QStringLiteral("cboReki_0"), QStringLiteral("西暦"));
+    const std::tuple<const char*, const char*, const char*, const char*> days[] = {
+        {"2001", "2", "29", "2"},
+        {"2000", "2", "29", "29"},
+        {"", "2", "30", "3"},
+        {"", "", "32", "3"},
+        {"2001", "4", "31", "3"}};
+    for (const auto& [year, month, day, want] : days) {
+        SCOPED_TRACE(day);
+        box(QStringLiteral("txtNen_0"))->clear();
+        box(QStringLiteral("txtTuki_0"))->clear();
+        typeInto(QStringLiteral("txtNen_0"), QString::fromUtf8(year));
+        typeInto(QStringLiteral("txtTuki_0"), QString::fromUtf8(month));
+        typeInto(QStringLiteral("txtHi_0"), QString::fromUtf8(day));
+        EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QString::fromUtf8(want));
+    }
+    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("13"));
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("1"));
+    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("5"));
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+// Backspace in the name never adds to the reading; an empty name empties it; the reading is
+// cut at 20 bytes on a character boundary.
+TEST_F(CardWindowTest, TheReadingFollowsTheInputMethod)
+{
+    open();
+    compose(QStringLiteral("AddTxt_0"), QStringLiteral("やまだ"), QStringLiteral("山田"));
+    QTest::keyClick(box(QStringLiteral("AddTxt_0")), Qt::Key_Backspace);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_1"))->text(), QStringLiteral("やまだ"));
+    box(QStringLiteral("AddTxt_0"))->selectAll();
+    QTest::keyClick(box(QStringLiteral("AddTxt_0")), Qt::Key_Backspace);
+    EXPECT_TRUE(box(QStringLiteral("AddTxt_1"))->text().isEmpty());
+    compose(QStringLiteral("AddTxt_0"), QStringLiteral("じゅげむじゅげむごこうのすりきれ"),
+            QStringLiteral("寿限無"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_1"))->text(), QStringLiteral("じゅげむじゅげむごこ"));
+}
+
+// The list follows the kana tab of the saved card: 上書保存 and 追加保存 keep "全", 新規 after
+// Yes switches to the card's tab, and a tab that does not hold the card switches to it.
+TEST_F(CardWindowTest, TheListFollowsTheKanaTabOfASavedCard)
+{
+    open();
+    otukiai().ListTab = 1;  // the list shows あ
+    addCard(QStringLiteral("加藤"), QStringLiteral("かとう"));
+    EXPECT_EQ(otukiai().ListTab, 2);
+    EXPECT_EQ(listCodes(), QList<int32_t>({1}));
+
+    otukiai().ListTab = 0;  // 全
+    addCard(QStringLiteral("木村"), QStringLiteral("きむら"));
+    EXPECT_EQ(otukiai().ListTab, 0);
+    EXPECT_EQ(listCodes().size(), 2);
+    page(true);
+    typeInto(QStringLiteral("AddTxt_6"), QStringLiteral("勤務先"));
+    tool(2);
+    EXPECT_EQ(otukiai().ListTab, 0);
+
+    typeInto(QStringLiteral("AddTxt_6"), QStringLiteral("別の勤務先"));
+    answers << int16_t(ms::vbYes);
+    tool(0);
+    EXPECT_EQ(prompts.last(), QStringLiteral("変更を上書きしますか？"));
+    EXPECT_EQ(otukiai().ListTab, 2);
+    EXPECT_EQ(cardState().ListRow, -1);
+}
+
+// Paging wraps at both ends: next on the last card shows the first, previous on the first the
+// last.
+TEST_F(CardWindowTest, PagingWrapsAtBothEnds)
+{
+    open();
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    addCard(QStringLiteral("井上"), QStringLiteral("いのうえ"));
+    addCard(QStringLiteral("上田"), QStringLiteral("うえだ"));
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        page(true);
+        seen << box(QStringLiteral("AddTxt_0"))->text();
+    }
+    EXPECT_EQ(seen, QStringList({QStringLiteral("安藤"), QStringLiteral("井上"),
+                                 QStringLiteral("上田"), QStringLiteral("安藤")}));
+    page(false);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("上田"));
+    menu(QStringLiteral("次データ表示"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
+    EXPECT_EQ(cardState().ListRow, 0);
+}
+
+// A save that fails in the engine says so and leaves the card, its change state and the list
+// as they were.
+TEST_F(CardWindowTest, AFailedSaveKeepsTheCardAndTheList)
+{
+    open();
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    ASSERT_EQ(listCodes().size(), 1);
+    exec(bookPath(), QStringLiteral("DROP TABLE 住所録ウェブアドレス"));
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("井上"));
+    typeInto(QStringLiteral("AddTxt_1"), QStringLiteral("いのうえ"));
+    const int16_t chg = cardState().ChgFlg;
+    tool(1);
+    EXPECT_EQ(prompts.last(),
+              QStringLiteral("カードを保存できませんでした。入力した内容は画面に残っています。"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("井上"));
+    EXPECT_EQ(cardState().ChgFlg, chg);
+    EXPECT_EQ(cardState().StoredFlg, 0);
+    EXPECT_EQ(listCodes().size(), 1);
+    EXPECT_EQ(scalar(bookPath(), QStringLiteral("SELECT COUNT(*) AS n"),
+                     QStringLiteral("FROM 住所録メイン"), QStringLiteral("n"))
+                  .toInt(),
+              1);
+
+    // The overwrite of a stored card fails the same way.
+    prompts.clear();
+    answers << int16_t(ms::vbNo);
+    page(true);
+    typeInto(QStringLiteral("AddTxt_6"), QStringLiteral("商事"));
+    tool(2);
+    EXPECT_EQ(prompts.last(),
+              QStringLiteral("カードを保存できませんでした。入力した内容は画面に残っています。"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_6"))->text(), QStringLiteral("商事"));
+    EXPECT_EQ(cardState().ChgFlg, 1);
+    EXPECT_EQ(cardState().StoredFlg, 1);
+}
+
+// A name of half-width blanks is no name; a card without one is not saved.
+TEST_F(CardWindowTest, ANameOfBlanksIsRefused)
+{
+    open();
+    for (const QString& name : {QStringLiteral("   "), QString()}) {
+        tool(0);
+        answers << int16_t(ms::vbNo);
+        typeInto(QStringLiteral("AddTxt_6"), QStringLiteral("会社"));
+        if (!name.isEmpty()) typeInto(QStringLiteral("AddTxt_0"), name);
+        prompts.clear();
+        tool(1);
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts.last(), QStringLiteral("名前 を入力してください。"));
+        EXPECT_EQ(otukiai().SaveErrFlg, 1);
+        EXPECT_TRUE(listCodes().isEmpty());
+    }
+    // The family command asks for the name too and opens nothing.
+    prompts.clear();
+    find<QToolButton>(QStringLiteral("imgSubToolIcon_1"))->click();
+    EXPECT_EQ(prompts.value(0), QStringLiteral("名前 を入力してください。"));
+}
+
+// Deleting asks first (telling of the family), then shows the row below; deleting the last row
+// shows the new last one; deleting the only card leaves an empty list and a cleared card.
+TEST_F(CardWindowTest, DeletingMovesToTheNeighbouringCard)
+{
+    open();
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    addCard(QStringLiteral("井上"), QStringLiteral("いのうえ"));
+    page(false);  // the last card
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("井上"));
+    answers << int16_t(ms::vbNo);
+    tool(3);
+    EXPECT_EQ(prompts.last(), QStringLiteral("削除します。よろしいですか？\r\n(削除すると "
+                                             "家族の情報も失われます。)"));
+    EXPECT_EQ(listCodes().size(), 2);
+    answers << int16_t(ms::vbYes);
+    tool(3);
+    EXPECT_EQ(listCodes().size(), 1);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
+    EXPECT_EQ(cardState().ListRow, 0);
+    answers << int16_t(ms::vbYes);
+    tool(3);
+    EXPECT_TRUE(listCodes().isEmpty());
+    EXPECT_TRUE(box(QStringLiteral("AddTxt_0"))->text().isEmpty());
+    EXPECT_EQ(cardState().RecSeqCd, 0);
+    EXPECT_EQ(scalar(bookPath(), QStringLiteral("SELECT COUNT(*) AS n"),
+                     QStringLiteral("FROM 住所録家族メイン"), QStringLiteral("n"))
+                  .toInt(),
+              0);
+}
+
+// The list asks before it switches the kind: Cancel keeps the kind and the changed card.
+TEST_F(CardWindowTest, SwitchingKindsOverAChangedCardAsksFirst)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("安藤"));
+    answers << int16_t(ms::vbCancel);
+    EXPECT_EQ(w()->FncFrmUnLoad(0), 0);
+    EXPECT_EQ(prompts.last(), QStringLiteral("作成中のカードを保存しますか？"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
+    EXPECT_EQ(w()->PROSelelct(), 0);
+
+    answers << int16_t(ms::vbYes);
+    EXPECT_EQ(w()->FncFrmUnLoad(0), -1);
+    w()->PROSelelct(2);
+    EXPECT_EQ(w()->windowTitle(), QStringLiteral("rorov(おくり物 カード)"));
+    EXPECT_TRUE(cbo(QStringLiteral("cboBunruiNmO"))->isVisible());
+    EXPECT_FALSE(box(QStringLiteral("AddTxt_0"))->isVisible());
+    EXPECT_FALSE(find<QToolButton>(QStringLiteral("imgSubToolIcon_1"))->isVisible());
+    w()->PROSelelct(0);
+    EXPECT_EQ(listCodes().size(), 1);
+}
+
+// A gift: the category is required, the amounts take digits only and come back; a zero amount
+// shows an empty box.
+TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
+{
+    open(QStringLiteral("2"));
+    EXPECT_EQ(w()->windowTitle(), QStringLiteral("rorov(いただき物 カード)"));
+    typeInto(QStringLiteral("OtuTxt_0"), QStringLiteral("お菓子"));
+    tool(1);
+    EXPECT_EQ(prompts.last(), QStringLiteral("分類 を入力してください。"));
+    EXPECT_EQ(titles.last(), QStringLiteral("メッセージ"));
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+    typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
+    typeInto(QStringLiteral("OtuTxt_1"), QStringLiteral("3,0-00a"));
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3000"));
+    choose(QStringLiteral("cboReki_1"), QStringLiteral("令和"));
+    typeInto(QStringLiteral("txtNen_1"), QStringLiteral("6"));
+    typeInto(QStringLiteral("txtTuki_1"), QStringLiteral("7"));
+    typeInto(QStringLiteral("txtHi_1"), QStringLiteral("15"));
+    prompts.clear();
+    tool(1);
+    EXPECT_TRUE(prompts.isEmpty());
+    ASSERT_EQ(listCodes().size(), 1);
+    page(true);
+    EXPECT_EQ(cbo(QStringLiteral("cboBunruiNmO"))->currentText(), QStringLiteral("お中元"));
+    EXPECT_EQ(cbo(QStringLiteral("cboFromPersonNm"))->currentText(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_0"))->text(), QStringLiteral("お菓子"));
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(box(QStringLiteral("OtuTxt_3"))->text().isEmpty());
+    EXPECT_EQ(cbo(QStringLiteral("cboReki_1"))->currentText(), QStringLiteral("令和"));
+    EXPECT_EQ(box(QStringLiteral("txtNen_1"))->text(), QStringLiteral("6"));
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("Itadakim.mdb"), QStringLiteral("SELECT GiftDate"),
+               QStringLiteral("FROM いただき物メイン"), QStringLiteral("GiftDate"))
+            .toInt(),
+        20240715);
+}
+
+// The postal-code button: one hit fills the page's boxes without a dialog; no hit says so and
+// opens the empty dialog; a code typed in full-width digits that equals the hit stays.
+TEST_F(CardWindowTest, PostalCodesFillTheAddress)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("0600042"));
+    find<QPushButton>(QStringLiteral("btnZip_0"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))->toPlainText(),
+              QStringLiteral("北海道札幌市中央区大通西"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
+    EXPECT_EQ(cardState().ChgFlg, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmPostdict")) EXPECT_FALSE(top->isVisible());
+
+    // The work page gets its own address; home keeps its own.
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("９９９９９９９"));
+    find<QPushButton>(QStringLiteral("btnZip_0"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.value(0), QStringLiteral("検索結果が見つかりません"));
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    auto* keyword = dialog->findChild<QLineEdit*>(QStringLiteral("txtKeyword"));
+    keyword->setText(QStringLiteral("札幌市中央区大通"));
+    dialog->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("ListResult"));
+    ASSERT_GT(list->count(), 1);
+    prompts.clear();
+    dialog->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    EXPECT_EQ(prompts.value(0), QStringLiteral("検索結果の一覧表から選択してください。"));
+    list->setCurrentRow(0);
+    list->item(0)->setSelected(true);
+    dialog->findChild<QRadioButton*>(QStringLiteral("optZip_1"))->setChecked(true);
+    dialog->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(cls->listWindow()->isEnabled());
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text().size(), 5);  // 5 digits chosen
+    EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("大通")));
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
+}
+
+// A gift's giver picked from the address book: "<<住所録の名前>>" lists the book's people, a
+// click lists the person with the family, and the name goes into the box.
+TEST_F(CardWindowTest, AGiverComesFromTheAddressBook)
+{
+    open();
+    addCard(QStringLiteral("山田太郎"), QStringLiteral("やまだたろう"));
+    addCard(QStringLiteral("加藤一郎"), QStringLiteral("かとういちろう"));
+    switchKind(1);
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お歳暮"));
+    choose(QStringLiteral("cboFromPersonNm"), QStringLiteral("<<住所録の名前>>"));
+    QWidget* picker = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmSyurui") && top->isVisible()) picker = top;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("いただき物：誰から<<住所録の名前>>"));
+    auto* people = picker->findChild<QListWidget*>(QStringLiteral("List"));
+    ASSERT_EQ(people->count(), 2);
+    EXPECT_EQ(people->item(0)->text(), QStringLiteral("加藤一郎"));  // by reading
+    emit people->itemClicked(people->item(1));
+    auto* family = picker->findChild<QListWidget*>(QStringLiteral("List2"));
+    ASSERT_EQ(family->count(), 1);  // the person once, though a member of the own family
+    EXPECT_EQ(cbo(QStringLiteral("cboFromPersonNm"))->currentText(), QStringLiteral("山田太郎"));
+    picker->close();
+    QApplication::processEvents();
+    EXPECT_EQ(cbo(QStringLiteral("cboFromPersonNm"))->currentText(), QStringLiteral("山田太郎"));
+    tool(1);
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("Itadakim.mdb"), QStringLiteral("SELECT FromPersonNm"),
+               QStringLiteral("FROM いただき物メイン"), QStringLiteral("FromPersonNm"))
+            .toString(),
+        QStringLiteral("山田太郎"));
+}
+
+// Three gifts from one giver who has a card give one row and "1件"; the address shows on one
+// line; 住所録へ hands the card to the list after its question.
+TEST_F(CardWindowTest, GiftPartnersAreFoundOnce)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_3"), QStringLiteral("札幌市"));
+    QTest::keyClick(find<QPlainTextEdit>(QStringLiteral("AddTxt_3")), Qt::Key_Return);
+    type(find<QPlainTextEdit>(QStringLiteral("AddTxt_3")), QStringLiteral("中央区"));
+    addCard(QStringLiteral("O'Neil"), QStringLiteral("おにーる"));
+    switchKind(1);
+    for (const QString& item :
+         {QStringLiteral("茶"), QStringLiteral("菓子"), QStringLiteral("酒")}) {
+        typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お礼"));
+        typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("O'Neil"));
+        typeInto(QStringLiteral("OtuTxt_0"), item);
+        tool(1);
+    }
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お礼"));
+    typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("知らない人"));
+    tool(1);
+    ASSERT_EQ(listCodes().size(), 4);
+
+    QWidget* w2 = common::WindowRegistry::Create(QStringLiteral("frmOtuAdd"), cls->listWindow());
+    auto* search = qobject_cast<frmOtuAdd*>(w2);
+    ASSERT_NE(search, nullptr);
+    search->ProActMainTabIdx(1);
+    search->show();
+    EXPECT_EQ(search->windowTitle(), QStringLiteral("いただき物「誰から」の住所録"));
+    QList<int32_t> handed;
+    QObject::connect(search, &frmOtuAdd::OtuToAdd,
+                     [&handed](const QList<int32_t>& codes, int32_t) { handed = codes; });
+    search->NotifyOtuAddSearch(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 3);
+    auto* grid = search->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("Grid"));
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("O'Neil"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("札幌市中央区"));
+    EXPECT_EQ(search->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(),
+              QStringLiteral("1件"));
+    answers << int16_t(ms::vbYes);
+    search->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    EXPECT_EQ(prompts.last(),
+              QStringLiteral("住所録に切り替えて、検索結果を表示します。よろしいですか。"));
+    EXPECT_EQ(handed, QList<int32_t>({1}));
+    delete w2;
+}
+
+// The picture button: a new picture marks the picture digit; the same one again changes nothing;
+// クリア empties the path and marks it.
+TEST_F(CardWindowTest, ThePictureDialogMarksAChangedPicture)
+{
+    open();
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    page(true);
+    const QString picture = dataFolder() + QStringLiteral("face.png");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    common::cards::cardForms().ChooseFile = [picture](QWidget*, bool, const QString&, QString&) {
+        return picture;
+    };
+    auto runDialog = [this](const QString& button) {
+        find<QPushButton>(QStringLiteral("btnGazou_1"))->click();
+        QWidget* photo = common::cards::cardForms().Dialogs.Item(QStringLiteral("frmPhoto"));
+        ASSERT_NE(photo, nullptr);
+        photo->findChild<QPushButton*>(button)->click();
+        photo->findChild<QPushButton*>(QStringLiteral("cmdEdit_4"))->click();
+        QApplication::processEvents();
+    };
+    runDialog(QStringLiteral("cmdEdit_10"));
+    EXPECT_EQ(cardState().PhotoNm, picture);
+    EXPECT_EQ(cardState().ChgFlg, 100);
+    cardState().ChgFlg = 0;
+    runDialog(QStringLiteral("cmdEdit_10"));
+    EXPECT_EQ(cardState().ChgFlg, 0);
+    runDialog(QStringLiteral("cmdEdit_2"));
+    EXPECT_TRUE(cardState().PhotoNm.isEmpty());
+    EXPECT_EQ(cardState().ChgFlg, 100);
+}
+
+// The notices command opens the notices window over the card window, on this month.
+TEST_F(CardWindowTest, TheNoticesWindowOpens)
+{
+    open();
+    tool(10);
+    QWidget* topics = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmAddTopics") && top->isVisible()) topics = top;
+    ASSERT_NE(topics, nullptr);
+    EXPECT_EQ(topics->window(), topics);  // a window of its own, not a part of the card
+    const QDate start = QDate(1899, 12, 30).addDays(topics->property("SyokiDate").toLongLong());
+    EXPECT_EQ(start.year(), QDate::currentDate().year());
+    EXPECT_EQ(start.month(), QDate::currentDate().month());
+    topics->close();
+}
+
+// A new card shows the greyed 上書保存 and 削除 icons; printing without a card says how.
+TEST_F(CardWindowTest, NewCardsGreyTheIconsAndPrintAsksForACard)
+{
+    open();
+    EXPECT_TRUE(find<QToolButton>(QStringLiteral("imgToolIconF_2"))->isVisibleTo(w()));
+    EXPECT_FALSE(find<QToolButton>(QStringLiteral("imgToolIcon_2"))->isVisibleTo(w()));
+    tool(4);
+    EXPECT_EQ(prompts.last(), QStringLiteral("一覧表から、印刷するデータを１件選択してください。"));
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    page(true);
+    EXPECT_TRUE(find<QToolButton>(QStringLiteral("imgToolIcon_2"))->isVisibleTo(w()));
+    EXPECT_FALSE(find<QToolButton>(QStringLiteral("imgToolIconF_2"))->isVisibleTo(w()));
+}
+
+}  // namespace
+}  // namespace socialbook::test

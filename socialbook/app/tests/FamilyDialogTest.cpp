@@ -1,0 +1,155 @@
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/app/tests/CardWindowFixture.h"
+
+namespace socialbook::test {
+namespace {
+
+namespace ms = common::basModalShow;
+using common::cards::cardState;
+
+class FamilyDialogTest : public CardWindowTest
+{
+protected:
+    // Opens the family dialog from the card window's family icon.
+    QDialog* openFamily()
+    {
+        find<QToolButton>(QStringLiteral("imgSubToolIcon_1"))->click();
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmAddFamily") && top->isVisible())
+                return qobject_cast<QDialog*>(top);
+        return nullptr;
+    }
+    template <class T>
+    T* in(QWidget* dialog, const QString& name)
+    {
+        T* c = dialog->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    void typeIn(QWidget* dialog, const QString& name, const QString& text)
+    {
+        if (auto* e = dialog->findChild<QLineEdit*>(name)) {
+            e->selectAll();
+            type(e, text);
+        } else if (auto* c = dialog->findChild<QComboBox*>(name)) {
+            c->lineEdit()->selectAll();
+            type(c->lineEdit(), text);
+        } else {
+            ADD_FAILURE() << name.toStdString();
+        }
+    }
+    int count(const QString& table, const QString& where = QString()) const
+    {
+        return scalar(bookPath(), QStringLiteral("SELECT COUNT(*) AS n"),
+                      QStringLiteral("FROM ") + table +
+                          (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                      QStringLiteral("n"))
+            .toInt();
+    }
+};
+
+// A card not stored yet: the dialog offers the card's own person with the birthday; the first
+// member added stores the card with it, and the list shows the card.
+TEST_F(FamilyDialogTest, TheFirstMemberStoresTheCardWithIt)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    typeInto(QStringLiteral("AddTxt_1"), QStringLiteral("やまだたろう"));
+    choose(QStringLiteral("cboReki_0"), QStringLiteral("平成"));
+    typeInto(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(in<QLineEdit>(d, QStringLiteral("txtPersonNm"))->text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboZokugara"))->currentText(),
+              QStringLiteral("本人"));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboGyouji_0"))->currentText(),
+              QStringLiteral("誕生日"));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboReki_0"))->currentText(), QStringLiteral("平成"));
+    EXPECT_EQ(in<QLineEdit>(d, QStringLiteral("txtNen_0"))->text(), QStringLiteral("15"));
+    EXPECT_EQ(ms::FncGetModalFlg(), 1);
+    EXPECT_FALSE(cls->listWindow()->isEnabled());
+
+    // Two rows of one name are refused.
+    typeIn(d, QStringLiteral("cboGyouji_1"), QStringLiteral("誕生日"));
+    in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("誕生日 が２つあります。"));
+    EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 0);
+
+    in<QComboBox>(d, QStringLiteral("cboGyouji_1"))->setEditText(QString());
+    in<QCheckBox>(d, QStringLiteral("chk_0"))->click();
+    in<QCheckBox>(d, QStringLiteral("chk_1"))->click();
+    prompts.clear();
+    in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("住所録メイン")), 1);
+    EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("住所録家族行事"), QStringLiteral("GyoujiCd=1 AND HyoujiFlg='1'")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("住所録家族行事"), QStringLiteral("GyoujiCd=4 AND HyoujiFlg='2'")), 1);
+    EXPECT_EQ(
+        scalar(bookPath(), QStringLiteral("SELECT GyoujiNen"),
+               QStringLiteral("FROM 住所録家族行事 WHERE GyoujiCd=1"), QStringLiteral("GyoujiNen"))
+            .toInt(),
+        2003);
+    EXPECT_EQ(cardState().StoredFlg, 1);
+    EXPECT_EQ(listCodes(), QList<int32_t>({1}));
+    EXPECT_EQ(in<QListWidget>(d, QStringLiteral("LIST"))->count(), 1);
+
+    // A second member; 削除 asks first, and No keeps it.
+    typeIn(d, QStringLiteral("txtPersonNm"), QStringLiteral("山田花子"));
+    typeIn(d, QStringLiteral("cboZokugara"), QStringLiteral("妻"));
+    in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+    auto* list = in<QListWidget>(d, QStringLiteral("LIST"));
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->item(1));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboZokugara"))->currentText(), QStringLiteral("妻"));
+    answers << int16_t(ms::vbNo);
+    in<QPushButton>(d, QStringLiteral("cmdDel"))->click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("削除します。よろしいですか？"));
+    EXPECT_EQ(list->count(), 2);
+    answers << int16_t(ms::vbYes);
+    in<QPushButton>(d, QStringLiteral("cmdDel"))->click();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 1);
+
+    // The first member shows back with both birthday boxes and its era date.
+    emit list->itemClicked(list->item(0));
+    EXPECT_TRUE(in<QCheckBox>(d, QStringLiteral("chk_0"))->isChecked());
+    EXPECT_TRUE(in<QCheckBox>(d, QStringLiteral("chk_1"))->isChecked());
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboReki_0"))->currentText(), QStringLiteral("平成"));
+    EXPECT_EQ(in<QLineEdit>(d, QStringLiteral("txtNen_0"))->text(), QStringLiteral("15"));
+    in<QPushButton>(d, QStringLiteral("cmdClose"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(ms::FncGetModalFlg(), 0);
+    EXPECT_TRUE(cls->listWindow()->isEnabled());
+}
+
+// Closing over an offered person asks first; No stores nothing, Cancel keeps the dialog.
+TEST_F(FamilyDialogTest, ClosingAsksAboutTheEntry)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("安藤"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    answers << int16_t(ms::vbCancel);
+    d->close();
+    EXPECT_EQ(prompts.last(), QStringLiteral("保存しますか？"));
+    EXPECT_TRUE(d->isVisible());
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 0);
+    EXPECT_EQ(count(QStringLiteral("住所録メイン")), 0);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
+}
+
+}  // namespace
+}  // namespace socialbook::test
