@@ -10,10 +10,6 @@
 
 namespace infopanel {
 
-namespace {
-QColor fromVbColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-}  // namespace
-
 FramePart::FramePart(const QString& name, const QString& caption, QWidget* parent)
     : PanelPart(parent), m_caption(caption)
 {

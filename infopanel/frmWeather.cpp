@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "infopanel/IconBar.h"
+#include "infopanel/modCommon.h"
 #include "platform/text/Cp932.h"
 
 namespace infopanel {
@@ -43,7 +44,7 @@ frmWeather::frmWeather(const IconBar* top, int32_t backColor, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       m_top(top),
-      m_back(QColor(backColor & 0xFF, (backColor >> 8) & 0xFF, (backColor >> 16) & 0xFF))
+      m_back(modCommon::vb_color(backColor))
 {
     setObjectName(QStringLiteral("frmWeather"));
     setWindowTitle(QString::fromUtf8("お天気情報"));

@@ -147,6 +147,27 @@ QString fit_to_bytes(QString& text, int n)
     return out;
 }
 
+QString fit_trimmed(const QString& text, int bytes)
+{
+    QString t = text;
+    QString cut = fit_to_bytes(t, bytes);
+    while (cut.endsWith(u' ')) cut.chop(1);
+    return cut;
+}
+
+QString full_width_digits(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out)
+        if (ch >= u'0' && ch <= u'9') ch = QChar(ch.unicode() - u'0' + 0xFF10);
+    return out;
+}
+
+QColor vb_color(int32_t color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
 QStringList split_command_line(const QString& line, int maxWords)
 {
     QStringList words{QString()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -45,6 +46,12 @@ int get_color_depth();
 // The text made exactly `bytes` CP932 bytes long: filled with blanks, or cut without splitting
 // a double-byte character (a character that would overrun by one byte becomes a blank).
 QString fit_to_bytes(QString& text, int bytes);
+// The text cut to at most `bytes` CP932 bytes, without trailing blanks.
+QString fit_trimmed(const QString& text, int bytes);
+// The text with its digits 0-9 written full width (１２月).
+QString full_width_digits(const QString& text);
+// A stored colour (red in the low byte, blue in the third) as a QColor.
+QColor vb_color(int32_t color);
 
 // Words of a command line: blanks and tabs separate, double quotes group (and always end the
 // current word), at most maxWords words. Index 0 of the result is empty; words are 1..n.

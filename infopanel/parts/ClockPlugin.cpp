@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "infopanel/modCommon.h"
 #include "infopanel/parts/SNTPControl.h"
 #include "platform/clockset/ClockSet.h"
 #include "platform/ui/Twips.h"
@@ -18,12 +19,10 @@ namespace infopanel {
 
 namespace {
 
-QColor clockColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 void colourLabel(QLabel* l, int32_t color)
 {
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, clockColour(color));
+    pal.setColor(QPalette::WindowText, modCommon::vb_color(color));
     l->setPalette(pal);
 }
 
@@ -188,7 +187,7 @@ void ClockPlugin::refreshDisplay(const QDateTime& now)
     for (QLabel* l : m_labels) l->adjustSize();
     const int month = now.date().month();
     m_surface = QPixmap(size().isEmpty() ? QSize(1, 1) : size());
-    m_surface.fill(clockColour(m_backColor));
+    m_surface.fill(modCommon::vb_color(m_backColor));
     {
         QPainter p(&m_surface);
         if (!m_background.isNull()) p.drawPixmap(0, 0, m_background);
@@ -216,7 +215,7 @@ void ClockPlugin::paintEvent(QPaintEvent*)
     if (!m_surface.isNull())
         p.drawPixmap(0, 0, m_surface);
     else
-        p.fillRect(rect(), clockColour(m_backColor));
+        p.fillRect(rect(), modCommon::vb_color(m_backColor));
 }
 
 bool ClockPlugin::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "infopanel/modCommon.h"
 #include "platform/ini/Profile.h"
 
 namespace infopanel::InfoNotices {
@@ -9,14 +10,6 @@ namespace infopanel::InfoNotices {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString fullWidth(const QString& s)
-{
-    QString out = s;
-    for (QChar& c : out)
-        if (c >= u'0' && c <= u'9') c = QChar(c.unicode() - u'0' + 0xFF10);
-    return out;
-}
 
 int countOf(const QString& file, const QString& section, const QString& key)
 {
@@ -69,8 +62,8 @@ QString notices_text(const QString& panelFolder, const QDate& today)
                                 QString::fromUtf8("の収集日です"));
         count += append_use_by_foods(block, pullDate, section);
         if (count > 0) {
-            const QString heading =
-                fullWidth(QString::fromUtf8("%1月%2日は．．．").arg(d.month()).arg(d.day()));
+            const QString heading = modCommon::full_width_digits(
+                QString::fromUtf8("%1月%2日は．．．").arg(d.month()).arg(d.day()));
             if (i == 0)
                 text = QString::fromUtf8("今日") + heading + kCrLf;
             else if (i == 1)

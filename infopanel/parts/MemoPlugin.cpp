@@ -23,21 +23,6 @@ using namespace common::basModalShow;
 
 namespace {
 
-QString fullWidthDigits(int n)
-{
-    QString s = QString::number(n);
-    for (QChar& c : s) c = QChar(c.unicode() - u'0' + 0xFF10);
-    return s;
-}
-
-QString fitLine(const QString& text, int bytes)
-{
-    QString t = text;
-    QString line = modCommon::fit_to_bytes(t, bytes);
-    while (line.endsWith(u' ')) line.chop(1);
-    return line;
-}
-
 }  // namespace
 
 MemoPlugin::MemoPlugin(QWidget* parent) : PanelPart(parent)
@@ -150,9 +135,9 @@ void MemoPlugin::draw_memo(int i)
     text.remove(QStringLiteral("\r\n"));
     QString line1, line2;
     if (m_lineLength > 0) {
-        line1 = fitLine(text, m_lineLength);
+        line1 = modCommon::fit_trimmed(text, m_lineLength);
         const QString rest = text.mid(line1.size()).trimmed();
-        line2 = fitLine(rest, m_lineLength);
+        line2 = modCommon::fit_trimmed(rest, m_lineLength);
     }
     m_pictures[size_t(i)] = picture;
     {
@@ -333,7 +318,9 @@ bool MemoPlugin::memo_edit_dialog_load()
                       QString::fromUtf8("」が読み込めません"));
             return false;
         }
-        d->imgcboColors->addItem(QIcon(sample), QString::fromUtf8("色") + fullWidthDigits(k + 1));
+        d->imgcboColors->addItem(
+            QIcon(sample),
+            QString::fromUtf8("色") + modCommon::full_width_digits(QString::number(k + 1)));
     }
     d->imgcboColors->setCurrentIndex(m.color >= 0 && m.color < d->imgcboColors->count() ? m.color
                                                                                         : 0);

@@ -22,14 +22,6 @@ int32_t addRow(common::clsDBIO& db, int i)
     return int32_t(db.GetRcMax(kTable, QStringLiteral("id"), QString()).toLongLong());
 }
 
-QString storedText(const QString& text)
-{
-    QString cut = text;
-    cut = modCommon::fit_to_bytes(cut, 200);
-    while (cut.endsWith(u' ')) cut.chop(1);
-    return cut;
-}
-
 }  // namespace
 
 bool load_all_memos(common::clsDBIO& db, std::vector<MemoRecord>& slots)
@@ -85,7 +77,7 @@ bool save_memo(common::clsDBIO& db, std::vector<MemoRecord>& slots, int i)
     if (count == 0) id = addRow(db, i);
     QList<common::SqlAssignment> set;
     if (m.hasdate) set << common::SqlAssignment{QStringLiteral("[date]"), m.date.startOfDay()};
-    set << common::SqlAssignment{QStringLiteral("[text]"), storedText(m.text)}
+    set << common::SqlAssignment{QStringLiteral("[text]"), modCommon::fit_trimmed(m.text, 200)}
         << common::SqlAssignment{QStringLiteral("hasdate"), m.hasdate}
         << common::SqlAssignment{QStringLiteral("color"), m.color}
         << common::SqlAssignment{QStringLiteral("disporder"), i}

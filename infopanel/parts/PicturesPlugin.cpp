@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kPeriodMs = 30000;
 
-QColor albumColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QString fullWidthNumber(int n)
-{
-    QString s = QString::number(n);
-    for (QChar& c : s) c = QChar(c.unicode() - u'0' + 0xFF10);
-    return s;
-}
-
 }  // namespace
 
 PicturesPlugin::PicturesPlugin(QWidget* parent) : PanelPart(parent)
@@ -92,7 +83,7 @@ bool PicturesPlugin::PLUGIN_set_skin(const PanelSkinType& skin)
 {
     if (!m_db) return false;
     m_skin = skin;
-    const QColor colour = albumColour(skin.pictures_lngLabel_color);
+    const QColor colour = modCommon::vb_color(skin.pictures_lngLabel_color);
     for (QLabel* l : {m_lblTitle, m_lblIndex}) {
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, colour);
@@ -297,7 +288,8 @@ bool PicturesPlugin::limitReached()
 {
     if (count() < PicturesStore::kMaxPictures) return false;
     FncMsgBox(
-        QString::fromUtf8("登録できる画像は") + fullWidthNumber(PicturesStore::kMaxPictures) +
+        QString::fromUtf8("登録できる画像は") +
+        modCommon::full_width_digits(QString::number(PicturesStore::kMaxPictures)) +
         QString::fromUtf8("枚までです。\r\n不要な写真を削除してからもう一度やり直してください。"));
     return true;
 }
@@ -339,8 +331,10 @@ void PicturesPlugin::edit_title()
     if (count() <= 0 || m_current < 0 || m_current >= count()) return;
     m_titleEdit = true;
     const int limit = m_skin.pictures_lngLabel_max_length;
-    const QString prompt = QString::fromUtf8("タイトルを、全角") + fullWidthNumber(limit / 2) +
-                           QString::fromUtf8("文字（半角") + fullWidthNumber(limit) +
+    const QString prompt = QString::fromUtf8("タイトルを、全角") +
+                           modCommon::full_width_digits(QString::number(limit / 2)) +
+                           QString::fromUtf8("文字（半角") +
+                           modCommon::full_width_digits(QString::number(limit)) +
                            QString::fromUtf8(
                                "文字）以内で記入してください。"
                                "これを超えた文字は切り取られます。");

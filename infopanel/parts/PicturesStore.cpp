@@ -96,9 +96,7 @@ bool delete_data(common::clsDBIO& db, const QString& folder, const PictureEntryT
 
 bool update_title(common::clsDBIO& db, const PictureEntryType& entry, const QString& title)
 {
-    QString t = title;
-    t = modCommon::fit_to_bytes(t, 50);
-    while (t.endsWith(u' ')) t.chop(1);
+    QString t = modCommon::fit_trimmed(title, 50);
     if (t.isEmpty()) t = QStringLiteral(" ");
     if (db.GetRcCount(kTable, QStringLiteral("id=%1").arg(entry.id)) <= 0) return false;
     return db.FncUpdateBound(

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "infopanel/modCommon.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/parts/PartSound.h"
 #include "platform/ui/Twips.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr double kRadiansPerSecond = 0.0017453292519444446;
 constexpr double kHalfAngle = 0.2;
-
-QColor timerColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -157,11 +156,10 @@ void TimerPlugin::drawDial(int frame)
     };
     m_hand = QPolygon({at(m_r2, a), at(m_r1, a - kHalfAngle), at(m_r1, a + kHalfAngle)});
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(timerColour(m_handColor));
-    p.setBrush(timerColour(m_handColor));
+    p.setPen(modCommon::vb_color(m_handColor));
+    p.setBrush(modCommon::vb_color(m_handColor));
     p.drawPolygon(m_hand);
     p.end();
-    m_dialPicture = picture;
     static_cast<QLabel*>(m_dial)->setPixmap(picture);
 }
 
@@ -170,8 +168,8 @@ void TimerPlugin::drawButton()
     const int w = m_buttonBox.width();
     const int h = m_buttonBox.height();
     if (w <= 0 || h <= 0 || m_buttonStrip.isNull()) return;
-    m_buttonPicture = m_buttonStrip.copy(m_buttonColumn * w, m_buttonRow * h, w, h);
-    static_cast<QLabel*>(m_button)->setPixmap(m_buttonPicture);
+    static_cast<QLabel*>(m_button)->setPixmap(
+        m_buttonStrip.copy(m_buttonColumn * w, m_buttonRow * h, w, h));
 }
 
 void TimerPlugin::refreshDisplay()

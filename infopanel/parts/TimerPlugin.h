@@ -115,8 +115,6 @@ private:
     QPixmap m_background;
     QPixmap m_dialStrip;
     QPixmap m_buttonStrip;
-    QPixmap m_dialPicture;
-    QPixmap m_buttonPicture;
     QWidget* m_dial = nullptr;
     QWidget* m_button = nullptr;
     std::array<QLineEdit*, 2> m_boxes{};

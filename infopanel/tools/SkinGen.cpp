@@ -526,6 +526,33 @@ QImage strip(int cols, int rows, int w, int h)
     return img;
 }
 
+// A 16-bit mono PCM wave file of the samples.
+bool writeWave(const QString& file, const QByteArray& pcm, int rate)
+{
+    QByteArray wav("RIFF");
+    const auto u32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF));
+    };
+    const auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xFF));
+        wav.append(char(v >> 8));
+    };
+    u32(quint32(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(quint32(rate));
+    u32(quint32(rate * 2));
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(pcm.size()));
+    wav.append(pcm);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
 // The start sound: a short two-note chime, 16-bit mono PCM.
 bool writeChime(const QString& file)
 {
@@ -542,29 +569,7 @@ bool writeChime(const QString& file)
             pcm.append(char((v >> 8) & 0xFF));
         }
     }
-    QByteArray wav;
-    const auto u32 = [&](quint32 v) {
-        for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF));
-    };
-    const auto u16 = [&](quint16 v) {
-        wav.append(char(v & 0xFF));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(quint32(36 + pcm.size()));
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(quint32(pcm.size()));
-    wav.append(pcm);
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+    return writeWave(file, pcm, rate);
 }
 
 // The kitchen timer's sounds: short beeps (frequency, seconds; 0 Hz is a pause), 16-bit mono PCM.
@@ -584,28 +589,7 @@ bool writeBeeps(const QString& file, const std::vector<std::pair<double, double>
             pcm.append(char((v >> 8) & 0xFF));
         }
     }
-    QByteArray wav("RIFF");
-    const auto u32 = [&](quint32 v) {
-        for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF));
-    };
-    const auto u16 = [&](quint16 v) {
-        wav.append(char(v & 0xFF));
-        wav.append(char(v >> 8));
-    };
-    u32(quint32(36 + pcm.size()));
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(quint32(pcm.size()));
-    wav.append(pcm);
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+    return writeWave(file, pcm, rate);
 }
 
 bool writeStrips(const QString& dir, int size)
