@@ -1,5 +1,11 @@
 #include "platform/testing/BusClient.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "platform/automation/BusNames.h"
 
 namespace platform::testing {
@@ -9,6 +15,21 @@ bool shareTestEnvironmentWithBus()
     return automation::updateActivationEnvironment(
         {QStringLiteral("LUMORA6_CONFIG_DIR"), QStringLiteral("XDG_CONFIG_HOME"),
          QStringLiteral("XDG_DATA_HOME"), QStringLiteral("QT_QPA_PLATFORM")});
+}
+
+bool waitUntilNotServing(const QString& app, int ms)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return true;
+    const QString name = automation::busName(app);
+    QElapsedTimer t;
+    t.start();
+    while (bus.interface()->isServiceRegistered(name).value()) {
+        if (t.elapsed() >= ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 std::unique_ptr<automation::ClassProxy> openRecordingProxy(const QString& app, const QString& cls,

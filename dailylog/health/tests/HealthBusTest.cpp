@@ -30,6 +30,8 @@ protected:
     {
         NikkaTest::SetUp();
         ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
+        // The stand-in read the data root of the test that started it.
+        ASSERT_TRUE(platform::testing::waitUntilNotServing(QStringLiteral("healthryoritest")));
         SubRegisterProgramWindows();
         m_family = {{4, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
     }
