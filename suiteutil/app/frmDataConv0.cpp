@@ -97,11 +97,15 @@ void frmDataConv0::SubCvtStartBK(const QString& pOldInstallPath, const QString& 
     m_unloaded = false;
     m_success = false;
     resetState();
-    m_oldInstallPath = pOldInstallPath;
+    // The backup window may hand the unpacked folder without its closing separator: the
+    // older files are looked up by appending their names.
+    QString folder = pOldInstallPath;
+    if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
+    m_oldInstallPath = folder;
     m_version = pOldVersion;
     m_command = pCommand;
     m_kinouNo = pKinouNo;
-    s.OldOrbPath = s.OldKakeiPath = s.OldRyoriPath = s.OldLifePath = s.OldComPath = pOldInstallPath;
+    s.OldOrbPath = s.OldKakeiPath = s.OldRyoriPath = s.OldLifePath = s.OldComPath = folder;
     chooseTargets();
     TakeOverFamily::SubReadPersons(s.Targets, m_version);
     TakeOverFamily::SubLoadAndRelink(s.Targets, true);

@@ -33,7 +33,7 @@ public:
     void SubCvtStart(uint8_t pCvtType) override;
     // The road of an older backup: the older folder holds every application's files.
     void SubCvtStartBK(const QString& pOldInstallPath, const QString& pOldVersion, uint8_t pKinouNo,
-                       const QString& pCommand);
+                       const QString& pCommand) override;
 
     // The step windows while they are loaded (tests read them).
     frmDataConv22* versionStep() const { return m_step22; }

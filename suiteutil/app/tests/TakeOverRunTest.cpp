@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -30,10 +31,12 @@
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "suiteutil/app/TakeOverDriver.h"
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/app/frmCvtQuill.h"
 #include "suiteutil/app/tests/StandInApps.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basDefDatCopy.h"
 #include "suiteutil/data/tests/OldFixtures.h"
 #include "suiteutil/data/tests/UtilityTestFiles.h"
 #include "suiteutil/program/UtilityProgram.h"
@@ -397,6 +400,195 @@ TEST_F(TakeOverRun, FromTheMenuOneApplicationIsTakenOverUnderTheNextAddressBook)
     // The menu may start another take-over.
     EXPECT_FALSE(cls.menuWindow()->takeOverHeld());
     cls.menuWindow()->close();
+}
+
+// The restore of an older version's backup: the backup window unpacks a backup into one folder
+// and hands it to the driver it creates by form name; every application's files lie side by
+// side there, and the chosen application is asked to restore through BackUpShow.
+class BackupRoad : public TakeOverRun
+{
+protected:
+    void SetUp() override
+    {
+        TakeOverRun::SetUp();
+        if (HasFatalFailure()) return;
+        utility().AppBusPrefix = QString::fromLatin1(kPrefix);
+        m_cls = std::make_unique<clsUtility>();
+        m_cls->MainShow();
+        ASSERT_NE(m_cls->menuWindow(), nullptr);
+        QString failed;
+        ASSERT_TRUE(basDefDatCopy::FncDefDatCopy(&failed)) << failed.toStdString();
+        // The family as the current suite knows it: the father and the mother.
+        QFile::remove(m_root + "com/Family.mdb");
+        testfiles::makeDb(
+            m_root + "com/Family.mdb",
+            {"CREATE TABLE 家族名 (FamilyNm TEXT(40))",
+             "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+             "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+             "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+             "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+             "CREATE TABLE 家族シール (SealCd SHORT, SealNm TEXT(64))",
+             "INSERT INTO 家族メンバー VALUES(1, '父', 0, 19600505, 2, 0, 1, 0, '', 0, '', 0, '', "
+             "0, '')",
+             "INSERT INTO 家族メンバー VALUES(2, '母', 0, 19650310, 1, 0, 2, 0, '', 0, '', 0, '', "
+             "0, '')"});
+        // The unpacked backup: one folder, no closing separator as the window hands it.
+        m_backup = m_home + "unpacked";
+        ASSERT_TRUE(QDir().mkpath(m_backup));
+        for (const char* f : {"orb/SyuruiNa.dat", "orb/Nikki.dat", "com/Kojin.dat",
+                              "ryori/Kijun5.dat", "kakeibo/Kankyou.dat", "PullDate.txt"})
+            ASSERT_TRUE(
+                QFile::copy(m_old + f, m_backup + "/" + QFileInfo(QString::fromUtf8(f)).fileName()))
+                << f;
+        boxes.clear();
+    }
+    void TearDown() override
+    {
+        if (m_cls && m_cls->menuWindow()) m_cls->menuWindow()->close();
+        m_cls.reset();
+        TakeOverRun::TearDown();
+    }
+    // Starts the road as the backup window does and answers every ConvertEnd it heard.
+    QList<bool> restore(const QString& version, uint8_t kinou, const QString& command)
+    {
+        QList<bool> ends;
+        TakeOverDriver* driver =
+            common::WindowRegistry::CreateAs<TakeOverDriver>(QStringLiteral("frmDataConv0"));
+        EXPECT_NE(driver, nullptr);
+        if (!driver) return ends;
+        QPointer<TakeOverDriver> held = driver;
+        bool unloaded = false;
+        QObject::connect(driver, &TakeOverDriver::ConvertEnd, [&ends](bool ok) { ends << ok; });
+        QObject::connect(driver, &TakeOverDriver::UnloadForm, [&unloaded] { unloaded = true; });
+        driver->SubCvtStartBK(m_backup, version, kinou, command);
+        EXPECT_TRUE(unloaded);
+        delete held.data();
+        return ends;
+    }
+    // Types the grandfather's birth date, which no older file knew, and goes on.
+    static void completeDetails(QWidget* w)
+    {
+        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+        for (int r = 1; r < g->Rows(); ++r) {
+            if (g->TextMatrix(r, 1) != "祖父" || !g->TextMatrix(r, 2).isEmpty()) continue;
+            typeCell(g, r, 2, "1935");
+            typeCell(g, r, 3, "4");
+            typeCell(g, r, 4, "1");
+        }
+        click(w, "cmdNavi_1");
+    }
+    std::unique_ptr<clsUtility> m_cls;
+    QString m_backup;
+};
+
+TEST_F(BackupRoad, TheDailyLogIsRestoredAfterTheDetailsStepWithoutAStartQuestion)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-backup-nikka/");
+    bool backShown = true;
+    QStringList detailRows;
+    user.hands["frmDataConv6"] = [&](QWidget* w) {
+        backShown = w->findChild<QAbstractButton*>("cmdNavi_0")->isVisible();
+        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->RowHidden(r)) detailRows << g->TextMatrix(r, 1);
+        completeDetails(w);
+    };
+    const QString command = m_backup + ",5,nikka5.lzh";
+    const QList<bool> ends = restore("5", 1, command);
+
+    EXPECT_EQ(user.seen, QStringList({"frmDataConv6"}));
+    EXPECT_FALSE(backShown);
+    // The members of the registry come first; the older kinds nobody has are added.
+    EXPECT_EQ(detailRows, QStringList({"父", "母", "祖父"}));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(calls, QStringList({"clsNikka:backup:" + command}));
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.contains(false));
+    EXPECT_EQ(members(), QStringList({"1:1:父:2:19600505:父:", "2:2:母:1:19650310:母:",
+                                      "3:3:祖父:2:19350401:祖父:"}));
+    // Only the common folder is mirrored for the daily log.
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/orb"));
+}
+
+TEST_F(BackupRoad, TheRecipeBookOfTheSixthVersionGoesThroughTheMatchingStep)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-backup-ryori/");
+    QStringList offered;
+    bool backShown = true;
+    user.hands["frmDataConv5"] = [&](QWidget* w) {
+        backShown = w->findChild<QAbstractButton*>("cmdNavi_0")->isVisible();
+        auto* list = w->findChild<QListWidget*>("lstName");
+        for (int i = 0; i < list->count(); ++i) offered << list->item(i)->text();
+        click(w, "cmdNavi_1");
+    };
+    user.hands["frmDataConv6"] = [](QWidget* w) { completeDetails(w); };
+    const QString command = m_backup + ",6,ryori.lzh";
+    const QList<bool> ends = restore("6", 4, command);
+
+    EXPECT_EQ(user.seen, QStringList({"frmDataConv5", "frmDataConv6"}));
+    EXPECT_FALSE(backShown);
+    EXPECT_EQ(offered, QStringList({"花子"}));
+    EXPECT_EQ(calls, QStringList({"clsRyori:backup:" + command}));
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.contains(false));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/ryori"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    // A restore of the recipe book leaves the panel's use-by list alone.
+    EXPECT_FALSE(QFileInfo::exists(m_root + "Panel/PullDate.txt"));
+}
+
+struct LedgerRestoreCase
+{
+    const char* name;
+    const char* version;
+    bool succeed;
+    bool pullDateRewritten;
+};
+
+class BackupRoadLedger : public BackupRoad, public ::testing::WithParamInterface<LedgerRestoreCase>
+{
+};
+
+TEST_P(BackupRoadLedger, TheLedgerIsRestoredWithoutAStepAndTheResultDecidesTheMirror)
+{
+    const LedgerRestoreCase& c = GetParam();
+    m_apps[3]->succeed = c.succeed;  // the ledger
+    User user(platform::testing::artifactFolder() + "suiteutil-backup-ledger-" + c.name + "/");
+    const QString command = m_backup + "," + c.version + ",kakei.lzh";
+    const QList<bool> ends = restore(QString::fromLatin1(c.version), 3, command);
+
+    EXPECT_TRUE(user.seen.isEmpty()) << user.seen.join('|').toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(calls, QStringList({"clsKakeibo:backup:" + command}));
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_EQ(ends.last(), c.succeed);
+    EXPECT_EQ(ends.contains(!c.succeed), false);
+    EXPECT_EQ(QFileInfo::exists(m_root + "backup/kakeibo"), c.succeed);
+    EXPECT_EQ(platform::ini::getString(m_root + "Panel/PullDate.txt", "家計簿名", "家計簿名"),
+              c.pullDateRewritten ? "わが家" : "");
+    // The registry keeps its members whatever the ledger answered.
+    EXPECT_EQ(members().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, BackupRoadLedger,
+                         ::testing::Values(LedgerRestoreCase{"sixth", "6", true, true},
+                                           LedgerRestoreCase{"fourth", "4", true, false},
+                                           LedgerRestoreCase{"failed", "5", false, true}),
+                         [](const ::testing::TestParamInfo<LedgerRestoreCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+TEST_F(BackupRoad, CancelInTheDetailsStepRestoresNothing)
+{
+    User user(platform::testing::artifactFolder() + "suiteutil-backup-cancel/");
+    user.hands["frmDataConv6"] = [](QWidget* w) { click(w, "cmdNavi_2"); };
+    const QList<bool> ends = restore("5", 1, m_backup + ",5,nikka5.lzh");
+    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.contains(true));
+    EXPECT_EQ(members().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(m_root + "backup/com"));
 }
 
 // The import of the postcard product's address files, through the same stand-in of the social
