@@ -108,8 +108,7 @@ bool ComFamily::FamilyEdit(QWidget* parent, int16_t mode)
         flag = editor(parent, m_comFolder, mode) ? 1 : 0;
     } else {
         frmFamily window(m_comFolder,
-                         m_orbFolder.isEmpty() ? FncOrbFolderBeside(m_comFolder) : m_orbFolder,
-                         parent);
+                         m_orbFolder.isEmpty() ? FncOrbFolderOf(m_comFolder) : m_orbFolder, parent);
         window.exec();
         flag = window.changeFlag();
     }

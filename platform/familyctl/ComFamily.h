@@ -41,7 +41,7 @@ public:
     void setComFolder(const QString& folder) { m_comFolder = folder; }
     QString comFolder() const { return m_comFolder; }
     // The organizer folder, where a new member's diary and health settings go; without one,
-    // the folder "orb/" beside the common folder.
+    // the organizer folder "DirName.ini" names beside the common folder.
     void setOrbFolder(const QString& folder) { m_orbFolder = folder; }
 
     // Shows the registration window modally over parent; at its end RegistrationEnd tells

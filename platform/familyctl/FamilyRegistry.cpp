@@ -15,7 +15,9 @@ namespace {
 const QString kRegistry = QStringLiteral("Family.mdb");
 const QString kTemplate = QStringLiteral("Def/Comdef/Family.mdb");
 
-QString installFolder()
+}  // namespace
+
+QString FncInstallFolder()
 {
     QString path;
     registry::getString(registry::Root::LocalMachine, registry::kSuiteKey, QStringLiteral("Path"),
@@ -24,15 +26,13 @@ QString installFolder()
     return path.isEmpty() ? QString() : paths::withSlash(paths::fromWindows(path));
 }
 
-}  // namespace
-
 QString FncRegistryTemplate(const QString& comFolder)
 {
     QString folder = paths::fromWindows(comFolder);
     while (folder.endsWith(u'/')) folder.chop(1);
     QStringList candidates;
     if (!folder.isEmpty()) candidates << QFileInfo(folder).path() + u'/' + kTemplate;
-    const QString install = installFolder();
+    const QString install = FncInstallFolder();
     if (!install.isEmpty()) candidates << install + kTemplate;
     for (const QString& c : candidates) {
         if (paths::fileExists(c)) return paths::resolve(c);

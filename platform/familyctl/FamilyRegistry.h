@@ -8,6 +8,10 @@
 // template tree, the one of the install folder, before it opens the file.
 namespace platform::familyctl {
 
+// The install folder (the registry store's `Path`, else $LUMORA6_INSTALL_DIR), ending with "/";
+// empty when neither names one.
+QString FncInstallFolder();
+
 // Where the template is looked for: the data root's "Def/Comdef/Family.mdb", then the install
 // folder's (the registry store's `Path`, else $LUMORA6_INSTALL_DIR). Empty when neither exists.
 QString FncRegistryTemplate(const QString& comFolder);

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QVariantList>
 
+#include "platform/familyctl/FamilyRegistry.h"
+#include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
+#include "platform/vb/Vb.h"
 
 namespace platform::familyctl {
 namespace {
@@ -68,6 +71,20 @@ QString FncOrbFolderBeside(const QString& comFolder)
     while (com.endsWith(u'/')) com.chop(1);
     const int cut = com.lastIndexOf(u'/');
     return (cut < 0 ? QString() : com.left(cut + 1)) + QStringLiteral("orb/");
+}
+
+QString FncOrbFolderOf(const QString& comFolder)
+{
+    const QString beside = FncOrbFolderBeside(comFolder);
+    const QString root = beside.left(beside.size() - int(QStringLiteral("orb/").size()));
+    const QString install = FncInstallFolder();
+    if (install.isEmpty()) return beside;
+    QString name = paths::fromWindows(
+        vb::Trim(ini::getString(install + QStringLiteral("DirName.ini"), QStringLiteral("DirName"),
+                                QStringLiteral("orbPath"), QStringLiteral("orb"), 256)));
+    if (name.isEmpty()) return beside;
+    if (!name.endsWith(u'/')) name += u'/';
+    return root + name;
 }
 
 }  // namespace platform::familyctl

@@ -18,5 +18,9 @@ int16_t FncAddKenkouSet(const QString& orbFolder, int32_t kazokuCd);
 
 // The organizer folder beside a common folder of a data root (its parent + "orb/").
 QString FncOrbFolderBeside(const QString& comFolder);
+// The organizer folder of the data root that holds comFolder: its parent + the organizer
+// folder's name of "DirName.ini" in the install folder (section "DirName", key "orbPath",
+// default "orb"), as every application names it.
+QString FncOrbFolderOf(const QString& comFolder);
 
 }  // namespace platform::familyctl

@@ -17,6 +17,7 @@
 #include "platform/familyctl/ComFamily.h"
 #include "platform/familyctl/FamilySettings.h"
 #include "platform/familyctl/FamilyStore.h"
+#include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 
@@ -176,6 +177,34 @@ TEST_F(FamilyWindow, AMemberAddedWithAnEraDateSexAndPictureGetsTheDailyLogsSetti
     EXPECT_TRUE(QFileInfo(root + "orb/Kenk1001").isDir());
 }
 
+TEST_F(FamilyWindow, ANewMembersSettingsGoToTheOrganizerFolderTheInstallNames)
+{
+    // An installation whose organizer data live in "seiri\" rather than "orb\".
+    const QString install = platform::testing::makeTempFolder("family-install");
+    ASSERT_TRUE(ini::writeString(install + "DirName.ini", "DirName", "orbPath", " seiri\\ "));
+    const QByteArray savedInstall = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
+    ASSERT_TRUE(QDir(root).rename("orb", "seiri"));
+    whenShown("frmFamily", [](QWidget* w) {
+        whenShown("frmFamilyMember", [](QWidget* m) {
+            type(m, "txtKazokuNm", "一郎");
+            click(m, "cmdOK");
+        });
+        click(w, "cmdAdd");
+        click(w, "cmdClose");
+    });
+    const QList<int> ends = edit();
+    qputenv("LUMORA6_INSTALL_DIR", savedInstall);
+
+    EXPECT_EQ(ends, QList<int>({2, 1}));
+    EXPECT_EQ(rows(root + "seiri/SetNikki.mdb", "SELECT NikkiSeqCd, NikkiCd FROM 日記設定"),
+              QStringList({"1|1"}));
+    EXPECT_EQ(rows(root + "seiri/SetKenko.mdb", "SELECT KenkouSeqCd, KenkouCd FROM 健康設定"),
+              QStringList({"1|1"}));
+    EXPECT_TRUE(QFileInfo(root + "seiri/Nikk1001").isDir());
+    EXPECT_FALSE(QFileInfo::exists(root + "orb"));
+}
+
 TEST_F(FamilyWindow, AMemberTakenOffTheListKeepsItsRowAndTheOthersAreReordered)
 {
     insert("1, '太郎', 0, 19700101, 2, 1, 1, 3, 'old', 0, '', 0, '', 0, ''");
@@ -293,6 +322,8 @@ TEST(FamilySettings, MemberSevenOnEmptyTablesGetsTheFirstRowsAndItsFolders)
     EXPECT_TRUE(QFileInfo(orb + "Nikk1007").isDir());
     EXPECT_FALSE(QFileInfo(orb + "Kenk1007").exists());
     EXPECT_EQ(familyctl::FncOrbFolderBeside("/data/root/com/"), "/data/root/orb/");
+    // Without a "DirName.ini" in the install folder the organizer folder keeps its name.
+    EXPECT_EQ(familyctl::FncOrbFolderOf("/data/root/com/"), "/data/root/orb/");
 }
 
 }  // namespace
