@@ -3,6 +3,9 @@
 # stops. The compressed tables are unpacked into <build>/reference/ at build time; everything
 # that reads them takes them from there.
 set(SUITE_REFERENCE_DIR ${PROJECT_BINARY_DIR}/reference)
+# The postal-code dictionary made from postal/ken_all.csv (platform/postdict builds it; its
+# target is postdict_data).
+set(SUITE_POSTDICT_FILE ${SUITE_REFERENCE_DIR}/postal/postdict.dat)
 set(_reference_plain foods/intakes-2020.csv foods/groups.csv)
 set(_reference_packed foods/foods-2020-raw.csv foods/foods-2020.csv postal/ken_all.csv
     postal/jigyosyo.csv)

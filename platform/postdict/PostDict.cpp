@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,127 @@ struct Table
     QStringList prefectures;
 };
 
-// The table is read once per path and kept: a search then costs one pass in memory.
+// "postdict.dat": an eight-byte mark, then one zlib stream (Qt's compressed form) of
+//   u32 prefecture count, each: u16 byte length, UTF-8 name
+//   u32 city count, each: u16 prefecture index, u16 byte length, UTF-8 name
+//   u32 row count, each: 7 ASCII digits, u32 city index, u16 byte length, UTF-8 town
+// in the order of the postal-code table. Numbers are little-endian.
+const QByteArray kMark = QByteArrayLiteral("LPDICT\x00\x01");
+
+class Writer
+{
+public:
+    void u16(quint32 v)
+    {
+        m_out.append(char(v & 0xFF));
+        m_out.append(char((v >> 8) & 0xFF));
+    }
+    void u32(quint32 v)
+    {
+        for (int i = 0; i < 4; ++i) m_out.append(char((v >> (8 * i)) & 0xFF));
+    }
+    bool text(const QString& t)
+    {
+        const QByteArray utf8 = t.toUtf8();
+        if (utf8.size() > 0xFFFF) return false;
+        u16(quint32(utf8.size()));
+        m_out.append(utf8);
+        return true;
+    }
+    void raw(const QByteArray& b) { m_out.append(b); }
+    const QByteArray& bytes() const { return m_out; }
+
+private:
+    QByteArray m_out;
+};
+
+// Reads the unpacked payload; every read is checked against its end, so a damaged file is
+// refused instead of read past.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray& b) : m_p(b.constData()), m_end(b.constData() + b.size()) {}
+    bool u16(quint32& v)
+    {
+        if (m_end - m_p < 2) return false;
+        v = quint32(quint8(m_p[0])) | quint32(quint8(m_p[1])) << 8;
+        m_p += 2;
+        return true;
+    }
+    bool u32(quint32& v)
+    {
+        if (m_end - m_p < 4) return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i) v |= quint32(quint8(m_p[i])) << (8 * i);
+        m_p += 4;
+        return true;
+    }
+    bool text(QString& t)
+    {
+        quint32 n = 0;
+        if (!u16(n) || m_end - m_p < qsizetype(n)) return false;
+        t = QString::fromUtf8(m_p, qsizetype(n));
+        m_p += n;
+        return true;
+    }
+    bool latin1(QString& t, int n)
+    {
+        if (m_end - m_p < n) return false;
+        t = QString::fromLatin1(m_p, n);
+        m_p += n;
+        return true;
+    }
+    bool atEnd() const { return m_p == m_end; }
+
+private:
+    const char* m_p;
+    const char* m_end;
+};
+
+std::shared_ptr<Table> parse(const QByteArray& payload)
+{
+    Reader in(payload);
+    auto table = std::make_shared<Table>();
+    quint32 count = 0;
+    if (!in.u32(count)) return nullptr;
+    for (quint32 i = 0; i < count; ++i) {
+        QString name;
+        if (!in.text(name)) return nullptr;
+        table->prefectures << name;
+    }
+    struct City
+    {
+        QString prefecture, name, joined;
+    };
+    std::vector<City> cities;
+    if (!in.u32(count)) return nullptr;
+    cities.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 pref = 0;
+        QString name;
+        if (!in.u16(pref) || !in.text(name) || pref >= quint32(table->prefectures.size()))
+            return nullptr;
+        const QString& p = table->prefectures.at(qsizetype(pref));
+        cities.push_back({p, name, p + name});
+    }
+    if (!in.u32(count)) return nullptr;
+    table->rows.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        Row r;
+        quint32 city = 0;
+        if (!in.latin1(r.code7, 7) || !in.u32(city) || !in.text(r.town) || city >= cities.size())
+            return nullptr;
+        const City& c = cities[city];
+        r.prefecture = c.prefecture;
+        r.city = c.name;
+        r.joined = c.joined + r.town;
+        table->rows.push_back(std::move(r));
+    }
+    if (!in.atEnd()) return nullptr;
+    return table;
+}
+
+// The dictionary is read once per path and kept: a search then costs one pass in memory.
 std::shared_ptr<const Table> load(const QString& path)
 {
     static QHash<QString, std::shared_ptr<const Table>> cache;
@@ -29,22 +150,12 @@ std::shared_ptr<const Table> load(const QString& path)
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    auto table = std::make_shared<Table>();
-    bool header = true;
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        if (header) {
-            header = false;
-            if (line.startsWith(QLatin1String("postal_code"))) continue;
-        }
-        if (line.isEmpty()) continue;
-        const QStringList cols = line.split(QLatin1Char(','));
-        if (cols.size() < 4) continue;
-        Row r{cols[0], cols[1], cols[2], cols[3], cols[1] + cols[2] + cols[3]};
-        if (table->prefectures.isEmpty() || table->prefectures.last() != r.prefecture)
-            if (!table->prefectures.contains(r.prefecture)) table->prefectures << r.prefecture;
-        table->rows.push_back(std::move(r));
-    }
+    const QByteArray file = f.readAll();
+    if (!file.startsWith(kMark)) return nullptr;
+    const QByteArray payload = qUncompress(file.mid(kMark.size()));
+    if (payload.isEmpty()) return nullptr;
+    auto table = parse(payload);
+    if (!table) return nullptr;
     cache.insert(key, table);
     return table;
 }
@@ -96,6 +207,74 @@ int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callbac
         if (callback && callback(p) == 0) break;
     }
     return n;
+}
+
+bool BuildDictionary(const QString& csvPath, const QString& dictionaryPath, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    QFile in(csvPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(csvPath + QStringLiteral(": ") + in.errorString());
+    QStringList prefectures;
+    QHash<QString, quint32> prefectureIndex;
+    QHash<QString, quint32> cityIndex;  // prefecture index and city name
+    Writer cities;
+    Writer rows;
+    quint32 cityCount = 0;
+    quint32 rowCount = 0;
+    bool header = true;
+    int lineNo = 0;
+    while (!in.atEnd()) {
+        ++lineNo;
+        const QString line = QString::fromUtf8(in.readLine()).trimmed();
+        if (header) {
+            header = false;
+            if (line.startsWith(QLatin1String("postal_code"))) continue;
+        }
+        if (line.isEmpty()) continue;
+        const QStringList cols = line.split(QLatin1Char(','));
+        if (cols.size() < 4 || cols[0].size() != 7)
+            return fail(QStringLiteral("%1:%2: not a postal-code row").arg(csvPath).arg(lineNo));
+        for (QChar c : cols[0])
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return fail(QStringLiteral("%1:%2: not a postal code").arg(csvPath).arg(lineNo));
+        auto p = prefectureIndex.constFind(cols[1]);
+        if (p == prefectureIndex.constEnd()) {
+            p = prefectureIndex.insert(cols[1], quint32(prefectures.size()));
+            prefectures << cols[1];
+        }
+        const QString cityKey = QString::number(*p) + QLatin1Char('\t') + cols[2];
+        auto c = cityIndex.constFind(cityKey);
+        if (c == cityIndex.constEnd()) {
+            c = cityIndex.insert(cityKey, cityCount++);
+            cities.u16(*p);
+            if (!cities.text(cols[2])) return fail(QStringLiteral("line %1 too long").arg(lineNo));
+        }
+        rows.raw(cols[0].toLatin1());
+        rows.u32(*c);
+        if (!rows.text(cols[3])) return fail(QStringLiteral("line %1 too long").arg(lineNo));
+        ++rowCount;
+    }
+    if (prefectures.size() > 0xFFFF) return fail(QStringLiteral("too many prefectures"));
+    Writer payload;
+    payload.u32(quint32(prefectures.size()));
+    for (const QString& name : prefectures)
+        if (!payload.text(name)) return fail(QStringLiteral("a prefecture name is too long"));
+    payload.u32(cityCount);
+    payload.raw(cities.bytes());
+    payload.u32(rowCount);
+    payload.raw(rows.bytes());
+    // Written under a temporary name and renamed: an interrupted build leaves no half file.
+    QSaveFile out(dictionaryPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(dictionaryPath + QStringLiteral(": ") + out.errorString());
+    out.write(kMark);
+    out.write(qCompress(payload.bytes(), 9));
+    if (!out.commit()) return fail(dictionaryPath + QStringLiteral(": ") + out.errorString());
+    return true;
 }
 
 namespace {
@@ -167,7 +346,7 @@ QString DefaultDictionaryPath()
     const QString env = QString::fromLocal8Bit(qgetenv("SUITE_POSTAL_DICT"));
     if (!env.isEmpty()) return env;
     return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/../share/lumora6/postal/ken_all.csv");
+           QStringLiteral("/../share/lumora6/postal/postdict.dat");
 }
 
 }  // namespace platform::postdict

@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-// The postal-code dictionary: searches the project's postal-code table (one row per postal
-// code and town: code, prefecture, city, town, readings) by a postal code or a piece of an
-// address.
+// The postal-code dictionary: searches the dictionary file "postdict.dat", made at build time
+// from the project's postal-code table (one row per postal code and town: code, prefecture,
+// city, town, readings) and kept compressed, by a postal code or a piece of an address.
 namespace platform::postdict {
 
 // Called once per hit: prefecture, city, town, old 5-digit code (empty: the table carries
@@ -19,14 +19,21 @@ using PrefectureCallback = std::function<int(const QString& prefecture)>;
 // begin with it; any other text the rows whose prefecture, city and town joined contain it,
 // and when none does, the rows whose joined place is the longest one the text begins with (an
 // address with its house number finds its town).
-// White space in the text is ignored. The number of hits, -1 when the file cannot be read.
+// White space in the text is ignored. The number of hits, -1 when the file cannot be read or
+// is no dictionary file.
 int Search(const QString& dictionaryPath, const QString& text, const HitCallback& callback);
 // Every prefecture name once, in the file's order, until the callback answers 0.
 int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callback);
 
-// Where the installed program finds the table: $SUITE_POSTAL_DICT when set, else
-// "<program folder>/../share/lumora6/postal/ken_all.csv".
+// Where the installed program finds the dictionary: $SUITE_POSTAL_DICT when set, else
+// "<program folder>/../share/lumora6/postal/postdict.dat".
 QString DefaultDictionaryPath();
+
+// Makes the dictionary file from the postal-code table (UTF-8 CSV with a header row: code of
+// seven digits, prefecture, city, town, further columns not kept), in the table's order. False
+// with the reason in *error when the table cannot be read or holds a row that is no postal
+// code; nothing is left at dictionaryPath then.
+bool BuildDictionary(const QString& csvPath, const QString& dictionaryPath, QString* error);
 
 }  // namespace platform::postdict
 

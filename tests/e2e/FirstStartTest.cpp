@@ -1412,7 +1412,7 @@ TEST_F(InstalledSuite, UtilityStartedFromThePanelShowsItsMenuAndEndsCleanly)
 TEST_F(InstalledSuite, AddressBookStartsWithItsSwitchAndEndsWithItsWindow)
 {
     ASSERT_NO_FATAL_FAILURE(install());
-    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/postal/ken_all.csv"));
+    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/postal/postdict.dat"));
     EXPECT_TRUE(QFileInfo::exists(m_prefix +
                                   "/share/dbus-1/services/jp.orvanta.Lumora6.addressbook.service"));
     EXPECT_TRUE(

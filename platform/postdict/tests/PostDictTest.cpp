@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "platform/postdict/PostDict.h"
+#include "platform/testing/TestSupport.h"
 
 namespace platform::postdict {
 namespace {
@@ -106,6 +110,80 @@ TEST(PostDict, EveryPrefectureOnce)
     EXPECT_EQ(names.size(), 47);
     EXPECT_TRUE(names.contains("沖縄県"));
     EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The dictionary file made from a table: smaller than the table, the hits in the table's order
+// with every part as the table spells it, and nothing but a dictionary file read as one.
+TEST(PostDictFile, MadeFromATableItGivesBackEveryRowInItsOrder)
+{
+    const QString dir = platform::testing::makeTempFolder("postdict-file");
+    QByteArray csv = "postal_code,prefecture,city,town,prefecture_kana,city_kana,town_kana,code\n";
+    csv += "9071801,沖縄県,八重山郡与那国町,与那国,ｵｷﾅﾜｹﾝ,ﾔｴﾔﾏｸﾞﾝﾖﾅｸﾞﾆﾁｮｳ,ﾖﾅｸﾞﾆ,47382\n";
+    csv += "0600042,北海道,札幌市中央区,大通西（１～１９丁目）,ﾎｯｶｲﾄﾞｳ,x,y,01101\n";
+    csv += "0600000,北海道,札幌市中央区,,ﾎｯｶｲﾄﾞｳ,x,,01101\n";
+    for (int i = 0; i < 200; ++i)
+        csv += QByteArray("10000") + QByteArray::number(10 + i % 90) + ",東京都,千代田区,町" +
+               QByteArray::number(i) + ",ﾄｳｷｮｳﾄ,ﾁﾖﾀﾞｸ,ﾏﾁ,13101\n";
+    ASSERT_NO_FATAL_FAILURE(writeFile(dir + "table.csv", csv));
+    QString error;
+    ASSERT_TRUE(BuildDictionary(dir + "table.csv", dir + "postdict.dat", &error))
+        << error.toStdString();
+    EXPECT_LT(QFileInfo(dir + "postdict.dat").size(), csv.size() / 2);
+
+    QStringList hits;
+    auto collect = [&](const QString& p, const QString& c, const QString& t, const QString& c5,
+                       const QString& code7, int) {
+        hits << code7 + "|" + p + "|" + c + "|" + t + "|" + c5;
+        return 1;
+    };
+    EXPECT_EQ(Search(dir + "postdict.dat", "060", collect), 2);
+    EXPECT_EQ(hits, QStringList({"0600042|北海道|札幌市中央区|大通西（１～１９丁目）|",
+                                 "0600000|北海道|札幌市中央区||"}));
+    hits.clear();
+    EXPECT_EQ(Search(dir + "postdict.dat", "与那国", collect), 1);
+    EXPECT_EQ(hits, QStringList({"9071801|沖縄県|八重山郡与那国町|与那国|"}));
+    EXPECT_EQ(Search(dir + "postdict.dat", "千代田区町19", {}), 11);
+    QStringList prefectures;
+    Prefectures(dir + "postdict.dat", [&](const QString& p) { return prefectures << p, 1; });
+    EXPECT_EQ(prefectures, QStringList({"沖縄県", "北海道", "東京都"}));
+
+    // The table itself, a cut file and a file of another kind are no dictionary.
+    QFile::copy(dir + "postdict.dat", dir + "whole.dat");
+    QFile whole(dir + "whole.dat");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    ASSERT_NO_FATAL_FAILURE(writeFile(dir + "cut.dat", bytes.left(bytes.size() / 2)));
+    ASSERT_NO_FATAL_FAILURE(writeFile(dir + "other.dat", "LPDICT"));
+    for (const char* name : {"table.csv", "cut.dat", "other.dat"})
+        EXPECT_EQ(Search(dir + name, "060", collect), -1) << name;
+}
+
+TEST(PostDictFile, ATableWithARowThatIsNoPostalCodeMakesNoFile)
+{
+    const QString dir = platform::testing::makeTempFolder("postdict-bad");
+    struct Case
+    {
+        const char* name;
+        QByteArray row;
+    } cases[] = {{"letters", "06O0042,北海道,札幌市中央区,大通西\n"},
+                 {"short code", "060004,北海道,札幌市中央区,大通西\n"},
+                 {"too few columns", "0600042,北海道,札幌市中央区\n"}};
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(
+            writeFile(dir + "t.csv", "postal_code,prefecture,city,town\n" + c.row));
+        QString error;
+        EXPECT_FALSE(BuildDictionary(dir + "t.csv", dir + "p.dat", &error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(dir + "p.dat")) << c.name;
+    }
+    EXPECT_FALSE(BuildDictionary(dir + "none.csv", dir + "p.dat", nullptr));
 }
 
 }  // namespace
