@@ -729,12 +729,22 @@ bool frmOtukiai::eventFilter(QObject* watched, QEvent* event)
                 }
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) edit->setCursorPosition(0);
     }
-    if (event->type() == QEvent::MouseButtonPress &&
-        watched->objectName() == QStringLiteral("imgToolIcon_5")) {
-        auto* button = static_cast<QWidget*>(watched);
+    if (watched == m_pageIcon &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+        // The half under the pointer lights and is the command a click runs.
         const int x = int(static_cast<QMouseEvent*>(event)->position().x());
-        runTool(x < button->width() / 2 ? 11 : 12);
-        return true;
+        const int half = x > m_pageIcon->width() / 2 ? 12 : 11;
+        if (half != m_pageHalf || m_pageIcon->property("half").toInt() != half) {
+            m_pageHalf = half;
+            m_pageIcon->setProperty("half", half);
+            m_pageIcon->setIcon(OtukiaiIcons::toolIcon(half));
+        }
+    } else if (event->type() == QEvent::Enter && m_pageIcon && watched != m_pageIcon &&
+               watched->objectName().startsWith(QStringLiteral("imgToolIcon"))) {
+        if (m_pageIcon->property("half").toInt() != 0) {
+            m_pageIcon->setProperty("half", 0);
+            m_pageIcon->setIcon(OtukiaiIcons::toolIcon(5));
+        }
     }
     if (event->type() == QEvent::FocusIn) {
         if (auto* w = qobject_cast<QWidget*>(watched)) {

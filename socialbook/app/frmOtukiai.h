@@ -152,6 +152,9 @@ private:
     QWidget* m_address = nullptr;
     QWidget* m_gift = nullptr;
     QToolButton* m_familyIcon = nullptr;
+    // The page button and the half (11 back, 12 on) the pointer is over.
+    QToolButton* m_pageIcon = nullptr;
+    int m_pageHalf = 11;
 
     std::array<QLineEdit*, 12> AddTxt{};  // 3 is the address box below
     QPlainTextEdit* AddTxt3 = nullptr;

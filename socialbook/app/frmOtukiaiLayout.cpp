@@ -17,6 +17,7 @@
 
 #include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/basLoadPic.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/OtukiaiIcons.h"
@@ -139,32 +140,33 @@ void frmOtukiai::buildWindow()
                              {4, "印刷"},   {5, "前 / 次"},  {13, "一覧表"},  {10, "お知らせ"},
                              {6, "ヘルプ"}, {7, "閉じる"}};
     for (const Tool& t : toolList) {
-        auto* b = new QToolButton(picTool);
+        auto* b = new common::ui::BevelToolButton(picTool);
         b->setObjectName(nm("imgToolIcon", t.index));
         b->setText(QString::fromUtf8(t.text));
         b->setIcon(OtukiaiIcons::toolIcon(t.index));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
         tools->addWidget(b);
+        // The page button follows the pointer over every icon: its halves light under the
+        // pointer and it goes back to its own picture when another icon is reached.
+        b->installEventFilter(this);
         if (t.index == 5) {
             // The page button: its left half goes back, its right half on.
             b->setToolTip(QStringLiteral("前データ表示 / 次データ表示"));
-            b->setMouseTracking(true);
-            b->installEventFilter(this);
+            m_pageIcon = b;
+            connect(b, &QToolButton::clicked, this, [this] { runTool(m_pageHalf); });
         } else {
             const int index = t.index;
             connect(b, &QToolButton::clicked, this, [this, index] { runTool(index); });
         }
         if (t.index == 2 || t.index == 3) {
             // The greyed twin stands in while the card is new and runs nothing.
-            auto* f = new QToolButton(picTool);
+            auto* f = new common::ui::BevelToolButton(picTool);
             f->setObjectName(nm("imgToolIconF", t.index));
             f->setText(QString::fromUtf8(t.text));
             f->setIcon(OtukiaiIcons::toolIcon(t.index, true));
             f->setIconSize(QSize(32, 32));
             f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            f->setAutoRaise(true);
             f->setEnabled(false);
             tools->addWidget(f);
         }
@@ -202,14 +204,14 @@ void frmOtukiai::buildWindow()
     picSubTool->setObjectName(QStringLiteral("picSubTool"));
     auto* sub = new QHBoxLayout(picSubTool);
     sub->setContentsMargins(0, 0, 0, 0);
-    auto* memoIcon = new QToolButton(picSubTool);
+    auto* memoIcon = new common::ui::BevelToolButton(picSubTool);
     memoIcon->setObjectName(QStringLiteral("imgSubToolIcon_0"));
     memoIcon->setText(QStringLiteral("メモ"));
     memoIcon->setIcon(OtukiaiIcons::toolIcon(20));
     memoIcon->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(memoIcon, &QToolButton::clicked, this, &frmOtukiai::SubShowMemo);
     sub->addWidget(memoIcon);
-    m_familyIcon = new QToolButton(picSubTool);
+    m_familyIcon = new common::ui::BevelToolButton(picSubTool);
     m_familyIcon->setObjectName(QStringLiteral("imgSubToolIcon_1"));
     m_familyIcon->setText(QStringLiteral("家族"));
     m_familyIcon->setIcon(OtukiaiIcons::toolIcon(21));

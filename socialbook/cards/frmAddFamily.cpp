@@ -26,6 +26,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -237,7 +238,7 @@ void frmAddFamily::buildWindow()
     connect(cmdDel, &QPushButton::clicked, this, &frmAddFamily::SubDel);
 
     auto* side = new QVBoxLayout;
-    auto* topics = new QToolButton(this);
+    auto* topics = new common::ui::BevelToolButton(this);
     topics->setObjectName(QStringLiteral("imgToolIcon_0"));
     topics->setText(QStringLiteral("　rorovのお知らせ"));
     topics->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -6,9 +6,12 @@
 #include <QTextCursor>
 
 #include "common/cards/basCard.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
+#include "platform/testing/TestSupport.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
+#include "socialbook/cards/OtukiaiIcons.h"
 #include "socialbook/cards/frmOtuAdd.h"
 #include "socialbook/data/OtukiaiCards.h"
 
@@ -222,6 +225,46 @@ TEST_F(CardWindowTest, PagingWrapsAtBothEnds)
     menu(QStringLiteral("次データ表示"));
     EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
     EXPECT_EQ(cardState().ListRow, 0);
+}
+
+// The tool icons as the pointer passes: a raised frame over an icon, a sunken one while the
+// button is held; over the page button the half under the pointer lights, stays lit when the
+// pointer leaves the strip, and the button shows its own picture again on the next icon.
+TEST_F(CardWindowTest, ToolIconsAreFramedUnderThePointerAndThePageButtonLightsAHalf)
+{
+    open();
+    addCard(QStringLiteral("安藤"), QStringLiteral("あんどう"));
+    addCard(QStringLiteral("井上"), QStringLiteral("いのうえ"));
+    auto* page = find<common::ui::BevelToolButton>(QStringLiteral("imgToolIcon_5"));
+    auto* print = find<common::ui::BevelToolButton>(QStringLiteral("imgToolIcon_4"));
+    auto shows = [page](int icon) {
+        return page->icon().pixmap(32, 32).toImage() ==
+               OtukiaiIcons::toolIcon(icon).pixmap(32, 32).toImage();
+    };
+    using Frame = common::ui::BevelToolButton::Frame;
+    EXPECT_TRUE(shows(5));
+    QTest::mouseMove(print, QPoint(print->width() / 2, print->height() / 2));
+    EXPECT_EQ(print->frame(), Frame::Raised);
+    QTest::mouseMove(page, QPoint(page->width() / 4, page->height() / 2));
+    EXPECT_EQ(print->frame(), Frame::None);
+    EXPECT_EQ(page->frame(), Frame::Raised);
+    EXPECT_TRUE(shows(11));
+    QTest::mouseMove(page, QPoint(page->width() * 3 / 4, page->height() / 2));
+    EXPECT_TRUE(shows(12));
+    QTest::mousePress(page, Qt::LeftButton, {}, QPoint(page->width() * 3 / 4, page->height() / 2));
+    EXPECT_EQ(page->frame(), Frame::Sunken);
+    QTest::mouseRelease(page, Qt::LeftButton, {},
+                        QPoint(page->width() * 3 / 4, page->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(page->frame(), Frame::Raised);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
+    w()->grab().save(platform::testing::artifactFolder() + "socialbook-page-half.png");
+    // Off the strip the half stays lit; the next icon brings the page picture back.
+    QTest::mouseMove(box(QStringLiteral("AddTxt_0")), QPoint(5, 5));
+    EXPECT_EQ(page->frame(), Frame::None);
+    EXPECT_TRUE(shows(12));
+    QTest::mouseMove(print, QPoint(print->width() / 2, print->height() / 2));
+    EXPECT_TRUE(shows(5));
 }
 
 // A save that fails in the engine says so and leaves the card, its change state and the list

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QToolButton>
+
+class QEnterEvent;
+
+namespace common::ui {
+
+// A picture button of a tool strip drawn as the suite's strips draw theirs: flat at rest, a
+// raised frame (white top and left, black bottom and right) while the pointer is over it, and
+// a sunken frame (black top and left, white bottom and right) with the picture moved one pixel
+// right and down while the button is held. A disabled button is drawn flat and greyed. The
+// button's text goes under its picture when its style says so.
+class BevelToolButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit BevelToolButton(QWidget* parent = nullptr);
+
+    // What the frame shows now.
+    enum class Frame { None, Raised, Sunken };
+    Frame frame() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool m_hot = false;
+};
+
+}  // namespace common::ui
