@@ -25,7 +25,9 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/cards/basStart.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
@@ -127,13 +129,13 @@ void frmList::buildControls()
                                   ""};
     for (int i = 0; i < 11; ++i) {
         if (i == 6) continue;
-        auto* b = new QToolButton(picTool);
+        // Picture buttons: a raised frame under the pointer, sunken while held.
+        auto* b = new common::ui::BevelToolButton(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon%1").arg(i));
         b->setToolTip(QString::fromUtf8(tips[i]));
         b->setText(QString::fromUtf8(tips[i]));
         b->setIcon(ListPictures::tool(i));
         b->setIconSize(QSize(32, 32));
-        b->setAutoRaise(true);
         b->setGeometry(tw(480, 120, 840, 720));
         b->setVisible(i != 9 && i != 10);
         connect(b, &QToolButton::clicked, this, [this, i] { onToolIcon(i); });
@@ -261,14 +263,13 @@ void frmList::buildControls()
     }
     kekka->addStretch();
 
-    imgRowEdit1 = new QPushButton(this);
+    imgRowEdit1 = new common::ui::BevelToolButton(this);
     imgRowEdit1->setObjectName(QStringLiteral("imgRowEdit10"));
     imgRowEdit1->setToolTip(QStringLiteral("削除"));
     imgRowEdit1->setIcon(ListPictures::deleteIcon());
     imgRowEdit1->setIconSize(QSize(24, 24));
-    imgRowEdit1->setFlat(true);
     imgRowEdit1->resize(495 / kTw, 465 / kTw);
-    connect(imgRowEdit1, &QPushButton::clicked, this, [this] { SubListDelete(); });
+    connect(imgRowEdit1, &QToolButton::clicked, this, [this] { SubListDelete(); });
 }
 
 void frmList::buildMenus()
@@ -359,6 +360,10 @@ void frmList::loadWindow()
     cc::cardForms().Forms.Add(this);
     cc::cardForms().ListForm = this;
     setWindowTitle(msg::kAppTitle);
+    // With large fonts the pictures grow with the text.
+    common::basFrmDisp::SubScaleListImages(this);
+    common::basFrmDisp::SubImageScaleOne(imgOpt1[1]);
+    common::basFrmDisp::SubImageScaleOne(imgOpt1[0]);
     m_kanaTab = basIniIO::FncGetListTab();
     otukiai().ListTab = m_kanaTab;
     SubKanaTabDraw(m_kanaTab);

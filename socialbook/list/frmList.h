@@ -129,7 +129,7 @@ private:
     QLabel* ken = nullptr;
     std::array<QLabel*, 2> lbl_ken{};
     std::array<QLabel*, 6> lblSearchKey{};
-    QPushButton* imgRowEdit1 = nullptr;
+    QToolButton* imgRowEdit1 = nullptr;
     QPushButton* cmdUrl = nullptr;
     QMenuBar* menuBar = nullptr;
     std::array<QAction*, 7> mnuDataItem{};

@@ -11,21 +11,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <deque>
 
 #include "common/cards/CardsState.h"
 #include "common/print/PrintMessage.h"
 #include "common/print/frmPrCancel.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
@@ -635,6 +640,75 @@ TEST_F(ListWindowPrint, CancelAtTheMemoQuestionKeepsTheDialog)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(QFile::exists(pdf));
 }
+
+// The picture buttons as the pointer passes over the tool strip and the delete icon: one raised
+// frame at a time, sunken while held.
+TEST_F(ListWindow, PictureButtonsAreFramedUnderThePointerAndSunkenWhileHeld)
+{
+    using Frame = common::ui::BevelToolButton::Frame;
+    auto* search = control<common::ui::BevelToolButton>(QStringLiteral("imgToolIcon0"));
+    auto* help = control<common::ui::BevelToolButton>(QStringLiteral("imgToolIcon4"));
+    auto* del = control<common::ui::BevelToolButton>(QStringLiteral("imgRowEdit10"));
+    ASSERT_TRUE(search && help && del);
+    // The pointer moves over the list window itself, whatever window lies beside it.
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    auto at = [this](QWidget* w) {
+        return w->mapTo(window, QPoint(w->width() / 2, w->height() / 2));
+    };
+    QTest::mouseMove(handle, at(search));
+    EXPECT_EQ(search->frame(), Frame::Raised);
+    QTest::mouseMove(handle, at(help));
+    EXPECT_EQ(search->frame(), Frame::None);
+    EXPECT_EQ(help->frame(), Frame::Raised);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at(help));
+    EXPECT_EQ(help->frame(), Frame::Sunken);
+    // Released off the button: nothing runs and the frame goes.
+    QTest::mouseMove(handle, at(del));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at(del));
+    QTest::mouseMove(handle, at(del));
+    EXPECT_EQ(help->frame(), Frame::None);
+    EXPECT_EQ(del->frame(), Frame::Raised);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
+    window->grab().save(platform::testing::artifactFolder() + "socialbook-list-hover.png");
+}
+
+// With large fonts (fewer twips per pixel) the window's pictures grow by 15 / twips per pixel.
+class ListWindowFonts : public ListWindow, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        common::basFrmDisp::ScreenMetrics m;
+        m.twipsPerPixelX = m.twipsPerPixelY = GetParam();
+        common::basFrmDisp::SetMetrics(m);
+        ListWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        ListWindow::TearDown();
+        common::basFrmDisp::ResetMetrics();
+        common::basFrmDisp::SubSetPixelScale();
+    }
+};
+
+TEST_P(ListWindowFonts, PicturesGrowWithLargeFonts)
+{
+    const double factor = 15.0 / GetParam();
+    auto* topic = window->findChild<QLabel*>(QStringLiteral("imgTopic"));
+    auto* strip = window->findChild<QLabel*>(QStringLiteral("imgOpt10"));
+    auto* stripAll = window->findChild<QLabel*>(QStringLiteral("imgOpt11"));
+    ASSERT_TRUE(topic && strip && stripAll);
+    EXPECT_EQ(topic->size(), QSize(int(std::lround(84 * factor)), int(std::lround(64 * factor))));
+    EXPECT_EQ(strip->size(), QSize(int(std::lround(150 * factor)), int(std::lround(20 * factor))));
+    EXPECT_EQ(stripAll->size(), strip->size());
+    EXPECT_EQ(topic->hasScaledContents(), factor > 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, ListWindowFonts, ::testing::Values(15.0, 12.0),
+                         [](const ::testing::TestParamInfo<double>& i) {
+                             return i.param < 15 ? std::string("large") : std::string("normal");
+                         });
 
 }  // namespace
 }  // namespace socialbook::test
