@@ -1243,6 +1243,32 @@ TEST_F(InstalledSuite, SocialBookListReadsReturnedAddressesAndHandsThemOver)
     picture(social, "frmList", "socialbook-list-4-searched");
     ASSERT_TRUE(social.click("imgOptCap0"));
     EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 4; }, 10));
+    // A new book: the selector's last entry asks for its name and opens it empty; the first
+    // book comes back with its three cards.
+    const QString firstBook = social.find("cboAddressNm").value("text").toString();
+    ASSERT_TRUE(social.key("cboAddressNm", "Down"));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmAddressNm"); }, 10))
+        << social.describe().toStdString();
+    ASSERT_TRUE(social.type("txtAddressNm", QStringLiteral("親戚")));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return social.find("txtAddressNm").value("text").toString() == QStringLiteral("親戚");
+        },
+        10));
+    picture(social, "frmAddressNm", "socialbook-list-5-new-book");
+    ASSERT_TRUE(social.click("cmdEdit_0"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return social.find("cboAddressNm").value("text").toString() == QStringLiteral("親戚");
+        },
+        20))
+        << social.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 1; }, 10)) << social.rows("grid");
+    picture(social, "frmList", "socialbook-list-6-new-book-empty");
+    ASSERT_TRUE(social.key("cboAddressNm", "Up"));
+    EXPECT_TRUE(waitFor(
+        [&] { return social.find("cboAddressNm").value("text").toString() == firstBook; }, 10));
+    EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 4; }, 10)) << social.rows("grid");
     // The postcard command with no row selected hands all three over and ends the windows.
     QFile::remove(csv);
     const qint64 pid = social.pid();
