@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QWindow>
 
 #include "common/cards/basCard.h"
 #include "common/ui/BevelToolButton.h"
@@ -241,29 +242,33 @@ TEST_F(CardWindowTest, ToolIconsAreFramedUnderThePointerAndThePageButtonLightsAH
         return page->icon().pixmap(32, 32).toImage() ==
                OtukiaiIcons::toolIcon(icon).pixmap(32, 32).toImage();
     };
+    // The pointer moves over the card window itself, whatever window lies beside it.
+    QWindow* handle = w()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    auto at = [this](QWidget* b, int x) { return b->mapTo(w(), QPoint(x, b->height() / 2)); };
     using Frame = common::ui::BevelToolButton::Frame;
     EXPECT_TRUE(shows(5));
-    QTest::mouseMove(print, QPoint(print->width() / 2, print->height() / 2));
+    QTest::mouseMove(handle, at(print, print->width() / 2));
     EXPECT_EQ(print->frame(), Frame::Raised);
-    QTest::mouseMove(page, QPoint(page->width() / 4, page->height() / 2));
+    QTest::mouseMove(handle, at(page, page->width() / 4));
     EXPECT_EQ(print->frame(), Frame::None);
     EXPECT_EQ(page->frame(), Frame::Raised);
     EXPECT_TRUE(shows(11));
-    QTest::mouseMove(page, QPoint(page->width() * 3 / 4, page->height() / 2));
+    QTest::mouseMove(handle, at(page, page->width() * 3 / 4));
     EXPECT_TRUE(shows(12));
-    QTest::mousePress(page, Qt::LeftButton, {}, QPoint(page->width() * 3 / 4, page->height() / 2));
+    QTest::mousePress(handle, Qt::LeftButton, {}, at(page, page->width() * 3 / 4));
     EXPECT_EQ(page->frame(), Frame::Sunken);
-    QTest::mouseRelease(page, Qt::LeftButton, {},
-                        QPoint(page->width() * 3 / 4, page->height() / 2));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at(page, page->width() * 3 / 4));
     QApplication::processEvents();
     EXPECT_EQ(page->frame(), Frame::Raised);
     EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
     w()->grab().save(platform::testing::artifactFolder() + "socialbook-page-half.png");
     // Off the strip the half stays lit; the next icon brings the page picture back.
-    QTest::mouseMove(box(QStringLiteral("AddTxt_0")), QPoint(5, 5));
+    QLineEdit* name = box(QStringLiteral("AddTxt_0"));
+    QTest::mouseMove(handle, name->mapTo(w(), QPoint(5, 5)));
     EXPECT_EQ(page->frame(), Frame::None);
     EXPECT_TRUE(shows(12));
-    QTest::mouseMove(print, QPoint(print->width() / 2, print->height() / 2));
+    QTest::mouseMove(handle, at(print, print->width() / 2));
     EXPECT_TRUE(shows(5));
 }
 
