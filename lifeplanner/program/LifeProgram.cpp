@@ -8,10 +8,10 @@
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/money/MoneyWindows.h"
 #include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
-#include "lifeplanner/program/LifeStandInSheets.h"
 
 namespace lifeplanner {
 
@@ -73,10 +73,7 @@ void SubRegisterProgramWindows()
         SubConnectPlanDialogs(sheet);
         return sheet;
     });
-    WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
-        return new LifeStandInSheet(QStringLiteral("frmMoney"), QStringLiteral("マネープラン"),
-                                    parent);
-    });
+    SubRegisterMoneyWindows();
     // The loan simulation reports to the program's one loan owner, which holds CurLoan.
     WindowRegistry::Register(frmLoan02::kFormName, [](QWidget* parent) -> QWidget* {
         return new frmLoan02(lifeLoanOwner(), parent);
