@@ -32,6 +32,8 @@ inline const QString kErrTableDelete = QStringLiteral("マネーテーブル DEL
 inline const QString kErrMoneyInsert = QStringLiteral("マネー INSERT ERROR");
 inline const QString kErrTableInsert = QStringLiteral("マネーテーブル INSERT ERROR");
 inline const QString kErrTableUpdate = QStringLiteral("マネーテーブル UPDATE ERROR");
+inline const QString kErrKoumokuInsert = QStringLiteral("INSERT ERROR");
+inline const QString kErrKoumokuUpdate = QStringLiteral("UPDATE ERROR");
 
 // Labels of the six fixed expense rows, category 1 to 6.
 QString FncFixedLabel(int row);

@@ -187,7 +187,7 @@ void frmKoumoku::cmdInsart_Click()
                            QStringLiteral("メッセージ"));
             return;
         case KoumokuResult::Failed:
-            box::FncMsgBox(QStringLiteral("INSERT ERROR"), box::vbOKOnly, QString());
+            box::FncMsgBox(basMoney::kErrKoumokuInsert, box::vbOKOnly, QString());
             return;
         case KoumokuResult::Done:
             lstKoumoku->addItem(name);
@@ -208,7 +208,7 @@ void frmKoumoku::cmdUpdate_Click()
                            QStringLiteral("メッセージ"));
             return;
         case KoumokuResult::Failed:
-            box::FncMsgBox(QStringLiteral("UPDATE ERROR"), box::vbExclamation,
+            box::FncMsgBox(basMoney::kErrKoumokuUpdate, box::vbExclamation,
                            QStringLiteral("メッセージ"));
             return;
         case KoumokuResult::Done:

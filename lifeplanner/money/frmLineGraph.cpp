@@ -18,7 +18,6 @@
 #include "common/ui/WindowRegistry.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/frmMain.h"
-#include "lifeplanner/loan/frmPr01.h"
 #include "platform/printer/Color.h"
 #include "platform/printer/PictureSource.h"
 #include "platform/printer/TargetError.h"
@@ -237,23 +236,15 @@ void frmLineGraph::cmdPr_Click(int index)
         return;
     }
     if (!common::basPrint3::FncPrinterCheck(false)) return;
-    auto* dialog = common::WindowRegistry::CreateAs<frmPr01>(frmPr01::kFormName);
-    if (!dialog) return;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setTitleCap(QStringLiteral("年間収支グラフを印刷します。"));
-    dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
-    dialog->setPaper(9, 2);
-    connect(dialog, &frmPr01::CmdPrStart, this,
-            [this, dialog] { dialog->setPrintDone(SubPrintGraph()); });
-    connect(dialog, &frmPr01::ULoadForm, this, [this] {
-        m_evtPrSelect = nullptr;
-        setEnabled(true);
-    });
-    m_evtPrSelect = dialog;
     setEnabled(false);
-    dialog->show();
-    if (dialog->windowHandle() && windowHandle())
-        dialog->windowHandle()->setTransientParent(windowHandle());
+    emit PrintRequested();
+    if (!m_evtPrSelect) setEnabled(true);
+}
+
+void frmLineGraph::EvtPrSelect_ULoadForm()
+{
+    m_evtPrSelect = nullptr;
+    setEnabled(true);
 }
 
 void frmLineGraph::closeEvent(QCloseEvent* event)

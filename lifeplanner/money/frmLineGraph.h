@@ -12,8 +12,6 @@ class QScrollBar;
 
 namespace lifeplanner {
 
-class frmPr01;
-
 // "年間収支グラフ": ten years of the money plan at a time, bars for savings plus expenses, savings
 // and the balance, and a line through the income; a scroll bar moves over the 80 years. The data
 // are copied when the window opens.
@@ -35,9 +33,14 @@ public:
     // Draws the print page on the current print target.
     bool SubPrintGraph();
     void cmdPr_Click(int index);
+    // The print dialog the program opened for PrintRequested, and its events.
+    void setPrintDialog(QWidget* dialog) { m_evtPrSelect = dialog; }
+    bool EvtPrSelect_CmdPrStart() { return SubPrintGraph(); }
+    void EvtPrSelect_ULoadForm();
 
 Q_SIGNALS:
     void ScrChg(int32_t value);
+    void PrintRequested();
     void ULoadForm();
 
 protected:
@@ -56,7 +59,7 @@ private:
     QScrollBar* HScroll1 = nullptr;
     QPushButton* cmdPr1 = nullptr;
     QPushButton* cmdPr2 = nullptr;
-    QPointer<frmPr01> m_evtPrSelect;
+    QPointer<QWidget> m_evtPrSelect;
 };
 
 }  // namespace lifeplanner

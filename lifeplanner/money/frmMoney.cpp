@@ -25,7 +25,6 @@
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
-#include "lifeplanner/loan/frmPr01.h"
 #include "lifeplanner/money/MoneyIcons.h"
 #include "lifeplanner/money/MoneySheetPrint.h"
 #include "lifeplanner/money/frmCyochiku.h"
@@ -881,24 +880,28 @@ void frmMoney::EvtKakeibo2_KCopyClick(const QStringList& incomeNames,
 void frmMoney::SubPrintStart()
 {
     if (!common::basPrint3::FncPrinterCheck(false)) return;
-    auto* dialog = common::WindowRegistry::CreateAs<frmPr01>(frmPr01::kFormName, owner());
-    if (!dialog) return;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setTitleCap(QStringLiteral("マネーコーディネートシートを印刷します。"));
-    dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
-    dialog->setPaper(9, 2);
-    connect(dialog, &frmPr01::CmdPrStart, this, [this, dialog] {
-        m_printCancel = 0;
-        dialog->setPrintDone(FncPrintSheet());
-    });
-    connect(dialog, &frmPr01::SetCancelFlag, this, [this] { m_printCancel = 1; });
-    connect(dialog, &frmPr01::ULoadForm, this, [this] {
-        m_evtPrSelect = nullptr;
-        setSheetEnabled(true);
-    });
-    m_evtPrSelect = dialog;
     setSheetEnabled(false);
-    showOwned(dialog);
+    emit PrintRequested();
+    if (!m_evtPrSelect) setSheetEnabled(true);
+}
+
+void frmMoney::setPrintDialog(QWidget* dialog)
+{
+    m_evtPrSelect = dialog;
+    if (dialog && dialog->windowHandle() && window()->windowHandle())
+        dialog->windowHandle()->setTransientParent(window()->windowHandle());
+}
+
+bool frmMoney::EvtPrSelect_CmdPrStart()
+{
+    m_printCancel = 0;
+    return FncPrintSheet();
+}
+
+void frmMoney::EvtPrSelect_ULoadForm()
+{
+    m_evtPrSelect = nullptr;
+    setSheetEnabled(true);
 }
 
 bool frmMoney::FncPrintSheet()

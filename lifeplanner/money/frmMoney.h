@@ -23,7 +23,6 @@ class frmKeisan;
 class frmKoumoku;
 class frmCyochiku;
 class frmLineGraph;
-class frmPr01;
 
 // "マネーコーディネートシート": one plan's yearly income, savings and expenses over its 80 years,
 // the design sheet's stickers and loans summed in the six fixed expense rows, the totals and the
@@ -59,6 +58,11 @@ public:
                                 const std::vector<int32_t>& expenseYen);
     // Draws the sheet's pages on the print target; false after a cancel.
     bool FncPrintSheet();
+    // The print dialog the program opened for PrintRequested, and its events.
+    void setPrintDialog(QWidget* dialog);
+    bool EvtPrSelect_CmdPrStart();
+    void EvtPrSelect_SetCancelFlag() { m_printCancel = 1; }
+    void EvtPrSelect_ULoadForm();
 
     basMoney::MoneyPlan& plan() { return m_plan; }
     int16_t CurGrid() const { return m_curGrid; }
@@ -67,6 +71,10 @@ public:
     QWidget* cyochiku() const;
     QWidget* lineGraph() const;
     QWidget* printDialog() const;
+
+Q_SIGNALS:
+    // 印刷 was chosen and a printer is set up: the program opens the print dialog.
+    void PrintRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,7 +138,7 @@ private:
     QPointer<frmKoumoku> m_evtKoumoku;
     QPointer<frmCyochiku> m_evtCyochiku;
     QPointer<frmLineGraph> m_evtLineGraph;
-    QPointer<frmPr01> m_evtPrSelect;
+    QPointer<QWidget> m_evtPrSelect;
     QPointer<QWidget> m_evtKakeibo2;
 };
 
