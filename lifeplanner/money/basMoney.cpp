@@ -454,6 +454,39 @@ bool SubMoneySaveRow(common::clsDBIO& db, MoneyPlan& plan, int b, int r, QString
     return ok;
 }
 
+namespace {
+
+// The statements that bring one stored amount in line with its cell.
+bool cellStatements(common::clsDBIO& db, const MoneyPlan& plan, int b, const MoneyRow& row,
+                    int year, QString& failed)
+{
+    const int64_t amount = FncCellAmount(row.amounts[size_t(year)]);
+    const QString c = itemCond(plan.kojinCd, b, row.gyouNo) +
+                      QStringLiteral(" AND NenCount = %1").arg(plan.PlanStartYear + year);
+    const int32_t stored = db.GetRcCount(kTable, c);
+    if (stored < 1) {
+        if (!row.named() || amount <= 0) return true;
+        if (!db.DbInsert(kTable, QStringLiteral("%1,%2,%3,%4,%5")
+                                     .arg(plan.kojinCd)
+                                     .arg(b)
+                                     .arg(row.gyouNo)
+                                     .arg(plan.PlanStartYear + year)
+                                     .arg(amount)))
+            return failed = kErrTableInsert, false;
+        return true;
+    }
+    if (amount <= 0) {
+        // An emptied cell takes its stored amount with it.
+        if (!db.DbDelete(kTable, c)) return failed = kErrTableDelete, false;
+        return true;
+    }
+    if (!db.DbUpdate(kTable, QStringLiteral("Kingaku = %1").arg(amount), c))
+        return failed = kErrTableUpdate, false;
+    return true;
+}
+
+}  // namespace
+
 bool SubMoneySaveCell(common::clsDBIO& db, MoneyPlan& plan, int b, int r, int year, QString* error)
 {
     if (plan.kojinCd == 0 || b < 1 || b > 3 || year < 0 || year >= kYears) return true;
@@ -462,31 +495,8 @@ bool SubMoneySaveCell(common::clsDBIO& db, MoneyPlan& plan, int b, int r, int ye
     MoneyRow& row = block.rows[size_t(r)];
     // A row never stored goes in whole, so its item exists before its amounts.
     if (row.gyouNo == 0) return row.named() ? SubMoneySaveRow(db, plan, b, r, error) : true;
-    const int64_t amount = FncCellAmount(row.amounts[size_t(year)]);
-    return inTransaction(db, error, [&](QString& failed) {
-        const QString c = itemCond(plan.kojinCd, b, row.gyouNo) +
-                          QStringLiteral(" AND NenCount = %1").arg(plan.PlanStartYear + year);
-        const int32_t stored = db.GetRcCount(kTable, c);
-        if (stored < 1) {
-            if (!row.named() || amount <= 0) return true;
-            if (!db.DbInsert(kTable, QStringLiteral("%1,%2,%3,%4,%5")
-                                         .arg(plan.kojinCd)
-                                         .arg(b)
-                                         .arg(row.gyouNo)
-                                         .arg(plan.PlanStartYear + year)
-                                         .arg(amount)))
-                return failed = kErrTableInsert, false;
-            return true;
-        }
-        if (amount <= 0) {
-            // An emptied cell takes its stored amount with it.
-            if (!db.DbDelete(kTable, c)) return failed = kErrTableDelete, false;
-            return true;
-        }
-        if (!db.DbUpdate(kTable, QStringLiteral("Kingaku = %1").arg(amount), c))
-            return failed = kErrTableUpdate, false;
-        return true;
-    });
+    return inTransaction(
+        db, error, [&](QString& failed) { return cellStatements(db, plan, b, row, year, failed); });
 }
 
 void SubChgFlgInit(MoneyPlan& plan, int b)
@@ -547,15 +557,30 @@ bool SubChgSave(common::clsDBIO& db, MoneyPlan& plan, QString* error)
             continue;
         }
         for (size_t r = 0; r < rows.size(); ++r) {
-            if (rows[r].rowFlg != 1) continue;
-            for (int y = 0; y < kYears; ++y) {
-                if (!rows[r].colFlg[size_t(y)]) continue;
-                QString failed;
-                if (SubMoneySaveCell(db, plan, b, int(r), y, &failed))
-                    rows[r].colFlg[size_t(y)] = 0;
-                else
-                    note(failed);
+            MoneyRow& row = rows[r];
+            if (row.rowFlg != 1 || std::none_of(row.colFlg.begin(), row.colFlg.end(),
+                                                [](uint8_t f) { return f != 0; }))
+                continue;
+            QString failed;
+            bool ok = true;
+            if (plan.kojinCd == 0 || MoneyPlan::isFixed(b, int(r)) ||
+                (row.gyouNo == 0 && !row.named())) {
+                ok = true;
+            } else if (row.gyouNo == 0) {
+                ok = SubMoneySaveRow(db, plan, b, int(r), &failed);
+            } else {
+                // The row's changed cells go in one transaction.
+                ok = inTransaction(db, &failed, [&](QString& f) {
+                    for (int y = 0; y < kYears; ++y)
+                        if (row.colFlg[size_t(y)] && !cellStatements(db, plan, b, row, y, f))
+                            return false;
+                    return true;
+                });
             }
+            if (ok)
+                row.colFlg.fill(0);
+            else
+                note(failed);
         }
     }
     return allOk;
