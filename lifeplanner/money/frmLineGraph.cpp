@@ -188,7 +188,7 @@ void frmLineGraph::paintGraph(QPainter& p, const QSize& size) const
     p.drawLine(red, red + QPointF(3 * sx, 0));
     p.setPen(solid);
     p.drawText(red + QPointF(5 * sx, 1.5 * sy), QStringLiteral("収入"));
-    p.drawText(pt(-14, 117), QStringLiteral("（万円）"));
+    p.drawText(pt(-14, 112), QStringLiteral("（万円）"));
     p.drawText(pt(103, -6), QStringLiteral("年"));
 }
 

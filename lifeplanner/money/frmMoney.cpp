@@ -285,12 +285,12 @@ void frmMoney::SubGridInit()
         m_grdMoney[size_t(b)]->setEditable(fg::flexEDNone);
         m_grdMoney[size_t(b)]->setBackColorFixed(b == 1 ? kViolet : kPink);
         m_grdMoneyTotal[size_t(b)]->setBackColorFixed(b == 1 ? kViolet : kPink);
-        m_grdMoneyTotal[size_t(b)]->setMergeCells(fg::flexMergeFree);
+        m_grdMoneyTotal[size_t(b)]->setMergeCells(fg::flexMergeFixedOnly);
         m_grdMoneyTotal[size_t(b)]->setMergeRow(0, true);
     }
     shape(m_grdAllTotal, 3);
     m_grdAllTotal->setBackColorFixed(kViolet);
-    m_grdAllTotal->setMergeCells(fg::flexMergeFree);
+    m_grdAllTotal->setMergeCells(fg::flexMergeFixedOnly);
     for (int r = 0; r < 3; ++r) m_grdAllTotal->setMergeRow(r, true);
     m_grdName->setColAlignment(0, fg::flexAlignCenterCenter);
     m_stack->setColWidth(0, kNameWidth);
@@ -307,7 +307,7 @@ void frmMoney::SubGridInit()
     static const char* const all[] = {"貯蓄＋支出", "収入-(貯蓄＋支出）", "貯蓄残高（★累計）"};
     for (int r = 0; r < 3; ++r)
         for (int c : {0, 1}) m_grdAllTotal->setTextMatrix(r, c, QString::fromUtf8(all[r]));
-    for (int i = 0; i < m_stack->count() - 1; ++i) m_stack->setVerticalScroll(i, false);
+    for (int i = 0; i < m_stack->count(); ++i) m_stack->setVerticalScroll(i, false);
     for (int b = 1; b <= 3; ++b) m_stack->setVerticalScroll(2 * b - 1, true);
 
     for (int b = 1; b <= 3; ++b) {

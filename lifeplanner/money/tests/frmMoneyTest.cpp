@@ -244,6 +244,7 @@ TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitc
     EXPECT_EQ(grids[1]->TextMatrix(0, 20), QStringLiteral("78"));
     EXPECT_EQ(grids[1]->TextMatrix(0, 21), QStringLiteral("123456"));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    sheet->grab().save(platform::testing::artifactFolder() + QStringLiteral("money-sheet.png"));
 }
 
 TEST_F(frmMoneyTest, ClosingWithTheRateDialogOpenWritesFirst)
