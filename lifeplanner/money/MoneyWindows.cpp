@@ -2,6 +2,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "lifeplanner/money/frmCyochiku.h"
+#include "lifeplanner/money/frmKakeibo.h"
 #include "lifeplanner/money/frmKeisan.h"
 #include "lifeplanner/money/frmKoumoku.h"
 #include "lifeplanner/money/frmLineGraph.h"
@@ -20,6 +21,12 @@ void SubRegisterMoneyWindows()
                              [](QWidget* parent) -> QWidget* { return new frmKoumoku(parent); });
     WindowRegistry::Register(frmCyochiku::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmCyochiku(parent); });
+    WindowRegistry::Register(frmKakeibo1::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmKakeibo1(parent); });
+    WindowRegistry::Register(frmKakeibo2::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmKakeibo2(parent); });
+    WindowRegistry::Register(frmKakeibo3::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmKakeibo3(parent); });
     WindowRegistry::Register(frmLineGraph::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmLineGraph(parent); });
 }

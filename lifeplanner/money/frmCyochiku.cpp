@@ -12,6 +12,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/money/frmKakeibo.h"
 #include "lifeplanner/money/frmKoumoku.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -97,7 +98,6 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    cmdKakeibo->setEnabled(common::WindowRegistry::IsRegistered(QStringLiteral("frmKakeibo3")));
 
     m_family = new platform::familyctl::ComFamily(this);
     m_family->setComFolder(life().ComFolder());
@@ -222,10 +222,11 @@ void frmCyochiku::openKoumoku()
 
 void frmCyochiku::openLedger()
 {
-    QWidget* ledger = common::WindowRegistry::Create(QStringLiteral("frmKakeibo3"), this);
+    auto* ledger = common::WindowRegistry::CreateAs<frmKakeibo3>(frmKakeibo3::kFormName, this);
     if (!ledger) return;
     ledger->setAttribute(Qt::WA_DeleteOnClose);
     ledger->setWindowModality(Qt::WindowModal);
+    connect(ledger, &frmKakeibo3::KCopyClick, this, &frmCyochiku::EvtKakeibo3_KCopyClick);
     ledger->show();
 }
 

@@ -14,6 +14,7 @@
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/frmMain.h"
+#include "lifeplanner/money/frmKakeibo.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
@@ -77,9 +78,6 @@ frmKeisan::frmKeisan(QWidget* owner) : QDialog(owner)
     connect(cmdKeisan, &QPushButton::clicked, this, &frmKeisan::cmdKeisan_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmKeisan::cmdCancel_Click);
     connect(cmdKakeibo, &QPushButton::clicked, this, &frmKeisan::openLedger);
-    // The ledger data window is a program of its own part; without it the button has nothing
-    // to open.
-    cmdKakeibo->setEnabled(common::WindowRegistry::IsRegistered(QStringLiteral("frmKakeibo1")));
 }
 
 void frmKeisan::showEvent(QShowEvent* event)
@@ -217,11 +215,18 @@ void frmKeisan::EvtKakeibo1_GrdClick(int32_t amount)
 
 void frmKeisan::openLedger()
 {
-    QWidget* ledger = common::WindowRegistry::Create(QStringLiteral("frmKakeibo1"));
+    if (m_evtKakeibo1) return;
+    auto* ledger = common::WindowRegistry::CreateAs<frmKakeibo1>(frmKakeibo1::kFormName);
     if (!ledger) return;
     ledger->setAttribute(Qt::WA_DeleteOnClose);
+    ledger->setActiveGrdNo(m_curGrid);
+    connect(ledger, &frmKakeibo1::GrdClick, this, &frmKeisan::EvtKakeibo1_GrdClick);
+    connect(ledger, &frmKakeibo1::ULoadForm, this, [this] {
+        m_evtKakeibo1 = nullptr;
+        setEnabled(true);
+    });
+    m_evtKakeibo1 = ledger;
     setEnabled(false);
-    connect(ledger, &QObject::destroyed, this, [this] { setEnabled(true); });
     ledger->show();
 }
 
@@ -231,6 +236,7 @@ void frmKeisan::closeEvent(QCloseEvent* event)
         m_unloaded = true;
         if (!m_iniFile.isEmpty())
             common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("keisan"), m_iniFile);
+        if (m_evtKakeibo1) m_evtKakeibo1->close();
         emit ULoadForm();
     }
     QDialog::closeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 
 class QLabel;
@@ -8,6 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace lifeplanner {
+
+class frmKakeibo1;
 
 // "計算": one row of the money plan filled at once from a base amount growing by a yearly rate
 // between two years. The dialog checks the four values and hands them over; the money sheet
@@ -62,6 +65,7 @@ private:
     int32_t m_kingaku = 0;
     bool m_loaded = false;
     bool m_unloaded = false;
+    QPointer<frmKakeibo1> m_evtKakeibo1;
 
     QLabel* lblKind = nullptr;
     QLabel* lblSheetNm = nullptr;

@@ -28,6 +28,7 @@
 #include "lifeplanner/money/MoneyIcons.h"
 #include "lifeplanner/money/MoneySheetPrint.h"
 #include "lifeplanner/money/frmCyochiku.h"
+#include "lifeplanner/money/frmKakeibo.h"
 #include "lifeplanner/money/frmKeisan.h"
 #include "lifeplanner/money/frmKoumoku.h"
 #include "lifeplanner/money/frmLineGraph.h"
@@ -117,9 +118,6 @@ frmMoney::frmMoney(QWidget* parent) : LifeSheet(parent)
         m_imgKakeibo->setIcon(QIcon(MoneyIcons::FncLedgerButton(false, ledgerSize)));
     });
     connect(m_imgKakeibo, &QToolButton::clicked, this, &frmMoney::SubKakeiboShow);
-    // The ledger window belongs to the household ledger's share of the plan; without it the
-    // button has nothing to open.
-    m_imgKakeibo->setEnabled(common::WindowRegistry::IsRegistered(QStringLiteral("frmKakeibo2")));
     auto* lblTani = new QLabel(QStringLiteral("単位：万円"), this);
     lblTani->setObjectName(QStringLiteral("lblTani"));
     const QSize editSize(platform::ui::twipsToPixelsX(645) - 8,
@@ -846,11 +844,15 @@ void frmMoney::EvtCyochiku_ULoadForm()
 void frmMoney::SubKakeiboShow()
 {
     if (m_evtKakeibo2) return;
-    QWidget* ledger = common::WindowRegistry::Create(QStringLiteral("frmKakeibo2"), owner());
+    auto* ledger = common::WindowRegistry::CreateAs<frmKakeibo2>(frmKakeibo2::kFormName, owner());
     if (!ledger) return;
     ledger->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ledger, &frmKakeibo2::KCopyClick, this, &frmMoney::EvtKakeibo2_KCopyClick);
+    connect(ledger, &frmKakeibo2::ULoadForm, this, [this] {
+        m_evtKakeibo2 = nullptr;
+        setSheetEnabled(true);
+    });
     m_evtKakeibo2 = ledger;
-    connect(ledger, &QObject::destroyed, this, [this] { setSheetEnabled(true); });
     setSheetEnabled(false);
     showOwned(ledger);
 }
