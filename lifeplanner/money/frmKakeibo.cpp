@@ -212,8 +212,8 @@ LedgerTotalsDialog::LedgerTotalsDialog(const QString& formName, const QString& c
     lists->addWidget(grdKakeibo[0]);
     lists->addWidget(grdKakeibo[1]);
     layout->addLayout(lists);
+    // One line: a wrapped label would be given too little height above the buttons.
     auto* label = new QLabel(instruction, this);
-    label->setWordWrap(true);
     layout->addWidget(label);
     m_buttons = new QWidget(this);
     auto* buttons = new QHBoxLayout(m_buttons);
