@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
+#include "addressbook/testsupport/JetTestFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 
@@ -95,6 +97,55 @@ TEST_F(FrameCommandTest, PlacementsAreReadKeptAndWrittenOnce)
     frame = new CAddressbookFrame;
     EXPECT_EQ(frame->size(), QSize(620, 450));
     ResetPlacements();
+}
+
+TEST_F(FrameCommandTest, APreviousVersionBookOpensInTheListAndIsSavedUnderANewName)
+{
+    using testsupport::JetTable;
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkprev"));
+    JetTable main = testsupport::Quillane5Table();
+    main.addRow({{"CallName", "やまだ"}, {"ContactName", "山田 太郎"}, {"ID1", 1}});
+    main.addRow({{"CallName", "あべ"}, {"ContactName", "阿部 花子"}, {"BunruiFlag", 1}});
+    JetTable joints = testsupport::LumoraTable();
+    joints.addRow({{"Name", "次郎"}, {"Print_Flag", 2}, {"ID", 1}});
+    std::vector<JetTable> tables{main, joints};
+    for (const JetTable& t : testsupport::PreviousVersionSideTables()) tables.push_back(t);
+    const QString old = dir + QStringLiteral("前の住所録.adb");
+    QString err;
+    ASSERT_TRUE(testsupport::WriteJetFile(old, tables, &err)) << err.toStdString();
+    auto digest = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    };
+    const QByteArray before = digest(old);
+
+    // Opened as any book is: the list shows its people.
+    frame->setFileChooser([old](bool, const QString&) { return old; });
+    trigger("cmdOpen");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    auto* model = frame->list()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    QStringList shown;
+    for (int r = 0; r < 2; ++r) shown << model->index(r, 1).data().toString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"山田 太郎", "阿部 花子"}));
+
+    // Saving never writes over the older file: it asks for a new name.
+    const QString saved = dir + QStringLiteral("新しい住所録.adb");
+    bool askedSave = false;
+    frame->setFileChooser([&](bool save, const QString&) {
+        askedSave = save;
+        return saved;
+    });
+    trigger("cmdSave");
+    EXPECT_TRUE(askedSave);
+    EXPECT_EQ(digest(old), before);
+    EXPECT_EQ(abk().store.m_path, saved);
+    ASSERT_EQ(abk().store.LoadFile(saved, false), 0);
+    EXPECT_EQ(abk().store.m_kind, kKindCurrent);
+    EXPECT_EQ(abk().store.RecordCount(), 2);
 }
 
 TEST_F(FrameCommandTest, ListFontSettingKeepsSizesWithinLimits)
