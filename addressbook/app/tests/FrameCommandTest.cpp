@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 #include "addressbook/testsupport/JetTestFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace addressbook {
 namespace {
@@ -161,6 +163,28 @@ TEST_F(FrameCommandTest, ListFontSettingKeepsSizesWithinLimits)
     GetFontSetting(100, &face, &size);
     EXPECT_EQ(size, 8);
     EXPECT_EQ(face, "ＭＳ ゴシック");
+}
+
+TEST_F(FrameCommandTest, TheListUsesTheProfileFontAndShowsAllColumnsAtFirst)
+{
+    const QString f = ProfilePath();
+    platform::ini::writeString(f, "ETC", "FONT100", "24;ＭＳ ゴシック");
+    delete frame;
+    frame = new CAddressbookFrame;
+    frame->show();
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    CAddressbooklistView* list = frame->list();
+    EXPECT_EQ(list->font().pixelSize(), 24);
+    EXPECT_EQ(list->font().family(), platform::ui::substituteFontFamily("ＭＳ ゴシック"));
+    EXPECT_EQ(list->rowHeight(0), QFontMetrics(list->font()).height() + 5);
+    // Every one of the 42 columns is shown, 80 pixels wide, in the built-in order.
+    ASSERT_EQ(list->model()->columnCount(), 42);
+    for (int c = 0; c < 42; ++c) {
+        EXPECT_FALSE(list->isColumnHidden(c)) << c;
+        EXPECT_EQ(list->columnWidth(c), 80) << c;
+    }
+    EXPECT_EQ(list->model()->headerData(41, Qt::Horizontal).toString(), "備考");
+    platform::ini::deleteKey(f, "ETC", "FONT100");
 }
 
 TEST_F(FrameCommandTest, SavedAndOpenedBooksBecomeRecentFilesInTheMenu)
