@@ -577,6 +577,9 @@ void CAddressbookFrame::openCard(int position)
         if (pos > 0) list()->SelectRow(pos);
         if (m_link) m_link->PostRecordReload(pos - 1);
     };
+    card->onRecordChanged = [this] {
+        if (m_link) m_link->OnRecordChanged();
+    };
     dialog->show();
 }
 
