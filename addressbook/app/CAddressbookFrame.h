@@ -126,6 +126,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
+    void readOlderTextFile(const QString& path, const QString& suffix);
     QString chooseFile(bool save, const QString& filter);
     bool askToSave();
     // Runs the CSV column dialog on a file; false when cancelled or unreadable.

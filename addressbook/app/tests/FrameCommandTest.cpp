@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QDialog>
+#include <QFile>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include "addressbook/testsupport/JetTestFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
 
 namespace addressbook {
@@ -148,6 +152,70 @@ TEST_F(FrameCommandTest, APreviousVersionBookOpensInTheListAndIsSavedUnderANewNa
     ASSERT_EQ(abk().store.LoadFile(saved, false), 0);
     EXPECT_EQ(abk().store.m_kind, kKindCurrent);
     EXPECT_EQ(abk().store.RecordCount(), 2);
+}
+
+TEST_F(FrameCommandTest, OlderLineFilesAreAddedOnTheSideTheUserChooses)
+{
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkolder"));
+    auto write = [&](const QString& name, const QString& text) {
+        QFile f(dir + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(text));
+        return dir + name;
+    };
+    // Line 1 names four items, line 2 the classifications; then one address a line.
+    const QString qla = write(QStringLiteral("old.qla"),
+                              QStringLiteral("会社:,部署:,役職:,名前:\r\n#GN,友人,親戚\r\n"
+                                             "山田商事,総務,課長,山田 太郎,100-0001,東京都千代田区"
+                                             ",,03-1111-2222,,,,,やまだ,様\r\n"));
+    struct Case
+    {
+        const char* side;
+        int postalItem;
+        int phoneItem;
+    } cases[] = {{"optHomeSide", kItemPostal, kItemPhone},
+                 {"optCompanySide", kItemPostal2, kItemPhone2}};
+    for (const Case& c : cases) {
+        abk().store.m_modified = 0;  // the book before is not kept
+        abk().store.m_modified = 0;
+        frame->NewBook();
+        bool modesOff = false;
+        test::whenModal(QStringLiteral("COlderFileDlg"), [&](QWidget* d) {
+            // Only the side is asked.
+            modesOff = !d->findChild<QWidget*>("optSameSide")->isEnabled() &&
+                       !d->findChild<QWidget*>("optByClass")->isEnabled();
+            d->findChild<QAbstractButton*>(QString::fromLatin1(c.side))->click();
+            static_cast<QDialog*>(d)->accept();
+        });
+        frame->setFileChooser([qla](bool, const QString&) { return qla; });
+        trigger("cmdAppend");
+        EXPECT_TRUE(modesOff) << c.side;
+        ASSERT_EQ(abk().store.RecordCount(), 1) << c.side;
+        const addressbookrec_c* r = abk().store.GetRecord(1);
+        EXPECT_EQ(r->m_items[kItemName], "山田 太郎");
+        EXPECT_EQ(r->m_items[kItemReading], "やまだ");
+        EXPECT_EQ(r->m_items[kItemCompany], "山田商事");
+        EXPECT_EQ(r->m_items[size_t(c.postalItem)], "100-0001") << c.side;
+        EXPECT_EQ(r->m_items[size_t(c.phoneItem)], "03-1111-2222") << c.side;
+        EXPECT_EQ(abk().store.ItemName(1), "名前");
+        EXPECT_EQ(abk().store.m_classNames[1], "親戚");
+    }
+
+    // A cancelled choice reads nothing; an ".ead" of the second version cannot be converted.
+    abk().store.m_modified = 0;
+    frame->NewBook();
+    test::whenModal(QStringLiteral("COlderFileDlg"),
+                    [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    trigger("cmdAppend");
+    EXPECT_EQ(abk().store.RecordCount(), 0);
+    const QString ead = write(QStringLiteral("v2.ead"), QStringLiteral("binary"));
+    frame->setFileChooser([ead](bool, const QString&) { return ead; });
+    test::whenModal(QStringLiteral("COlderFileDlg"),
+                    [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+    boxes.clear();
+    trigger("cmdAppend");
+    EXPECT_EQ(boxes, QStringList{".eadファイルの変換が出来ません"});
+    EXPECT_EQ(abk().store.RecordCount(), 0);
 }
 
 TEST_F(FrameCommandTest, ListFontSettingKeepsSizesWithinLimits)
