@@ -33,6 +33,7 @@
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
 #include "common/postcardlink/HandOverRecord.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 
@@ -286,6 +287,14 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QAction* contents = help->addAction(QStringLiteral("ヘルプの目次(&H)"));
+    contents->setObjectName(QStringLiteral("cmdHelp"));
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(contents, &QAction::triggered, this, [this] { ShowHelp(this, 0); });
+    QAction* usage = help->addAction(QStringLiteral("ヘルプの使い方(&U)"));
+    usage->setObjectName(QStringLiteral("cmdHelpUsing"));
+    connect(usage, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     list()->LoadLayout();
     RestorePlacement(5, 0, this);
     abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
