@@ -100,6 +100,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32806:
             view->setFrameLines(!view->frameLines());
             return true;
+        case 2707:
+            view->OnNextFrame(true);
+            return true;
+        case 32808:
+            view->OnNextFrame(false);
+            return true;
+        case 1000:
+            view->OnEditObject();
+            return true;
+        case 32850:
+            view->OnReplacePicture();
+            return true;
         case 32809:
             view->BringToFront();
             return true;
@@ -204,7 +216,10 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(edit, "画像ファイル枠の追加...", 32794, {});
     add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    add(edit, "次の枠へ", 2707, {});
+    add(edit, "前の枠へ", 32808, {});
     buildViewMenus(this, menuBar(), add);
+    m_view->onContextCommand = [this](int id) { OnCommand(id); };
     QMenu* data = menuBar()->addMenu(QString::fromUtf8("ﾃﾞｰﾀ(&D)"));
     add(data, "先頭ページ", 32776, {});
     add(data, "前ページ", 2774, {});
@@ -339,7 +354,10 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
     add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    add(edit, "次の枠へ", 2707, {});
+    add(edit, "前の枠へ", 32808, {});
     buildViewMenus(this, menuBar(), add);
+    m_view->onContextCommand = [this](int id) { OnCommand(id); };
     connect(m_view, &CBaseView::positionText, this,
             [this](const QString& t) { m_status->setPaneText(1, t); });
     connect(m_view, &CBaseView::objectText, this,

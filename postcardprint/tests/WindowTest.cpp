@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -450,6 +451,105 @@ TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePriva
     EXPECT_TRUE(pasted->hasPicture());
     EXPECT_EQ(pasted->GetRect().left, 320);
     EXPECT_EQ(pasted->GetRect().top, 320);
+}
+
+TEST_F(PostcardWindows, TabStepsThroughFramesAndADoubleClickEditsTextOrReplacesAPicture)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    // Tab on a side without objects changes nothing.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(view->currentObject(), nullptr);
+
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString folder = platform::testing::makeTempFolder();
+    ASSERT_TRUE(image.save(folder + QStringLiteral("red.png")));
+    CPostObject* picture = view->InsertPicture(folder + QStringLiteral("red.png"), {300, 500});
+    ASSERT_NE(picture, nullptr);
+    CPostTextObject* third = doc->CreatePostTextObject();
+    third->SetPosition({600, 600, 800, 700}, doc);
+    view->Select(nullptr);
+
+    // Three objects, none current: Tab takes the first; after the third none is current; the
+    // next Tab starts again. Shift+Tab goes the other way.
+    const std::vector<CDocItem*> order{text, picture, third, nullptr, text};
+    for (CDocItem* expected : order) {
+        QTest::keyClick(view, Qt::Key_Tab);
+        EXPECT_EQ(view->currentObject(), expected);
+    }
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->currentObject(), nullptr);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->currentObject(), third);
+
+    // A double click on the current text frame opens its text; OK writes the new text.
+    view->Select(text);
+    doc->SetModifiedFlag(false);
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->property("text").toString(), QString::fromUtf8("謹賀新年"));
+        d->setProperty("text", QString::fromUtf8("謹賀新年\n本年もよろしく"));
+        d->accept();
+    });
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->DocToClient(QPoint(150, 250)));
+    EXPECT_EQ(platform::text::fromCp932(text->text()),
+              QString::fromUtf8("謹賀新年\n本年もよろしく"));
+    EXPECT_TRUE(doc->IsModified());
+
+    // On a picture it asks for the file that replaces it: a broken file keeps the old one.
+    view->Select(picture);
+    QFile broken(folder + QStringLiteral("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    CBaseView::pictureChooser() = [&](QWidget*) { return broken.fileName(); };
+    messages->clear();
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(messages->join('|'), QString::fromUtf8("ファイルが違います"));
+    ASSERT_EQ(doc->items().size(), 3u);
+    EXPECT_EQ(doc->items()[1].get(), picture);
+    QImage bigger(80, 60, QImage::Format_RGB32);
+    bigger.fill(Qt::green);
+    ASSERT_TRUE(bigger.save(folder + QStringLiteral("green.png")));
+    CBaseView::pictureChooser() = [&](QWidget*) { return folder + QStringLiteral("green.png"); };
+    QTest::keyClick(view, Qt::Key_Return);
+    CBaseView::pictureChooser() = nullptr;
+    ASSERT_EQ(doc->items().size(), 3u);
+    auto* replaced = dynamic_cast<CPostPictureObject*>(view->currentObject());
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_NE(static_cast<CDocItem*>(replaced), static_cast<CDocItem*>(picture));
+    EXPECT_EQ(replaced->GetRect().left, 300);
+    EXPECT_EQ(replaced->GetRect().top, 500);
+
+    // The right button's menus: the picture's own, and the paper's where no object is.
+    auto ids = [](QMenu* menu) {
+        QStringList l;
+        for (QAction* a : menu->actions()) l << a->objectName();
+        delete menu;
+        return l;
+    };
+    EXPECT_EQ(
+        ids(view->ContextMenuAt({310, 510})),
+        (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx32850", "ctx32809", "ctx32810"}));
+    EXPECT_EQ(ids(view->ContextMenuAt({900, 1300})),
+              (QStringList{"ctx57637", "ctx32794", "ctx32793"}));
+    view->Select(text);
+    EXPECT_EQ(ids(view->ContextMenuAt({150, 250})),
+              (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx57696", "ctx32789", "ctx32791",
+                           "ctx32790", "ctx1000", "ctx32792", "ctx32809", "ctx32810"}));
+    // A menu item runs the frame's command: 削除 deletes the text frame.
+    QMenu* menu = view->ContextMenuAt({150, 250});
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QStringLiteral("ctx57632")) a->trigger();
+    delete menu;
+    EXPECT_EQ(doc->items().size(), 2u);
 }
 
 TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
