@@ -49,6 +49,35 @@ QString openLayout(QWidget* parent, bool addressSide)
             : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
 }
 
+// The recent files at the end of a file menu ("&1 path" …), refreshed each time it opens.
+void addRecentFiles(QMenu* file, const std::function<void(const QString&)>& open)
+{
+    file->addSeparator();
+    std::vector<QAction*> entries;
+    for (int n = 1; n <= 4; ++n) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(n));
+        a->setVisible(false);
+        QObject::connect(a, &QAction::triggered, file, [a, open] {
+            const QString path = a->data().toString();
+            if (!path.isEmpty()) open(path);
+        });
+        entries.push_back(a);
+    }
+    auto refresh = [entries] {
+        const QStringList& files = CLane2App::instance().recentFiles;
+        for (int n = 0; n < 4; ++n) {
+            QAction* a = entries[size_t(n)];
+            const bool shown = n < files.size();
+            a->setVisible(shown);
+            a->setData(shown ? files[n] : QString());
+            a->setText(shown ? QStringLiteral("&%1 %2").arg(n + 1).arg(files[n]) : QString());
+        }
+    };
+    QObject::connect(file, &QMenu::aboutToShow, file, refresh);
+    refresh();
+}
+
 // Commands both views answer alike.
 bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
 {
@@ -210,6 +239,9 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(file, "印刷位置の微調整...", 32838, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
+    addRecentFiles(file, [this](const QString& path) {
+        if (m_shell) m_shell->OpenDocumentFile(path);
+    });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
     add(edit, "住所データ枠の追加...", 32780, {});
     add(edit, "文書枠の追加...", 32793, {});
@@ -348,6 +380,9 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(file, "印刷位置の微調整...", 32838, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
+    addRecentFiles(file, [this](const QString& path) {
+        if (m_shell) m_shell->OpenDocumentFile(path);
+    });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
     add(edit, "文書枠の追加...", 32793, {});
     add(edit, "画像ファイル枠の追加...", 32794, {});

@@ -552,6 +552,47 @@ TEST_F(PostcardWindows, TabStepsThroughFramesAndADoubleClickEditsTextOrReplacesA
     EXPECT_EQ(doc->items().size(), 2u);
 }
 
+TEST_F(PostcardWindows, SavedLayoutsAreRecentFilesOfTheFileMenuAndOfTheProfile)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = view->GetDocument();
+    CLane2App& app = CLane2App::instance();
+    app.recentFiles.clear();
+    const QString folder = platform::testing::makeTempFolder();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    for (const char* name : {"a.qlr", "b.qlr"}) {
+        const QString path = folder + QString::fromLatin1(name);
+        app.saveFilePrompt = [path](const QString&, const QString&) { return path; };
+        ASSERT_TRUE(doc->OnFileSaveAs());
+    }
+    EXPECT_EQ(app.recentFiles, (QStringList{folder + "b.qlr", folder + "a.qlr"}));
+    auto* first = frame->findChild<QAction*>(QStringLiteral("mnuRecent1"));
+    auto* second = frame->findChild<QAction*>(QStringLiteral("mnuRecent2"));
+    auto* third = frame->findChild<QAction*>(QStringLiteral("mnuRecent3"));
+    ASSERT_TRUE(first && second && third);
+    emit qobject_cast<QMenu*>(first->parent())->aboutToShow();
+    EXPECT_EQ(first->text(), QStringLiteral("&1 ") + folder + "b.qlr");
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(third->isVisible());
+
+    // Kept in the profile and read at the next start.
+    app.SaveProfileSettings();
+    app.recentFiles.clear();
+    app.LoadProfileSettings();
+    EXPECT_EQ(app.recentFiles, (QStringList{folder + "b.qlr", folder + "a.qlr"}));
+
+    // Choosing the second entry opens that layout.
+    doc->SetModifiedFlag(false);
+    second->trigger();
+    EXPECT_EQ(shell->GetTailView()->GetDocument()->pathName, folder + "a.qlr");
+    EXPECT_EQ(app.recentFiles.first(), folder + "a.qlr");
+}
+
 TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
 {
     start({QStringLiteral("/ORBWIDE6")});
