@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPrinter>
@@ -11,6 +12,7 @@
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/views/CBaseView.h"
+#include "postcardprint/views/COptionDialog.h"
 #include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/PostcardPrint.h"
 
@@ -150,6 +152,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32838:
             view->OnPrintOffset();
             return true;
+        case 32805: {
+            // The dialog's values reach the settings on OK; every view then draws with them.
+            auto* dialog =
+                common::WindowRegistry::CreateAs<COptionDialog>(QStringLiteral("COptionDialog"));
+            if (!dialog) return true;
+            dialog->Load();
+            if (dialog->exec() == QDialog::Accepted) dialog->Store();
+            delete dialog;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (CBaseView* v : top->findChildren<CBaseView*>()) v->viewport()->update();
+            return true;
+        }
         case 57603:
             if (doc) doc->OnFileSave();
             return true;
@@ -207,6 +221,11 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     add(zoom, "200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
     add(zoom, "全体表示", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
     add(view, "枠線表示", 32806, {});
+    add(view, "オプション設定...", 32805, {});
+    QMenu* help = bar->addMenu(QString::fromUtf8("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "ヘルプの目次", 57666, QKeySequence(Qt::Key_F1));
+    add(help, "Quillaneの詳しい説明", 32854, {});
     (void)frame;
 }
 
@@ -337,7 +356,8 @@ void CHeadFrame::OnCommand(int id)
             break;
         }
         case 57666:
-            if (m_shell) m_shell->OnCommand(57666);
+        case 32854:
+            if (m_shell) m_shell->OnCommand(id);
             break;
         default:
             break;
@@ -432,7 +452,8 @@ void CTailFrame::OnCommand(int id)
             break;
         }
         case 57666:
-            if (m_shell) m_shell->OnCommand(57666);
+        case 32854:
+            if (m_shell) m_shell->OnCommand(id);
             break;
         default:
             break;

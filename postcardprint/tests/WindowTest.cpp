@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -591,6 +594,68 @@ TEST_F(PostcardWindows, SavedLayoutsAreRecentFilesOfTheFileMenuAndOfTheProfile)
     second->trigger();
     EXPECT_EQ(shell->GetTailView()->GetDocument()->pathName, folder + "a.qlr");
     EXPECT_EQ(app.recentFiles.first(), folder + "a.qlr");
+}
+
+TEST_F(PostcardWindows, TheOptionsDialogSetsTheAddressConversionAndTheManualOpensItsPdf)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CLane2App& app = CLane2App::instance();
+    app.Kumimoji = 1;
+    app.JapaneseDecimal = 0;
+    app.CompanyConvert = 3;
+    app.TELTTL = sjis(QStringLiteral("TEL"));
+    auto* options = frame->findChild<QAction*>(QStringLiteral("mnu32805"));
+    ASSERT_NE(options, nullptr);
+    // Cancel changes nothing.
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("optCompany1"))->click();
+        d->reject();
+    });
+    options->trigger();
+    EXPECT_EQ(app.CompanyConvert, 3);
+    // OK takes what the user set; the two number choices exclude each other.
+    test::onNextDialog([](QDialog* d) {
+        auto* kumimoji = d->findChild<QCheckBox*>(QStringLiteral("chkKumimoji"));
+        auto* decimal = d->findChild<QCheckBox*>(QStringLiteral("chkJapaneseDecimal"));
+        EXPECT_TRUE(kumimoji->isChecked());
+        EXPECT_FALSE(decimal->isEnabled());
+        kumimoji->click();
+        EXPECT_TRUE(decimal->isEnabled());
+        decimal->click();
+        EXPECT_FALSE(kumimoji->isEnabled());
+        d->findChild<QRadioButton*>(QStringLiteral("optCompany1"))->click();
+        d->findChild<QComboBox*>(QStringLiteral("cmbKeishou"))
+            ->setCurrentText(QString::fromUtf8("殿"));
+        auto* tel = d->findChild<QLineEdit*>(QStringLiteral("edtTelTitle"));
+        EXPECT_EQ(tel->text(), QStringLiteral("TEL"));
+        tel->setText(QStringLiteral("Tel."));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    options->trigger();
+    EXPECT_EQ(app.CompanyConvert, 1);
+    EXPECT_EQ(app.Kumimoji, 0);
+    EXPECT_EQ(app.JapaneseDecimal, 1);
+    EXPECT_EQ(platform::text::fromCp932(app.Keishou), QString::fromUtf8("殿"));
+    EXPECT_EQ(app.TELTTL, QByteArray("Tel."));
+
+    // The manual: the PDF beside the program, or a message naming it.
+    test::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    app.programFolder = platform::testing::makeTempFolder();
+    messages->clear();
+    frame->findChild<QAction*>(QStringLiteral("mnu32854"))->trigger();
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    ASSERT_EQ(messages->size(), 1);
+    EXPECT_TRUE(messages->first().startsWith(QString::fromUtf8("説明書を開けません。")));
+    QFile pdf(app.programFolder + QStringLiteral("Quillane.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    frame->findChild<QAction*>(QStringLiteral("mnu32854"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), pdf.fileName());
 }
 
 TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
