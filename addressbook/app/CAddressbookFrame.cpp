@@ -471,6 +471,17 @@ void CAddressbookFrame::readOlderTextFile(const QString& path, const QString& su
     if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
 }
 
+QRect CAddressbookFrame::WindowRect() const { return frameGeometry(); }
+
+void CAddressbookFrame::MoveWindow(const QRect& rect)
+{
+    if (isMinimized() || isMaximized()) showNormal();
+    // The rectangle is the whole window's, frame included.
+    const QSize border = frameGeometry().size() - size();
+    move(rect.topLeft());
+    resize(rect.size() - border);
+}
+
 bool CAddressbookFrame::askCsvLayout(const QString& path, CsvMapping* mapping, int* skip)
 {
     auto* dlg =

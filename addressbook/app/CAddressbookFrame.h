@@ -88,6 +88,8 @@ public:
     bool MoveToRow(int row) override;
     void ShowAndClose() override;
     void OpenFile(const QString& path) override;
+    QRect WindowRect() const override;
+    void MoveWindow(const QRect& rect) override;
 
     // The commands.
     int NewBook();

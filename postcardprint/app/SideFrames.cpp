@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScreen>
 
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -15,6 +17,7 @@
 #include "postcardprint/views/COptionDialog.h"
 #include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/PostcardPrint.h"
+#include "postcardprint/views/ViewGeometry.h"
 
 namespace postcardprint {
 
@@ -277,6 +280,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(data, "次ページ", 2773, {});
     add(data, "末尾ページ", 32777, {});
     add(data, "ページ指定...", 32775, {});
+    add(data, "住所録と横並び", 32816, {});
     connect(m_view, &CBaseView::recordPaneChanged, this, [this](const QString& text) {
         m_status->setPaneText(0, text);
         updateCommands();
@@ -313,6 +317,27 @@ void CHeadFrame::updateCommands()
     enable(2773, forward);
     enable(32777, forward);
     enable(32775, back || forward);
+    if (auto* m = findChild<QAction*>(QStringLiteral("mnu32816")))
+        m->setEnabled(m_shell && m_shell->link().FindAddressBookWindow());
+}
+
+void CHeadFrame::OnSideBySide()
+{
+    if (!m_shell || !m_shell->link().FindAddressBookWindow()) return;
+    CTailFrame* tail = m_shell->GetTailFrame();
+    if (tail && !tail->isEnabled()) return;
+    if (tail) tail->showMinimized();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    if (isMinimized() || isMaximized()) showNormal();
+    const QRect book = m_shell->link().bookWindowRect ? m_shell->link().bookWindowRect() : QRect();
+    if (work.isEmpty() || book.isEmpty()) return;
+    const auto [mine, theirs] = geometry::SideBySide(work, frameGeometry(), book.width());
+    // Window rectangles include their frames; this window's own frame is taken off its size.
+    const QSize border = frameGeometry().size() - size();
+    move(mine.topLeft());
+    resize(mine.size() - border);
+    if (m_shell->link().moveBookWindow) m_shell->link().moveBookWindow(theirs);
 }
 
 void CHeadFrame::OnCommand(int id)
@@ -334,6 +359,9 @@ void CHeadFrame::OnCommand(int id)
             break;
         case 32775:
             m_head->OnGoToRecord();
+            break;
+        case 32816:
+            OnSideBySide();
             break;
         case 32780:
             m_head->OnAddDataFrames();

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -41,6 +42,7 @@
 #include "postcardprint/views/CAutoImeEdit.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CTextInputDlg.h"
+#include "postcardprint/views/ViewGeometry.h"
 
 using namespace postcardprint;
 
@@ -656,6 +658,40 @@ TEST_F(PostcardWindows, TheOptionsDialogSetsTheAddressConversionAndTheManualOpen
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toLocalFile(), pdf.fileName());
+}
+
+TEST_F(PostcardWindows, SideBySideMovesTheAddressSideAndTheAddressBookIntoTheWorkArea)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CTailFrame* tail = shell->GetTailFrame();
+    ASSERT_TRUE(frame && tail);
+    QRect moved;
+    shell->link().bookWindowRect = [] { return QRect(500, 200, 300, 400); };
+    shell->link().moveBookWindow = [&](const QRect& r) {
+        moved = r;
+        return true;
+    };
+    // The frame and the book fit beside each other on the screen.
+    frame->setGeometry(300, 120, 450, 400);
+    const QRect before = frame->frameGeometry();
+    QAction* command = frame->findChild<QAction*>(QStringLiteral("mnu32816"));
+    ASSERT_NE(command, nullptr);
+    frame->updateCommands();
+    EXPECT_TRUE(command->isEnabled());
+    command->trigger();
+    const QRect work = frame->screen()->availableGeometry();
+    const auto [mine, theirs] = geometry::SideBySide(work, before, 300);
+    ASSERT_LE(mine.width() + theirs.width(), work.width());
+    EXPECT_EQ(frame->frameGeometry(), mine);
+    EXPECT_EQ(moved, theirs);
+    EXPECT_TRUE(tail->isMinimized());
+    // Without the address book the command is off.
+    bookRuns = false;
+    frame->updateCommands();
+    EXPECT_FALSE(command->isEnabled());
 }
 
 TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
