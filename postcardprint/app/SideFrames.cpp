@@ -14,7 +14,6 @@
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/views/CBaseView.h"
-#include "postcardprint/views/COptionDialog.h"
 #include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/PostcardPrint.h"
 #include "postcardprint/views/ViewGeometry.h"
@@ -157,11 +156,11 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
             return true;
         case 32805: {
             // The dialog's values reach the settings on OK; every view then draws with them.
-            auto* dialog =
-                common::WindowRegistry::CreateAs<COptionDialog>(QStringLiteral("COptionDialog"));
+            auto* dialog = qobject_cast<QDialog*>(
+                common::WindowRegistry::Create(QStringLiteral("COptionDialog")));
             if (!dialog) return true;
-            dialog->Load();
-            if (dialog->exec() == QDialog::Accepted) dialog->Store();
+            QMetaObject::invokeMethod(dialog, "Load");
+            if (dialog->exec() == QDialog::Accepted) QMetaObject::invokeMethod(dialog, "Store");
             delete dialog;
             for (QWidget* top : QApplication::topLevelWidgets())
                 for (CBaseView* v : top->findChildren<CBaseView*>()) v->viewport()->update();

@@ -19,8 +19,8 @@ class COptionDialog : public QDialog
 
 public:
     explicit COptionDialog(QWidget* parent = nullptr);
-    void Load();
-    void Store() const;
+    Q_INVOKABLE void Load();
+    Q_INVOKABLE void Store() const;
 
 private:
     void followChecks();
