@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -692,6 +693,43 @@ TEST_F(PostcardWindows, SideBySideMovesTheAddressSideAndTheAddressBookIntoTheWor
     bookRuns = false;
     frame->updateCommands();
     EXPECT_FALSE(command->isEnabled());
+}
+
+TEST_F(PostcardWindows, ALabelSheetLayoutShowsOneLabelFilledWithTheCurrentRecord)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    CHeadDoc* doc = view->GetDocument();
+    // An A4 sheet of 2 × 5 labels: the layout is one label.
+    doc->paperId = 10000;
+    doc->labelSheet.Col = 2;
+    doc->labelSheet.Row = 5;
+    doc->labelSheet.PaperSize = QSize(2100, 2970);
+    const QSize label = doc->labelSheet.GetLabelSize();
+    ASSERT_EQ(label, QSize(1050, 594));
+    doc->paperWidth = label.width();
+    doc->paperHeight = label.height();
+    doc->orientation = 1;
+    view->AddDefaultFrames({17});
+    view->OnInitialUpdate();
+    view->Select(nullptr);
+    view->SetZoom(5);
+    QApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect paper = view->DocToClient(QRect(QPoint(0, 0), label));
+    ASSERT_TRUE(shot.rect().contains(paper));
+    // White inside the label, the background beyond its lower right corner.
+    EXPECT_EQ(shot.pixelColor(paper.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+    const QPoint beyond = paper.bottomRight() + QPoint(4, 4);
+    if (shot.rect().contains(beyond)) EXPECT_NE(shot.pixelColor(beyond), QColor(Qt::white));
+    // The current record's name is drawn inside the label.
+    int dark = 0;
+    for (int y = paper.top(); y < paper.bottom(); ++y)
+        for (int x = paper.left(); x < paper.right(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 80) ++dark;
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(view->recordPaneText(), QStringLiteral("    1/    3 Page"));
 }
 
 TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
