@@ -15,8 +15,8 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
 #include "addressbook/data/recstoreParts.h"
+#include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
-#include "platform/mdbread/MdbFile.h"
 #include "platform/text/Cp932.h"
 
 namespace addressbook {
@@ -321,78 +321,6 @@ void FillRecordFromPreviousRow(addressbookrec_c& r, const QStringList& names,
 
 // The file being read: a database (kinds 6 and 5) with its rows read at open, or the bytes of a
 // raw file (kinds 4 and 0).
-struct recstore_c::Source
-{
-    using Row = std::vector<QVariant>;
-
-    std::unique_ptr<Database> db;
-    std::unique_ptr<platform::mdbread::MdbFile> jet;  // a previous version's Jet file
-    QString table;
-    QStringList names;
-    QByteArray raw;
-
-    // Calls back with every row of the main table in stored order, read a few thousand at a
-    // time so that a large book never sits in memory twice. False when a read failed.
-    bool forEachRow(const std::function<bool(const Row&)>& callback, Error* err)
-    {
-        if (jet) {
-            QString text;
-            const bool ok = jet->forEachRow(table, callback, &text);
-            if (!ok && err) err->text = text;
-            return ok;
-        }
-        qint64 last = 0;
-        Row row;
-        for (;;) {
-            auto rs = db->openRecordset(
-                QStringLiteral("SELECT TOP 2000 rowid AS rid__, * FROM [%1] WHERE rowid > %2 "
-                               "ORDER BY rowid")
-                    .arg(table)
-                    .arg(last),
-                err);
-            if (!rs) return false;
-            if (rs->eof()) return true;
-            for (; !rs->eof(); rs->moveNext()) {
-                last = rs->value(0).toLongLong();
-                row.resize(size_t(rs->fieldCount()));
-                for (int i = 0; i < rs->fieldCount(); ++i) row[size_t(i)] = rs->value(i);
-                if (!callback(row)) return true;
-            }
-        }
-    }
-
-    // Every row of a small side table with its column names. False when the file has no such
-    // table or it cannot be read.
-    bool readAll(const QString& name, QStringList* columns, std::vector<Row>* rows)
-    {
-        columns->clear();
-        rows->clear();
-        if (jet) {
-            const QString found = jet->findTable(name);
-            if (found.isEmpty()) return false;
-            *columns = jet->columns(found);
-            QString text;
-            return jet->forEachRow(
-                found,
-                [&](const Row& r) {
-                    rows->push_back(r);
-                    return true;
-                },
-                &text);
-        }
-        Error err;
-        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM [%1]").arg(name), &err);
-        if (!rs) return false;
-        for (int i = 0; i < rs->fieldCount(); ++i) *columns << rs->fieldName(i);
-        for (; !rs->eof(); rs->moveNext()) {
-            Row r;
-            for (int i = 0; i < rs->fieldCount(); ++i) r.push_back(rs->value(i));
-            rows->push_back(std::move(r));
-        }
-        return true;
-    }
-};
-
 recstore_c::recstore_c() { resetFilePart(); }
 
 recstore_c::~recstore_c() { CloseRecordStore(); }
@@ -544,45 +472,6 @@ int recstore_c::OpenAddressFile(const QString& path, bool append)
     }
     for (int i = 0; i < first->fieldCount(); ++i) src->names << first->fieldName(i);
     m_sourceRows = count->eof() ? 0 : count->value(0).toInt();
-    m_currentRow = m_sourceRows > 0 ? 0 : -1;
-    m_source = std::move(src);
-    if (m_path.isEmpty() && !append) m_path = path;
-    return 0;
-}
-
-// The previous versions' own Jet files are read as they are, never written: the table list is
-// walked in its stored order and the first main table decides the kind.
-int recstore_c::openJetFile(const QString& path, bool append, std::unique_ptr<Source> src)
-{
-    QString text;
-    src->jet = platform::mdbread::MdbFile::open(path, &text);
-    if (!src->jet) {
-        setError(text);
-        m_kind = kKindNotAddress;
-        return -1;
-    }
-    QString main;
-    for (const QString& n : src->jet->tables()) {
-        if (n.compare(QLatin1String("Quillane5"), Qt::CaseInsensitive) == 0 ||
-            n.compare(QLatin1String("Quillane6"), Qt::CaseInsensitive) == 0) {
-            main = n;
-            break;
-        }
-    }
-    if (main.isEmpty()) {
-        m_kind = kKindNone;
-        m_source = std::move(src);
-        return 0;
-    }
-    m_kind = main.endsWith(QLatin1Char('5')) ? kKindPrevious : kKindCurrent;
-    src->table = main;
-    src->names = src->jet->columns(main);
-    const qint64 rows = src->jet->rowCount(main);
-    if (src->names.isEmpty() || rows < 0) {
-        setError(QStringLiteral("%1: %2").arg(path, main));
-        return -1;
-    }
-    m_sourceRows = int(std::min<qint64>(rows, kMaxRecords + 1));
     m_currentRow = m_sourceRows > 0 ? 0 : -1;
     m_source = std::move(src);
     if (m_path.isEmpty() && !append) m_path = path;

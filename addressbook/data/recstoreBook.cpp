@@ -14,6 +14,7 @@
 #include "addressbook/data/BlobList.h"
 #include "addressbook/data/recstore.h"
 #include "addressbook/data/recstoreParts.h"
+#include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
 
