@@ -1,12 +1,19 @@
 #include "addressbook/app/AddressbookStart.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QWidget>
 #include <vector>
 
 #include "addressbook/data/AddressbookState.h"
+#include "common/text/basApiOld.h"
+#include "common/text/basRegist.h"
 #include "platform/ini/Profile.h"
 
 namespace addressbook {
@@ -241,6 +248,30 @@ void GetFontSetting(int number, QString* face, int* size)
     const int n = (semi < 0 ? v : v.left(semi)).trimmed().toInt();
     *size = n < 4 || n > 100 ? 8 : n;
     *face = semi < 0 ? QString() : v.mid(semi + 1);
+}
+
+QString HelpTopicPath(int context)
+{
+    return common::basRegist::FncGetPath() +
+           (context > 0 ? QStringLiteral("help/addressbook-%1.html").arg(context)
+                        : QStringLiteral("help/addressbook.html"));
+}
+
+void ShowHelp(QWidget* parent, int context)
+{
+    common::basApiOld::SubShowHelpFirst(parent, {HelpTopicPath(context)});
+}
+
+void AddHelp(QDialog* dialog, QDialogButtonBox* buttons, int context)
+{
+    QPushButton* help = buttons->addButton(QStringLiteral("ヘルプ"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    help->setAutoDefault(false);
+    QObject::connect(help, &QPushButton::clicked, dialog,
+                     [dialog, context] { ShowHelp(dialog, context); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
+    QObject::connect(f1, &QShortcut::activated, dialog,
+                     [dialog, context] { ShowHelp(dialog, context); });
 }
 
 }  // namespace addressbook

@@ -7,6 +7,10 @@
 class QWidget;
 
 // The address book's start: its switch, the file named behind it, and its profile.
+class QDialog;
+class QDialogButtonBox;
+class QWidget;
+
 namespace addressbook {
 
 struct StartCommand
@@ -56,5 +60,13 @@ void ResetPlacements();
 // The font of a list (section "ETC", key "FONT<n>", "size;face", default "16;ＭＳ 明朝");
 // a size outside 4-100 becomes 8.
 void GetFontSetting(int number, QString* face, int* size);
+
+// Help: a topic (context number, 0 for the contents) opens the address book's help page of
+// that topic ("help/addressbook-<context>.html" of the install folder) with the desktop's
+// viewer, or the suite's help pages when the topic has none.
+QString HelpTopicPath(int context);
+void ShowHelp(QWidget* parent, int context);
+// A "ヘルプ" button (object name "btnHelp") and F1 on the dialog open the topic.
+void AddHelp(QDialog* dialog, QDialogButtonBox* buttons, int context);
 
 }  // namespace addressbook

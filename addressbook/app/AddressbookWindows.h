@@ -17,6 +17,8 @@ public:
     virtual void SetRecordPosition(int position) = 0;
     // Called after a record was stored, with its position in the list (0 when filtered out).
     std::function<void(int)> onStored;
+    // Called when a change on the sheet concerns the postcard program before it is stored.
+    std::function<void()> onRecordChanged;
 };
 
 // The search and duplicate dialogs (forms "CSearchDlg", "CDuplicateDlg") work on the list.

@@ -33,6 +33,7 @@
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
 #include "common/postcardlink/HandOverRecord.h"
+#include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 
@@ -286,6 +287,14 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QAction* contents = help->addAction(QStringLiteral("ヘルプの目次(&H)"));
+    contents->setObjectName(QStringLiteral("cmdHelp"));
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(contents, &QAction::triggered, this, [this] { ShowHelp(this, 0); });
+    QAction* usage = help->addAction(QStringLiteral("ヘルプの使い方(&U)"));
+    usage->setObjectName(QStringLiteral("cmdHelpUsing"));
+    connect(usage, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     list()->LoadLayout();
     RestorePlacement(5, 0, this);
     abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
@@ -400,11 +409,18 @@ int CAddressbookFrame::NewBookCommand()
 void CAddressbookFrame::OpenCommand(bool append)
 {
     const QString path = chooseFile(
-        false, QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV);;すべて (*)"));
+        false, append ? QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV *.qla *.QLA "
+                                       "*.sft *.SFT *.ead *.EAD);;すべて (*)")
+                      : QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV);;すべて (*)"));
     if (path.isEmpty()) return;
     if (append) {
         recstore_c& s = abk().store;
-        if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("qla") || suffix == QLatin1String("sft") ||
+            suffix == QLatin1String("ead")) {
+            readOlderTextFile(path, suffix);
+        } else if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) ==
+                   0) {
             CsvMapping mapping;
             int skip = 0;
             if (!askCsvLayout(path, &mapping, &skip)) return;
@@ -421,6 +437,49 @@ void CAddressbookFrame::OpenCommand(bool append)
         return;
     }
     OpenFile(path);
+}
+
+void CAddressbookFrame::readOlderTextFile(const QString& path, const QString& suffix)
+{
+    // These files carry no classifications to decide by: only the side is asked.
+    auto* dlg =
+        common::WindowRegistry::CreateAs<COlderFileDlg>(QStringLiteral("COlderFileDlg"), this);
+    if (!dlg) return;
+    dlg->SetSideOnly(true);
+    const bool ok = dlg->exec() == QDialog::Accepted;
+    const bool office = dlg->choice().side == 1;
+    delete dlg;
+    if (!ok) return;
+    OlderTextKind kind = suffix == QLatin1String("qla")   ? OlderTextKind::Qla
+                         : suffix == QLatin1String("sft") ? OlderTextKind::Sft
+                                                          : OlderTextKind::TextData;
+    if (kind == OlderTextKind::TextData && !IsTextDataFile(path)) {
+        FncMsgBox(msg::kEadNotConvertible, vbExclamation, msg::kTitle);
+        return;
+    }
+    recstore_c& s = abk().store;
+    CsvFlags flags;
+    flags.handOverMode = abk().handOverMode;
+    m_status->BeginProgress(msg::kReading);
+    const int r =
+        ReadCsvFile(path, OlderTextFormatCode(kind), -1, OlderTextMapping(kind, office), s, flags);
+    m_status->EndProgress();
+    if (r < 0)
+        FncMsgBox(msg::kCsvReadFailed, vbExclamation, msg::kTitle);
+    else
+        s.m_modified = 1;
+    if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+}
+
+QRect CAddressbookFrame::WindowRect() const { return frameGeometry(); }
+
+void CAddressbookFrame::MoveWindow(const QRect& rect)
+{
+    if (isMinimized() || isMaximized()) showNormal();
+    // The rectangle is the whole window's, frame included.
+    const QSize border = frameGeometry().size() - size();
+    move(rect.topLeft());
+    resize(rect.size() - border);
 }
 
 bool CAddressbookFrame::askCsvLayout(const QString& path, CsvMapping* mapping, int* skip)
@@ -576,6 +635,9 @@ void CAddressbookFrame::openCard(int position)
         Refresh();
         if (pos > 0) list()->SelectRow(pos);
         if (m_link) m_link->PostRecordReload(pos - 1);
+    };
+    card->onRecordChanged = [this] {
+        if (m_link) m_link->OnRecordChanged();
     };
     dialog->show();
 }

@@ -88,6 +88,8 @@ public:
     bool MoveToRow(int row) override;
     void ShowAndClose() override;
     void OpenFile(const QString& path) override;
+    QRect WindowRect() const override;
+    void MoveWindow(const QRect& rect) override;
 
     // The commands.
     int NewBook();
@@ -126,6 +128,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
+    void readOlderTextFile(const QString& path, const QString& suffix);
     QString chooseFile(bool save, const QString& filter);
     bool askToSave();
     // Runs the CSV column dialog on a file; false when cancelled or unreadable.

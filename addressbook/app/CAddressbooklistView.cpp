@@ -1,5 +1,6 @@
 #include "addressbook/app/CAddressbooklistView.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -10,13 +11,14 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/Twips.h"
 
 namespace addressbook {
 
 const std::vector<ListColumn>& DefaultListColumns()
 {
-    // Every column is 80 pixels wide. The columns past the first eight start hidden, so a
-    // first list (and its print) stays readable; the column dialog shows them.
+    // Every column is 80 pixels wide and shown; the column dialog hides what the user does not
+    // want.
     static const std::vector<ListColumn> cols = [] {
         const std::pair<const char16_t*, int> all[] = {{u"No.", 999},
                                                        {u"氏名", 1},
@@ -60,11 +62,9 @@ const std::vector<ListColumn>& DefaultListColumns()
                                                        {u"(勤)FAX", 26},
                                                        {u"注釈", 10},
                                                        {u"備考", 11}};
-        const int shown[] = {999, 1, 0, 12, 7, 8, 5, 2};
         std::vector<ListColumn> v;
         for (const auto& [title, item] : all)
-            v.push_back({QString::fromUtf16(title), item, 80,
-                         std::find(std::begin(shown), std::end(shown), item) == std::end(shown)});
+            v.push_back({QString::fromUtf16(title), item, 80, false});
         return v;
     }();
     return cols;
@@ -155,6 +155,7 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    ApplyListFont();
     horizontalHeader()->setObjectName(QStringLiteral("CTitleWnd"));
     horizontalHeader()->setSectionsMovable(false);
     for (size_t i = 0; i < DefaultListColumns().size(); ++i) {
@@ -167,6 +168,21 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
             [this] { emit CurrentRecordChanged(); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowActivated(index.row() + 1); });
+}
+
+void CAddressbooklistView::ApplyListFont()
+{
+    // The profile's list font (its height in pixels and its face); each row is the text's
+    // height with 3 pixels above and 2 below.
+    QString face;
+    int size = 0;
+    GetFontSetting(100, &face, &size);
+    QFont f(
+        platform::ui::substituteFontFamily(face.isEmpty() ? QStringLiteral("ＭＳ 明朝") : face));
+    f.setPixelSize(size);
+    setFont(f);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 3 + 2);
 }
 
 int CAddressbooklistView::FirstSelectedRow() const

@@ -58,6 +58,8 @@ class CAddressbooklistView : public QTableView
 public:
     explicit CAddressbooklistView(QWidget* parent = nullptr);
     CAddressbookListModel* listModel() const { return m_model; }
+    // Sets the list font of the profile (FONT100) and the row height that follows from it.
+    void ApplyListFont();
     // Rows counted from 1.
     int FirstSelectedRow() const;
     std::vector<int> SelectedRows() const;

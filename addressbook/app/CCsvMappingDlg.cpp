@@ -140,6 +140,7 @@ CCsvMappingDlg::CCsvMappingDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_view, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    AddHelp(this, buttons, 108);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -240,6 +241,7 @@ COlderFileDlg::COlderFileDlg(QWidget* parent) : QDialog(parent)
         new QLabel(QStringLiteral("※上記に該当しない住所は、反対側に読み込みます。"), this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    AddHelp(this, buttons, 101);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

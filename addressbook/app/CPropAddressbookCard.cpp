@@ -4,11 +4,14 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
@@ -18,6 +21,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
+#include "platform/qln3cmn32/Qln3Cmn32.h"
 
 namespace addressbook {
 
@@ -26,28 +30,97 @@ namespace {
 const int kAddressItems[] = {7, 8, 22, 23, 2, 3, 5, 6, 25, 26};
 }  // namespace
 
+namespace {
+
+const QStringList& HonorificChoices()
+{
+    static const QStringList l{
+        QStringLiteral("様"), QStringLiteral("御中"),   QStringLiteral("先生"),
+        QStringLiteral("殿"), QStringLiteral("さん"),   QStringLiteral("行"),
+        QStringLiteral("君"), QStringLiteral("ちゃん"), msg::kDefaultHonorific};
+    return l;
+}
+
+}  // namespace
+
+QComboBox* CAtenaPage::honorificCombo(const QString& name)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->addItems(HonorificChoices());
+    return c;
+}
+
 CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CAtenaPage"));
-    auto* grid = new QGridLayout(this);
-    auto* home = new QFormLayout;
-    auto* company = new QFormLayout;
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QFormLayout;
     auto row = [](QFormLayout* f, const QString& label, QWidget* w) { f->addRow(label, w); };
-    row(home, QStringLiteral("読み"), edit("CYomiEdit", kItemReading));
-    row(home, QStringLiteral("氏名"), edit("CImeEdit", kItemName));
-    m_honorific = new QComboBox(this);
-    m_honorific->setObjectName(QStringLiteral("CImeComboBox"));
-    m_honorific->setEditable(true);
-    m_honorific->addItems({msg::kDefaultHonorific, QStringLiteral("様"), QStringLiteral("殿"),
-                           QStringLiteral("御中"), QStringLiteral("先生"), QStringLiteral("さん")});
-    row(home, QStringLiteral("敬称"), m_honorific);
-    row(home, QStringLiteral("〒"), edit("edtPostal", kItemPostal));
-    home->addRow(QString(), lookupButtons(false));
-    row(home, QStringLiteral("住所"), edit("edtAddress", kItemAddress));
-    row(home, QStringLiteral("TEL"), edit("edtPhone", kItemPhone));
-    row(home, QStringLiteral("FAX"), edit("edtFax", kItemFax));
-    m_country = countryCombo("cmbCountry");
-    row(home, QStringLiteral("国番号"), m_country);
+    row(top, abk().store.ItemName(kItemName), edit("CImeEdit", kItemName));
+    row(top, abk().store.ItemName(kItemReading), edit("CYomiEdit", kItemReading));
+    m_honorific = honorificCombo(QStringLiteral("CImeComboBox"));
+    row(top, abk().store.ItemName(kItemHonorific), m_honorific);
+    outer->addLayout(top);
+
+    // The items a person has twice, at home and at work, on two tabs of the same page.
+    m_sides = new QTabWidget(this);
+    m_sides->setObjectName(QStringLiteral("tabSide"));
+    for (int side = 0; side < 2; ++side) {
+        const bool company = side == 1;
+        auto* page = new QWidget(m_sides);
+        page->setObjectName(company ? QStringLiteral("pageCompany") : QStringLiteral("pageHome"));
+        auto* form = new QFormLayout(page);
+        auto add = [&](int item, const char* home, const char* office) {
+            QLineEdit* e = edit(company ? office : home, item);
+            e->setParent(page);
+            form->addRow(abk().store.ItemName(item), e);
+        };
+        if (company) {
+            add(kItemCompany, "", "edtCompany");
+            add(kItemSection, "", "edtSection");
+            add(kItemTitle, "", "edtTitle");
+        }
+        add(company ? kItemPostal2 : kItemPostal, "edtPostal", "edtPostal2");
+        form->addRow(QString(), lookupButtons(company));
+        add(company ? kItemAddress2 : kItemAddress, "edtAddress", "edtAddress2");
+        add(company ? kItemPhone2 : kItemPhone, "edtPhone", "edtPhone2");
+        add(company ? kItemFax2 : kItemFax, "edtFax", "edtFax2");
+        QComboBox* country = countryCombo(company ? "cmbCountry2" : "cmbCountry");
+        country->setParent(page);
+        form->addRow(abk().store.ItemName(company ? kItemCountry2 : kItemCountry), country);
+        (company ? m_country2 : m_country) = country;
+        for (int i = 0; i < 5; ++i) {
+            const int n = side * 5 + i;
+            const int nameItem = (company ? kItemCompanyJoint1 : 47) + i;
+            auto* line = new QHBoxLayout;
+            QLineEdit* name =
+                edit(QStringLiteral("edtJoint%1").arg(n + 1).toLatin1().constData(), nameItem);
+            name->setParent(page);
+            QComboBox* honorific = honorificCombo(QStringLiteral("cmbJointHonorific%1").arg(n + 1));
+            honorific->setParent(page);
+            auto* print = new QCheckBox(QStringLiteral("印刷"), page);
+            print->setObjectName(QStringLiteral("chkJointPrint%1").arg(n + 1));
+            line->addWidget(name, 2);
+            line->addWidget(honorific, 1);
+            line->addWidget(print);
+            form->addRow(abk().store.ItemName(company ? 19 : 17) + QString::number(i + 1), line);
+            m_jointHonorific[size_t(n)] = honorific;
+            m_jointPrint[size_t(n)] = print;
+            // A joint name's honorific and print box are used only when it has a name.
+            auto follow = [honorific, print](const QString& text) {
+                honorific->setEnabled(!text.isEmpty());
+                print->setEnabled(!text.isEmpty());
+            };
+            connect(name, &QLineEdit::textChanged, this, follow);
+            follow(QString());
+        }
+        m_sides->addTab(page, company ? QStringLiteral("勤務先") : QStringLiteral("自宅"));
+    }
+    outer->addWidget(m_sides);
+
+    auto* bottom = new QFormLayout;
     for (int k = 0; k < 3; ++k) {
         const auto kind = CEntryListDlg::Kind(k);
         const char* combos[] = {"cmbMail", "cmbHomePage", "cmbMobile"};
@@ -62,7 +135,7 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
         b->setAutoDefault(false);
         line->addWidget(list, 1);
         line->addWidget(b);
-        home->addRow(QString(), line);
+        bottom->addRow(QString(), line);
         m_lists[size_t(k)] = list;
         connect(b, &QPushButton::clicked, this, [this, kind] { EditEntries(kind); });
         connect(list, &QComboBox::activated, this, [this, kind](int index) {
@@ -70,35 +143,84 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
             if (slot > 0) selectionOf(m_work, kind) = slot;
         });
     }
-    for (int i = 0; i < 5; ++i) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(
-            edit(QStringLiteral("edtJoint%1").arg(i + 1).toLatin1().constData(), 47 + i));
-        m_jointPrint[size_t(i)] = new QCheckBox(QStringLiteral("印刷"), this);
-        m_jointPrint[size_t(i)]->setObjectName(QStringLiteral("chkJointPrint%1").arg(i + 1));
-        line->addWidget(m_jointPrint[size_t(i)]);
-        home->addRow(QStringLiteral("連名%1").arg(i + 1), line);
-    }
-    row(company, QStringLiteral("会社名"), edit("edtCompany", kItemCompany));
-    row(company, QStringLiteral("所属名"), edit("edtSection", kItemSection));
-    row(company, QStringLiteral("役職名"), edit("edtTitle", kItemTitle));
-    row(company, QStringLiteral("〒"), edit("edtPostal2", kItemPostal2));
-    company->addRow(QString(), lookupButtons(true));
-    row(company, QStringLiteral("住所"), edit("edtAddress2", kItemAddress2));
-    row(company, QStringLiteral("TEL"), edit("edtPhone2", kItemPhone2));
-    row(company, QStringLiteral("FAX"), edit("edtFax2", kItemFax2));
-    m_country2 = countryCombo("cmbCountry2");
-    row(company, QStringLiteral("国番号"), m_country2);
-    row(company, QStringLiteral("注釈"), edit("edtNote", kItemNote));
+    row(bottom, abk().store.ItemName(kItemNote), edit("edtNote", kItemNote));
     m_remarks = new QPlainTextEdit(this);
     m_remarks->setObjectName(QStringLiteral("edtRemarks"));
-    row(company, QStringLiteral("備考"), m_remarks);
-    m_printCompany = new QCheckBox(QStringLiteral("勤務先に印刷"), this);
-    m_printCompany->setObjectName(QStringLiteral("chkPrintCompany"));
-    company->addRow(QString(), m_printCompany);
-    grid->addLayout(home, 0, 0);
-    grid->addLayout(company, 0, 1);
+    row(bottom, abk().store.ItemName(kItemRemarks), m_remarks);
+
+    // Which address the postcard program prints, and the sender fixed for this person.
+    auto* printGroup = new QGroupBox(QStringLiteral("印刷"), this);
+    auto* printLine = new QHBoxLayout(printGroup);
+    m_printHome = new QRadioButton(QStringLiteral("自宅"), printGroup);
+    m_printHome->setObjectName(QStringLiteral("radPrintHome"));
+    m_printCompany = new QRadioButton(QStringLiteral("勤務先"), printGroup);
+    m_printCompany->setObjectName(QStringLiteral("radPrintCompany"));
+    printLine->addWidget(m_printHome);
+    printLine->addWidget(m_printCompany);
+    connect(m_printHome, &QRadioButton::clicked, this, [this] { OnPrintSide(); });
+    connect(m_printCompany, &QRadioButton::clicked, this, [this] { OnPrintSide(); });
+    auto* senderLine = new QHBoxLayout;
+    m_senderFixed = new QCheckBox(QStringLiteral("差出人の固定"), this);
+    m_senderFixed->setObjectName(QStringLiteral("chkSender"));
+    m_senderName = new QLineEdit(this);
+    m_senderName->setObjectName(QStringLiteral("edtSender"));
+    m_senderName->setReadOnly(true);
+    auto* choose = new QPushButton(QStringLiteral("→..."), this);
+    choose->setObjectName(QStringLiteral("btnSender"));
+    choose->setAutoDefault(false);
+    senderLine->addWidget(m_senderFixed);
+    senderLine->addWidget(m_senderName, 1);
+    senderLine->addWidget(choose);
+    connect(m_senderFixed, &QCheckBox::clicked, this, [this](bool on) { OnSenderFixed(on); });
+    connect(choose, &QPushButton::clicked, this, [this] { ChooseSender(); });
+    auto* lastLine = new QHBoxLayout;
+    lastLine->addWidget(printGroup);
+    lastLine->addLayout(senderLine, 1);
+    bottom->addRow(lastLine);
+    outer->addLayout(bottom);
     followReading();
+}
+
+void CAtenaPage::OnPrintSide()
+{
+    const int wanted = m_printCompany->isChecked() ? 1 : 0;
+    if (m_sides->currentIndex() != wanted) m_sides->setCurrentIndex(wanted);
+    if (wanted == m_work.m_printSide) return;
+    m_work.m_printSide = wanted;
+    if (onPrintSideChanged) onPrintSideChanged();
+}
+
+void CAtenaPage::ShowSender()
+{
+    platform::qln3cmn32::sender_load(ProfilePath());
+    platform::qln3cmn32::CSender sender;
+    const bool known = m_sender >= 0 && platform::qln3cmn32::sender_get(m_sender, sender);
+    m_senderName->setText(known ? sender.texts[0] : QString());
+}
+
+bool CAtenaPage::pickSender()
+{
+    platform::qln3cmn32::sender_load(ProfilePath());
+    if (m_sender >= 0) platform::qln3cmn32::sender_set_current(m_sender);
+    if (platform::qln3cmn32::sender_select(0, 0) == 0) return false;
+    m_sender = platform::qln3cmn32::sender_current();
+    ShowSender();
+    return m_sender >= 0;
+}
+
+void CAtenaPage::OnSenderFixed(bool on)
+{
+    if (!on) {
+        m_senderName->clear();
+        m_sender = -1;
+        return;
+    }
+    if (!pickSender()) m_senderFixed->setChecked(false);
+}
+
+void CAtenaPage::ChooseSender()
+{
+    if (pickSender()) m_senderFixed->setChecked(true);
 }
 
 void CAtenaPage::followReading()
@@ -229,9 +351,19 @@ void CAtenaPage::Load(const addressbookrec_c& r)
     m_country2->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry2]));
     m_honorific->setCurrentText(r.m_items[kItemHonorific]);
     m_remarks->setPlainText(r.m_items[kItemRemarks]);
-    m_printCompany->setChecked(r.m_printSide == 1);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        m_jointHonorific[size_t(i)]->setCurrentText(r.m_items[size_t(52 + i)]);
+        m_jointHonorific[size_t(5 + i)]->setCurrentText(
+            r.m_items[size_t(kItemCompanyJointHonorific1 + i)]);
         m_jointPrint[size_t(i)]->setChecked(r.m_homeJointPrint[size_t(i)] != 0);
+        m_jointPrint[size_t(5 + i)]->setChecked(r.m_companyJointPrint[size_t(i)] != 0);
+    }
+    // The tab of the side the record is printed with comes first.
+    (r.m_printSide == 1 ? m_printCompany : m_printHome)->setChecked(true);
+    m_sides->setCurrentIndex(r.m_printSide == 1 ? 1 : 0);
+    m_sender = r.m_sender;
+    m_senderFixed->setChecked(m_sender >= 0);
+    ShowSender();
 }
 
 void CAtenaPage::Store(addressbookrec_c& r) const
@@ -242,9 +374,16 @@ void CAtenaPage::Store(addressbookrec_c& r) const
         m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     r.m_printSide = m_printCompany->isChecked() ? 1 : 0;
     for (int i = 0; i < 5; ++i) {
-        const bool named = !r.m_items[size_t(47 + i)].isEmpty();
-        r.m_homeJointPrint[size_t(i)] = named && m_jointPrint[size_t(i)]->isChecked() ? 1 : 0;
+        r.m_items[size_t(52 + i)] = m_jointHonorific[size_t(i)]->currentText();
+        r.m_items[size_t(kItemCompanyJointHonorific1 + i)] =
+            m_jointHonorific[size_t(5 + i)]->currentText();
+        const bool home = !r.m_items[size_t(47 + i)].isEmpty();
+        const bool office = !r.m_items[size_t(kItemCompanyJoint1 + i)].isEmpty();
+        r.m_homeJointPrint[size_t(i)] = home && m_jointPrint[size_t(i)]->isChecked() ? 1 : 0;
+        r.m_companyJointPrint[size_t(i)] =
+            office && m_jointPrint[size_t(5 + i)]->isChecked() ? 1 : 0;
     }
+    r.m_sender = m_senderFixed->isChecked() ? m_sender : -1;
     for (int item = 27; item <= 46; ++item) r.m_items[size_t(item)] = m_work.m_items[size_t(item)];
     r.m_mailSel = m_work.m_mailSel;
     r.m_homePageSel = m_work.m_homePageSel;
@@ -409,6 +548,9 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
     connect(m_prev, &QPushButton::clicked, this, [this] { move(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { move(1); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_atena->onPrintSideChanged = [this] {
+        if (m_position > 0 && onRecordChanged) onRecordChanged();
+    };
     SetRecordPosition(0);
 }
 

@@ -7,12 +7,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CEntryListDlg.h"
 #include "addressbook/data/addressbookrec.h"
 
 class QTabWidget;
+class QRadioButton;
 class QLayout;
 
 // The address card: the addressee page (names, home and company addresses, joint names) and the
@@ -36,9 +38,20 @@ public:
     void LookUpAddress(bool company);
     // Runs the editor of the e-mail addresses, home pages or mobile numbers.
     void EditEntries(CEntryListDlg::Kind kind);
+    // The print side was chosen: its tab comes forward; a changed side is told onward.
+    void OnPrintSide();
+    // The fixed-sender box was clicked: ticking it asks for the sender.
+    void OnSenderFixed(bool on);
+    // Lets the user choose the fixed sender.
+    void ChooseSender();
+    // Called when the print side of the shown record changed.
+    std::function<void()> onPrintSideChanged;
 
 private:
     QComboBox* countryCombo(const char* name);
+    QComboBox* honorificCombo(const QString& name);
+    void ShowSender();
+    bool pickSender();
     void followReading();
     QLineEdit* m_nameEdit = nullptr;
     QLineEdit* m_readingEdit = nullptr;
@@ -58,8 +71,15 @@ private:
     std::vector<std::pair<QLineEdit*, int>> m_edits;
     QComboBox* m_honorific;
     QPlainTextEdit* m_remarks;
-    QCheckBox* m_printCompany;
-    std::array<QCheckBox*, 5> m_jointPrint{};
+    QTabWidget* m_sides = nullptr;
+    QRadioButton* m_printHome = nullptr;
+    QRadioButton* m_printCompany = nullptr;
+    QCheckBox* m_senderFixed = nullptr;
+    QLineEdit* m_senderName = nullptr;
+    int m_sender = -1;
+    // Home joint names 1-5, then company 1-5.
+    std::array<QComboBox*, 10> m_jointHonorific{};
+    std::array<QCheckBox*, 10> m_jointPrint{};
 };
 
 class CBunruiPage : public QWidget

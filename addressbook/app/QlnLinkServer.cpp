@@ -52,6 +52,15 @@ int QlnLinkServer::QLNCMD_LOADFILE()
     return 1;
 }
 
+QRect QlnLinkServer::WindowRect() const { return m_host ? m_host->WindowRect() : QRect(); }
+
+int QlnLinkServer::MoveWindow(int left, int top, int width, int height)
+{
+    if (!m_host || width < 1 || height < 1) return 0;
+    m_host->MoveWindow(QRect(left, top, width, height));
+    return 1;
+}
+
 bool QlnLinkServer::Post(int code, int lParam) { return m_notifier.post(code, lParam); }
 
 int QlnLinkServer::OnRecordChanged()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 
 #include "common/postcardlink/PostcardNotifier.h"
 
@@ -23,6 +24,10 @@ public:
     // Shows the main window and closes it (the postcard program is closing).
     virtual void ShowAndClose() = 0;
     virtual void OpenFile(const QString& path) = 0;
+    // The main window's place on the screen, and moving it there (shown normal first): the
+    // postcard program puts its address side beside it. Answers nothing without a window.
+    virtual QRect WindowRect() const { return {}; }
+    virtual void MoveWindow(const QRect&) {}
 };
 
 class QlnLinkServer : public QObject
@@ -47,6 +52,9 @@ public Q_SLOTS:
     int QLNCMD_SETCURRENT(int position);
     int QLNCMD_CLOSE();
     int QLNCMD_LOADFILE();
+    // The postcard program arranges its address side beside the address book's window.
+    QRect WindowRect() const;
+    int MoveWindow(int left, int top, int width, int height);
 
 public:
     // The current record changed: 0 when the postcard program does not run, -8 when it is not

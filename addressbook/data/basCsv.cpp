@@ -264,6 +264,44 @@ int BuildRecordFromFields(const QStringList& fields, const CsvMapping& mapping, 
     return store.AddRecord(r, false);
 }
 
+CsvMapping OlderTextMapping(OlderTextKind kind, bool officeSide)
+{
+    CsvMapping m;
+    m.fill(-1);
+    // item, ".qla" column, ".sft" column, text-data column
+    static const int table[][4] = {
+        {0, 12, 12, -1},  {1, 3, 3, 6},    {2, 0, 0, -1},   {3, 1, 1, -1},    {4, 2, 2, 5},
+        {5, 7, 7, -1},    {6, 8, 8, -1},   {7, 4, 4, 0},    {8, 5, 5, 1},     {9, 14, -1, 7},
+        {10, 10, 10, -1}, {11, 9, 9, 9},   {12, 13, 13, 8}, {16, 16, 16, -1}, {18, 6, 6, -1},
+        {19, -1, -1, 2},  {20, -1, -1, 3}, {21, -1, -1, 4}};
+    const int at = kind == OlderTextKind::Qla ? 1 : kind == OlderTextKind::Sft ? 2 : 3;
+    for (const auto& row : table) m[size_t(row[0])] = row[at];
+    if (officeSide) {
+        static const int moves[][2] = {{7, 22},  {8, 23},  {5, 25},  {6, 26}, {47, 57},
+                                       {48, 58}, {49, 59}, {50, 60}, {51, 61}};
+        for (const auto& mv : moves) {
+            m[size_t(mv[1])] = m[size_t(mv[0])];
+            m[size_t(mv[0])] = -1;
+        }
+    }
+    return m;
+}
+
+int OlderTextFormatCode(OlderTextKind kind)
+{
+    return kind == OlderTextKind::TextData ? kOlderTextFormat : kOlderTableFormat;
+}
+
+bool IsTextDataFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray first = f.readLine(1024);
+    const QString line = platform::text::decodeUtf8OrCp932(first);
+    return line.startsWith(QStringLiteral("Mr. Lettrix Ver 2.0  データファイル")) ||
+           line.startsWith(QStringLiteral("Quillane Ver 1.0  データファイル"));
+}
+
 int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMapping& mapping,
                 recstore_c& store, CsvFlags& flags)
 {

@@ -28,6 +28,18 @@ struct CsvFlags
 
 enum CsvSkip : int { kOlderTableFormat = -800, kOlderTextFormat = -900 };
 
+// The older line formats an additional read takes: the third version's ".qla" file, the phone
+// book ".sft" and the text data file (an ".ead" whose first line names it).
+enum class OlderTextKind { Qla, Sft, TextData };
+// The column table of an older line format; with officeSide the postal code, address,
+// telephone, fax and joint names read into the office items.
+CsvMapping OlderTextMapping(OlderTextKind kind, bool officeSide);
+// The format code ReadCsvFile takes for the kind.
+int OlderTextFormatCode(OlderTextKind kind);
+// True when the ".ead" file's first line (at most 1,024 bytes) names a text data file; other
+// ".ead" files are the second version's, which cannot be converted.
+bool IsTextDataFile(const QString& path);
+
 // Splits at tabs when the line has a tab and no comma, else at commas. A quoted field runs to
 // the next quote that is not escaped by a backslash; an escaped quote reads as one quote.
 QStringList SplitCsvLine(const QString& line, int max);

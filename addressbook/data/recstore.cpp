@@ -15,6 +15,7 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
 #include "addressbook/data/recstoreParts.h"
+#include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
 
@@ -320,35 +321,6 @@ void FillRecordFromPreviousRow(addressbookrec_c& r, const QStringList& names,
 
 // The file being read: a database (kinds 6 and 5) with its rows read at open, or the bytes of a
 // raw file (kinds 4 and 0).
-struct recstore_c::Source
-{
-    std::unique_ptr<Database> db;
-    QString table;
-    QStringList names;
-    QByteArray raw;
-
-    // Calls back with every row of the main table in stored order, read a few thousand at a
-    // time so that a large book never sits in memory twice. False when a read failed.
-    bool forEachRow(const std::function<bool(const Recordset&)>& callback, Error* err)
-    {
-        qint64 last = 0;
-        for (;;) {
-            auto rs = db->openRecordset(
-                QStringLiteral("SELECT TOP 2000 rowid AS rid__, * FROM [%1] WHERE rowid > %2 "
-                               "ORDER BY rowid")
-                    .arg(table)
-                    .arg(last),
-                err);
-            if (!rs) return false;
-            if (rs->eof()) return true;
-            for (; !rs->eof(); rs->moveNext()) {
-                last = rs->value(0).toLongLong();
-                if (!callback(*rs)) return true;
-            }
-        }
-    }
-};
-
 recstore_c::recstore_c() { resetFilePart(); }
 
 recstore_c::~recstore_c() { CloseRecordStore(); }
@@ -445,7 +417,7 @@ int recstore_c::OpenAddressFile(const QString& path, bool append)
         return -1;
     }
     // Raw markers first: the older binary files are no databases at all.
-    const QByteArray head = file.peek(16);
+    const QByteArray head = file.peek(32);
     auto src = std::make_unique<Source>();
     if (head.startsWith("_NM101_") || head.startsWith("_NM100_") || head.startsWith("_QL600_")) {
         src->raw = file.readAll();
@@ -462,6 +434,7 @@ int recstore_c::OpenAddressFile(const QString& path, bool append)
         return 0;
     }
     file.close();
+    if (platform::mdbread::LooksLikeJetFile(head)) return openJetFile(path, append, std::move(src));
     Error err;
     src->db = Database::open(path, true, &err);
     if (!src->db) {

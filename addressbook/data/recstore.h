@@ -135,6 +135,7 @@ private:
     IndexEntry entryFor(const addressbookrec_c& record, int recordNumber);
     void renewOrder(const IndexEntry& added);
     bool writeRow(platform::jet::Database& db, const addressbookrec_c& record, int updateRowid);
+    int openJetFile(const QString& path, bool append, std::unique_ptr<Source> src);
     int loadCurrent(bool append);
     int loadPrevious(bool append);
     int loadFourth(bool append);

@@ -14,6 +14,7 @@
 #include "addressbook/data/BlobList.h"
 #include "addressbook/data/recstore.h"
 #include "addressbook/data/recstoreParts.h"
+#include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
 
@@ -26,6 +27,7 @@ using platform::jet::Database;
 using platform::jet::Error;
 using platform::jet::Recordset;
 using platform::jet::Workspace;
+using recparts::columnValue;
 using recparts::intOf;
 using recparts::textOf;
 
@@ -144,24 +146,25 @@ int recstore_c::LoadFile(const QString& path, bool append)
 
 int recstore_c::loadCurrent(bool /*append*/)
 {
-    Database& db = *m_source->db;
     Error err;
-    if (auto t = db.openRecordset(QStringLiteral("SELECT Name FROM Quillane6Title"), &err)) {
-        for (int i = 0; !t->eof(); t->moveNext(), ++i)
-            if (i < kItemCount) m_itemNames[size_t(i)] = textOf(t->value(0));
+    QStringList cols;
+    std::vector<std::vector<QVariant>> rows;
+    const QString name = QStringLiteral("Name");
+    if (m_source->readAll(QStringLiteral("Quillane6Title"), &cols, &rows)) {
+        for (size_t i = 0; i < rows.size() && i < size_t(kItemCount); ++i)
+            m_itemNames[i] = textOf(columnValue(cols, rows[i], name));
     }
-    if (auto t = db.openRecordset(QStringLiteral("SELECT Name FROM Quillane6Class"), &err)) {
-        for (int i = 0; !t->eof(); t->moveNext(), ++i)
-            if (i < 32) m_classNames[size_t(i)] = textOf(t->value(0));
+    if (m_source->readAll(QStringLiteral("Quillane6Class"), &cols, &rows)) {
+        for (size_t i = 0; i < rows.size() && i < 32; ++i)
+            m_classNames[i] = textOf(columnValue(cols, rows[i], name));
     }
-    if (auto t = db.openRecordset(
-            QStringLiteral("SELECT Name, Mask, Class, [And] FROM Quillane6ClassData"), &err)) {
-        for (; !t->eof(); t->moveNext()) {
+    if (m_source->readAll(QStringLiteral("Quillane6ClassData"), &cols, &rows)) {
+        for (const auto& r : rows) {
             classdata_c c;
-            c.name = textOf(t->value(0));
-            c.mask = std::uint32_t(intOf(t->value(1)));
-            c.classBits = std::uint32_t(intOf(t->value(2)));
-            c.allMatch = std::uint8_t(intOf(t->value(3)));
+            c.name = textOf(columnValue(cols, r, name));
+            c.mask = std::uint32_t(intOf(columnValue(cols, r, QStringLiteral("Mask"))));
+            c.classBits = std::uint32_t(intOf(columnValue(cols, r, QStringLiteral("Class"))));
+            c.allMatch = std::uint8_t(intOf(columnValue(cols, r, QStringLiteral("And"))));
             c.notStored = 0;
             m_classData.push_back(c);
         }
@@ -179,10 +182,12 @@ int recstore_c::loadCurrent(bool /*append*/)
     const int total = std::max(1, m_sourceRows);
     bool failed = false;
     const bool read = m_source->forEachRow(
-        [&](const Recordset& rows) {
+        [&](const std::vector<QVariant>& row) {
             std::vector<QVariant> values;
             values.reserve(map.size());
-            for (int idx : map) values.push_back(idx >= 0 ? rows.value(idx) : QVariant());
+            for (int idx : map)
+                values.push_back(idx >= 0 && size_t(idx) < row.size() ? row[size_t(idx)]
+                                                                      : QVariant());
             addressbookrec_c r;
             FillRecordFromCurrentRow(r, values);
             if (AddRecord(r, true) != 0) {
@@ -199,9 +204,7 @@ int recstore_c::loadCurrent(bool /*append*/)
 
 int recstore_c::loadPrevious(bool append)
 {
-    Database& db = *m_source->db;
     Error err;
-    auto lumora = db.openRecordset(QStringLiteral("SELECT * FROM Lumora"), &err);
     struct Joint
     {
         qint64 id;
@@ -209,21 +212,21 @@ int recstore_c::loadPrevious(bool append)
         int print;
     };
     std::vector<Joint> joints;
-    if (lumora) {
-        for (; !lumora->eof(); lumora->moveNext())
-            joints.push_back({intOf(lumora->value(QStringLiteral("ID"))),
-                              textOf(lumora->value(QStringLiteral("Name"))),
-                              textOf(lumora->value(QStringLiteral("Keisyou"))),
-                              int(intOf(lumora->value(QStringLiteral("Print_Flag")))) - 1});
+    QStringList cols;
+    std::vector<std::vector<QVariant>> rows;
+    if (m_source->readAll(QStringLiteral("Lumora"), &cols, &rows)) {
+        for (const auto& r : rows)
+            joints.push_back({intOf(columnValue(cols, r, QStringLiteral("ID"))),
+                              textOf(columnValue(cols, r, QStringLiteral("Name"))),
+                              textOf(columnValue(cols, r, QStringLiteral("Keisyou"))),
+                              int(intOf(columnValue(cols, r, QStringLiteral("Print_Flag")))) - 1});
     }
     progress(10);
     int done = 0;
     const int total = std::max(1, m_sourceRows);
     bool failed = false;
     const bool read = m_source->forEachRow(
-        [&](const Recordset& rows) {
-            std::vector<QVariant> values;
-            for (int i = 0; i < rows.fieldCount(); ++i) values.push_back(rows.value(i));
+        [&](const std::vector<QVariant>& values) {
             addressbookrec_c r;
             FillRecordFromPreviousRow(r, m_source->names, values);
             int home = 0, company = 0;

@@ -3,6 +3,7 @@
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
+#include "addressbook/data/recstoreSource.h"
 #include "platform/text/Cp932.h"
 
 // Reading the oldest raw record file: bounded little-endian reads over the file's bytes.
@@ -195,6 +196,45 @@ int recstore_c::loadFourth(bool /*append*/)
         }
         progress(10 + 90 * (i + 1) / std::max(1, count));
     }
+    return 0;
+}
+
+// The previous versions' own Jet files are read as they are, never written: the table list is
+// walked in its stored order and the first main table decides the kind.
+int recstore_c::openJetFile(const QString& path, bool append, std::unique_ptr<Source> src)
+{
+    QString text;
+    src->jet = platform::mdbread::MdbFile::open(path, &text);
+    if (!src->jet) {
+        setError(text);
+        m_kind = kKindNotAddress;
+        return -1;
+    }
+    QString main;
+    for (const QString& n : src->jet->tables()) {
+        if (n.compare(QLatin1String("Quillane5"), Qt::CaseInsensitive) == 0 ||
+            n.compare(QLatin1String("Quillane6"), Qt::CaseInsensitive) == 0) {
+            main = n;
+            break;
+        }
+    }
+    if (main.isEmpty()) {
+        m_kind = kKindNone;
+        m_source = std::move(src);
+        return 0;
+    }
+    m_kind = main.endsWith(QLatin1Char('5')) ? kKindPrevious : kKindCurrent;
+    src->table = main;
+    src->names = src->jet->columns(main);
+    const qint64 rows = src->jet->rowCount(main);
+    if (src->names.isEmpty() || rows < 0) {
+        setError(QStringLiteral("%1: %2").arg(path, main));
+        return -1;
+    }
+    m_sourceRows = int(std::min<qint64>(rows, kMaxRecords + 1));
+    m_currentRow = m_sourceRows > 0 ? 0 : -1;
+    m_source = std::move(src);
+    if (m_path.isEmpty() && !append) m_path = path;
     return 0;
 }
 

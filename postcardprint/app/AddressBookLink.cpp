@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -38,6 +40,27 @@ AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
         return QProcess::startDetached(program, arguments, folder);
     };
     clockMs = [] { return monotonic().elapsed(); };
+    // The address book's class on the bus; never started for this.
+    auto call = [](const QString& method, const QVariantList& arguments) {
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            QStringLiteral("jp.orvanta.Lumora6.addressbook"), QStringLiteral("/QLN6ADDRS"),
+            QStringLiteral("jp.orvanta.Lumora6.QLN6ADDRS"), method);
+        m.setAutoStartService(false);
+        m.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(m, QDBus::Block, 5000);
+    };
+    bookWindowRect = [call] {
+        const QDBusMessage reply = call(QStringLiteral("WindowRect"), {});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return QRect();
+        return qdbus_cast<QRect>(reply.arguments().first());
+    };
+    moveBookWindow = [call](const QRect& rect) {
+        const QDBusMessage reply = call(QStringLiteral("MoveWindow"),
+                                        {rect.left(), rect.top(), rect.width(), rect.height()});
+        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+               reply.arguments().first().toInt() == 1;
+    };
 }
 
 bool AddressBookLink::StartAddressBook(const QStringList& arguments)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,10 @@ public:
     QString programFolder;
 
     bool FindAddressBookWindow() const { return isRunning && isRunning(); }
+    // The address book's window on the screen (empty when it cannot be asked) and moving it:
+    // calls on the bus, which tests replace.
+    std::function<QRect()> bookWindowRect;
+    std::function<bool(const QRect&)> moveBookWindow;
     // Starts the address book with the arguments, the program folder as working folder. The
     // program is the file name of the profile's [ETC] ADDRESSBOOKBOOK in the program folder:
     // nothing outside the install is ever started. When it cannot be started and the address

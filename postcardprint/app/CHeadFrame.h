@@ -28,6 +28,9 @@ public:
     void OnCommand(int id) override;
     // Paging buttons follow what the view can do.
     void updateCommands();
+    // Puts this frame at the left of the work area and the address book's window beside it;
+    // the picture side is minimised.
+    void OnSideBySide();
 
 protected:
     void renderPreview(QPrinter* printer) override;

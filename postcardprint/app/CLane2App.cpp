@@ -210,6 +210,13 @@ void CLane2App::LoadProfileSettings()
             break;
         labelSheets.push_back(sheet);
     }
+    // The file menu's recent files, as many as it lists.
+    recentFiles.clear();
+    for (int n = 1; n <= 4; ++n) {
+        const QString path =
+            getString(f, QStringLiteral("Recent File List"), QStringLiteral("File%1").arg(n));
+        if (!path.isEmpty() && !recentFiles.contains(path)) recentFiles << path;
+    }
 }
 
 void CLane2App::SaveProfileSettings() const
@@ -269,6 +276,13 @@ void CLane2App::SaveProfileSettings() const
         writeString(f, kCustom, QStringLiteral("Name%1").arg(i), platform::text::fromCp932(p.name));
         writeString(f, kCustom, QStringLiteral("Size%1").arg(i),
                     QStringLiteral("%1,%2").arg(p.size.width()).arg(p.size.height()));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const QString key = QStringLiteral("File%1").arg(n);
+        if (n <= recentFiles.size())
+            writeString(f, QStringLiteral("Recent File List"), key, recentFiles[n - 1]);
+        else
+            deleteKey(f, QStringLiteral("Recent File List"), key);
     }
 }
 

@@ -12,6 +12,7 @@ inline const char16_t* const kAddressBookNoMemory =
     u"き印刷機能」を起動してから再度お試し下さい。";
 inline const char16_t* const kAddressBookNotStarted = u"住所録を起動出来ません(%1)";
 inline const char16_t* const kAddressBookCannotOpen = u"住所録を開けません";
+inline const char16_t* const kManualMissing = u"説明書を開けません。\n%1";
 inline const char16_t* const kLoadAddressFile = u"住所録ファイルを読み込んでください";
 inline const char16_t* const kChooseAddressSide =
     u"印刷する「はがき表面」を選択し\nてから指定して下さい";

@@ -357,6 +357,16 @@ void Lane2Shell::OnCommand(int id)
             if (QFileInfo(help).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
             break;
         }
+        case 32854: {
+            // The manual is a PDF beside the program, shown by the desktop's viewer.
+            const QString manual =
+                CLane2App::instance().programFolder + QStringLiteral("Quillane.pdf");
+            if (!QFileInfo(manual).isFile() ||
+                !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+                CLane2App::instance().showMessage(
+                    QString::fromUtf16(Lane2Messages::kManualMissing).arg(manual));
+            break;
+        }
         default:
             break;
     }

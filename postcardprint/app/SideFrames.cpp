@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScreen>
 
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -13,6 +16,7 @@
 #include "postcardprint/views/CBaseView.h"
 #include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/PostcardPrint.h"
+#include "postcardprint/views/ViewGeometry.h"
 
 namespace postcardprint {
 
@@ -47,6 +51,35 @@ QString openLayout(QWidget* parent, bool addressSide)
         addressSide
             ? QString::fromUtf8("QLFﾌｧｲﾙ (*.QLF *.qlf);;V2 のﾌｧｲﾙ (*.EAD *.ead);;全てのﾌｧｲﾙ (*)")
             : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
+}
+
+// The recent files at the end of a file menu ("&1 path" …), refreshed each time it opens.
+void addRecentFiles(QMenu* file, const std::function<void(const QString&)>& open)
+{
+    file->addSeparator();
+    std::vector<QAction*> entries;
+    for (int n = 1; n <= 4; ++n) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(n));
+        a->setVisible(false);
+        QObject::connect(a, &QAction::triggered, file, [a, open] {
+            const QString path = a->data().toString();
+            if (!path.isEmpty()) open(path);
+        });
+        entries.push_back(a);
+    }
+    auto refresh = [entries] {
+        const QStringList& files = CLane2App::instance().recentFiles;
+        for (int n = 0; n < 4; ++n) {
+            QAction* a = entries[size_t(n)];
+            const bool shown = n < files.size();
+            a->setVisible(shown);
+            a->setData(shown ? files[n] : QString());
+            a->setText(shown ? QStringLiteral("&%1 %2").arg(n + 1).arg(files[n]) : QString());
+        }
+    };
+    QObject::connect(file, &QMenu::aboutToShow, file, refresh);
+    refresh();
 }
 
 // Commands both views answer alike.
@@ -100,6 +133,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32806:
             view->setFrameLines(!view->frameLines());
             return true;
+        case 2707:
+            view->OnNextFrame(true);
+            return true;
+        case 32808:
+            view->OnNextFrame(false);
+            return true;
+        case 1000:
+            view->OnEditObject();
+            return true;
+        case 32850:
+            view->OnReplacePicture();
+            return true;
         case 32809:
             view->BringToFront();
             return true;
@@ -109,6 +154,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32838:
             view->OnPrintOffset();
             return true;
+        case 32805: {
+            // The dialog's values reach the settings on OK; every view then draws with them.
+            auto* dialog = qobject_cast<QDialog*>(
+                common::WindowRegistry::Create(QStringLiteral("COptionDialog")));
+            if (!dialog) return true;
+            QMetaObject::invokeMethod(dialog, "Load");
+            if (dialog->exec() == QDialog::Accepted) QMetaObject::invokeMethod(dialog, "Store");
+            delete dialog;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (CBaseView* v : top->findChildren<CBaseView*>()) v->viewport()->update();
+            return true;
+        }
         case 57603:
             if (doc) doc->OnFileSave();
             return true;
@@ -166,6 +223,11 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     add(zoom, "200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
     add(zoom, "全体表示", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
     add(view, "枠線表示", 32806, {});
+    add(view, "オプション設定...", 32805, {});
+    QMenu* help = bar->addMenu(QString::fromUtf8("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "ヘルプの目次", 57666, QKeySequence(Qt::Key_F1));
+    add(help, "Quillaneの詳しい説明", 32854, {});
     (void)frame;
 }
 
@@ -198,19 +260,26 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(file, "印刷位置の微調整...", 32838, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
+    addRecentFiles(file, [this](const QString& path) {
+        if (m_shell) m_shell->OpenDocumentFile(path);
+    });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
     add(edit, "住所データ枠の追加...", 32780, {});
     add(edit, "文書枠の追加...", 32793, {});
     add(edit, "画像ファイル枠の追加...", 32794, {});
     add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    add(edit, "次の枠へ", 2707, {});
+    add(edit, "前の枠へ", 32808, {});
     buildViewMenus(this, menuBar(), add);
+    m_view->onContextCommand = [this](int id) { OnCommand(id); };
     QMenu* data = menuBar()->addMenu(QString::fromUtf8("ﾃﾞｰﾀ(&D)"));
     add(data, "先頭ページ", 32776, {});
     add(data, "前ページ", 2774, {});
     add(data, "次ページ", 2773, {});
     add(data, "末尾ページ", 32777, {});
     add(data, "ページ指定...", 32775, {});
+    add(data, "住所録と横並び", 32816, {});
     connect(m_view, &CBaseView::recordPaneChanged, this, [this](const QString& text) {
         m_status->setPaneText(0, text);
         updateCommands();
@@ -247,6 +316,27 @@ void CHeadFrame::updateCommands()
     enable(2773, forward);
     enable(32777, forward);
     enable(32775, back || forward);
+    if (auto* m = findChild<QAction*>(QStringLiteral("mnu32816")))
+        m->setEnabled(m_shell && m_shell->link().FindAddressBookWindow());
+}
+
+void CHeadFrame::OnSideBySide()
+{
+    if (!m_shell || !m_shell->link().FindAddressBookWindow()) return;
+    CTailFrame* tail = m_shell->GetTailFrame();
+    if (tail && !tail->isEnabled()) return;
+    if (tail) tail->showMinimized();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    if (isMinimized() || isMaximized()) showNormal();
+    const QRect book = m_shell->link().bookWindowRect ? m_shell->link().bookWindowRect() : QRect();
+    if (work.isEmpty() || book.isEmpty()) return;
+    const auto [mine, theirs] = geometry::SideBySide(work, frameGeometry(), book.width());
+    // Window rectangles include their frames; this window's own frame is taken off its size.
+    const QSize border = frameGeometry().size() - size();
+    move(mine.topLeft());
+    resize(mine.size() - border);
+    if (m_shell->link().moveBookWindow) m_shell->link().moveBookWindow(theirs);
 }
 
 void CHeadFrame::OnCommand(int id)
@@ -269,6 +359,9 @@ void CHeadFrame::OnCommand(int id)
         case 32775:
             m_head->OnGoToRecord();
             break;
+        case 32816:
+            OnSideBySide();
+            break;
         case 32780:
             m_head->OnAddDataFrames();
             break;
@@ -290,7 +383,8 @@ void CHeadFrame::OnCommand(int id)
             break;
         }
         case 57666:
-            if (m_shell) m_shell->OnCommand(57666);
+        case 32854:
+            if (m_shell) m_shell->OnCommand(id);
             break;
         default:
             break;
@@ -333,13 +427,19 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(file, "印刷位置の微調整...", 32838, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
+    addRecentFiles(file, [this](const QString& path) {
+        if (m_shell) m_shell->OpenDocumentFile(path);
+    });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
     add(edit, "文書枠の追加...", 32793, {});
     add(edit, "画像ファイル枠の追加...", 32794, {});
     add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
     add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    add(edit, "次の枠へ", 2707, {});
+    add(edit, "前の枠へ", 32808, {});
     buildViewMenus(this, menuBar(), add);
+    m_view->onContextCommand = [this](int id) { OnCommand(id); };
     connect(m_view, &CBaseView::positionText, this,
             [this](const QString& t) { m_status->setPaneText(1, t); });
     connect(m_view, &CBaseView::objectText, this,
@@ -379,7 +479,8 @@ void CTailFrame::OnCommand(int id)
             break;
         }
         case 57666:
-            if (m_shell) m_shell->OnCommand(57666);
+        case 32854:
+            if (m_shell) m_shell->OnCommand(id);
             break;
         default:
             break;

@@ -479,7 +479,10 @@ bool CBaseDocument::DoSave(const QString& given, bool replace)
     // The file is replaced whole or not at all, so a failed save leaves any earlier file as it
     // was and there is nothing half-written to remove.
     if (!OnSaveDocument(path)) return false;
-    if (replace) pathName = path;
+    if (replace) {
+        pathName = path;
+        ctx.addRecentFile(path);
+    }
     (isAddressSide() ? ctx.lastHeadFile : ctx.lastTailFile) = replace ? pathName : path;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CMessageDlg.h"
+#include "postcardprint/views/COptionDialog.h"
 #include "postcardprint/views/CTailView.h"
 #include "postcardprint/views/CTextInputDlg.h"
 
@@ -34,6 +35,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CGoToRecordDialog(p); });
     WindowRegistry::Register(QStringLiteral("CTextInputDlg"),
                              [](QWidget* p) { return new CTextInputDlg(p); });
+    WindowRegistry::Register(QStringLiteral("COptionDialog"),
+                             [](QWidget* p) { return new COptionDialog(p); });
     WindowRegistry::Register(QStringLiteral("CMessageDlg"),
                              [](QWidget* p) { return new CMessageDlg(p); });
     WindowRegistry::Register(QStringLiteral("CPrintOffsetDialog"),

@@ -107,3 +107,28 @@ TEST(FramePlaces, DroppedPicturesStepTwoMillimetresAndFramesStayAtLeastTwoMillim
     EXPECT_FALSE(FrameTooSmall(QRect(0, 0, 20, 20)));
     EXPECT_EQ(FitRectToPaper(QRect(950, -10, 100, 50), QSize(1000, 1480)), QRect(900, 0, 100, 50));
 }
+
+TEST(SideBySide, TheFrameAndTheAddressBookShareTheWorkArea)
+{
+    const QRect work(0, 30, 1280, 770);
+    struct Case
+    {
+        QRect frame;
+        int book;
+        QRect mine, theirs;
+    } cases[] = {
+        // Both fit: sizes kept, the frame's top kept.
+        {QRect(300, 100, 640, 560), 500, QRect(0, 100, 640, 560), QRect(640, 100, 500, 560)},
+        // Above the work area: the top moves down to it.
+        {QRect(300, 0, 640, 560), 500, QRect(0, 30, 640, 560), QRect(640, 30, 500, 560)},
+        // Too high: cut to the work area from its top.
+        {QRect(300, 100, 640, 900), 500, QRect(0, 30, 640, 770), QRect(640, 30, 500, 770)},
+        // Too wide together: half the width each.
+        {QRect(300, 100, 900, 560), 600, QRect(0, 100, 640, 560), QRect(640, 100, 640, 560)},
+    };
+    for (const Case& c : cases) {
+        const auto [mine, theirs] = SideBySide(work, c.frame, c.book);
+        EXPECT_EQ(mine, c.mine);
+        EXPECT_EQ(theirs, c.theirs);
+    }
+}

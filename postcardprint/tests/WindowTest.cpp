@@ -5,14 +5,20 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -37,6 +43,7 @@
 #include "postcardprint/views/CAutoImeEdit.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CTextInputDlg.h"
+#include "postcardprint/views/ViewGeometry.h"
 
 using namespace postcardprint;
 
@@ -450,6 +457,279 @@ TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePriva
     EXPECT_TRUE(pasted->hasPicture());
     EXPECT_EQ(pasted->GetRect().left, 320);
     EXPECT_EQ(pasted->GetRect().top, 320);
+}
+
+TEST_F(PostcardWindows, TabStepsThroughFramesAndADoubleClickEditsTextOrReplacesAPicture)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    // Tab on a side without objects changes nothing.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(view->currentObject(), nullptr);
+
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString folder = platform::testing::makeTempFolder();
+    ASSERT_TRUE(image.save(folder + QStringLiteral("red.png")));
+    CPostObject* picture = view->InsertPicture(folder + QStringLiteral("red.png"), {300, 500});
+    ASSERT_NE(picture, nullptr);
+    CPostTextObject* third = doc->CreatePostTextObject();
+    third->SetPosition({600, 600, 800, 700}, doc);
+    view->Select(nullptr);
+
+    // Three objects, none current: Tab takes the first; after the third none is current; the
+    // next Tab starts again. Shift+Tab goes the other way.
+    const std::vector<CDocItem*> order{text, picture, third, nullptr, text};
+    for (CDocItem* expected : order) {
+        QTest::keyClick(view, Qt::Key_Tab);
+        EXPECT_EQ(view->currentObject(), expected);
+    }
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->currentObject(), nullptr);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->currentObject(), third);
+
+    // A double click on the current text frame opens its text; OK writes the new text.
+    view->Select(text);
+    doc->SetModifiedFlag(false);
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->property("text").toString(), QString::fromUtf8("謹賀新年"));
+        d->setProperty("text", QString::fromUtf8("謹賀新年\n本年もよろしく"));
+        d->accept();
+    });
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->DocToClient(QPoint(150, 250)));
+    EXPECT_EQ(platform::text::fromCp932(text->text()),
+              QString::fromUtf8("謹賀新年\n本年もよろしく"));
+    EXPECT_TRUE(doc->IsModified());
+
+    // On a picture it asks for the file that replaces it: a broken file keeps the old one.
+    view->Select(picture);
+    QFile broken(folder + QStringLiteral("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    CBaseView::pictureChooser() = [&](QWidget*) { return broken.fileName(); };
+    messages->clear();
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(messages->join('|'), QString::fromUtf8("ファイルが違います"));
+    ASSERT_EQ(doc->items().size(), 3u);
+    EXPECT_EQ(doc->items()[1].get(), picture);
+    QImage bigger(80, 60, QImage::Format_RGB32);
+    bigger.fill(Qt::green);
+    ASSERT_TRUE(bigger.save(folder + QStringLiteral("green.png")));
+    CBaseView::pictureChooser() = [&](QWidget*) { return folder + QStringLiteral("green.png"); };
+    QTest::keyClick(view, Qt::Key_Return);
+    CBaseView::pictureChooser() = nullptr;
+    ASSERT_EQ(doc->items().size(), 3u);
+    auto* replaced = dynamic_cast<CPostPictureObject*>(view->currentObject());
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_NE(static_cast<CDocItem*>(replaced), static_cast<CDocItem*>(picture));
+    EXPECT_EQ(replaced->GetRect().left, 300);
+    EXPECT_EQ(replaced->GetRect().top, 500);
+
+    // The right button's menus: the picture's own, and the paper's where no object is.
+    auto ids = [](QMenu* menu) {
+        QStringList l;
+        for (QAction* a : menu->actions()) l << a->objectName();
+        delete menu;
+        return l;
+    };
+    EXPECT_EQ(
+        ids(view->ContextMenuAt({310, 510})),
+        (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx32850", "ctx32809", "ctx32810"}));
+    EXPECT_EQ(ids(view->ContextMenuAt({900, 1300})),
+              (QStringList{"ctx57637", "ctx32794", "ctx32793"}));
+    view->Select(text);
+    EXPECT_EQ(ids(view->ContextMenuAt({150, 250})),
+              (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx57696", "ctx32789", "ctx32791",
+                           "ctx32790", "ctx1000", "ctx32792", "ctx32809", "ctx32810"}));
+    // A menu item runs the frame's command: 削除 deletes the text frame.
+    QMenu* menu = view->ContextMenuAt({150, 250});
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QStringLiteral("ctx57632")) a->trigger();
+    delete menu;
+    EXPECT_EQ(doc->items().size(), 2u);
+}
+
+TEST_F(PostcardWindows, SavedLayoutsAreRecentFilesOfTheFileMenuAndOfTheProfile)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = view->GetDocument();
+    CLane2App& app = CLane2App::instance();
+    app.recentFiles.clear();
+    const QString folder = platform::testing::makeTempFolder();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    for (const char* name : {"a.qlr", "b.qlr"}) {
+        const QString path = folder + QString::fromLatin1(name);
+        app.saveFilePrompt = [path](const QString&, const QString&) { return path; };
+        ASSERT_TRUE(doc->OnFileSaveAs());
+    }
+    EXPECT_EQ(app.recentFiles, (QStringList{folder + "b.qlr", folder + "a.qlr"}));
+    auto* first = frame->findChild<QAction*>(QStringLiteral("mnuRecent1"));
+    auto* second = frame->findChild<QAction*>(QStringLiteral("mnuRecent2"));
+    auto* third = frame->findChild<QAction*>(QStringLiteral("mnuRecent3"));
+    ASSERT_TRUE(first && second && third);
+    emit qobject_cast<QMenu*>(first->parent())->aboutToShow();
+    EXPECT_EQ(first->text(), QStringLiteral("&1 ") + folder + "b.qlr");
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(third->isVisible());
+
+    // Kept in the profile and read at the next start.
+    app.SaveProfileSettings();
+    app.recentFiles.clear();
+    app.LoadProfileSettings();
+    EXPECT_EQ(app.recentFiles, (QStringList{folder + "b.qlr", folder + "a.qlr"}));
+
+    // Choosing the second entry opens that layout.
+    doc->SetModifiedFlag(false);
+    second->trigger();
+    EXPECT_EQ(shell->GetTailView()->GetDocument()->pathName, folder + "a.qlr");
+    EXPECT_EQ(app.recentFiles.first(), folder + "a.qlr");
+}
+
+TEST_F(PostcardWindows, TheOptionsDialogSetsTheAddressConversionAndTheManualOpensItsPdf)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CLane2App& app = CLane2App::instance();
+    app.Kumimoji = 1;
+    app.JapaneseDecimal = 0;
+    app.CompanyConvert = 3;
+    app.TELTTL = sjis(QStringLiteral("TEL"));
+    auto* options = frame->findChild<QAction*>(QStringLiteral("mnu32805"));
+    ASSERT_NE(options, nullptr);
+    // Cancel changes nothing.
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("optCompany1"))->click();
+        d->reject();
+    });
+    options->trigger();
+    EXPECT_EQ(app.CompanyConvert, 3);
+    // OK takes what the user set; the two number choices exclude each other.
+    test::onNextDialog([](QDialog* d) {
+        auto* kumimoji = d->findChild<QCheckBox*>(QStringLiteral("chkKumimoji"));
+        auto* decimal = d->findChild<QCheckBox*>(QStringLiteral("chkJapaneseDecimal"));
+        EXPECT_TRUE(kumimoji->isChecked());
+        EXPECT_FALSE(decimal->isEnabled());
+        kumimoji->click();
+        EXPECT_TRUE(decimal->isEnabled());
+        decimal->click();
+        EXPECT_FALSE(kumimoji->isEnabled());
+        d->findChild<QRadioButton*>(QStringLiteral("optCompany1"))->click();
+        d->findChild<QComboBox*>(QStringLiteral("cmbKeishou"))
+            ->setCurrentText(QString::fromUtf8("殿"));
+        auto* tel = d->findChild<QLineEdit*>(QStringLiteral("edtTelTitle"));
+        EXPECT_EQ(tel->text(), QStringLiteral("TEL"));
+        tel->setText(QStringLiteral("Tel."));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    options->trigger();
+    EXPECT_EQ(app.CompanyConvert, 1);
+    EXPECT_EQ(app.Kumimoji, 0);
+    EXPECT_EQ(app.JapaneseDecimal, 1);
+    EXPECT_EQ(platform::text::fromCp932(app.Keishou), QString::fromUtf8("殿"));
+    EXPECT_EQ(app.TELTTL, QByteArray("Tel."));
+
+    // The manual: the PDF beside the program, or a message naming it.
+    test::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    app.programFolder = platform::testing::makeTempFolder();
+    messages->clear();
+    frame->findChild<QAction*>(QStringLiteral("mnu32854"))->trigger();
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    ASSERT_EQ(messages->size(), 1);
+    EXPECT_TRUE(messages->first().startsWith(QString::fromUtf8("説明書を開けません。")));
+    QFile pdf(app.programFolder + QStringLiteral("Quillane.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    frame->findChild<QAction*>(QStringLiteral("mnu32854"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), pdf.fileName());
+}
+
+TEST_F(PostcardWindows, SideBySideMovesTheAddressSideAndTheAddressBookIntoTheWorkArea)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CTailFrame* tail = shell->GetTailFrame();
+    ASSERT_TRUE(frame && tail);
+    QRect moved;
+    shell->link().bookWindowRect = [] { return QRect(500, 200, 300, 400); };
+    shell->link().moveBookWindow = [&](const QRect& r) {
+        moved = r;
+        return true;
+    };
+    // The frame and the book fit beside each other on the screen.
+    frame->setGeometry(300, 120, 450, 400);
+    const QRect before = frame->frameGeometry();
+    QAction* command = frame->findChild<QAction*>(QStringLiteral("mnu32816"));
+    ASSERT_NE(command, nullptr);
+    frame->updateCommands();
+    EXPECT_TRUE(command->isEnabled());
+    command->trigger();
+    const QRect work = frame->screen()->availableGeometry();
+    const auto [mine, theirs] = geometry::SideBySide(work, before, 300);
+    ASSERT_LE(mine.width() + theirs.width(), work.width());
+    EXPECT_EQ(frame->frameGeometry(), mine);
+    EXPECT_EQ(moved, theirs);
+    EXPECT_TRUE(tail->isMinimized());
+    // Without the address book the command is off.
+    bookRuns = false;
+    frame->updateCommands();
+    EXPECT_FALSE(command->isEnabled());
+}
+
+TEST_F(PostcardWindows, ALabelSheetLayoutShowsOneLabelFilledWithTheCurrentRecord)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    CHeadDoc* doc = view->GetDocument();
+    // An A4 sheet of 2 × 5 labels: the layout is one label.
+    doc->paperId = 10000;
+    doc->labelSheet.Col = 2;
+    doc->labelSheet.Row = 5;
+    doc->labelSheet.PaperSize = QSize(2100, 2970);
+    const QSize label = doc->labelSheet.GetLabelSize();
+    ASSERT_EQ(label, QSize(1050, 594));
+    doc->paperWidth = label.width();
+    doc->paperHeight = label.height();
+    doc->orientation = 1;
+    view->AddDefaultFrames({17});
+    view->OnInitialUpdate();
+    view->Select(nullptr);
+    view->SetZoom(5);
+    QApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect paper = view->DocToClient(QRect(QPoint(0, 0), label));
+    ASSERT_TRUE(shot.rect().contains(paper));
+    // White inside the label, the background beyond its lower right corner.
+    EXPECT_EQ(shot.pixelColor(paper.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+    const QPoint beyond = paper.bottomRight() + QPoint(4, 4);
+    if (shot.rect().contains(beyond)) EXPECT_NE(shot.pixelColor(beyond), QColor(Qt::white));
+    // The current record's name is drawn inside the label.
+    int dark = 0;
+    for (int y = paper.top(); y < paper.bottom(); ++y)
+        for (int x = paper.left(); x < paper.right(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 80) ++dark;
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(view->recordPaneText(), QStringLiteral("    1/    3 Page"));
 }
 
 TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -23,6 +24,18 @@ inline void onNextDialog(std::function<void(QDialog*)> action, int tries = 200)
         if (tries > 0) onNextDialog(action, tries - 1);
     });
 }
+
+// Takes the files the desktop's viewer would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
 
 struct PdfWord
 {

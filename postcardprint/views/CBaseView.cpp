@@ -2,12 +2,16 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +23,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/views/ViewGeometry.h"
 
@@ -639,6 +644,9 @@ void CBaseView::keyPressEvent(QKeyEvent* event)
         OnEditPaste();
     } else if (event->key() == Qt::Key_Delete) {
         OnEditClear();
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               event->modifiers() == Qt::NoModifier) {
+        OnEditObject();
     } else {
         QAbstractScrollArea::keyPressEvent(event);
     }
@@ -662,6 +670,150 @@ void CBaseView::OnPrintOffset()
         m_document->SetModifiedFlag(true);
     }
     delete dialog;
+}
+
+void CBaseView::OnNextFrame(bool forward)
+{
+    if (!m_document) return;
+    const auto& items = m_document->items();
+    const int n = int(items.size());
+    CDocItem* next = nullptr;
+    if (m_current || n == 0) {
+        int at = -1;
+        for (int i = 0; i < n; ++i)
+            if (items[size_t(i)].get() == m_current) at = i;
+        const int step = at < 0 ? -1 : at + (forward ? 1 : -1);
+        if (step >= 0 && step < n) next = items[size_t(step)].get();
+    } else {
+        next = forward ? items.front().get() : items.back().get();
+    }
+    Select(next);
+}
+
+CBaseView::PictureChooser& CBaseView::pictureChooser()
+{
+    static PictureChooser chooser = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(
+            parent, QString(), QString(),
+            QString::fromUtf8("貼り付けられるすべてのファイル (*.BMP *.bmp *.WMF *.wmf *.JPG *.jpg "
+                              "*.TIF *.tif *.PNG *.png);;ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ(*.BMP) (*.BMP *.bmp);;"
+                              "ﾒﾀﾌｧｲﾙ(*.WMF) (*.WMF *.wmf);;JPEGﾌｧｲﾙ(*.JPG) (*.JPG *.jpg);;"
+                              "TIFFﾌｧｲﾙ(*.TIF) (*.TIF *.tif);;PNGﾌｧｲﾙ(*.PNG) (*.PNG *.png)"));
+    };
+    return chooser;
+}
+
+void CBaseView::OnReplacePicture()
+{
+    auto* old = dynamic_cast<CPostPictureObject*>(m_current);
+    if (!m_document || !old) return;
+    const QString path = pictureChooser()(this);
+    if (path.isEmpty()) return;
+    const QRect was = old->GetRect().toQRect();
+    // The new picture is made first, so a file that does not read leaves the old one.
+    CPostObject* made = InsertPicture(path, was.topLeft());
+    if (!made) return;
+    Select(nullptr);
+    m_document->DeleteObject(old);
+    Select(made);
+    m_document->SetModifiedFlag(true);
+    viewport()->update();
+}
+
+void CBaseView::OnEditObject()
+{
+    if (!m_document || !m_current) return;
+    if (dynamic_cast<CPostPictureObject*>(m_current)) {
+        OnReplacePicture();
+        return;
+    }
+    auto* text = dynamic_cast<CPostTextObject*>(m_current);
+    if (!text) return;
+    auto* dialog = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CTextInputDlg"), this));
+    if (!dialog) return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    QString shown = platform::text::fromCp932(text->text());
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    dialog->setProperty("text", shown);
+    if (dialog->exec() == QDialog::Accepted) {
+        QString typed = dialog->property("text").toString();
+        typed.remove(QLatin1Char('\r'));
+        const QRect before = text->GetRect().toQRect();
+        text->SetText(platform::text::toCp932(typed));
+        m_document->SetModifiedFlag(true);
+        NotifyRect(before.united(text->GetRect().toQRect()).adjusted(0, 0, 5, 5));
+        updateScrollSizes();
+    }
+    delete dialog;
+}
+
+void CBaseView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    OnEditObject();
+}
+
+bool CBaseView::focusNextPrevChild(bool next)
+{
+    // Tab steps through the objects on the paper, not through the window's controls.
+    OnNextFrame(next);
+    return true;
+}
+
+QMenu* CBaseView::ContextMenuAt(QPoint logical)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuContext"));
+    auto add = [&](const char* text, int id) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QStringLiteral("ctx%1").arg(id));
+        connect(a, &QAction::triggered, this, [this, id] {
+            if (onContextCommand) onContextCommand(id);
+        });
+    };
+    const bool onCurrent = m_current && m_current->GetRect().toQRect().contains(logical);
+    auto fontItems = [&] {
+        add("ﾌｫﾝﾄ...", 57696);
+        add("強調", 32789);
+        add("斜体", 32791);
+        add("下線", 32790);
+    };
+    if (!onCurrent) {
+        add("貼り付け", 57637);
+        if (isAddressSide()) add("住所データ枠の追加...", 32780);
+        add("画像ファイル枠の追加...", 32794);
+        add("文書枠の追加...", 32793);
+        return menu;
+    }
+    add("切り取り", 57635);
+    add("コピー", 57634);
+    add("削除", 57632);
+    if (dynamic_cast<CPostPictureObject*>(m_current)) {
+        add("画像ファイルの置き換え", 32850);
+    } else if (dynamic_cast<CPostTextObject*>(m_current)) {
+        fontItems();
+        add("文章枠の編集", 1000);
+        add("縦書き/横書きの切り替え", 32792);
+    } else if (!dynamic_cast<CPostOleObject*>(m_current)) {
+        fontItems();
+        add("縦書き/横書きの切り替え", 32792);
+    }
+    add("枠を手前へ", 32809);
+    add("枠を後ろへ", 32810);
+    return menu;
+}
+
+void CBaseView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint logical = ClientToDoc(event->pos());
+    if (!m_document || !QRect(QPoint(0, 0), m_document->GetPaperSize()).contains(logical)) return;
+    QMenu* menu = ContextMenuAt(logical);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(viewport()->mapToGlobal(event->pos()));
 }
 
 }  // namespace postcardprint

@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+
+class QMenu;
 #include <functional>
 
 #include "postcardprint/base/DrawContext.h"
@@ -69,6 +71,22 @@ public:
     // The font dialog's answer; the program's font dialog, tests their own choice.
     using FontChooser = std::function<bool(LOGFONT& font, QWidget* parent)>;
     static FontChooser& fontChooser();
+    // Tab and Shift+Tab: the next or previous object of the document's order (bottom first)
+    // becomes current; past the last no object is current. The selection is not changed.
+    void OnNextFrame(bool forward);
+    // Double click or Enter on the current object: a text frame opens the text dialog, a picture
+    // asks for the file that replaces it; fields do nothing.
+    void OnEditObject();
+    // Replaces the current picture by a file: the new picture keeps the old top-left corner
+    // with its own size. A file that does not read keeps the old picture ("ファイルが違います").
+    void OnReplacePicture();
+    // The picture file the user picks; the program's file dialog, tests their own choice.
+    using PictureChooser = std::function<QString(QWidget* parent)>;
+    static PictureChooser& pictureChooser();
+    // The menu a right click on the paper opens, for the object under the point or the paper.
+    QMenu* ContextMenuAt(QPoint logical);
+    // Runs a command the context menus name; the side frames connect it to their commands.
+    std::function<void(int id)> onContextCommand;
     void OnEditCopy();
     void OnEditCut();
     bool OnEditPaste();
@@ -104,6 +122,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
     // Draws the side's objects on the screen context (the paper is drawn already).
     virtual void drawObjects(DrawContext& dc) = 0;

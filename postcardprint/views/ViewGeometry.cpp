@@ -222,4 +222,18 @@ QString RecordPaneText(int index, int count)
     return QString::asprintf("%5d/%5d Page", index + 1, count);
 }
 
+QPair<QRect, QRect> SideBySide(const QRect& work, const QRect& frame, int bookWidth)
+{
+    int a = bookWidth;
+    int w = frame.width();
+    int h = frame.height();
+    int top = std::max(frame.top(), work.top());
+    if (h > work.height()) {
+        h = work.height();
+        top = work.top();
+    }
+    if (w + a > work.width()) w = a = work.width() / 2;
+    return {QRect(work.left(), top, w, h), QRect(work.left() + w, top, a, h)};
+}
+
 }  // namespace postcardprint::geometry

@@ -93,4 +93,10 @@ std::vector<QPoint> DropPlaces(QPoint logical, QSize paper, int count);
 // "%5ld/%5ld Page" of the record pane; blank when there is no record.
 QString RecordPaneText(int index, int count);
 
+// The address-side frame beside the address book in the work area: the frame keeps its size
+// and its top (not above the work area), the book its width, both as high as the frame; a
+// height over the work area's is cut to it from the work area's top, and when both do not fit
+// side by side each gets half the width. First the frame's rectangle, then the book's.
+QPair<QRect, QRect> SideBySide(const QRect& work, const QRect& frame, int bookWidth);
+
 }  // namespace postcardprint::geometry

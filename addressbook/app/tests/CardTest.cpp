@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "addressbook/data/basNames.h"
+#include "platform/ini/Profile.h"
+#include "platform/qln3cmn32/Qln3Cmn32.h"
 
 namespace addressbook {
 namespace {
@@ -35,6 +42,14 @@ protected:
         r.m_items[kItemReading] = QStringLiteral("やまだ");
         r.m_items[kItemName] = QStringLiteral("山田 太郎");
         return r;
+    }
+    // Japanese text arrives as the input method commits it.
+    static void commit(QWidget* w, const QString& text)
+    {
+        w->setFocus();
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(w, &e);
     }
     static QStringList entries(QComboBox* c)
     {
@@ -70,6 +85,102 @@ TEST_F(CardTest, MobileNumbersAreEditedInTheirDialogAndListedWithDescriptions)
     EXPECT_EQ(r->m_items[34], "仕事");
     EXPECT_EQ(r->m_mobileSel, 4);
     card->close();
+}
+
+TEST_F(CardTest, HomeAndCompanySidesAreTwoTabsAndThePrintSideBringsItsTabForward)
+{
+    addressbookrec_c p = person();
+    p.m_items[kItemAddress] = QStringLiteral("東京都新宿区1");
+    p.m_items[kItemAddress2] = QStringLiteral("東京都港区2");
+    p.m_items[47] = QStringLiteral("花子");
+    p.m_items[52] = QStringLiteral("様");
+    p.m_homeJointPrint[0] = 1;
+    CPropAddressbookCard* card = openCard(p);
+    ASSERT_TRUE(card);
+    int told = 0;
+    card->onRecordChanged = [&] { ++told; };
+    auto* sides = card->findChild<QTabWidget*>(QStringLiteral("tabSide"));
+    ASSERT_TRUE(sides);
+    EXPECT_EQ(sides->tabText(0), "自宅");
+    EXPECT_EQ(sides->tabText(1), "勤務先");
+    EXPECT_EQ(sides->currentIndex(), 0);
+    auto* company = card->findChild<QLineEdit*>(QStringLiteral("edtCompany"));
+    EXPECT_TRUE(sides->widget(0)->isAncestorOf(card->findChild<QWidget*>("edtAddress")));
+    EXPECT_TRUE(sides->widget(1)->isAncestorOf(company));
+    EXPECT_FALSE(company->isVisible());
+
+    // A home joint name with its honorific; an empty one leaves its honorific and box unused.
+    EXPECT_EQ(card->findChild<QComboBox*>("cmbJointHonorific1")->currentText(), "様");
+    EXPECT_TRUE(card->findChild<QCheckBox*>("chkJointPrint1")->isEnabled());
+    EXPECT_FALSE(card->findChild<QCheckBox*>("chkJointPrint2")->isEnabled());
+
+    // The company side: a tab chosen by hand does not change the print side.
+    sides->setCurrentIndex(1);
+    EXPECT_TRUE(company->isVisible());
+    commit(company, QStringLiteral("山田商事"));
+    commit(card->findChild<QLineEdit*>("edtJoint6"), QStringLiteral("部長"));
+    auto* honorific6 = card->findChild<QComboBox*>("cmbJointHonorific6");
+    EXPECT_TRUE(honorific6->isEnabled());
+    honorific6->setCurrentText(QStringLiteral("殿"));
+    card->findChild<QCheckBox*>("chkJointPrint6")->setChecked(true);
+    EXPECT_EQ(told, 0);
+
+    // 勤務先 under 印刷 brings its tab forward and tells the postcard program.
+    sides->setCurrentIndex(0);
+    card->findChild<QRadioButton*>("radPrintCompany")->click();
+    EXPECT_EQ(sides->currentIndex(), 1);
+    EXPECT_EQ(told, 1);
+    click(card, "btnOverwrite");
+    const addressbookrec_c* r = abk().store.GetRecord(1);
+    EXPECT_EQ(r->m_printSide, 1);
+    EXPECT_EQ(r->m_items[kItemCompany], "山田商事");
+    EXPECT_EQ(r->m_items[57], "部長");
+    EXPECT_EQ(r->m_items[62], "殿");
+    EXPECT_EQ(r->m_companyJointPrint[0], 1);
+    EXPECT_EQ(r->m_items[47], "花子");
+    EXPECT_EQ(r->m_homeJointPrint[0], 1);
+    card->close();
+}
+
+TEST_F(CardTest, TheFixedSenderIsChosenFromTheSenderList)
+{
+    const QString profile = ProfilePath();
+    platform::ini::deleteSection(profile, QStringLiteral("差出人"));
+    platform::qln3cmn32::sender_load(profile);
+    platform::qln3cmn32::CSender a, b;
+    a.texts[0] = QStringLiteral("山田 一郎");
+    b.texts[0] = QStringLiteral("山田 花子");
+    platform::qln3cmn32::sender_put(-1, a);
+    platform::qln3cmn32::sender_put(-1, b);
+    platform::qln3cmn32::sender_save();
+
+    CPropAddressbookCard* card = openCard(person());
+    ASSERT_TRUE(card);
+    auto* fixed = card->findChild<QCheckBox*>(QStringLiteral("chkSender"));
+    auto* name = card->findChild<QLineEdit*>(QStringLiteral("edtSender"));
+    EXPECT_FALSE(fixed->isChecked());
+    // Ticking the box asks for the sender; cancelling unticks it.
+    whenModal(QStringLiteral("SenderListDialog"), [](QWidget* d) { click(d, "cmdCancel"); });
+    fixed->click();
+    EXPECT_FALSE(fixed->isChecked());
+    EXPECT_TRUE(name->text().isEmpty());
+    // Choosing the second sender fixes it.
+    whenModal(QStringLiteral("SenderListDialog"), [](QWidget* d) {
+        d->findChild<QListWidget*>(QStringLiteral("lstSender"))->setCurrentRow(1);
+        click(d, "cmdOK");
+    });
+    click(card, "btnSender");
+    EXPECT_TRUE(fixed->isChecked());
+    EXPECT_EQ(name->text(), "山田 花子");
+    click(card, "btnOverwrite");
+    EXPECT_EQ(abk().store.GetRecord(1)->m_sender, 1);
+    // Unticking clears it again.
+    fixed->click();
+    EXPECT_TRUE(name->text().isEmpty());
+    click(card, "btnOverwrite");
+    EXPECT_EQ(abk().store.GetRecord(1)->m_sender, -1);
+    card->close();
+    platform::ini::deleteSection(profile, QStringLiteral("差出人"));
 }
 
 TEST_F(CardTest, EntryDialogCancelWritesNothingAndTooLongTextsAreRefused)

@@ -39,8 +39,9 @@ protected:
 TEST_F(ColumnTest, TheDialogReordersHidesAndShowsColumnsAndTheLayoutIsKept)
 {
     EXPECT_EQ(DefaultListColumns().size(), 42u);
-    EXPECT_EQ(shownTitles(),
-              (QStringList{"No.", "氏名", "読み", "敬称", "〒", "住所", "TEL", "会社名"}));
+    QStringList all;
+    for (const ListColumn& c : DefaultListColumns()) all << c.title;
+    EXPECT_EQ(shownTitles(), all);
     whenModal(QStringLiteral("CColumnDlg"), [](QWidget* d) {
         auto* shown = d->findChild<QListWidget*>(QStringLiteral("lstShown"));
         auto* hidden = d->findChild<QListWidget*>(QStringLiteral("lstHidden"));
@@ -49,21 +50,26 @@ TEST_F(ColumnTest, TheDialogReordersHidesAndShowsColumnsAndTheLayoutIsKept)
         click(d, "btnUp");
         select(shown, QStringLiteral("読み"));
         click(d, "btnHide");
+        select(shown, QStringLiteral("(勤)TEL"));
+        click(d, "btnHide");
         select(hidden, QStringLiteral("(勤)TEL"));
         click(d, "btnShow");
         click(d, "btnSet");
     });
     // A click on a column title opens the dialog.
     emit frame->list()->horizontalHeader()->sectionClicked(1);
-    EXPECT_EQ(shownTitles(),
-              (QStringList{"No.", "氏名", "敬称", "〒", "住所", "会社名", "TEL", "(勤)TEL"}));
+    QStringList expected = all;
+    expected.swapItemsAt(40, 41);
+    expected.removeAll(QStringLiteral("読み"));
+    expected.removeAll(QStringLiteral("(勤)TEL"));
+    expected << QStringLiteral("(勤)TEL");
+    EXPECT_EQ(shownTitles(), expected);
 
     // The layout is in the profile and a new window takes it.
     delete frame;
     frame = new CAddressbookFrame;
     frame->show();
-    EXPECT_EQ(shownTitles(),
-              (QStringList{"No.", "氏名", "敬称", "〒", "住所", "会社名", "TEL", "(勤)TEL"}));
+    EXPECT_EQ(shownTitles(), expected);
 }
 
 TEST_F(ColumnTest, HidingEveryColumnIsRefused)
@@ -82,7 +88,7 @@ TEST_F(ColumnTest, HidingEveryColumnIsRefused)
     EXPECT_FALSE(frame->list()->EditColumns());
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxes, QStringList{"設定が不正です"});
-    EXPECT_EQ(shownTitles().size(), 8);
+    EXPECT_EQ(shownTitles().size(), 42);
 }
 
 TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -15,6 +18,7 @@
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CCsvMappingDlg.h"
 #include "addressbook/app/CPrintFontDlg.h"
 #include "addressbook/data/basNames.h"
 #include "platform/testing/TestSupport.h"
@@ -45,6 +49,61 @@ protected:
         return names;
     }
 };
+
+TEST_F(DialogTest, HelpButtonsAndF1OpenTheirTopicOrTheSuiteHelp)
+{
+    const QString install = platform::testing::makeTempFolder(QStringLiteral("abkhelp"));
+    const QByteArray before = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
+    if (!HelpTopicPath(108).startsWith(install)) {
+        qputenv("LUMORA6_INSTALL_DIR", before);
+        GTEST_SKIP() << "the install folder is set in the suite's registry";
+    }
+    QDir().mkpath(install + QStringLiteral("help"));
+    for (int context : {101, 108}) {
+        QFile f(HelpTopicPath(context));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+    }
+    test::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    struct Restore
+    {
+        QByteArray env;
+        ~Restore()
+        {
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+            qputenv("LUMORA6_INSTALL_DIR", env);
+        }
+    } restore{before};
+
+    // The CSV column dialog's ヘルプ and the older-file dialog's F1 open their own topics.
+    CCsvMappingDlg csv;
+    csv.show();
+    click(&csv, "btnHelp");
+    COlderFileDlg older;
+    older.show();
+    QApplication::setActiveWindow(&older);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&older));
+    QTest::keyClick(&older, Qt::Key_F1);
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), HelpTopicPath(108));
+    EXPECT_EQ(catcher.urls[1].toLocalFile(), HelpTopicPath(101));
+
+    // The help menu's contents: without a page of the address book the suite's pages are
+    // looked for, and the user is told when they are missing too.
+    boxes.clear();
+    frame->findChild<QAction*>(QStringLiteral("cmdHelp"))->trigger();
+    EXPECT_EQ(catcher.urls.size(), 2);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("「ヘルプ」のファイルが見つかりません。")));
+    QFile contents(HelpTopicPath(0));
+    ASSERT_TRUE(contents.open(QIODevice::WriteOnly));
+    contents.close();
+    frame->findChild<QAction*>(QStringLiteral("cmdHelp"))->trigger();
+    ASSERT_EQ(catcher.urls.size(), 3);
+    EXPECT_EQ(catcher.urls[2].toLocalFile(), HelpTopicPath(0));
+}
 
 TEST_F(DialogTest, SettingsDialogChangesTheConfirmationsAndKeepsTheStartUpChoiceHidden)
 {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -38,6 +39,18 @@ inline void click(QWidget* in, const char* name)
 {
     if (auto* b = in->findChild<QAbstractButton*>(QString::fromLatin1(name))) b->click();
 }
+
+// Takes the pages the desktop's viewer would open, so a test sees which help page was asked.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
 
 class FrameFixture
 {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -16,8 +21,11 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
+#include "addressbook/testsupport/JetTestFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
 
 namespace addressbook {
 namespace {
@@ -97,6 +105,119 @@ TEST_F(FrameCommandTest, PlacementsAreReadKeptAndWrittenOnce)
     ResetPlacements();
 }
 
+TEST_F(FrameCommandTest, APreviousVersionBookOpensInTheListAndIsSavedUnderANewName)
+{
+    using testsupport::JetTable;
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkprev"));
+    JetTable main = testsupport::Quillane5Table();
+    main.addRow({{"CallName", "やまだ"}, {"ContactName", "山田 太郎"}, {"ID1", 1}});
+    main.addRow({{"CallName", "あべ"}, {"ContactName", "阿部 花子"}, {"BunruiFlag", 1}});
+    JetTable joints = testsupport::LumoraTable();
+    joints.addRow({{"Name", "次郎"}, {"Print_Flag", 2}, {"ID", 1}});
+    std::vector<JetTable> tables{main, joints};
+    for (const JetTable& t : testsupport::PreviousVersionSideTables()) tables.push_back(t);
+    const QString old = dir + QStringLiteral("前の住所録.adb");
+    QString err;
+    ASSERT_TRUE(testsupport::WriteJetFile(old, tables, &err)) << err.toStdString();
+    auto digest = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    };
+    const QByteArray before = digest(old);
+
+    // Opened as any book is: the list shows its people.
+    frame->setFileChooser([old](bool, const QString&) { return old; });
+    trigger("cmdOpen");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    auto* model = frame->list()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    QStringList shown;
+    for (int r = 0; r < 2; ++r) shown << model->index(r, 1).data().toString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"山田 太郎", "阿部 花子"}));
+
+    // Saving never writes over the older file: it asks for a new name.
+    const QString saved = dir + QStringLiteral("新しい住所録.adb");
+    bool askedSave = false;
+    frame->setFileChooser([&](bool save, const QString&) {
+        askedSave = save;
+        return saved;
+    });
+    trigger("cmdSave");
+    EXPECT_TRUE(askedSave);
+    EXPECT_EQ(digest(old), before);
+    EXPECT_EQ(abk().store.m_path, saved);
+    ASSERT_EQ(abk().store.LoadFile(saved, false), 0);
+    EXPECT_EQ(abk().store.m_kind, kKindCurrent);
+    EXPECT_EQ(abk().store.RecordCount(), 2);
+}
+
+TEST_F(FrameCommandTest, OlderLineFilesAreAddedOnTheSideTheUserChooses)
+{
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkolder"));
+    auto write = [&](const QString& name, const QString& text) {
+        QFile f(dir + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(text));
+        return dir + name;
+    };
+    // Line 1 names four items, line 2 the classifications; then one address a line.
+    const QString qla = write(QStringLiteral("old.qla"),
+                              QStringLiteral("会社:,部署:,役職:,名前:\r\n#GN,友人,親戚\r\n"
+                                             "山田商事,総務,課長,山田 太郎,100-0001,東京都千代田区"
+                                             ",,03-1111-2222,,,,,やまだ,様\r\n"));
+    struct Case
+    {
+        const char* side;
+        int postalItem;
+        int phoneItem;
+    } cases[] = {{"optHomeSide", kItemPostal, kItemPhone},
+                 {"optCompanySide", kItemPostal2, kItemPhone2}};
+    for (const Case& c : cases) {
+        abk().store.m_modified = 0;  // the book before is not kept
+        abk().store.m_modified = 0;
+        frame->NewBook();
+        bool modesOff = false;
+        test::whenModal(QStringLiteral("COlderFileDlg"), [&](QWidget* d) {
+            // Only the side is asked.
+            modesOff = !d->findChild<QWidget*>("optSameSide")->isEnabled() &&
+                       !d->findChild<QWidget*>("optByClass")->isEnabled();
+            d->findChild<QAbstractButton*>(QString::fromLatin1(c.side))->click();
+            static_cast<QDialog*>(d)->accept();
+        });
+        frame->setFileChooser([qla](bool, const QString&) { return qla; });
+        trigger("cmdAppend");
+        EXPECT_TRUE(modesOff) << c.side;
+        ASSERT_EQ(abk().store.RecordCount(), 1) << c.side;
+        const addressbookrec_c* r = abk().store.GetRecord(1);
+        EXPECT_EQ(r->m_items[kItemName], "山田 太郎");
+        EXPECT_EQ(r->m_items[kItemReading], "やまだ");
+        EXPECT_EQ(r->m_items[kItemCompany], "山田商事");
+        EXPECT_EQ(r->m_items[size_t(c.postalItem)], "100-0001") << c.side;
+        EXPECT_EQ(r->m_items[size_t(c.phoneItem)], "03-1111-2222") << c.side;
+        EXPECT_EQ(abk().store.ItemName(1), "名前");
+        EXPECT_EQ(abk().store.m_classNames[1], "親戚");
+    }
+
+    // A cancelled choice reads nothing; an ".ead" of the second version cannot be converted.
+    abk().store.m_modified = 0;
+    frame->NewBook();
+    test::whenModal(QStringLiteral("COlderFileDlg"),
+                    [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    trigger("cmdAppend");
+    EXPECT_EQ(abk().store.RecordCount(), 0);
+    const QString ead = write(QStringLiteral("v2.ead"), QStringLiteral("binary"));
+    frame->setFileChooser([ead](bool, const QString&) { return ead; });
+    test::whenModal(QStringLiteral("COlderFileDlg"),
+                    [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+    boxes.clear();
+    trigger("cmdAppend");
+    EXPECT_EQ(boxes, QStringList{".eadファイルの変換が出来ません"});
+    EXPECT_EQ(abk().store.RecordCount(), 0);
+}
+
 TEST_F(FrameCommandTest, ListFontSettingKeepsSizesWithinLimits)
 {
     const QString f = ProfilePath();
@@ -110,6 +231,28 @@ TEST_F(FrameCommandTest, ListFontSettingKeepsSizesWithinLimits)
     GetFontSetting(100, &face, &size);
     EXPECT_EQ(size, 8);
     EXPECT_EQ(face, "ＭＳ ゴシック");
+}
+
+TEST_F(FrameCommandTest, TheListUsesTheProfileFontAndShowsAllColumnsAtFirst)
+{
+    const QString f = ProfilePath();
+    platform::ini::writeString(f, "ETC", "FONT100", "24;ＭＳ ゴシック");
+    delete frame;
+    frame = new CAddressbookFrame;
+    frame->show();
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    CAddressbooklistView* list = frame->list();
+    EXPECT_EQ(list->font().pixelSize(), 24);
+    EXPECT_EQ(list->font().family(), platform::ui::substituteFontFamily("ＭＳ ゴシック"));
+    EXPECT_EQ(list->rowHeight(0), QFontMetrics(list->font()).height() + 5);
+    // Every one of the 42 columns is shown, 80 pixels wide, in the built-in order.
+    ASSERT_EQ(list->model()->columnCount(), 42);
+    for (int c = 0; c < 42; ++c) {
+        EXPECT_FALSE(list->isColumnHidden(c)) << c;
+        EXPECT_EQ(list->columnWidth(c), 80) << c;
+    }
+    EXPECT_EQ(list->model()->headerData(41, Qt::Horizontal).toString(), "備考");
+    platform::ini::deleteKey(f, "ETC", "FONT100");
 }
 
 TEST_F(FrameCommandTest, SavedAndOpenedBooksBecomeRecentFilesInTheMenu)

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "DialogTestSupport.h"
 #include "PostcardPeer.h"
 #include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/app/CAddressbooklistView.h"
@@ -175,6 +177,20 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     EXPECT_TRUE(lines->item(0)->text().startsWith(QStringLiteral("山田")));
     EXPECT_TRUE(lines->item(0)->text().contains(QStringLiteral("件目と")));
     dup->close();
+
+    // The user keeps only the columns wanted on paper: a click on a column title opens the
+    // column dialog, where the others are hidden.
+    test::whenModal(QStringLiteral("CColumnDlg"), [](QWidget* d) {
+        auto* shown = d->findChild<QListWidget*>(QStringLiteral("lstShown"));
+        const QStringList keep{"No.", "氏名", "読み", "住所"};
+        for (int i = shown->count() - 1; i >= 0; --i) {
+            if (keep.contains(shown->item(i)->text())) continue;
+            shown->setCurrentRow(i);
+            test::click(d, "btnHide");
+        }
+        test::click(d, "btnSet");
+    });
+    emit frame->list()->horizontalHeader()->sectionClicked(1);
 
     // Three selected rows to a PDF, numbered 1 to 3.
     frame->list()->SelectRow(3);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QTest>
 
+#include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/app/QlnLinkServer.h"
 #include "addressbook/data/AddressbookState.h"
 #include "common/postcardlink/HandOverRecord.h"
@@ -67,6 +70,32 @@ TEST(PostcardLink, CodesAsMethodsWithTheRecordInTheReply)
     // With a tab in force only the shown records count.
     s.SetTabFilter(1, 0, 0, false);  // か: none
     EXPECT_EQ(callLink("QLNCMD_GETCOUNT").arguments().value(0).toInt(), 0);
+    server.stop();
+}
+
+TEST(PostcardLink, ThePostcardProgramPlacesTheWindowBesideItsAddressSide)
+{
+    resetAddressbook();
+    ASSERT_EQ(abk().store.NewBook(), 0);
+    CAddressbookFrame frame;
+    frame.show();
+    QlnLinkServer link;
+    link.setHost(&frame);
+    platform::automation::ClassServer server(&link, QStringLiteral("addressbook"),
+                                             addressbookClassName());
+    ASSERT_EQ(server.start(), platform::automation::ClassServer::StartResult::Serving);
+    const QDBusMessage rect = callLink("WindowRect");
+    ASSERT_EQ(rect.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(qdbus_cast<QRect>(rect.arguments().value(0)), frame.frameGeometry());
+    // Maximised, it is shown normal and moved.
+    frame.showMaximized();
+    const QRect wanted(400, 30, 520, 610);
+    EXPECT_EQ(callLink("MoveWindow", {400, 30, 520, 610}).arguments().value(0).toInt(), 1);
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_EQ(frame.frameGeometry(), wanted);
+    // An empty rectangle moves nothing.
+    EXPECT_EQ(callLink("MoveWindow", {10, 10, 0, 0}).arguments().value(0).toInt(), 0);
+    EXPECT_EQ(frame.frameGeometry(), wanted);
     server.stop();
 }
 
