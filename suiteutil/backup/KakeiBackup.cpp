@@ -339,8 +339,11 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     request.nameEdit = (!existing && (row == 0 || request.name.isEmpty())) ? 1 : 0;
     request.dateEdit = 1;
     if (ui.askRecovName) ui.askRecovName(request);
-    if (!writeStartRow(staged, files.at(1), y, request.sdate, row > 0) ||
-        !FncCheckDatabases(staged, {files.at(1)})) {
+    // The row is written only when it is missing or its start changed, so a restore that keeps
+    // the start gives the year's database back exactly as it was saved.
+    const bool keep = row > 0 && request.sdate == row;
+    if (!keep && (!writeStartRow(staged, files.at(1), y, request.sdate, row > 0) ||
+                  !FncCheckDatabases(staged, {files.at(1)}))) {
         say(ui, msg::kRecoverFailed);
         return false;
     }

@@ -8,7 +8,6 @@
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/backup/BackupFiles.h"
-#include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
 
 namespace suiteutil::backup {
@@ -52,8 +51,6 @@ bool FncCheckDatabases(const QString& folder, const QStringList& files, QString*
         }
         platform::jet::Error error;
         ok = ok && platform::jet::integrityCheck(path, &error);
-        ok = ok && basAutoBack::FncPackFiles(QFileInfo(path).path() + u'/',
-                                             {QFileInfo(path).fileName()}, 1);
         if (!ok) {
             if (failed) *failed = name;
             return false;

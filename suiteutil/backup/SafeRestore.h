@@ -13,8 +13,9 @@ namespace suiteutil::backup {
 QStringList FncExpandFileList(const QString& folder, const QStringList& entries);
 
 // Every database among the files (".mdb", ".dir", ".adb") is opened with the suite's database
-// layer, checked whole by the engine and compacted in place. False at the first one that fails,
-// whose name goes to failed; the files are then left as they were unpacked.
+// layer (its key must fit) and checked whole by the engine. False at the first one that fails,
+// whose name goes to failed. The files are left as they were unpacked, so a restore gives back
+// the backed-up files byte for byte.
 bool FncCheckDatabases(const QString& folder, const QStringList& files, QString* failed = nullptr);
 
 // Replaces target + name by source + name for every name (relative paths, "/"-separated). First
