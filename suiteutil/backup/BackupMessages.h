@@ -10,6 +10,8 @@ namespace suiteutil::backup::msg {
 inline const QString kWindowCaption = QStringLiteral("バックアップ／リカバリ");
 inline const QString kBackupDone = QStringLiteral("データのバックアップが終了しました。");
 inline const QString kRecoverDone = QStringLiteral("データのリカバリが終了しました。");
+inline const QString kOldRecoverDone =
+    QStringLiteral("旧バージョンのバックアップデータのリカバリが終了しました。");
 inline const QString kCopyFailed = QStringLiteral(
     "バックアップ対象ファイルのコピーに失敗しました。\nハードディスクの空き容量や"
     "書き込み可能かをご確認ください。");

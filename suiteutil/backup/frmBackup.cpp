@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -24,12 +25,16 @@
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
+#include "suiteutil/app/TakeOverApps.h"
 #include "suiteutil/app/frmPassword.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
 #include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/backup/KakeiOld.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basAutoBack.h"
+#include "suiteutil/data/basOleRequest.h"
 
 namespace suiteutil::backup {
 namespace {
@@ -288,7 +293,7 @@ void frmBackup::buildControls()
         cmdOldRecKakei[i] = new QPushButton(oldTexts[i], picAreaKakeiOldRec);
         cmdOldRecKakei[i]->setObjectName(QStringLiteral("cmdOldRecKakei_%1").arg(i));
         oldButtons->addWidget(cmdOldRecKakei[i]);
-        connect(cmdOldRecKakei[i], &QPushButton::clicked, this, [] { FncMsgBox(msg::kNotBuilt); });
+        connect(cmdOldRecKakei[i], &QPushButton::clicked, this, [this, i] { oldRecKakeiClick(i); });
     }
     old->addLayout(oldButtons);
     picAreaKakeiOldRec->hide();
@@ -515,6 +520,10 @@ void frmBackup::SubSetAreaPanel(int16_t area)
     const bool oldLedger = m_tabNo == 3 && area == AreaLedger;
     picDirName->setVisible(!oldLedger);
     picAreaKakeiOldRec->setVisible(oldLedger);
+    if (oldLedger) {
+        lstOldRecKakei->clear();
+        lstOldRecKakei->addItems(SubSetOldKakeiList());
+    }
 }
 
 void frmBackup::SubSetFileList()
@@ -726,6 +735,22 @@ bool frmBackup::runJob(const QString& folder)
             }
         }
     }
+    // The older ledger's conversion runs in the ledger program itself, started or running.
+    if (m_tabNo == 3 && m_kinouNo == AreaLedger && !m_oldCsv) {
+        const bool ok =
+            FncRecoverOldVerKakei(optRec[0]->isChecked(), ui, [](const QString& command) {
+                basOleRequest::SubSetOleBusyMsg();
+                return TakeOverApps::FncCall(QStringLiteral("homeledger"),
+                                             QStringLiteral("clsKakeibo"),
+                                             QStringLiteral("BackUpShow"), command);
+            });
+        if (ok) {
+            basAutoBack::FncPackAndClearMarker(QStringLiteral("kakeibo.mdb"), utility().DataRoot,
+                                               utility().KakeiPath, {});
+            fillCombos();
+        }
+        return ok;
+    }
     if (m_tabNo == 3) {
         FncMsgBox(msg::kNotBuilt);
         return false;
@@ -772,6 +797,56 @@ bool frmBackup::runJob(const QString& folder)
     }
 }
 
+void frmBackup::oldRecKakeiClick(int index)
+{
+    const QString folder = FncOldCollectionFolder();
+    if (index == 1) {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), m_dirName,
+            QStringLiteral("家計簿データ圧縮ﾌｧｲﾙ (家計*.lzh 家計*.zip 家計*.LZH 家計*.ZIP)"));
+        if (path.isEmpty()) return;
+        const QString name = QFileInfo(path).fileName().toUpper();
+        if (!QFileInfo(path).isFile()) {
+            FncMsgBox(
+                QStringLiteral("指定のファイルは存在しません。 選択しなおしてください\r\n\r\n") +
+                path);
+        } else if (name.startsWith(QStringLiteral("家計簿"))) {
+            FncMsgBox(
+                QStringLiteral("指定のファイルは旧バージョンの家計簿のバックアップではありません。"
+                               "\r\n「Lumora６」のバックアップファイルです。\r\n\r\n") +
+                path);
+        } else if (name.startsWith(QStringLiteral("家計")) &&
+                   (name.endsWith(QStringLiteral("LZH")) || name.endsWith(QStringLiteral("ZIP")))) {
+            if (QFileInfo::exists(folder + name) &&
+                FncMsgBox(
+                    QStringLiteral("リカバリするバックアップファイル一覧に、既に同名のファイルが"
+                                   "あります。置換えますか？"),
+                    vbOKCancel) != vbOK)
+                return;
+            FncCopyOldKakeiFile(path);
+        } else {
+            FncMsgBox(
+                QStringLiteral("指定のファイルは旧バージョンの家計簿のバックアップではありません。"
+                               "\r\n\r\n") +
+                path);
+        }
+    } else if (index == 0) {
+        if (!lstOldRecKakei->currentItem()) {
+            FncMsgBox(QStringLiteral("クリアするバックアップファイルを選択してください"));
+            return;
+        }
+        if (!QFile::remove(folder + lstOldRecKakei->currentItem()->text()))
+            FncMsgBox(QStringLiteral("クリア処理に失敗しました"));
+    } else if (index == 2) {
+        if (FncMsgBox(QStringLiteral("リストの情報をすべてクリアします"), vbOKCancel) != vbOK)
+            return;
+        if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+            FncMsgBox(QStringLiteral("全クリア処理に失敗しました"));
+    }
+    lstOldRecKakei->clear();
+    lstOldRecKakei->addItems(SubSetOldKakeiList());
+}
+
 void frmBackup::cmdOkClick()
 {
     if (FncCheckRun() == 0) return;
@@ -779,7 +854,10 @@ void frmBackup::cmdOkClick()
     cmdCancel->setEnabled(false);
     const QString folder = platform::paths::withSlash(m_dirName);
     const bool ok = runJob(folder);
-    if (ok) FncMsgBox(m_tabNo == 1 ? msg::kBackupDone : msg::kRecoverDone);
+    if (ok)
+        FncMsgBox(m_tabNo == 1   ? msg::kBackupDone
+                  : m_tabNo == 2 ? msg::kRecoverDone
+                                 : msg::kOldRecoverDone);
     if (m_tabNo == 1) SubSetFileList();
     if (m_tabNo == 2 && m_kinouNo == AreaFamily) fillCombos();
     CmdOk->setEnabled(true);

@@ -58,6 +58,7 @@ private:
     void nikkiNmClick();
     void optRecClick();
     void cmdOkClick();
+    void oldRecKakeiClick(int index);
     bool runJob(const QString& folder);
     bool ownerRunning(int16_t area) const;
     int16_t passwordCheck(const QString& name, uint8_t flag, const QString& stored);

@@ -17,9 +17,13 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
+#include "platform/automation/ClassServer.h"
+#include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/backup/KakeiOld.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
+#include "suiteutil/backup/tests/LedgerStandIn.h"
 #include "suiteutil/program/UtilityProgram.h"
 
 using namespace suiteutil::backup;
@@ -294,6 +298,64 @@ TEST_F(BackupWindow, ARestoreIsRefusedWhileTheProgramOwningTheDataRuns)
     click(w.get(), "CmdOk");
     EXPECT_TRUE(boxes.contains(msg::kRecoverDone)) << boxes.join("|").toStdString();
     EXPECT_NE(bytesOf(yearDb), QByteArray("damaged"));
+}
+
+TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedgerProgram)
+{
+    // The older archive of 2003, collected earlier with the select button.
+    const QString src = m_root + "old2003/";
+    putBytes(src + "KAKEI.DAT", "older ledger data");
+    putBytes(src + "2003.tmp",
+             platform::text::toCp932(QStringLiteral("旅行,2003,4,1,2003")) + "\r\n");
+    ASSERT_TRUE(FncLzhPack(src, "old.lzh"));
+    QDir().mkpath(FncOldCollectionFolder());
+    ASSERT_TRUE(QFile::copy(src + "old.lzh",
+                            FncOldCollectionFolder() + QStringLiteral("家計2003(旅行).LZH")));
+
+    // The ledger program answers on its own connection, as another process would.
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ledger-standin");
+    ASSERT_TRUE(bus.isConnected());
+    LedgerStandIn ledger;
+    ledger.conversion = [this](const QString& command) {
+        const QString folder = ledgerRoot() + "kakeibo" + command.section(u',', 3) + "/";
+        makeDb(folder + "kakeiset.mdb", {QStringLiteral("CREATE TABLE 費目 (HmkCd LONG)")});
+        makeDb(folder + "kakei03.mdb", {kStartTable});
+        return true;
+    };
+    platform::automation::ClassServer server(&ledger, utility().AppBusPrefix + "homeledger",
+                                             QStringLiteral("clsKakeibo"));
+    server.setReportUnused(false);
+    ASSERT_EQ(server.start(bus), platform::automation::ClassServer::StartResult::Serving);
+
+    auto w = open();
+    click(w.get(), "lblTabArea_2");
+    click(w.get(), "optKinou_14");
+    EXPECT_TRUE(child<QWidget>(w.get(), "picAreaKakeiOldRec")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.get(), "picDirName")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_1")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(w.get(), "optRec_0")->isEnabled());
+    auto* list = child<QListWidget>(w.get(), "lstOldRecKakei");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("家計2003(旅行).LZH"));
+    screenshot(w.get(), "07-older-ledger");
+    boxes.clear();
+    QString askedName;
+    whenModal(QStringLiteral("frmRecovKakeiName"), [&](QWidget* dialog) {
+        askedName = dialog->findChild<QLineEdit*>("txtKakeiName")->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
+    });
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
+    ASSERT_EQ(ledger.commands.size(), 1);
+    EXPECT_TRUE(ledger.commands[0].endsWith(QStringLiteral(",5,家計2003(旅行).LZH,2")));
+    EXPECT_EQ(askedName, QStringLiteral("旅行"));
+    const QList<LedgerRow> rows = FncReadLedgers();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].KakeiNm, QStringLiteral("旅行"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNm")->count(), 2);
+    server.stop();
+    QDBusConnection::disconnectFromBus("ledger-standin");
 }
 
 struct StartDialogCase
