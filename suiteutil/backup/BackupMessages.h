@@ -10,6 +10,8 @@ namespace suiteutil::backup::msg {
 inline const QString kWindowCaption = QStringLiteral("バックアップ／リカバリ");
 inline const QString kBackupDone = QStringLiteral("データのバックアップが終了しました。");
 inline const QString kRecoverDone = QStringLiteral("データのリカバリが終了しました。");
+inline const QString kCsvMade = QStringLiteral("ＣＳＶファイルの作成が終了しました。");
+inline const QString kCsvRead = QStringLiteral("ＣＳＶファイルの読込が終了しました。");
 inline const QString kOldRecoverDone =
     QStringLiteral("旧バージョンのバックアップデータのリカバリが終了しました。");
 inline const QString kCopyFailed = QStringLiteral(

@@ -21,19 +21,28 @@
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/app/TakeOverApps.h"
+#include "suiteutil/app/frmDataConv0.h"
+#include "suiteutil/app/frmDataConv22.h"
+#include "suiteutil/app/frmDataConv3.h"
+#include "suiteutil/app/frmDataConv5.h"
+#include "suiteutil/app/frmDataConv6.h"
 #include "suiteutil/app/frmPassword.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/KakeiOld.h"
+#include "suiteutil/backup/OldItems.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
+#include "suiteutil/data/basFileControl.h"
 #include "suiteutil/data/basOleRequest.h"
 
 namespace suiteutil::backup {
@@ -720,10 +729,7 @@ bool frmBackup::runJob(const QString& folder)
                                        ui);
             }
             case AreaLedger:
-                if (optFileType[1]->isChecked()) {
-                    FncMsgBox(msg::kNotBuilt);
-                    return false;
-                }
+                if (optFileType[1]->isChecked()) return makeKakeiCsv(folder);
                 return FncBackupKakei(folder, int16_t(cboKakeiNm->currentData().toInt()),
                                       cboKakeiNm->currentText(),
                                       cboKakeiNendo->currentText().trimmed(), ui);
@@ -751,6 +757,9 @@ bool frmBackup::runJob(const QString& folder)
         }
         return ok;
     }
+    if (m_tabNo == 3 && !m_oldCsv && m_kinouNo <= AreaLifePlan)
+        return recoverOldItems(folder, file, item);
+    if (m_tabNo == 3 && m_oldCsv) return recoverOldCsv(folder, file, item);
     if (m_tabNo == 3) {
         FncMsgBox(msg::kNotBuilt);
         return false;
@@ -795,6 +804,73 @@ bool frmBackup::runJob(const QString& folder)
         default:
             return FncRecoverItems(folder, m_kinouNo, item, ui);
     }
+}
+
+bool frmBackup::makeKakeiCsv(const QString& folder)
+{
+    const QString name = FncFileNameSafe(txtKakeiCsvNm->text().trimmed());
+    if (QFileInfo::exists(folder + name) &&
+        FncMsgBox(folder +
+                      QStringLiteral(" に同名のファイルがあります。\r\n上書きしてよろしいですか？"
+                                     "\n\nﾌｧｲﾙ名：") +
+                      folder + name,
+                  vbYesNo) != vbYes)
+        return false;
+    basOleRequest::SubSetOleBusyMsg();
+    const QString command = QString::number(cboKakeiNm->currentData().toInt()) + u',' +
+                            cboKakeiNendo->currentText().trimmed() + u',' + folder + u',' + name;
+    // The ledger program's end event says whether the file was written; a failure is no
+    // success.
+    return TakeOverApps::FncCall(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
+                                 QStringLiteral("MakeCsv"), command);
+}
+
+bool frmBackup::recoverOldCsv(const QString& folder, const QString& file, int item)
+{
+    const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 1);
+    const QString head = folder + u',' + file + u',' + info.version.right(1);
+    basOleRequest::SubSetOleBusyMsg();
+    if (m_kinouNo == AreaGifts) {
+        int32_t addressCd = 0;
+        if (optRec[0]->isChecked()) addressCd = cboAddressNm->currentData().toInt();
+        if (optRec[1]->isChecked()) addressCd = FncNextAddressCd();
+        return TakeOverApps::FncCall(QStringLiteral("socialbook"), QStringLiteral("clsOtukiai"),
+                                     QStringLiteral("CsvConvertStart"),
+                                     head + u',' + QString::number(addressCd));
+    }
+    if (m_kinouNo == AreaDaily) {
+        if (info.description.contains(QStringLiteral("健康"))) {
+            FncMsgBox(msg::kNotBuilt);
+            return false;
+        }
+        return TakeOverApps::FncCall(QStringLiteral("dailylog"), QStringLiteral("clsNikka"),
+                                     QStringLiteral("CsvConvertStart"),
+                                     head + QStringLiteral(",0,"));
+    }
+    return TakeOverApps::FncCall(QStringLiteral("organizer"), QStringLiteral("clsSeiri"),
+                                 QStringLiteral("CsvConvertStart"), head + QStringLiteral(",0"));
+}
+
+bool frmBackup::recoverOldItems(const QString& folder, const QString& file, int item)
+{
+    const QString work = FncPrepareOldItems(m_kinouNo, folder, file, jobUi());
+    if (work.isEmpty()) return false;
+    const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 0);
+    int32_t addressCd = 0;
+    if (m_kinouNo == AreaGifts)
+        addressCd =
+            optRec[0]->isChecked() ? cboAddressNm->currentData().toInt() : FncNextAddressCd();
+    const OldHandOver h = FncOldDataHandOver(m_kinouNo, work, info.version.right(1), file.toLower(),
+                                             info.cvtFlg, addressCd);
+    // The driver raises ConvertEnd before SubCvtStartBK returns; its flag is the job's result.
+    std::unique_ptr<frmDataConv0> driver(
+        common::WindowRegistry::CreateAs<frmDataConv0>(QStringLiteral("frmDataConv0")));
+    if (!driver) return false;
+    bool endFlg = true;
+    connect(driver.get(), &TakeOverDriver::ConvertEnd, this,
+            [&endFlg](bool ok) { endFlg = endFlg && ok; });
+    driver->SubCvtStartBK(work, info.version.right(1), h.functionNo, h.command);
+    return endFlg;
 }
 
 void frmBackup::oldRecKakeiClick(int index)
@@ -854,10 +930,17 @@ void frmBackup::cmdOkClick()
     cmdCancel->setEnabled(false);
     const QString folder = platform::paths::withSlash(m_dirName);
     const bool ok = runJob(folder);
+    const bool csv = (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) ||
+                     (m_tabNo == 3 && m_oldCsv);
+    if (ok && csv && m_tabNo == 3)
+        basFileControl::FncCopyFolder(utility().DataRoot + utility().OrbPath,
+                                      utility().BackupFolder() + utility().OrbPath);
     if (ok)
-        FncMsgBox(m_tabNo == 1   ? msg::kBackupDone
+        FncMsgBox(csv            ? (m_tabNo == 1 ? msg::kCsvMade : msg::kCsvRead)
+                  : m_tabNo == 1 ? msg::kBackupDone
                   : m_tabNo == 2 ? msg::kRecoverDone
                                  : msg::kOldRecoverDone);
+    if (ok && m_tabNo == 3 && (m_kinouNo == AreaGifts || m_kinouNo == AreaDaily)) fillCombos();
     if (m_tabNo == 1) SubSetFileList();
     if (m_tabNo == 2 && m_kinouNo == AreaFamily) fillCombos();
     CmdOk->setEnabled(true);

@@ -59,6 +59,9 @@ private:
     void optRecClick();
     void cmdOkClick();
     void oldRecKakeiClick(int index);
+    bool makeKakeiCsv(const QString& folder);
+    bool recoverOldCsv(const QString& folder, const QString& file, int item);
+    bool recoverOldItems(const QString& folder, const QString& file, int item);
     bool runJob(const QString& folder);
     bool ownerRunning(int16_t area) const;
     int16_t passwordCheck(const QString& name, uint8_t flag, const QString& stored);

@@ -358,6 +358,40 @@ TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedge
     QDBusConnection::disconnectFromBus("ledger-standin");
 }
 
+TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoSuccess)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "csv-standin");
+    ASSERT_TRUE(bus.isConnected());
+    LedgerStandIn ledger;
+    platform::automation::ClassServer server(&ledger, utility().AppBusPrefix + "homeledger",
+                                             QStringLiteral("clsKakeibo"));
+    server.setReportUnused(false);
+    ASSERT_EQ(server.start(bus), platform::automation::ClassServer::StartResult::Serving);
+
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    auto* name = child<QLineEdit>(w.get(), "txtKakeiCsvNm");
+    EXPECT_FALSE(name->isEnabled());
+    click(w.get(), "optFileType_1");
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(name->text(), QStringLiteral("出納帳.csv"));
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    ASSERT_EQ(ledger.commands.size(), 1);
+    EXPECT_EQ(
+        ledger.commands[0].toStdString(),
+        (QStringLiteral("csv:1,2008,") + m_docs + QStringLiteral(",出納帳.csv")).toStdString());
+    EXPECT_EQ(boxes.value(1), msg::kCsvMade) << boxes.join("|").toStdString();
+
+    ledger.csvSucceeds = false;
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(ledger.commands.size(), 2);
+    EXPECT_FALSE(boxes.contains(msg::kCsvMade)) << boxes.join("|").toStdString();
+    server.stop();
+    QDBusConnection::disconnectFromBus("csv-standin");
+}
+
 struct StartDialogCase
 {
     const char* label;

@@ -24,6 +24,16 @@ public Q_SLOTS:
         emit ConvertEnd(ok, pCommand);
     }
 
+    void MakeCsv(const QString& pCommand)
+    {
+        commands << QStringLiteral("csv:") + pCommand;
+        emit CsvEnd(csvSucceeds, pCommand);
+    }
+
+public:
+    bool csvSucceeds = true;
+
 Q_SIGNALS:
     void ConvertEnd(bool pSuccess, const QString& pCommand);
+    void CsvEnd(bool pSuccess, const QString& pCommand);
 };

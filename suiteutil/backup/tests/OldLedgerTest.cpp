@@ -5,6 +5,7 @@
 #include "platform/ini/Profile.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/KakeiOld.h"
+#include "suiteutil/backup/OldItems.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
 
 using namespace suiteutil::backup;
@@ -144,4 +145,52 @@ TEST_F(OldLedger, AZipThatClimbsOutIsRefusedAndWritesNothing)
     makeZip(zipPath, {{"ok.dat", "fine"}, {"sub/two.dat", "two"}});
     ASSERT_TRUE(FncZipUnpack(zipPath, target));
     EXPECT_EQ(bytesOf(target + "sub/two.dat"), QByteArray("two"));
+}
+
+struct HandOverCase
+{
+    const char* label;
+    int16_t area;
+    const char* file;
+    const char* cvtFlg;
+    int32_t addressCd;
+    int functionNo;
+    const char* command;
+};
+
+class OldHandOverText : public ::testing::TestWithParam<HandOverCase>
+{
+};
+
+TEST_P(OldHandOverText, TheDriverGetsTheFunctionAndTheCommandOfTheArea)
+{
+    const HandOverCase& c = GetParam();
+    const OldHandOver h = FncOldDataHandOver(c.area, "/w/", "5", c.file, c.cvtFlg, c.addressCd);
+    EXPECT_EQ(h.functionNo, c.functionNo);
+    EXPECT_EQ(h.command, QString::fromUtf8(c.command));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, OldHandOverText,
+    ::testing::Values(
+        HandOverCase{"new_address_book", 0, "otu.zip", "", 1, 0, "/w/,5,otu.zip,1"},
+        HandOverCase{"daily_nikka", 1, "nikka.zip", "", 0, 1, "/w/,5,nikka.zip,0"},
+        HandOverCase{"daily_calendar_pictures", 1, "calbmp.zip", "", 0, 1, "/w/,5,calbmp.zip,0"},
+        HandOverCase{"daily_other", 1, "eco.zip", "", 0, 1, "/w/,5,eco.zip"},
+        HandOverCase{"organizer_with_flag", 3, "kiroku.zip", "1", 0, 2, "/w/,5,kiroku.zip,1"},
+        HandOverCase{"recipes", 5, "ry03.zip", "", 0, 4, "/w/,5,ry03.zip"},
+        HandOverCase{"life_pictures", 6, "lifebmp.zip", "", 0, 5, "/w/,5,lifebmp.zip,0"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(OldLedger, AnOlderRecipeArchiveUnpacksIntoItsFolderAndLiftsItsCommonFile)
+{
+    makeZip(m_root + "RY03.ZIP", {{"rycom.dat", "common recipes"}, {"ry01.dat", "recipes"}});
+    const QString work = FncPrepareOldItems(5, m_root, "RY03.ZIP", ui());
+    ASSERT_FALSE(work.isEmpty()) << boxes.join("|").toStdString();
+    EXPECT_EQ(work, utility().DataRoot + "Tmp/ryori/");
+    EXPECT_EQ(bytesOf(work + "rd03/ry01.dat"), QByteArray("recipes"));
+    EXPECT_EQ(bytesOf(work + "rycom.dat"), QByteArray("common recipes"));
+    EXPECT_FALSE(QFileInfo::exists(work + "ry03.zip"));
+    makeZip(m_root + "LIFEBMP.ZIP", {{"other.dat", "x"}});
+    EXPECT_TRUE(FncPrepareOldItems(6, m_root, "LIFEBMP.ZIP", ui()).isEmpty());
 }
