@@ -109,7 +109,91 @@ QString memberPath(const LHAFileHeader* h)
 
 }  // namespace
 
-bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error)
+namespace {
+
+// Level-1 header: size and checksum of what follows them, the method, the sizes, the time,
+// attribute, level, name, the data's CRC, the system ("U", so readers keep the name's letter
+// case) and no extended header.
+bool levelOneHeader(QByteArray& out, const QByteArray& method, const QByteArray& name,
+                    qint64 packedSize, const QByteArray& data, const QDateTime& modified)
+{
+    if (name.size() > 200) return false;
+    QByteArray body;
+    body.append(method);
+    putLe(body, uint32_t(packedSize), 4);
+    putLe(body, uint32_t(data.size()), 4);
+    putLe(body, dosTime(modified), 4);
+    body.append(char(0x20));
+    body.append(char(1));
+    body.append(char(name.size()));
+    body.append(name);
+    putLe(body, lzhCrc16(data), 2);
+    body.append('U');
+    putLe(body, 0, 2);
+    uint8_t sum = 0;
+    for (char c : body) sum = uint8_t(sum + uint8_t(c));
+    out.append(char(body.size()));
+    out.append(char(sum));
+    out.append(body);
+    return true;
+}
+
+// Level-2 header: the whole header's size first, Unix time, the data's CRC, then extended
+// headers (header CRC, file name, folder with 0xFF between levels). A header whose size ends
+// in a zero byte gets one byte of padding, because a zero first byte ends the archive.
+bool levelTwoHeader(QByteArray& out, const QByteArray& method, const QByteArray& name,
+                    qint64 packedSize, const QByteArray& data, const QDateTime& modified)
+{
+    const int slash = int(name.lastIndexOf('/'));
+    const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
+    QByteArray folder;
+    if (slash >= 0) {
+        folder = name.left(slash + 1);
+        folder.replace('/', char(0xFF));
+    }
+    QList<QByteArray> extended;
+    extended.append(QByteArray(1, char(0x00)) + QByteArray(2, char(0)));  // header CRC
+    extended.append(QByteArray(1, char(0x01)) + file);
+    if (!folder.isEmpty()) extended.append(QByteArray(1, char(0x02)) + folder);
+    QByteArray tail;
+    for (const QByteArray& e : extended) {
+        if (e.size() + 2 > 0xFFFF) return false;
+        putLe(tail, uint32_t(e.size() + 2), 2);
+        tail.append(e);
+    }
+    putLe(tail, 0, 2);
+    QByteArray head;
+    head.append(method);
+    putLe(head, uint32_t(packedSize), 4);
+    putLe(head, uint32_t(data.size()), 4);
+    putLe(head, uint32_t(modified.isValid() ? modified.toSecsSinceEpoch() : 0), 4);
+    head.append(char(0x20));
+    head.append(char(2));
+    putLe(head, lzhCrc16(data), 2);
+    head.append('U');
+    // The first extended header's size belongs to the fixed part; tail starts with it.
+    qsizetype total = 2 + head.size() + tail.size();
+    const bool pad = (total & 0xFF) == 0;
+    if (pad) ++total;
+    if (total > 0xFFFF) return false;
+    QByteArray header;
+    putLe(header, uint32_t(total), 2);
+    header.append(head);
+    header.append(tail);
+    if (pad) header.append(char(0));
+    // The header CRC is taken over the whole header with its own field zero; it sits right
+    // after the fixed part's 24 bytes, the first extended header's size and its type byte.
+    const uint16_t crc = lzhCrc16(header);
+    header[24 + 2 + 1] = char(crc & 0xFF);
+    header[24 + 2 + 2] = char(crc >> 8);
+    out.append(header);
+    return true;
+}
+
+}  // namespace
+
+bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error,
+                  HeaderLevel level)
 {
     QByteArray out;
     for (const Member& m : members) {
@@ -124,36 +208,20 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
         }
         const QByteArray data = source.readAll();
         const QByteArray name = encodeName(m.name);
-        if (name.size() > 200) {
-            setError(error, QStringLiteral("名前が長すぎます: ") + m.name);
-            return false;
-        }
         QByteArray packed = lh5Compress(data);
         QByteArray method("-lh5-");
         if (data.isEmpty() || packed.size() >= data.size()) {
             packed = data;
             method = "-lh0-";
         }
-        // Level-1 header: size and checksum of what follows them, the method, the sizes, the
-        // time, attribute, level, name, the data's CRC, the system ("U", so readers keep the
-        // name's letter case) and no extended header.
-        QByteArray body;
-        body.append(method);
-        putLe(body, uint32_t(packed.size()), 4);
-        putLe(body, uint32_t(data.size()), 4);
-        putLe(body, dosTime(QFileInfo(source).lastModified()), 4);
-        body.append(char(0x20));
-        body.append(char(1));
-        body.append(char(name.size()));
-        body.append(name);
-        putLe(body, lzhCrc16(data), 2);
-        body.append('U');
-        putLe(body, 0, 2);
-        uint8_t sum = 0;
-        for (char c : body) sum = uint8_t(sum + uint8_t(c));
-        out.append(char(body.size()));
-        out.append(char(sum));
-        out.append(body);
+        const QDateTime modified = QFileInfo(source).lastModified();
+        const bool ok = level == HeaderLevel::One
+                            ? levelOneHeader(out, method, name, packed.size(), data, modified)
+                            : levelTwoHeader(out, method, name, packed.size(), data, modified);
+        if (!ok) {
+            setError(error, QStringLiteral("名前が長すぎます: ") + m.name);
+            return false;
+        }
         out.append(packed);
     }
     out.append(char(0));
@@ -207,6 +275,141 @@ bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* err
     return true;
 }
 
+namespace {
+
+// The member paths as the headers hold them, before the reading library tidies them: it drops
+// ".." levels, which would let an archive made to climb out pass as a harmless one. Levels 0
+// to 2 are read; any other level, or a header that does not fit the file, is refused.
+bool rawPaths(const QString& archivePath, QStringList* paths, QString* error)
+{
+    QFile f(platform::paths::resolve(archivePath));
+    if (!f.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("書庫ファイルを開けません: ") + archivePath);
+        return false;
+    }
+    const QByteArray b = f.readAll();
+    const auto u8 = [&](qsizetype i) { return uint8_t(b[i]); };
+    const auto le = [&](qsizetype i, int n) {
+        uint32_t v = 0;
+        for (int k = n - 1; k >= 0; --k) v = (v << 8) | u8(i + k);
+        return v;
+    };
+    const QString bad = QStringLiteral("書庫の見出しが壊れています: ") + archivePath;
+    qsizetype at = 0;
+    while (at < b.size() && u8(at) != 0) {
+        if (at + 24 > b.size()) break;  // trailing bytes the reader ignores too
+        const int level = u8(at + 20);
+        const uint32_t packed = le(at + 7, 4);
+        const bool dirEntry = b.mid(at + 2, 5) == "-lhd-";
+        QByteArray name;
+        QByteArray folder;
+        qsizetype next = 0;
+        const auto readExtended = [&](qsizetype pos, qsizetype end, uint32_t size) -> bool {
+            while (size != 0) {
+                if (size < 3 || pos + qsizetype(size) > end) return false;
+                const uint8_t type = u8(pos);
+                const QByteArray data = b.mid(pos + 1, qsizetype(size) - 3);
+                if (type == 0x01) name = data;
+                if (type == 0x02) folder = data;
+                pos += size;
+                size = le(pos - 2, 2);
+            }
+            return true;
+        };
+        if (level == 0 || level == 1) {
+            const qsizetype size = u8(at);
+            if (at + 2 + size > b.size() || 22 + u8(at + 21) > size + 2) {
+                setError(error, bad);
+                return false;
+            }
+            name = b.mid(at + 22, u8(at + 21));
+            next = at + 2 + size + packed;
+            if (level == 1) {
+                const qsizetype end = qMin<qsizetype>(b.size(), next);
+                if (!readExtended(at + 2 + size, end, le(at + size, 2))) {
+                    setError(error, bad);
+                    return false;
+                }
+            }
+        } else if (level == 2) {
+            const qsizetype size = le(at, 2);
+            if (at + size > b.size() || size < 26 ||
+                !readExtended(at + 26, at + size, le(at + 24, 2))) {
+                setError(error, bad);
+                return false;
+            }
+            next = at + size + packed;
+        } else {
+            setError(error, QStringLiteral("この形式の書庫は扱えません: ") + archivePath);
+            return false;
+        }
+        if (next <= at || next > b.size()) {
+            setError(error, bad);
+            return false;
+        }
+        QByteArray whole = folder;
+        if (!whole.isEmpty() && !whole.endsWith(char(0xFF))) whole.append(char(0xFF));
+        whole.append(name);
+        whole.replace(char(0xFF), '/');
+        QString path = decodeName(whole.constData());
+        path.replace(u'\\', u'/');
+        if (dirEntry && path.contains(u'|')) path = QStringLiteral("|") + path;  // link form
+        paths->append(path);
+        at = next;
+    }
+    return true;
+}
+
+bool rawPathSafe(const QString& path)
+{
+    if (path.startsWith(u'|')) return false;
+    QString p = path;
+    while (p.endsWith(u'/')) p.chop(1);
+    return plainRelative(p);
+}
+
+// Why a member may not be unpacked; empty when it may. Links and devices could point a later
+// write, or a reader of the restored data, outside the folder the member was meant for.
+QString refusal(const LHAFileHeader* h)
+{
+    const QString path = memberPath(h);
+    if (!plainRelative(path.endsWith(u'/') ? path.chopped(1) : path))
+        return QStringLiteral("展開先の外を指すファイルがあります: ") + path;
+    if (h->symlink_target) return QStringLiteral("書庫にリンクが含まれています: ") + path;
+    if (LHA_FILE_HAVE_EXTRA(h, LHA_FILE_UNIX_PERMS)) {
+        const unsigned type = h->unix_perms & 0170000u;
+        if (type != 0 && type != 0100000u && type != 0040000u)
+            return QStringLiteral("書庫に通常のファイルでないものが含まれています: ") + path;
+    }
+    return {};
+}
+
+// Moves every file of the staging tree into place under dest, replacing files of the same
+// name. Folders are created as needed.
+bool moveIntoPlace(const QString& staging, const QString& dest, const QStringList& files,
+                   QString* error)
+{
+    for (const QString& rel : files) {
+        const QString target = dest + rel;
+        if (!platform::paths::makePath(QFileInfo(target).path() + u'/')) {
+            setError(error, QStringLiteral("フォルダを作成できません: ") + target);
+            return false;
+        }
+        if (QFileInfo(target).isDir()) {
+            setError(error, QStringLiteral("同じ名前のフォルダがあります: ") + target);
+            return false;
+        }
+        QFile::remove(target);
+        if (!QFile::rename(staging + rel, target)) {
+            setError(error, QStringLiteral("ファイルを書けません: ") + target);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool extractArchive(const QString& archivePath, const QString& destinationFolder, QString* error)
 {
     const QString dest = platform::paths::withSlash(destinationFolder);
@@ -214,29 +417,72 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         setError(error, QStringLiteral("展開先のフォルダが正しくありません: ") + dest);
         return false;
     }
-    OpenArchive a;
-    if (!open(archivePath, a, error)) return false;
-    int count = 0;
-    while (LHAFileHeader* h = lha_reader_next_file(a.reader.get())) {
-        if (lha_reader_current_is_fake(a.reader.get())) continue;
-        const QString path = memberPath(h);
-        if (!plainRelative(path.endsWith(u'/') ? path.chopped(1) : path)) {
+    QStringList raw;
+    if (!rawPaths(archivePath, &raw, error)) return false;
+    for (const QString& path : raw) {
+        if (!rawPathSafe(path)) {
             setError(error, QStringLiteral("展開先の外を指すファイルがあります: ") + path);
             return false;
         }
-        if (QByteArray(h->compress_method) == LHA_COMPRESS_TYPE_DIR) {
-            QDir().mkpath(dest + path);
+    }
+    int count = 0;
+    {
+        OpenArchive scan;
+        if (!open(archivePath, scan, error)) return false;
+        while (LHAFileHeader* h = lha_reader_next_file(scan.reader.get())) {
+            if (lha_reader_current_is_fake(scan.reader.get())) continue;
+            const QString why = refusal(h);
+            if (!why.isEmpty()) {
+                setError(error, why);
+                return false;
+            }
             ++count;
-            continue;
         }
-        const QString target = dest + path;
-        if (!platform::paths::makePath(QFileInfo(target).path() + u'/')) {
-            setError(error, QStringLiteral("フォルダを作成できません: ") + target);
+    }
+    if (count == 0) {
+        setError(error, QStringLiteral("LZH書庫ではないか、中身がありません: ") + archivePath);
+        return false;
+    }
+    if (!platform::paths::makePath(dest)) {
+        setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
+        return false;
+    }
+    QTemporaryDir stagingDir(dest + QStringLiteral(".unpack-XXXXXX"));
+    if (!stagingDir.isValid()) {
+        setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
+        return false;
+    }
+    const QString staging = stagingDir.path() + u'/';
+    OpenArchive a;
+    if (!open(archivePath, a, error)) return false;
+    QStringList files;
+    QStringList folders;
+    qsizetype index = 0;
+    while (LHAFileHeader* h = lha_reader_next_file(a.reader.get())) {
+        if (lha_reader_current_is_fake(a.reader.get())) continue;
+        // The name as the header holds it: the reading library splits names of level-0 and
+        // level-1 headers at every 0x5C byte, also where it is the second byte of a CP932
+        // character (表, ソ), so its path would put such a file into a folder of its own.
+        QString path = index < raw.size() ? raw.at(index) : memberPath(h);
+        ++index;
+        if (QByteArray(h->compress_method) == LHA_COMPRESS_TYPE_DIR && !path.endsWith(u'/'))
+            path += u'/';
+        if (!refusal(h).isEmpty()) {  // the archive changed between the two readings
+            setError(error, refusal(h));
             return false;
         }
-        QSaveFile out(target);
+        if (QByteArray(h->compress_method) == LHA_COMPRESS_TYPE_DIR) {
+            folders << path;
+            continue;
+        }
+        const QString target = staging + path;
+        if (!platform::paths::makePath(QFileInfo(target).path() + u'/')) {
+            setError(error, QStringLiteral("フォルダを作成できません: ") + dest + path);
+            return false;
+        }
+        QFile out(target);
         if (!out.open(QIODevice::WriteOnly)) {
-            setError(error, QStringLiteral("ファイルを書けません: ") + target);
+            setError(error, QStringLiteral("ファイルを書けません: ") + dest + path);
             return false;
         }
         char buf[16384];
@@ -247,22 +493,21 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
             crc = lzhCrc16(QByteArray::fromRawData(buf, qsizetype(n)), crc);
             written += out.write(buf, qint64(n));
         }
-        if (written != qint64(h->length) || crc != h->crc) {
-            out.cancelWriting();
+        out.close();
+        if (written != qint64(h->length) || crc != h->crc || out.error() != QFile::NoError) {
             setError(error, QStringLiteral("書庫のファイルが壊れています: ") + path);
             return false;
         }
-        if (!out.commit()) {
-            setError(error, QStringLiteral("ファイルを書けません: ") + target);
+        files.removeAll(path);
+        files << path;
+    }
+    for (const QString& folder : folders) {
+        if (!platform::paths::makePath(dest + folder)) {
+            setError(error, QStringLiteral("フォルダを作成できません: ") + dest + folder);
             return false;
         }
-        ++count;
     }
-    if (count == 0) {
-        setError(error, QStringLiteral("LZH書庫ではないか、中身がありません: ") + archivePath);
-        return false;
-    }
-    return true;
+    return moveIntoPlace(staging, dest, files, error);
 }
 
 }  // namespace platform::lzh

@@ -20,10 +20,16 @@ struct Member
     QString sourcePath;  // the file whose bytes are stored
 };
 
+// Level 1 keeps the whole path in the name field (at most 200 bytes); level 2 stores the file
+// name and its folders in extended headers (folders as their own field, names of any length
+// up to the header's 64 KiB), the form the backups write.
+enum class HeaderLevel { One, Two };
+
 // Writes the archive anew from the members (all or nothing: the file is written beside the
 // target and renamed into place). false with a Japanese message in error when a source
 // cannot be read, a name is not a plain relative path, or the archive cannot be written.
-bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error);
+bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error,
+                  HeaderLevel level = HeaderLevel::One);
 
 // Adds the members to the archive as the archivers' "a" command does: an existing archive keeps
 // every member whose name (letter case ignored) is not among the new ones, in its order, and
@@ -43,8 +49,11 @@ struct Entry
 bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* error);
 
 // Extracts every member into the destination folder (created when missing), replacing files
-// of the same name. A member whose path is absolute, climbs out with "..", or whose data do
-// not match their CRC makes the whole extraction fail; what was extracted before it stays.
+// of the same name. Every header is checked before anything is written: a member whose path
+// is absolute, climbs out with "..", names a symbolic link or a device fails the whole
+// extraction and nothing is written. The members are first unpacked into a hidden folder
+// inside the destination and moved into place only when every one matched its CRC, so a
+// damaged member leaves the destination as it was too.
 bool extractArchive(const QString& archivePath, const QString& destinationFolder, QString* error);
 
 }  // namespace platform::lzh

@@ -16,6 +16,8 @@
 #include "suiteutil/app/frmPassword.h"
 #include "suiteutil/app/frmUtility.h"
 #include "suiteutil/app/frmVersion.h"
+#include "suiteutil/backup/frmBackup.h"
+#include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/program/UtilityStandIns.h"
 
 namespace suiteutil {
@@ -43,8 +45,10 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(QStringLiteral("frmAddressDel"),
                              [](QWidget* parent) -> QWidget* { return new frmAddressDel(parent); });
     WindowRegistry::Register(QStringLiteral("frmBackup"), [](QWidget* parent) -> QWidget* {
-        return new UtilityStandIn(QStringLiteral("frmBackup"),
-                                  QStringLiteral("バックアップ/リカバリ"), parent);
+        return new backup::frmBackup(parent);
+    });
+    WindowRegistry::Register(QStringLiteral("frmRecovKakeiName"), [](QWidget* parent) -> QWidget* {
+        return new backup::frmRecovKakeiName(parent);
     });
     WindowRegistry::Register(QStringLiteral("frmCvtQuill"),
                              [](QWidget* parent) -> QWidget* { return new frmCvtQuill(parent); });

@@ -1,0 +1,413 @@
+#include "suiteutil/backup/BackupFiles.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "platform/ini/Profile.h"
+#include "platform/lzh/LzhArchive.h"
+#include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basFileControl.h"
+
+namespace suiteutil::backup {
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error) *error = text;
+}
+
+// Files of one folder, or of its tree, by their paths relative to it; "*.lzh" files are left
+// out so that an archive never takes itself (or one of a failed earlier run) in.
+QStringList packableFiles(const QString& folder, bool tree)
+{
+    QStringList out;
+    QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& fi : entries) {
+        if (fi.isSymLink()) continue;
+        if (fi.fileName().endsWith(QStringLiteral(".lzh"), Qt::CaseInsensitive)) continue;
+        out << fi.fileName();
+    }
+    if (tree) {
+        const QFileInfoList subs =
+            dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& sub : subs) {
+            if (sub.isSymLink()) continue;
+            for (const QString& inner : packableFiles(sub.absoluteFilePath() + u'/', true))
+                out << sub.fileName() + u'/' + inner;
+        }
+    }
+    return out;
+}
+
+bool pack(const QString& folder, const QString& archiveName, bool tree, QString* error)
+{
+    const QString base = platform::paths::withSlash(folder);
+    QList<platform::lzh::Member> members;
+    for (const QString& rel : packableFiles(base, tree)) members.append({rel, base + rel});
+    if (members.isEmpty()) {
+        setError(error, QStringLiteral("書庫に入れるファイルがありません。"));
+        return false;
+    }
+    return platform::lzh::writeArchive(base + archiveName, members, error,
+                                       platform::lzh::HeaderLevel::Two);
+}
+
+// A ZIP member's path as plain relative "/"-separated text; "" when it is absolute, climbs out
+// or names a drive.
+QString safeZipPath(QString name)
+{
+    name.replace(u'\\', u'/');
+    const bool folder = name.endsWith(u'/');
+    while (name.endsWith(u'/')) name.chop(1);
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u':')) return {};
+    for (const QString& part : name.split(u'/')) {
+        if (part.isEmpty() || part == u"." || part == u"..") return {};
+    }
+    return folder ? name + u'/' : name;
+}
+
+}  // namespace
+
+QString SubGetAreaName(int16_t area)
+{
+    switch (area) {
+        case AreaGifts:
+            return QStringLiteral("rorov");
+        case AreaDaily:
+            return QStringLiteral("日課");
+        case AreaBelongings:
+            return QStringLiteral("持ち物リスト");
+        case AreaRecords:
+            return QStringLiteral("記録");
+        case AreaSafe:
+            return QStringLiteral("ziv");
+        case AreaRecipes:
+            return QStringLiteral("料理");
+        case AreaLifePlan:
+            return QStringLiteral("ライフプラン");
+        case AreaFamily:
+            return QStringLiteral("家族登録");
+        case AreaAddress:
+            return QStringLiteral("住所録");
+        case AreaDiary:
+            return QStringLiteral("日記");
+        case AreaHealth:
+            return QStringLiteral("健康");
+        case AreaLedger:
+            return QStringLiteral("家計簿");
+        default:
+            return {};
+    }
+}
+
+QString SubGetAreaFolder(int16_t area)
+{
+    const UtilityState& s = utility();
+    switch (area) {
+        case AreaGifts:
+        case AreaDaily:
+        case AreaBelongings:
+        case AreaRecords:
+        case AreaSafe:
+        case AreaAddress:
+        case AreaDiary:
+        case AreaHealth:
+            return s.OrbPath;
+        case AreaRecipes:
+            return s.RyoriPath;
+        case AreaLifePlan:
+            return s.LifePath;
+        case AreaFamily:
+            return s.ComPath;
+        case AreaLedger:
+            return s.KakeiPath;
+        default:
+            return {};
+    }
+}
+
+QString FncOwnerDeliverable(int16_t area)
+{
+    switch (area) {
+        case AreaGifts:
+        case AreaAddress:
+            return QStringLiteral("socialbook");
+        case AreaDaily:
+        case AreaDiary:
+        case AreaHealth:
+            return QStringLiteral("dailylog");
+        case AreaBelongings:
+        case AreaRecords:
+        case AreaSafe:
+            return QStringLiteral("organizer");
+        case AreaRecipes:
+            return QStringLiteral("recipebook");
+        case AreaLifePlan:
+            return QStringLiteral("lifeplanner");
+        case AreaLedger:
+            return QStringLiteral("homeledger");
+        default:
+            return {};
+    }
+}
+
+QStringList StringSeparate2(const QString& text)
+{
+    QStringList out = text.split(u',', Qt::KeepEmptyParts);
+    if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+    return out;
+}
+
+QString FncBackupIni() { return utility().AppPath + QStringLiteral("Backup.ini"); }
+QString FncBackup2Ini() { return utility().AppPath + QStringLiteral("Backup2.ini"); }
+
+ItemFiles SubGetItemFiles(int16_t area, int n)
+{
+    const QString section = SubGetAreaName(area);
+    const QString ini = FncBackupIni();
+    const QString num = QString::number(n);
+    ItemFiles item;
+    item.archiveName =
+        platform::ini::getString(ini, section, QStringLiteral("LzhFile") + num) + ".lzh";
+    item.backupName =
+        platform::ini::getString(ini, section, QStringLiteral("SubMenuName") + num) + ".lzh";
+    item.files =
+        StringSeparate2(platform::ini::getString(ini, section, QStringLiteral("File") + num));
+    return item;
+}
+
+QStringList SubGetItemNames(int16_t area)
+{
+    const QString section = SubGetAreaName(area);
+    const int count =
+        qMin(12, platform::ini::getInt(FncBackupIni(), section, QStringLiteral("SubMenuNum"), 0));
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << platform::ini::getString(FncBackupIni(), section,
+                                          QStringLiteral("SubMenuName") + QString::number(n));
+    return names;
+}
+
+OldItemInfo SubGetOldItemInfo(int16_t area, int n, int csv)
+{
+    QString section = SubGetAreaName(area);
+    if (csv == 1) section += QStringLiteral("ＣＳＶ");
+    const QString num = QString::number(n);
+    OldItemInfo info;
+    info.description =
+        platform::ini::getString(FncBackup2Ini(), section, QStringLiteral("SubMenuName") + num);
+    info.version =
+        platform::ini::getString(FncBackup2Ini(), section, QStringLiteral("FileVer") + num);
+    info.cvtFlg =
+        platform::ini::getString(FncBackup2Ini(), section, QStringLiteral("CvtFlg") + num);
+    return info;
+}
+
+int16_t FncFileItemNo(int16_t tab, int16_t area, const QString& name, int csv)
+{
+    if (name.isEmpty()) return 0;
+    const auto stands = [](const QString& candidate, const QString& key) {
+        return candidate.compare(key, Qt::CaseInsensitive) == 0 ||
+               (candidate.startsWith(key, Qt::CaseInsensitive) && candidate.contains(u'('));
+    };
+    if (tab == 1 || tab == 2) {
+        const QString base = name.left(name.size() - 4);
+        for (int n = 1; n < 1000; ++n) {
+            const QString key =
+                platform::ini::getString(FncBackupIni(), SubGetAreaName(area),
+                                         QStringLiteral("SubMenuName") + QString::number(n));
+            if (key.isEmpty()) return 0;
+            if (stands(base, key)) return int16_t(n);
+        }
+        return 0;
+    }
+    if (tab == 3 && area == AreaLedger)
+        return name.startsWith(QStringLiteral("家計")) && !name.startsWith(QStringLiteral("家計簿"))
+                   ? 1
+                   : 0;
+    if (tab == 3) {
+        QString section = SubGetAreaName(area);
+        if (csv == 1) section += QStringLiteral("ＣＳＶ");
+        for (int n = 1; n < 1000; ++n) {
+            const QString key = platform::ini::getString(
+                FncBackup2Ini(), section, QStringLiteral("LzhFile") + QString::number(n));
+            if (key.isEmpty()) return 0;
+            if (stands(name, key)) return int16_t(n);
+        }
+    }
+    return 0;
+}
+
+QString FncFileNameSafe(const QString& name)
+{
+    QString out = platform::text::toNarrow(name);
+    static const char16_t from[] = u"\\/:*?\"<>|";
+    static const char16_t to[] = u"￥／：＊？＂＜＞｜";
+    for (int i = 0; i < 9; ++i) out.replace(QChar(from[i]), QChar(to[i]));
+    return out;
+}
+
+QString SubMakeWorkFolder(int16_t area, const QString& ledgerCode)
+{
+    const UtilityState& s = utility();
+    QString work = s.DataRoot + QStringLiteral("Tmp/") + SubGetAreaFolder(area);
+    if (area == AreaLedger) work += QStringLiteral("kakeibo") + ledgerCode + u'/';
+    basFileControl::DeleteOptions options;
+    options.removeFolder = true;
+    options.removeSubFolders = true;
+    if (QFileInfo(work).isDir()) basFileControl::FncDeleteFolder(work, options);
+    if (!platform::paths::makePath(work)) return {};
+    return work;
+}
+
+QStringList SubSetAreaFiles(int16_t area, const QString& text)
+{
+    const QString yy = text.right(2);
+    switch (area) {
+        case AreaAddress:
+            return {QStringLiteral("address.mdb")};
+        case AreaDiary:
+            return {QStringLiteral("nikki") + yy + QStringLiteral(".mdb")};
+        case AreaHealth:
+            return {QStringLiteral("kenkou.mdb")};
+        case AreaLedger:
+            return {QStringLiteral("kakeiset.mdb"), QStringLiteral("kakei") + yy + ".mdb"};
+        default:
+            return {};
+    }
+}
+
+int32_t FncCopyFileList(const QStringList& files, const QString& source, const QString& target)
+{
+    if (files.isEmpty()) return 9;
+    const QString src = platform::paths::withSlash(source);
+    const QString dst = platform::paths::withSlash(target);
+    if (!platform::paths::makePath(dst)) return 75;
+    for (const QString& entry : files) {
+        if (!entry.startsWith(u'\\')) {
+            const QString from = platform::paths::resolve(src + entry);
+            if (!QFileInfo(from).isFile()) return 53;
+            if (basFileControl::FncFileCopy(from, dst + entry) != 0) return 75;
+            continue;
+        }
+        const QString sub = entry.mid(1) + u'/';
+        if (!platform::paths::makePath(dst + sub)) return 75;
+        const QDir dir(platform::paths::resolve(src + sub));
+        for (const QFileInfo& fi :
+             dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (fi.isSymLink()) continue;
+            if (basFileControl::FncFileCopy(fi.absoluteFilePath(), dst + sub + fi.fileName()) != 0)
+                return 75;
+        }
+    }
+    return 0;
+}
+
+bool FncLzhPack(const QString& folder, const QString& archiveName, QString* error)
+{
+    return pack(folder, archiveName, false, error);
+}
+
+bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t mode, QString* error)
+{
+    if (mode > 1) {
+        setError(error, QStringLiteral("書庫の作り方が正しくありません。"));
+        return false;
+    }
+    return pack(folder, archiveName, mode == 1, error);
+}
+
+bool FncLzhUnpack(const QString& archive, const QString& target, QString* error)
+{
+    return platform::lzh::extractArchive(archive, platform::paths::withSlash(target), error);
+}
+
+bool FncZipUnpack(const QString& archive, const QString& target, QString* error)
+{
+    const QString dest = platform::paths::withSlash(target);
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(platform::paths::resolve(archive)).constData(),
+                         ZIP_RDONLY, &code);
+    if (!za) {
+        setError(error, QStringLiteral("ZIP書庫を開けません: ") + archive);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    QStringList names;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        const QString name =
+            safeZipPath(platform::text::decodeUtf8OrCp932(QByteArray(raw ? raw : "")));
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(za, zip_uint64_t(i), 0, &opsys, &attributes);
+        const mode_t type = mode_t(attributes >> 16) & S_IFMT;
+        const bool special =
+            opsys == ZIP_OPSYS_UNIX && type != 0 && type != S_IFREG && type != S_IFDIR;
+        if (name.isEmpty() || special) {
+            zip_discard(za);
+            setError(error, QStringLiteral("展開先の外を指すファイルか、通常のファイルでないものが"
+                                           "含まれています: ") +
+                                archive);
+            return false;
+        }
+        names << name;
+    }
+    if (!platform::paths::makePath(dest)) {
+        zip_discard(za);
+        setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
+        return false;
+    }
+    QTemporaryDir staging(dest + QStringLiteral(".unpack-XXXXXX"));
+    bool ok = staging.isValid();
+    QStringList files;
+    for (zip_int64_t i = 0; ok && i < count; ++i) {
+        const QString& name = names[int(i)];
+        if (name.endsWith(u'/')) continue;
+        const QString out = staging.path() + u'/' + name;
+        ok = platform::paths::makePath(QFileInfo(out).path() + u'/');
+        zip_file_t* zf = ok ? zip_fopen_index(za, zip_uint64_t(i), 0) : nullptr;
+        QFile file(out);
+        ok = zf && file.open(QIODevice::WriteOnly);
+        char buffer[65536];
+        zip_int64_t n = 0;
+        while (ok && (n = zip_fread(zf, buffer, sizeof buffer)) > 0)
+            ok = file.write(buffer, n) == n;
+        if (n < 0) ok = false;
+        if (zf) zip_fclose(zf);
+        file.close();
+        files.removeAll(name);
+        files << name;
+    }
+    zip_discard(za);
+    for (const QString& name : names) {
+        if (ok && name.endsWith(u'/')) ok = platform::paths::makePath(dest + name);
+    }
+    for (const QString& name : files) {
+        if (!ok) break;
+        ok = platform::paths::makePath(QFileInfo(dest + name).path() + u'/');
+        QFile::remove(dest + name);
+        ok = ok && QFile::rename(staging.path() + u'/' + name, dest + name);
+    }
+    if (!ok) setError(error, QStringLiteral("ZIP書庫を展開できません: ") + archive);
+    return ok;
+}
+
+bool FncIsDatabaseName(const QString& name)
+{
+    const QString lower = name.toLower();
+    return lower.endsWith(QStringLiteral(".mdb")) || lower.endsWith(QStringLiteral(".dir")) ||
+           lower.endsWith(QStringLiteral(".adb"));
+}
+
+}  // namespace suiteutil::backup

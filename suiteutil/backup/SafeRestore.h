@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The two halves of every restore: the check of what was unpacked, and the replacement of the
+// live files, which is whole or not at all.
+namespace suiteutil::backup {
+
+// The files that a list of entries names in folder: plain entries as they are, an entry
+// beginning with "\" as every file of that sub-folder ("sub/name"). Entries that name nothing
+// are left out.
+QStringList FncExpandFileList(const QString& folder, const QStringList& entries);
+
+// Every database among the files (".mdb", ".dir", ".adb") is opened with the suite's database
+// layer (its key must fit) and checked whole by the engine. False at the first one that fails,
+// whose name goes to failed. The files are left as they were unpacked, so a restore gives back
+// the backed-up files byte for byte.
+bool FncCheckDatabases(const QString& folder, const QStringList& files, QString* failed = nullptr);
+
+// Replaces target + name by source + name for every name (relative paths, "/"-separated). First
+// every new file is copied beside its place under a temporary name, then each old file is set
+// aside and the new one renamed into place. Any failure puts every replaced file back and
+// removes what was new, so the target holds either all new files or all old ones (false, the
+// reason in error). The set-aside copies are deleted only after the last rename.
+bool FncReplaceFiles(const QString& source, const QString& target, const QStringList& names,
+                     QString* error = nullptr);
+
+}  // namespace suiteutil::backup

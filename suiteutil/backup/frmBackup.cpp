@@ -1,0 +1,956 @@
+#include "suiteutil/backup/frmBackup.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/automation/BusNames.h"
+#include "platform/paths/Paths.h"
+#include "suiteutil/app/TakeOverApps.h"
+#include "suiteutil/app/frmDataConv0.h"
+#include "suiteutil/app/frmDataConv22.h"
+#include "suiteutil/app/frmDataConv3.h"
+#include "suiteutil/app/frmDataConv5.h"
+#include "suiteutil/app/frmDataConv6.h"
+#include "suiteutil/app/frmPassword.h"
+#include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/backup/BackupJobs.h"
+#include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/backup/KakeiOld.h"
+#include "suiteutil/backup/OldItems.h"
+#include "suiteutil/backup/frmRecovKakeiName.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basAutoBack.h"
+#include "suiteutil/data/basFileControl.h"
+#include "suiteutil/data/basOleRequest.h"
+
+namespace suiteutil::backup {
+namespace {
+
+using namespace common::basModalShow;
+
+// Area buttons top to bottom in tabs 1 and 2, and in tab 3.
+const int16_t kOrderBackup[] = {11, 0, 1, 12, 13, 2, 3, 4, 14, 5, 6, 7};
+const int16_t kOrderOld[] = {0, 1, 2, 3, 4, 14, 5, 6, 7};
+
+QString captionOf(int16_t area, int16_t tab)
+{
+    if (tab == 3 && area == AreaGifts) return QStringLiteral("rorov");
+    if (tab == 3 && area == AreaDaily) return QStringLiteral("日課");
+    switch (area) {
+        case AreaGifts:
+            return QStringLiteral("いただき物、\nおくり物");
+        case AreaDaily:
+            return QStringLiteral("ｶﾚﾝﾀﾞｰ,ｴｺﾁｪｯｸ");
+        case AreaDiary:
+            return QStringLiteral("日記,個人の予定");
+        default:
+            return SubGetAreaName(area);
+    }
+}
+
+// The folder shown shortened: a path over 50 characters keeps its first 3 characters and the
+// part of its last 47 behind their first "/".
+QString shortPathText(QString path)
+{
+    if (path.endsWith(u'/') && path.size() > 1) path.chop(1);
+    if (path.size() <= 50) return path;
+    const QString tail = path.right(47);
+    const int slash = int(tail.indexOf(u'/'));
+    return path.left(3) + QStringLiteral(".../") + (slash >= 0 ? tail.mid(slash + 1) : tail);
+}
+
+}  // namespace
+
+frmBackup::frmBackup(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBackup"));
+    setWindowTitle(msg::kWindowCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setStyleSheet(QStringLiteral("QDialog#frmBackup { background: white; }"));
+    buildControls();
+
+    fillCombos();
+    txtKakeiCsvNm->setText(QStringLiteral("出納帳.csv"));
+    optFileType[0]->setChecked(true);
+    txtKakeiCsvNm->setEnabled(false);
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    setFolder(QFileInfo(docs).isDir() ? docs : utility().DataRoot);
+    optKinou[11]->setChecked(true);
+    kinouClick(11);
+}
+
+frmBackup::~frmBackup() = default;
+
+void frmBackup::buildControls()
+{
+    resize(792, 480);
+    auto* root = new QVBoxLayout(this);
+    auto* tabs = new QHBoxLayout;
+    const QString tabTexts[3] = {QStringLiteral("バックアップ"), QStringLiteral("リカバリ"),
+                                 QStringLiteral("旧バージョンファイルをリカバリ")};
+    for (int i = 0; i < 3; ++i) {
+        lblTabArea[i] = new QPushButton(tabTexts[i], this);
+        lblTabArea[i]->setObjectName(QStringLiteral("lblTabArea_%1").arg(i));
+        lblTabArea[i]->setCheckable(true);
+        tabs->addWidget(lblTabArea[i]);
+        connect(lblTabArea[i], &QPushButton::clicked, this, [this, i] { tabClick(i); });
+    }
+    lblTabArea[0]->setChecked(true);
+    // The file kind of tab 3: archives or CSV files.
+    picOptHide = new QWidget(this);
+    picOptHide->setObjectName(QStringLiteral("picOptHide"));
+    auto* optRow = new QHBoxLayout(picOptHide);
+    optRow->addWidget(new QLabel(QStringLiteral("ファイルの種類"), picOptHide));
+    imgOpt[0] = new QRadioButton(QStringLiteral("圧縮ファイル(LZH、ZIP)"), picOptHide);
+    imgOpt[1] = new QRadioButton(QStringLiteral("CSVファイル"), picOptHide);
+    for (int i = 0; i < 2; ++i) {
+        imgOpt[i]->setObjectName(QStringLiteral("imgOpt_%1").arg(i));
+        optRow->addWidget(imgOpt[i]);
+    }
+    imgOpt[0]->setChecked(true);
+    picOptHide->hide();
+    tabs->addWidget(picOptHide);
+    root->addLayout(tabs);
+
+    auto* body = new QHBoxLayout;
+    auto* areas = new QVBoxLayout;
+    // Each set of options is one exclusive group, whatever panel its buttons sit on.
+    const auto group = [this](std::initializer_list<QRadioButton*> buttons) {
+        auto* g = new QButtonGroup(this);
+        for (QRadioButton* b : buttons) g->addButton(b);
+    };
+    auto* areaGroup = new QButtonGroup(this);
+    for (int16_t area : kOrderBackup) {
+        optKinou[area] = new QRadioButton(captionOf(area, 1), this);
+        optKinou[area]->setObjectName(QStringLiteral("optKinou_%1").arg(area));
+        areas->addWidget(optKinou[area]);
+        areaGroup->addButton(optKinou[area]);
+        connect(optKinou[area], &QRadioButton::clicked, this, [this, area] { kinouClick(area); });
+    }
+    areas->addStretch();
+    body->addLayout(areas);
+
+    auto* middle = new QVBoxLayout;
+    lblTitle[0] = new QLabel(QStringLiteral("  バックアップ項目指定"), this);
+    lblTitle[0]->setObjectName(QStringLiteral("lblTitle_0"));
+    middle->addWidget(lblTitle[0]);
+    picBackupSubMenu[0] = new QWidget(this);
+    picBackupSubMenu[0]->setObjectName(QStringLiteral("picBackupSubMenu_0"));
+    auto* items = new QVBoxLayout(picBackupSubMenu[0]);
+    lbl19 = new QLabel(QStringLiteral("◎ バックアップ項目指定"), picBackupSubMenu[0]);
+    lbl19->setObjectName(QStringLiteral("lbl_19"));
+    items->addWidget(lbl19);
+    for (int i = 0; i < 12; ++i) {
+        chkMenuSub[i] = new QCheckBox(picBackupSubMenu[0]);
+        chkMenuSub[i]->setObjectName(QStringLiteral("chkMenuSub_%1").arg(i));
+        items->addWidget(chkMenuSub[i]);
+    }
+    middle->addWidget(picBackupSubMenu[0]);
+
+    picBackupSubMenu[1] = new QWidget(this);
+    picBackupSubMenu[1]->setObjectName(QStringLiteral("picBackupSubMenu_1"));
+    auto* choice = new QGridLayout(picBackupSubMenu[1]);
+    // The title of the choice and the four choice lists stand above the panels, so that the
+    // restore tabs show a list without the backup's choice panel.
+    lbl0 = new QLabel(this);
+    lbl0->setObjectName(QStringLiteral("lbl_0"));
+    middle->addWidget(lbl0);
+    cboAddressNm = new QComboBox(this);
+    cboNikkiNm = new QComboBox(this);
+    cboKenkouNm = new QComboBox(this);
+    cboKakeiNm = new QComboBox(this);
+    const std::pair<QComboBox*, const char*> combos[] = {{cboAddressNm, "cboAddressNm"},
+                                                         {cboNikkiNm, "cboNikkiNm"},
+                                                         {cboKenkouNm, "cboKenkouNm"},
+                                                         {cboKakeiNm, "cboKakeiNm"}};
+    int row = 0;
+    for (const auto& [combo, name] : combos) {
+        combo->setObjectName(QString::fromLatin1(name));
+        middle->addWidget(combo);
+    }
+    lbl1 = new QLabel(QStringLiteral("◎ 年度選択"), picBackupSubMenu[1]);
+    lbl1->setObjectName(QStringLiteral("lbl_1"));
+    choice->addWidget(lbl1, row++, 0, 1, 2);
+    cboKakeiNendo = new QComboBox(picBackupSubMenu[1]);
+    cboKakeiNendo->setObjectName(QStringLiteral("cboKakeiNendo"));
+    cboNikkiNendo = new QComboBox(picBackupSubMenu[1]);
+    cboNikkiNendo->setObjectName(QStringLiteral("cboNikkiNendo"));
+    lbl2 = new QLabel(QStringLiteral("年度データ"), picBackupSubMenu[1]);
+    lbl2->setObjectName(QStringLiteral("lbl_2"));
+    choice->addWidget(cboKakeiNendo, row, 0);
+    choice->addWidget(cboNikkiNendo, row + 1, 0);
+    choice->addWidget(lbl2, row, 1);
+    row += 2;
+    lbl6 = new QLabel(QStringLiteral("◎ ファイル種類選択"), picBackupSubMenu[1]);
+    lbl6->setObjectName(QStringLiteral("lbl_6"));
+    choice->addWidget(lbl6, row++, 0, 1, 2);
+    optFileType[0] = new QRadioButton(QStringLiteral("圧縮ファイル"), picBackupSubMenu[1]);
+    optFileType[1] = new QRadioButton(QStringLiteral("ＣＳＶファイル"), picBackupSubMenu[1]);
+    for (int i = 0; i < 2; ++i) {
+        optFileType[i]->setObjectName(QStringLiteral("optFileType_%1").arg(i));
+        choice->addWidget(optFileType[i], row, i);
+        connect(optFileType[i], &QRadioButton::clicked, this, [this, i] {
+            SubSetFileList();
+            txtKakeiCsvNm->setEnabled(i == 1);
+        });
+    }
+    ++row;
+    lbl3 = new QLabel(QStringLiteral("ＣＳＶファイル名　"), picBackupSubMenu[1]);
+    lbl3->setObjectName(QStringLiteral("lbl_3"));
+    txtKakeiCsvNm = new QLineEdit(picBackupSubMenu[1]);
+    txtKakeiCsvNm->setObjectName(QStringLiteral("txtKakeiCsvNm"));
+    choice->addWidget(lbl3, row, 0);
+    choice->addWidget(txtKakeiCsvNm, row++, 1);
+    lblCsvAdvice = new QLabel(QStringLiteral("ＣＳＶファイルは作成のみです。リカバリすることはで"
+                                             "きません　ので、ご注意ください。"),
+                              picBackupSubMenu[1]);
+    lblCsvAdvice->setObjectName(QStringLiteral("lblCsvAdvice"));
+    lblCsvAdvice->setWordWrap(true);
+    choice->addWidget(lblCsvAdvice, row++, 0, 1, 2);
+    middle->addWidget(picBackupSubMenu[1]);
+
+    picRecoverSub1 = new QWidget(this);
+    picRecoverSub1->setObjectName(QStringLiteral("picRecoverSub_1"));
+    auto* rec = new QVBoxLayout(picRecoverSub1);
+    auto* lbl7 = new QLabel(QStringLiteral("◎ リカバリ先指定"), picRecoverSub1);
+    lbl7->setObjectName(QStringLiteral("lbl_7"));
+    rec->addWidget(lbl7);
+    for (int i = 0; i < 2; ++i) {
+        optRec[i] = new QRadioButton(picRecoverSub1);
+        optRec[i]->setObjectName(QStringLiteral("optRec_%1").arg(i));
+        rec->addWidget(optRec[i]);
+        connect(optRec[i], &QRadioButton::clicked, this, &frmBackup::optRecClick);
+    }
+    middle->addWidget(picRecoverSub1);
+    lblRyoriAdvice0 = new QLabel(
+        QStringLiteral("食品、料理、献立の順に      リカバリをおこなってください"), this);
+    lblRyoriAdvice0->setObjectName(QStringLiteral("lblRyoriAdvice_0"));
+    middle->addWidget(lblRyoriAdvice0);
+    middle->addStretch();
+    body->addLayout(middle, 1);
+
+    auto* right = new QVBoxLayout;
+    lblTitle[1] = new QLabel(QStringLiteral("  バックアップ先指定"), this);
+    lblTitle[1]->setObjectName(QStringLiteral("lblTitle_1"));
+    right->addWidget(lblTitle[1]);
+    picDirName = new QWidget(this);
+    picDirName->setObjectName(QStringLiteral("picDirName"));
+    auto* dirBox = new QVBoxLayout(picDirName);
+    lblDirNm = new QLabel(picDirName);
+    lblDirNm->setObjectName(QStringLiteral("lblDirNm"));
+    dirBox->addWidget(lblDirNm);
+    m_dirModel = new QFileSystemModel(this);
+    m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_dirModel->setRootPath(QStringLiteral("/"));
+    Dir1 = new QTreeView(picDirName);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setModel(m_dirModel);
+    for (int c = 1; c < m_dirModel->columnCount(); ++c) Dir1->hideColumn(c);
+    Dir1->header()->hide();
+    dirBox->addWidget(Dir1, 1);
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid()) setFolder(m_dirModel->filePath(index));
+            });
+    auto* lbl5 = new QLabel(QStringLiteral("バックアップファイル"), picDirName);
+    lbl5->setObjectName(QStringLiteral("lbl_5"));
+    dirBox->addWidget(lbl5);
+    lstFileNm = new QListWidget(picDirName);
+    lstFileNm->setObjectName(QStringLiteral("lstFileNm"));
+    dirBox->addWidget(lstFileNm, 1);
+    for (int i = 0; i < 3; ++i) {
+        lblFileInfo[i] = new QLabel(picDirName);
+        lblFileInfo[i]->setObjectName(QStringLiteral("lblFileInfo_%1").arg(i));
+        dirBox->addWidget(lblFileInfo[i]);
+    }
+    right->addWidget(picDirName, 1);
+    picAreaKakeiOldRec = new QWidget(this);
+    picAreaKakeiOldRec->setObjectName(QStringLiteral("picAreaKakeiOldRec"));
+    auto* old = new QVBoxLayout(picAreaKakeiOldRec);
+    old->addWidget(
+        new QLabel(QStringLiteral("リカバリするバックアップファイル一覧"), picAreaKakeiOldRec));
+    lstOldRecKakei = new QListWidget(picAreaKakeiOldRec);
+    lstOldRecKakei->setObjectName(QStringLiteral("lstOldRecKakei"));
+    old->addWidget(lstOldRecKakei);
+    const QString oldTexts[3] = {QStringLiteral("クリア"), QStringLiteral("選　択"),
+                                 QStringLiteral("全クリア")};
+    auto* oldButtons = new QHBoxLayout;
+    for (int i : {1, 0, 2}) {
+        cmdOldRecKakei[i] = new QPushButton(oldTexts[i], picAreaKakeiOldRec);
+        cmdOldRecKakei[i]->setObjectName(QStringLiteral("cmdOldRecKakei_%1").arg(i));
+        oldButtons->addWidget(cmdOldRecKakei[i]);
+        connect(cmdOldRecKakei[i], &QPushButton::clicked, this, [this, i] { oldRecKakeiClick(i); });
+    }
+    old->addLayout(oldButtons);
+    picAreaKakeiOldRec->hide();
+    right->addWidget(picAreaKakeiOldRec, 1);
+    body->addLayout(right, 1);
+    root->addLayout(body, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    CmdOk = new QPushButton(QStringLiteral("実行"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    cmdCancel = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(CmdOk);
+    buttons->addWidget(cmdCancel);
+    root->addLayout(buttons);
+
+    group({imgOpt[0], imgOpt[1]});
+    group({optFileType[0], optFileType[1]});
+    group({optRec[0], optRec[1]});
+    connect(m_dirModel, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex index = m_dirModel->index(m_dirName);
+        if (index.isValid()) Dir1->scrollTo(index);
+    });
+    connect(CmdOk, &QPushButton::clicked, this, &frmBackup::cmdOkClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmBackup::close);
+    connect(imgOpt[0], &QRadioButton::clicked, this, [this] {
+        m_oldCsv = false;
+        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(true);
+        SubSetFileList();
+    });
+    connect(imgOpt[1], &QRadioButton::clicked, this, [this] {
+        m_oldCsv = true;
+        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(false);
+        SubSetFileList();
+    });
+    connect(cboKakeiNm, &QComboBox::activated, this, &frmBackup::kakeiNmClick);
+    connect(cboNikkiNm, &QComboBox::activated, this, &frmBackup::nikkiNmClick);
+    connect(cboAddressNm, &QComboBox::activated, this, [this] {
+        if (cboAddressNm->currentIndex() >= 0) optRec[0]->setChecked(true);
+    });
+    connect(lstFileNm, &QListWidget::currentRowChanged, this, [this](int rowIndex) {
+        if (m_tabNo != 3 || rowIndex < 0) return;
+        const OldItemInfo info = SubGetOldItemInfo(
+            m_kinouNo, lstFileNm->item(rowIndex)->data(Qt::UserRole).toInt(), m_oldCsv ? 1 : 0);
+        lblFileInfo[0]->setText(lstFileNm->item(rowIndex)->text());
+        lblFileInfo[1]->setText(QStringLiteral("  内容　　：") + info.description);
+        lblFileInfo[2]->setText(QStringLiteral("  ﾊﾞｰｼﾞｮﾝ ：") + info.version);
+    });
+}
+
+void frmBackup::fillCombos()
+{
+    m_address = SubReadAddressList();
+    m_nikki = SubReadNikkiList();
+    m_kenkou = SubReadKenkouList();
+    m_ledgers = FncReadLedgers();
+    cboAddressNm->clear();
+    for (const auto& a : m_address) cboAddressNm->addItem(a.AddressNm, a.AddressCd);
+    cboNikkiNm->clear();
+    for (const auto& n : m_nikki) cboNikkiNm->addItem(n.NikkiNm, n.NikkiCd);
+    cboKenkouNm->clear();
+    for (const auto& k : m_kenkou) cboKenkouNm->addItem(k.KenkouNm, k.KenkouCd);
+    cboKakeiNm->clear();
+    int active = -1;
+    for (const auto& l : m_ledgers) {
+        cboKakeiNm->addItem(l.KakeiNm, l.KakeiCd);
+        if (l.ActiveFlg == 1) active = cboKakeiNm->count() - 1;
+    }
+    if (!m_address.isEmpty()) cboAddressNm->setCurrentIndex(0);
+    if (!m_nikki.isEmpty()) {
+        cboNikkiNm->setCurrentIndex(0);
+        nikkiNmClick();
+    }
+    if (!m_kenkou.isEmpty()) cboKenkouNm->setCurrentIndex(0);
+    cboKakeiNm->setCurrentIndex(active);
+    if (active >= 0) kakeiNmClick();
+}
+
+void frmBackup::kakeiNmClick()
+{
+    const int i = cboKakeiNm->currentIndex();
+    if (i < 0) return;
+    cboKakeiNendo->clear();
+    cboKakeiNendo->addItems(SubSetNendoList(
+        FncKakeiFolder(int16_t(cboKakeiNm->itemData(i).toInt())), QStringLiteral("kakei")));
+    if (cboKakeiNendo->count() > 0) cboKakeiNendo->setCurrentIndex(0);
+    optRec[0]->setChecked(true);
+}
+
+void frmBackup::nikkiNmClick()
+{
+    const int i = cboNikkiNm->currentIndex();
+    if (i < 0 || i >= m_nikki.size()) return;
+    const QString folder = utility().DataRoot + utility().OrbPath +
+                           FncNikkiFolder(m_nikki[i].KazokuFlg, m_nikki[i].NikkiCd);
+    cboNikkiNendo->clear();
+    cboNikkiNendo->addItems(SubSetNendoList(folder, QStringLiteral("nikki")));
+    if (cboNikkiNendo->count() > 0) cboNikkiNendo->setCurrentIndex(0);
+}
+
+void frmBackup::setFolder(const QString& path)
+{
+    QString folder = path;
+    if (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
+    m_dirName = folder;
+    lblDirNm->setText(shortPathText(folder));
+    const QModelIndex index = m_dirModel->index(folder);
+    if (index.isValid() && Dir1->currentIndex() != index) {
+        Dir1->setCurrentIndex(index);
+        Dir1->scrollTo(index);
+    }
+    SubSetFileList();
+}
+
+void frmBackup::tabClick(int index)
+{
+    for (int i = 0; i < 3; ++i) lblTabArea[i]->setChecked(i == index);
+    if (index + 1 == m_tabNo) return;
+    m_tabNo = int16_t(index + 1);
+    if (index == 0) {
+        lblTitle[0]->setText(QStringLiteral("バックアップ項目指定"));
+        lblTitle[1]->setText(QStringLiteral("バックアップ先指定"));
+        picOptHide->hide();
+    } else {
+        lblTitle[0]->setText(QStringLiteral("リカバリ項目指定"));
+        lblTitle[1]->setText(QStringLiteral("リカバリ元指定"));
+        picOptHide->setVisible(index == 2);
+    }
+    const bool old = m_tabNo == 3;
+    for (int16_t a : {11, 12, 13}) optKinou[a]->setVisible(!old);
+    for (int16_t a : kOrderBackup) {
+        optKinou[a]->setText(captionOf(a, m_tabNo));
+        optKinou[a]->setEnabled(!(old && m_oldCsv && (a == 5 || a == 6 || a == 7 || a == 14)));
+    }
+    cboKakeiNm->setEnabled(true);
+    if (old && m_kinouNo == 11) m_kinouNo = 0;
+    if (old && (m_kinouNo == 12 || m_kinouNo == 13)) m_kinouNo = 1;
+    optKinou[m_kinouNo]->setChecked(true);
+    SubSetAreaPanel(m_kinouNo);
+    SubSetFileList();
+}
+
+void frmBackup::kinouClick(int index)
+{
+    m_kinouNo = int16_t(index);
+    SubSetAreaPanel(m_kinouNo);
+    SubSetFileList();
+}
+
+void frmBackup::SubSetAreaPanel(int16_t area)
+{
+    for (QComboBox* c :
+         {cboAddressNm, cboNikkiNm, cboKenkouNm, cboKakeiNm, cboKakeiNendo, cboNikkiNendo})
+        c->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             picBackupSubMenu[0], picBackupSubMenu[1], picRecoverSub1, lbl1, lbl2, optFileType[0],
+             optFileType[1], lbl3, lbl6, txtKakeiCsvNm, lblCsvAdvice, lblRyoriAdvice0})
+        w->hide();
+    if (m_tabNo == 1 && area <= 7) {
+        const QStringList names = SubGetItemNames(area);
+        for (int i = 0; i < 12; ++i) {
+            chkMenuSub[i]->setText(names.value(i));
+            chkMenuSub[i]->setChecked(i < names.size());
+            chkMenuSub[i]->setVisible(i < names.size() && names.size() > 1);
+        }
+        lbl19->setVisible(names.size() > 1);
+        picBackupSubMenu[0]->setVisible(!names.isEmpty());
+    } else if (m_tabNo == 1) {
+        if (area == AreaAddress) cboAddressNm->show();
+        if (area == AreaDiary) {
+            cboNikkiNm->show();
+            lbl1->show();
+            lbl2->show();
+            cboNikkiNendo->show();
+        }
+        if (area == AreaHealth) cboKenkouNm->show();
+        if (area == AreaLedger) {
+            for (QWidget* w : std::initializer_list<QWidget*>{cboKakeiNm, lbl1, lbl2, cboKakeiNendo,
+                                                              optFileType[0], optFileType[1], lbl3,
+                                                              lbl6, txtKakeiCsvNm, lblCsvAdvice})
+                w->show();
+        }
+        lbl0->setText(QStringLiteral("◎ ") + SubGetAreaName(area) + QStringLiteral("選択"));
+        picBackupSubMenu[1]->show();
+    } else {
+        const bool addressBook = area == AreaAddress || (m_tabNo == 3 && area == AreaGifts);
+        if (addressBook) cboAddressNm->show();
+        if (area == AreaDiary) cboNikkiNm->show();
+        if (area == AreaHealth) cboKenkouNm->show();
+        if (area == AreaLedger) cboKakeiNm->show();
+        if (addressBook || area == AreaLedger) {
+            const bool ledger = area == AreaLedger;
+            optRec[0]->show();
+            optRec[1]->show();
+            optRec[0]->setEnabled(true);
+            optRec[0]->setText(ledger ? QStringLiteral("既存の家計簿にリカバリする")
+                                      : QStringLiteral("既存の住所録にリカバリする"));
+            optRec[1]->setText(
+                ledger ? QStringLiteral("新しい家計簿を作成し、   その家計簿にリカバリする")
+                       : QStringLiteral("新しい住所録を作成し、   その住所録にリカバリする"));
+            QComboBox* combo = ledger ? cboKakeiNm : cboAddressNm;
+            (combo->count() == 0 ? optRec[1] : optRec[0])->setChecked(true);
+            picRecoverSub1->show();
+        } else if (area == AreaDiary || area == AreaHealth) {
+            optRec[0]->hide();
+            optRec[1]->hide();
+            picRecoverSub1->show();
+        }
+        if (m_tabNo == 3) {
+            picOptHide->setVisible(area <= 4);
+            if (area == AreaRecipes) lblRyoriAdvice0->show();
+            if (area == AreaLedger) {
+                optRec[0]->setEnabled(false);
+                cboKakeiNm->setEnabled(false);
+                optRec[1]->setChecked(true);
+            }
+        } else {
+            optRec[0]->setEnabled(true);
+            cboKakeiNm->setEnabled(true);
+        }
+    }
+    lbl0->setVisible(!picBackupSubMenu[1]->isHidden());
+    const bool oldLedger = m_tabNo == 3 && area == AreaLedger;
+    picDirName->setVisible(!oldLedger);
+    picAreaKakeiOldRec->setVisible(oldLedger);
+    if (oldLedger) {
+        lstOldRecKakei->clear();
+        lstOldRecKakei->addItems(SubSetOldKakeiList());
+    }
+}
+
+void frmBackup::SubSetFileList()
+{
+    lstFileNm->clear();
+    const QDir dir(m_dirName);
+    const auto addMatching = [&](const QString& pattern, int csv) {
+        for (const QString& name :
+             dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name)) {
+            const int16_t n = FncFileItemNo(m_tabNo, m_kinouNo, name, csv);
+            if (n <= 0) continue;
+            auto* item = new QListWidgetItem(name, lstFileNm);
+            item->setData(Qt::UserRole, n);
+        }
+    };
+    if (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) {
+        lstFileNm->addItems(dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name));
+    } else if (m_tabNo == 3 && m_oldCsv) {
+        addMatching(QStringLiteral("*.csv"), 1);
+    } else {
+        if (m_tabNo == 3) addMatching(QStringLiteral("*.zip"), 0);
+        addMatching(QStringLiteral("*.lzh"), 0);
+    }
+    for (QLabel* l : lblFileInfo) l->clear();
+    if (m_tabNo != 1 && lstFileNm->count() > 0) lstFileNm->setCurrentRow(0);
+}
+
+void frmBackup::optRecClick()
+{
+    if (m_kinouNo == AreaLedger) {
+        if (optRec[1]->isChecked() && cboKakeiNm->count() > 4) {
+            FncMsgBox(msg::kFiveLedgers);
+            optRec[0]->setChecked(true);
+        }
+        cboKakeiNm->setEnabled(!optRec[1]->isChecked());
+    } else if (m_kinouNo == AreaGifts || m_kinouNo == AreaAddress) {
+        cboAddressNm->setEnabled(!optRec[1]->isChecked());
+    }
+}
+
+int16_t frmBackup::passwordCheck(const QString& name, uint8_t flag, const QString& stored)
+{
+    if (flag != 1) return 0;
+    frmPassword dialog(this);
+    dialog.setProKakeiNm(name);
+    dialog.setProKakeiPass(stored);
+    dialog.SubSetForm(this);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.exec();
+    return dialog.outcome() == 0 ? 0 : 1;
+}
+
+int16_t frmBackup::FncCheckRun()
+{
+    const bool restore = m_tabNo != 1;
+    if (restore && !(m_tabNo == 3 && m_kinouNo == AreaLedger) && lstFileNm->currentRow() < 0) {
+        FncMsgBox(msg::kChooseFile);
+        return 0;
+    }
+    if (restore && m_kinouNo == AreaLedger && optRec[1]->isChecked() && cboKakeiNm->count() >= 5) {
+        FncMsgBox(msg::kFiveLedgers);
+        optRec[0]->setChecked(true);
+        return 0;
+    }
+    const auto yes = [](const QString& q) { return FncMsgBox(q, vbYesNo) == vbYes ? -1 : 0; };
+    switch (m_kinouNo) {
+        case AreaGifts:
+        case AreaAddress:
+            if (!cboAddressNm->isVisible()) return -1;
+            if (m_tabNo == 1) {
+                if (cboAddressNm->currentIndex() < 0) {
+                    FncMsgBox(msg::kChooseAddress);
+                    return 0;
+                }
+                return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("住所録"))));
+            }
+            if (!optRec[0]->isChecked()) return int16_t(yes(msg::kNewAddress));
+            if (cboAddressNm->currentIndex() < 0) {
+                FncMsgBox(msg::kChooseAddress);
+                return 0;
+            }
+            return -1;
+        case AreaDiary: {
+            if (m_tabNo == 3) return -1;
+            const int i = cboNikkiNm->currentIndex();
+            if (i < 0 || i >= m_nikki.size()) {
+                FncMsgBox(msg::kChooseDiary);
+                return 0;
+            }
+            if (passwordCheck(m_nikki[i].NikkiNm, m_nikki[i].PassWordFlg, m_nikki[i].PassWord) == 1)
+                return 0;
+            if (m_tabNo == 2) return -1;
+            if (cboNikkiNendo->currentText().trimmed().isEmpty()) {
+                FncMsgBox(msg::kChooseYear);
+                return 0;
+            }
+            return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("年度"))));
+        }
+        case AreaHealth:
+            if (cboKenkouNm->currentIndex() < 0) {
+                FncMsgBox(m_tabNo == 1 ? msg::kChooseFamily : msg::kChooseHealth);
+                return 0;
+            }
+            if (m_tabNo == 1)
+                return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("家族"))));
+            return -1;
+        case AreaLedger: {
+            if (m_tabNo == 3) return -1;
+            const int i = cboKakeiNm->currentIndex();
+            const auto password = [&]() -> bool {
+                const LedgerRow& l = m_ledgers[i];
+                return passwordCheck(l.KakeiNm, l.PasswordFlg, l.KakeiPass) != 1;
+            };
+            if (m_tabNo == 1) {
+                if (i < 0 || i >= m_ledgers.size()) {
+                    FncMsgBox(msg::kChooseLedgerName);
+                    return 0;
+                }
+                if (!password()) return 0;
+                if (cboKakeiNendo->currentText().trimmed().isEmpty()) {
+                    FncMsgBox(msg::kChooseYear);
+                    return 0;
+                }
+                if (optFileType[0]->isChecked())
+                    return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("年度"))));
+                return int16_t(
+                    yes(m_dirName +
+                        QStringLiteral(" に選択した年度の\r\nＣＳＶファイルを作成します。")));
+            }
+            if (!optRec[0]->isChecked()) return int16_t(yes(msg::kNewLedger));
+            if (i < 0 || i >= m_ledgers.size()) {
+                FncMsgBox(msg::kChooseLedger);
+                return 0;
+            }
+            if (!password()) return 0;
+            return int16_t(yes(msg::FncReplaceLedgerQuestion(cboKakeiNm->currentText().trimmed())));
+        }
+        default:
+            if (m_tabNo == 1)
+                return int16_t(
+                    yes(m_dirName +
+                        QStringLiteral(" に選択した機能の\r\nバックアップファイルを作成します。")));
+            return -1;
+    }
+}
+
+bool frmBackup::ownerRunning(int16_t area) const
+{
+    const QString deliverable = FncOwnerDeliverable(area);
+    if (deliverable.isEmpty()) return false;
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(
+                      platform::automation::busName(utility().AppBusPrefix + deliverable));
+}
+
+BackupUi frmBackup::jobUi()
+{
+    BackupUi ui;
+    ui.msgBox = [](const QString& text, int32_t buttons) { return FncMsgBox(text, buttons); };
+    ui.askRecovName = [this](RecovNameRequest& r) {
+        frmRecovKakeiName dialog(this);
+        dialog.setPNendo(r.nendo);
+        dialog.setPKname(r.name);
+        dialog.setPKNameEdit(r.nameEdit);
+        dialog.setPKDateEdit(r.dateEdit);
+        dialog.setPSdate(r.sdate);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        dialog.exec();
+        r.name = dialog.pKname().trimmed();
+        r.sdate = dialog.pSdate();
+    };
+    return ui;
+}
+
+bool frmBackup::runJob(const QString& folder)
+{
+    const BackupUi ui = jobUi();
+    const QString file = lstFileNm->currentItem() ? lstFileNm->currentItem()->text() : QString();
+    const int item =
+        lstFileNm->currentItem() ? lstFileNm->currentItem()->data(Qt::UserRole).toInt() : 0;
+    if (m_tabNo == 1) {
+        switch (m_kinouNo) {
+            case AreaAddress:
+                return FncBackupAddress(folder, cboAddressNm->currentData().toInt(),
+                                        cboAddressNm->currentText(), ui);
+            case AreaDiary: {
+                const NikkiListRec& n = m_nikki[cboNikkiNm->currentIndex()];
+                return FncBackupNikki(folder, FncNikkiFolder(n.KazokuFlg, n.NikkiCd), n.NikkiNm,
+                                      cboNikkiNendo->currentText().trimmed(), ui);
+            }
+            case AreaHealth: {
+                const KenkouListRec& k = m_kenkou[cboKenkouNm->currentIndex()];
+                return FncBackupKenkou(folder, FncKenkouFolder(k.KazokuFlg, k.KenkouCd), k.KenkouNm,
+                                       ui);
+            }
+            case AreaLedger:
+                if (optFileType[1]->isChecked()) return makeKakeiCsv(folder);
+                return FncBackupKakei(folder, int16_t(cboKakeiNm->currentData().toInt()),
+                                      cboKakeiNm->currentText(),
+                                      cboKakeiNendo->currentText().trimmed(), ui);
+            default: {
+                QList<int> items;
+                for (int i = 0; i < 12; ++i)
+                    if (chkMenuSub[i]->isChecked()) items << i + 1;
+                return FncBackupItems(folder, m_kinouNo, items, ui);
+            }
+        }
+    }
+    // The older ledger's conversion runs in the ledger program itself, started or running.
+    if (m_tabNo == 3 && m_kinouNo == AreaLedger && !m_oldCsv) {
+        const bool ok =
+            FncRecoverOldVerKakei(optRec[0]->isChecked(), ui, [](const QString& command) {
+                basOleRequest::SubSetOleBusyMsg();
+                return TakeOverApps::FncCall(QStringLiteral("homeledger"),
+                                             QStringLiteral("clsKakeibo"),
+                                             QStringLiteral("BackUpShow"), command);
+            });
+        if (ok) {
+            basAutoBack::FncPackAndClearMarker(QStringLiteral("kakeibo.mdb"), utility().DataRoot,
+                                               utility().KakeiPath, {});
+            fillCombos();
+        }
+        return ok;
+    }
+    if (m_tabNo == 3 && !m_oldCsv && m_kinouNo <= AreaLifePlan)
+        return recoverOldItems(folder, file, item);
+    if (m_tabNo == 3 && m_oldCsv) return recoverOldCsv(folder, file, item);
+    if (m_tabNo == 3) {
+        FncMsgBox(msg::kNotBuilt);
+        return false;
+    }
+    if (ownerRunning(m_kinouNo)) {
+        FncMsgBox(msg::kOwnerRunning);
+        return false;
+    }
+    switch (m_kinouNo) {
+        case AreaAddress: {
+            int32_t code = 0;
+            const bool ok = FncRecoverAddress(
+                folder, file, optRec[0]->isChecked() ? cboAddressNm->currentData().toInt() : 0, ui,
+                &code);
+            if (ok && !optRec[0]->isChecked())
+                cboAddressNm->addItem(file.section(u'(', 1).section(u')', 0, 0), code);
+            return ok;
+        }
+        case AreaDiary: {
+            const NikkiListRec& n = m_nikki[cboNikkiNm->currentIndex()];
+            return FncRecoverNikki(folder, file, FncNikkiFolder(n.KazokuFlg, n.NikkiCd), ui);
+        }
+        case AreaHealth: {
+            const KenkouListRec& k = m_kenkou[cboKenkouNm->currentIndex()];
+            return FncRecoverKenkou(folder, file, FncKenkouFolder(k.KazokuFlg, k.KenkouCd), ui);
+        }
+        case AreaLedger: {
+            const bool existing = optRec[0]->isChecked();
+            const bool ok = FncRecoverKakei(
+                folder, file, existing ? int16_t(cboKakeiNm->currentData().toInt()) : int16_t(0),
+                cboKakeiNm->currentText(), ui);
+            if (ok) {
+                const int keep = cboKakeiNm->currentIndex();
+                fillCombos();
+                if (existing) cboKakeiNm->setCurrentIndex(keep);
+                optRec[0]->setChecked(true);
+                cboKakeiNm->setEnabled(true);
+                kakeiNmClick();
+            }
+            return ok;
+        }
+        default:
+            return FncRecoverItems(folder, m_kinouNo, item, ui);
+    }
+}
+
+bool frmBackup::makeKakeiCsv(const QString& folder)
+{
+    const QString name = FncFileNameSafe(txtKakeiCsvNm->text().trimmed());
+    if (QFileInfo::exists(folder + name) &&
+        FncMsgBox(folder +
+                      QStringLiteral(" に同名のファイルがあります。\r\n上書きしてよろしいですか？"
+                                     "\n\nﾌｧｲﾙ名：") +
+                      folder + name,
+                  vbYesNo) != vbYes)
+        return false;
+    basOleRequest::SubSetOleBusyMsg();
+    const QString command = QString::number(cboKakeiNm->currentData().toInt()) + u',' +
+                            cboKakeiNendo->currentText().trimmed() + u',' + folder + u',' + name;
+    // The ledger program's end event says whether the file was written; a failure is no
+    // success.
+    return TakeOverApps::FncCall(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
+                                 QStringLiteral("MakeCsv"), command);
+}
+
+bool frmBackup::recoverOldCsv(const QString& folder, const QString& file, int item)
+{
+    const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 1);
+    const QString head = folder + u',' + file + u',' + info.version.right(1);
+    basOleRequest::SubSetOleBusyMsg();
+    if (m_kinouNo == AreaGifts) {
+        int32_t addressCd = 0;
+        if (optRec[0]->isChecked()) addressCd = cboAddressNm->currentData().toInt();
+        if (optRec[1]->isChecked()) addressCd = FncNextAddressCd();
+        return TakeOverApps::FncCall(QStringLiteral("socialbook"), QStringLiteral("clsOtukiai"),
+                                     QStringLiteral("CsvConvertStart"),
+                                     head + u',' + QString::number(addressCd));
+    }
+    if (m_kinouNo == AreaDaily) {
+        if (info.description.contains(QStringLiteral("健康"))) {
+            FncMsgBox(msg::kNotBuilt);
+            return false;
+        }
+        return TakeOverApps::FncCall(QStringLiteral("dailylog"), QStringLiteral("clsNikka"),
+                                     QStringLiteral("CsvConvertStart"),
+                                     head + QStringLiteral(",0,"));
+    }
+    return TakeOverApps::FncCall(QStringLiteral("organizer"), QStringLiteral("clsSeiri"),
+                                 QStringLiteral("CsvConvertStart"), head + QStringLiteral(",0"));
+}
+
+bool frmBackup::recoverOldItems(const QString& folder, const QString& file, int item)
+{
+    const QString work = FncPrepareOldItems(m_kinouNo, folder, file, jobUi());
+    if (work.isEmpty()) return false;
+    const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 0);
+    int32_t addressCd = 0;
+    if (m_kinouNo == AreaGifts)
+        addressCd =
+            optRec[0]->isChecked() ? cboAddressNm->currentData().toInt() : FncNextAddressCd();
+    const OldHandOver h = FncOldDataHandOver(m_kinouNo, work, info.version.right(1), file.toLower(),
+                                             info.cvtFlg, addressCd);
+    // The driver raises ConvertEnd before SubCvtStartBK returns; its flag is the job's result.
+    std::unique_ptr<frmDataConv0> driver(
+        common::WindowRegistry::CreateAs<frmDataConv0>(QStringLiteral("frmDataConv0")));
+    if (!driver) return false;
+    bool endFlg = true;
+    connect(driver.get(), &TakeOverDriver::ConvertEnd, this,
+            [&endFlg](bool ok) { endFlg = endFlg && ok; });
+    driver->SubCvtStartBK(work, info.version.right(1), h.functionNo, h.command);
+    return endFlg;
+}
+
+void frmBackup::oldRecKakeiClick(int index)
+{
+    const QString folder = FncOldCollectionFolder();
+    if (index == 1) {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), m_dirName,
+            QStringLiteral("家計簿データ圧縮ﾌｧｲﾙ (家計*.lzh 家計*.zip 家計*.LZH 家計*.ZIP)"));
+        if (path.isEmpty()) return;
+        const QString name = QFileInfo(path).fileName().toUpper();
+        if (!QFileInfo(path).isFile()) {
+            FncMsgBox(
+                QStringLiteral("指定のファイルは存在しません。 選択しなおしてください\r\n\r\n") +
+                path);
+        } else if (name.startsWith(QStringLiteral("家計簿"))) {
+            FncMsgBox(
+                QStringLiteral("指定のファイルは旧バージョンの家計簿のバックアップではありません。"
+                               "\r\n「Lumora６」のバックアップファイルです。\r\n\r\n") +
+                path);
+        } else if (name.startsWith(QStringLiteral("家計")) &&
+                   (name.endsWith(QStringLiteral("LZH")) || name.endsWith(QStringLiteral("ZIP")))) {
+            if (QFileInfo::exists(folder + name) &&
+                FncMsgBox(
+                    QStringLiteral("リカバリするバックアップファイル一覧に、既に同名のファイルが"
+                                   "あります。置換えますか？"),
+                    vbOKCancel) != vbOK)
+                return;
+            FncCopyOldKakeiFile(path);
+        } else {
+            FncMsgBox(
+                QStringLiteral("指定のファイルは旧バージョンの家計簿のバックアップではありません。"
+                               "\r\n\r\n") +
+                path);
+        }
+    } else if (index == 0) {
+        if (!lstOldRecKakei->currentItem()) {
+            FncMsgBox(QStringLiteral("クリアするバックアップファイルを選択してください"));
+            return;
+        }
+        if (!QFile::remove(folder + lstOldRecKakei->currentItem()->text()))
+            FncMsgBox(QStringLiteral("クリア処理に失敗しました"));
+    } else if (index == 2) {
+        if (FncMsgBox(QStringLiteral("リストの情報をすべてクリアします"), vbOKCancel) != vbOK)
+            return;
+        if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+            FncMsgBox(QStringLiteral("全クリア処理に失敗しました"));
+    }
+    lstOldRecKakei->clear();
+    lstOldRecKakei->addItems(SubSetOldKakeiList());
+}
+
+void frmBackup::cmdOkClick()
+{
+    if (FncCheckRun() == 0) return;
+    CmdOk->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    const QString folder = platform::paths::withSlash(m_dirName);
+    const bool ok = runJob(folder);
+    const bool csv = (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) ||
+                     (m_tabNo == 3 && m_oldCsv);
+    if (ok && csv && m_tabNo == 3)
+        basFileControl::FncCopyFolder(utility().DataRoot + utility().OrbPath,
+                                      utility().BackupFolder() + utility().OrbPath);
+    if (ok)
+        FncMsgBox(csv            ? (m_tabNo == 1 ? msg::kCsvMade : msg::kCsvRead)
+                  : m_tabNo == 1 ? msg::kBackupDone
+                  : m_tabNo == 2 ? msg::kRecoverDone
+                                 : msg::kOldRecoverDone);
+    if (ok && m_tabNo == 3 && (m_kinouNo == AreaGifts || m_kinouNo == AreaDaily)) fillCombos();
+    if (m_tabNo == 1) SubSetFileList();
+    if (m_tabNo == 2 && m_kinouNo == AreaFamily) fillCombos();
+    CmdOk->setEnabled(true);
+    cmdCancel->setEnabled(true);
+}
+
+void frmBackup::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT UloadForm();
+    QDialog::closeEvent(event);
+}
+
+}  // namespace suiteutil::backup

@@ -1,0 +1,170 @@
+#include <QDir>
+
+#include "common/db/clsDBIO.h"
+#include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/backup/BackupJobs.h"
+#include "suiteutil/backup/BackupLists.h"
+#include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/backup/tests/BackupFixture.h"
+
+using namespace suiteutil::backup;
+using namespace suiteutil::backup::testing;
+using suiteutil::utility;
+
+namespace {
+
+class BackupItems : public BackupFixture
+{
+protected:
+    QString orb() const { return utility().DataRoot + "orb/"; }
+    void makeAddressBooks(const QList<std::pair<int, QString>>& books)
+    {
+        QStringList s{QStringLiteral(
+            "CREATE TABLE 住所録設定 (ActiveFlg BYTE, AddressCd LONG, AddressNm TEXT(50))")};
+        for (const auto& [code, name] : books) {
+            s << QStringLiteral("INSERT INTO 住所録設定 VALUES (0, %1, '%2')").arg(code).arg(name);
+            makeDb(orb() + QStringLiteral("Address%1/address.mdb").arg(code),
+                   {QStringLiteral("CREATE TABLE 住所録 (AddCd LONG, Name TEXT(50))"),
+                    QStringLiteral("INSERT INTO 住所録 VALUES (1, '%1の人')").arg(name)});
+        }
+        makeDb(orb() + "SetAdd.mdb", s);
+    }
+};
+
+}  // namespace
+
+TEST(BackupLists, StringSeparate2KeepsEmptyPiecesButNotATrailingOne)
+{
+    EXPECT_EQ(StringSeparate2("a,,b,"), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(StringSeparate2("a"), QStringList{"a"});
+    EXPECT_EQ(StringSeparate2(""), QStringList{});
+    EXPECT_EQ(StringSeparate2(",x"), (QStringList{"", "x"}));
+}
+
+TEST(BackupLists, NamesBecomeSafeForFileNames)
+{
+    EXPECT_EQ(FncFileNameSafe(QStringLiteral("a/b:c")), QStringLiteral("a／b：c"));
+    EXPECT_EQ(FncFileNameSafe(QStringLiteral("ＡＢＣ１２")), QStringLiteral("ABC12"));
+    EXPECT_EQ(FncFileNameSafe(QStringLiteral("\\*?\"<>|")), QStringLiteral("￥＊？＂＜＞｜"));
+    EXPECT_EQ(FncFileNameSafe(QStringLiteral("生活費")), QStringLiteral("生活費"));
+}
+
+struct ItemCase
+{
+    const char* label;
+    int16_t tab, area;
+    const char* name;
+    int csv;
+    int16_t item;
+};
+
+class FileItemNo : public BackupFixture, public ::testing::WithParamInterface<ItemCase>
+{
+};
+
+TEST_P(FileItemNo, BackupFilesAreRecognisedByTheirItemNames)
+{
+    const ItemCase& c = GetParam();
+    EXPECT_EQ(FncFileItemNo(c.tab, c.area, QString::fromUtf8(c.name), c.csv), c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileItemNo,
+    ::testing::Values(ItemCase{"address_with_book", 2, 11, "住所録(友人).lzh", 0, 1},
+                      ItemCase{"address_without_bracket", 2, 11, "住所録2.lzh", 0, 0},
+                      ItemCase{"item_exact", 1, 5, "料理.lzh", 0, 2},
+                      ItemCase{"item_case", 2, 0, "おくり物.LZH", 0, 2},
+                      ItemCase{"ledger", 2, 14, "家計簿2008(生活費).lzh", 0, 1},
+                      ItemCase{"older_ledger", 3, 14, "家計2003(生活費).LZH", 0, 1},
+                      ItemCase{"older_not_current", 3, 14, "家計簿2003(生活費).LZH", 0, 0},
+                      ItemCase{"older_zip_case", 3, 0, "otu.zip", 0, 1},
+                      ItemCase{"older_csv", 3, 1, "KENKOU.CSV", 1, 1},
+                      ItemCase{"empty", 2, 11, "", 0, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BackupItems, TheItemListsOfTheInstallFolderAreCp932)
+{
+    const QByteArray bytes = bytesOf(FncBackupIni());
+    EXPECT_TRUE(bytes.contains(platform::text::toCp932(QStringLiteral("[住所録]"))));
+    EXPECT_FALSE(bytes.contains(QStringLiteral("住所録").toUtf8()));
+    EXPECT_EQ(SubGetItemNames(5), (QStringList{"食品", "料理", "献立"}));
+    const ItemFiles item = SubGetItemFiles(5, 3);
+    EXPECT_EQ(item.archiveName, "kondate.lzh");
+    EXPECT_EQ(item.backupName, QStringLiteral("献立.lzh"));
+    EXPECT_EQ(item.files, (QStringList{"Kondt.mdb", "Set.mdb"}));
+}
+
+TEST_F(BackupItems, AnAddressBookRestoredAsANewBookIsNamedFromItsFile)
+{
+    makeAddressBooks({{1, QStringLiteral("家族")}, {2, QStringLiteral("友人")}});
+    ASSERT_TRUE(FncBackupAddress(m_out, 2, QStringLiteral("友人"), ui()));
+    const QString file = QStringLiteral("住所録(友人).lzh");
+    ASSERT_TRUE(QFileInfo::exists(m_out + file));
+    int32_t code = 0;
+    ASSERT_TRUE(FncRecoverAddress(m_out, file, 0, ui(), &code)) << boxes.join("|").toStdString();
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(bytesOf(orb() + "Address3/address.mdb").size(),
+              bytesOf(orb() + "Address2/address.mdb").size());
+    const QList<AddressListRec> books = SubReadAddressList();
+    ASSERT_EQ(books.size(), 3);
+    EXPECT_EQ(books[2].AddressCd, 3);
+    EXPECT_EQ(books[2].AddressNm, QStringLiteral("友人"));
+}
+
+TEST_F(BackupItems, AnAddressBookWithoutItsDatabaseSaysSo)
+{
+    makeAddressBooks({{1, QStringLiteral("家族")}});
+    QFile::remove(orb() + "Address1/address.mdb");
+    EXPECT_FALSE(FncBackupAddress(m_out, 1, QStringLiteral("家族"), ui()));
+    EXPECT_EQ(boxes, QStringList{msg::kNoAddressData});
+}
+
+TEST_F(BackupItems, ADamagedAddressBackupLeavesTheBookAndTheListAlone)
+{
+    makeAddressBooks({{1, QStringLiteral("家族")}});
+    const QString src = m_root + "bad/";
+    putBytes(src + "address.mdb", QByteArray(4096, 'x'));
+    ASSERT_TRUE(FncLzhPack(src, QStringLiteral("住所録(家族).lzh")));
+    const QByteArray before = bytesOf(orb() + "Address1/address.mdb");
+    const QByteArray list = bytesOf(orb() + "SetAdd.mdb");
+    EXPECT_FALSE(FncRecoverAddress(src, QStringLiteral("住所録(家族).lzh"), 1, ui()));
+    EXPECT_FALSE(FncRecoverAddress(src, QStringLiteral("住所録(家族).lzh"), 0, ui()));
+    EXPECT_EQ(boxes, (QStringList{msg::kDamaged, msg::kDamaged}));
+    EXPECT_EQ(bytesOf(orb() + "Address1/address.mdb"), before);
+    EXPECT_EQ(bytesOf(orb() + "SetAdd.mdb"), list);
+    EXPECT_FALSE(QFileInfo::exists(orb() + "Address2"));
+}
+
+TEST_F(BackupItems, ItemsOfAnAreaAreBackedUpAndRestoredOneArchiveEach)
+{
+    makeDb(orb() + "Itadakim.mdb", {QStringLiteral("CREATE TABLE いただき物 (Cd LONG)"),
+                                    QStringLiteral("INSERT INTO いただき物 VALUES (7)")});
+    makeDb(orb() + "Okurimon.mdb", {QStringLiteral("CREATE TABLE おくり物 (Cd LONG)")});
+    ASSERT_TRUE(FncBackupItems(m_out, 0, {1, 2}, ui()));
+    EXPECT_TRUE(QFileInfo::exists(m_out + QStringLiteral("いただき物.lzh")));
+    EXPECT_TRUE(QFileInfo::exists(m_out + QStringLiteral("おくり物.lzh")));
+    const QByteArray saved = bytesOf(orb() + "Itadakim.mdb");
+    makeDb(orb() + "Itadakim.mdb", {QStringLiteral("CREATE TABLE いただき物 (Cd LONG)")});
+    ASSERT_TRUE(FncRecoverItems(m_out, 0, 1, ui())) << boxes.join("|").toStdString();
+    common::clsDBIO db;
+    ASSERT_TRUE(db.DbOpen(orb(), "Itadakim.mdb"));
+    EXPECT_EQ(db.GetRcCount("いただき物", QString()), 1);
+    db.DbClose();
+    EXPECT_TRUE(QFileInfo::exists(utility().DataRoot + "backup/orb/Itadakim.mdb"));
+}
+
+TEST_F(BackupItems, CancelAtTheSecondItemKeepsTheFirstAndCountsAsDone)
+{
+    makeDb(orb() + "Itadakim.mdb", {QStringLiteral("CREATE TABLE t (Cd LONG)")});
+    makeDb(orb() + "Okurimon.mdb", {QStringLiteral("CREATE TABLE t (Cd LONG)")});
+    putBytes(m_out + QStringLiteral("おくり物.lzh"), "old");
+    BackupUi cancel = ui();
+    QList<int32_t> buttons;
+    cancel.msgBox = [&](const QString&, int32_t b) {
+        buttons << b;
+        return int16_t(2);
+    };
+    EXPECT_TRUE(FncBackupItems(m_out, 0, {1, 2}, cancel));
+    EXPECT_EQ(buttons, QList<int32_t>{3});
+    EXPECT_EQ(bytesOf(m_out + QStringLiteral("おくり物.lzh")), QByteArray("old"));
+}

@@ -1,0 +1,446 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "platform/automation/BusNames.h"
+#include "platform/automation/ClassServer.h"
+#include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/backup/KakeiOld.h"
+#include "suiteutil/backup/frmRecovKakeiName.h"
+#include "suiteutil/backup/tests/BackupFixture.h"
+#include "suiteutil/backup/tests/LedgerStandIn.h"
+#include "suiteutil/program/UtilityProgram.h"
+
+using namespace suiteutil::backup;
+using namespace suiteutil::backup::testing;
+using suiteutil::utility;
+
+namespace {
+
+// A family of one (太郎, whose diary is kept with the password "1234"), one address book, a
+// health record, and the ledger 生活費 with the year 2008, on a fresh data root; the documents
+// folder, where the window starts, is empty.
+class BackupWindow : public BackupFixture
+{
+protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        suiteutil::SubRegisterProgramWindows();
+        m_home = m_root + "home/";
+        m_docs = m_home + "Documents/";
+        QDir().mkpath(m_docs);
+        m_savedHome = qgetenv("HOME");
+        m_savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", m_home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home + ".config").toUtf8());
+        utility().AppBusPrefix = QStringLiteral("backupwalk%1.").arg(++s_run);
+        common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
+            boxes << r.prompt;
+            const int32_t kind = r.buttons & 7;
+            return int16_t(kind == 4 || kind == 3 ? 6 : 1);
+        });
+        const QString orb = utility().DataRoot + "orb/";
+        const QString com = utility().DataRoot + "com/";
+        makeDb(com + "Family.mdb",
+               {QStringLiteral("CREATE TABLE 家族名 (FamilyNm TEXT(40))"),
+                QStringLiteral("INSERT INTO 家族名 VALUES ('山田')"),
+                QStringLiteral("CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), "
+                               "BirthRekiFlg BYTE, BirthDate LONG, SexFlg BYTE, IconCd SHORT, "
+                               "DispNo LONG, OLDKenkouCd LONG, OLDKenkouNm TEXT(20), OLDNikkiCd "
+                               "LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, OLDRKijyunNm "
+                               "TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))"),
+                QStringLiteral("INSERT INTO 家族メンバー VALUES (1, '太郎', 0, 19800101, 0, 0, 1, "
+                               "0, '', 0, '', 0, '', 0, '')")});
+        makeDb(orb + "SetAdd.mdb",
+               {QStringLiteral(
+                    "CREATE TABLE 住所録設定 (ActiveFlg BYTE, AddressCd LONG, AddressNm TEXT(50))"),
+                QStringLiteral("INSERT INTO 住所録設定 VALUES (1, 1, '家族')")});
+        makeDb(orb + "Address1/address.mdb",
+               {QStringLiteral("CREATE TABLE 住所録 (AddCd LONG, Name TEXT(50))"),
+                QStringLiteral("INSERT INTO 住所録 VALUES (1, '鈴木一郎')")});
+        makeDb(orb + "SetNikki.mdb",
+               {QStringLiteral("CREATE TABLE 日記設定 (UseFlg BYTE, NikkiSeqCd LONG, KazokuFlg "
+                               "BYTE, NikkiCd LONG, NikkiNm TEXT(50), NikkiPassWordFlg BYTE, "
+                               "NikkiPassWord TEXT(255), FontNm TEXT(100), FontSize SHORT, "
+                               "FontBold SHORT, FontItalic SHORT, BackColor LONG)"),
+                QStringLiteral("INSERT INTO 日記設定 VALUES (1, 1, 1, 1, '太郎', 1, '%1', '', 9, "
+                               "0, 0, 0)")
+                    .arg(common::PasswordHash::FncHashPassword("1234"))});
+        makeDb(orb + "Nikk1001/nikki08.mdb",
+               {QStringLiteral("CREATE TABLE 日記 (NikkiDate LONG, Honbun TEXT(255))"),
+                QStringLiteral("INSERT INTO 日記 VALUES (20080501, '晴れ。公園に行った。')")});
+        makeDb(orb + "SetKenko.mdb",
+               {QStringLiteral("CREATE TABLE 健康設定 (UseFlg BYTE, KenkouSeqCd LONG, KazokuFlg "
+                               "BYTE, KenkouCd LONG)"),
+                QStringLiteral("INSERT INTO 健康設定 VALUES (1, 1, 1, 1)")});
+        makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+        makeLedgerYear(1, 2008, 20080401, 12);
+    }
+
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        qputenv("HOME", m_savedHome);
+        if (m_savedConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_savedConfig);
+    }
+
+    std::unique_ptr<QWidget> open()
+    {
+        std::unique_ptr<QWidget> w(common::WindowRegistry::Create(QStringLiteral("frmBackup")));
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+
+    template <class T>
+    static T* child(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+
+    static void click(QWidget* w, const QString& name)
+    {
+        QWidget* c = child<QWidget>(w, name);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->isVisible()) << name.toStdString();
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+    }
+
+    // Runs hand on the next modal dialog named dialogName as soon as it is up.
+    void whenModal(const QString& dialogName, std::function<void(QWidget*)> hand)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, dialogName, hand] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != dialogName || !modal->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            hand(modal);
+        });
+        timer->start();
+    }
+
+    void typePassword(const QString& password)
+    {
+        whenModal(QStringLiteral("frmPassword"), [this, password](QWidget* dialog) {
+            m_passwordAsked++;
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("txtPassword"), password);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+        });
+    }
+
+    void screenshot(QWidget* w, const QString& name)
+    {
+        const QString folder = platform::testing::artifactFolder() + "suiteutil-backup/";
+        QDir().mkpath(folder);
+        w->grab().save(folder + name + ".png");
+    }
+
+    QString m_home;
+    QString m_docs;
+    QByteArray m_savedHome;
+    QByteArray m_savedConfig;
+    int m_passwordAsked = 0;
+    static inline int s_run = 0;
+};
+
+}  // namespace
+
+TEST_F(BackupWindow, ANewUserBacksUpDamagesAndRestoresAnAddressBookADiaryAndALedgerYear)
+{
+    const QString orb = utility().DataRoot + "orb/";
+    const QString addressDb = orb + "Address1/address.mdb";
+    const QString diaryDb = orb + "Nikk1001/nikki08.mdb";
+    const QString yearDb = ledgerRoot() + "kakeibo1/kakei08.mdb";
+    const QByteArray addressBytes = bytesOf(addressDb);
+    const QByteArray diaryBytes = bytesOf(diaryDb);
+    const QByteArray yearBytes = bytesOf(yearDb);
+
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("バックアップ／リカバリ"));
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_11")->isChecked());
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboAddressNm")->currentText(), QStringLiteral("家族"));
+    // The documents folder, shortened to its first characters and its last levels.
+    const QString shown = child<QLabel>(w.get(), "lblDirNm")->text();
+    EXPECT_TRUE(shown.endsWith("/home/Documents")) << shown.toStdString();
+    EXPECT_LE(shown.size(), 54);
+    screenshot(w.get(), "01-backup-address");
+
+    // The address book.
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes.value(0), msg::FncCreateQuestion(m_docs.chopped(1), QStringLiteral("住所録")));
+    EXPECT_EQ(boxes.value(1), msg::kBackupDone);
+    EXPECT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("住所録(家族).lzh")));
+
+    // The diary year, behind its password.
+    boxes.clear();
+    click(w.get(), "optKinou_12");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboNikkiNm")->currentText(), QStringLiteral("太郎"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboNikkiNendo")->currentText(), "2008");
+    typePassword("1234");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(m_passwordAsked, 1);
+    EXPECT_EQ(boxes.value(1), msg::kBackupDone) << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("日記2008(太郎).lzh")));
+
+    // The ledger year.
+    boxes.clear();
+    click(w.get(), "optKinou_14");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNm")->currentText(), QStringLiteral("生活費"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNendo")->currentText(), "2008");
+    screenshot(w.get(), "02-backup-ledger");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes.value(1), msg::kBackupDone) << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家計簿2008(生活費).lzh")));
+
+    // A broken disk: the three databases are damaged.
+    for (const QString& db : {addressDb, diaryDb, yearDb})
+        putBytes(db, QByteArray("SQLite format 3") + QByteArray(3000, '\0'));
+
+    click(w.get(), "lblTabArea_1");
+    click(w.get(), "optKinou_11");
+    auto* list = child<QListWidget>(w.get(), "lstFileNm");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("住所録(家族).lzh"));
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+    EXPECT_TRUE(child<QComboBox>(w.get(), "cboAddressNm")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.get(), "picBackupSubMenu_1")->isVisible());
+    screenshot(w.get(), "03-restore-address");
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kRecoverDone});
+    EXPECT_EQ(bytesOf(addressDb), addressBytes);
+
+    click(w.get(), "optKinou_12");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("日記2008(太郎).lzh"));
+    boxes.clear();
+    typePassword("1234");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(m_passwordAsked, 2);
+    EXPECT_EQ(boxes, QStringList{msg::kRecoverDone});
+    EXPECT_EQ(bytesOf(diaryDb), diaryBytes);
+
+    click(w.get(), "optKinou_14");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("家計簿2008(生活費).lzh"));
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+    boxes.clear();
+    QString shownStart;
+    whenModal(QStringLiteral("frmRecovKakeiName"), [&](QWidget* dialog) {
+        screenshot(dialog, "04-restore-ledger-start");
+        shownStart = dialog->findChild<QComboBox*>("CmbNen")->currentText() + "/" +
+                     dialog->findChild<QComboBox*>("cmbDate_0")->currentText() + "/" +
+                     dialog->findChild<QComboBox*>("cmbDate_1")->currentText() + "-" +
+                     dialog->findChild<QLineEdit*>("txtLimit_0")->text() + "/" +
+                     dialog->findChild<QLineEdit*>("txtLimit_1")->text() + "/" +
+                     dialog->findChild<QLineEdit*>("txtLimit_2")->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
+    });
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(shownStart, "2008/4/1-2009/3/31");
+    EXPECT_EQ(boxes.value(0), msg::FncReplaceLedgerQuestion(QStringLiteral("生活費")));
+    EXPECT_EQ(boxes.value(1), msg::kRecoverDone);
+    EXPECT_EQ(bytesOf(yearDb), yearBytes);
+    screenshot(w.get(), "05-restored");
+}
+
+TEST_F(BackupWindow, ARestoreIsRefusedWhileTheProgramOwningTheDataRuns)
+{
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    click(w.get(), "CmdOk");
+    ASSERT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家計簿2008(生活費).lzh")));
+    const QString yearDb = ledgerRoot() + "kakeibo1/kakei08.mdb";
+    putBytes(yearDb, "damaged");
+
+    // The ledger program holds its bus name on this session's bus.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected());
+    const QString name = platform::automation::busName(utility().AppBusPrefix + "homeledger");
+    ASSERT_TRUE(bus.registerService(name));
+    click(w.get(), "lblTabArea_1");
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes.value(1), msg::kOwnerRunning) << boxes.join("|").toStdString();
+    EXPECT_FALSE(boxes.contains(msg::kRecoverDone));
+    EXPECT_EQ(bytesOf(yearDb), QByteArray("damaged"));
+    screenshot(w.get(), "06-owner-running");
+
+    // Once it has ended, the same restore goes through.
+    ASSERT_TRUE(bus.unregisterService(name));
+    boxes.clear();
+    whenModal(QStringLiteral("frmRecovKakeiName"), [](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
+    });
+    click(w.get(), "CmdOk");
+    EXPECT_TRUE(boxes.contains(msg::kRecoverDone)) << boxes.join("|").toStdString();
+    EXPECT_NE(bytesOf(yearDb), QByteArray("damaged"));
+}
+
+TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedgerProgram)
+{
+    // The older archive of 2003, collected earlier with the select button.
+    const QString src = m_root + "old2003/";
+    putBytes(src + "KAKEI.DAT", "older ledger data");
+    putBytes(src + "2003.tmp",
+             platform::text::toCp932(QStringLiteral("旅行,2003,4,1,2003")) + "\r\n");
+    ASSERT_TRUE(FncLzhPack(src, "old.lzh"));
+    QDir().mkpath(FncOldCollectionFolder());
+    ASSERT_TRUE(QFile::copy(src + "old.lzh",
+                            FncOldCollectionFolder() + QStringLiteral("家計2003(旅行).LZH")));
+
+    // The ledger program answers on its own connection, as another process would.
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ledger-standin");
+    ASSERT_TRUE(bus.isConnected());
+    LedgerStandIn ledger;
+    ledger.conversion = [this](const QString& command) {
+        const QString folder = ledgerRoot() + "kakeibo" + command.section(u',', 3) + "/";
+        makeDb(folder + "kakeiset.mdb", {QStringLiteral("CREATE TABLE 費目 (HmkCd LONG)")});
+        makeDb(folder + "kakei03.mdb", {kStartTable});
+        return true;
+    };
+    platform::automation::ClassServer server(&ledger, utility().AppBusPrefix + "homeledger",
+                                             QStringLiteral("clsKakeibo"));
+    server.setReportUnused(false);
+    ASSERT_EQ(server.start(bus), platform::automation::ClassServer::StartResult::Serving);
+
+    auto w = open();
+    click(w.get(), "lblTabArea_2");
+    click(w.get(), "optKinou_14");
+    EXPECT_TRUE(child<QWidget>(w.get(), "picAreaKakeiOldRec")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.get(), "picDirName")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_1")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(w.get(), "optRec_0")->isEnabled());
+    auto* list = child<QListWidget>(w.get(), "lstOldRecKakei");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("家計2003(旅行).LZH"));
+    screenshot(w.get(), "07-older-ledger");
+    boxes.clear();
+    QString askedName;
+    whenModal(QStringLiteral("frmRecovKakeiName"), [&](QWidget* dialog) {
+        askedName = dialog->findChild<QLineEdit*>("txtKakeiName")->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
+    });
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
+    ASSERT_EQ(ledger.commands.size(), 1);
+    EXPECT_TRUE(ledger.commands[0].endsWith(QStringLiteral(",5,家計2003(旅行).LZH,2")));
+    EXPECT_EQ(askedName, QStringLiteral("旅行"));
+    const QList<LedgerRow> rows = FncReadLedgers();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].KakeiNm, QStringLiteral("旅行"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNm")->count(), 2);
+    server.stop();
+    QDBusConnection::disconnectFromBus("ledger-standin");
+}
+
+TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoSuccess)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "csv-standin");
+    ASSERT_TRUE(bus.isConnected());
+    LedgerStandIn ledger;
+    platform::automation::ClassServer server(&ledger, utility().AppBusPrefix + "homeledger",
+                                             QStringLiteral("clsKakeibo"));
+    server.setReportUnused(false);
+    ASSERT_EQ(server.start(bus), platform::automation::ClassServer::StartResult::Serving);
+
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    auto* name = child<QLineEdit>(w.get(), "txtKakeiCsvNm");
+    EXPECT_FALSE(name->isEnabled());
+    click(w.get(), "optFileType_1");
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(name->text(), QStringLiteral("出納帳.csv"));
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    ASSERT_EQ(ledger.commands.size(), 1);
+    EXPECT_EQ(
+        ledger.commands[0].toStdString(),
+        (QStringLiteral("csv:1,2008,") + m_docs + QStringLiteral(",出納帳.csv")).toStdString());
+    EXPECT_EQ(boxes.value(1), msg::kCsvMade) << boxes.join("|").toStdString();
+
+    ledger.csvSucceeds = false;
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(ledger.commands.size(), 2);
+    EXPECT_FALSE(boxes.contains(msg::kCsvMade)) << boxes.join("|").toStdString();
+    server.stop();
+    QDBusConnection::disconnectFromBus("csv-standin");
+}
+
+struct StartDialogCase
+{
+    const char* label;
+    int32_t sdate;
+    int month;  // chosen by the user afterwards, 0: none
+    int day;    // the same
+    const char* start;
+    const char* end;
+};
+
+class StartDialog : public ::testing::TestWithParam<StartDialogCase>
+{
+};
+
+TEST_P(StartDialog, ShowsTheStartAndTheLastDayOfTheFiscalYear)
+{
+    const StartDialogCase& c = GetParam();
+    frmRecovKakeiName dialog;
+    dialog.setPNendo(2008);
+    dialog.setPKname(QStringLiteral("生活費"));
+    dialog.setPKNameEdit(0);
+    dialog.setPKDateEdit(1);
+    dialog.setPSdate(c.sdate);
+    dialog.show();
+    auto* year = dialog.findChild<QComboBox*>("CmbNen");
+    auto* month = dialog.findChild<QComboBox*>("cmbDate_0");
+    auto* day = dialog.findChild<QComboBox*>("cmbDate_1");
+    ASSERT_TRUE(year && month && day);
+    EXPECT_EQ(year->count(), 2);
+    EXPECT_EQ(year->itemText(0), "2007");
+    if (c.day) day->setCurrentIndex(c.day - 1);
+    if (c.month) month->setCurrentIndex(c.month - 1);
+    const QString start =
+        year->currentText() + "/" + month->currentText() + "/" + day->currentText();
+    const QString end = dialog.findChild<QLineEdit*>("txtLimit_0")->text() + "/" +
+                        dialog.findChild<QLineEdit*>("txtLimit_1")->text() + "/" +
+                        dialog.findChild<QLineEdit*>("txtLimit_2")->text();
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+    dialog.done(QDialog::Accepted);
+    EXPECT_EQ(dialog.pSdate(), QDate::fromString(c.start, "yyyy/M/d").toString("yyyyMMdd").toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartDialog,
+    ::testing::Values(StartDialogCase{"april", 20080401, 0, 0, "2008/4/1", "2009/3/31"},
+                      StartDialogCase{"january", 20080101, 0, 0, "2008/1/1", "2008/12/31"},
+                      StartDialogCase{"none", 0, 0, 0, "2008/1/1", "2008/12/31"},
+                      StartDialogCase{"day_31_then_february", 20080101, 2, 31, "2008/2/29",
+                                      "2009/2/28"},
+                      StartDialogCase{"previous_year", 20070401, 0, 0, "2007/4/1", "2008/3/31"}),
+    [](const auto& info) { return std::string(info.param.label); });
