@@ -29,6 +29,9 @@ public:
     void DrawDate(const QDate& date) override;
     QDate ProDispDate() const { return m_day; }
     int page() const { return m_page; }
+    // The panel's calendar keeps the dialog open while other windows are active; the daily
+    // log's own closes it when it loses the focus.
+    void setStaysOpen(bool on) { m_staysOpen = on; }
 
 Q_SIGNALS:
     void MemoRedraw(int year, int month, int day, int page, const QString& memo);
@@ -75,6 +78,7 @@ private:
     bool m_closed = false;
     bool m_wasActive = false;
     bool m_placed = false;
+    bool m_staysOpen = false;
 };
 
 }  // namespace dailylog
