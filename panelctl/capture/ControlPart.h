@@ -22,6 +22,10 @@ public:
         control->installEventFilter(this);
         QObject::connect(control, &PanelControl::DblClick, this,
                          [this] { Q_EMIT partEvent(QStringLiteral("DblClick"), {}); });
+        QObject::connect(control, &PanelControl::DblClickWith, this,
+                         [this](const QVariantList& params) {
+                             Q_EMIT partEvent(QStringLiteral("DblClick"), params);
+                         });
     }
     PanelControl* control() const { return m_control; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QVariantList>
 #include <QWidget>
 #include <cstdint>
 
@@ -26,6 +27,8 @@ public:
 
 Q_SIGNALS:
     void DblClick();
+    // The same event with its parameters, for a control whose event carries some.
+    void DblClickWith(const QVariantList& params);
 };
 
 }  // namespace panelctl
