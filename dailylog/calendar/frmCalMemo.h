@@ -15,7 +15,8 @@ class QPushButton;
 // "みんなの予定": the four memo pages of one day (page 1 the day, pages 2-4 its stickers),
 // its almanac day and anniversary, and on request the same page one year earlier. The page on
 // screen is saved before every page change, every move to another day and on closing; a save
-// that fails is reported and the page shows what is stored.
+// that fails is reported and the page shows what is stored. The window closes when it loses the
+// focus, unless its opener set the property "staysOpen" (the panel's calendar does).
 namespace dailylog {
 
 class frmCalMemo : public QDialog, public DrawDateTarget
@@ -29,9 +30,6 @@ public:
     void DrawDate(const QDate& date) override;
     QDate ProDispDate() const { return m_day; }
     int page() const { return m_page; }
-    // The panel's calendar keeps the dialog open while other windows are active; the daily
-    // log's own closes it when it loses the focus.
-    void setStaysOpen(bool on) { m_staysOpen = on; }
 
 Q_SIGNALS:
     void MemoRedraw(int year, int month, int day, int page, const QString& memo);
@@ -78,7 +76,6 @@ private:
     bool m_closed = false;
     bool m_wasActive = false;
     bool m_placed = false;
-    bool m_staysOpen = false;
 };
 
 }  // namespace dailylog

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDrag>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -17,7 +18,8 @@
 #include <cmath>
 
 #include "common/ui/basModalShow.h"
-#include "dailylog/calendar/frmCalMemo.h"
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/data/NikkaState.h"
 #include "panelctl/calendar/CalendMessages.h"
 #include "panelctl/capture/capture_window.h"
@@ -320,7 +322,7 @@ int16_t frmCalend::daySeal(int day, int kind) const
     return mDaySeal[size_t(day)][size_t(kind)];
 }
 
-dailylog::frmCalMemo* frmCalend::memoDialog() const { return EvtfrmCalMemo; }
+QWidget* frmCalend::memoDialog() const { return EvtfrmCalMemo; }
 
 int frmCalend::visibleWidth() const { return mSizeType == 1 ? 518 : 366; }
 
@@ -738,29 +740,40 @@ void frmCalend::SubCalMemoShow(int cell)
     if (day < 1 || day > m_month.data.monthDays) return;
     // One dialog: opening it for another day first saves and closes the one open.
     if (EvtfrmCalMemo) EvtfrmCalMemo->close();
-    auto* dialog = dailylog::frmCalMemo::instance(nullptr);
+    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCalMemo"), nullptr);
+    auto* target = dynamic_cast<dailylog::DrawDateTarget*>(dialog);
+    if (!target) {
+        delete dialog;
+        return;
+    }
     EvtfrmCalMemo = dialog;
-    connect(dialog, &dailylog::frmCalMemo::MemoRedraw, this,
-            [this](int y, int m, int d, int page, const QString&) { memoRedraw(y, m, d, page); });
-    connect(dialog, &dailylog::frmCalMemo::ULoadForm, this, [this] { EvtfrmCalMemo = nullptr; });
-    dialog->DrawDate(QDate(m_month.data.year, m_month.data.month, day));
-    dialog->setStaysOpen(true);
-    dialog->setModal(false);
+    // The dialog stays open beside the panel and saves each page as it is left; when it is
+    // gone the memo lines show what it stored.
+    dialog->setProperty("staysOpen", true);
+    connect(dialog, &QObject::destroyed, this, [this] {
+        EvtfrmCalMemo = nullptr;
+        SubRedrawMemoLines();
+    });
+    target->DrawDate(QDate(m_month.data.year, m_month.data.month, day));
+    if (auto* box = qobject_cast<QDialog*>(dialog)) box->setModal(false);
     dialog->show();
     dialog->raise();
 }
 
-void frmCalend::memoRedraw(int year, int month, int day, int page)
+void frmCalend::SubRedrawMemoLines()
 {
-    if (year != m_month.data.year || month != m_month.data.month) return;
-    if (day < 1 || day > m_month.data.monthDays) return;
-    // The line shows what the calendar holds now, whatever the dialog tried to write.
-    QString stored = CalendBook::FncStoredMemo(year, month, day, page);
-    m_month.data.days[size_t(day)].memo[size_t(page)] = stored;
-    if (page == 1)
-        SubDrawMemo(stored, day);
-    else if (page == 2 && CalDispItem == 1)
-        SubDrawMemo2(stored, day);
+    if (mSizeType != 1 || !CalendBook::isOpen()) return;
+    const auto fresh = CalendBook::FncReadMonth(m_month.data.year, m_month.data.month);
+    for (int d = 1; d <= m_month.data.monthDays; ++d) {
+        auto& memo = m_month.data.days[size_t(d)].memo;
+        memo = fresh.data.days[size_t(d)].memo;
+        QString first = memo[1];
+        SubDrawMemo(first, d);
+        if (CalDispItem == 1) {
+            QString second = memo[2];
+            SubDrawMemo2(second, d);
+        }
+    }
 }
 
 // ---- Drag and drop ----------------------------------------------------------------------------

@@ -18,9 +18,6 @@ class QScrollBar;
 namespace platform::flexgrid {
 class FlexGrid;
 }
-namespace dailylog {
-class frmCalMemo;
-}
 
 // The panel's family calendar: today's month from the daily log's calendar files in two
 // sizes. The 800 layout is a plain 7 x 6 month with a pop-up of a day's stickers; the 1024
@@ -54,7 +51,8 @@ public:
     int mCalStartIndex() const { return m_month.data.startIndex; }
     int16_t daySeal(int day, int kind) const;
     const CalendBook::Month& month() const { return m_month; }
-    dailylog::frmCalMemo* memoDialog() const;
+    // The open day memo dialog, null while none is open.
+    QWidget* memoDialog() const;
 
     // What a drag carries: the item (kind 1 weather, 2 sticker; its code) and, for an item
     // taken from a day, the source cell (1-42), place, line and grid cell; -1 where none.
@@ -103,7 +101,7 @@ private:
     void startGridDrag(int row, int col);
     void startPaletteDrag(QLabel* image, int kind, int index);
     void writeFailed();
-    void memoRedraw(int year, int month, int day, int page);
+    void SubRedrawMemoLines();
     int visibleWidth() const;
 
     platform::flexgrid::FlexGrid* grdCal1 = nullptr;
@@ -125,7 +123,7 @@ private:
     std::array<QLabel*, 5> picDay{};
     QLabel* lblDay = nullptr;
     QLabel* lblMemo = nullptr;
-    QPointer<dailylog::frmCalMemo> EvtfrmCalMemo;
+    QPointer<QWidget> EvtfrmCalMemo;
 
     CalendBook::Month m_month;
     std::array<std::array<int16_t, 5>, 32> mDaySeal{};

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -18,6 +20,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -314,6 +317,44 @@ QJsonObject answer(const QJsonObject& request)
         const QKeyCombination combo = seq[0];
         later(w, [combo](QWidget* target) {
             sendKey(target, int(combo.key()), combo.keyboardModifiers(), QString());
+        });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("drag")) {
+        // A press on the named control and a release over the target ("to", at x/y or at the
+        // grid cell row/col), as the user drags: the drop reaches the target while the drag
+        // that the press started runs, and the drag then ends.
+        QWidget* to = findNamed(request.value("to").toString());
+        if (!to) return failure(QStringLiteral("not shown: ") + request.value("to").toString());
+        QPoint at = to->rect().center();
+        if (auto* view = qobject_cast<QAbstractItemView*>(to); view && request.contains("row")) {
+            const QModelIndex index =
+                view->model()->index(request.value("row").toInt(), request.value("col").toInt());
+            if (!index.isValid()) return failure(QStringLiteral("no such cell"));
+            at = view->visualRect(index).center();
+            to = view->viewport();
+        } else if (request.contains("x")) {
+            at = QPoint(request.value("x").toInt(), request.value("y").toInt());
+        }
+        QPointer<QWidget> target = to;
+        later(w, [target, at](QWidget* source) {
+            QPointer<QWidget> window = source->window();
+            QTimer::singleShot(100, qApp, [target, at, window] {
+                const QList<QDrag*> drags =
+                    window ? window->findChildren<QDrag*>() : QList<QDrag*>();
+                if (!drags.isEmpty() && target && drags.last()->mimeData()) {
+                    QMimeData* mime = drags.last()->mimeData();
+                    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(target, &enter);
+                    if (target) {
+                        QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton,
+                                        Qt::NoModifier);
+                        QApplication::sendEvent(target, &drop);
+                    }
+                }
+                QDrag::cancel();
+            });
+            sendMouse(source, source->rect().center());
         });
         return QJsonObject{{"ok", true}};
     }

@@ -1,3 +1,4 @@
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -7,9 +8,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <memory>
 
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/calendar/frmCalMemo.h"
@@ -20,6 +23,7 @@
 #include "panelctl/calendar/frmCalend.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
 
 namespace panelctl::calendar {
 namespace {
@@ -38,6 +42,9 @@ protected:
             ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
         ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
         basCalMini::SubSetFolders(m_root + "app/", m_root);
+        common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) {
+            return static_cast<QWidget*>(dailylog::frmCalMemo::instance(parent));
+        });
         setToday(QDate(2024, 5, 10));
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
@@ -231,6 +238,42 @@ TEST_F(CalendTest, StickersFillLeftMiddleRightThenAskBeforeReplacing)
     EXPECT_EQ(shownMessages.size(), 2);
 }
 
+TEST_F(CalendTest, APaletteStickerDraggedWithTheMouseLandsOnTheDay)
+{
+    open1024();
+    // The big button opens the palette beside the month.
+    auto* big = w->findChild<QLabel*>(QStringLiteral("imgBigBtn0"));
+    QTest::mousePress(big, Qt::LeftButton, {}, big->rect().center());
+    QTest::mouseRelease(big, Qt::LeftButton, {}, big->rect().center());
+    EXPECT_GT(w->width(), 518);
+    auto* sticker = w->findChild<QLabel*>(QStringLiteral("imgSeal1"));
+    ASSERT_NE(sticker, nullptr);
+    // While the drag the press starts runs, the pointer is let go over day 20.
+    bool dropped = false;
+    QTimer::singleShot(100, [&] {
+        const auto drags = w->findChildren<QDrag*>();
+        if (!drags.isEmpty()) {
+            const QPoint at = pointOf(20, 1, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, drags.last()->mimeData(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(grid1()->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, drags.last()->mimeData(), Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(grid1()->viewport(), &drop);
+            dropped = true;
+        }
+        QDrag::cancel();
+    });
+    QTest::mousePress(sticker, Qt::LeftButton, {}, sticker->rect().center());
+    QTest::mouseRelease(sticker, Qt::LeftButton, {}, sticker->rect().center());
+    QTRY_VERIFY(dropped);
+    EXPECT_EQ(stored(20, 2, "SealNo").toInt(), 1);
+    EXPECT_TRUE(hasPicture(20, 1, 0));
+    // The palette's "×" narrows the control again.
+    w->findChild<QPushButton*>(QStringLiteral("cmdSealClose"))->click();
+    EXPECT_EQ(w->width(), 518);
+}
+
 TEST_F(CalendTest, AWeatherIconGoesToTheWeatherCellAndAsksToReplace)
 {
     open1024();
@@ -305,7 +348,8 @@ TEST_F(CalendTest, AClickOpensTheDayMemoAndATypedMemoIsStoredAndShown)
     open1024();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 2));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    auto* dialog = w->memoDialog();
+    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
     auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
     memo->setFocus();
@@ -326,7 +370,8 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     open1024();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(29, 0, 0));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    auto* dialog = w->memoDialog();
+    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    ASSERT_NE(dialog, nullptr);
     dialog->findChild<QAbstractButton*>(QStringLiteral("Chk"))->click();
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_1"))->click();
     EXPECT_EQ(dialog->ProDispDate(), QDate(2025, 3, 1));
@@ -337,7 +382,8 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     w->DrawData();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 0));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    dialog = w->memoDialog();
+    dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    ASSERT_NE(dialog, nullptr);
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_0"))->click();
     EXPECT_TRUE(shownMessages.contains(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")));
     EXPECT_EQ(dialog->ProDispDate(), QDate(9999, 12, 15));
@@ -367,6 +413,18 @@ TEST_F(CalendTest, NoCalendarFileShowsTheDaysAndMakesNone)
     open1024();
     EXPECT_FALSE(QFile::exists(dataFolder() + "Calender.mdb"));
     EXPECT_EQ(grid1()->TextMatrix(cellOf(1, 0, 0).y(), cellOf(1, 0, 0).x()), QStringLiteral("1"));
+}
+
+TEST_F(CalendTest, WhileShownTheCalendarHoldsTheLockCompactionHonours)
+{
+    open1024();
+    {
+        platform::jet::ExclusiveUse compaction(dataFolder() + "Calender.mdb");
+        EXPECT_FALSE(compaction.acquired()) << "the daily log could replace the file in use";
+    }
+    w.reset();
+    platform::jet::ExclusiveUse compaction(dataFolder() + "Calender.mdb");
+    EXPECT_TRUE(compaction.acquired());
 }
 
 TEST_F(CalendTest, ThePopUpShowsADaysStickerAfterASecond)

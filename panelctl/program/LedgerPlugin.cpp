@@ -1,5 +1,5 @@
 // The ledger control as the panel loads it from its plug-in folder.
-#include "panelctl/capture/ControlPart.h"
+#include "panelctl/program/ControlPart.h"
 #include "panelctl/ledger/SindanStart.h"
 #include "panelctl/ledger/frmKakei.h"
 

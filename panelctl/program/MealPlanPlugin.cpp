@@ -1,6 +1,6 @@
 // Today's menu as the panel loads it from its plug-in folder.
 #include "common/text/basRegist.h"
-#include "panelctl/capture/ControlPart.h"
+#include "panelctl/program/ControlPart.h"
 #include "panelctl/mealplan/frmKondate.h"
 
 class MealPlanControlLibrary : public QObject, public infopanel::PanelPartFactory

@@ -1,5 +1,5 @@
 // The health graph control as the panel loads it from its plug-in folder.
-#include "panelctl/capture/ControlPart.h"
+#include "panelctl/program/ControlPart.h"
 #include "panelctl/healthgraph/KenkoGStart.h"
 #include "panelctl/healthgraph/frmKenkoG.h"
 

@@ -1,7 +1,7 @@
 // The biorhythm as the panel loads it from its plug-in folder.
 #include "common/text/basRegist.h"
 #include "panelctl/biorhythm/frmBio.h"
-#include "panelctl/capture/ControlPart.h"
+#include "panelctl/program/ControlPart.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 
