@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDrag>
 #include <QDialog>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -17,8 +17,8 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "common/ui/basModalShow.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/data/NikkaState.h"
 #include "panelctl/calendar/CalendMessages.h"

@@ -1,7 +1,7 @@
 // The health graph control as the panel loads it from its plug-in folder.
-#include "panelctl/program/ControlPart.h"
 #include "panelctl/healthgraph/KenkoGStart.h"
 #include "panelctl/healthgraph/frmKenkoG.h"
+#include "panelctl/program/ControlPart.h"
 
 class HealthGraphControlLibrary : public QObject, public infopanel::PanelPartFactory
 {

@@ -1,7 +1,7 @@
 // The ledger control as the panel loads it from its plug-in folder.
-#include "panelctl/program/ControlPart.h"
 #include "panelctl/ledger/SindanStart.h"
 #include "panelctl/ledger/frmKakei.h"
+#include "panelctl/program/ControlPart.h"
 
 class LedgerControlLibrary : public QObject, public infopanel::PanelPartFactory
 {

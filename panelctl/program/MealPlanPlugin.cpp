@@ -1,7 +1,7 @@
 // Today's menu as the panel loads it from its plug-in folder.
 #include "common/text/basRegist.h"
-#include "panelctl/program/ControlPart.h"
 #include "panelctl/mealplan/frmKondate.h"
+#include "panelctl/program/ControlPart.h"
 
 class MealPlanControlLibrary : public QObject, public infopanel::PanelPartFactory
 {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QSignalSpy>
-#include <QTest>
-#include <memory>
-
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
 
 #include "common/ui/basModalShow.h"
 #include "infopanel/BuiltinParts.h"
@@ -18,8 +17,8 @@
 #include "infopanel/modConfig.h"
 #include "infopanel/modMain.h"
 #include "infopanel/tests/PanelTestSupport.h"
-#include "platform/printer/Printer.h"
 #include "platform/ini/Profile.h"
+#include "platform/printer/Printer.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -120,10 +119,9 @@ protected:
     void start(const QSize& screen)
     {
         infopanel::paneltest::setUpSuite(screen);
-        platform::ini::writeString(infopanel::modConfig::paths().dataRoot +
-                                       QStringLiteral("bootlog.ini"),
-                                   QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
-                                   QStringLiteral("Success"));
+        platform::ini::writeString(
+            infopanel::modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"),
+            QStringLiteral("Environment"), QStringLiteral("FirstSetup"), QStringLiteral("Success"));
         PartRegistry::unregisterAll();
         infopanel::registerStandInParts();
         common::basModalShow::SetMsgBoxAnswerer(

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
 
 #include "platform/starttrace/StartTrace.h"
 
@@ -339,22 +340,35 @@ QJsonObject answer(const QJsonObject& request)
         QPointer<QWidget> target = to;
         later(w, [target, at](QWidget* source) {
             QPointer<QWidget> window = source->window();
-            QTimer::singleShot(100, qApp, [target, at, window] {
+            auto done = std::make_shared<bool>(false);
+            // Lets go over the target with what the source's drag carries.
+            auto release = [target, at, window, done] {
+                if (*done) return;
                 const QList<QDrag*> drags =
                     window ? window->findChildren<QDrag*>() : QList<QDrag*>();
-                if (!drags.isEmpty() && target && drags.last()->mimeData()) {
-                    QMimeData* mime = drags.last()->mimeData();
-                    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(target, &enter);
-                    if (target) {
-                        QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton,
-                                        Qt::NoModifier);
-                        QApplication::sendEvent(target, &drop);
-                    }
-                }
+                if (drags.isEmpty() || !drags.last()->mimeData()) return;
+                *done = true;
+                QMimeData* mime = drags.last()->mimeData();
+                QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                if (target) QApplication::sendEvent(target, &enter);
+                QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                if (target) QApplication::sendEvent(target, &drop);
                 QDrag::cancel();
-            });
-            sendMouse(source, source->rect().center());
+            };
+            // A drag that runs its own loop is let go from inside it; one that ends at once is
+            // let go right after the press.
+            QTimer::singleShot(100, qApp, release);
+            QPointer<QWidget> guard = source;
+            const QPoint local = source->rect().center();
+            const QPointF global = source->mapToGlobal(QPointF(local));
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(source, &press);
+            release();
+            if (!guard) return;
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(guard, &up);
         });
         return QJsonObject{{"ok", true}};
     }
