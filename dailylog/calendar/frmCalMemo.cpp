@@ -410,7 +410,7 @@ void frmCalMemo::changeEvent(QEvent* event)
     // The window lives only while it is the active one.
     if (isActiveWindow())
         m_wasActive = true;
-    else if (m_wasActive && isVisible() && !m_closed &&
+    else if (!property("staysOpen").toBool() && m_wasActive && isVisible() && !m_closed &&
              QApplication::activeModalWidget() == nullptr)
         close();
 }

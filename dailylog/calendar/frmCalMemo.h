@@ -15,7 +15,8 @@ class QPushButton;
 // "みんなの予定": the four memo pages of one day (page 1 the day, pages 2-4 its stickers),
 // its almanac day and anniversary, and on request the same page one year earlier. The page on
 // screen is saved before every page change, every move to another day and on closing; a save
-// that fails is reported and the page shows what is stored.
+// that fails is reported and the page shows what is stored. The window closes when it loses the
+// focus, unless its opener set the property "staysOpen" (the panel's calendar does).
 namespace dailylog {
 
 class frmCalMemo : public QDialog, public DrawDateTarget

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHash>
@@ -29,6 +30,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "platform/starttrace/StartTrace.h"
 
@@ -402,6 +404,57 @@ QJsonObject answer(const QJsonObject& request)
         const QKeyCombination combo = seq[0];
         later(w, [combo](QWidget* target) {
             sendKey(target, int(combo.key()), combo.keyboardModifiers(), QString());
+        });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("drag")) {
+        // A press on the named control and a release over the target ("to", at x/y or at the
+        // grid cell row/col), as the user drags: the drop reaches the target while the drag
+        // that the press started runs, and the drag then ends.
+        QWidget* to = findNamed(request.value("to").toString());
+        if (!to) return failure(QStringLiteral("not shown: ") + request.value("to").toString());
+        QPoint at = to->rect().center();
+        if (auto* view = qobject_cast<QAbstractItemView*>(to); view && request.contains("row")) {
+            const QModelIndex index =
+                view->model()->index(request.value("row").toInt(), request.value("col").toInt());
+            if (!index.isValid()) return failure(QStringLiteral("no such cell"));
+            at = view->visualRect(index).center();
+            to = view->viewport();
+        } else if (request.contains("x")) {
+            at = QPoint(request.value("x").toInt(), request.value("y").toInt());
+        }
+        QPointer<QWidget> target = to;
+        later(w, [target, at](QWidget* source) {
+            QPointer<QWidget> window = source->window();
+            auto done = std::make_shared<bool>(false);
+            // Lets go over the target with what the source's drag carries.
+            auto release = [target, at, window, done] {
+                if (*done) return;
+                const QList<QDrag*> drags =
+                    window ? window->findChildren<QDrag*>() : QList<QDrag*>();
+                if (drags.isEmpty() || !drags.last()->mimeData()) return;
+                *done = true;
+                QMimeData* mime = drags.last()->mimeData();
+                QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                if (target) QApplication::sendEvent(target, &enter);
+                QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                if (target) QApplication::sendEvent(target, &drop);
+                QDrag::cancel();
+            };
+            // A drag that runs its own loop is let go from inside it; one that ends at once is
+            // let go right after the press.
+            QTimer::singleShot(100, qApp, release);
+            QPointer<QWidget> guard = source;
+            const QPoint local = source->rect().center();
+            const QPointF global = source->mapToGlobal(QPointF(local));
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(source, &press);
+            release();
+            if (!guard) return;
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(guard, &up);
         });
         return QJsonObject{{"ok", true}};
     }

@@ -1694,4 +1694,107 @@ TEST_F(InstalledSuite, DailyLogAddsTheFirstFamilyMemberFromTheDiaryAndKeepsADiar
     }
 }
 
+// The panel's family calendar on a fresh data root, as a new user finds it: once the daily log
+// has made its calendar, a sticker dragged from the palette onto today and a memo typed for
+// today show on the panel and in the daily log's calendar. Pictures of both layouts.
+TEST_F(InstalledSuite, PanelCalendarTakesAStickerAndAMemoThatTheDailyLogShows)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    // A screen large enough for the 1024 layout.
+    const QString screens = m_root + "screen-1280.json";
+    QFile config(screens);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1280,"height":1024,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    config.close();
+    m_env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe log(m_root + "probe/dailylog.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmCalend"); }, 30))
+        << "the calendar control was not loaded: " << panel.describe().toStdString();
+    EXPECT_TRUE(panel.shown("grdCal1")) << "not the 1024 layout";
+
+    // The daily log makes its calendar at its first start.
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikka"); }, 60))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    qint64 pid = log.pid();
+    ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("grdCal1"); }, 30));
+    EXPECT_TRUE(QFileInfo::exists(m_data + "/orb/Calender.mdb"));
+
+    const QDate today = QDate::currentDate();
+    const int cell = QDate(today.year(), today.month(), 1).dayOfWeek() % 7 + today.day() - 1;
+    const int row = cell / 7 * 3;
+    const int col = cell % 7 * 5;
+    // The big button opens the palette; its first sticker goes onto today.
+    ASSERT_TRUE(panel.click("imgBigBtn0"));
+    ASSERT_TRUE(waitFor([&] { return panel.find("frmCalend").value("w").toInt() > 518; }, 10))
+        << panel.find("frmCalend").value("w").toInt();
+    picture(panel, "frmPanel", "calendar-1-palette-open");
+    ASSERT_TRUE(panel.ok({{"op", "drag"},
+                          {"name", "imgSeal1"},
+                          {"to", "grdCal1"},
+                          {"row", row + 1},
+                          {"col", col + 2}}));
+    ASSERT_TRUE(panel.click("cmdSealClose"));
+    // A click on today opens the day memo after a moment; the memo is typed and kept.
+    ASSERT_TRUE(panel.clickCell("grdCal1", row, col + 2));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmCalMemo"); }, 10))
+        << panel.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const QString memo = QStringLiteral("歯医者の予約");
+    ASSERT_TRUE(panel.type("txtMemo", memo));
+    ASSERT_TRUE(
+        waitFor([&] { return panel.find("txtMemo").value("text").toString() == memo; }, 10));
+    picture(panel, "frmCalMemo", "calendar-2-day-memo");
+    ASSERT_TRUE(panel.click("cmdClose"));
+    ASSERT_TRUE(waitFor([&] { return !panel.shown("frmCalMemo"); }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] { return panel.cell("grdCal1", row, col + 1) == QStringLiteral("歯医者の"); }, 10))
+        << panel.cell("grdCal1", row, col + 1).toStdString();
+    picture(panel, "frmPanel", "calendar-3-panel-1024-with-sticker-and-memo");
+
+    // The daily log shows both.
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikka"); }, 60));
+    ASSERT_TRUE(waitFor([&] { return log.shown("grdCal"); }, 30)) << log.describe().toStdString();
+    picture(log, "frmNikka", "calendar-4-daily-log-shows-both");
+    bool memoShown = false;
+    for (int r = 0; r < log.rows("grdCal") && !memoShown; ++r)
+        for (int c = 0; c < log.columns("grdCal") && !memoShown; ++c)
+            memoShown = log.cell("grdCal", r, c).contains(QStringLiteral("歯医者"));
+    EXPECT_TRUE(memoShown) << "the daily log's calendar does not show the memo";
+    pid = log.pid();
+    ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+    common::clsDBIO db;
+    ASSERT_TRUE(db.DbOpen(m_data + "/orb/", QStringLiteral("Calender.mdb")));
+    const QString key = QString::number(today.year() * 10000 + today.month() * 100 + today.day());
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT SealNo"), QStringLiteral("FROM カレンダー"),
+                                "WHERE CalCd=2 AND CalDate=" + key);
+    ASSERT_GT(h, 0) << "no sticker stored for today";
+    EXPECT_GT(db.GetData(h, QStringLiteral("SealNo"), 0).toInt(), 0);
+    db.RcClose(h);
+    db.DbClose();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+
+    // The same calendar in the 800 layout of a small screen.
+    m_env.insert("QT_QPA_PLATFORM", "offscreen");
+    auto small = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("grdCal2"); }, 90))
+        << panel.describe().toStdString();
+    picture(panel, "frmPanel", "calendar-5-panel-800");
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(small->ended(60));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "homeledger/app/basKikan.h"
+#include "homeledger/data/basKikan.h"
 
 #include <QDate>
 #include <algorithm>

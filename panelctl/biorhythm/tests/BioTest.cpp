@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include "panelctl/biorhythm/TodayBio.h"
+#include "panelctl/biorhythm/frmBio.h"
+#include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/vb/Vb.h"
+
+namespace panelctl::biorhythm {
+namespace {
+
+TEST(RhythmTest, ADayOfBirthStartsAtZeroAndPeaksAQuarterOn)
+{
+    const int32_t birth = platform::vb::serialFromDate(QDate(2000, 1, 1));
+    EXPECT_EQ(FncRhythms(birth, QDate(2000, 1, 1)), (std::array<int, 3>{0, 0, 0}));
+    // Physical 23 days: a quarter period (5.75 days) later it is near its top.
+    const auto r = FncRhythms(birth, QDate(2000, 1, 7));
+    EXPECT_EQ(r[0], int(std::lround(std::sin(2 * M_PI * 6 / 23) * 100)));
+    EXPECT_EQ(r[1], int(std::lround(std::sin(2 * M_PI * 6 / 28) * 100)));
+    EXPECT_EQ(r[2], int(std::lround(std::sin(2 * M_PI * 6 / 33) * 100)));
+}
+
+TEST(TodayBioTest, TheViewsFirstShownMemberElseTheFamilysFirst)
+{
+    const QString root = platform::testing::makeTempFolder("bio");
+    const QString ini = root + "orb/Orbwide6.ini";
+    QDir().mkpath(root + "com");
+    platform::jet::Error err;
+    auto db = platform::jet::Database::create(root + "com/Family.mdb", &err);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(
+        db->execute("CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), "
+                    "BirthDate LONG, DispNo LONG)",
+                    &err));
+    ASSERT_TRUE(db->execute("INSERT INTO 家族メンバー VALUES(1,'太郎',19800105,1)", &err));
+    db.reset();
+    const QDate today(2024, 12, 18);
+    TodayRhythm t = FncTodayRhythm(ini, root + "com/", today);
+    EXPECT_EQ(t.name, QStringLiteral("太郎"));
+    EXPECT_EQ(t.birth, platform::vb::serialFromDate(QDate(1980, 1, 5)));
+    const int32_t hanako = platform::vb::serialFromDate(QDate(1982, 2, 28));
+    ASSERT_TRUE(platform::ini::writeString(ini, "Bio", "①", "0;次郎;1000"));
+    ASSERT_TRUE(
+        platform::ini::writeString(ini, "Bio", "②", QStringLiteral("1;花子;%1").arg(hanako)));
+    t = FncTodayRhythm(ini, root + "com/", today);
+    EXPECT_EQ(t.name, QStringLiteral("花子"));
+    EXPECT_EQ(t.percent, FncRhythms(hanako, today));
+}
+
+TEST(BioWindowTest, ShowsAHintWithoutBirthDatesAndRaisesDblClick)
+{
+    const QString root = platform::testing::makeTempFolder("bio-window");
+    frmBio::setClock([] { return QDate(2024, 12, 18); });
+    frmBio w(root + "orb/Orbwide6.ini", root + "com/");
+    EXPECT_EQ(w.PLUGIN_enum_functions_v2(), 3);
+    w.PLUGIN_set_1024_mode();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.rhythm().birth, 0);
+    QSignalSpy spy(&w, &PanelControl::DblClick);
+    QTest::mouseDClick(&w, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+    frmBio::setClock(nullptr);
+}
+
+}  // namespace
+}  // namespace panelctl::biorhythm

@@ -1,0 +1,137 @@
+#include "panelctl/calendar/CalendBook.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include "common/cards/basMDBIoOrb.h"
+#include "dailylog/calendar/basCalMemo.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basMDBCalender.h"
+#include "panelctl/calendar/basCalMini.h"
+#include "platform/ini/Profile.h"
+#include "platform/paths/Paths.h"
+
+namespace panelctl::calendar {
+
+namespace {
+
+bool openExisting(std::unique_ptr<common::clsDBIO>& conn, const QString& folder,
+                  const QString& file, bool writable)
+{
+    if (conn) return true;
+    if (!platform::paths::fileExists(folder + file)) return false;
+    conn = std::make_unique<common::clsDBIO>();
+    const bool ok = writable ? conn->DbOpenWt(folder, file) : conn->DbOpen(folder, file);
+    if (!ok) conn.reset();
+    return ok;
+}
+
+std::function<QDate()>& clock()
+{
+    static std::function<QDate()> c;
+    return c;
+}
+
+}  // namespace
+
+QDate CalendBook::today() { return clock() ? clock()() : QDate::currentDate(); }
+
+void CalendBook::setClock(std::function<QDate()> c) { clock() = std::move(c); }
+
+bool CalendBook::FncOpen()
+{
+    auto& s = dailylog::nikka();
+    const QString folder = s.RealDataFolder();
+    openExisting(s.DbKinen, folder, QStringLiteral("Kinen.mdb"), false);
+    return openExisting(s.DbCalender, folder, QStringLiteral("Calender.mdb"), true);
+}
+
+void CalendBook::SubClose()
+{
+    auto& s = dailylog::nikka();
+    for (auto* conn : {&s.DbCalender, &s.DbKinen}) {
+        if (*conn) (*conn)->DbClose();
+        conn->reset();
+    }
+}
+
+bool CalendBook::isOpen() { return dailylog::nikka().DbCalender != nullptr; }
+
+int16_t CalendBook::FncDispItem()
+{
+    return int16_t(platform::ini::getInt(basCalMini::FncIniPath(1), QStringLiteral("カレンダー"),
+                                         QStringLiteral("表示項目"), 0));
+}
+
+void CalendBook::SubLoadLists()
+{
+    auto& s = dailylog::nikka();
+    s.SealCdList.clear();
+    s.SealPathList.clear();
+    s.TenkiCdList.clear();
+    s.TenkiPathList.clear();
+    s.SealListCount = {0, 0};
+    if (s.DbCalender) dailylog::basMDBCalender::SubLoadPalettes();
+}
+
+QPixmap CalendBook::FncSealPicture(int kind, int16_t code)
+{
+    const auto& s = dailylog::nikka();
+    const QString path =
+        kind == 1 ? dailylog::basMDBCalender::FncGetSealNm(s.TenkiCdList, s.TenkiPathList, code)
+                  : dailylog::basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code);
+    if (path.trimmed().isEmpty()) return {};
+    return QPixmap(path);  // null when the file does not open as a picture
+}
+
+CalendBook::Month CalendBook::FncReadMonth(int year, int month)
+{
+    Month m;
+    m.data = dailylog::basCalMonth::FncReadMonth(year, month);
+    for (int d = 1; d <= m.data.monthDays; ++d) {
+        const auto& day = m.data.days[size_t(d)];
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (day.seal[size_t(slot)] == 0) continue;
+            m.pictures[size_t(d)][size_t(slot)] =
+                FncSealPicture(slot == 1 ? 1 : 2, day.seal[size_t(slot)]);
+        }
+    }
+    return m;
+}
+
+void CalendBook::SubChgGrdIchi(int colSel, int rowSel, int& pCol, int& pRow, int& index)
+{
+    if (colSel < 0 || colSel > 34 || rowSel < 0 || rowSel > 17) {
+        pCol = 0;
+        pRow = 0;
+        index = 0;
+        return;
+    }
+    pRow = rowSel / 3;
+    pCol = colSel / 5;
+    index = pRow * 7 + pCol + 1;
+}
+
+void CalendBook::SubGetCellArea(int colSel, int rowSel, int& place, int& line)
+{
+    place = 99;
+    line = 99;
+    if (colSel < 0 || colSel > 34) return;
+    const int blockCol = colSel % 5;
+    place = blockCol <= 1 ? 0 : blockCol <= 3 ? 1 : 2;
+    line = rowSel % 3 == 2 && blockCol == 4 ? 2 : 1;
+}
+
+QString CalendBook::FncGetMemoTip(int year, int month, int day, int slot)
+{
+    return dailylog::basCalMonth::FncSealMemo(year, month, day, slot);
+}
+
+QString CalendBook::FncStoredMemo(int year, int month, int day, int page)
+{
+    const QDate date(year, month, day);
+    if (!date.isValid()) return {};
+    return dailylog::basCalMemo::FncReadPage(date, page).memo;
+}
+
+}  // namespace panelctl::calendar

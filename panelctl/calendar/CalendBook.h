@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDate>
+#include <QPixmap>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "dailylog/calendar/basCalMonth.h"
+
+// The calendar control's work without widgets: opening the daily log's calendar files (never
+// making them: a data root without them shows an empty month), reading today's month with the
+// pictures that can be shown, and the writes of a drop, the trash box and nothing else. Reading
+// never writes: a picture that is not listed or does not open is simply not shown and its
+// stored code stays. Every write is one statement on カレンダー, through the daily log's own
+// routines, on a connection that holds the file's shared lock, so the daily log's compaction
+// never replaces the file under it.
+namespace panelctl::calendar {
+
+class CalendBook
+{
+public:
+    // Opens Calender.mdb (for writing) and Kinen.mdb (for reading) when they exist. False when
+    // the calendar file is missing or does not open; the month then shows days only.
+    static bool FncOpen();
+    static void SubClose();
+    static bool isOpen();
+
+    // Today's date: the system's, or the one a test set (an empty function restores it).
+    static QDate today();
+    static void setClock(std::function<QDate()> clock);
+
+    // The display-item setting of the second memo line ("Orbwide6.ini", default 0).
+    static int16_t FncDispItem();
+    // Fills the sticker and weather lists from カレンダーシール and the bitmap folder.
+    static void SubLoadLists();
+
+    // Today's month as stored, with the picture of every slot that can be shown.
+    struct Month
+    {
+        dailylog::basCalMonth::CalMonthData data;
+        std::array<std::array<QPixmap, 5>, 32> pictures{};  // [day][slot]
+    };
+    static Month FncReadMonth(int year, int month);
+    // The picture of a code of a kind (1 weather, 2 sticker); null when the code is not listed
+    // or its bitmap does not open.
+    static QPixmap FncSealPicture(int kind, int16_t code);
+
+    // A cell of the 1024 grid: the day block (pRow week, pCol weekday, index 1-42) and the
+    // place (0 left, 1 middle, 2 right) and line (1 sticker, 2 weather). Outside the grid the
+    // results are 0 (block) and 99 (place, line).
+    static void SubChgGrdIchi(int colSel, int rowSel, int& pCol, int& pRow, int& index);
+    static void SubGetCellArea(int colSel, int rowSel, int& place, int& line);
+
+    // The memo of a slot for a tooltip: at most 8 bytes, never half a character.
+    static QString FncGetMemoTip(int year, int month, int day, int slot);
+    // Page 1 (and, for page 2, the second line) as stored now.
+    static QString FncStoredMemo(int year, int month, int day, int page);
+};
+
+}  // namespace panelctl::calendar

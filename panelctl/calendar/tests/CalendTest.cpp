@@ -1,0 +1,451 @@
+#include <QDrag>
+#include <QDropEvent>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "dailylog/calendar/basCalSeals.h"
+#include "dailylog/calendar/frmCalMemo.h"
+#include "dailylog/data/NikkaState.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "panelctl/calendar/CalendBook.h"
+#include "panelctl/calendar/basCalMini.h"
+#include "panelctl/calendar/frmCalend.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
+
+namespace panelctl::calendar {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+
+// The daily log's calendar files in place (as the daily log leaves them), the standard
+// pictures in the bitmap folder, and today fixed by the test.
+class CalendTest : public dailylog::test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        for (const char* f : {"Calender.mdb", "Kinen.mdb"})
+            ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
+        ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
+        basCalMini::SubSetFolders(m_root + "app/", m_root);
+        common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) {
+            return static_cast<QWidget*>(dailylog::frmCalMemo::instance(parent));
+        });
+        setToday(QDate(2024, 5, 10));
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                shownMessages.append(r.prompt);
+                if (answers.empty()) return int16_t(common::basModalShow::vbOK);
+                const int16_t a = answers.front();
+                answers.pop_front();
+                return a;
+            });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        CalendBook::setClock(nullptr);
+        NikkaTest::TearDown();
+    }
+    void setToday(const QDate& d)
+    {
+        CalendBook::setClock([d] { return d; });
+    }
+    frmCalend& open1024()
+    {
+        w = std::make_unique<frmCalend>();
+        w->PLUGIN_set_1024_mode();
+        w->DrawData();
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return *w;
+    }
+    FlexGrid* grid1() { return w->findChild<FlexGrid*>(QStringLiteral("grdCal1")); }
+    FlexGrid* grid2() { return w->findChild<FlexGrid*>(QStringLiteral("grdCal2")); }
+    int ymd(int day) const { return today().year() * 10000 + today().month() * 100 + day; }
+    QDate today() const { return CalendBook::today(); }
+    // The grid cell (row, col) of a day's block row and block column.
+    QPoint cellOf(int day, int blockRow, int blockCol)
+    {
+        const int cell = w->mCalStartIndex() + day - 1;
+        return {cell % 7 * 5 + blockCol, cell / 7 * 3 + blockRow};
+    }
+    QPoint pointOf(int day, int blockRow, int blockCol)
+    {
+        const QPoint c = cellOf(day, blockRow, blockCol);
+        return grid1()->visualRect(grid1()->model()->index(c.y(), c.x())).center();
+    }
+    void drop(QMimeData* mime, int day, int blockRow, int blockCol)
+    {
+        const QPoint at = pointOf(day, blockRow, blockCol);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid1()->viewport(), &enter);
+        QDropEvent e(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid1()->viewport(), &e);
+        delete mime;
+    }
+    void dropOnTrash(QMimeData* mime)
+    {
+        auto* trash = w->findChild<QLabel*>(QStringLiteral("picGomiBako"));
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(trash, &enter);
+        QDropEvent e(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(trash, &e);
+        delete mime;
+    }
+    QVariant stored(int day, int calCd, const char* column)
+    {
+        return scalar(dataFolder() + "Calender.mdb",
+                      QStringLiteral("SELECT %1 FROM カレンダー WHERE CalDate=%2 AND CalCd=%3")
+                          .arg(QLatin1String(column))
+                          .arg(ymd(day))
+                          .arg(calCd));
+    }
+    void storeRow(int day, int calCd, int seal, const QString& memo)
+    {
+        exec(dataFolder() + "Calender.mdb",
+             QStringLiteral("INSERT INTO カレンダー VALUES(%1,%2,%3,1,'%4')")
+                 .arg(ymd(day))
+                 .arg(calCd)
+                 .arg(seal)
+                 .arg(memo));
+    }
+    bool hasPicture(int day, int blockRow, int blockCol)
+    {
+        const QPoint c = cellOf(day, blockRow, blockCol);
+        return !grid1()
+                    ->Cell(platform::flexgrid::flexcpPicture, c.y(), c.x())
+                    .value<QPixmap>()
+                    .isNull();
+    }
+
+    std::unique_ptr<frmCalend> w;
+    std::deque<int16_t> answers;
+};
+
+TEST_F(CalendTest, WithoutAModeTheSmallMonthIsDrawn)
+{
+    w = std::make_unique<frmCalend>();
+    w->DrawData();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->sizeType(), 0);
+    EXPECT_EQ(w->size(), QSize(366, 216));
+    EXPECT_TRUE(grid2()->isVisible());
+    EXPECT_FALSE(grid1()->isVisible());
+    EXPECT_EQ(w->PLUGIN_enum_functions_v2(), 19);
+    // May 2024 begins on a Wednesday: day 5 (a Sunday and a holiday) is red, 4 (Saturday) too
+    // (a holiday), 11 (Saturday) blue.
+    EXPECT_EQ(w->mCalStartIndex(), 3);
+    EXPECT_EQ(grid2()->TextMatrix(1, 0), QStringLiteral("5"));
+    EXPECT_EQ(grid2()->CellForeColor(1, 0), QColor(255, 0, 0));
+    EXPECT_EQ(grid2()->CellForeColor(1, 6), QColor(0, 0, 255));
+    EXPECT_EQ(grid2()->TextMatrix(0, 0), QString());
+}
+
+TEST_F(CalendTest, TheLargeLayoutPlacesGridButtonAndTrash)
+{
+    open1024();
+    EXPECT_EQ(w->size(), QSize(518, 342));
+    EXPECT_EQ(grid1()->Rows(), 18);
+    EXPECT_EQ(grid1()->Cols(), 35);
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("picSealCall"))->isVisible());
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("picGomiBako"))->isVisible());
+    // April's last days lead, June's first days trail; today is bold.
+    EXPECT_EQ(grid1()->TextMatrix(0, 0), QStringLiteral("28"));
+    EXPECT_EQ(grid1()->CellBackColor(0, 0), QColor(192, 192, 192));
+    const QPoint t = cellOf(10, 0, 0);
+    EXPECT_TRUE(grid1()->Cell(platform::flexgrid::flexcpFontBold, t.y(), t.x()).toBool());
+}
+
+struct MemoCase
+{
+    const char* name;
+    QString memo;
+    QString shown;
+};
+
+class MemoLineTest : public CalendTest, public ::testing::WithParamInterface<MemoCase>
+{
+};
+
+TEST_P(MemoLineTest, TheFirstLineShowsEightBytes)
+{
+    storeRow(7, 1, 0, GetParam().memo);
+    open1024();
+    const QPoint c = cellOf(7, 0, 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x() + i), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, MemoLineTest,
+    ::testing::Values(
+        MemoCase{"blanks_removed", QStringLiteral("　お誕生日 会"), QStringLiteral("お誕生日")},
+        MemoCase{"split_character_dropped", QStringLiteral("a買い物リスト"),
+                 QStringLiteral("a買い物")},
+        MemoCase{"half_width_pair", QStringLiteral("ab買い物リスト"), QStringLiteral("ab買い物")},
+        MemoCase{"leading_empty_line", QStringLiteral("\r\n旅行の準備"),
+                 QStringLiteral("旅行の準")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalendTest, TheMondayAfterASundayHolidayIsASubstituteInRed)
+{
+    open1024();
+    const QPoint c = cellOf(6, 2, 0);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("振替休日"));
+    EXPECT_EQ(grid1()->CellForeColor(c.y(), c.x()), QColor(255, 0, 0));
+    EXPECT_EQ(grid1()->CellForeColor(cellOf(6, 0, 0).y(), cellOf(6, 0, 0).x()), QColor(255, 0, 0));
+}
+
+TEST_F(CalendTest, StickersFillLeftMiddleRightThenAskBeforeReplacing)
+{
+    open1024();
+    // Whatever part of the day they land on, the first three go left, middle, right.
+    drop(frmCalend::FncDragMime(2, 1, -1, -1, -1, -1, -1), 10, 1, 4);
+    drop(frmCalend::FncDragMime(2, 2, -1, -1, -1, -1, -1), 10, 0, 0);
+    drop(frmCalend::FncDragMime(2, 3, -1, -1, -1, -1, -1), 10, 2, 2);
+    EXPECT_EQ(stored(10, 2, "SealNo").toInt(), 1);
+    EXPECT_EQ(stored(10, 3, "SealNo").toInt(), 2);
+    EXPECT_EQ(stored(10, 4, "SealNo").toInt(), 3);
+    EXPECT_TRUE(hasPicture(10, 1, 0));
+    EXPECT_TRUE(hasPicture(10, 1, 2));
+    EXPECT_TRUE(hasPicture(10, 1, 4));
+    // A fourth on the left asks; No keeps the day, Yes replaces the left sticker.
+    answers = {common::basModalShow::vbNo, common::basModalShow::vbYes};
+    drop(frmCalend::FncDragMime(2, 4, -1, -1, -1, -1, -1), 10, 1, 0);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0], QStringLiteral("10日の 左のシールを置き換えます。"));
+    EXPECT_EQ(stored(10, 2, "SealNo").toInt(), 1);
+    drop(frmCalend::FncDragMime(2, 4, -1, -1, -1, -1, -1), 10, 1, 1);
+    EXPECT_EQ(stored(10, 2, "SealNo").toInt(), 4);
+    EXPECT_EQ(w->daySeal(10, 2), 4);
+    // The same sticker twice on a day changes nothing and asks nothing.
+    drop(frmCalend::FncDragMime(2, 2, -1, -1, -1, -1, -1), 10, 1, 4);
+    EXPECT_EQ(shownMessages.size(), 2);
+}
+
+TEST_F(CalendTest, APaletteStickerDraggedWithTheMouseLandsOnTheDay)
+{
+    open1024();
+    // The big button opens the palette beside the month.
+    auto* big = w->findChild<QLabel*>(QStringLiteral("imgBigBtn0"));
+    QTest::mousePress(big, Qt::LeftButton, {}, big->rect().center());
+    QTest::mouseRelease(big, Qt::LeftButton, {}, big->rect().center());
+    EXPECT_GT(w->width(), 518);
+    auto* sticker = w->findChild<QLabel*>(QStringLiteral("imgSeal1"));
+    ASSERT_NE(sticker, nullptr);
+    // While the drag the press starts runs, the pointer is let go over day 20.
+    bool dropped = false;
+    QTimer::singleShot(100, [&] {
+        const auto drags = w->findChildren<QDrag*>();
+        if (!drags.isEmpty()) {
+            const QPoint at = pointOf(20, 1, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, drags.last()->mimeData(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(grid1()->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, drags.last()->mimeData(), Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(grid1()->viewport(), &drop);
+            dropped = true;
+        }
+        QDrag::cancel();
+    });
+    QTest::mousePress(sticker, Qt::LeftButton, {}, sticker->rect().center());
+    QTest::mouseRelease(sticker, Qt::LeftButton, {}, sticker->rect().center());
+    QTRY_VERIFY(dropped);
+    EXPECT_EQ(stored(20, 2, "SealNo").toInt(), 1);
+    EXPECT_TRUE(hasPicture(20, 1, 0));
+    // The palette's "×" narrows the control again.
+    w->findChild<QPushButton*>(QStringLiteral("cmdSealClose"))->click();
+    EXPECT_EQ(w->width(), 518);
+}
+
+TEST_F(CalendTest, AWeatherIconGoesToTheWeatherCellAndAsksToReplace)
+{
+    open1024();
+    drop(frmCalend::FncDragMime(1, 2, -1, -1, -1, -1, -1), 14, 0, 1);
+    EXPECT_EQ(stored(14, 1, "SealNo").toInt(), 2);
+    EXPECT_TRUE(hasPicture(14, 2, 4));
+    answers = {common::basModalShow::vbYes};
+    drop(frmCalend::FncDragMime(1, 3, -1, -1, -1, -1, -1), 14, 1, 1);
+    EXPECT_EQ(shownMessages.value(0), QStringLiteral("14日の 天気を置き換えます。"));
+    EXPECT_EQ(stored(14, 1, "SealNo").toInt(), 3);
+}
+
+TEST_F(CalendTest, TheTrashKeepsAMemoAndDeletesAnEmptyRow)
+{
+    storeRow(12, 2, 5, QStringLiteral("運動会"));
+    storeRow(12, 3, 6, QString());
+    open1024();
+    const int cell = w->mCalStartIndex() + 12;
+    dropOnTrash(frmCalend::FncDragMime(2, 5, cell, 0, 1, -1, -1));
+    dropOnTrash(frmCalend::FncDragMime(2, 6, cell, 1, 1, -1, -1));
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 0);
+    EXPECT_EQ(stored(12, 2, "CalMemo").toString(), QStringLiteral("運動会"));
+    EXPECT_FALSE(stored(12, 3, "SealNo").isValid());
+    EXPECT_FALSE(hasPicture(12, 1, 0));
+    EXPECT_FALSE(hasPicture(12, 1, 2));
+    // A palette item dropped on the trash changes nothing.
+    dropOnTrash(frmCalend::FncDragMime(2, 7, -1, -1, -1, -1, -1));
+    EXPECT_TRUE(shownMessages.isEmpty());
+}
+
+TEST_F(CalendTest, AnUnopenablePictureShowsNothingAndKeepsItsCode)
+{
+    QFile broken(dataFolder() + "Calbmp/SEAL05.BMP");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    storeRow(9, 2, 5, QString());
+    storeRow(9, 3, 99, QString());  // a code no list offers
+    open1024();
+    EXPECT_FALSE(hasPicture(9, 1, 0));
+    EXPECT_FALSE(hasPicture(9, 1, 2));
+    EXPECT_EQ(stored(9, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(9, 3, "SealNo").toInt(), 99);
+}
+
+TEST_F(CalendTest, AFailedDropSaysSoAndShowsWhatIsStored)
+{
+    open1024();
+    // The calendar becomes read-only under the control.
+    auto& s = dailylog::nikka();
+    s.DbCalender->DbClose();
+    s.DbCalender = std::make_unique<common::clsDBIO>();
+    ASSERT_TRUE(s.DbCalender->DbOpen(dataFolder(), QStringLiteral("Calender.mdb")));
+    drop(frmCalend::FncDragMime(2, 1, -1, -1, -1, -1, -1), 10, 1, 0);
+    EXPECT_EQ(shownMessages.value(0), QStringLiteral("カレンダーに書き込めませんでした。"));
+    EXPECT_FALSE(hasPicture(10, 1, 0));
+    EXPECT_EQ(w->daySeal(10, 2), 0);
+}
+
+TEST_F(CalendTest, ADoubleClickRaisesDblClickAndOpensNoMemo)
+{
+    open1024();
+    QSignalSpy spy(w.get(), &PanelControl::DblClick);
+    QTest::mouseDClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(10, 0, 0));
+    QTest::qWait(1000);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(w->memoDialog(), nullptr);
+}
+
+TEST_F(CalendTest, AClickOpensTheDayMemoAndATypedMemoIsStoredAndShown)
+{
+    open1024();
+    QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 2));
+    QTRY_VERIFY(w->memoDialog() != nullptr);
+    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    memo->setFocus();
+    // Typed through the input method, as Japanese text is.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("歯医者の予約"));
+    QApplication::sendEvent(memo, &typed);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(stored(15, 1, "CalMemo").toString(), QStringLiteral("歯医者の予約"));
+    const QPoint c = cellOf(15, 0, 1);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("歯医者の"));
+}
+
+TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
+{
+    setToday(QDate(2024, 2, 29));
+    open1024();
+    QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(29, 0, 0));
+    QTRY_VERIFY(w->memoDialog() != nullptr);
+    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QAbstractButton*>(QStringLiteral("Chk"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_1"))->click();
+    EXPECT_EQ(dialog->ProDispDate(), QDate(2025, 3, 1));
+    dialog->close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+
+    setToday(QDate(9999, 12, 15));
+    w->DrawData();
+    QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 0));
+    QTRY_VERIFY(w->memoDialog() != nullptr);
+    dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_0"))->click();
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")));
+    EXPECT_EQ(dialog->ProDispDate(), QDate(9999, 12, 15));
+}
+
+TEST_F(CalendTest, TheStickerTooltipShowsItsMemo)
+{
+    storeRow(16, 3, 2, QStringLiteral("aメモ書き"));
+    open1024();
+    QTest::mouseMove(grid1()->viewport(), pointOf(16, 1, 3));
+    EXPECT_EQ(grid1()->viewport()->toolTip(), QStringLiteral("aメモ書"));
+    QTest::mouseMove(grid1()->viewport(), pointOf(16, 2, 4));
+    EXPECT_EQ(grid1()->viewport()->toolTip(), QString());
+}
+
+TEST_F(CalendTest, TheCaptureHoldsTheVisibleCalendarWithItsFrame)
+{
+    open1024();
+    const QImage shot = w->PLUGIN_capture().toImage();
+    EXPECT_EQ(shot.size(), QSize(518, 342));
+    EXPECT_EQ(QColor(shot.pixel(1, 100)), QColor(Qt::black));
+}
+
+TEST_F(CalendTest, NoCalendarFileShowsTheDaysAndMakesNone)
+{
+    QFile::remove(dataFolder() + "Calender.mdb");
+    open1024();
+    EXPECT_FALSE(QFile::exists(dataFolder() + "Calender.mdb"));
+    EXPECT_EQ(grid1()->TextMatrix(cellOf(1, 0, 0).y(), cellOf(1, 0, 0).x()), QStringLiteral("1"));
+}
+
+TEST_F(CalendTest, WhileShownTheCalendarHoldsTheLockCompactionHonours)
+{
+    open1024();
+    {
+        platform::jet::ExclusiveUse compaction(dataFolder() + "Calender.mdb");
+        EXPECT_FALSE(compaction.acquired()) << "the daily log could replace the file in use";
+    }
+    w.reset();
+    platform::jet::ExclusiveUse compaction(dataFolder() + "Calender.mdb");
+    EXPECT_TRUE(compaction.acquired());
+}
+
+TEST_F(CalendTest, ThePopUpShowsADaysStickerAfterASecond)
+{
+    storeRow(20, 2, 3, QStringLiteral("　図書館へ行く"));
+    w = std::make_unique<frmCalend>();
+    w->PLUGIN_set_800_mode();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const int cell = w->mCalStartIndex() + 19;
+    const QPoint at = grid2()->visualRect(grid2()->model()->index(cell / 7, cell % 7)).center();
+    QTest::mouseMove(grid2()->viewport(), at);
+    auto* pop = w->findChild<QWidget*>(QStringLiteral("picDiske"));
+    EXPECT_FALSE(pop->isVisible());
+    QTRY_VERIFY(pop->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDay"))->text(), QStringLiteral("20日"));
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("picDay2"))->pixmap().isNull());
+    QSignalSpy spy(w.get(), &PanelControl::DblClick);
+    QTest::mouseClick(pop, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+}  // namespace
+}  // namespace panelctl::calendar

@@ -1,0 +1,286 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "common/ui/basModalShow.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+#include "panelctl/healthgraph/KenkoGMessages.h"
+#include "panelctl/healthgraph/KenkoGState.h"
+#include "panelctl/healthgraph/basKenkoG.h"
+#include "panelctl/healthgraph/basPanelSet.h"
+#include "panelctl/healthgraph/frmKenkoG.h"
+#include "panelctl/healthgraph/frmKenkouSet.h"
+#include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
+
+namespace panelctl::healthgraph {
+namespace {
+
+struct RangeCase
+{
+    const char* name;
+    float top, bottom;
+    float roundedTop, roundedBottom;
+    int16_t stepsNormal, stepsEnlarged;
+};
+
+class RangeTest : public ::testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(RangeTest, RoundsOutwardsAndCountsSteps)
+{
+    const RangeCase& c = GetParam();
+    float top = c.top, bottom = c.bottom;
+    basKenkoG::SubRoundRange(top, bottom);
+    EXPECT_FLOAT_EQ(top, c.roundedTop);
+    EXPECT_FLOAT_EQ(bottom, c.roundedBottom);
+    EXPECT_EQ(basKenkoG::FncScaleCountS(top, bottom), c.stepsNormal);
+    EXPECT_EQ(basKenkoG::FncScaleCountL(top, bottom), c.stepsEnlarged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest,
+                         ::testing::Values(RangeCase{"weight_60_every_day", 60, 60, 80, 40, 4, 4},
+                                           RangeCase{"temperature", 37.2f, 36.1f, 38, 35, 3, 3},
+                                           RangeCase{"weight_narrow", 62.3f, 55.5f, 63, 55, 8, 8},
+                                           RangeCase{"weight_wide", 71, 48, 80, 40, 4, 4},
+                                           RangeCase{"pressure", 130, 85, 140, 80, 6, 6},
+                                           RangeCase{"small_single_value", 15, 15, 30, 0, 3, 3},
+                                           RangeCase{"span_of_160", 189, 30, 190, 30, 3, 16},
+                                           RangeCase{"span_of_400", 395, 0.5f, 400, 0, 8, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeriesTest, GapsAreBridgedAndTheOutsideIsMissing)
+{
+    std::vector<float> s(31, 0);
+    s[3] = 50;
+    s[7] = 58;
+    const int16_t points = basKenkoG::SubGraphDataSet(s, 40, 30);
+    EXPECT_EQ(points, 5);
+    EXPECT_FLOAT_EQ(s[3], 10);
+    EXPECT_FLOAT_EQ(s[5], 14);
+    EXPECT_FLOAT_EQ(s[7], 18);
+    EXPECT_LT(s[2], 0);
+    EXPECT_LT(s[8], 0);
+}
+
+struct SelectCase
+{
+    const char* type1;
+    const char* type2;
+    int16_t kind;
+    int16_t row;
+};
+
+TEST(SelectionTest, SettingsChooseUnitAndMeasure)
+{
+    const SelectCase cases[] = {{"1", "1", 208, 1}, {"2", "2", 209, 2}, {"3", "3", 210, 3},
+                                {"7", "4", 208, 5}, {"0", "5", 208, 6}, {"1", "7", 208, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(basKenkoG::FncGraphKind(QLatin1String(c.type1)), c.kind) << c.type1;
+        EXPECT_EQ(basKenkoG::FncMeasureRow(basKenkoG::FncMeasure(QLatin1String(c.type2))), c.row)
+            << c.type2;
+    }
+}
+
+// A member (code 1) with a health file in the daily log's folder, today fixed.
+class KenkoGTest : public dailylog::test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        resetKenkoG();
+        ASSERT_TRUE(QDir().mkpath(m_root + "Panel"));
+        basPanelSet::SubSetFolders(m_root + "app/", m_root);
+        kenkoG().clock = [] { return QDate(2024, 4, 20); };
+        m_person = dataFolder() + "Kenk1001/";
+    }
+    void TearDown() override
+    {
+        resetKenkoG();
+        NikkaTest::TearDown();
+    }
+    void makeHealthFile()
+    {
+        QDir().mkpath(m_person);
+        ASSERT_TRUE(QFile::copy(m_root + "Def/Comdef/Kenkou.mdb", m_person + "Kenkou.mdb"));
+    }
+    void day(int d, float weight, float temperature, int high, int low)
+    {
+        exec(m_person + "Kenkou.mdb",
+             QStringLiteral("INSERT INTO 日単位 VALUES(%1,%2,%3,%4,%5,0,0,0,0)")
+                 .arg(20240400 + d)
+                 .arg(double(temperature))
+                 .arg(double(weight))
+                 .arg(high)
+                 .arg(low));
+    }
+    void setPerson(const char* person, const char* type1, const char* type2)
+    {
+        kenkoG().gPerson = QLatin1String(person);
+        kenkoG().gType1 = QLatin1String(type1);
+        kenkoG().gType2 = QLatin1String(type2);
+    }
+    QString m_person;
+};
+
+TEST_F(KenkoGTest, WeightOfSixtyEveryDayIsDrawnBetweenFortyAndEighty)
+{
+    makeHealthFile();
+    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
+    const auto plan = basKenkoG::FncPlan("1", "1", "1");
+    ASSERT_FALSE(plan.empty);
+    EXPECT_EQ(plan.count, 30);
+    EXPECT_FLOAT_EQ(plan.top, 80);
+    EXPECT_FLOAT_EQ(plan.bottom, 40);
+    ASSERT_EQ(plan.series.size(), 1u);
+    EXPECT_EQ(plan.series[0].color, 9);
+    EXPECT_EQ(plan.title, QStringLiteral("体重"));
+    EXPECT_EQ(plan.tooltip, QStringLiteral("日単位-体重"));
+}
+
+TEST_F(KenkoGTest, TemperatureAndPressureRanges)
+{
+    makeHealthFile();
+    day(3, 0, 36.1f, 130, 85);
+    day(4, 0, 37.2f, 130, 85);
+    const auto temperature = basKenkoG::FncPlan("1", "1", "2");
+    EXPECT_FLOAT_EQ(temperature.top, 38);
+    EXPECT_FLOAT_EQ(temperature.bottom, 35);
+    EXPECT_EQ(temperature.series[0].color, 2);
+    const auto pressure = basKenkoG::FncPlan("1", "1", "3");
+    EXPECT_FLOAT_EQ(pressure.top, 140);
+    EXPECT_FLOAT_EQ(pressure.bottom, 80);
+    ASSERT_EQ(pressure.series.size(), 2u);
+    EXPECT_EQ(pressure.series[0].color, 9);
+    EXPECT_EQ(pressure.series[1].color, 2);
+}
+
+TEST_F(KenkoGTest, TheYearGraphStartsAtTheMembersOwnFirstYear)
+{
+    makeHealthFile();
+    ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
+    exec(dataFolder() + "SetKenko.mdb",
+         "INSERT INTO 健康設定 VALUES(1,7,1,1,'',0,0,0,0,0,0,0,2001,55,1)");
+    for (int y : {2001, 2003, 2004})
+        exec(m_person + "Kenkou.mdb",
+             QStringLiteral("INSERT INTO 年単位 VALUES(%1,62,0,0,0,0,0,0,0,0,0,0,0)").arg(y));
+    EXPECT_EQ(basKenkoG::FncStartYear(1), 2001);
+    EXPECT_EQ(basKenkoG::FncStartYear(2), 2024);
+    const auto plan = basKenkoG::FncPlan("1", "3", "1");
+    ASSERT_FALSE(plan.empty);
+    EXPECT_EQ(plan.labels[1], 2001);
+    EXPECT_EQ(plan.labels[2], 2003);
+    EXPECT_EQ(plan.labels[3], 2004);
+    EXPECT_FLOAT_EQ(plan.bottom, 0);
+}
+
+TEST_F(KenkoGTest, AMissingHealthFileDrawsTheHintAndIsNotMade)
+{
+    setPerson("1", "1", "1");
+    frmKenkoG w;
+    w.DrawData();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(w.findChild<QLabel*>("lblNonData")->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>("lblNonData")->text(), msg::kNonData);
+    EXPECT_FALSE(QFile::exists(m_person + "Kenkou.mdb"));
+    EXPECT_FALSE(QDir(m_person).exists());
+}
+
+TEST_F(KenkoGTest, TheWindowShowsTheGraphAndItsSizes)
+{
+    makeHealthFile();
+    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
+    setPerson("1", "1", "1");
+    frmKenkoG w;
+    EXPECT_EQ(w.size(), QSize(118, 95));
+    EXPECT_EQ(w.PLUGIN_enum_functions_v2(), 4115);
+    w.DrawData();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* graph = w.findChild<KenkoGraphView*>("picGraph");
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>("lblNonData")->isVisible());
+    EXPECT_EQ(graph->toolTip(), QStringLiteral("日単位-体重"));
+    EXPECT_EQ(w.PLUGIN_size_maximize(), 0);
+    EXPECT_EQ(w.size(), QSize(368, 218));
+    w.PLUGIN_set_1024_mode();
+    EXPECT_EQ(w.size(), QSize(526, 343));
+    EXPECT_EQ(graph->geometry(), QRect(3, 3, 520, 337));
+    const QImage shot = w.PLUGIN_capture().toImage();
+    EXPECT_EQ(shot.size(), QSize(526, 343));
+    EXPECT_EQ(QColor(shot.pixel(0, 100)), QColor(Qt::black));  // the enlarged border
+    // A click on the margin returns to the normal size.
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(w.size(), QSize(118, 95));
+    QSignalSpy spy(&w, &PanelControl::DblClick);
+    QTest::mouseDClick(graph, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(KenkoGTest, TheSettingsDialogRefusesNoNameAndStoresAChoice)
+{
+    // The family registry of the data root: a hidden member and one shown.
+    ASSERT_TRUE(QDir().mkpath(m_root + "com"));
+    platform::jet::Error err;
+    auto db = platform::jet::Database::create(m_root + "com/Family.mdb", &err);
+    ASSERT_TRUE(db) << err.text.toStdString();
+    ASSERT_TRUE(db->execute(
+        "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+        "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+        "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+        "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+        &err));
+    ASSERT_TRUE(db->execute("CREATE TABLE 家族名 (FamilyNm TEXT(50))", &err));
+    ASSERT_TRUE(
+        db->execute("INSERT INTO 家族メンバー VALUES(12,'花子',0,19800101,1,0,1,0,'',0,'',0,"
+                    "'',0,'')",
+                    &err));
+    ASSERT_TRUE(
+        db->execute("INSERT INTO 家族メンバー VALUES(13,'隠れた人',0,19800101,1,0,-1,0,'',0,"
+                    "'',0,'',0,'')",
+                    &err));
+    db.reset();
+    frmKenkouSet dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = dialog.findChild<QComboBox*>("cboName");
+    auto* unit = dialog.findChild<QComboBox*>("cboGraphTani");
+    auto* ok = dialog.findChild<QPushButton*>("cmdOkCancel_0");
+    ASSERT_EQ(name->count(), 2);
+    EXPECT_EQ(name->currentIndex(), -1);
+    QSignalSpy spy(&dialog, &frmKenkouSet::UloadForm);
+    ok->click();
+    name->setCurrentIndex(0);  // the empty entry names nobody
+    ok->click();
+    EXPECT_EQ(shownMessages.count(msg::kNoName), 2);
+    EXPECT_EQ(spy.count(), 0);
+    name->setCurrentIndex(1);
+    unit->setCurrentIndex(1);
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("opt1_1")->text(), QStringLiteral("身長"));
+    dialog.findChild<QRadioButton*>("opt1_2")->setChecked(true);
+    ok->click();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 1);
+    const QString ini = m_root + "Panel/PanelSet.ini";
+    EXPECT_EQ(platform::ini::getString(ini, "KenkouG", "Person"), "12");
+    EXPECT_EQ(platform::ini::getString(ini, "KenkouG", "Type1"), "2");
+    EXPECT_EQ(platform::ini::getString(ini, "KenkouG", "Type2"), "3");
+    // Read back, the dialog preselects the stored choice.
+    basPanelSet::SubKenkouGRead();
+    frmKenkouSet again;
+    EXPECT_EQ(again.findChild<QComboBox*>("cboName")->currentIndex(), 1);
+    EXPECT_EQ(again.findChild<QComboBox*>("cboGraphTani")->currentIndex(), 1);
+    EXPECT_TRUE(again.findChild<QRadioButton*>("opt1_2")->isChecked());
+}
+
+}  // namespace
+}  // namespace panelctl::healthgraph

@@ -1,0 +1,32 @@
+// The calendar control as the panel loads it from its plug-in folder.
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/calendar/frmCalMemo.h"
+#include "panelctl/calendar/basCalMini.h"
+#include "panelctl/calendar/frmCalend.h"
+#include "panelctl/program/ControlPart.h"
+
+class CalendarControlLibrary : public QObject, public infopanel::PanelPartFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID PanelPartFactory_iid)
+    Q_INTERFACES(infopanel::PanelPartFactory)
+public:
+    QStringList progIds() const override { return {QStringLiteral("calendarctl.frmCalend")}; }
+    infopanel::PanelPart* create(const QString& progId, QWidget* parent) override
+    {
+        if (progId.compare(QStringLiteral("calendarctl.frmCalend"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        static const bool started = [] {
+            panelctl::calendar::basCalMini::Main();
+            // The day memo dialog is the daily log's, opened by its form name.
+            common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* owner) {
+                return static_cast<QWidget*>(dailylog::frmCalMemo::instance(owner));
+            });
+            return true;
+        }();
+        Q_UNUSED(started);
+        return new panelctl::ControlPart(new panelctl::calendar::frmCalend, parent);
+    }
+};
+
+#include "CalendarPlugin.moc"
