@@ -16,6 +16,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/AddressBookRecords.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
@@ -76,6 +77,12 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
         m_main->activateWindow();
     });
     m_link.programFolder = QCoreApplication::applicationDirPath();
+    // A new address-side document asks the running address book for its records.
+    makeAddressRecords = []() -> std::unique_ptr<CsvDataBase> {
+        auto records = std::make_unique<AddressBookRecords>();
+        records->MapSharedMemory();
+        return records;
+    };
     m_head = std::make_unique<CMyDocTemplate>(
         QString(),
         [this] {
@@ -380,28 +387,7 @@ void Lane2Shell::ForwardLoadFile(const QByteArray& text)
 
 void Lane2Shell::ParseRecord(const QByteArray& bytes, CsvPerson& person)
 {
-    for (const auto& item : common::postcardlink::ReadSharedRecord(bytes)) {
-        const int t = item.tag;
-        auto text = [&item] {
-            const int nul = item.data.indexOf('\0');
-            return nul < 0 ? item.data : item.data.left(nul);
-        };
-        auto value = [&item] {
-            return item.data.size() >= 4 ? qFromLittleEndian<qint32>(item.data.constData()) : 0;
-        };
-        static const QHash<int, int> fieldOfTag = {
-            {0, 0},   {1, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},   {8, 7},
-            {9, 8},   {10, 9},  {11, 10}, {23, 12}, {24, 13}, {25, 14}, {17, 15}, {13, 16},
-            {22, 17}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}};
-        if (fieldOfTag.contains(t))
-            person.fields[size_t(fieldOfTag.value(t))] = text();
-        else if (t == 20)
-            person.flag = (value() >> 15) & 1;
-        else if (t == 21)
-            person.senderNumber = value();
-        else if (t == 31 && (value() == 1 || value() == 2))
-            person.printMode = value() == 1 ? 1 : 0;
-    }
+    postcardprint::ParseRecord(bytes, person);
 }
 
 }  // namespace postcardprint
