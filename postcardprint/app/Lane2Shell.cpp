@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -88,6 +89,7 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
         [this] {
             auto doc = std::make_unique<CHeadDoc>();
             if (makeAddressRecords) doc->setAddressRecords(makeAddressRecords());
+            doc->newFileChoice = [this] { return m_headChoice.value_or(HeadNewFileChoice{}); };
             return doc;
         },
         [this](CBaseDocument&) {
@@ -367,6 +369,25 @@ void Lane2Shell::OnCommand(int id)
         default:
             break;
     }
+}
+
+void Lane2Shell::OnHeadFileNew(QWidget* parent)
+{
+    auto* dialog = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CNewFileDialog"), parent));
+    if (!dialog) {
+        m_head->OpenDocumentFile(QString());
+        return;
+    }
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    HeadNewFileChoice choice;
+    choice.paperId = dialog->property("paperId").toInt();
+    choice.templatePath = dialog->property("templatePath").toString();
+    delete dialog;
+    if (!chosen) return;
+    m_headChoice = choice;
+    m_head->OpenDocumentFile(QString());
+    m_headChoice.reset();
 }
 
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)

@@ -282,7 +282,7 @@ void CHeadFrame::OnCommand(int id)
             close();
             break;
         case 57600:
-            if (m_shell) m_shell->headTemplate().OpenDocumentFile(QString());
+            if (m_shell) m_shell->OnHeadFileNew(this);
             break;
         case 57601: {
             const QString path = openLayout(this, true);

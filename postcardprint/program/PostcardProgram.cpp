@@ -6,6 +6,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/StandInDialogs.h"
+#include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
@@ -38,6 +39,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CMessageDlg(p); });
     WindowRegistry::Register(QStringLiteral("CPrintOffsetDialog"),
                              [](QWidget* p) { return new CPrintOffsetDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CNewFileDialog"),
+                             [](QWidget* p) { return new CNewFileDialog(p); });
     RegisterStandInDialogs();
 }
 

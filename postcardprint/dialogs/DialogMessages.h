@@ -1,0 +1,9 @@
+#pragma once
+
+// The messages of the postcard program's dialogs, in one place.
+namespace postcardprint::DialogMessages {
+
+inline constexpr char16_t kReplyNoFivePlusTwo[] =
+    u"返信はがきでは、郵便番号を5+2桁に設定することはできません。\n7桁の郵便番号で設定します。";
+
+}  // namespace postcardprint::DialogMessages
