@@ -12,10 +12,7 @@
 
 namespace postcardprint {
 
-CLayoutPreview::CLayoutPreview(QWidget* parent) : QWidget(parent)
-{
-    setMinimumSize(120, 160);
-}
+CLayoutPreview::CLayoutPreview(QWidget* parent) : QWidget(parent) { setMinimumSize(120, 160); }
 
 CLayoutPreview::~CLayoutPreview() = default;
 

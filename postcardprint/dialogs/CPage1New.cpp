@@ -28,10 +28,10 @@ struct Kind
 };
 // The kind buttons in the page's order.
 const Kind kKinds[8] = {
-    {460, "年賀はがき", "cmdNenga"},         {454, "官製はがき", "cmdKansei"},
-    {458, "かもめーる", "cmdKamome"},        {456, "エコーはがき", "cmdEcho"},
-    {468, "さくらめーる", "cmdSakura"},      {464, "往復はがき（往信）", "cmdOusin"},
-    {466, "はあとめーる", "cmdHeart"},       {462, "往復はがき（返信）", "cmdHensin"},
+    {460, "年賀はがき", "cmdNenga"},    {454, "官製はがき", "cmdKansei"},
+    {458, "かもめーる", "cmdKamome"},   {456, "エコーはがき", "cmdEcho"},
+    {468, "さくらめーる", "cmdSakura"}, {464, "往復はがき（往信）", "cmdOusin"},
+    {466, "はあとめーる", "cmdHeart"},  {462, "往復はがき（返信）", "cmdHensin"},
 };
 
 int codeOfBlock(int index) { return index == 1 ? 2 : index == 2 ? 3 : 0; }
@@ -46,8 +46,7 @@ public:
 
 }  // namespace
 
-CPage1New::CPage1New(QWidget* parent)
-    : CColorPropPage(QStringLiteral("はがき"), parent)
+CPage1New::CPage1New(QWidget* parent) : CColorPropPage(QStringLiteral("はがき"), parent)
 {
     setObjectName(QStringLiteral("CPage1New"));
     auto* layout = new QHBoxLayout(this);

@@ -114,7 +114,8 @@ QString TemplateName(int kind, int number)
     if (!r || number <= 0) return {};
     // The one entry of the reply-half table whose text lost its leading digit.
     if (r->base == 462 && number == 133) return QStringLiteral("HENSN33");
-    return QString::fromLatin1(r->prefix) + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+    return QString::fromLatin1(r->prefix) +
+           QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
 QString TemplatePath(const NewFileOptions& o)

@@ -542,10 +542,7 @@ int PostVersion(const QByteArray& header)
     }
 }
 
-int CBaseDocument::readVersion(Archive& ar)
-{
-    return std::max(0, PostVersion(ar.readBytes(8)));
-}
+int CBaseDocument::readVersion(Archive& ar) { return std::max(0, PostVersion(ar.readBytes(8))); }
 
 void CBaseDocument::readObjects(Archive& ar, int count,
                                 const std::function<bool(uint16_t)>& allowed)

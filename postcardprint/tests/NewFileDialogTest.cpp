@@ -1,0 +1,307 @@
+// The address side's new-file sheet as a person uses it, on the templates written at build time.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "TestHelpers.h"
+#include "WindowTestHelpers.h"
+#include "platform/testing/TestSupport.h"
+#include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLauncherButton.h"
+#include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/Lane2Shell.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/dialogs/CLayoutPreview.h"
+#include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CPage1New.h"
+#include "postcardprint/dialogs/NewFileTemplates.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/PostObjects.h"
+#include "postcardprint/program/PostcardProgram.h"
+#include "postcardprint/testsupport/ListedRecords.h"
+
+using namespace postcardprint;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(SUITE_BINARY_DIR "/postcardprint/");
+
+template <class T>
+T* child(QWidget* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void click(QWidget* parent, const char* name)
+{
+    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    // On the button's left end, where a check box has its box.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void choose(QWidget* parent, const char* name, int index)
+{
+    auto* c = parent->findChild<QComboBox*>(QString::fromLatin1(name));
+    ASSERT_NE(c, nullptr) << name;
+    c->setCurrentIndex(index);
+    Q_EMIT c->activated(index);
+}
+
+QString relative(const QString& path)
+{
+    return path.startsWith(kProgramFolder) ? path.mid(kProgramFolder.size()) : path;
+}
+
+std::unique_ptr<CHeadDoc> loadTemplate(const QString& relativePath)
+{
+    QFile file(kProgramFolder + relativePath);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    auto doc = std::make_unique<CHeadDoc>();
+    try {
+        doc->loadFromBytes(file.readAll(), file.fileName());
+    } catch (const ArchiveException&) {
+        return nullptr;
+    }
+    return doc;
+}
+
+template <class T>
+int countOf(const CBaseDocument& doc)
+{
+    int n = 0;
+    for (const auto& item : doc.items())
+        if (dynamic_cast<T*>(item.get())) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(LayoutFileVersion, HeaderGivesTheVersion)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {QByteArray("Post600", 8), 600},   {QByteArray("Post030", 8), 30},
+        {QByteArray("Post301\0", 8), 301}, {QByteArray("Post500", 8), -1},
+        {QByteArray("post600", 8), -1},    {QByteArray("Post60x", 8), -1},
+        {QByteArray("Post", 4), -1},       {QByteArray(), -1},
+    };
+    for (const auto& [header, version] : cases)
+        EXPECT_EQ(PostVersion(header), version) << header.constData();
+}
+
+TEST(NewFileTemplates, ChoicesNameTheirTemplate)
+{
+    struct Case
+    {
+        NewFileOptions o;
+        int entry;
+        const char* path;
+    };
+    auto opt = [](int kind, int writing, int addressee, int sender, int zip) {
+        NewFileOptions o;
+        o.kind = kind;
+        o.orientation = kind & 1;
+        o.writing = writing;
+        o.addressee = addressee;
+        o.sender = sender;
+        o.zip = zip;
+        return o;
+    };
+    const Case cases[] = {
+        {opt(460, 0, 2, 2, 7), 6621, "TEMPLATE/NENGA/NENGA011.TEM"},
+        {opt(461, 1, 2, 2, 7), 6713, "TEMPLATE/NENGA/NENGA103.TEM"},
+        {opt(457, 1, 0, 0, 0), 6044, "TEMPLATE/ECHO/ECHO140.TEM"},
+        {opt(454, 0, 0, 0, 0), 6480, "TEMPLATE/KANSEI/KANSE010.TEM"},
+        {opt(460, 0, 0, 0, 52), 6664, "TEMPLATE/NENGA/NENGA054.TEM"},
+        {opt(463, 1, 0, 0, 52), 6238, "TEMPLATE/HENSIN/HENSN050.TEM"},
+        {opt(463, 1, 0, 3, 0), 6326, "TEMPLATE/HENSIN/HENSN138.TEM"},
+        {opt(469, 1, 0, 3, 0), 8083, "TEMPLATE/SAKURA/SAKUR138.TEM"},
+        {opt(462, 0, 2, 2, 7), 0, ""},  // a reply half on its side is written horizontally
+        {opt(500, 0, 2, 2, 7), 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(templates::FindTemplate(c.o), c.entry) << c.path;
+        EXPECT_EQ(templates::TemplatePath(c.o), QString::fromLatin1(c.path)) << c.path;
+    }
+}
+
+TEST(NewFileTemplates, EveryTemplateIsWrittenAndLaysOutItsFields)
+{
+    for (const NewFileOptions& o : templates::AllTemplateChoices()) {
+        const QString path = templates::TemplatePath(o);
+        auto doc = loadTemplate(path);
+        ASSERT_NE(doc, nullptr) << path.toStdString();
+        EXPECT_EQ(doc->orientation, o.orientation) << path.toStdString();
+        EXPECT_EQ(doc->paperIndex, templates::PaperEntryOfKind(o.kind)) << path.toStdString();
+    }
+    auto nenga = loadTemplate(QStringLiteral("TEMPLATE/NENGA/NENGA011.TEM"));
+    ASSERT_NE(nenga, nullptr);
+    EXPECT_EQ(countOf<CPostDataObject>(*nenga), 3);  // postal code, address, name
+    EXPECT_EQ(countOf<CMyDataObject>(*nenga), 3);
+    auto work = loadTemplate(QStringLiteral("TEMPLATE/KANSEI/KANSE003.TEM"));
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(countOf<CPostDataObject>(*work), 6);  // with company, department and title
+    auto plain = loadTemplate(QStringLiteral("TEMPLATE/ECHO/ECHO140.TEM"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->items().empty());
+    EXPECT_TRUE(
+        QFile::exists(kProgramFolder + QStringLiteral("TEMPLATE/URA/HAGAKI/TATE/MUJI.TER")));
+    EXPECT_TRUE(
+        QFile::exists(kProgramFolder + QStringLiteral("TEMPLATE/URA/HAGAKI/YOKO/MUJI.TER")));
+}
+
+class NewFileSheet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        messages = &test::resetContext();
+        CLane2App::instance().programFolder = kProgramFolder;
+        sheet = std::make_unique<CNewFileDialog>();
+        sheet->show();
+        page = sheet->postcardPage();
+    }
+    QString sizeText() { return child<QLabel>(page, "lblSize")->text(); }
+
+    QStringList* messages = nullptr;
+    std::unique_ptr<CNewFileDialog> sheet;
+    CPage1New* page = nullptr;
+};
+
+TEST_F(NewFileSheet, StartsOnANewYearCardAndTurnsItOnItsSide)
+{
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("新規作成"));
+    EXPECT_TRUE(child<QPushButton>(page, "cmdNenga")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(page, "optTate")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(page, "optVertical")->isChecked());
+    EXPECT_EQ(child<QComboBox>(page, "cboZip")->currentText(), QStringLiteral("７桁"));
+    EXPECT_EQ(page->FindTemplate(), 6621);
+    EXPECT_EQ(relative(page->TemplateFilePath()), QStringLiteral("TEMPLATE/NENGA/NENGA011.TEM"));
+    EXPECT_EQ(sizeText(), QStringLiteral("100×148mm"));
+
+    click(page, "optYoko");
+    EXPECT_TRUE(child<QRadioButton>(page, "optYoko")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(page, "optTate")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(page, "optHorizontal")->isChecked());
+    EXPECT_TRUE(page->verticalMarked());
+    EXPECT_EQ(sizeText(), QStringLiteral("148×100mm"));
+    // Vertical writing cannot be chosen on a card on its side.
+    click(page, "optVertical");
+    EXPECT_EQ(page->options().writing, 1);
+    EXPECT_TRUE(child<QRadioButton>(page, "optHorizontal")->isChecked());
+
+    click(sheet.get(), "cmdOK");
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(sheet->paperId(), 461);
+    EXPECT_EQ(relative(sheet->templatePath()), QStringLiteral("TEMPLATE/NENGA/NENGA103.TEM"));
+    EXPECT_TRUE(QFile::exists(sheet->templatePath()));
+}
+
+TEST_F(NewFileSheet, KindsOrientationAndBlocksFollowTheCardsRules)
+{
+    // Only a postal code laid out: a new-year card cannot lie on its side.
+    click(page, "optYoko");
+    choose(page, "cboAddressee", 0);
+    choose(page, "cboSender", 0);
+    EXPECT_EQ(page->options().kind, 460);
+    EXPECT_TRUE(child<QRadioButton>(page, "optTate")->isChecked());
+    EXPECT_FALSE(page->verticalMarked());
+    // The same for かもめーる.
+    click(page, "cmdKamome");
+    click(page, "optYoko");
+    EXPECT_EQ(page->options().kind, 458);
+
+    // The reply-paid card's outgoing half starts written horizontally, marked; よこ stands it up.
+    choose(page, "cboAddressee", 1);
+    click(page, "cmdOusin");
+    EXPECT_EQ(page->options().kind, 464);
+    EXPECT_EQ(page->options().writing, 1);
+    EXPECT_TRUE(page->verticalMarked());
+    EXPECT_EQ(sizeText(), QStringLiteral("148×200mm"));
+    click(page, "optYoko");
+    EXPECT_EQ(page->options().kind, 465);
+    EXPECT_FALSE(page->verticalMarked());
+
+    // The reply half takes no five-plus-two postal code.
+    click(page, "cmdHensin");
+    choose(page, "cboZip", 2);
+    ASSERT_EQ(messages->size(), 1);
+    EXPECT_EQ(messages->at(0),
+              QStringLiteral("返信はがきでは、郵便番号を5+2桁に設定することはできません。\n"
+                             "7桁の郵便番号で設定します。"));
+    EXPECT_EQ(page->options().zip, 7);
+    EXPECT_EQ(child<QComboBox>(page, "cboZip")->currentText(), QStringLiteral("７桁"));
+
+    // 無地 on a landscape echo card: the plain card on its side.
+    click(page, "cmdEcho");
+    click(page, "optYoko");
+    click(page, "chkMuji");
+    EXPECT_FALSE(child<QComboBox>(page, "cboZip")->isEnabled());
+    EXPECT_EQ(page->FindTemplate(), 6044);
+    EXPECT_EQ(relative(page->TemplateFilePath()), QStringLiteral("TEMPLATE/ECHO/ECHO140.TEM"));
+    ASSERT_NE(page->findChild<CLayoutPreview*>(QStringLiteral("picPreview")), nullptr);
+}
+
+TEST_F(NewFileSheet, CancelGivesNoResult)
+{
+    click(sheet.get(), "cmdCancel");
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_EQ(sheet->paperId(), 0);
+    EXPECT_TRUE(sheet->templatePath().isEmpty());
+}
+
+TEST(NewFileCommand, ANewUserMakesALandscapeNewYearCard)
+{
+    test::resetContext();
+    RegisterPostcardWindows();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    Lane2Shell shell;
+    shell.link().isRunning = [] { return false; };
+    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
+        return true;
+    };
+    shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
+    ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
+    CLane2App::instance().programFolder = kProgramFolder;
+    QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell.GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+
+    test::onNextDialog([](QDialog* d) {
+        auto* page = d->findChild<CPage1New*>();
+        ASSERT_NE(page, nullptr);
+        click(page, "cmdNenga");
+        click(page, "optYoko");
+        click(d, "cmdOK");
+    });
+    auto* tool = frame->findChild<QToolButton*>(QStringLiteral("cmd57600"));
+    ASSERT_NE(tool, nullptr);
+    QTest::mouseClick(tool, Qt::LeftButton);
+
+    CHeadDoc* doc = shell.GetHeadDoc();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->paperId, 461);
+    EXPECT_EQ(doc->orientation, 1);
+    EXPECT_EQ(doc->GetPaperSize(), QSize(1480, 1000));
+    EXPECT_EQ(countOf<CPostDataObject>(*doc), 3);
+    EXPECT_EQ(countOf<CMyDataObject>(*doc), 3);
+    for (const auto& item : doc->items())
+        if (auto* field = dynamic_cast<CPostDataObject*>(item.get());
+            field && !dynamic_cast<CZipCode7Object*>(field))
+            EXPECT_FALSE(field->IsVertical());
+
+    // Cancelling the sheet keeps the layout.
+    test::onNextDialog([](QDialog* d) { click(d, "cmdCancel"); });
+    QTest::mouseClick(tool, Qt::LeftButton);
+    EXPECT_EQ(shell.GetHeadDoc(), doc);
+    EXPECT_EQ(doc->paperId, 461);
+}
