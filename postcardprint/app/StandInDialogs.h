@@ -2,8 +2,8 @@
 
 namespace postcardprint {
 
-// The frame sheet "住所データ枠の作成" and the phrase dialog as plain Qt dialogs, registered
-// under their form names until the program's own dialogs are registered in their place.
+// The phrase dialog as a plain Qt dialog, registered under its form name until the program's
+// own dialog is registered in its place.
 void RegisterStandInDialogs();
 
 }  // namespace postcardprint

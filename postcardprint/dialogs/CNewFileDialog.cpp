@@ -1,11 +1,8 @@
 #include "postcardprint/dialogs/CNewFileDialog.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
-
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CPage1New.h"
+#include "postcardprint/dialogs/DialogHelp.h"
 
 namespace postcardprint {
 
@@ -29,14 +26,6 @@ void CNewFileDialog::done(int result)
     CColorProp::done(result);
 }
 
-void CNewFileDialog::OnHelp()
-{
-    // The address side's topic of the help file, when the help is installed.
-    const QString help = CLane2App::instance().helpFilePath;
-    if (!QFileInfo(help).isFile()) return;
-    QUrl url = QUrl::fromLocalFile(help);
-    url.setFragment(QStringLiteral("102"));
-    QDesktopServices::openUrl(url);
-}
+void CNewFileDialog::OnHelp() { OpenHelpTopic(102); }
 
 }  // namespace postcardprint

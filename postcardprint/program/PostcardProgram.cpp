@@ -6,6 +6,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/StandInDialogs.h"
+#include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
@@ -41,6 +42,10 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CPrintOffsetDialog(p); });
     WindowRegistry::Register(QStringLiteral("CNewFileDialog"),
                              [](QWidget* p) { return new CNewFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadMakeFrame"),
+                             [](QWidget* p) { return new CHeadMakeFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CTailMakeFrame"),
+                             [](QWidget* p) { return new CTailMakeFrame(p); });
     RegisterStandInDialogs();
 }
 

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
@@ -17,6 +19,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CPage1New.h"
@@ -304,4 +307,87 @@ TEST(NewFileCommand, ANewUserMakesALandscapeNewYearCard)
     QTest::mouseClick(tool, Qt::LeftButton);
     EXPECT_EQ(shell.GetHeadDoc(), doc);
     EXPECT_EQ(doc->paperId, 461);
+}
+
+TEST(FieldFrameSheet, TicksBecomeTheDefaultFramesAskedFor)
+{
+    test::resetContext();
+    struct Case
+    {
+        const char* what;
+        std::function<void(CHeadMakeFrame&)> ticks;
+        QVariantList entries;
+    };
+    auto tick = [](QWidget* page, const char* name) { click(page, name); };
+    const Case cases[] = {
+        {"postal code in seven boxes",
+         [&](CHeadMakeFrame& s) { tick(s.addressPage(), "chkZip"); },
+         {5}},
+        {"postal code five plus two",
+         [&](CHeadMakeFrame& s) {
+             tick(s.addressPage(), "chkZip");
+             tick(s.addressPage(), "optZip52");
+         },
+         {6}},
+        {"name and address",
+         [&](CHeadMakeFrame& s) {
+             tick(s.addressPage(), "chkName");
+             tick(s.addressPage(), "chkAddress");
+         },
+         {7, 17}},
+        {"country code among the others",
+         [&](CHeadMakeFrame& s) {
+             tick(s.addressPage(), "chkOther");
+             auto* list = s.addressPage()->findChild<QListWidget*>(QStringLiteral("lstOther"));
+             list->setCurrentRow(4);
+         },
+         {14}},
+        {"others without a choice",
+         [&](CHeadMakeFrame& s) { tick(s.addressPage(), "chkOther"); },
+         {}},
+        {"joint names while the layout is automatic",
+         [&](CHeadMakeFrame& s) {
+             tick(s.addressPage(), "chkRenmei");
+             s.SetActivePage(1);
+             tick(s.senderPage(), "chkMyRenmei");
+         },
+         {}},
+        {"the sender's name, postal code and mail",
+         [&](CHeadMakeFrame& s) {
+             s.SetActivePage(1);
+             tick(s.senderPage(), "chkMyName");
+             tick(s.senderPage(), "chkMyZip");
+             tick(s.senderPage(), "chkMyEmail");
+         },
+         {23, 28, 30}},
+    };
+    for (const Case& c : cases) {
+        CHeadMakeFrame sheet;
+        sheet.setProperty("jointNames", false);
+        sheet.show();
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("住所データ枠の作成"));
+        c.ticks(sheet);
+        click(&sheet, "cmdOK");
+        EXPECT_EQ(sheet.property("entries").toList(), c.entries) << c.what;
+    }
+    // Joint names may be chosen outside the automatic layout; cancel asks for nothing.
+    CHeadMakeFrame joint;
+    joint.setProperty("jointNames", true);
+    joint.show();
+    click(joint.addressPage(), "chkRenmei");
+    click(&joint, "cmdOK");
+    EXPECT_EQ(joint.property("entries").toList(), QVariantList{1});
+    CHeadMakeFrame cancelled;
+    cancelled.show();
+    click(cancelled.addressPage(), "chkAddress");
+    click(&cancelled, "cmdCancel");
+    EXPECT_TRUE(cancelled.property("entries").toList().isEmpty());
+
+    CTailMakeFrame tail;
+    tail.show();
+    EXPECT_EQ(tail.windowTitle(), QStringLiteral("差出人データ枠の追加"));
+    EXPECT_EQ(tail.GetPageCount(), 1);
+    click(tail.senderPage(), "chkMyAddress");
+    click(&tail, "cmdOK");
+    EXPECT_EQ(tail.property("entries").toList(), QVariantList{24});
 }

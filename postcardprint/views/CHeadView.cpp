@@ -227,6 +227,8 @@ void CHeadView::OnAddDataFrames()
         delete sheet;
         return;
     }
+    // Joint names have frames of their own only outside the automatic layout.
+    if (CHeadDoc* doc = GetDocument()) dialog->setProperty("jointNames", doc->layoutMode != 1);
     if (dialog->exec() == QDialog::Accepted) {
         std::vector<int> entries;
         for (const QVariant& v : dialog->property("entries").toList()) entries.push_back(v.toInt());
