@@ -6,4 +6,7 @@ namespace postcardprint::DialogMessages {
 inline constexpr char16_t kReplyNoFivePlusTwo[] =
     u"返信はがきでは、郵便番号を5+2桁に設定することはできません。\n7桁の郵便番号で設定します。";
 
+// A record range outside the records, or ending before it begins.
+inline constexpr char16_t kRecordRange[] = u"レコードは %1 から %2 の範囲で指定してください。";
+
 }  // namespace postcardprint::DialogMessages

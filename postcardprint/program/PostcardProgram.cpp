@@ -8,6 +8,7 @@
 #include "postcardprint/app/StandInDialogs.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CRecPrintDlg.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
@@ -46,6 +47,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CHeadMakeFrame(p); });
     WindowRegistry::Register(QStringLiteral("CTailMakeFrame"),
                              [](QWidget* p) { return new CTailMakeFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CRecPrintDlg"),
+                             [](QWidget* p) { return new CRecPrintDlg(p); });
     RegisterStandInDialogs();
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -390,4 +391,80 @@ TEST(FieldFrameSheet, TicksBecomeTheDefaultFramesAskedFor)
     click(tail.senderPage(), "chkMyAddress");
     click(&tail, "cmdOK");
     EXPECT_EQ(tail.property("entries").toList(), QVariantList{24});
+}
+
+TEST(RecordPrint, ANewUserPrintsRecordsThreeToFiveToPdf)
+{
+    QStringList& messages = test::resetContext();
+    RegisterPostcardWindows();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    Lane2Shell shell;
+    shell.link().isRunning = [] { return true; };
+    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
+        return true;
+    };
+    shell.makeAddressRecords = [] {
+        auto records = std::make_unique<test::ListedRecords>();
+        records->records = test::ListedRecords::Named(6);
+        return records;
+    };
+    ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
+    QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell.GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    auto tool = [frame](const char* name) {
+        auto* b = frame->findChild<QToolButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    };
+
+    // The name and the address through the field-frame sheet.
+    test::onNextDialog([](QDialog* d) {
+        click(d, "chkName");
+        click(d, "chkAddress");
+        click(d, "cmdOK");
+    });
+    QTest::mouseClick(tool("cmd32780"), Qt::LeftButton);
+    ASSERT_EQ(shell.GetHeadDoc()->items().size(), 2u);
+
+    const QString pdf = platform::testing::makeTempFolder() + QStringLiteral("cards.pdf");
+    // A range outside the records is refused with a message; then 3 to 5 on the PDF printer.
+    test::onNextDialog([pdf, &messages](QDialog* d) {
+        auto* printer = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        printer->setCurrentIndex(printer->findText(QStringLiteral("PDF")));
+        auto* file = d->findChild<QLineEdit*>(QStringLiteral("txtPdfFile"));
+        ASSERT_TRUE(file->isEnabled());
+        file->setText(pdf);
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblFrom"))->text(),
+                  QStringLiteral("レコードから"));
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTo"))->text(),
+                  QStringLiteral("レコードまで"));
+        auto* from = d->findChild<QLineEdit*>(QStringLiteral("txtFrom"));
+        auto* to = d->findChild<QLineEdit*>(QStringLiteral("txtTo"));
+        EXPECT_EQ(from->text(), QStringLiteral("1"));
+        EXPECT_EQ(to->text(), QStringLiteral("6"));
+        click(d, "optRange");
+        to->selectAll();
+        QTest::keyClicks(to, QStringLiteral("9"));
+        click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messages.size(), 1);
+        from->selectAll();
+        QTest::keyClicks(from, QStringLiteral("3"));
+        to->selectAll();
+        QTest::keyClicks(to, QStringLiteral("5"));
+        click(d, "cmdOK");
+    });
+    QTest::mouseClick(tool("cmd57607"), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto words = test::pdfWords(pdf);
+    QStringList pages;
+    for (int page = 1; page <= 4; ++page) pages << test::pageCharacters(words, page);
+    for (int n = 3; n <= 5; ++n)
+        EXPECT_TRUE(pages[n - 3].endsWith(QString::fromUtf8("宛名") + QChar(0xFF10 + n)))
+            << pages[n - 3].toStdString();
+    EXPECT_TRUE(pages[3].isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("レコードは 1 から 6 の範囲で指定してください。"));
 }
