@@ -23,6 +23,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/views/CBaseView.h"
@@ -388,6 +389,23 @@ void Lane2Shell::OnHeadFileNew(QWidget* parent)
     m_headChoice = choice;
     m_head->OpenDocumentFile(QString());
     m_headChoice.reset();
+}
+
+void Lane2Shell::OnHeadPaper(QWidget* parent)
+{
+    CHeadDoc* doc = GetHeadDoc();
+    if (!doc) return;
+    std::unique_ptr<CConfigPaperDialog> sheet(common::WindowRegistry::CreateAs<CConfigPaperDialog>(
+        QStringLiteral("CConfigPaperDialog"), parent));
+    if (!sheet) return;
+    sheet->SetPaper(doc->paperId, doc->orientation, doc->paperIndex, &doc->labelSheet);
+    if (sheet->DoModal() != QDialog::Accepted) return;
+    sheet->Apply(*doc);
+    // The view measures the new paper again and shows it whole.
+    if (auto* view = dynamic_cast<CBaseView*>(GetHeadView())) {
+        view->setDocument(doc);
+        view->viewport()->update();
+    }
 }
 
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)

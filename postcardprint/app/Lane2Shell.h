@@ -68,6 +68,8 @@ public:
     // The address side's new-file command: the "新規作成" sheet, then a layout from the paper and
     // template chosen there. Nothing after cancel.
     void OnHeadFileNew(QWidget* parent);
+    // The address side's "用紙の設定": the layout takes the paper chosen on the sheet.
+    void OnHeadPaper(QWidget* parent);
     void OnAddressBook();
     void OnAddressSide();
     void OnPictureSide();

@@ -196,6 +196,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
     add(file, "印刷位置の微調整...", 32838, {});
+    add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
@@ -283,6 +284,9 @@ void CHeadFrame::OnCommand(int id)
             break;
         case 57600:
             if (m_shell) m_shell->OnHeadFileNew(this);
+            break;
+        case 32796:
+            if (m_shell) m_shell->OnHeadPaper(this);
             break;
         case 57601: {
             const QString path = openLayout(this, true);

@@ -6,6 +6,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/StandInDialogs.h"
+#include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
@@ -49,6 +50,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CTailMakeFrame(p); });
     WindowRegistry::Register(QStringLiteral("CRecPrintDlg"),
                              [](QWidget* p) { return new CRecPrintDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CConfigPaperDialog"),
+                             [](QWidget* p) { return new CConfigPaperDialog(p); });
     RegisterStandInDialogs();
 }
 

@@ -1,6 +1,7 @@
 // The address side's new-file sheet as a person uses it, on the templates written at build time.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
@@ -467,4 +469,72 @@ TEST(RecordPrint, ANewUserPrintsRecordsThreeToFiveToPdf)
     EXPECT_TRUE(pages[3].isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("レコードは 1 から 6 の範囲で指定してください。"));
+}
+
+TEST(PaperSettings, TheReplyCardsOutgoingHalfTurnedOnItsSide)
+{
+    test::resetContext();
+    RegisterPostcardWindows();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    Lane2Shell shell;
+    shell.link().isRunning = [] { return false; };
+    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
+        return true;
+    };
+    shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
+    ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
+    QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell.GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    CHeadDoc* doc = shell.GetHeadDoc();
+    doc->paperId = 460;
+
+    QString shownPortrait, shownLandscape;
+    test::onNextDialog([&](QDialog* d) {
+        auto* page = d->findChild<CPage1Config*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(child<QPushButton>(page, "cmdNenga")->isChecked());
+        click(page, "cmdOusin");
+        shownPortrait = child<QLabel>(page, "lblSize")->text();
+        EXPECT_TRUE(child<QPushButton>(page, "cmdOusin")->isChecked());
+        EXPECT_FALSE(child<QPushButton>(page, "cmdNenga")->isChecked());
+        click(page, "optYoko");
+        shownLandscape = child<QLabel>(page, "lblSize")->text();
+        click(d, "cmdOK");
+    });
+    QAction* command = nullptr;
+    for (QAction* a : frame->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("用紙の設定...")) command = a;
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    EXPECT_EQ(shownPortrait, QStringLiteral("148×200mm"));
+    EXPECT_EQ(shownLandscape, QStringLiteral("200×148mm"));
+    EXPECT_EQ(doc->paperId, 465);
+    EXPECT_EQ(doc->paperIndex, 1);
+    EXPECT_EQ(doc->orientation, 1);
+    EXPECT_EQ(doc->GetPaperSize(), QSize(2000, 1480));
+}
+
+TEST(PaperSettings, ALabelLayoutOpensOnItsLabelSheet)
+{
+    test::resetContext();
+    CSealSheet a4{};
+    a4.Col = 2;
+    a4.Row = 5;
+    a4.PaperSize = QSize(2970, 2100);
+    a4.maker = "Maker";
+    a4.product = "A4-10";
+    CLane2App::instance().labelSheets = {a4};
+    CConfigPaperDialog sheet;
+    sheet.SetPaper(10000, 1, 0, &a4);
+    sheet.show();
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    CPageSealConfig* page = sheet.labelPage();
+    EXPECT_TRUE(child<QRadioButton>(page, "optYoko")->isChecked());
+    EXPECT_EQ(child<QListWidget>(page, "lstMaker")->currentItem()->text(), QStringLiteral("Maker"));
+    EXPECT_EQ(child<QLabel>(page, "lblSize")->text(), QStringLiteral("210×297mm"));
+    click(&sheet, "cmdOK");
+    EXPECT_EQ(sheet.GetPaperId(), 10000);
+    EXPECT_EQ(sheet.sealSheet(), a4);
 }
