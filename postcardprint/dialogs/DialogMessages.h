@@ -9,4 +9,6 @@ inline constexpr char16_t kReplyNoFivePlusTwo[] =
 // A record range outside the records, or ending before it begins.
 inline constexpr char16_t kRecordRange[] = u"レコードは %1 から %2 の範囲で指定してください。";
 
+inline constexpr char16_t kDeleteSentence[] = u"選択された文例を本当に削除してよろしいですか？";
+
 }  // namespace postcardprint::DialogMessages

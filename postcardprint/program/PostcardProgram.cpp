@@ -5,7 +5,7 @@
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
-#include "postcardprint/app/StandInDialogs.h"
+#include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
@@ -52,7 +52,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CRecPrintDlg(p); });
     WindowRegistry::Register(QStringLiteral("CConfigPaperDialog"),
                              [](QWidget* p) { return new CConfigPaperDialog(p); });
-    RegisterStandInDialogs();
+    WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
+                             [](QWidget* p) { return new CBunreiDlg(p); });
 }
 
 }  // namespace postcardprint

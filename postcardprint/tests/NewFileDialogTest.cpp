@@ -21,6 +21,8 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/dialogs/BunreiFile.h"
+#include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
@@ -537,4 +539,137 @@ TEST(PaperSettings, ALabelLayoutOpensOnItsLabelSheet)
     click(&sheet, "cmdOK");
     EXPECT_EQ(sheet.GetPaperId(), 10000);
     EXPECT_EQ(sheet.sealSheet(), a4);
+}
+
+namespace {
+
+QByteArray sentences(std::initializer_list<const char*> parts)
+{
+    // "\1A" begins a category, "\2a1" a sentence.
+    QByteArray out;
+    for (const char* p : parts) out += p;
+    return out;
+}
+
+QString writeBunrei(const QByteArray& bytes)
+{
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("bunrei"));
+    CLane2App::instance().profilePath = folder + QStringLiteral("lane65.ini");
+    QFile file(folder + QStringLiteral("Bunrei.bun"));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+QByteArray readBack(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+}  // namespace
+
+TEST(ExampleSentences, ChangesRewriteTheFileInPlace)
+{
+    const QByteArray base = sentences({"\1A", "\2a1", "\2a2", "\1B", "\2b1", "\1"});
+    struct Case
+    {
+        const char* what;
+        QByteArray before;
+        int category, sentence;
+        const char* text;
+        bool changed;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"delete a1", base, 0, 0, "", true, sentences({"\1A", "\2a2", "\1B", "\2b1", "\1"})},
+        {"add to B", base, 1, 1, "b2", true,
+         sentences({"\1A", "\2a1", "\2a2", "\1B", "\2b1", "\2b2", "\1"})},
+        {"add to an empty category", sentences({"\1A", "\1B", "\2b1", "\1"}), 0, 0, "a1", true,
+         sentences({"\1A", "\2a1", "\1B", "\2b1", "\1"})},
+        {"a longer sentence", base, 0, 1, "a22", true,
+         sentences({"\1A", "\2a1", "\2a22", "\1B", "\2b1", "\1"})},
+        // The end of the file closes the last category.
+        {"edit without the final mark", sentences({"\1A", "\2a1", "\1B", "\2b1"}), 1, 0, "bb", true,
+         sentences({"\1A", "\2a1", "\1B", "\2bb", "\1"})},
+        {"a category that is not there", base, 2, 0, "x", false, base},
+        {"a sentence past the end", base, 0, 3, "x", false, base},
+    };
+    for (const Case& c : cases) {
+        const QString path = writeBunrei(c.before);
+        EXPECT_EQ(bunrei::ReplaceSentence(path, c.category, c.sentence, QString::fromUtf8(c.text)),
+                  c.changed)
+            << c.what;
+        EXPECT_EQ(readBack(path), c.after) << c.what;
+    }
+    const QString path = writeBunrei(base);
+    EXPECT_EQ(bunrei::ReadTitles(path), (QStringList{"A", "B"}));
+    EXPECT_EQ(bunrei::ReadSentences(path, 0), (QStringList{"a1", "a2"}));
+    EXPECT_TRUE(bunrei::ReadSentences(path, 5).isEmpty());
+    EXPECT_FALSE(
+        bunrei::ReplaceSentence(path + QStringLiteral(".none"), 0, 0, QStringLiteral("x")));
+}
+
+TEST(ExampleSentences, ANewUserPicksEditsAndDeletesSentences)
+{
+    test::resetContext();
+    const QString path = writeBunrei(sentences({"\1A", "\2a1", "\2a2", "\1B", "\2b1", "\1"}));
+    CBunreiDlg dialog;
+    QStringList asked;
+    dialog.confirm = [&asked](const QString& q) {
+        asked << q;
+        return true;
+    };
+    dialog.editText = [](const QString& caption, QString& text) {
+        text = caption == QStringLiteral("文例の追加") ? QStringLiteral("a3") : text + "!";
+        return true;
+    };
+    dialog.setProperty("groupIndex", 0);
+    dialog.setProperty("phraseIndex", 1);
+    dialog.show();
+    EXPECT_EQ(dialog.path(), path);
+    auto* categories = child<QListWidget>(&dialog, "lstCategory");
+    auto* list = child<QListWidget>(&dialog, "lstSentence");
+    EXPECT_EQ(categories->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(child<QPushButton>(&dialog, "cmdOK")->isEnabled());
+
+    list->setCurrentRow(0);
+    click(&dialog, "cmdDelete");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QStringLiteral("選択された文例を本当に削除してよろしいですか？"));
+    EXPECT_EQ(readBack(path), sentences({"\1A", "\2a2", "\1B", "\2b1", "\1"}));
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_FALSE(child<QPushButton>(&dialog, "cmdOK")->isEnabled());
+
+    click(&dialog, "cmdNew");
+    EXPECT_EQ(readBack(path), sentences({"\1A", "\2a2", "\2a3", "\1B", "\2b1", "\1"}));
+    EXPECT_EQ(list->currentRow(), 1);
+    click(&dialog, "cmdEdit");
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("a3!"));
+
+    categories->setCurrentRow(1);
+    EXPECT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    click(&dialog, "cmdOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.property("phrase").toString(), QStringLiteral("b1"));
+    EXPECT_EQ(dialog.property("groupIndex").toInt(), 1);
+    EXPECT_EQ(dialog.property("phraseIndex").toInt(), 0);
+}
+
+TEST(ExampleSentences, TheBuildWritesGreetingsThatAUserGetsACopyOf)
+{
+    test::resetContext();
+    CLane2App::instance().programFolder = kProgramFolder;
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    const QString mine = CBunreiDlg::BunreiPath();
+    EXPECT_TRUE(QFile::exists(mine));
+    EXPECT_FALSE(mine.startsWith(kProgramFolder));
+    const QStringList titles = bunrei::ReadTitles(mine);
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.first(), QStringLiteral("年賀状"));
+    EXPECT_FALSE(bunrei::ReadSentences(mine, 0).isEmpty());
 }
