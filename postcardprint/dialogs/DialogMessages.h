@@ -11,4 +11,8 @@ inline constexpr char16_t kRecordRange[] = u"レコードは %1 から %2 の範
 
 inline constexpr char16_t kDeleteSentence[] = u"選択された文例を本当に削除してよろしいですか？";
 
+inline constexpr char16_t kSameLabelName[] =
+    u"同名のタックシール、名刺が存在します。名前を変えてください。";
+inline constexpr char16_t kLabelImpossible[] = u"設定した値ではタックシールを作成できません。";
+
 }  // namespace postcardprint::DialogMessages

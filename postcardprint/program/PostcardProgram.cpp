@@ -10,6 +10,7 @@
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
+#include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
@@ -52,6 +53,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CRecPrintDlg(p); });
     WindowRegistry::Register(QStringLiteral("CConfigPaperDialog"),
                              [](QWidget* p) { return new CConfigPaperDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CSealSheetDialog"),
+                             [](QWidget* p) { return new CSealSheetDialog(p); });
     WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
                              [](QWidget* p) { return new CBunreiDlg(p); });
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CPage1New.h"
+#include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/PostObjects.h"
@@ -672,4 +674,97 @@ TEST(ExampleSentences, TheBuildWritesGreetingsThatAUserGetsACopyOf)
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_EQ(titles.first(), QStringLiteral("年賀状"));
     EXPECT_FALSE(bunrei::ReadSentences(mine, 0).isEmpty());
+}
+
+TEST(UserLabelSheet, ANewUserDefinesASheetAndFindsItOnTheLabelPage)
+{
+    QStringList& messages = test::resetContext();
+    RegisterPostcardWindows();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    CLane2App::instance().labelSheets.clear();
+    auto type = [](QWidget* d, const char* name, const QString& text) {
+        auto* e = d->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(e, nullptr) << name;
+        // Clicked into first, as a person does.
+        d->window()->activateWindow();
+        QApplication::setActiveWindow(d->window());
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        // Japanese text arrives as the input method commits it.
+        bool ascii = true;
+        for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            QTest::keyClicks(e, text);
+        else
+            e->insert(text);
+    };
+
+    CConfigPaperDialog paper;
+    paper.show();
+    paper.SetActivePage(1);
+    CPageSealConfig* page = paper.labelPage();
+    EXPECT_EQ(child<QListWidget>(page, "lstMaker")->count(), 0);
+    test::onNextDialog([&](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("ユーザ定義"));
+        EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("cboPaper"))->currentText(),
+                  QStringLiteral("Ａ４"));
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        EXPECT_FALSE(ok->isEnabled());
+        type(d, "txtName", QStringLiteral("　"));
+        type(d, "txtRows", QStringLiteral("5"));
+        type(d, "txtCols", QStringLiteral("2"));
+        EXPECT_FALSE(ok->isEnabled());  // a name of blanks only
+        type(d, "txtName", QStringLiteral("住所ラベル"));
+        EXPECT_TRUE(ok->isEnabled());
+        type(d, "txtCols", QStringLiteral("0"));
+        EXPECT_FALSE(ok->isEnabled());
+        // 25 across with margins of 100 mm leave no room for a label.
+        type(d, "txtCols", QStringLiteral("25"));
+        type(d, "txtTop", QStringLiteral("100"));
+        type(d, "txtLeft", QStringLiteral("100"));
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("picExplain"))->property("measure"), 1);
+        click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        type(d, "txtCols", QStringLiteral("2"));
+        type(d, "txtTop", QStringLiteral("10"));
+        type(d, "txtLeft", QStringLiteral("10"));
+        type(d, "txtVGap", QStringLiteral("0"));
+        type(d, "txtHGap", QStringLiteral("0"));
+        click(d, "cmdOK");
+    });
+    click(page, "cmdUserDefined");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("設定した値ではタックシールを作成できません。"));
+    ASSERT_EQ(CLane2App::instance().labelSheets.size(), 1u);
+    const CSealSheet made = CLane2App::instance().labelSheets[0];
+    EXPECT_EQ(made.PaperSize, QSize(2100, 2970));
+    EXPECT_EQ(made.GetLabelSize(), QSize(950, 554));
+    EXPECT_EQ(child<QListWidget>(page, "lstMaker")->currentItem()->text(),
+              QStringLiteral("その他"));
+    EXPECT_EQ(child<QListWidget>(page, "lstProduct")->currentItem()->text(),
+              QStringLiteral("住所ラベル"));
+    EXPECT_EQ(page->sheet, made);
+
+    // The same name again is refused, and the name field emptied.
+    CSealSheetDialog again;
+    again.show();
+    type(&again, "txtName", QStringLiteral("住所ラベル"));
+    type(&again, "txtRows", QStringLiteral("1"));
+    type(&again, "txtCols", QStringLiteral("1"));
+    again.findChild<QComboBox*>(QStringLiteral("cboPaper"))
+        ->setCurrentText(QStringLiteral("はがき"));
+    click(&again, "cmdOK");
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1],
+              QStringLiteral("同名のタックシール、名刺が存在します。名前を変えてください。"));
+    EXPECT_TRUE(again.findChild<QLineEdit*>(QStringLiteral("txtName"))->text().isEmpty());
+    type(&again, "txtName", QStringLiteral("はがきラベル"));
+    click(&again, "cmdOK");
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(again.sheet().PaperSize, QSize(1000, 1480));
+    // Both are kept in the profile.
+    CLane2App::instance().labelSheets.clear();
+    CLane2App::instance().LoadProfileSettings();
+    EXPECT_EQ(CLane2App::instance().labelSheets.size(), 2u);
 }
