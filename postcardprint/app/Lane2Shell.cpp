@@ -23,11 +23,13 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
-#include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/PaperSheet.h"
+#include "postcardprint/document/PostObjects.h"
 #include "postcardprint/views/CBaseView.h"
 #include "postcardprint/views/IHeadView.h"
+#include "postcardprint/views/ViewGeometry.h"
 
 namespace postcardprint {
 
@@ -395,17 +397,49 @@ void Lane2Shell::OnHeadPaper(QWidget* parent)
 {
     CHeadDoc* doc = GetHeadDoc();
     if (!doc) return;
-    std::unique_ptr<CConfigPaperDialog> sheet(common::WindowRegistry::CreateAs<CConfigPaperDialog>(
-        QStringLiteral("CConfigPaperDialog"), parent));
-    if (!sheet) return;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CConfigPaperDialog"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    auto* sheet = dynamic_cast<PaperSheet*>(made.get());
+    if (!dialog || !sheet) return;
     sheet->SetPaper(doc->paperId, doc->orientation, doc->paperIndex, &doc->labelSheet);
-    if (sheet->DoModal() != QDialog::Accepted) return;
+    if (dialog->exec() != QDialog::Accepted) return;
     sheet->Apply(*doc);
     // The view measures the new paper again and shows it whole.
     if (auto* view = dynamic_cast<CBaseView*>(GetHeadView())) {
         view->setDocument(doc);
         view->viewport()->update();
     }
+}
+
+void Lane2Shell::OnTailSenderFrames(QWidget* parent)
+{
+    CTailDoc* doc = GetTailDoc();
+    if (!doc) return;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CTailMakeFrame"), parent));
+    auto* sheet = qobject_cast<QDialog*>(made.get());
+    if (!sheet) return;
+    // Joint names have frames of their own only outside the automatic layout.
+    sheet->setProperty("jointNames", doc->layoutMode != 1);
+    if (sheet->exec() != QDialog::Accepted) return;
+    const bool horizontal = doc->orientation == 1;
+    const QSize paper = doc->GetPaperSize();
+    const auto& table = geometry::DefaultFrames();
+    bool added = false;
+    for (const QVariant& v : sheet->property("entries").toList()) {
+        const int entry = v.toInt();
+        if (entry < 18 || entry >= int(table.size())) continue;
+        auto* object =
+            dynamic_cast<CPostObject*>(doc->CreateObjectForCode(table[size_t(entry)].code));
+        if (!object) continue;
+        object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)),
+                            doc);
+        added = true;
+    }
+    if (!added) return;
+    doc->SetModifiedFlag(true);
+    if (CBaseView* view = GetTailView()) view->viewport()->update();
 }
 
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)

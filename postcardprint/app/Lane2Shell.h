@@ -70,6 +70,8 @@ public:
     void OnHeadFileNew(QWidget* parent);
     // The address side's "用紙の設定": the layout takes the paper chosen on the sheet.
     void OnHeadPaper(QWidget* parent);
+    // The picture side's "差出人データ枠の追加": the sender frames ticked on the sheet.
+    void OnTailSenderFrames(QWidget* parent);
     void OnAddressBook();
     void OnAddressSide();
     void OnPictureSide();

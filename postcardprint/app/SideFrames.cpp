@@ -1,6 +1,8 @@
+#include <QDialog>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPrinter>
+#include <memory>
 
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -42,11 +44,12 @@ void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>
 
 QString openLayout(QWidget* parent, bool addressSide)
 {
-    return QFileDialog::getOpenFileName(
-        parent, QString::fromUtf8("開く"), QString(),
-        addressSide
-            ? QString::fromUtf8("QLFﾌｧｲﾙ (*.QLF *.qlf);;V2 のﾌｧｲﾙ (*.EAD *.ead);;全てのﾌｧｲﾙ (*)")
-            : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
+    std::unique_ptr<QWidget> made(common::WindowRegistry::Create(
+        addressSide ? QStringLiteral("CHeadFileDialog") : QStringLiteral("CTailFileDialog"),
+        parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    if (!dialog || dialog->exec() != QDialog::Accepted) return {};
+    return dialog->property("path").toString();
 }
 
 // Commands both views answer alike.
@@ -376,6 +379,9 @@ void CTailFrame::OnCommand(int id)
             break;
         case 57600:
             if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
+            break;
+        case 32853:
+            if (m_shell) m_shell->OnTailSenderFrames(this);
             break;
         case 57601: {
             const QString path = openLayout(this, false);

@@ -13,6 +13,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CPage3Config.h"
 #include "postcardprint/dialogs/DialogHelp.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
@@ -256,9 +257,12 @@ CConfigPaperDialog::CConfigPaperDialog(QWidget* parent)
     setObjectName(QStringLiteral("CConfigPaperDialog"));
     m_page1 = new CPage1Config(this);
     m_page1->activeMarker = &m_active;
+    m_page3 = new CPage3Config(this);
+    m_page3->activeMarker = &m_active;
     m_seal = new CPageSealConfig(this);
     m_seal->activeMarker = &m_active;
     AddPage(m_page1);
+    AddPage(m_page3);
     AddPage(m_seal);
     m_seal->Fill();
 }
@@ -273,6 +277,9 @@ void CConfigPaperDialog::SetPaper(int paperId, int orientation, int paperIndex,
         m_seal->sheet = *sheet;
         m_seal->orientation = sheet->PaperSize.height() < sheet->PaperSize.width() ? 1 : 0;
         m_seal->Fill();
+        SetActivePage(2);
+    } else if (paperId > 16 && paperId < 454) {
+        m_page3->SetPaper(paperIndex, orientation);
         SetActivePage(1);
     } else {
         SetActivePage(0);
@@ -286,6 +293,11 @@ void CConfigPaperDialog::done(int result)
             m_paperId = m_templateId = m_page1->templateId;
             m_paperIndex = m_page1->paperIndex;
             m_orientation = m_page1->orientation;
+        } else if (m_active == CPage3Config::kMarker) {
+            // A new size is registered first; a size that is there already keeps the sheet.
+            if (!m_page3->Confirm()) return;
+            m_paperId = m_paperIndex = m_page3->paperIndex;
+            m_orientation = m_page3->orientation;
         } else if (m_active == 3) {
             m_paperId = 10000;
             m_orientation = m_seal->orientation;
@@ -307,6 +319,15 @@ void CConfigPaperDialog::Apply(CHeadDoc& doc) const
         doc.orientation = m_orientation;
         doc.paperName = app.GetPaperName(m_paperIndex);
         doc.paperId = m_paperId;
+    } else if (m_paperId > 16 && m_paperId < 454) {
+        const QSize size = app.GetPaperSize(m_paperIndex);
+        doc.FitObjectsToPaper(m_orientation ? size.transposed() : size, m_orientation);
+        doc.paperIndex = m_paperIndex;
+        doc.paperWidth = size.width();
+        doc.paperHeight = size.height();
+        doc.orientation = m_orientation;
+        doc.paperName = app.GetPaperName(m_paperIndex);
+        doc.paperId = m_paperIndex;
     } else if (m_paperId == 10000) {
         CSealSheet sheet = m_sheet;
         if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())

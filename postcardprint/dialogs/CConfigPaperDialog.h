@@ -4,6 +4,7 @@
 
 #include "platform/qln3cmn32/ColorProp.h"
 #include "postcardprint/document/CSealSheet.h"
+#include "postcardprint/document/PaperSheet.h"
 
 class QLabel;
 class QListWidget;
@@ -13,6 +14,7 @@ class QRadioButton;
 namespace postcardprint {
 
 class CHeadDoc;
+class CPage3Config;
 
 // The "はがき" page of the paper settings: the postcard kind and its orientation.
 class CPage1Config : public platform::qln3cmn32::CColorPropPage
@@ -69,13 +71,13 @@ private:
 
 // The address side's "用紙の設定" sheet. SetPaper hands it the layout's paper; after OK the
 // results are read, or applied to a layout with Apply.
-class CConfigPaperDialog : public platform::qln3cmn32::CColorProp
+class CConfigPaperDialog : public platform::qln3cmn32::CColorProp, public PaperSheet
 {
     Q_OBJECT
 
 public:
     explicit CConfigPaperDialog(QWidget* parent = nullptr);
-    void SetPaper(int paperId, int orientation, int paperIndex, const CSealSheet* sheet);
+    void SetPaper(int paperId, int orientation, int paperIndex, const CSealSheet* sheet) override;
     int GetPaperId() const { return m_paperId; }
     int templateId() const { return m_templateId; }
     int paperIndex() const { return m_paperIndex; }
@@ -83,9 +85,10 @@ public:
     const CSealSheet& sealSheet() const { return m_sheet; }
     CPage1Config* postcardPage() const { return m_page1; }
     CPageSealConfig* labelPage() const { return m_seal; }
+    CPage3Config* standardPage() const { return m_page3; }
 
     // The layout takes the chosen paper: its objects fitted to the new size.
-    void Apply(CHeadDoc& doc) const;
+    void Apply(CHeadDoc& doc) const override;
 
     void done(int result) override;
 
@@ -94,6 +97,7 @@ protected:
 
 private:
     CPage1Config* m_page1 = nullptr;
+    CPage3Config* m_page3 = nullptr;
     CPageSealConfig* m_seal = nullptr;
     int m_active = 0;
     int m_paperId = -1;

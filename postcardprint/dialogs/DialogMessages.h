@@ -15,4 +15,10 @@ inline constexpr char16_t kSameLabelName[] =
     u"同名のタックシール、名刺が存在します。名前を変えてください。";
 inline constexpr char16_t kLabelImpossible[] = u"設定した値ではタックシールを作成できません。";
 
+inline constexpr char16_t kSamePaperName[] =
+    u"同じ名前の用紙サイズが既に存在します。別の名前にしてください。";
+inline constexpr char16_t kOtherName[] = u"別の名前にしてください。";
+inline constexpr char16_t kSameSize[] = u"設定したサイズの用紙はすでにあるため登録できません。\n";
+inline constexpr char16_t kSameSizePaper[] = u"同じサイズの用紙  : ";
+
 }  // namespace postcardprint::DialogMessages

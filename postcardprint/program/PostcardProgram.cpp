@@ -8,6 +8,7 @@
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
+#include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
 #include "postcardprint/dialogs/CSealSheetDialog.h"
@@ -55,6 +56,10 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CConfigPaperDialog(p); });
     WindowRegistry::Register(QStringLiteral("CSealSheetDialog"),
                              [](QWidget* p) { return new CSealSheetDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadFileDialog"),
+                             [](QWidget* p) { return new CHeadFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CTailFileDialog"),
+                             [](QWidget* p) { return new CTailFileDialog(p); });
     WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
                              [](QWidget* p) { return new CBunreiDlg(p); });
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,9 +18,11 @@
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/dialogs/BunreiFile.h"
@@ -29,9 +32,11 @@
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CPage1New.h"
+#include "postcardprint/dialogs/CPage3Config.h"
 #include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostObjects.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
@@ -533,7 +538,7 @@ TEST(PaperSettings, ALabelLayoutOpensOnItsLabelSheet)
     CConfigPaperDialog sheet;
     sheet.SetPaper(10000, 1, 0, &a4);
     sheet.show();
-    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
     CPageSealConfig* page = sheet.labelPage();
     EXPECT_TRUE(child<QRadioButton>(page, "optYoko")->isChecked());
     EXPECT_EQ(child<QListWidget>(page, "lstMaker")->currentItem()->text(), QStringLiteral("Maker"));
@@ -702,7 +707,7 @@ TEST(UserLabelSheet, ANewUserDefinesASheetAndFindsItOnTheLabelPage)
 
     CConfigPaperDialog paper;
     paper.show();
-    paper.SetActivePage(1);
+    paper.SetActivePage(2);
     CPageSealConfig* page = paper.labelPage();
     EXPECT_EQ(child<QListWidget>(page, "lstMaker")->count(), 0);
     test::onNextDialog([&](QDialog* d) {
@@ -767,4 +772,178 @@ TEST(UserLabelSheet, ANewUserDefinesASheetAndFindsItOnTheLabelPage)
     CLane2App::instance().labelSheets.clear();
     CLane2App::instance().LoadProfileSettings();
     EXPECT_EQ(CLane2App::instance().labelSheets.size(), 2u);
+}
+
+TEST(StandardPaper, ANewUserRegistersAndRemovesASizeOfTheirOwn)
+{
+    QStringList& messages = test::resetContext();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    const int before = CLane2App::instance().paperCount();
+    auto type = [](QLineEdit* e, const QString& text) {
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        e->insert(text);
+        Q_EMIT e->textEdited(e->text());
+    };
+    auto run = [&](std::function<void(CConfigPaperDialog&, CPage3Config*)> steps) {
+        CConfigPaperDialog sheet;
+        sheet.SetPaper(18, 0, 18, nullptr);
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        steps(sheet, sheet.standardPage());
+        return std::make_pair(sheet.result(), sheet.isVisible());
+    };
+    auto chooseUser = [](CPage3Config* page) {
+        auto* list = child<QComboBox>(page, "cboPaper");
+        list->setCurrentIndex(list->count() - 1);
+        Q_EMIT list->activated(list->count() - 1);
+    };
+
+    // A size that is there already is refused, naming the paper.
+    auto refused = run([&](CConfigPaperDialog& sheet, CPage3Config* page) {
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(child<QLineEdit>(page, "txtWidth")->text(), QStringLiteral("210"));
+        EXPECT_FALSE(child<QPushButton>(page, "cmdDelete")->isEnabled());
+        chooseUser(page);
+        EXPECT_TRUE(child<QLineEdit>(page, "txtWidth")->text().isEmpty());
+        EXPECT_FALSE(sheet.okButton()->isEnabled());
+        type(child<QLineEdit>(page, "txtName"), QStringLiteral("横長"));
+        type(child<QLineEdit>(page, "txtWidth"), QStringLiteral("297"));
+        EXPECT_FALSE(sheet.okButton()->isEnabled());
+        type(child<QLineEdit>(page, "txtHeight"), QStringLiteral("210"));
+        EXPECT_TRUE(sheet.okButton()->isEnabled());
+        click(&sheet, "cmdOK");
+    });
+    EXPECT_TRUE(refused.second);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("設定したサイズの用紙はすでにあるため登録できません。\n"
+                                          "同じサイズの用紙  : Ａ４"));
+    EXPECT_EQ(CLane2App::instance().paperCount(), before);
+
+    // 150 × 150 under a new name becomes the next table entry; the name "Ａ４" is refused.
+    auto added = run([&](CConfigPaperDialog& sheet, CPage3Config* page) {
+        chooseUser(page);
+        type(child<QLineEdit>(page, "txtName"), QStringLiteral("Ａ４"));
+        child<QLineEdit>(page, "txtWidth")->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(child<QLineEdit>(page, "txtName")->text().isEmpty());
+        type(child<QLineEdit>(page, "txtWidth"), QStringLiteral("5"));
+        child<QLineEdit>(page, "txtHeight")->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(child<QLineEdit>(page, "txtWidth")->text(), QStringLiteral("0"));
+        type(child<QLineEdit>(page, "txtName"), QStringLiteral("正方形"));
+        type(child<QLineEdit>(page, "txtWidth"), QStringLiteral("150"));
+        type(child<QLineEdit>(page, "txtHeight"), QStringLiteral("150"));
+        click(&sheet, "cmdOK");
+        EXPECT_EQ(sheet.GetPaperId(), before);
+        EXPECT_EQ(sheet.orientation(), 0);
+    });
+    EXPECT_EQ(added.first, QDialog::Accepted);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1],
+              QStringLiteral("同じ名前の用紙サイズが既に存在します。別の名前にしてください。"));
+    ASSERT_EQ(CLane2App::instance().paperCount(), before + 1);
+    EXPECT_EQ(CLane2App::instance().GetPaperSize(before), QSize(1500, 1500));
+
+    // The size can be removed again; the list is made anew from the table.
+    run([&](CConfigPaperDialog&, CPage3Config* page) {
+        auto* list = child<QComboBox>(page, "cboPaper");
+        const int item = list->findText(QStringLiteral("正方形"));
+        ASSERT_GE(item, 0);
+        list->setCurrentIndex(item);
+        Q_EMIT list->activated(item);
+        EXPECT_TRUE(child<QPushButton>(page, "cmdDelete")->isEnabled());
+        click(page, "cmdDelete");
+        EXPECT_LT(list->findText(QStringLiteral("正方形")), 0);
+        EXPECT_EQ(list->itemText(list->count() - 1), QStringLiteral("ユーザ定義..."));
+        EXPECT_EQ(list->currentText(), QStringLiteral("Ａ４"));
+    });
+    EXPECT_EQ(CLane2App::instance().paperCount(), before);
+}
+
+TEST(FieldFrameSheet, ThePictureSideTakesTheSenderFramesTicked)
+{
+    test::resetContext();
+    RegisterPostcardWindows();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    Lane2Shell shell;
+    shell.link().isRunning = [] { return false; };
+    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
+        return true;
+    };
+    ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
+    QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    ASSERT_NE(shell.GetTailFrame(), nullptr);
+    CTailDoc* doc = shell.GetTailDoc();
+    ASSERT_NE(doc, nullptr);
+    const size_t before = doc->items().size();
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("差出人データ枠の追加"));
+        click(d, "chkMyName");
+        click(d, "chkMyAddress");
+        click(d, "cmdOK");
+    });
+    auto* tool = shell.GetTailFrame()->findChild<QToolButton*>(QStringLiteral("cmd32853"));
+    ASSERT_NE(tool, nullptr);
+    QTest::mouseClick(tool, Qt::LeftButton);
+    EXPECT_EQ(doc->items().size(), before + 2);
+    EXPECT_EQ(countOf<CMyDataObject>(*doc), 2);
+}
+
+TEST(LayoutFileDialogs, TheOpenDialogShowsTheSelectedLayoutAndRemembersItsFolder)
+{
+    test::resetContext();
+    RegisterPostcardWindows();
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("layouts"));
+    const QString card = folder + QStringLiteral("card.QLF");
+    {
+        CHeadDoc doc;
+        NewFileOptions o;
+        o.kind = 461;
+        o.orientation = 1;
+        o.writing = 1;
+        templates::BuildTemplate(o, doc);
+        doc.memo = platform::text::toCp932(QStringLiteral("年賀状の宛名"));
+        QFile file(card);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(doc.saveToBytes());
+    }
+    CLane2App::instance().LastEADFile = folder + QStringLiteral("older.QLF");
+
+    Lane2Shell shell;
+    shell.link().isRunning = [] { return false; };
+    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
+        return true;
+    };
+    shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
+    ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
+    CLane2App::instance().LastEADFile = folder + QStringLiteral("older.QLF");
+    QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell.GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+
+    QString paper, orientation, comment, shownFolder;
+    test::onNextDialog([&](QDialog* d) {
+        auto* dialog = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath() + QLatin1Char('/');
+        dialog->selectFile(card);
+        Q_EMIT dialog->currentChanged(card);
+        paper = child<QLabel>(d, "lblPaper")->text();
+        orientation = child<QLabel>(d, "lblOrientation")->text();
+        comment = child<QLabel>(d, "lblComment")->text();
+        d->accept();
+    });
+    auto* tool = frame->findChild<QToolButton*>(QStringLiteral("cmd57601"));
+    ASSERT_NE(tool, nullptr);
+    QTest::mouseClick(tool, Qt::LeftButton);
+    EXPECT_EQ(shownFolder, folder);
+    EXPECT_EQ(paper, QStringLiteral("はがき"));
+    EXPECT_EQ(orientation, QStringLiteral("横"));
+    EXPECT_EQ(comment, QStringLiteral("年賀状の宛名"));
+    EXPECT_EQ(CLane2App::instance().LastEADFile, card);
+    ASSERT_NE(shell.GetHeadDoc(), nullptr);
+    EXPECT_EQ(shell.GetHeadDoc()->orientation, 1);
 }
