@@ -370,6 +370,16 @@ int CLane2App::FindOrAddPaper(const QByteArray& name, int width, int height)
     return -1;
 }
 
+bool CLane2App::RemoveCustomPaper(int index)
+{
+    if (index < 23 || index >= paperCount()) return false;
+    m_papers.erase(m_papers.begin() + index);
+    if (!profilePath.isEmpty())
+        platform::ini::writeString(profilePath, kCustom, QStringLiteral("Number"),
+                                   QString::number(std::max(0, paperCount() - 23)));
+    return true;
+}
+
 int CLane2App::FindPaperBySize(int width, int height) const
 {
     for (size_t i = 0; i < m_papers.size(); ++i)

@@ -87,6 +87,9 @@ public:
     // side first, equals the size; an unknown paper with a name and two sides is appended.
     int FindOrAddPaper(const QByteArray& name, int width, int height);
     int FindPaperBySize(int width, int height) const;
+    // Removes a user paper (index 23 or more) and writes the profile's count of user papers;
+    // false for a built-in entry or an index past the end.
+    bool RemoveCustomPaper(int index);
     QSize GetPaperSize(int index) const;
     QByteArray GetPaperName(int index) const;
 

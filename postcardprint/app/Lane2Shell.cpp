@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/AddressBookRecords.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
@@ -23,8 +25,11 @@
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/PaperSheet.h"
+#include "postcardprint/document/PostObjects.h"
 #include "postcardprint/views/CBaseView.h"
 #include "postcardprint/views/IHeadView.h"
+#include "postcardprint/views/ViewGeometry.h"
 
 namespace postcardprint {
 
@@ -76,11 +81,18 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
         m_main->activateWindow();
     });
     m_link.programFolder = QCoreApplication::applicationDirPath();
+    // A new address-side document asks the running address book for its records.
+    makeAddressRecords = []() -> std::unique_ptr<CsvDataBase> {
+        auto records = std::make_unique<AddressBookRecords>();
+        records->MapSharedMemory();
+        return records;
+    };
     m_head = std::make_unique<CMyDocTemplate>(
         QString(),
         [this] {
             auto doc = std::make_unique<CHeadDoc>();
             if (makeAddressRecords) doc->setAddressRecords(makeAddressRecords());
+            doc->newFileChoice = [this] { return m_headChoice.value_or(HeadNewFileChoice{}); };
             return doc;
         },
         [this](CBaseDocument&) {
@@ -372,6 +384,74 @@ void Lane2Shell::OnCommand(int id)
     }
 }
 
+void Lane2Shell::OnHeadFileNew(QWidget* parent)
+{
+    auto* dialog = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CNewFileDialog"), parent));
+    if (!dialog) {
+        m_head->OpenDocumentFile(QString());
+        return;
+    }
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    HeadNewFileChoice choice;
+    choice.paperId = dialog->property("paperId").toInt();
+    choice.templatePath = dialog->property("templatePath").toString();
+    delete dialog;
+    if (!chosen) return;
+    m_headChoice = choice;
+    m_head->OpenDocumentFile(QString());
+    m_headChoice.reset();
+}
+
+void Lane2Shell::OnHeadPaper(QWidget* parent)
+{
+    CHeadDoc* doc = GetHeadDoc();
+    if (!doc) return;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CConfigPaperDialog"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    auto* sheet = dynamic_cast<PaperSheet*>(made.get());
+    if (!dialog || !sheet) return;
+    sheet->SetPaper(doc->paperId, doc->orientation, doc->paperIndex, &doc->labelSheet);
+    if (dialog->exec() != QDialog::Accepted) return;
+    sheet->Apply(*doc);
+    // The view measures the new paper again and shows it whole.
+    if (auto* view = dynamic_cast<CBaseView*>(GetHeadView())) {
+        view->setDocument(doc);
+        view->viewport()->update();
+    }
+}
+
+void Lane2Shell::OnTailSenderFrames(QWidget* parent)
+{
+    CTailDoc* doc = GetTailDoc();
+    if (!doc) return;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CTailMakeFrame"), parent));
+    auto* sheet = qobject_cast<QDialog*>(made.get());
+    if (!sheet) return;
+    // Joint names have frames of their own only outside the automatic layout.
+    sheet->setProperty("jointNames", doc->layoutMode != 1);
+    if (sheet->exec() != QDialog::Accepted) return;
+    const bool horizontal = doc->orientation == 1;
+    const QSize paper = doc->GetPaperSize();
+    const auto& table = geometry::DefaultFrames();
+    bool added = false;
+    for (const QVariant& v : sheet->property("entries").toList()) {
+        const int entry = v.toInt();
+        if (entry < 18 || entry >= int(table.size())) continue;
+        auto* object =
+            dynamic_cast<CPostObject*>(doc->CreateObjectForCode(table[size_t(entry)].code));
+        if (!object) continue;
+        object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)),
+                            doc);
+        added = true;
+    }
+    if (!added) return;
+    doc->SetModifiedFlag(true);
+    if (CBaseView* view = GetTailView()) view->viewport()->update();
+}
+
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)
 {
     const QStringList words =
@@ -390,28 +470,7 @@ void Lane2Shell::ForwardLoadFile(const QByteArray& text)
 
 void Lane2Shell::ParseRecord(const QByteArray& bytes, CsvPerson& person)
 {
-    for (const auto& item : common::postcardlink::ReadSharedRecord(bytes)) {
-        const int t = item.tag;
-        auto text = [&item] {
-            const int nul = item.data.indexOf('\0');
-            return nul < 0 ? item.data : item.data.left(nul);
-        };
-        auto value = [&item] {
-            return item.data.size() >= 4 ? qFromLittleEndian<qint32>(item.data.constData()) : 0;
-        };
-        static const QHash<int, int> fieldOfTag = {
-            {0, 0},   {1, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},   {8, 7},
-            {9, 8},   {10, 9},  {11, 10}, {23, 12}, {24, 13}, {25, 14}, {17, 15}, {13, 16},
-            {22, 17}, {26, 26}, {27, 27}, {28, 28}, {29, 29}, {30, 30}};
-        if (fieldOfTag.contains(t))
-            person.fields[size_t(fieldOfTag.value(t))] = text();
-        else if (t == 20)
-            person.flag = (value() >> 15) & 1;
-        else if (t == 21)
-            person.senderNumber = value();
-        else if (t == 31 && (value() == 1 || value() == 2))
-            person.printMode = value() == 1 ? 1 : 0;
-    }
+    postcardprint::ParseRecord(bytes, person);
 }
 
 }  // namespace postcardprint

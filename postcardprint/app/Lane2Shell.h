@@ -4,9 +4,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "postcardprint/app/AddressBookLink.h"
 #include "postcardprint/app/Lane2Start.h"
+#include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CMyDocTemplate.h"
 
 namespace postcardprint {
@@ -14,7 +16,6 @@ namespace postcardprint {
 class CMainFrame;
 class CHeadFrame;
 class CTailFrame;
-class CHeadDoc;
 class CTailDoc;
 class IHeadView;
 class CBaseView;
@@ -64,6 +65,13 @@ public:
     // The save prompt of the documents: the first one starts in the documents folder.
     QString DoPromptFileName(const QString& proposed, const QString& filter);
 
+    // The address side's new-file command: the "新規作成" sheet, then a layout from the paper and
+    // template chosen there. Nothing after cancel.
+    void OnHeadFileNew(QWidget* parent);
+    // The address side's "用紙の設定": the layout takes the paper chosen on the sheet.
+    void OnHeadPaper(QWidget* parent);
+    // The picture side's "差出人データ枠の追加": the sender frames ticked on the sheet.
+    void OnTailSenderFrames(QWidget* parent);
     void OnAddressBook();
     void OnAddressSide();
     void OnPictureSide();
@@ -87,6 +95,8 @@ private:
     std::unique_ptr<CMyDocTemplate> m_head;
     std::unique_ptr<CMyDocTemplate> m_tail;
     QString m_promptPath;
+    // The choice of the new-file sheet while the new layout is made from it.
+    std::optional<HeadNewFileChoice> m_headChoice;
     bool m_started = false;
 };
 

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <memory>
 
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -46,11 +48,12 @@ void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>
 
 QString openLayout(QWidget* parent, bool addressSide)
 {
-    return QFileDialog::getOpenFileName(
-        parent, QString::fromUtf8("開く"), QString(),
-        addressSide
-            ? QString::fromUtf8("QLFﾌｧｲﾙ (*.QLF *.qlf);;V2 のﾌｧｲﾙ (*.EAD *.ead);;全てのﾌｧｲﾙ (*)")
-            : QString::fromUtf8("QLRﾌｧｲﾙ (*.QLR *.qlr);;V2 のﾌｧｲﾙ (*.EFR *.efr);;全てのﾌｧｲﾙ (*)"));
+    std::unique_ptr<QWidget> made(common::WindowRegistry::Create(
+        addressSide ? QStringLiteral("CHeadFileDialog") : QStringLiteral("CTailFileDialog"),
+        parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    if (!dialog || dialog->exec() != QDialog::Accepted) return {};
+    return dialog->property("path").toString();
 }
 
 // The recent files at the end of a file menu ("&1 path" …), refreshed each time it opens.
@@ -258,6 +261,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
     add(file, "印刷位置の微調整...", 32838, {});
+    add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
     addRecentFiles(file, [this](const QString& path) {
@@ -375,7 +379,10 @@ void CHeadFrame::OnCommand(int id)
             close();
             break;
         case 57600:
-            if (m_shell) m_shell->headTemplate().OpenDocumentFile(QString());
+            if (m_shell) m_shell->OnHeadFileNew(this);
+            break;
+        case 32796:
+            if (m_shell) m_shell->OnHeadPaper(this);
             break;
         case 57601: {
             const QString path = openLayout(this, true);
@@ -472,6 +479,9 @@ void CTailFrame::OnCommand(int id)
             break;
         case 57600:
             if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
+            break;
+        case 32853:
+            if (m_shell) m_shell->OnTailSenderFrames(this);
             break;
         case 57601: {
             const QString path = openLayout(this, false);

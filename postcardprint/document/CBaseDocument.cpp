@@ -523,14 +523,15 @@ bool CBaseDocument::SaveModified()
     return goOn;
 }
 
-int CBaseDocument::readVersion(Archive& ar)
+int PostVersion(const QByteArray& header)
 {
-    const QByteArray header = ar.readBytes(8);
-    if (!header.startsWith("Post")) return 0;
-    const QByteArray digits = header.mid(4, 3);
-    for (char c : digits)
-        if (c < '0' || c > '9') return 0;
-    const int v = digits.toInt();
+    if (!header.startsWith("Post")) return -1;
+    int v = 0;
+    for (qsizetype i = 4; i < std::min<qsizetype>(header.size(), 7); ++i) {
+        const char c = header.at(i);
+        if (c < '0' || c > '9') break;
+        v = v * 10 + (c - '0');
+    }
     switch (v) {
         case 30:
         case 301:
@@ -540,9 +541,11 @@ int CBaseDocument::readVersion(Archive& ar)
         case 600:
             return v;
         default:
-            return 0;
+            return -1;
     }
 }
+
+int CBaseDocument::readVersion(Archive& ar) { return std::max(0, PostVersion(ar.readBytes(8))); }
 
 void CBaseDocument::readObjects(Archive& ar, int count,
                                 const std::function<bool(uint16_t)>& allowed)

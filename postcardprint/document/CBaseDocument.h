@@ -35,6 +35,10 @@ public:
     virtual void EnableFrame(bool enable) { (void)enable; }
 };
 
+// The version of a layout file from its first 8 bytes: "Post" and three digits (30, 301, 302,
+// 303, 400 or 600; "Post030" is 30), -1 for anything else.
+int PostVersion(const QByteArray& header);
+
 // What both postcard documents share: the paper, the objects in drawing order (the first at
 // the bottom), the background pictures, the layout mode, and the creation of every kind of
 // object. The two sides add their file formats.

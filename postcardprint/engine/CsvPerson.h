@@ -7,7 +7,8 @@ namespace postcardprint {
 
 // One address record handed over by the address book: 31 Shift-JIS texts, a flag and the
 // record's sender number (-1 none). Built empty. Assigning one record to another copies the 31
-// texts only: the view's copy of the current record keeps its own flag and sender number.
+// texts and the side they were taken from: the view's copy of the current record keeps its own
+// flag and sender number, and prints the texts as the record it copied does.
 class CsvPerson
 {
 public:
@@ -16,6 +17,7 @@ public:
     CsvPerson& operator=(const CsvPerson& other)
     {
         fields = other.fields;
+        printMode = other.printMode;
         return *this;
     }
     // Empty texts, flag 0, no sender.
@@ -54,8 +56,17 @@ public:
     // empty.
     int printMode = 0;
 
-    // The field's text; an out-of-range number reads as an empty text.
-    QByteArray& GetField(int number);
+    // The field's text as the layout prints it; an out-of-range number reads as an empty text.
+    // An address without any line break or blank gets the address library's line break before
+    // its building, stored, so that the break is found once per record. A record printed with
+    // its home data reads company, department and job title as empty texts, but keeps them.
+    const QByteArray& GetField(int number);
 };
+
+// Reads the tagged record the address book hands over into the record (which is not cleared
+// first): texts by tag, the print flag (bit 15 of tag 20), the sender (tag 21) and the print
+// side (tag 31). Stops at the terminator 0xFF, at a negative length and at the end of the bytes:
+// an item cut by the end is not read, and a text without its NUL ends with its item.
+void ParseRecord(const QByteArray& bytes, CsvPerson& record);
 
 }  // namespace postcardprint

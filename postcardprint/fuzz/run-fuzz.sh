@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (build) or runs one of them for a bounded time (run NAME SECONDS).
-# Seeds: pictures made with ImageMagick where it is there; the layout target writes its own.
+# Seeds: pictures made with ImageMagick where it is there; the layout and record targets write their own.
 set -euo pipefail
 source_dir=$1; build_dir=$2; shift 2
 case "$1" in
@@ -15,7 +15,7 @@ case "$1" in
       -DSUITE_SOURCE_DIR="$source_dir" > "$build_dir.configure.log" 2>&1 || { cat "$build_dir.configure.log"; exit 1; }
     cmake --build "$build_dir" -j2
     seeds="$build_dir/seeds"
-    mkdir -p "$seeds"/{layout,bmp,tiff,jpeg,png,wmf}
+    mkdir -p "$seeds"/{layout,record,bmp,tiff,jpeg,png,wmf}
     if command -v convert > /dev/null; then
       [ -f "$seeds/tiff/a.tif" ] || convert -size 8x6 plasma:fractal "$seeds/tiff/a.tif" || true
       [ -f "$seeds/tiff/b.tif" ] || convert -size 5x4 xc:blue -type Palette -compress LZW "$seeds/tiff/b.tif" || true

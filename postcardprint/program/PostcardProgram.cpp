@@ -5,7 +5,13 @@
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
-#include "postcardprint/app/StandInDialogs.h"
+#include "postcardprint/dialogs/CBunreiDlg.h"
+#include "postcardprint/dialogs/CConfigPaperDialog.h"
+#include "postcardprint/dialogs/CHeadMakeFrame.h"
+#include "postcardprint/dialogs/CLayoutFileDialog.h"
+#include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CRecPrintDlg.h"
+#include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
@@ -41,7 +47,24 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CMessageDlg(p); });
     WindowRegistry::Register(QStringLiteral("CPrintOffsetDialog"),
                              [](QWidget* p) { return new CPrintOffsetDialog(p); });
-    RegisterStandInDialogs();
+    WindowRegistry::Register(QStringLiteral("CNewFileDialog"),
+                             [](QWidget* p) { return new CNewFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadMakeFrame"),
+                             [](QWidget* p) { return new CHeadMakeFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CTailMakeFrame"),
+                             [](QWidget* p) { return new CTailMakeFrame(p); });
+    WindowRegistry::Register(QStringLiteral("CRecPrintDlg"),
+                             [](QWidget* p) { return new CRecPrintDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CConfigPaperDialog"),
+                             [](QWidget* p) { return new CConfigPaperDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CSealSheetDialog"),
+                             [](QWidget* p) { return new CSealSheetDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CHeadFileDialog"),
+                             [](QWidget* p) { return new CHeadFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CTailFileDialog"),
+                             [](QWidget* p) { return new CTailFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
+                             [](QWidget* p) { return new CBunreiDlg(p); });
 }
 
 }  // namespace postcardprint

@@ -2,13 +2,13 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
+#include "postcardprint/views/RecordPrintChoice.h"
 
 namespace postcardprint {
 
@@ -227,6 +227,8 @@ void CHeadView::OnAddDataFrames()
         delete sheet;
         return;
     }
+    // Joint names have frames of their own only outside the automatic layout.
+    if (CHeadDoc* doc = GetDocument()) dialog->setProperty("jointNames", doc->layoutMode != 1);
     if (dialog->exec() == QDialog::Accepted) {
         std::vector<int> entries;
         for (const QVariant& v : dialog->property("entries").toList()) entries.push_back(v.toInt());
@@ -238,20 +240,12 @@ void CHeadView::OnAddDataFrames()
 CHeadView::PrintChooser& CHeadView::printChooser()
 {
     static PrintChooser chooser = [](geometry::PrintRequest& request, PrintTarget& target) {
-        static QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog dialog(&printer);
-        dialog.setWindowTitle(QString::fromUtf8("印刷"));
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialog.setMinMax(1, std::max(1, request.records));
-        if (dialog.exec() != QDialog::Accepted) return false;
-        request.all = printer.printRange() != QPrinter::PageRange;
-        request.from = printer.fromPage();
-        request.to = printer.toPage();
-        target.device = &printer;
-        target.dpi = printer.resolution();
-        const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
-        target.physicalOffset = paint.topLeft();
+        RecordPrintChoice choice;
+        if (!RunRecordPrintDialog(nullptr, 1, std::max(1, request.records), true, choice, target))
+            return false;
+        request.all = choice.all;
+        request.from = choice.from;
+        request.to = choice.to;
         return true;
     };
     return chooser;

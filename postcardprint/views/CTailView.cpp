@@ -1,12 +1,12 @@
 #include "postcardprint/views/CTailView.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/views/RecordPrintChoice.h"
 
 namespace postcardprint {
 
@@ -38,17 +38,9 @@ void CTailView::drawObjects(DrawContext& dc)
 CTailView::PrintChooser& CTailView::printChooser()
 {
     static PrintChooser chooser = [](PrintTarget& target, int& copies) {
-        static QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog dialog(&printer);
-        dialog.setWindowTitle(QString::fromUtf8("印刷"));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        copies = std::max(1, printer.copyCount());
-        printer.setCopyCount(1);
-        target.device = &printer;
-        target.dpi = printer.resolution();
-        target.physicalOffset =
-            printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
+        RecordPrintChoice choice;
+        if (!RunRecordPrintDialog(nullptr, 1, 1, false, choice, target)) return false;
+        copies = choice.copies;
         return true;
     };
     return chooser;

@@ -56,8 +56,8 @@ void CTextInputDlg::insertPhrase(const QString& phrase)
 
 void CTextInputDlg::OnInsertPhrase()
 {
-    auto* dialog = qobject_cast<QDialog*>(
-        common::WindowRegistry::Create(QStringLiteral("CPhraseDialog"), this));
+    auto* dialog =
+        qobject_cast<QDialog*>(common::WindowRegistry::Create(QStringLiteral("CBunreiDlg"), this));
     if (!dialog) return;
     const QString profile = CLane2App::instance().profilePath;
     const QString section = QString::fromUtf8("文例");

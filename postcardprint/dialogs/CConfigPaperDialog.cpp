@@ -1,0 +1,350 @@
+#include "postcardprint/dialogs/CConfigPaperDialog.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/ui/WindowRegistry.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CPage3Config.h"
+#include "postcardprint/dialogs/DialogHelp.h"
+#include "postcardprint/dialogs/NewFileTemplates.h"
+#include "postcardprint/document/CHeadDoc.h"
+
+namespace postcardprint {
+
+namespace {
+
+struct ConfigKind
+{
+    int base;
+    const char* text;
+    const char* name;
+};
+const ConfigKind kConfigKinds[8] = {
+    {454, "官製はがき", "cmdKansei"},         {456, "エコーはがき", "cmdEcho"},
+    {458, "かもめーる", "cmdKamome"},         {460, "年賀はがき", "cmdNenga"},
+    {462, "往復はがき（返信）", "cmdHensin"}, {464, "往復はがき（往信）", "cmdOusin"},
+    {466, "はあとめーる", "cmdHeart"},        {468, "さくらめーる", "cmdSakura"},
+};
+
+QString sizeText(QSize size, int orientation)
+{
+    const QSize shown = orientation == 1 ? size.transposed() : size;
+    return QStringLiteral("%1×%2mm").arg(shown.width() / 10).arg(shown.height() / 10);
+}
+
+std::pair<QRadioButton*, QRadioButton*> orientationButtons(QWidget* page, QLayout* into)
+{
+    auto* box = new QGroupBox(QStringLiteral("用紙の向き"), page);
+    auto* row = new QHBoxLayout(box);
+    auto* tate = new QRadioButton(QStringLiteral("たて"), box);
+    tate->setObjectName(QStringLiteral("optTate"));
+    auto* yoko = new QRadioButton(QStringLiteral("よこ"), box);
+    yoko->setObjectName(QStringLiteral("optYoko"));
+    for (QRadioButton* r : {tate, yoko}) {
+        r->setAutoExclusive(false);
+        row->addWidget(r);
+    }
+    into->addWidget(box);
+    return {tate, yoko};
+}
+
+QLabel* sizeLabel(QWidget* page, QLayout* into)
+{
+    auto* label = new QLabel(page);
+    label->setObjectName(QStringLiteral("lblSize"));
+    into->addWidget(label);
+    return label;
+}
+
+}  // namespace
+
+CPage1Config::CPage1Config(QWidget* parent) : CColorPropPage(QStringLiteral("はがき"), parent)
+{
+    setObjectName(QStringLiteral("CPage1Config"));
+    auto* layout = new QVBoxLayout(this);
+    auto* kinds = new QGroupBox(QStringLiteral("はがきの種類"), this);
+    auto* grid = new QGridLayout(kinds);
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kConfigKinds[i].text), kinds);
+        b->setObjectName(QString::fromLatin1(kConfigKinds[i].name));
+        b->setCheckable(true);
+        grid->addWidget(b, i / 2, i % 2);
+        const int base = kConfigKinds[i].base;
+        connect(b, &QPushButton::clicked, this, [this, base] { onKind(base); });
+        m_kinds[size_t(i)] = b;
+    }
+    layout->addWidget(kinds);
+    std::tie(m_tate, m_yoko) = orientationButtons(this, layout);
+    connect(m_tate, &QRadioButton::clicked, this, [this] { onOrientation(0); });
+    connect(m_yoko, &QRadioButton::clicked, this, [this] { onOrientation(1); });
+    m_size = sizeLabel(this, layout);
+    layout->addStretch();
+    show();
+}
+
+void CPage1Config::SetPaper(int id, int orient, int index)
+{
+    templateId = id;
+    orientation = orient;
+    paperIndex = index;
+    show();
+}
+
+void CPage1Config::OnSetActive()
+{
+    if (activeMarker) *activeMarker = 0;
+}
+
+void CPage1Config::show()
+{
+    const int base = templateId >= 454 && templateId <= 469 ? templateId - (templateId & 1) : -1;
+    for (int i = 0; i < 8; ++i) m_kinds[size_t(i)]->setChecked(kConfigKinds[i].base == base);
+    m_tate->setChecked(orientation == 0);
+    m_yoko->setChecked(orientation == 1);
+    m_size->setText(sizeText(CLane2App::instance().GetPaperSize(paperIndex), orientation));
+}
+
+void CPage1Config::onKind(int base)
+{
+    templateId = base + orientation;
+    paperIndex = templates::PaperEntryOfKind(base);
+    show();
+}
+
+void CPage1Config::onOrientation(int value)
+{
+    if (value == 1 && orientation != 1) {
+        if ((templateId & 1) == 0) templateId += 1;
+        orientation = 1;
+    } else if (value == 0 && orientation != 0) {
+        if (templateId & 1) templateId -= 1;
+        orientation = 0;
+    }
+    show();
+}
+
+CPageSealConfig::CPageSealConfig(QWidget* parent)
+    : CColorPropPage(QStringLiteral("タックシール"), parent)
+{
+    setObjectName(QStringLiteral("CPageSealConfig"));
+    auto* layout = new QVBoxLayout(this);
+    auto* lists = new QGridLayout;
+    lists->addWidget(new QLabel(QStringLiteral("メーカー名"), this), 0, 0);
+    lists->addWidget(new QLabel(QStringLiteral("品番"), this), 0, 1);
+    m_makers = new QListWidget(this);
+    m_makers->setObjectName(QStringLiteral("lstMaker"));
+    m_products = new QListWidget(this);
+    m_products->setObjectName(QStringLiteral("lstProduct"));
+    m_products->setSortingEnabled(true);
+    lists->addWidget(m_makers, 1, 0);
+    lists->addWidget(m_products, 1, 1);
+    layout->addLayout(lists);
+    auto* user = new QPushButton(QStringLiteral("ユーザ定義..."), this);
+    user->setObjectName(QStringLiteral("cmdUserDefined"));
+    layout->addWidget(user);
+    std::tie(m_tate, m_yoko) = orientationButtons(this, layout);
+    m_size = sizeLabel(this, layout);
+    connect(m_makers, &QListWidget::currentRowChanged, this, [this] {
+        if (m_filling) return;
+        fillProducts();
+        takeProduct();
+    });
+    connect(m_products, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_filling) takeProduct();
+    });
+    connect(m_tate, &QRadioButton::clicked, this, [this] {
+        orientation = 0;
+        m_tate->setChecked(true);
+        m_yoko->setChecked(false);
+        showSize();
+    });
+    connect(m_yoko, &QRadioButton::clicked, this, [this] {
+        orientation = 1;
+        m_yoko->setChecked(true);
+        m_tate->setChecked(false);
+        showSize();
+    });
+    connect(user, &QPushButton::clicked, this, &CPageSealConfig::onUserDefined);
+}
+
+void CPageSealConfig::OnSetActive()
+{
+    if (activeMarker) *activeMarker = 3;
+}
+
+void CPageSealConfig::Fill()
+{
+    m_filling = true;
+    m_makers->clear();
+    for (const CSealSheet& s : CLane2App::instance().labelSheets) {
+        const QString maker = platform::text::fromCp932(s.maker);
+        if (m_makers->findItems(maker, Qt::MatchExactly).isEmpty()) m_makers->addItem(maker);
+    }
+    const auto mine = m_makers->findItems(platform::text::fromCp932(sheet.maker), Qt::MatchExactly);
+    m_makers->setCurrentRow(mine.isEmpty() ? (m_makers->count() ? 0 : -1)
+                                           : m_makers->row(mine.first()));
+    fillProducts();
+    const auto product =
+        m_products->findItems(platform::text::fromCp932(sheet.product), Qt::MatchExactly);
+    if (!product.isEmpty()) m_products->setCurrentItem(product.first());
+    m_filling = false;
+    takeProduct();
+    m_tate->setChecked(orientation == 0);
+    m_yoko->setChecked(orientation == 1);
+    showSize();
+}
+
+void CPageSealConfig::fillProducts()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    m_products->clear();
+    if (QListWidgetItem* maker = m_makers->currentItem()) {
+        for (const CSealSheet& s : CLane2App::instance().labelSheets)
+            if (platform::text::fromCp932(s.maker) == maker->text())
+                m_products->addItem(platform::text::fromCp932(s.product));
+        if (m_products->count()) m_products->setCurrentRow(0);
+    }
+    m_filling = filling;
+}
+
+void CPageSealConfig::takeProduct()
+{
+    QListWidgetItem* maker = m_makers->currentItem();
+    QListWidgetItem* product = m_products->currentItem();
+    if (maker && product) {
+        for (const CSealSheet& s : CLane2App::instance().labelSheets)
+            if (platform::text::fromCp932(s.maker) == maker->text() &&
+                platform::text::fromCp932(s.product) == product->text()) {
+                sheet = s;
+                break;
+            }
+    }
+    showSize();
+}
+
+void CPageSealConfig::showSize() { m_size->setText(sizeText(sheet.PaperSize, orientation)); }
+
+void CPageSealConfig::onUserDefined()
+{
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CSealSheetDialog"), this));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    if (!dialog || dialog->exec() != QDialog::Accepted) return;
+    m_filling = true;
+    for (const CSealSheet& s : CLane2App::instance().labelSheets) {
+        const QString maker = platform::text::fromCp932(s.maker);
+        if (m_makers->findItems(maker, Qt::MatchExactly).isEmpty()) m_makers->addItem(maker);
+    }
+    m_makers->setCurrentRow(0);
+    fillProducts();
+    m_filling = false;
+    takeProduct();
+}
+
+CConfigPaperDialog::CConfigPaperDialog(QWidget* parent)
+    : CColorProp(QStringLiteral("用紙の設定"), parent, 0, QColor(255, 251, 196))
+{
+    setObjectName(QStringLiteral("CConfigPaperDialog"));
+    m_page1 = new CPage1Config(this);
+    m_page1->activeMarker = &m_active;
+    m_page3 = new CPage3Config(this);
+    m_page3->activeMarker = &m_active;
+    m_seal = new CPageSealConfig(this);
+    m_seal->activeMarker = &m_active;
+    AddPage(m_page1);
+    AddPage(m_page3);
+    AddPage(m_seal);
+    m_seal->Fill();
+}
+
+void CConfigPaperDialog::SetPaper(int paperId, int orientation, int paperIndex,
+                                  const CSealSheet* sheet)
+{
+    if (paperId >= 454 && paperId <= 469) {
+        m_page1->SetPaper(paperId, orientation, paperIndex);
+        SetActivePage(0);
+    } else if (paperId == 10000 && sheet) {
+        m_seal->sheet = *sheet;
+        m_seal->orientation = sheet->PaperSize.height() < sheet->PaperSize.width() ? 1 : 0;
+        m_seal->Fill();
+        SetActivePage(2);
+    } else if (paperId > 16 && paperId < 454) {
+        m_page3->SetPaper(paperIndex, orientation);
+        SetActivePage(1);
+    } else {
+        SetActivePage(0);
+    }
+}
+
+void CConfigPaperDialog::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        if (m_active == 0) {
+            m_paperId = m_templateId = m_page1->templateId;
+            m_paperIndex = m_page1->paperIndex;
+            m_orientation = m_page1->orientation;
+        } else if (m_active == CPage3Config::kMarker) {
+            // A new size is registered first; a size that is there already keeps the sheet.
+            if (!m_page3->Confirm()) return;
+            m_paperId = m_paperIndex = m_page3->paperIndex;
+            m_orientation = m_page3->orientation;
+        } else if (m_active == 3) {
+            m_paperId = 10000;
+            m_orientation = m_seal->orientation;
+            m_sheet = m_seal->sheet;
+        }
+    }
+    CColorProp::done(result);
+}
+
+void CConfigPaperDialog::Apply(CHeadDoc& doc) const
+{
+    CLane2App& app = CLane2App::instance();
+    if (m_paperId >= 454 && m_paperId <= 469) {
+        const QSize size = app.GetPaperSize(m_paperIndex);
+        doc.FitObjectsToPaper(m_orientation ? size.transposed() : size, m_orientation);
+        doc.paperIndex = m_paperIndex;
+        doc.paperWidth = size.width();
+        doc.paperHeight = size.height();
+        doc.orientation = m_orientation;
+        doc.paperName = app.GetPaperName(m_paperIndex);
+        doc.paperId = m_paperId;
+    } else if (m_paperId > 16 && m_paperId < 454) {
+        const QSize size = app.GetPaperSize(m_paperIndex);
+        doc.FitObjectsToPaper(m_orientation ? size.transposed() : size, m_orientation);
+        doc.paperIndex = m_paperIndex;
+        doc.paperWidth = size.width();
+        doc.paperHeight = size.height();
+        doc.orientation = m_orientation;
+        doc.paperName = app.GetPaperName(m_paperIndex);
+        doc.paperId = m_paperIndex;
+    } else if (m_paperId == 10000) {
+        CSealSheet sheet = m_sheet;
+        if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())
+            sheet = CHeadDoc::RotateSealSheet(sheet);
+        const QSize label = sheet.GetLabelSize();
+        doc.FitObjectsToPaper(label, label.width() >= label.height() ? 1 : 0);
+        doc.labelSheet = sheet;
+        doc.paperWidth = label.width();
+        doc.paperHeight = label.height();
+        doc.orientation = label.width() >= label.height() ? 1 : 0;
+        doc.paperId = 10000;
+    } else {
+        return;
+    }
+    doc.SetModifiedFlag(true);
+}
+
+void CConfigPaperDialog::OnHelp() { OpenHelpTopic(103); }
+
+}  // namespace postcardprint
