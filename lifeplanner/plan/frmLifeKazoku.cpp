@@ -198,6 +198,8 @@ void frmLifeKazoku::SubKazokuGridClear()
 void frmLifeKazoku::beforeEdit(int row, int col, bool& cancel)
 {
     FlexGrid* g = m_grdKazoku;
+    g->setComboList(QString());
+    g->setEditMask(QString());
     const bool registry = g->TextMatrix(row, 6).trimmed() == QStringLiteral("1");
     // A person of the family registry keeps its name, birthday and sex; the main person is
     // always "本人".
@@ -205,6 +207,8 @@ void frmLifeKazoku::beforeEdit(int row, int col, bool& cancel)
              (row == 1 && col == 4);
     if (cancel) return;
     g->setEditMaxLength(col == 1 ? 20 : col == 2 ? 10 : col == 3 ? 1 : 16);
+    if (col == 2) g->setEditMask(QStringLiteral("9999/99/99"));
+    if (col == 3) g->setComboList(QStringLiteral("男|女"));
 }
 
 void frmLifeKazoku::afterEdit(int row, int col)
@@ -212,6 +216,8 @@ void frmLifeKazoku::afterEdit(int row, int col)
     FlexGrid* g = m_grdKazoku;
     if (g->TextMatrix(row, col) == QStringLiteral("    /  /  "))
         g->setTextMatrix(row, col, QString());
+    g->setComboList(QString());
+    g->setEditMask(QString());
     if (row == g->Rows() - 1) {
         g->setRows(row + 2);
         g->setTextMatrix(row + 1, 0, QString::number(row));
@@ -342,8 +348,12 @@ void frmLifeKazoku::cmdEdit_Click(int index)
         case 0:
             if (familyEmpty()) {
                 if (box::FncMsgBox(QStringLiteral("「ライフプラン」を終了してもよろしいですか？"),
-                                   box::vbOKCancel, QStringLiteral("確認メッセージ")) == box::vbOK)
-                    emit CmdCancel(0);
+                                   box::vbOKCancel,
+                                   QStringLiteral("確認メッセージ")) == box::vbOK) {
+                    m_endFlg = true;
+                    m_closingByProgram = true;
+                    close();
+                }
                 return;
             }
             emit CmdClick(2, m_code, m_name);
@@ -379,7 +389,7 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
                 event->ignore();
                 return;
             }
-            emit CmdCancel(0);
+            m_endFlg = true;
         } else {
             emit CmdClick(2, m_code, m_name);
         }
@@ -393,6 +403,18 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
         emit ULoadForm();
     }
     QDialog::closeEvent(event);
+    // The user chose to end the application: the owner closes the sheet and the main window
+    // once this window has let go of the modal flag, so that nothing refuses the end.
+    if (m_endFlg) {
+        m_endFlg = false;
+        emit CmdCancel(0);
+    }
+}
+
+void frmLifeKazoku::reject()
+{
+    // Escape closes the window as its close box does, so that it is always unloaded.
+    close();
 }
 
 }  // namespace lifeplanner

@@ -41,6 +41,8 @@ public:
     // was deleted.
     bool FncKazokuRowDelete(int row);
     bool FncKazokuAllDelete();
+    // Escape closes the window as its close box does.
+    void reject() override;
 
 Q_SIGNALS:
     // 0 the plan was deleted, 1 registered, 2 closed, 3 a member deleted, 4 the family registry
@@ -68,6 +70,7 @@ private:
     QString m_name;
     bool m_closingByProgram = false;
     bool m_unloaded = false;
+    bool m_endFlg = false;  // the user confirmed ending the application
 };
 
 }  // namespace lifeplanner

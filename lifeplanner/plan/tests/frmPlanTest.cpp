@@ -25,6 +25,7 @@
 #include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
+#include "lifeplanner/plan/tests/GridTyping.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
@@ -344,27 +345,8 @@ TEST_F(frmPlanTest, HousingBelongsToTheGoalsAndStartsItsLoanThere)
     EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
 }
 
-// Types into a cell of the settings' grid as a person does: F2 on the cell, the text, Enter.
-void typeCell(FlexGrid* grid, int row, int col, const QString& text)
-{
-    // The editor of the cell before is gone first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    grid->Select(row, col);
-    QTest::keyClick(grid->viewport(), Qt::Key_F2);
-    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
-    ASSERT_NE(editor, nullptr) << row << "," << col;
-    // Japanese text arrives committed by the input method, the rest as keys.
-    bool ascii = true;
-    for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
-    if (ascii) {
-        QTest::keyClicks(editor, text);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(editor, &commit);
-    }
-    QTest::keyClick(editor, Qt::Key_Return);
-}
+using testing::pickCell;
+using testing::typeCell;
 
 TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitches)
 {
@@ -383,7 +365,8 @@ TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitche
     // A bad birth date is refused and nothing is stored.
     typeCell(grid, 1, 1, QStringLiteral("佐藤"));
     typeCell(grid, 1, 2, QStringLiteral("2001/02/29"));
-    typeCell(grid, 1, 3, QStringLiteral("男"));
+    pickCell(grid, 1, 3, QStringLiteral("男"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("男"));
     EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("本人"));
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
                       Qt::LeftButton);
@@ -395,7 +378,7 @@ TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitche
     typeCell(grid, 1, 2, QStringLiteral("1980/06/01"));
     typeCell(grid, 2, 1, QStringLiteral("みく"));
     typeCell(grid, 2, 2, QStringLiteral("2010/04/01"));
-    typeCell(grid, 2, 3, QStringLiteral("女"));
+    pickCell(grid, 2, 3, QStringLiteral("女"));
     typeCell(grid, 2, 4, QStringLiteral("長女"));
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
                       Qt::LeftButton);
