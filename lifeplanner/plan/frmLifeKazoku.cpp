@@ -402,7 +402,8 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
                                                   life().LifeIni());
         emit ULoadForm();
     }
-    QDialog::closeEvent(event);
+    // Accepted as it is: the dialog's own handling would reject(), which closes again.
+    event->accept();
     // The user chose to end the application: the owner closes the sheet and the main window
     // once this window has let go of the modal flag, so that nothing refuses the end.
     if (m_endFlg) {

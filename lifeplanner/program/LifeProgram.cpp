@@ -9,6 +9,7 @@
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
 #include "lifeplanner/plan/frmCalIco.h"
+#include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeStandInSheets.h"
@@ -89,6 +90,8 @@ void SubRegisterProgramWindows()
     });
     WindowRegistry::Register(frmCalIco::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmCalIco(parent); });
+    WindowRegistry::Register(frmLifeKazoku::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmLifeKazoku(parent); });
     WindowRegistry::Register(frmPr01::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmPr01(parent); });
 }
