@@ -9,11 +9,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/cards/CardsData.h"
+#include "common/cards/basMDBFamily.h"
 #include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/data/basLife.h"
 #include "lifeplanner/plan/basLifePlan.h"
+#include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -88,6 +93,19 @@ frmLifeKazoku::frmLifeKazoku(QWidget* parent) : QDialog(parent)
     bottom->addStretch(1);
     bottom->addWidget(m_cmdEdit[0]);
     layout->addLayout(bottom, 4, 1);
+
+    m_comFamily = new platform::familyctl::ComFamily(this);
+    m_comFamily->setObjectName(QStringLiteral("ComFamily1"));
+    m_comFamily->setComFolder(life().ComFolder());
+    if (!life().OrbPath.isEmpty()) m_comFamily->setOrbFolder(life().DataRoot + life().OrbPath);
+    connect(m_cmdOrbKazoku, &QPushButton::clicked, this, &frmLifeKazoku::cmdOrbKazoku_Click);
+    connect(m_comFamily, &platform::familyctl::ComFamily::MemberPicked, this,
+            &frmLifeKazoku::EvtComFamily_MemberPicked);
+    connect(m_comFamily, &platform::familyctl::ComFamily::MemberChanged, this,
+            [this](quint8 kind, int32_t code, const QString& name, int32_t birth, quint8 sex,
+                   int16_t) { EvtComFamily_MemberChanged(kind, code, name, birth, sex); });
+    connect(m_comFamily, &platform::familyctl::ComFamily::WindowClosed, this,
+            &frmLifeKazoku::EvtComFamily_WindowClosed);
 
     SubKazokuGridSet();
     SubKazokuListSet();
@@ -397,6 +415,7 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
     if (!m_unloaded) {
         m_unloaded = true;
         box::SubSetModalFlg(0);
+        m_comFamily->FamilyClose();
         if (!life().LifePath.isEmpty())
             common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("sellist"),
                                                   life().LifeIni());
@@ -410,6 +429,92 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
         m_endFlg = false;
         emit CmdCancel(0);
     }
+}
+
+void frmLifeKazoku::cmdOrbKazoku_Click()
+{
+    // Beside this window's right edge, at its top.
+    const QRect frame = frameGeometry();
+    m_comFamily->FamilyShow(this, 2, float(platform::ui::pixelsToTwipsX(frame.x() + frame.width())),
+                            float(platform::ui::pixelsToTwipsY(frame.y())));
+}
+
+void frmLifeKazoku::fillMemberRow(int row, int32_t kazokuCd, const QString& name, int16_t sexFlg,
+                                  int32_t birthDate)
+{
+    FlexGrid* g = m_grdKazoku;
+    if (row < 1 || row >= g->Rows()) return;
+    g->setTextMatrix(row, 1, name);
+    g->setTextMatrix(row, 2, birthdayText(birthDate));
+    g->setTextMatrix(row, 3, sexFlg == 1 ? QStringLiteral("女") : QStringLiteral("男"));
+    g->setTextMatrix(row, 5, QString::number(kazokuCd));
+    g->setTextMatrix(row, 4, row == 1 ? QStringLiteral("本人") : QString());
+    g->setTextMatrix(row, 6, QStringLiteral("1"));
+    if (row == g->Rows() - 1) {
+        g->setRows(row + 2);
+        g->setTextMatrix(row + 1, 0, QString::number(row));
+    }
+    // The row's key stays: a stored person shown here is replaced by the member at registration.
+    g->Select(row + 1, 0);
+}
+
+void frmLifeKazoku::EvtComFamily_MemberPicked(int32_t kazokuCd, const QString& name, int16_t sexFlg,
+                                              int32_t birthDate)
+{
+    fillMemberRow(m_grdKazoku->Row(), kazokuCd, name, sexFlg, birthDate);
+}
+
+void frmLifeKazoku::EvtComFamily_MemberChanged(quint8 kind, int32_t kazokuCd, const QString& name,
+                                               int32_t birthDate, quint8 sexFlg)
+{
+    FlexGrid* g = m_grdKazoku;
+    if (kind == 1) {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 1).isEmpty()) {
+                g->Select(r, 1);
+                break;
+            }
+        fillMemberRow(g->Row(), kazokuCd, name, int16_t(sexFlg), birthDate);
+        return;
+    }
+    if (kind != 2) return;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 6).trimmed() == QStringLiteral("1") &&
+            g->TextMatrix(r, 5).trimmed() == QString::number(kazokuCd)) {
+            g->setTextMatrix(r, 1, name);
+            g->setTextMatrix(r, 2, birthdayText(birthDate));
+            g->setTextMatrix(r, 3, sexFlg == 2 ? QStringLiteral("男") : QStringLiteral("女"));
+            break;
+        }
+    if (dbReady()) basLife::SubSyncFamily();
+    SubKazokuListSet();
+    emit CmdClick(4, kazokuCd, name);
+}
+
+void frmLifeKazoku::EvtComFamily_WindowClosed(quint8 result, float left, float top)
+{
+    const LifeState& s = life();
+    if (!s.LifePath.isEmpty()) {
+        common::basApi::SubWriteIni(QStringLiteral("KojinS"), QStringLiteral("Top"),
+                                    QString::number(qRound(top)), s.LifeIni());
+        common::basApi::SubWriteIni(QStringLiteral("KojinS"), QStringLiteral("Left"),
+                                    QString::number(qRound(left)), s.LifeIni());
+    }
+    if (result != 2) return;
+    if (dbReady()) basLife::SubSyncFamily();
+    common::cards::basMDBFamily::FncFamilyRead(s.ComFolder());
+    const auto& family = common::cards::cardsData();
+    if (family.gKazokuCount < 1) return;
+    FlexGrid* g = m_grdKazoku;
+    for (const auto& member : family.gKazoku)
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 6).trimmed() == QStringLiteral("1") &&
+                g->TextMatrix(r, 5).trimmed() == QString::number(member.KazokuCd)) {
+                g->setTextMatrix(r, 1, member.KazokuNm);
+                g->setTextMatrix(r, 2, birthdayText(member.BirthDate));
+                g->setTextMatrix(r, 3,
+                                 member.SexFlg == 1 ? QStringLiteral("女") : QStringLiteral("男"));
+            }
 }
 
 void frmLifeKazoku::reject()
