@@ -21,6 +21,8 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
@@ -720,6 +722,39 @@ TEST_F(frmPlanTest, TheFamilyReferencePicksAddsAndFollowsRegistryMembers)
     EXPECT_NEAR(ini("Left"), platform::ui::pixelsToTwipsX(place.x()), 15);
     EXPECT_NEAR(ini("Top"), platform::ui::pixelsToTwipsY(place.y()), 15);
     EXPECT_TRUE(settings->isVisible());
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmPlanTest, TheBackgroundBelowTheToolBarIsTiled)
+{
+    open();
+    auto* tool = sheet->findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(tool, nullptr);
+    const int top = tool->geometry().bottom() + 1;
+    using Piece = common::DefaultSkin::Piece;
+    const QImage first = common::DefaultSkin::piece(Piece::BackTop).toImage();
+    const QImage body = common::DefaultSkin::piece(Piece::BackBody).toImage();
+    ASSERT_EQ(first.size(), QSize(70, 69));
+    const auto check = [&](int width, int height) {
+        sheet->resize(width, height);
+        QApplication::processEvents();
+        const QImage layer = common::SkinCanvas::layer(sheet).toImage();
+        ASSERT_EQ(layer.size(), sheet->size());
+        // Nothing over the tool bar; the first tile row starts below it, the next 69 pixels on.
+        EXPECT_EQ(layer.pixelColor(3, top - 2).alpha(), 0);
+        for (const QPoint at : {QPoint(3, 3), QPoint(40, 60), QPoint(73, 3)})
+            EXPECT_EQ(layer.pixelColor(at.x(), top + at.y()), first.pixelColor(at.x() % 70, at.y()))
+                << at.x() << "," << at.y();
+        EXPECT_EQ(layer.pixelColor(10, top + 69 + 10), body.pixelColor(10, 10));
+    };
+    check(1000, 700);
+    // Grown, the tiles cover the new room too.
+    check(1200, 800);
 }
 
 }  // namespace
