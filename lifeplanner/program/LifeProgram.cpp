@@ -71,6 +71,8 @@ void SubRegisterProgramWindows()
         QObject::connect(&owner, &LifeLoanOwner::InputClosed, sheet, &frmPlan::EvtLoan02_ULoadForm);
         QObject::connect(&owner, &LifeLoanOwner::ResultClosed, sheet,
                          [sheet] { sheet->EvtLoan03_ULoadForm(); });
+        // The loan windows go with the sheet.
+        QObject::connect(sheet, &frmPlan::ULoadForm, &owner, &LifeLoanOwner::SubLoanClose);
         SubConnectPlanDialogs(sheet);
         return sheet;
     });

@@ -71,6 +71,9 @@ protected:
         for (const char* row : {"1, 1, '山田一郎', 2, 19700101, '本人', 2020, 0, 0",
                                 "1, 2, '花子', 1, 20100401, '長女', 0, 0, 0"})
             ASSERT_TRUE(db.DbInsert(QStringLiteral("L_家族"), QString::fromUtf8(row)));
+        // A house in 2025 (his age 55) on the third goal row.
+        ASSERT_TRUE(db.DbInsert(QStringLiteral("L_ライフプラン"),
+                                QStringLiteral("1, 0, 3, 55, 1, 1, 1, 3000, 3000")));
         db.DbClose();
     }
     // The plan settings window when it is up.
@@ -304,6 +307,32 @@ TEST_F(LifeStartTest, TheSettingsOpenFromTheSheetAndItsNewEntryInTheRunningProgr
 
     // A client's end request now closes everything.
     EXPECT_TRUE(cls.FncEndCheck(0));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
+}
+
+TEST_F(LifeStartTest, AnEndAskedWhileALoanIsWorkedOutClosesTheLoanWindowsToo)
+{
+    seedPlan();
+    clsLife cls;
+    QSignalSpy ended(&cls, &clsLife::LifeEnd);
+    cls.MainShow();
+    frmMain* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    auto* goals = main->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdLife1"));
+    ASSERT_NE(goals, nullptr);
+    ASSERT_EQ(goals->TextMatrix(3, 6), QStringLiteral("3000"));
+    goals->ShowCell(3, 6);
+    QApplication::processEvents();
+    QTest::mouseClick(goals->viewport(), Qt::LeftButton, {},
+                      goals->visualRect(goals->model()->index(3, 6)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(windowsShown().contains(QStringLiteral("frmLoan02")))
+        << windowsShown().join(' ').toStdString();
+    EXPECT_FALSE(main->isEnabled());
+
+    EXPECT_TRUE(cls.FncEndCheck(0));
+    QApplication::processEvents();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
 }
