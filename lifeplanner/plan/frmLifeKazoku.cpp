@@ -51,6 +51,11 @@ frmLifeKazoku::frmLifeKazoku(QWidget* parent) : QDialog(parent)
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("ライフプラン設定"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xfe, 0xe5, 0xf0));
+    setPalette(back);
+    resize(platform::ui::twipsToPixelsX(9300), platform::ui::twipsToPixelsY(4245));
     box::SubSetModalFlg(1);
 
     auto* layout = new QGridLayout(this);
@@ -112,6 +117,11 @@ frmLifeKazoku::frmLifeKazoku(QWidget* parent) : QDialog(parent)
     connect(m_lstKazoku, &QListWidget::currentRowChanged, this, [this] { lstKazokuClick(); });
     connect(m_grdKazoku, &FlexGrid::BeforeEdit, this, &frmLifeKazoku::beforeEdit);
     connect(m_grdKazoku, &FlexGrid::AfterEdit, this, &frmLifeKazoku::afterEdit);
+    // Names and relationships are typed in Japanese; dates and the sex list need no IME.
+    connect(m_grdKazoku, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (QWidget* editor = m_grdKazoku->EditWindow())
+            common::basApi::SubImeMode(editor, col == 1 || col == 4 ? 1 : 0);
+    });
     connect(m_grdKazoku, &FlexGrid::Click, this, [this] {
         bool cancel = false;
         beforeEdit(m_grdKazoku->Row(), m_grdKazoku->Col(), cancel);

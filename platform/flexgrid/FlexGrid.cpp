@@ -672,6 +672,12 @@ void FlexGrid::EditCell()
         edit(d->model->index(d->row, d->col), AllEditTriggers, nullptr);
 }
 
+QWidget* FlexGrid::EditWindow() const
+{
+    if (d->comboEditor) return d->comboEditor;
+    return d->editor;
+}
+
 bool FlexGrid::isEditing() const { return d->editor != nullptr || d->comboEditor != nullptr; }
 QString FlexGrid::EditText() const
 {

@@ -242,6 +242,8 @@ public:
     void setEditable(int mode);
     void EditCell();  // starts editing the current cell
     bool isEditing() const;
+    // The editor of the cell being edited (from StartEdit on), nullptr when none.
+    QWidget* EditWindow() const;
     QString EditText() const;
     void setEditText(const QString& text);
     int EditMaxLength() const;

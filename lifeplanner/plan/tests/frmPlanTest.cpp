@@ -759,3 +759,50 @@ TEST_F(frmPlanTest, TheBackgroundBelowTheToolBarIsTiled)
 
 }  // namespace
 }  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmPlanTest, TheSettingsGridTypesNamesInJapaneseAndDatesThroughTheirMask)
+{
+    open();
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    QWidget* settings = shownWindow(QStringLiteral("frmLifeKazoku"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->palette().color(QPalette::Window), QColor(0xfe, 0xe5, 0xf0));
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    struct Case
+    {
+        int col;
+        bool ime;  // for a text editor
+        const char* editor;
+    };
+    const Case cases[] = {{1, true, "QLineEdit"},
+                          {2, false, "QLineEdit"},
+                          {3, false, "QComboBox"},
+                          {4, true, "QLineEdit"}};
+    for (const Case& c : cases) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        grid->Select(5, c.col);
+        QTest::keyClick(grid->viewport(), Qt::Key_F2);
+        QWidget* editor = grid->EditWindow();
+        ASSERT_NE(editor, nullptr) << c.col;
+        EXPECT_STREQ(editor->metaObject()->className(), c.editor) << c.col;
+        // A drop-down list takes no typed text at all.
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            EXPECT_EQ(!(line->inputMethodHints() & Qt::ImhPreferLatin), c.ime) << c.col;
+            EXPECT_EQ(line->inputMask().isEmpty(), c.col != 2) << c.col;
+        }
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(grid->isEditing()) << c.col;
+    }
+    // An empty date leaves the cell empty.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grid->Select(5, 2);
+    QTest::keyClick(grid->viewport(), Qt::Key_F2);
+    QTest::keyClick(grid->EditWindow(), Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(5, 2), QString());
+}
+
+}  // namespace
+}  // namespace lifeplanner
