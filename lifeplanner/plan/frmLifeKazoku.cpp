@@ -127,9 +127,14 @@ frmLifeKazoku::frmLifeKazoku(QWidget* parent) : QDialog(parent)
         beforeEdit(m_grdKazoku->Row(), m_grdKazoku->Col(), cancel);
         if (!cancel) m_grdKazoku->EditCell();
     });
-    if (!life().LifePath.isEmpty())
-        common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("sellist"), 0, 0, 0, 0,
-                                              life().LifeIni());
+    if (!life().LifePath.isEmpty()) {
+        // Without a stored place the window stands at the main window's top left corner.
+        const QWidget* main = parent ? parent->window() : nullptr;
+        const QPoint at = main ? main->pos() : QPoint();
+        common::basUniChgAnsi::SubLoadFormPos(
+            this, QStringLiteral("sellist"), platform::ui::pixelsToTwipsY(at.y()),
+            platform::ui::pixelsToTwipsX(at.x()), 0, 0, life().LifeIni());
+    }
 }
 
 frmLifeKazoku::~frmLifeKazoku()

@@ -159,6 +159,9 @@ TEST_F(LifeStartTest, AFreshDataRootOpensTheDesignSheetAndClosingEndsCleanly)
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    // Without a stored place, at the main window's top left corner.
+    EXPECT_NEAR(settings->x(), main->x(), 1);
+    EXPECT_NEAR(settings->y(), main->y(), 1);
     EXPECT_FALSE(cls.FncEndCheck(0));
     EXPECT_TRUE(main->isVisible());
 
