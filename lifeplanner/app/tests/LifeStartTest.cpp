@@ -289,6 +289,15 @@ TEST_F(LifeStartTest, TheSettingsOpenFromTheSheetAndItsNewEntryInTheRunningProgr
     settings->close();
     QApplication::processEvents();
     EXPECT_EQ(settingsShown(), nullptr);
+    // Escape closes them the same way: the sheet is usable and nothing is held up.
+    item->trigger();
+    settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(settingsShown(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 
     // "＜新規＞" opens them empty; the plan registered there is shown.
     names->setFocus();
