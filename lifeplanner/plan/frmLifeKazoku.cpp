@@ -155,6 +155,10 @@ void frmLifeKazoku::SubKazokuGridSet()
         g->setColWidth(c, widths[c]);
         g->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
     }
+    // The numbers' column is as wide as its heading needs in the screen's font.
+    const int numbers =
+        platform::ui::pixelsToTwipsX(g->fontMetrics().horizontalAdvance(QStringLiteral("NO")) + 12);
+    g->setColWidth(0, std::max(widths[0], numbers));
     g->setColHidden(5, true);
     g->setColHidden(6, true);
     g->setTextMatrix(1, 0, QStringLiteral("主"));
