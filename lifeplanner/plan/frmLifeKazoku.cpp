@@ -9,11 +9,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/cards/CardsData.h"
+#include "common/cards/basMDBFamily.h"
 #include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/data/basLife.h"
 #include "lifeplanner/plan/basLifePlan.h"
+#include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -46,6 +51,11 @@ frmLifeKazoku::frmLifeKazoku(QWidget* parent) : QDialog(parent)
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("ライフプラン設定"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xfe, 0xe5, 0xf0));
+    setPalette(back);
+    resize(platform::ui::twipsToPixelsX(9300), platform::ui::twipsToPixelsY(4245));
     box::SubSetModalFlg(1);
 
     auto* layout = new QGridLayout(this);
@@ -89,19 +99,42 @@ frmLifeKazoku::frmLifeKazoku(QWidget* parent) : QDialog(parent)
     bottom->addWidget(m_cmdEdit[0]);
     layout->addLayout(bottom, 4, 1);
 
+    m_comFamily = new platform::familyctl::ComFamily(this);
+    m_comFamily->setObjectName(QStringLiteral("ComFamily1"));
+    m_comFamily->setComFolder(life().ComFolder());
+    if (!life().OrbPath.isEmpty()) m_comFamily->setOrbFolder(life().DataRoot + life().OrbPath);
+    connect(m_cmdOrbKazoku, &QPushButton::clicked, this, &frmLifeKazoku::cmdOrbKazoku_Click);
+    connect(m_comFamily, &platform::familyctl::ComFamily::MemberPicked, this,
+            &frmLifeKazoku::EvtComFamily_MemberPicked);
+    connect(m_comFamily, &platform::familyctl::ComFamily::MemberChanged, this,
+            [this](quint8 kind, int32_t code, const QString& name, int32_t birth, quint8 sex,
+                   int16_t) { EvtComFamily_MemberChanged(kind, code, name, birth, sex); });
+    connect(m_comFamily, &platform::familyctl::ComFamily::WindowClosed, this,
+            &frmLifeKazoku::EvtComFamily_WindowClosed);
+
     SubKazokuGridSet();
     SubKazokuListSet();
     connect(m_lstKazoku, &QListWidget::currentRowChanged, this, [this] { lstKazokuClick(); });
     connect(m_grdKazoku, &FlexGrid::BeforeEdit, this, &frmLifeKazoku::beforeEdit);
     connect(m_grdKazoku, &FlexGrid::AfterEdit, this, &frmLifeKazoku::afterEdit);
+    // Names and relationships are typed in Japanese; dates and the sex list need no IME.
+    connect(m_grdKazoku, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (QWidget* editor = m_grdKazoku->EditWindow())
+            common::basApi::SubImeMode(editor, col == 1 || col == 4 ? 1 : 0);
+    });
     connect(m_grdKazoku, &FlexGrid::Click, this, [this] {
         bool cancel = false;
         beforeEdit(m_grdKazoku->Row(), m_grdKazoku->Col(), cancel);
         if (!cancel) m_grdKazoku->EditCell();
     });
-    if (!life().LifePath.isEmpty())
-        common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("sellist"), 0, 0, 0, 0,
-                                              life().LifeIni());
+    if (!life().LifePath.isEmpty()) {
+        // Without a stored place the window stands at the main window's top left corner.
+        const QWidget* main = parent ? parent->window() : nullptr;
+        const QPoint at = main ? main->pos() : QPoint();
+        common::basUniChgAnsi::SubLoadFormPos(
+            this, QStringLiteral("sellist"), platform::ui::pixelsToTwipsY(at.y()),
+            platform::ui::pixelsToTwipsX(at.x()), 0, 0, life().LifeIni());
+    }
 }
 
 frmLifeKazoku::~frmLifeKazoku()
@@ -122,6 +155,10 @@ void frmLifeKazoku::SubKazokuGridSet()
         g->setColWidth(c, widths[c]);
         g->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
     }
+    // The numbers' column is as wide as its heading needs in the screen's font.
+    const int numbers =
+        platform::ui::pixelsToTwipsX(g->fontMetrics().horizontalAdvance(QStringLiteral("NO")) + 12);
+    g->setColWidth(0, std::max(widths[0], numbers));
     g->setColHidden(5, true);
     g->setColHidden(6, true);
     g->setTextMatrix(1, 0, QStringLiteral("主"));
@@ -198,6 +235,8 @@ void frmLifeKazoku::SubKazokuGridClear()
 void frmLifeKazoku::beforeEdit(int row, int col, bool& cancel)
 {
     FlexGrid* g = m_grdKazoku;
+    g->setComboList(QString());
+    g->setEditMask(QString());
     const bool registry = g->TextMatrix(row, 6).trimmed() == QStringLiteral("1");
     // A person of the family registry keeps its name, birthday and sex; the main person is
     // always "本人".
@@ -205,6 +244,8 @@ void frmLifeKazoku::beforeEdit(int row, int col, bool& cancel)
              (row == 1 && col == 4);
     if (cancel) return;
     g->setEditMaxLength(col == 1 ? 20 : col == 2 ? 10 : col == 3 ? 1 : 16);
+    if (col == 2) g->setEditMask(QStringLiteral("9999/99/99"));
+    if (col == 3) g->setComboList(QStringLiteral("男|女"));
 }
 
 void frmLifeKazoku::afterEdit(int row, int col)
@@ -212,6 +253,8 @@ void frmLifeKazoku::afterEdit(int row, int col)
     FlexGrid* g = m_grdKazoku;
     if (g->TextMatrix(row, col) == QStringLiteral("    /  /  "))
         g->setTextMatrix(row, col, QString());
+    g->setComboList(QString());
+    g->setEditMask(QString());
     if (row == g->Rows() - 1) {
         g->setRows(row + 2);
         g->setTextMatrix(row + 1, 0, QString::number(row));
@@ -342,8 +385,12 @@ void frmLifeKazoku::cmdEdit_Click(int index)
         case 0:
             if (familyEmpty()) {
                 if (box::FncMsgBox(QStringLiteral("「ライフプラン」を終了してもよろしいですか？"),
-                                   box::vbOKCancel, QStringLiteral("確認メッセージ")) == box::vbOK)
-                    emit CmdCancel(0);
+                                   box::vbOKCancel,
+                                   QStringLiteral("確認メッセージ")) == box::vbOK) {
+                    m_endFlg = true;
+                    m_closingByProgram = true;
+                    close();
+                }
                 return;
             }
             emit CmdClick(2, m_code, m_name);
@@ -379,7 +426,7 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
                 event->ignore();
                 return;
             }
-            emit CmdCancel(0);
+            m_endFlg = true;
         } else {
             emit CmdClick(2, m_code, m_name);
         }
@@ -387,12 +434,112 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
     if (!m_unloaded) {
         m_unloaded = true;
         box::SubSetModalFlg(0);
+        m_comFamily->FamilyClose();
         if (!life().LifePath.isEmpty())
             common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("sellist"),
                                                   life().LifeIni());
         emit ULoadForm();
     }
-    QDialog::closeEvent(event);
+    // Accepted as it is: the dialog's own handling would reject(), which closes again.
+    event->accept();
+    // The user chose to end the application: the owner closes the sheet and the main window
+    // once this window has let go of the modal flag, so that nothing refuses the end.
+    if (m_endFlg) {
+        m_endFlg = false;
+        emit CmdCancel(0);
+    }
+}
+
+void frmLifeKazoku::cmdOrbKazoku_Click()
+{
+    // Beside this window's right edge, at its top.
+    const QRect frame = frameGeometry();
+    m_comFamily->FamilyShow(this, 2, float(platform::ui::pixelsToTwipsX(frame.x() + frame.width())),
+                            float(platform::ui::pixelsToTwipsY(frame.y())));
+}
+
+void frmLifeKazoku::fillMemberRow(int row, int32_t kazokuCd, const QString& name, int16_t sexFlg,
+                                  int32_t birthDate)
+{
+    FlexGrid* g = m_grdKazoku;
+    if (row < 1 || row >= g->Rows()) return;
+    g->setTextMatrix(row, 1, name);
+    g->setTextMatrix(row, 2, birthdayText(birthDate));
+    g->setTextMatrix(row, 3, sexFlg == 1 ? QStringLiteral("女") : QStringLiteral("男"));
+    g->setTextMatrix(row, 5, QString::number(kazokuCd));
+    g->setTextMatrix(row, 4, row == 1 ? QStringLiteral("本人") : QString());
+    g->setTextMatrix(row, 6, QStringLiteral("1"));
+    if (row == g->Rows() - 1) {
+        g->setRows(row + 2);
+        g->setTextMatrix(row + 1, 0, QString::number(row));
+    }
+    // The row's key stays: a stored person shown here is replaced by the member at registration.
+    g->Select(row + 1, 0);
+}
+
+void frmLifeKazoku::EvtComFamily_MemberPicked(int32_t kazokuCd, const QString& name, int16_t sexFlg,
+                                              int32_t birthDate)
+{
+    fillMemberRow(m_grdKazoku->Row(), kazokuCd, name, sexFlg, birthDate);
+}
+
+void frmLifeKazoku::EvtComFamily_MemberChanged(quint8 kind, int32_t kazokuCd, const QString& name,
+                                               int32_t birthDate, quint8 sexFlg)
+{
+    FlexGrid* g = m_grdKazoku;
+    if (kind == 1) {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 1).isEmpty()) {
+                g->Select(r, 1);
+                break;
+            }
+        fillMemberRow(g->Row(), kazokuCd, name, int16_t(sexFlg), birthDate);
+        return;
+    }
+    if (kind != 2) return;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 6).trimmed() == QStringLiteral("1") &&
+            g->TextMatrix(r, 5).trimmed() == QString::number(kazokuCd)) {
+            g->setTextMatrix(r, 1, name);
+            g->setTextMatrix(r, 2, birthdayText(birthDate));
+            g->setTextMatrix(r, 3, sexFlg == 2 ? QStringLiteral("男") : QStringLiteral("女"));
+            break;
+        }
+    if (dbReady()) basLife::SubSyncFamily();
+    SubKazokuListSet();
+    emit CmdClick(4, kazokuCd, name);
+}
+
+void frmLifeKazoku::EvtComFamily_WindowClosed(quint8 result, float left, float top)
+{
+    const LifeState& s = life();
+    if (!s.LifePath.isEmpty()) {
+        common::basApi::SubWriteIni(QStringLiteral("KojinS"), QStringLiteral("Top"),
+                                    QString::number(qRound(top)), s.LifeIni());
+        common::basApi::SubWriteIni(QStringLiteral("KojinS"), QStringLiteral("Left"),
+                                    QString::number(qRound(left)), s.LifeIni());
+    }
+    if (result != 2) return;
+    if (dbReady()) basLife::SubSyncFamily();
+    common::cards::basMDBFamily::FncFamilyRead(s.ComFolder());
+    const auto& family = common::cards::cardsData();
+    if (family.gKazokuCount < 1) return;
+    FlexGrid* g = m_grdKazoku;
+    for (const auto& member : family.gKazoku)
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 6).trimmed() == QStringLiteral("1") &&
+                g->TextMatrix(r, 5).trimmed() == QString::number(member.KazokuCd)) {
+                g->setTextMatrix(r, 1, member.KazokuNm);
+                g->setTextMatrix(r, 2, birthdayText(member.BirthDate));
+                g->setTextMatrix(r, 3,
+                                 member.SexFlg == 1 ? QStringLiteral("女") : QStringLiteral("男"));
+            }
+}
+
+void frmLifeKazoku::reject()
+{
+    // Escape closes the window as its close box does, so that it is always unloaded.
+    close();
 }
 
 }  // namespace lifeplanner

@@ -11,6 +11,9 @@ class QPushButton;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace platform::familyctl {
+class ComFamily;
+}
 
 namespace lifeplanner {
 
@@ -41,6 +44,19 @@ public:
     // was deleted.
     bool FncKazokuRowDelete(int row);
     bool FncKazokuAllDelete();
+    // Escape closes the window as its close box does.
+    void reject() override;
+
+    // The family registry's window ("Lumoraの家族参照"), opened beside this window.
+    void cmdOrbKazoku_Click();
+    // Its reports: a member picked fills the current row; a member added fills the first row
+    // without a name (kind 1); a member changed (kind 2) changes its row and every linked person;
+    // the window closed (result 2 after changes) records its place and follows the registry.
+    void EvtComFamily_MemberPicked(int32_t kazokuCd, const QString& name, int16_t sexFlg,
+                                   int32_t birthDate);
+    void EvtComFamily_MemberChanged(quint8 kind, int32_t kazokuCd, const QString& name,
+                                    int32_t birthDate, quint8 sexFlg);
+    void EvtComFamily_WindowClosed(quint8 result, float left, float top);
 
 Q_SIGNALS:
     // 0 the plan was deleted, 1 registered, 2 closed, 3 a member deleted, 4 the family registry
@@ -59,15 +75,19 @@ private:
     void afterEdit(int row, int col);
     bool familyEmpty() const;
     void emptyRow(int row);
+    void fillMemberRow(int row, int32_t kazokuCd, const QString& name, int16_t sexFlg,
+                       int32_t birthDate);
 
     QListWidget* m_lstKazoku = nullptr;
     platform::flexgrid::FlexGrid* m_grdKazoku = nullptr;
     QPushButton* m_cmdEdit[5] = {};
     QPushButton* m_cmdOrbKazoku = nullptr;
+    platform::familyctl::ComFamily* m_comFamily = nullptr;  // ComFamily1
     int32_t m_code = 0;
     QString m_name;
     bool m_closingByProgram = false;
     bool m_unloaded = false;
+    bool m_endFlg = false;  // the user confirmed ending the application
 };
 
 }  // namespace lifeplanner

@@ -19,7 +19,9 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/frmMain.h"
@@ -136,6 +138,16 @@ frmPlan::frmPlan(QWidget* parent) : LifeSheet(parent)
     }
     tools_->addStretch(1);
     layout->addWidget(m_picTool);
+    using Piece = common::DefaultSkin::Piece;
+    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
+                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
+    for (int i = 0; i < 6; ++i) {
+        auto* tile = new QLabel(this);
+        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        tile->hide();
+        m_imgMainTabBase[size_t(i)] = tile;
+    }
 
     auto* top = new QHBoxLayout;
     m_cboName = new QComboBox(this);
@@ -234,10 +246,22 @@ void frmPlan::SubGridLayout(int extraRows)
     m_stack->setGridHeight(1, std::clamp(room, kRowHeight, kPersonGridMax));
 }
 
+void frmPlan::SubTileBackground()
+{
+    // Below the tool bar, in cells of 70 x 69 pixels.
+    const int top = m_picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(platform::ui::pixelsToTwipsY(top)),
+                                          m_imgMainTabBase[0], m_imgMainTabBase[1],
+                                          m_imgMainTabBase[2], m_imgMainTabBase[3],
+                                          m_imgMainTabBase[4], m_imgMainTabBase[5], 69, 70, 1);
+    update();
+}
+
 void frmPlan::resizeEvent(QResizeEvent* event)
 {
     LifeSheet::resizeEvent(event);
     if (!isVisible()) return;
+    SubTileBackground();
     const int n = (platform::ui::pixelsToTwipsY(height()) - kDesignHeight) / 600;
     // A window shorter than its design lays out as for no extra rows.
     const int e = n <= 0 ? 0 : (n % 2 == 0 ? n / 2 : (n + 1) / 2);

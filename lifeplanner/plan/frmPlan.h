@@ -115,6 +115,8 @@ protected:
 
 private:
     void SubGridInit();
+    // Tiles the background below the tool bar with the six background pieces.
+    void SubTileBackground();
     void SubGridFill();
     void showCell(int16_t grid, int row, int col);
     void cboNameClick(int index);
@@ -135,6 +137,7 @@ private:
     QLabel* m_lblTani = nullptr;
     QWidget* m_picTool = nullptr;
     std::array<QToolButton*, 6> m_toolIcons{};
+    std::array<QLabel*, 6> m_imgMainTabBase{};  // hidden: the background tiles
     platform::flexgrid::FlexGridStack* m_stack = nullptr;
     platform::flexgrid::FlexGrid* m_grdLife1 = nullptr;
     platform::flexgrid::FlexGrid* m_grdLife2 = nullptr;

@@ -33,16 +33,40 @@ void LifeLoanOwner::SetSticker(const QString& name, const QString& picture)
 
 QWidget* LifeLoanOwner::SubLoanShow()
 {
-    return openModeless(QStringLiteral("frmLoan02"), mainWindow());
+    m_input = openModeless(QStringLiteral("frmLoan02"), mainWindow());
+    return m_input;
+}
+
+void LifeLoanOwner::SubLoanClose()
+{
+    // The input window first: closing it never opens the result window then.
+    const QPointer<QWidget> input = m_input;
+    const QPointer<QWidget> result = m_result;
+    m_closing = true;
+    if (input) input->close();
+    if (result) result->close();
+    m_closing = false;
+    m_input = nullptr;
+    m_result = nullptr;
 }
 
 void LifeLoanOwner::LoanInputClosed(int16_t resultCode)
 {
-    if (resultCode == 2) openModeless(QStringLiteral("frmLoan03"), mainWindow());
+    // Closed with the sheet: nothing follows.
+    if (m_closing) {
+        emit InputClosed(0);
+        return;
+    }
+    m_input = nullptr;
+    if (resultCode == 2) m_result = openModeless(QStringLiteral("frmLoan03"), mainWindow());
     emit InputClosed(resultCode);
 }
 
-void LifeLoanOwner::LoanResultClosed(uint8_t lastButton) { emit ResultClosed(lastButton); }
+void LifeLoanOwner::LoanResultClosed(uint8_t lastButton)
+{
+    m_result = nullptr;
+    emit ResultClosed(lastButton);
+}
 
 void LifeLoanOwner::CmdTenki(const std::vector<int32_t>& yearly) { emit Transferred(yearly); }
 

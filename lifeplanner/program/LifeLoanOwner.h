@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void SetSticker(const QString& name, const QString& picture);
     // Opens the input window for CurLoan, modeless, owned by the main window.
     QWidget* SubLoanShow();
+    // Closes the input and result windows that are open (the design sheet is closing).
+    void SubLoanClose();
 
 Q_SIGNALS:
     void InputClosed(int16_t resultCode);
@@ -42,6 +45,9 @@ Q_SIGNALS:
 private:
     QString m_stickerName;
     QString m_stickerPicture;
+    QPointer<QWidget> m_input;
+    QPointer<QWidget> m_result;
+    bool m_closing = false;
 };
 
 // The one owner of the running program.

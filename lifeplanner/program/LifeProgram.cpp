@@ -12,6 +12,7 @@
 #include "lifeplanner/money/frmLineGraph.h"
 #include "lifeplanner/money/frmMoney.h"
 #include "lifeplanner/plan/frmCalIco.h"
+#include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 
@@ -121,6 +122,8 @@ void SubRegisterProgramWindows()
         QObject::connect(&owner, &LifeLoanOwner::InputClosed, sheet, &frmPlan::EvtLoan02_ULoadForm);
         QObject::connect(&owner, &LifeLoanOwner::ResultClosed, sheet,
                          [sheet] { sheet->EvtLoan03_ULoadForm(); });
+        // The loan windows go with the sheet.
+        QObject::connect(sheet, &frmPlan::ULoadForm, &owner, &LifeLoanOwner::SubLoanClose);
         SubConnectPlanDialogs(sheet);
         return sheet;
     });
@@ -148,6 +151,8 @@ void SubRegisterProgramWindows()
     });
     WindowRegistry::Register(frmCalIco::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmCalIco(parent); });
+    WindowRegistry::Register(frmLifeKazoku::kFormName,
+                             [](QWidget* parent) -> QWidget* { return new frmLifeKazoku(parent); });
     WindowRegistry::Register(frmPr01::kFormName,
                              [](QWidget* parent) -> QWidget* { return new frmPr01(parent); });
 }

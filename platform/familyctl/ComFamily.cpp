@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/familyctl/FamilyRegistry.h"
 #include "platform/familyctl/FamilySettings.h"
 #include "platform/familyctl/frmFamily.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
+#include "platform/ui/Twips.h"
 
 namespace platform::familyctl {
 namespace {
@@ -41,25 +43,52 @@ Picker& pickerSlot()
 }
 
 // The member list: a double click or OK takes the member under the cursor.
-bool memberList(QWidget* parent, const QString& comFolder, PickedMember& member)
+QDialog* memberListDialog(QWidget* parent, const QList<PickedMember>& members)
 {
-    const QList<PickedMember> members = FncReadMembers(comFolder);
-    QDialog dlg(parent);
-    dlg.setObjectName(QStringLiteral("frmFamilySelect"));
-    dlg.setWindowTitle(QStringLiteral("家族の選択"));
-    auto* lay = new QVBoxLayout(&dlg);
-    auto* list = new QListWidget(&dlg);
+    auto* dlg = new QDialog(parent);
+    dlg->setObjectName(QStringLiteral("frmFamilySelect"));
+    dlg->setWindowTitle(QStringLiteral("家族の選択"));
+    auto* lay = new QVBoxLayout(dlg);
+    auto* list = new QListWidget(dlg);
     list->setObjectName(QStringLiteral("lstKazoku"));
     for (const PickedMember& m : members) list->addItem(m.KazokuNm);
     lay->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg);
     lay->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);
-    if (dlg.exec() != QDialog::Accepted || list->currentRow() < 0) return false;
-    member = members.at(list->currentRow());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, dlg, &QDialog::accept);
+    return dlg;
+}
+
+int chosenRow(const QDialog* dlg)
+{
+    const auto* list = dlg->findChild<QListWidget*>(QStringLiteral("lstKazoku"));
+    return list ? list->currentRow() : -1;
+}
+
+bool memberList(QWidget* parent, const QString& comFolder, PickedMember& member)
+{
+    const QList<PickedMember> members = FncReadMembers(comFolder);
+    std::unique_ptr<QDialog> dlg(memberListDialog(parent, members));
+    if (dlg->exec() != QDialog::Accepted) return false;
+    const int row = chosenRow(dlg.get());
+    if (row < 0 || row >= members.size()) return false;
+    member = members.at(row);
     return true;
+}
+
+// A window's top left corner on the screen, in twips and back.
+QPoint pixelsAt(float left, float top)
+{
+    return {ui::twipsToPixelsX(left), ui::twipsToPixelsY(top)};
+}
+
+void reportClosed(ComFamily* control, QWidget* window, quint8 result)
+{
+    const QPoint at = window->pos();
+    emit control->WindowClosed(result, float(ui::pixelsToTwipsX(at.x())),
+                               float(ui::pixelsToTwipsY(at.y())));
 }
 
 }  // namespace
@@ -73,13 +102,14 @@ QList<PickedMember> FncReadMembers(const QString& comFolder)
     jet::Error err;
     auto db = jet::Database::open(path, true, &err);
     if (!db) return out;
-    auto rs =
-        db->openRecordset(QStringLiteral("SELECT KazokuCd, KazokuNm, BirthDate FROM 家族メンバー "
-                                         "WHERE KazokuCd<>0 ORDER BY DispNo"),
-                          &err);
+    auto rs = db->openRecordset(
+        QStringLiteral("SELECT KazokuCd, KazokuNm, BirthDate, SexFlg FROM 家族メンバー "
+                       "WHERE KazokuCd<>0 ORDER BY DispNo"),
+        &err);
     if (!rs) return out;
     for (; !rs->eof(); rs->moveNext())
-        out.append({rs->value(0).toInt(), rs->value(1).toString(), rs->value(2).toInt()});
+        out.append({rs->value(0).toInt(), rs->value(1).toString(), rs->value(2).toInt(),
+                    uint8_t(rs->value(3).toInt())});
     return out;
 }
 
@@ -97,6 +127,66 @@ bool ComFamily::FamilySelect(QWidget* parent)
 }
 
 ComFamily::ComFamily(QObject* parent) : QObject(parent) {}
+
+bool ComFamily::FamilyShow(QWidget* parent, int16_t mode, float left, float top)
+{
+    if (m_shown || (mode != 0 && mode != 2)) return false;
+    if (mode == 0) {
+        if (const Picker& picker = pickerSlot()) {
+            PickedMember member;
+            const bool chosen = picker(parent, m_comFolder, member);
+            if (chosen)
+                emit MemberPicked(member.KazokuCd, member.KazokuNm, member.SexFlg,
+                                  member.BirthDate);
+            emit WindowClosed(chosen ? 1 : 0, left, top);
+            return true;
+        }
+        const QList<PickedMember> members = FncReadMembers(m_comFolder);
+        QDialog* dlg = memberListDialog(parent, members);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dlg, &QDialog::finished, this, [this, dlg, members](int done) {
+            if (m_shown != dlg) return;  // closed by FamilyClose
+            m_shown = nullptr;
+            const int row = chosenRow(dlg);
+            const bool chosen = done == QDialog::Accepted && row >= 0 && row < members.size();
+            if (chosen) {
+                const PickedMember& m = members.at(row);
+                emit MemberPicked(m.KazokuCd, m.KazokuNm, m.SexFlg, m.BirthDate);
+            }
+            reportClosed(this, dlg, chosen ? 1 : 0);
+        });
+        m_shown = dlg;
+        dlg->move(pixelsAt(left, top));
+        dlg->show();
+        return true;
+    }
+    auto* window = new frmFamily(
+        m_comFolder, m_orbFolder.isEmpty() ? FncOrbFolderBeside(m_comFolder) : m_orbFolder, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setPickable(true);
+    connect(window, &frmFamily::MemberPicked, this, [this](const RegistryMember& m) {
+        emit MemberPicked(m.KazokuCd, m.KazokuNm, m.SexFlg, m.BirthDate);
+    });
+    connect(window, &frmFamily::MemberStored, this, [this](quint8 kind, const RegistryMember& m) {
+        emit MemberChanged(kind, m.KazokuCd, m.KazokuNm, m.BirthDate, m.SexFlg, m.IconCd);
+    });
+    connect(window, &QDialog::finished, this, [this, window] {
+        if (m_shown != window) return;  // closed by FamilyClose
+        m_shown = nullptr;
+        reportClosed(this, window, window->changeFlag() != 0 ? 2 : 0);
+    });
+    m_shown = window;
+    window->move(pixelsAt(left, top));
+    window->show();
+    return true;
+}
+
+void ComFamily::FamilyClose()
+{
+    QPointer<QWidget> shown = m_shown;
+    m_shown = nullptr;
+    if (shown) shown->close();
+}
 
 void ComFamily::SetEditor(Editor editor) { editorSlot() = std::move(editor); }
 

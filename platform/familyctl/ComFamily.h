@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@ struct PickedMember
     int32_t KazokuCd = 0;
     QString KazokuNm;
     int32_t BirthDate = 0;
+    uint8_t SexFlg = 0;  // 1 female, 2 male, 0 unknown
 };
 // A picker: shows the members and fills member with the one chosen; false when none was.
 using Picker = std::function<bool(QWidget* parent, const QString& comFolder, PickedMember& member)>;
@@ -60,16 +62,35 @@ public:
     // The picker a window or a test puts in place; an empty one puts back the member list.
     static void SetPicker(Picker picker);
 
+    // Opens a window of the control beside the caller, without blocking it, its top left corner
+    // at (left, top) in twips on the screen: mode 0 the member list to pick from (a member
+    // chosen raises MemberPicked and closes it), mode 2 the registration window, in which
+    // "選択" picks the member under the cursor (MemberPicked) and every member added or changed
+    // raises MemberChanged. Its end raises WindowClosed with its last place. False for another
+    // mode, or while a window of this control is open.
+    bool FamilyShow(QWidget* parent, int16_t mode, float left, float top);
+    // Closes the window FamilyShow opened, without WindowClosed: the caller is going.
+    void FamilyClose();
+    bool isShown() const { return m_shown != nullptr; }
+
 Q_SIGNALS:
     void FamilyChange();
     // The end of a registration; "Family.mdb" is up to date when it comes.
     void RegistrationEnd(quint8 pFlag);
     // sexFlg is the stored SexFlg (0 when unknown); birthDate yyyymmdd, 0 for none.
     void MemberPicked(int32_t kazokuCd, const QString& kazokuNm, int16_t sexFlg, int32_t birthDate);
+    // A member of the registration window that FamilyShow opened was stored: kind 1 added,
+    // 2 changed; birth date yyyymmdd (0 none), sex 1 female or 2 male, and its picture's code.
+    void MemberChanged(quint8 kind, int32_t kazokuCd, const QString& kazokuNm, int32_t birthDate,
+                       quint8 sexFlg, int16_t iconCd);
+    // The window FamilyShow opened has closed: result 0 nothing done, 1 a member was picked
+    // (mode 0), 2 the registry was changed (mode 2); its last top left corner in twips.
+    void WindowClosed(quint8 result, float left, float top);
 
 private:
     QString m_comFolder;
     QString m_orbFolder;
+    QPointer<QWidget> m_shown;
 };
 
 // The small window's work without widgets: adds one member named name (trimmed) to

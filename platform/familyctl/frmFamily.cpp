@@ -116,6 +116,11 @@ frmFamily::frmFamily(const QString& comFolder, const QString& orbFolder, QWidget
         buttons->addWidget(b);
         made << b;
     }
+    m_select = new QPushButton(QStringLiteral("選択"), this);
+    m_select->setObjectName(QStringLiteral("cmdSelect"));
+    m_select->setAutoDefault(false);
+    m_select->setVisible(false);
+    buttons->addWidget(m_select);
     buttons->addStretch();
     middle->addLayout(buttons);
     lay->addLayout(middle, 1);
@@ -137,8 +142,15 @@ frmFamily::frmFamily(const QString& comFolder, const QString& orbFolder, QWidget
         txtFamilyNm_Done();
         accept();
     });
+    connect(m_select, &QPushButton::clicked, this, [this] {
+        const int32_t code = currentCode();
+        for (const RegistryMember& m : m_store.members())
+            if (code != 0 && m.KazokuCd == code) emit MemberPicked(m);
+    });
     reload(0);
 }
+
+void frmFamily::setPickable(bool pickable) { m_select->setVisible(pickable); }
 
 void frmFamily::reload(int32_t selectCode)
 {
@@ -192,6 +204,8 @@ void frmFamily::cmdAdd_Click()
     FncAddKenkouSet(orb, code);
     m_flag = 2;
     reload(code);
+    member.KazokuCd = code;
+    emit MemberStored(1, member);
 }
 
 void frmFamily::cmdEdit_Click()
@@ -209,6 +223,7 @@ void frmFamily::cmdEdit_Click()
     }
     if (m_flag == 0) m_flag = 1;
     reload(code);
+    emit MemberStored(2, member);
 }
 
 void frmFamily::cmdHide_Click()

@@ -29,6 +29,14 @@ class frmFamily : public QDialog
 public:
     frmFamily(const QString& comFolder, const QString& orbFolder, QWidget* parent = nullptr);
     uint8_t changeFlag() const { return m_flag; }
+    // Offers "選択", which hands the member under the cursor to the caller (MemberPicked) and
+    // keeps the window open.
+    void setPickable(bool pickable);
+
+Q_SIGNALS:
+    void MemberPicked(const platform::familyctl::RegistryMember& member);
+    // A member was stored: kind 1 added, 2 changed.
+    void MemberStored(quint8 kind, const platform::familyctl::RegistryMember& member);
 
 private:
     void reload(int32_t selectCode);
@@ -45,6 +53,7 @@ private:
     QString m_orbFolder;
     QLineEdit* m_familyNm = nullptr;
     QListWidget* m_list = nullptr;
+    QPushButton* m_select = nullptr;
     uint8_t m_flag = 0;
 };
 

@@ -65,9 +65,90 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         m_grid->d->shortened.remove(cell);
 }
 
+namespace {
+
+// The grid's edit mask in the input mask of a line editor: every place optional, blanks for
+// the places not typed yet.
+QString qtInputMask(const QString& mask)
+{
+    QString out;
+    for (QChar ch : mask) {
+        switch (ch.unicode()) {
+            case '9':
+            case '0':
+            case '#':
+                out += QLatin1Char('0');
+                break;
+            case 'A':
+            case 'a':
+                out += QLatin1Char('n');
+                break;
+            case '?':
+                out += QLatin1Char('a');
+                break;
+            case '&':
+            case 'C':
+                out += QLatin1Char('x');
+                break;
+            case '>':
+            case '<':
+            case '!':
+            case '[':
+            case ']':
+            case '{':
+            case '}':
+            case ';':
+            case '\\':
+            case 'N':
+            case 'n':
+            case 'X':
+            case 'x':
+            case 'H':
+            case 'h':
+            case 'B':
+            case 'b':
+            case 'D':
+            case 'd':
+                out += QLatin1Char('\\');
+                out += ch;
+                break;
+            default:
+                out += ch;
+                break;
+        }
+    }
+    return out + QStringLiteral("; ");
+}
+
+}  // namespace
+
 QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const
 {
+    m_grid->d->editRow = index.row();
+    m_grid->d->editCol = index.column();
+    m_grid->d->validated = false;
+    if (!m_grid->d->comboList.isEmpty()) {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("flexCombo"));
+        combo->addItems(m_grid->d->comboList.split(QLatin1Char('|')));
+        combo->setCurrentIndex(combo->findText(index.data().toString()));
+        m_grid->d->comboEditor = combo;
+        // Choosing an item ends the edit with it.
+        auto* self = const_cast<FlexGridDelegate*>(this);
+        connect(combo, &QComboBox::activated, self, [self, combo] {
+            if (!self->m_grid->d->comboEditor) return;
+            bool cancel = false;
+            Q_EMIT self->m_grid->ValidateEdit(self->m_grid->d->editRow, self->m_grid->d->editCol,
+                                              cancel);
+            if (cancel) return;
+            self->m_grid->d->validated = true;
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+        });
+        Q_EMIT m_grid->StartEdit(index.row(), index.column());
+        return combo;
+    }
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
     line->setObjectName(QStringLiteral("flexEditor"));
@@ -75,10 +156,12 @@ QWidget* FlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     line->setAlignment(qtAlignment(m_grid->d->model->alignmentOf(index.row(), index.column()),
                                    index.data().toString()) &
                        Qt::AlignHorizontal_Mask);
+    if (!m_grid->d->editMask.isEmpty()) {
+        line->setInputMask(qtInputMask(m_grid->d->editMask));
+        line->setText(index.data().toString());
+        line->setCursorPosition(0);
+    }
     m_grid->d->editor = line;
-    m_grid->d->editRow = index.row();
-    m_grid->d->editCol = index.column();
-    m_grid->d->validated = false;
     Q_EMIT m_grid->StartEdit(index.row(), index.column());
     return line;
 }
@@ -87,20 +170,28 @@ void FlexGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
                                     const QModelIndex& index) const
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line) return;
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!line && !combo) return;
     if (!m_grid->d->validated) {
         bool cancel = false;
         Q_EMIT m_grid->ValidateEdit(index.row(), index.column(), cancel);
         if (cancel) return;  // the editor is closing anyway: the old text stays
     }
     m_grid->d->validated = false;
-    m_grid->d->model->setText(index.row(), index.column(), line->text());
+    const QString text = combo                         ? combo->currentText()
+                         : line->inputMask().isEmpty() ? line->text()
+                                                       : line->displayText();
+    m_grid->d->model->setText(index.row(), index.column(), text);
     m_grid->d->editor = nullptr;
+    m_grid->d->comboEditor = nullptr;
     Q_EMIT m_grid->AfterEdit(index.row(), index.column());
 }
 
 bool FlexGridDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && object == m_grid->d->comboEditor &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        m_grid->d->comboEditor = nullptr;  // the list closes without a choice
     auto* line = qobject_cast<QLineEdit*>(object);
     if (line && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -131,6 +222,7 @@ bool FlexGridDelegate::eventFilter(QObject* object, QEvent* event)
         }
         if (key->key() == Qt::Key_Escape) {
             m_grid->d->editor = nullptr;
+            m_grid->d->comboEditor = nullptr;
             Q_EMIT closeEditor(line, QAbstractItemDelegate::RevertModelCache);
             return true;
         }
@@ -580,8 +672,18 @@ void FlexGrid::EditCell()
         edit(d->model->index(d->row, d->col), AllEditTriggers, nullptr);
 }
 
-bool FlexGrid::isEditing() const { return d->editor != nullptr; }
-QString FlexGrid::EditText() const { return d->editor ? d->editor->text() : QString(); }
+QWidget* FlexGrid::EditWindow() const
+{
+    if (d->comboEditor) return d->comboEditor;
+    return d->editor;
+}
+
+bool FlexGrid::isEditing() const { return d->editor != nullptr || d->comboEditor != nullptr; }
+QString FlexGrid::EditText() const
+{
+    if (d->comboEditor) return d->comboEditor->currentText();
+    return d->editor ? d->editor->text() : QString();
+}
 
 void FlexGrid::setEditText(const QString& text)
 {
@@ -590,13 +692,17 @@ void FlexGrid::setEditText(const QString& text)
 
 int FlexGrid::EditMaxLength() const { return d->editMaxLength; }
 void FlexGrid::setEditMaxLength(int length) { d->editMaxLength = length; }
+QString FlexGrid::ComboList() const { return d->comboList; }
+void FlexGrid::setComboList(const QString& list) { d->comboList = list; }
+QString FlexGrid::EditMask() const { return d->editMask; }
+void FlexGrid::setEditMask(const QString& mask) { d->editMask = mask; }
 
 bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool asked = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (!asked || !index.isValid()) return QTableView::edit(index, trigger, event);
     if (d->editable == flexEDNone && trigger != AllEditTriggers) return false;
-    if (d->model->isFixed(index.row(), index.column()) || d->editor) return false;
+    if (d->model->isFixed(index.row(), index.column()) || isEditing()) return false;
     bool cancel = false;
     Q_EMIT BeforeEdit(index.row(), index.column(), cancel);
     if (cancel) return false;

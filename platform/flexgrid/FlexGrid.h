@@ -242,10 +242,21 @@ public:
     void setEditable(int mode);
     void EditCell();  // starts editing the current cell
     bool isEditing() const;
+    // The editor of the cell being edited (from StartEdit on), nullptr when none.
+    QWidget* EditWindow() const;
     QString EditText() const;
     void setEditText(const QString& text);
     int EditMaxLength() const;
     void setEditMaxLength(int length);
+    // The next edit offers a drop-down list of these items ("男|女") instead of free text;
+    // choosing an item ends the edit with it. Empty: a text editor.
+    QString ComboList() const;
+    void setComboList(const QString& list);
+    // The next edit types through this mask: "9" or "0" a digit, "#" a digit or sign, "A" a
+    // letter or digit, "?" a letter, "&" any character; other characters stand as typed. The
+    // cell receives the text as shown, unfilled places as blanks ("    /  /  "). Empty: no mask.
+    QString EditMask() const;
+    void setEditMask(const QString& mask);
 
 Q_SIGNALS:
     void BeforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool& cancel);

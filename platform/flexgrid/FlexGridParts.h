@@ -3,6 +3,7 @@
 // The file-local helpers of FlexGrid, shared by the files its sections are spread over.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -425,6 +426,9 @@ public:
     bool highLightShown = true;
     QPalette paletteWithHighLight;
     QPointer<QLineEdit> editor;
+    QPointer<QComboBox> comboEditor;
+    QString comboList;
+    QString editMask;
     int editRow = -1;
     int editCol = -1;
     bool validated = false;

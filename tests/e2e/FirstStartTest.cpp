@@ -1346,8 +1346,8 @@ TEST_F(InstalledSuite, SocialBookSavesACardAndFindsItAfterARestart)
 }
 
 // From the panel's life-plan icon to the life planner's main window on a fresh data root: the
-// template comes into the life folder, the sheet tabs switch, and closing it ends the run with
-// the run marker back at 0 and no message shown.
+// template comes into the life folder, the plan settings open at once since there is no plan yet,
+// and ending there ends the run with the run marker back at 0.
 TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanly)
 {
     ASSERT_NO_FATAL_FAILURE(install());
@@ -1367,16 +1367,19 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
               QStringLiteral("ライフプラン（ライフプラン）"))
         << planner.describe().toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_data + "/life/Life.mdb"));
+    ASSERT_TRUE(waitFor([&] { return planner.shown("frmLifeKazoku"); }, 10))
+        << planner.describe().toStdString();
     picture(planner, "frmMain", "lifeplanner-1-from-panel");
 
-    ASSERT_TRUE(planner.click("imgMainTab1_1"));
-    EXPECT_TRUE(waitFor([&] { return planner.shown("frmMoney"); }, 10))
+    // Closing the settings without a plan asks whether to end: Cancel keeps them, OK ends.
+    const QString question = QStringLiteral("「ライフプラン」を終了してもよろしいですか？");
+    ASSERT_TRUE(planner.ok({{"op", "click"}, {"text", QStringLiteral("閉じる")}}));
+    ASSERT_TRUE(waitFor([&] { return planner.answer("Cancel"); }, 10))
         << planner.describe().toStdString();
-    EXPECT_TRUE(waitFor([&] { return !planner.shown("frmPlan"); }, 10));
-
+    EXPECT_TRUE(waitFor([&] { return planner.shown("frmLifeKazoku"); }, 10));
     const qint64 pid = planner.pid();
-    ASSERT_TRUE(planner.ok({{"op", "close"}, {"name", "frmMain"}}));
-    ASSERT_TRUE(waitFor([&] { return !planner.shown("frmMain"); }, 30))
+    ASSERT_TRUE(planner.ok({{"op", "click"}, {"text", QStringLiteral("閉じる")}}));
+    ASSERT_TRUE(waitFor([&] { return planner.answer("Ok"); }, 10))
         << planner.describe().toStdString();
     EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
         << "the life planner did not end with its last window";
@@ -1387,7 +1390,7 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
     EXPECT_TRUE(QFileInfo::exists(m_data + "/life/life.ini"));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
-    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(messages(), QStringList({question, question}));
 }
 
 // The panel's own parts on a fresh data root, worked as a new user works them: a memo written

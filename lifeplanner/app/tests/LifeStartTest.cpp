@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/db/basRegist.h"
+#include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -18,6 +23,9 @@
 #include "lifeplanner/app/clsLife.h"
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/plan/frmLifeKazoku.h"
+#include "lifeplanner/plan/tests/GridTyping.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
@@ -40,7 +48,7 @@ protected:
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes.append(r.prompt);
-                return int16_t(common::basModalShow::vbOK);
+                return answer;
             });
     }
     void TearDown() override
@@ -53,6 +61,43 @@ protected:
     {
         return common::basApi::FncGetIniStr(section, key, QStringLiteral("?"), 256, ini());
     }
+    // A stored plan of 山田一郎 with a daughter, before the program starts.
+    void seedPlan()
+    {
+        const QString folder = m_root + QStringLiteral("life/");
+        ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(m_root, folder));
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(folder, QStringLiteral("Life.mdb")));
+        for (const char* row : {"1, 1, '山田一郎', 2, 19700101, '本人', 2020, 0, 0",
+                                "1, 2, '花子', 1, 20100401, '長女', 0, 0, 0"})
+            ASSERT_TRUE(db.DbInsert(QStringLiteral("L_家族"), QString::fromUtf8(row)));
+        // A house in 2025 (his age 55) on the third goal row.
+        ASSERT_TRUE(db.DbInsert(QStringLiteral("L_ライフプラン"),
+                                QStringLiteral("1, 0, 3, 55, 1, 1, 1, 3000, 3000")));
+        db.DbClose();
+    }
+    // The plan settings window when it is up.
+    static frmLifeKazoku* settingsShown()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<frmLifeKazoku*>(w); k && k->isVisible()) return k;
+        return nullptr;
+    }
+    static QStringList windowsShown()
+    {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) names << w->objectName();
+        return names;
+    }
+    static void click(QWidget* window, const QString& button)
+    {
+        auto* b = window->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     static void clickTab(frmMain* main, int index)
     {
         auto* tab = main->findChild<QLabel*>(QStringLiteral("imgMainTab1_%1").arg(index));
@@ -62,6 +107,7 @@ protected:
 
     QString m_root;
     QStringList boxes;
+    int16_t answer = common::basModalShow::vbOK;
 };
 
 TEST(LifeSplitComma, KeepsEmptyPiecesButNoEmptyRest)
@@ -107,11 +153,29 @@ TEST_F(LifeStartTest, AFreshDataRootOpensTheDesignSheetAndClosingEndsCleanly)
     EXPECT_EQ(common::basRegist::FncGetOperateFlg(m_root, QStringLiteral("Life")), 1);
     ASSERT_NE(life().Db, nullptr);
 
+    // Without a plan the plan settings open at once over a disabled main window; a client's
+    // request to end is refused while they are up.
+    frmLifeKazoku* settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    // Without a stored place, at the main window's top left corner.
+    EXPECT_NEAR(settings->x(), main->x(), 1);
+    EXPECT_NEAR(settings->y(), main->y(), 1);
+    EXPECT_FALSE(cls.FncEndCheck(0));
+    EXPECT_TRUE(main->isVisible());
+
+    // Closing them with no person stored asks to end the application; OK ends it whole.
     life().SelKojinCd = 3;
-    EXPECT_TRUE(cls.FncEndCheck(0));
+    click(settings, QStringLiteral("cmdEdit0"));
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last(), QStringLiteral("「ライフプラン」を終了してもよろしいですか？"));
     EXPECT_EQ(ended.count(), 1);
+    ASSERT_GE(ended.size(), 1);
     EXPECT_EQ(ended.at(0).at(0).toBool(), true);
     EXPECT_EQ(ended.at(0).at(1).toString(), QString());
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
     EXPECT_EQ(iniValue(QStringLiteral("seldata"), QStringLiteral("KojinCd")), QStringLiteral("3"));
     // Without a stored place the window stood at 1400, 0 with 12000 x 7220 twips.
     // Within the one pixel (15 twips) that the screen rounds to.
@@ -126,15 +190,168 @@ TEST_F(LifeStartTest, AFreshDataRootOpensTheDesignSheetAndClosingEndsCleanly)
             << p.key;
     EXPECT_EQ(common::basRegist::FncGetOperateFlg(m_root, QStringLiteral("Life")), 0);
 
-    // The next start selects the stored plan owner again.
+    // The next start selects the stored plan owner again and opens the settings again; their
+    // close box asks the same, Cancel keeps them, OK ends.
     clsLife again;
+    QSignalSpy endedAgain(&again, &clsLife::LifeEnd);
     again.MainShow();
     EXPECT_EQ(life().SelKojinCd, 3);
-    EXPECT_TRUE(again.FncEndCheck(0));
+    settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    boxes.clear();
+    answer = common::basModalShow::vbCancel;
+    settings->close();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("「ライフプラン」を終了してもよろしいですか？")});
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(endedAgain.count(), 0);
+    answer = common::basModalShow::vbOK;
+    settings->close();
+    QApplication::processEvents();
+    EXPECT_EQ(endedAgain.count(), 1);
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
+    EXPECT_EQ(common::basRegist::FncGetOperateFlg(m_root, QStringLiteral("Life")), 0);
+}
+
+TEST_F(LifeStartTest, AStartWithoutPlansRegistersTheFirstInTheSettingsAndShowsIt)
+{
+    clsLife cls;
+    QSignalSpy ended(&cls, &clsLife::LifeEnd);
+    cls.MainShow();
+    frmMain* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    frmLifeKazoku* settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    auto* grid = settings->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_NE(grid, nullptr);
+    testing::typeCell(grid, 1, 1, QStringLiteral("佐藤"));
+    testing::typeCell(grid, 1, 2, QStringLiteral("19800601"));
+    testing::pickCell(grid, 1, 3, QStringLiteral("女"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("1980/06/01"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("本人"));
+    click(settings, QStringLiteral("cmdEdit1"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+
+    EXPECT_EQ(settingsShown(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(life().SelKojinCd, 1);
+    auto* names = main->findChild<QComboBox*>(QStringLiteral("cboName"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->currentText(), QStringLiteral("佐藤"));
+    auto* persons = main->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdLife2"));
+    ASSERT_NE(persons, nullptr);
+    EXPECT_TRUE(persons->TextMatrix(0, 0).contains(QStringLiteral("佐藤")));
+
+    // Closing the main window ends the program with nothing left on screen.
+    main->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
+}
+
+TEST_F(LifeStartTest, TheSettingsOpenFromTheSheetAndItsNewEntryInTheRunningProgram)
+{
+    seedPlan();
+    clsLife cls;
+    QSignalSpy ended(&cls, &clsLife::LifeEnd);
+    cls.MainShow();
+    frmMain* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(settingsShown(), nullptr);
+    auto* names = main->findChild<QComboBox*>(QStringLiteral("cboName"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->currentText(), QStringLiteral("山田一郎"));
+
+    // The tool bar's settings icon: the plan shown, the sheet disabled till they close.
+    auto* icon = main->findChild<QToolButton*>(QStringLiteral("imgToolIcon2"));
+    ASSERT_NE(icon, nullptr);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    frmLifeKazoku* settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral("ライフプラン設定"));
+    auto* grid = settings->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("山田一郎"));
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("女"));
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(cls.FncEndCheck(0));
+    click(settings, QStringLiteral("cmdEdit0"));
+    EXPECT_EQ(settingsShown(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+
+    // The menu item does the same.
+    auto* item = main->findChild<QAction*>(QStringLiteral("mnuToolItem1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("ライフプラン設定"));
+    item->trigger();
+    settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    settings->close();
+    QApplication::processEvents();
+    EXPECT_EQ(settingsShown(), nullptr);
+    // Escape closes them the same way: the sheet is usable and nothing is held up.
+    item->trigger();
+    settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(settingsShown(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+
+    // "＜新規＞" opens them empty; the plan registered there is shown.
+    names->setFocus();
+    names->setCurrentIndex(names->findText(QStringLiteral("＜新規＞")));
+    QApplication::processEvents();
+    settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    grid = settings->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdKazoku"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(names->currentText(), QStringLiteral("山田一郎"));
+    testing::typeCell(grid, 1, 1, QStringLiteral("鈴木"));
+    testing::typeCell(grid, 1, 2, QStringLiteral("19900315"));
+    testing::pickCell(grid, 1, 3, QStringLiteral("男"));
+    click(settings, QStringLiteral("cmdEdit1"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(settingsShown(), nullptr);
+    EXPECT_EQ(life().SelKojinCd, 2);
+    EXPECT_EQ(names->currentText(), QStringLiteral("鈴木"));
+
+    // A client's end request now closes everything.
+    EXPECT_TRUE(cls.FncEndCheck(0));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
+}
+
+TEST_F(LifeStartTest, AnEndAskedWhileALoanIsWorkedOutClosesTheLoanWindowsToo)
+{
+    seedPlan();
+    clsLife cls;
+    QSignalSpy ended(&cls, &clsLife::LifeEnd);
+    cls.MainShow();
+    frmMain* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    auto* goals = main->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdLife1"));
+    ASSERT_NE(goals, nullptr);
+    ASSERT_EQ(goals->TextMatrix(3, 6), QStringLiteral("3000"));
+    goals->ShowCell(3, 6);
+    QApplication::processEvents();
+    QTest::mouseClick(goals->viewport(), Qt::LeftButton, {},
+                      goals->visualRect(goals->model()->index(3, 6)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(windowsShown().contains(QStringLiteral("frmLoan02")))
+        << windowsShown().join(' ').toStdString();
+    EXPECT_FALSE(main->isEnabled());
+
+    EXPECT_TRUE(cls.FncEndCheck(0));
+    QApplication::processEvents();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
 }
 
 TEST_F(LifeStartTest, TabsSwitchSheetsAndARefusingSheetKeepsItsTab)
 {
+    seedPlan();
     clsLife cls;
     cls.MainShow();
     frmMain* main = cls.mainWindow();
@@ -212,6 +429,12 @@ TEST_F(LifeStartTest, ALifeDatabaseThatDoesNotOpenIsSaid)
                   "ライフプランのデータを開けませんでした。データフォルダを確かめてください。"));
     ASSERT_NE(cls.mainWindow(), nullptr);
     EXPECT_TRUE(cls.mainWindow()->isVisible());
+    // No plan can be read: the settings open, and closing them offers to end.
+    frmLifeKazoku* settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    click(settings, QStringLiteral("cmdEdit0"));
+    EXPECT_EQ(boxes.last(), QStringLiteral("「ライフプラン」を終了してもよろしいですか？"));
+    EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
     EXPECT_TRUE(cls.FncEndCheck(0));
 }
 

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSizeF>
+#include <algorithm>
 
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
@@ -107,6 +110,71 @@ INSTANTIATE_TEST_SUITE_P(LifeSheetPrint, LifeSheetPrintPages,
                                            PagesCase{"ThirteenPersons", 13, 16},
                                            PagesCase{"FourteenPersons", 14, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The placed size of every picture of a page, in millimetres, from the pixels of the picture
+// and the resolution it was drawn at.
+QList<QSizeF> placedPictures(const QString& pdf, int page)
+{
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!list.waitForFinished(60000)) return {};
+    QList<QSizeF> out;
+    const QStringList rows =
+        QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& r : rows.mid(2)) {
+        const QStringList f = r.simplified().split(' ');
+        if (f.size() < 14 || f[2] != QLatin1String("image") || f[0].toInt() != page) continue;
+        out.append(QSizeF(f[3].toDouble() / f[12].toDouble() * 25.4,
+                          f[4].toDouble() / f[13].toDouble() * 25.4));
+    }
+    return out;
+}
+
+TEST(LifeSheetPrint, StickersPrintEightMillimetresAndALoansLaterYearsSix)
+{
+    common::basModalShow::SetMsgBoxAnswerer(
+        [](const auto&) { return int16_t(common::basModalShow::vbOK); });
+    const QString root = platform::testing::makeTempFolder(QStringLiteral("lifeprint"));
+    const QString folder = root + QStringLiteral("life/");
+    ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(root, folder));
+    const QString pictures = folder + LifeTemplates::kLifebmp;
+    // Goal 1: a sticker in 2003, its loan's later year in 2004 (planOf); the child's own sticker
+    // in 2005 and a later loan year of hers in 2006.
+    LifePlanModel model = planOf(2, pictures);
+    LifeCellRec& hers = model.MemberRows[2].Cells[5];
+    hers.SealCd = 13;
+    hers.SealPoint = 1;
+    hers.SealBmpPath = pictures + LifeTemplates::stickerFileName(13);
+    hers.Kingaku = hers.LoanKingaku = 40;
+    LifeCellRec& herLoan = model.MemberRows[2].Cells[6];
+    herLoan.SealCd = 13;
+    herLoan.SealPoint = 0;
+    herLoan.SealBmpPath = hers.SealBmpPath;
+    herLoan.LoanKingaku = 12;
+    LifeSheetPrint::PrintRun run;
+    for (int col = 0; col < kPlanCols; ++col)
+        run.yearTexts[size_t(col)] = QStringLiteral("%1年").arg(2000 + col);
+    const QString pdf = root + QStringLiteral("stickers.pdf");
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    platform::printer::systemPrinter().setPaperSize(9);
+    platform::printer::systemPrinter().setOrientation(2);
+    common::PrnTarget = nullptr;
+    ASSERT_TRUE(LifeSheetPrint::FncPrintSheet(model, run));
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+
+    QList<double> sides;
+    for (const QSizeF& size : placedPictures(pdf, 1)) {
+        EXPECT_NEAR(size.width(), size.height(), 0.05);
+        sides.append(size.width());
+    }
+    std::sort(sides.begin(), sides.end());
+    ASSERT_EQ(sides.size(), 4);
+    for (int i : {0, 1}) EXPECT_NEAR(sides[i], 6.0, 0.1) << i;
+    for (int i : {2, 3}) EXPECT_NEAR(sides[i], 8.0, 0.1) << i;
+    // The second block (2010-2019) holds none of them.
+    EXPECT_TRUE(placedPictures(pdf, 2).isEmpty());
+    QFile::copy(pdf, platform::testing::artifactFolder() + QStringLiteral("life-stickers.pdf"));
+}
 
 TEST(LifeSheetPrint, ACancelBeforeABlockDiscardsTheJob)
 {

@@ -3,19 +3,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
@@ -25,9 +32,12 @@
 #include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/frmPlan.h"
+#include "lifeplanner/plan/tests/GridTyping.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace lifeplanner {
 namespace {
@@ -344,27 +354,8 @@ TEST_F(frmPlanTest, HousingBelongsToTheGoalsAndStartsItsLoanThere)
     EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
 }
 
-// Types into a cell of the settings' grid as a person does: F2 on the cell, the text, Enter.
-void typeCell(FlexGrid* grid, int row, int col, const QString& text)
-{
-    // The editor of the cell before is gone first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    grid->Select(row, col);
-    QTest::keyClick(grid->viewport(), Qt::Key_F2);
-    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
-    ASSERT_NE(editor, nullptr) << row << "," << col;
-    // Japanese text arrives committed by the input method, the rest as keys.
-    bool ascii = true;
-    for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
-    if (ascii) {
-        QTest::keyClicks(editor, text);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(editor, &commit);
-    }
-    QTest::keyClick(editor, Qt::Key_Return);
-}
+using testing::pickCell;
+using testing::typeCell;
 
 TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitches)
 {
@@ -383,7 +374,8 @@ TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitche
     // A bad birth date is refused and nothing is stored.
     typeCell(grid, 1, 1, QStringLiteral("佐藤"));
     typeCell(grid, 1, 2, QStringLiteral("2001/02/29"));
-    typeCell(grid, 1, 3, QStringLiteral("男"));
+    pickCell(grid, 1, 3, QStringLiteral("男"));
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("男"));
     EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("本人"));
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
                       Qt::LeftButton);
@@ -395,7 +387,7 @@ TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitche
     typeCell(grid, 1, 2, QStringLiteral("1980/06/01"));
     typeCell(grid, 2, 1, QStringLiteral("みく"));
     typeCell(grid, 2, 2, QStringLiteral("2010/04/01"));
-    typeCell(grid, 2, 3, QStringLiteral("女"));
+    pickCell(grid, 2, 3, QStringLiteral("女"));
     typeCell(grid, 2, 4, QStringLiteral("長女"));
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
                       Qt::LeftButton);
@@ -577,6 +569,240 @@ INSTANTIATE_TEST_SUITE_P(frmPlan, PaletteDelete,
                                            DeleteCase{"Code1001", 1001, false},
                                            DeleteCase{"Code1002", 1002, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+// Acts on the modal window named name once it is up.
+void whenModal(const QString& name, std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w->objectName() != name) return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start();
+}
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+
+TEST_F(frmPlanTest, TheFamilyReferencePicksAddsAndFollowsRegistryMembers)
+{
+    LifeState& s = life();
+    s.ComPath = QStringLiteral("com/");
+    {
+        QDir().mkpath(s.ComFolder());
+        platform::jet::Error err;
+        auto db =
+            platform::jet::Database::create(s.ComFolder() + QStringLiteral("Family.mdb"), &err);
+        ASSERT_TRUE(db);
+        for (const char* sql :
+             {"CREATE TABLE 家族名 (FamilyNm TEXT(40))",
+              "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+              "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+              "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+              "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+              "INSERT INTO 家族メンバー VALUES(1, '太郎', 0, 19800505, 2, 0, 1, 0, '', 0, '', 0, "
+              "'', 0, '')",
+              "INSERT INTO 家族メンバー VALUES(2, 'さくら', 0, 20150707, 1, 0, 2, 0, '', 0, '', "
+              "0, '', 0, '')"})
+            ASSERT_TRUE(db->execute(QString::fromUtf8(sql), &err)) << sql;
+    }
+    open();
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    QWidget* settings = shownWindow(QStringLiteral("frmLifeKazoku"));
+    ASSERT_NE(settings, nullptr);
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    ASSERT_EQ(grid->TextMatrix(2, 1), QStringLiteral("花子"));
+
+    // The registry's window opens at the settings' right edge, without blocking them.
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdOrbKazoku")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* family = shownWindow(QStringLiteral("frmFamily"));
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QRect frame = settings->frameGeometry();
+    EXPECT_NEAR(family->x(), frame.x() + frame.width(), 1);
+    EXPECT_NEAR(family->y(), frame.y(), 1);
+
+    // さくら picked into row 3: her name, birth date and sex, linked; the cursor moves on.
+    grid->Select(3, 1);
+    family->findChild<QListWidget*>(QStringLiteral("lstKazoku"))->setCurrentRow(1);
+    QTest::mouseClick(family->findChild<QPushButton*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
+    const QStringList row3{grid->TextMatrix(3, 1), grid->TextMatrix(3, 2), grid->TextMatrix(3, 3),
+                           grid->TextMatrix(3, 4), grid->TextMatrix(3, 5), grid->TextMatrix(3, 6)};
+    EXPECT_EQ(row3, QStringList({QStringLiteral("さくら"), QStringLiteral("2015/07/07"),
+                                 QStringLiteral("女"), QString(), QStringLiteral("2"),
+                                 QStringLiteral("1")}));
+    EXPECT_EQ(grid->Row(), 4);
+    // A registry row keeps its name: a click there starts no editing; its relationship edits.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grid->Select(3, 1);
+    QTest::keyClick(grid->viewport(), Qt::Key_F2);
+    EXPECT_FALSE(grid->isEditing());
+    testing::typeCell(grid, 3, 4, QStringLiteral("次女"));
+    EXPECT_EQ(grid->TextMatrix(3, 4), QStringLiteral("次女"));
+
+    // A member added in the registry goes to the first row without a name.
+    whenModal(QStringLiteral("frmFamilyMember"), [](QWidget* m) {
+        m->findChild<QLineEdit*>(QStringLiteral("txtKazokuNm"))->setText(QStringLiteral("ゆう"));
+        QTest::keyClicks(m->findChild<QLineEdit*>(QStringLiteral("txtYear")),
+                         QStringLiteral("2020"));
+        QTest::keyClicks(m->findChild<QLineEdit*>(QStringLiteral("txtMonth")), QStringLiteral("1"));
+        QTest::keyClicks(m->findChild<QLineEdit*>(QStringLiteral("txtDay")), QStringLiteral("2"));
+        QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(family->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(4, 1), QStringLiteral("ゆう"));
+    EXPECT_EQ(grid->TextMatrix(4, 2), QStringLiteral("2020/01/02"));
+    EXPECT_EQ(grid->TextMatrix(4, 3), QStringLiteral("男"));
+    EXPECT_EQ(grid->TextMatrix(4, 5), QStringLiteral("3"));
+
+    // Registered, さくら is stored linked to the registry.
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(s.Db->GetRcCount(QStringLiteral("L_家族"),
+                               QStringLiteral("KojinCd = 1 AND Nm = 'さくら' AND OrbwideFlg = 1 "
+                                              "AND KazokuCd = 2 AND Zokugara = '次女'")),
+              1);
+    // The registry's window went with the settings, without reporting.
+    EXPECT_EQ(shownWindow(QStringLiteral("frmFamily")), nullptr);
+
+    // Her name changed in the registry follows in the plan, the list and the sheet.
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    settings = shownWindow(QStringLiteral("frmLifeKazoku"));
+    ASSERT_NE(settings, nullptr);
+    grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdOrbKazoku")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    family = shownWindow(QStringLiteral("frmFamily"));
+    ASSERT_NE(family, nullptr);
+    family->findChild<QListWidget*>(QStringLiteral("lstKazoku"))->setCurrentRow(1);
+    whenModal(QStringLiteral("frmFamilyMember"), [](QWidget* m) {
+        m->findChild<QLineEdit*>(QStringLiteral("txtKazokuNm"))->setText(QStringLiteral("桜"));
+        QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(family->findChild<QPushButton*>(QStringLiteral("cmdEdit")), Qt::LeftButton);
+    int sakura = -1;
+    for (int r = 2; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, 5) == QStringLiteral("2")) sakura = r;
+    ASSERT_GT(sakura, 0);
+    EXPECT_EQ(grid->TextMatrix(sakura, 1), QStringLiteral("桜"));
+    EXPECT_EQ(s.Db->GetRcCount(QStringLiteral("L_家族"),
+                               QStringLiteral("KojinCd = 1 AND Nm = '桜' AND KazokuCd = 2")),
+              1);
+
+    // Its end records where it stood.
+    family->move(family->x() + 30, family->y() + 15);
+    const QPoint place = family->pos();
+    QTest::mouseClick(family->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QApplication::processEvents();
+    const auto ini = [&](const char* key) {
+        return common::basApi::FncGetIniStr(QStringLiteral("KojinS"), QString::fromLatin1(key),
+                                            QStringLiteral("?"), 20, s.LifeIni())
+            .toInt();
+    };
+    EXPECT_NEAR(ini("Left"), platform::ui::pixelsToTwipsX(place.x()), 15);
+    EXPECT_NEAR(ini("Top"), platform::ui::pixelsToTwipsY(place.y()), 15);
+    EXPECT_TRUE(settings->isVisible());
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmPlanTest, TheBackgroundBelowTheToolBarIsTiled)
+{
+    open();
+    auto* tool = sheet->findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(tool, nullptr);
+    const int top = tool->geometry().bottom() + 1;
+    using Piece = common::DefaultSkin::Piece;
+    const QImage first = common::DefaultSkin::piece(Piece::BackTop).toImage();
+    const QImage body = common::DefaultSkin::piece(Piece::BackBody).toImage();
+    ASSERT_EQ(first.size(), QSize(70, 69));
+    const auto check = [&](int width, int height) {
+        sheet->resize(width, height);
+        QApplication::processEvents();
+        const QImage layer = common::SkinCanvas::layer(sheet).toImage();
+        ASSERT_EQ(layer.size(), sheet->size());
+        // Nothing over the tool bar; the first tile row starts below it, the next 69 pixels on.
+        EXPECT_EQ(layer.pixelColor(3, top - 2).alpha(), 0);
+        for (const QPoint at : {QPoint(3, 3), QPoint(40, 60), QPoint(73, 3)})
+            EXPECT_EQ(layer.pixelColor(at.x(), top + at.y()), first.pixelColor(at.x() % 70, at.y()))
+                << at.x() << "," << at.y();
+        EXPECT_EQ(layer.pixelColor(10, top + 69 + 10), body.pixelColor(10, 10));
+    };
+    check(1000, 700);
+    // Grown, the tiles cover the new room too.
+    check(1200, 800);
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmPlanTest, TheSettingsGridTypesNamesInJapaneseAndDatesThroughTheirMask)
+{
+    open();
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    QWidget* settings = shownWindow(QStringLiteral("frmLifeKazoku"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->palette().color(QPalette::Window), QColor(0xfe, 0xe5, 0xf0));
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    struct Case
+    {
+        int col;
+        bool ime;  // for a text editor
+        const char* editor;
+    };
+    const Case cases[] = {{1, true, "QLineEdit"},
+                          {2, false, "QLineEdit"},
+                          {3, false, "QComboBox"},
+                          {4, true, "QLineEdit"}};
+    for (const Case& c : cases) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        grid->Select(5, c.col);
+        QTest::keyClick(grid->viewport(), Qt::Key_F2);
+        QWidget* editor = grid->EditWindow();
+        ASSERT_NE(editor, nullptr) << c.col;
+        EXPECT_STREQ(editor->metaObject()->className(), c.editor) << c.col;
+        // A drop-down list takes no typed text at all.
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            EXPECT_EQ(!(line->inputMethodHints() & Qt::ImhPreferLatin), c.ime) << c.col;
+            EXPECT_EQ(line->inputMask().isEmpty(), c.col != 2) << c.col;
+        }
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(grid->isEditing()) << c.col;
+    }
+    // An empty date leaves the cell empty.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grid->Select(5, 2);
+    QTest::keyClick(grid->viewport(), Qt::Key_F2);
+    QTest::keyClick(grid->EditWindow(), Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(5, 2), QString());
+}
 
 }  // namespace
 }  // namespace lifeplanner

@@ -146,5 +146,54 @@ TEST_F(PlanLoanTest, ALoanWorkedOutFromAStickerLandsOnItsRowAndIsStored)
     EXPECT_GT(life().Plan.GoalCells[2][42].LoanKingaku, 0);
 }
 
+TEST_F(PlanLoanTest, ALoanOverAnotherStickersYearIsRefusedAndNothingIsStored)
+{
+    // A car in 2029 (age 59, column 30) on the house's row, inside 35 years from 2008.
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_ライフプラン"),
+                                    QStringLiteral("1, 0, 3, 59, 1, 4, 26, 250, 250")));
+    auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    ASSERT_NE(sheet, nullptr);
+    sheet->resize(1000, 700);
+    sheet->show();
+    QApplication::processEvents();
+    auto* goals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLife1"));
+    auto* totals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLifeTotal"));
+    ASSERT_EQ(goals->TextMatrix(3, 30), QStringLiteral("250"));
+    const QString total10 = totals->TextMatrix(0, 10);
+
+    clickCell(goals, 3, 9);
+    sheet->findChild<QAction*>(QStringLiteral("mnuToolItem0"))->trigger();
+    QApplication::processEvents();
+    QWidget* input = topLevel(QStringLiteral("frmLoan02"));
+    ASSERT_NE(input, nullptr);
+    typeInto(input, "txtAtamakin", QStringLiteral("500"));
+    typeInto(input, "txtKikan", QStringLiteral("35"));
+    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
+    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
+    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* result = topLevel(QStringLiteral("frmLoan03"));
+    ASSERT_NE(result, nullptr);
+    QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
+    QApplication::processEvents();
+
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last(),
+              QStringLiteral("「ローン設定をする場合は、２つ以上のシールを貼付できません。"
+                             "別の欄でローン設定を行ってください"));
+    // Both stickers stay as they were, no year of the loan is placed and nothing is stored.
+    const LifePlanModel& m = life().Plan;
+    EXPECT_EQ(m.GoalCells[2][8].SealCd, 1);
+    EXPECT_EQ(m.GoalCells[2][8].LoanKingaku, 3000);
+    EXPECT_EQ(m.GoalCells[2][29].SealCd, 26);
+    EXPECT_EQ(m.GoalCells[2][29].SealPoint, 1);
+    for (int c : {9, 10, 28, 30, 42}) EXPECT_FALSE(m.GoalCells[2][size_t(c)].occupied()) << c;
+    EXPECT_EQ(goals->TextMatrix(3, 10), QString());
+    EXPECT_EQ(totals->TextMatrix(0, 10), total10);
+    EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
+    EXPECT_TRUE(sheet->isEnabled());
+    delete sheet;
+}
+
 }  // namespace
 }  // namespace lifeplanner

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,115 @@ TEST_F(FamilyWindow, TheFamilyNameIsStoredAndAWindowClosedUnchangedReportsNothin
     });
     EXPECT_EQ(edit(), QList<int>({1, 1}));
     EXPECT_EQ(rows(com + "Family.mdb", "SELECT FamilyNm FROM 家族名"), QStringList({"山田家"}));
+}
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+
+TEST_F(FamilyWindow, OpenedAtAPlaceTheWindowPicksAddsChangesAndReportsItsEnd)
+{
+    insert("1, '太郎', 0, 19700101, 2, 1, 1, 0, '', 0, '', 0, '', 0, ''");
+    familyctl::ComFamily fam;
+    fam.setComFolder(com);
+    QSignalSpy picked(&fam, &familyctl::ComFamily::MemberPicked);
+    QSignalSpy changed(&fam, &familyctl::ComFamily::MemberChanged);
+    QSignalSpy closed(&fam, &familyctl::ComFamily::WindowClosed);
+    EXPECT_FALSE(fam.FamilyShow(nullptr, 1, 0, 0));
+    ASSERT_TRUE(fam.FamilyShow(nullptr, 2, 3000, 1500));
+    QApplication::processEvents();
+    QWidget* w = shownWindow("frmFamily");
+    ASSERT_NE(w, nullptr);
+    // Beside its caller, which it does not block; one window at a time.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NEAR(w->x(), 200, 1);  // 3000 twips at 15 twips a pixel
+    EXPECT_NEAR(w->y(), 100, 1);
+    EXPECT_FALSE(fam.FamilyShow(nullptr, 2, 0, 0));
+
+    // "選択" hands over the member under the cursor, with its sex and birth date.
+    w->findChild<QListWidget*>("lstKazoku")->setCurrentRow(0);
+    click(w, "cmdSelect");
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0), QVariantList({1, QString("太郎"), 2, 19700101}));
+    EXPECT_TRUE(w->isVisible());
+
+    // A member added, then one changed.
+    whenShown("frmFamilyMember", [](QWidget* m) {
+        type(m, "txtKazokuNm", "花子");
+        type(m, "txtYear", "2010");
+        type(m, "txtMonth", "4");
+        type(m, "txtDay", "1");
+        click(m, "optSex_1");
+        click(m, "cmdOK");
+    });
+    click(w, "cmdAdd");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0), QVariantList({1, 2, QString("花子"), 20100401, 1, 0}));
+    whenShown("frmFamilyMember", [](QWidget* m) {
+        type(m, "txtKazokuNm", "はなこ");
+        click(m, "cmdOK");
+    });
+    click(w, "cmdEdit");
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1), QVariantList({2, 2, QString("はなこ"), 20100401, 1, 0}));
+
+    // Moved by the user, closed: the change and the last place are reported.
+    w->move(300, 60);
+    click(w, "cmdClose");
+    QApplication::processEvents();
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(0).toInt(), 2);
+    EXPECT_NEAR(closed.at(0).at(1).toFloat(), 4500, 15);
+    EXPECT_NEAR(closed.at(0).at(2).toFloat(), 900, 15);
+    EXPECT_FALSE(fam.isShown());
+
+    // Opened and closed without a change reports 0.
+    ASSERT_TRUE(fam.FamilyShow(nullptr, 2, 0, 0));
+    QApplication::processEvents();
+    shownWindow("frmFamily")->close();
+    QApplication::processEvents();
+    ASSERT_EQ(closed.count(), 2);
+    EXPECT_EQ(closed.at(1).at(0).toInt(), 0);
+}
+
+TEST_F(FamilyWindow, ThePickerOpenedAtAPlaceHandsOverTheChosenMember)
+{
+    insert("1, '太郎', 0, 19700101, 2, 1, 1, 0, '', 0, '', 0, '', 0, ''");
+    insert("2, '花子', 0, 20100401, 1, 2, 2, 0, '', 0, '', 0, '', 0, ''");
+    familyctl::ComFamily fam;
+    fam.setComFolder(com);
+    QSignalSpy picked(&fam, &familyctl::ComFamily::MemberPicked);
+    QSignalSpy closed(&fam, &familyctl::ComFamily::WindowClosed);
+    ASSERT_TRUE(fam.FamilyShow(nullptr, 0, 1500, 1500));
+    QApplication::processEvents();
+    QWidget* w = shownWindow("frmFamilySelect");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NEAR(w->x(), 100, 1);
+    auto* list = w->findChild<QListWidget*>("lstKazoku");
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(list->currentRow(), 1);
+    w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0), QVariantList({2, QString("花子"), 1, 20100401}));
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(shownWindow("frmFamilySelect"), nullptr);
+
+    // Closed by its caller: gone without a report.
+    ASSERT_TRUE(fam.FamilyShow(nullptr, 0, 0, 0));
+    QApplication::processEvents();
+    fam.FamilyClose();
+    QApplication::processEvents();
+    EXPECT_EQ(shownWindow("frmFamilySelect"), nullptr);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(picked.count(), 1);
 }
 
 TEST_F(FamilyWindow, AMemberThatCannotBeStoredKeepsTheMemberWindowOpen)

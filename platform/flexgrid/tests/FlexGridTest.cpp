@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -383,6 +384,65 @@ TEST_F(FlexGridEdit, EscapeLeavesTheTextAsItWas)
     EXPECT_EQ(g->TextMatrix(1, 1), "old");
     EXPECT_FALSE(log.contains("ValidateEdit oldzz"));
     EXPECT_FALSE(log.last().startsWith("AfterEdit"));
+}
+
+TEST_F(FlexGridEdit, AMaskTakesDigitsAndKeepsItsBlanks)
+{
+    g->setEditMask("9999/99/99");
+    struct Case
+    {
+        const char* keys;
+        const char* stored;
+    };
+    // Typed separators skip to the next part; letters are refused; nothing typed is the bare mask.
+    const Case cases[] = {{"20000229", "2000/02/29"},
+                          {"2000/2/", "2000/2 /  "},
+                          {"ab19x", "19  /  /  "},
+                          {"", "    /  /  "}};
+    for (const Case& c : cases) {
+        g->setTextMatrix(1, 1, "");
+        QTest::keyClick(g->viewport(), Qt::Key_F2);
+        ASSERT_NE(editor(), nullptr) << c.keys;
+        QTest::keyClicks(editor(), c.keys);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        EXPECT_EQ(g->TextMatrix(1, 1), c.stored) << c.keys;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Without the mask the next edit is free text again.
+    g->setEditMask("");
+    QTest::keyClicks(g->viewport(), "x");
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "/y");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 1), "x/y");
+}
+
+TEST_F(FlexGridEdit, AComboListOffersItsItemsAndTheChosenOneIsStored)
+{
+    g->show();
+    g->setTextMatrix(1, 1, "女");
+    g->setComboList("男|女");
+    QTest::keyClick(g->viewport(), Qt::Key_F2);
+    auto* combo = g->findChild<QComboBox*>("flexCombo");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "女");  // the cell's text is chosen at first
+    // The next item by keyboard ends the edit with it.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(1, 1), "男");
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"ValidateEdit 男", "AfterEdit 1,1 男"}));
+    // Escape leaves the cell as it was.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(g->viewport(), Qt::Key_F2);
+    combo = g->findChild<QComboBox*>("flexCombo");
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(1, 1), "男");
 }
 
 TEST_F(FlexGridEdit, FixedCellsAndReadOnlyGridsDoNotEdit)
