@@ -55,11 +55,16 @@ struct Program
 };
 
 const QList<Program> kPrograms = {
-    {"socialbook", "clsOtukiai", true}, {"dailylog", "clsNikka", true},
-    {"organizer", "clsSeiri", true},    {"homeledger", "clsKakeibo", false},
-    {"recipebook", "clsRyori", true},   {"lifeplanner", "clsLife", false},
-    {"suiteutil", "clsUtility", false}, {"infopanel", QString(), false},
-    {"liveupgrade", QString(), false},  {"addressbook", QString(), false, {"/LANE6"}},
+    {"socialbook", "clsOtukiai", true},
+    {"dailylog", "clsNikka", true},
+    {"organizer", "clsSeiri", true},
+    {"homeledger", "clsKakeibo", false},
+    {"recipebook", "clsRyori", true},
+    {"lifeplanner", "clsLife", false},
+    {"suiteutil", "clsUtility", false},
+    {"infopanel", QString(), false},
+    {"liveupgrade", QString(), false},
+    {"addressbook", QString(), false, {"/LANE6"}},
     {"postcardprint", QString(), false, {"/LANE6"}},
 };
 
