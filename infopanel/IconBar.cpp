@@ -317,7 +317,7 @@ bool IconBar::icon_load_weather_picture(QImage& strip, int32_t code, bool night)
     strip.fill(buttonFace());
     const QString file = modConfig::paths().programFolder +
                          QStringLiteral("res/%1/").arg(m_sizeMode) +
-                         modInet::weather_picture_file(code, night);
+                         modWeather::weather_icon_file(code, night);
     QImage picture(file);
     if (picture.isNull()) return false;
     QPainter p(&strip);

@@ -457,7 +457,7 @@ void PanelControlClass::refresh_top_icons()
     if (!m_form) return;
     IconBar* bar = m_form->picIcons(0);
     int32_t code = 0, rain = 0;
-    if (modInet::weather_current(m_arrWeather[0], code, rain))
+    if (modWeather::weather_current(m_arrWeather[0], code, rain))
         bar->icon_set_weather(code, rain);
     else
         bar->icon_set_weather_none();

@@ -12,6 +12,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "infopanel/PanelDatabase.h"
+#include "infopanel/WinInetDUNClass.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/modInet.h"
 #include "infopanel/modSkin.h"
@@ -115,6 +116,7 @@ public:
     QTimer& autoSyncTimer() { return m_tmrAuto_sync; }
     QTimer& syncTimeoutTimer() { return m_tmrSync_timeout; }
     modInet::WeatherFetcher& weatherFetcher() { return m_weather; }
+    WinInetDUNClass& dialUp() { return m_dun; }
     modInet::Pop3Session& pop3() { return m_pop3; }
     // Prints the whole panel as one picture after a preview (panel mode only).
     void panel_print_panel();
@@ -198,6 +200,7 @@ private:
     QTimer m_tmrSync_timeout;
     modInet::Pop3Session m_pop3;
     modInet::WeatherFetcher m_weather;
+    WinInetDUNClass m_dun;
     bool m_bInet_settings_changed = false;
     modConfig::PanelConfigType m_config;
     PanelSkinType m_skin;

@@ -114,9 +114,10 @@ bool PanelControlClass::inet_set_connected_state(bool bDial)
             if (m_form)
                 m_form->picIcons(0)->icon_set_inet_offline(m_config.inet_lngConnection_type);
         } else if (m_config.inet_lngConnection_type == 1 && bDial) {
-            // Dialling a modem entry has no counterpart on this system: the connection is only
-            // asked for again, and without one the panel stays offline.
+            // The default entry is dialled, then the connection asked for again; without one
+            // the panel stays offline.
             m_lngInet_state = 1;
+            m_dun.StartDUN(QString(), m_config.inet_lngShow_connection_dialog != 0 ? 1 : 2);
             if (!PANEL_get_connected_state()) {
                 m_lngInet_state = 0;
                 if (m_form)
@@ -139,8 +140,10 @@ void PanelControlClass::inet_hang_up()
 {
     if (m_lngInet_state != 2 && m_lngInet_state != 3) return;
     m_lngInet_state = 2;
-    if (m_config.inet_lngConnection_type == 1)
-        PANEL_get_connected_state();  // no line of ours to hang up: the state is read again
+    if (m_config.inet_lngConnection_type == 1) {
+        m_dun.HangUp();
+        PANEL_get_connected_state();
+    }
 }
 
 void PanelControlClass::inet_set_syncing_state()
@@ -159,10 +162,10 @@ void PanelControlClass::inet_set_syncing_state()
     // The downloads run beside the window; each area's task ends when its answer (or its
     // time-out) arrives. An area that needs no download ends its task here.
     sync_task_started(1);
-    if (!m_weather.weather_refresh_area(m_arrWeather[0], m_config.weather_strArea_code1, 0))
+    if (!m_weather.weather_update(m_arrWeather[0], m_config.weather_strArea_code1, 0))
         m_arrSync_tasks[1] = 0;
     sync_task_started(2);
-    if (!m_weather.weather_refresh_area(m_arrWeather[1], m_config.weather_strArea_code2, 1))
+    if (!m_weather.weather_update(m_arrWeather[1], m_config.weather_strArea_code2, 1))
         m_arrSync_tasks[2] = 0;
     if (m_lngInet_state != 2) return;  // an answer that came at once already ended the check
     m_tmrSync_timeout.start();

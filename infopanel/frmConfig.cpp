@@ -23,7 +23,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "infopanel/PanelControlClass.h"
-#include "infopanel/modWeatherArea.h"
+#include "infopanel/modWeather.h"
 #include "platform/ui/Twips.h"
 
 namespace infopanel {
@@ -346,8 +346,8 @@ void frmConfig::buildPages()
     for (auto* combos : {&cboArea1, &cboArea2}) {
         QComboBox* local = (*combos)[1];
         connect((*combos)[0], &QComboBox::activated, this, [this, combos, local] {
-            modWeatherArea::FillSubAreaCombo(
-                local, modWeatherArea::GetAreaCode((*combos)[0]->currentText()), 0);
+            modWeather::FillSubAreaCombo(local,
+                                         modWeather::GetAreaCode((*combos)[0]->currentText()), 0);
             config_set_changed();
             config_set_inet_changed();
         });
@@ -419,13 +419,13 @@ void frmConfig::Form_Load()
     updateMailerControls();
 
     const auto fillArea = [](std::array<QComboBox*, 2>& combos, const QString& code) {
-        int prefecture = 0, local = 0;
-        if (modWeatherArea::isAreaCode(code)) {
+        int prefecture = 0, sub = 0;
+        if (modWeather::isAreaCode(code)) {
             prefecture = code.left(2).toInt();
-            local = code.mid(2).toInt();
+            sub = code.mid(2).toInt();
         }
-        modWeatherArea::FillAreaCombo(combos[0], prefecture);
-        modWeatherArea::FillSubAreaCombo(combos[1], prefecture, local);
+        modWeather::FillPrefCombo(combos[0], prefecture);
+        modWeather::FillSubAreaCombo(combos[1], prefecture, sub);
     };
     fillArea(cboArea1, c.weather_strArea_code1);
     fillArea(cboArea2, c.weather_strArea_code2);
@@ -586,11 +586,13 @@ void frmConfig::config_apply()
     }
 
     const auto area = [](const std::array<QComboBox*, 2>& combos, QString& code, QString& name) {
-        code = combos[0]->currentIndex() < 0 || combos[1]->currentIndex() < 0
-                   ? QString()
-                   : modWeatherArea::GetSubAreaCode(
-                         modWeatherArea::GetAreaCode(combos[0]->currentText()),
-                         combos[1]->currentText());
+        if (combos[0]->currentText().isEmpty() || combos[1]->currentText().isEmpty()) {
+            code.clear();
+            name.clear();
+            return;
+        }
+        code = modWeather::MakeAreaCode(modWeather::GetAreaCode(combos[0]->currentText()),
+                                        combos[1]->currentText());
         name = combos[0]->currentText() + combos[1]->currentText();
     };
     area(cboArea1, c.weather_strArea_code1, c.weather_strArea_name1);

@@ -9,6 +9,7 @@
 
 #include "infopanel/PanelSecret.h"
 #include "infopanel/modCommon.h"
+#include "infopanel/modWeather.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
@@ -92,10 +93,8 @@ int machineConnectionDefault()
 
 void setMachineConnectionDefaultForTests(int type) { connectionOverride() = type; }
 
-QString defaultWeatherUrl()
-{
-    return QStringLiteral("https://weather.orvanta.jp/lumora/panel/tenki2/");
-}
+// Empty: the forecasts come only from an address the household chose.
+QString defaultWeatherUrl() { return QString(); }
 QString defaultNtpServer() { return QStringLiteral("ntp.nict.jp"); }
 
 namespace {
@@ -187,6 +186,8 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
     cfg.weather_strArea_code1 = str(f, "Weather", "AreaCode1");
     cfg.weather_strArea_code2 = str(f, "Weather", "AreaCode2");
     cfg.weather_strData_url = str(f, "Weather", "DataUrl", defaultWeatherUrl());
+    cfg.weather_strArea_name1 = modWeather::GetAreaName(cfg.weather_strArea_code1);
+    cfg.weather_strArea_name2 = modWeather::GetAreaName(cfg.weather_strArea_code2);
 
     cfg.clock_strNTP_server = str(f, "Clock", "NTPServer", defaultNtpServer());
     cfg.clock_lngSynchronize_NTP = num(f, "Clock", "SynchronizeNTP", 1);

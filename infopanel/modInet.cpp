@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "infopanel/modWeatherArea.h"
-
 namespace infopanel::modInet {
 
 int32_t& g_lngMail_count()
@@ -154,89 +152,6 @@ bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
 
 // ---- Weather --------------------------------------------------------------------------------
 
-bool parseWeather(const QByteArray& document, WeatherType& w)
-{
-    w = WeatherType{};
-    QXmlStreamReader xml(document);
-    int seen = 0;
-    bool days[2] = {false, false};
-    // One root element; what follows it is not read.
-    if (xml.readNextStartElement()) {
-        if (xml.name() == u"weather") {
-            const auto a = xml.attributes();
-            w.code = a.value(QLatin1String("code")).toString();
-            w.timestamp =
-                QDateTime::fromString(a.value(QLatin1String("timestamp")).toString(), Qt::ISODate);
-            w.expire =
-                QDateTime::fromString(a.value(QLatin1String("expire")).toString(), Qt::ISODate);
-            seen +=
-                w.timestamp.isValid() && w.expire.isValid() && modWeatherArea::isAreaCode(w.code);
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"area") {
-                    w.areaname = xml.readElementText();
-                    seen += !w.areaname.isEmpty();
-                } else if (xml.name() == u"day") {
-                    const auto d = xml.attributes();
-                    const int n = d.value(QLatin1String("n")).toInt();
-                    bool all = true;
-                    const auto num = [&](const char* key) {
-                        bool ok = false;
-                        const int v = d.value(QLatin1String(key)).toInt(&ok);
-                        all &= ok;
-                        return v;
-                    };
-                    const auto fill = [&](int32_t& weather, int32_t& r1, int32_t& r2, int32_t& r3,
-                                          int32_t& high, int32_t& low) {
-                        weather = num("weather");
-                        r1 = num("rain1");
-                        r2 = num("rain2");
-                        r3 = num("rain3");
-                        high = num("high");
-                        low = num("low");
-                        days[n - 1] = all;
-                    };
-                    if (n == 1)
-                        fill(w.weather1, w.rain11, w.rain12, w.rain13, w.high1, w.low1);
-                    else if (n == 2)
-                        fill(w.weather2, w.rain21, w.rain22, w.rain23, w.high2, w.low2);
-                    xml.skipCurrentElement();
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    w.valid = !xml.hasError() && seen == 2 && days[0] && days[1];
-    return w.valid;
-}
-
-bool weather_current(const WeatherType& w, int32_t& code, int32_t& rain, const QDateTime& now)
-{
-    if (!w.valid) return false;
-    const QDate day = w.timestamp.date();
-    const QDate today = now.date();
-    const int hour = now.time().hour();
-    if (hour >= 6) {
-        if (day != today) return false;
-        code = w.weather1;
-        rain = hour < 12 ? w.rain11 : hour < 18 ? w.rain12 : w.rain13;
-        return true;
-    }
-    if (day == today) {
-        code = w.weather1;
-        rain = w.rain11;
-        return true;
-    }
-    if (day == today.addDays(-1)) {
-        code = w.weather2;
-        rain = w.rain21;
-        return true;
-    }
-    return false;
-}
-
 WeatherFetcher::WeatherFetcher(QObject* parent)
     : QObject(parent), m_net(new QNetworkAccessManager(this))
 {
@@ -256,30 +171,40 @@ QString WeatherFetcher::savedFile(int index) const
 bool WeatherFetcher::weather_load_tmp_data(WeatherType& record, const QString& code,
                                            int index) const
 {
-    record = WeatherType{};
+    record.valid = false;
     if (index < 0 || index > 1 || m_folder.isEmpty()) return false;
     QFile file(savedFile(index));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) return false;
-    WeatherType w;
-    if (!parseWeather(file.readAll(), w) || w.code != code) return false;
-    record = w;
+    if (!modWeather::weather_parse_data(record, file.readAll()) || record.code != code) {
+        record.valid = false;
+        return false;
+    }
+    record.file = file.fileName();
     return true;
 }
 
-bool WeatherFetcher::weather_refresh_area(WeatherType& record, const QString& code, int index)
+bool WeatherFetcher::weather_update(WeatherType& record, const QString& code, int index,
+                                    const QDateTime& now)
 {
     if (index < 0 || index > 1 || code.isEmpty()) return false;
     // Only a five-digit code goes into the address: anything else could reach another document.
-    if (!modWeatherArea::isAreaCode(code)) return false;
-    if (record.valid && record.code == code && QDateTime::currentDateTime() < record.expire) {
-        Q_EMIT areaDone(index, true);
-        return true;
+    if (!modWeather::isAreaCode(code)) return false;
+    switch (modWeather::weather_check_data(record, code, now)) {
+        case 0:
+            Q_EMIT areaDone(index, true);
+            return true;
+        case 1:
+            break;
+        default:
+            // Expired, or another area's: its file must not come back at the next start.
+            if (!record.file.isEmpty()) QFile::remove(record.file);
+            break;
     }
-    QFile::remove(savedFile(index));
+    record.valid = false;
     if (m_replies[size_t(index)]) m_replies[size_t(index)]->abort();
     const QUrl url(m_baseUrl + code + QStringLiteral(".xml"));
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")) {
-        record = WeatherType{};
+    if (m_baseUrl.isEmpty() || !url.isValid() ||
+        (url.scheme() != u"http" && url.scheme() != u"https")) {
         Q_EMIT areaDone(index, false);
         return true;
     }
@@ -306,34 +231,23 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
     if (m_replies[size_t(index)] != reply) return;
     m_replies[size_t(index)] = nullptr;
     WeatherType* record = m_records[size_t(index)];
+    record->valid = false;
     bool ok = false;
-    if (reply->error() == QNetworkReply::NoError) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200) {
         const QByteArray body = reply->read(kMaxBytes + 1);
-        WeatherType w;
-        if (body.size() <= kMaxBytes && parseWeather(body, w)) {
+        if (modWeather::weather_document_ok(body)) {
             QSaveFile file(savedFile(index));
-            if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() &&
-                file.commit()) {
-                *record = w;
-                ok = true;
+            const bool saved =
+                file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+            // A forecast that could not be saved is still shown; the call reports the failure.
+            if (modWeather::weather_parse_data(*record, body)) {
+                record->file = savedFile(index);
+                ok = saved;
             }
         }
     }
-    if (!ok) {
-        *record = WeatherType{};
-    }
     Q_EMIT areaDone(index, ok);
-}
-
-QString weather_picture_file(int32_t code, bool night, int hour)
-{
-    if (hour < 0) hour = QTime::currentTime().hour();
-    static const int32_t kNightCodes[] = {2020, 2050, 3020, 3050, 4020, 4050};
-    const bool nightCode = code < 2000 || std::find(std::begin(kNightCodes), std::end(kNightCodes),
-                                                    code) != std::end(kNightCodes);
-    const bool dark = hour >= 18 || hour <= 5;
-    return QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0')) +
-           (night && dark && nightCode ? QStringLiteral("1.gif") : QStringLiteral("0.gif"));
 }
 
 }  // namespace infopanel::modInet

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "infopanel/modWeather.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -62,26 +64,7 @@ private:
 };
 
 // One forecast area as the weather document gives it.
-struct WeatherType
-{
-    bool valid = false;
-    QDateTime timestamp;
-    QDateTime expire;
-    QString code;
-    QString areaname;
-    int32_t weather1 = 0, rain11 = 0, rain12 = 0, rain13 = 0, high1 = 0, low1 = 0;
-    int32_t weather2 = 0, rain21 = 0, rain22 = 0, rain23 = 0, high2 = 0, low2 = 0;
-};
-
-// Reads a weather document; the record is valid only when every element was there.
-bool parseWeather(const QByteArray& document, WeatherType& record);
-// True with the present weather code and rain probability (see the rules in the source).
-// The file name of a forecast picture: the code in four digits and "1.gif" for the night
-// picture (night allowed, 18:00-05:59, and a code below 2000 or one of the few others that have
-// one), else "0.gif". hour -1 takes the present hour.
-QString weather_picture_file(int32_t code, bool night, int hour = -1);
-bool weather_current(const WeatherType& record, int32_t& code, int32_t& rain,
-                     const QDateTime& now = QDateTime::currentDateTime());
+using WeatherType = modWeather::WeatherDataType;
 
 // Fetches the weather documents without stopping the window: every download has a time-out and
 // a size limit, and only five-digit area codes are asked for.
@@ -89,23 +72,26 @@ class WeatherFetcher : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr qint64 kMaxBytes = 64 * 1024;
+    static constexpr qint64 kMaxBytes = modWeather::kMaxDocumentBytes;
 
     explicit WeatherFetcher(QObject* parent = nullptr);
     void weather_set_config(const QString& folder, const QString& baseUrl);
-    // Starts the refresh of area 0 or 1 into the record; False (and no signal) when nothing is
-    // to be fetched: an empty or malformed code. A record still valid for the code is kept and
-    // reported at once as done.
-    bool weather_refresh_area(WeatherType& record, const QString& code, int index);
+    // Brings area 0 or 1 up to date: a forecast still current is kept and reported done at
+    // once; an older one is fetched again; an expired one or another area's has its saved file
+    // deleted first. False (and no signal) when nothing is to be fetched: an empty or malformed
+    // code, which leaves the record as it is.
+    bool weather_update(WeatherType& record, const QString& code, int index,
+                        const QDateTime& now = QDateTime::currentDateTime());
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     // The TLS settings of every download (tests trust their own loopback server's certificate).
     void setSslConfiguration(const QSslConfiguration& ssl) { m_ssl = ssl; }
     QString savedFile(int index) const;
     // Reads the saved weather file of area 0 or 1 into the record, which takes it only when it
-    // holds the given area code (a file of another area leaves the record empty).
+    // holds the given area code and has not expired.
     bool weather_load_tmp_data(WeatherType& record, const QString& code, int index) const;
 
 Q_SIGNALS:
+    // ok is false also when the forecast arrived and is shown but could not be saved.
     void areaDone(int index, bool ok);
 
 private:

@@ -14,7 +14,7 @@
 #include "common/ui/basModalShow.h"
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/frmConfig.h"
-#include "infopanel/modWeatherArea.h"
+#include "infopanel/modWeather.h"
 #include "infopanel/tests/PanelTestSupport.h"
 
 using namespace infopanel;
@@ -108,7 +108,7 @@ TEST_F(ConfigDialog, SettingsIconOpensOnTheInternetPageAndCheckIconWithNothingSe
     EXPECT_EQ(syncs, 0);
 
     // With an area set the same icon checks at once and opens nothing.
-    panel->config().weather_strArea_code1 = QStringLiteral("13001");
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
     page = -2;
     EXPECT_TRUE(panel->PANEL_call_top_functions(3));
     EXPECT_EQ(page, -2);
@@ -279,8 +279,8 @@ TEST_F(ConfigDialog, SlideShowIntervalAloneIsHandedBackWithoutTheInternetMark)
 
 TEST_F(ConfigDialog, PrefectureChangeSelectsTheFirstAreaAndStoresCodeAndName)
 {
-    panel->config().weather_strArea_code1 = QStringLiteral("13002");
-    panel->config().weather_strArea_code2 = QStringLiteral("13x02");
+    panel->config().weather_strArea_code1 = QStringLiteral("12020");
+    panel->config().weather_strArea_code2 = QStringLiteral("12x20");
     auto d = open();
     showTab(d.get(), 5);
     auto* pref = find<QComboBox>(d.get(), "cboArea1_0");
@@ -297,7 +297,7 @@ TEST_F(ConfigDialog, PrefectureChangeSelectsTheFirstAreaAndStoresCodeAndName)
     EXPECT_EQ(local->currentIndex(), 0);
     EXPECT_EQ(local->currentText(), QString::fromUtf8("東部"));
     click(find<QPushButton>(d.get(), "cmdOK"));
-    EXPECT_EQ(panel->config().weather_strArea_code1, QStringLiteral("14001"));
+    EXPECT_EQ(panel->config().weather_strArea_code1, QStringLiteral("14010"));
     EXPECT_EQ(panel->config().weather_strArea_name1, QString::fromUtf8("神奈川県東部"));
     EXPECT_TRUE(panel->config().weather_strArea_code2.isEmpty());
     EXPECT_TRUE(panel->inetSettingsChanged());
@@ -305,20 +305,56 @@ TEST_F(ConfigDialog, PrefectureChangeSelectsTheFirstAreaAndStoresCodeAndName)
 
 TEST_F(ConfigDialog, AreaTableLookups)
 {
-    using namespace modWeatherArea;
+    using namespace modWeather;
     EXPECT_EQ(prefectureNames().size(), 47);
-    EXPECT_EQ(GetAreaCode(QString::fromUtf8("沖縄県")), 47);
+    EXPECT_EQ(GetAreaCode(QString::fromUtf8("北海道")), 1);
+    EXPECT_EQ(GetAreaCode(QString::fromUtf8("岩手県")), 4);
     EXPECT_EQ(GetAreaCode(QString::fromUtf8("東京")), -2);
-    EXPECT_EQ(GetSubAreaCode(1, QString::fromUtf8("石狩地方")), QStringLiteral("01004"));
-    EXPECT_TRUE(GetSubAreaCode(48, QString::fromUtf8("石狩地方")).isEmpty());
-    EXPECT_TRUE(GetSubAreaCode(1, QString()).isEmpty());
-    EXPECT_TRUE(GetSubAreaCode(2, QString::fromUtf8("石狩地方")).isEmpty());
-    EXPECT_EQ(weather_area_name(QStringLiteral("27001")), QString::fromUtf8("大阪府大阪府"));
-    for (const char* bad : {"2700", "270011", "27a01", "27009", "00001", "48001"})
-        EXPECT_TRUE(weather_area_name(QLatin1String(bad)).isEmpty()) << bad;
-    int entries = 0;
-    for (int p = 1; p <= 47; ++p) entries += int(localAreaNames(p).size());
-    EXPECT_LE(entries, 143);
+    EXPECT_EQ(GetPrefName(12), QString::fromUtf8("東京都"));
+    EXPECT_TRUE(GetPrefName(48).isEmpty());
+    EXPECT_EQ(MakeAreaCode(12, QString::fromUtf8("東京地方")), QStringLiteral("12010"));
+    EXPECT_EQ(MakeAreaCode(1, QString::fromUtf8("宗谷")), QStringLiteral("01010"));
+    EXPECT_EQ(MakeAreaCode(47, QString::fromUtf8("与那国島地方")), QStringLiteral("47070"));
+    EXPECT_TRUE(MakeAreaCode(48, QString::fromUtf8("宗谷")).isEmpty());
+    EXPECT_TRUE(MakeAreaCode(1, QString()).isEmpty());
+    EXPECT_TRUE(MakeAreaCode(2, QString::fromUtf8("宗谷")).isEmpty());
+    const struct
+    {
+        const char* code;
+        const char* name;
+    } names[] = {{"36010", "香川県香川県"},
+                 {"27010", "大阪府大阪府"},
+                 {"13020", "千葉県北東部"},
+                 {"12010", "東京都東京地方"},
+                 {"01160", "北海道桧山"},
+                 {"47070", "沖縄県与那国島地方"},
+                 {"99010", ""},
+                 {"2701", ""},
+                 {"270101", ""},
+                 {"27a10", ""},
+                 {"27020", ""},
+                 {"27015", ""},
+                 {"00010", ""},
+                 {"01170", ""}};
+    for (const auto& n : names)
+        EXPECT_EQ(GetAreaName(QLatin1String(n.code)), QString::fromUtf8(n.name)) << n.code;
+    int areas = 0;
+    QComboBox combo;
+    for (int p = 1; p <= 47; ++p) {
+        FillSubAreaCombo(&combo, p, 0);
+        areas += combo.count();
+        EXPECT_EQ(combo.currentIndex(), 0) << p;
+    }
+    EXPECT_EQ(areas, 142);
+    FillSubAreaCombo(&combo, 12, 30);
+    EXPECT_EQ(combo.currentText(), QString::fromUtf8("伊豆諸島南部"));
+    FillSubAreaCombo(&combo, 0, 10);  // outside the table: left as it was
+    EXPECT_EQ(combo.currentText(), QString::fromUtf8("伊豆諸島南部"));
+    FillPrefCombo(&combo, 0);
+    EXPECT_EQ(combo.count(), 47);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    FillPrefCombo(&combo, 3);  // the prefectures' own numbers, not their places
+    EXPECT_EQ(combo.currentText(), QString::fromUtf8("秋田県"));
 }
 
 TEST_F(ConfigDialog, MailSettingsDecideWhetherMailIsCheckedAndWhichProgramStarts)
@@ -367,7 +403,7 @@ TEST_F(ConfigDialog, SkinListShowsTheDefaultSkinAndWarnsThatItTakesEffectAfterAR
 
 TEST_F(ConfigDialog, ChangedInternetSettingsOfferAnImmediateCheck)
 {
-    panel->config().weather_strArea_code1 = QStringLiteral("13001");
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
     for (const bool yes : {false, true}) {
         answerYes = yes;
         questions.clear();

@@ -291,7 +291,7 @@ TEST(IconBarPictures, WeatherPictureFileNames)
                           {2100, true, 3, "21000.gif"},   {4050, true, 5, "40501.gif"},
                           {1300, true, 6, "13000.gif"},   {3050, true, 18, "30501.gif"}};
     for (const Case& c : cases)
-        EXPECT_EQ(modInet::weather_picture_file(c.code, c.night, c.hour),
+        EXPECT_EQ(modWeather::weather_icon_file(c.code, c.night, c.hour),
                   QString::fromLatin1(c.file))
             << c.code;
 }

@@ -157,19 +157,7 @@ public:
     QStringList paths;
 };
 
-QByteArray weatherDocument(const QString& code, const QString& area, const QDateTime& stamp)
-{
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<weather code=\"%1\" timestamp=\"%2\" expire=\"%3\"><area>%4</area>"
-               "<day n=\"1\" weather=\"100\" rain1=\"10\" rain2=\"20\" rain3=\"30\" high=\"12\" "
-               "low=\"3\"/>"
-               "<day n=\"2\" weather=\"200\" rain1=\"40\" rain2=\"50\" rain3=\"60\" high=\"10\" "
-               "low=\"1\"/>"
-               "</weather>")
-        .arg(code, stamp.toString(Qt::ISODate), stamp.addSecs(3 * 3600).toString(Qt::ISODate), area)
-        .toUtf8();
-}
+using paneltest::weatherDocument;
 
 class InetSync : public ::testing::Test
 {
@@ -193,11 +181,11 @@ protected:
         c.mail_strUser = QStringLiteral("taro");
         c.mail_strPass = QStringLiteral("secret");
         panel->pop3().setSslConfiguration(pop3.clientTls());
-        http.documents[QStringLiteral("/tenki/13001.xml")] =
-            weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"),
+        http.documents[QStringLiteral("/tenki/12010.xml")] =
+            weatherDocument(QStringLiteral("12010"), QString::fromUtf8("東京都東京地方"),
                             QDateTime::currentDateTime());
-        http.documents[QStringLiteral("/tenki/27001.xml")] =
-            weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"),
+        http.documents[QStringLiteral("/tenki/27010.xml")] =
+            weatherDocument(QStringLiteral("27010"), QString::fromUtf8("大阪府大阪府"),
                             QDateTime::currentDateTime());
     }
     void TearDown() override { modCommon::setLogFolder(QString()); }
@@ -225,8 +213,8 @@ protected:
 TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
 {
     panel->config().mail_bEnabled = true;
-    panel->config().weather_strArea_code1 = QStringLiteral("13001");
-    panel->config().weather_strArea_code2 = QStringLiteral("27001");
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
+    panel->config().weather_strArea_code2 = QStringLiteral("27010");
     EXPECT_TRUE(panel->PANEL_inet_synchronize());
     EXPECT_EQ(panel->inetState(), 3);
     ASSERT_TRUE(waitForEnd());
@@ -238,8 +226,8 @@ TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
         << "the name and password travel only under TLS";
     EXPECT_EQ(modInet::g_lngMail_count(), 3);
     EXPECT_EQ(panel->mailCount(), 3);
-    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/13001.xml")));
-    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/27001.xml")));
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/12010.xml")));
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/27010.xml")));
     ASSERT_TRUE(panel->weather(0).valid);
     EXPECT_EQ(panel->weather(0).areaname, QString::fromUtf8("東京都東京地方"));
     EXPECT_EQ(panel->weather(1).rain12, 20);
@@ -327,12 +315,12 @@ TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
 
 TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
 {
-    http.documents[QStringLiteral("/tenki/13001.xml")] =
+    http.documents[QStringLiteral("/tenki/12010.xml")] =
         QByteArray(modInet::WeatherFetcher::kMaxBytes + 10, 'x');
-    http.silentPaths << QStringLiteral("/tenki/27001.xml");
+    http.silentPaths << QStringLiteral("/tenki/27010.xml");
     panel->weatherFetcher().setTimeoutMs(300);
-    panel->config().weather_strArea_code1 = QStringLiteral("13001");
-    panel->config().weather_strArea_code2 = QStringLiteral("27001");
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
+    panel->config().weather_strArea_code2 = QStringLiteral("27010");
     panel->PANEL_inet_synchronize();
     ASSERT_TRUE(waitForEnd());
     EXPECT_FALSE(panel->weather(0).valid);
@@ -341,7 +329,7 @@ TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
 
     // A code that is not five digits never reaches the address.
     http.paths.clear();
-    for (const char* bad : {"1300", "../x1", "13001/../../a", "１３００１"}) {
+    for (const char* bad : {"1201", "../x1", "12010/../../a", "１２０１０"}) {
         panel->config().weather_strArea_code1 = QString::fromUtf8(bad);
         panel->config().weather_strArea_code2.clear();
         panel->PANEL_inet_synchronize();
@@ -351,10 +339,10 @@ TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
 
     modInet::WeatherType w;
     QByteArray partial =
-        weatherDocument(QStringLiteral("13001"), QStringLiteral("x"), QDateTime::currentDateTime());
-    partial.replace("<day n=\"2\"", "<other n=\"2\"");
-    EXPECT_FALSE(modInet::parseWeather(partial, w));
-    EXPECT_FALSE(modInet::parseWeather("<weather", w));
+        weatherDocument(QStringLiteral("12010"), QStringLiteral("x"), QDateTime::currentDateTime());
+    partial.replace("<rain23>60</rain23>", "");
+    EXPECT_FALSE(modWeather::weather_parse_data(w, partial));
+    EXPECT_FALSE(modWeather::weather_parse_data(w, "<weather"));
 }
 
 TEST_F(InetSync, NothingSetUpEndsAtOnceWithOneLogLine)
@@ -396,7 +384,7 @@ TEST_F(InetSync, NestedSynchroniseIsRefusedAndALaterOneWorks)
 TEST_F(InetSync, OfflineAlwaysOnConnectionStartsNoCheck)
 {
     connection = 0;
-    panel->config().weather_strArea_code1 = QStringLiteral("13001");
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
     EXPECT_TRUE(panel->PANEL_inet_synchronize());
     EXPECT_EQ(panel->inetState(), 0);
     EXPECT_TRUE(http.paths.isEmpty());
@@ -407,14 +395,14 @@ TEST_F(InetSync, OfflineAlwaysOnConnectionStartsNoCheck)
     panel->PANEL_inet_synchronize();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(panel->inetState(), 2);
-    EXPECT_EQ(http.paths, QStringList{QStringLiteral("/tenki/13001.xml")});
+    EXPECT_EQ(http.paths, QStringList{QStringLiteral("/tenki/12010.xml")});
 }
 
 TEST_F(InetSync, SavedWeatherIsReadBackForItsOwnAreaOnly)
 {
     modConfig::PanelConfigType& c = panel->config();
-    c.weather_strArea_code1 = QStringLiteral("13001");
-    c.weather_strArea_code2 = QStringLiteral("27001");
+    c.weather_strArea_code1 = QStringLiteral("12010");
+    c.weather_strArea_code2 = QStringLiteral("27010");
     panel->weatherFetcher().weather_set_config(modConfig::paths().panelFolder,
                                                c.weather_strData_url);
     const auto save = [&](int index, const QByteArray& doc) {
@@ -422,10 +410,10 @@ TEST_F(InetSync, SavedWeatherIsReadBackForItsOwnAreaOnly)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(doc);
     };
-    save(0, weatherDocument(QStringLiteral("13001"), QString::fromUtf8("東京都東京地方"),
+    save(0, weatherDocument(QStringLiteral("12010"), QString::fromUtf8("東京都東京地方"),
                             QDateTime::currentDateTime()));
     // The second file holds another area than the one set up now.
-    save(1, weatherDocument(QStringLiteral("01001"), QString::fromUtf8("北海道"),
+    save(1, weatherDocument(QStringLiteral("01010"), QString::fromUtf8("北海道"),
                             QDateTime::currentDateTime()));
     panel->load_saved_weather();
     EXPECT_TRUE(panel->weather(0).valid);
@@ -466,7 +454,7 @@ TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
     };
     for (const auto& c : cases) {
         int32_t code = 0, rain = 0;
-        EXPECT_EQ(modInet::weather_current(w, code, rain, c.now), c.ok)
+        EXPECT_EQ(modWeather::weather_current(w, code, rain, c.now), c.ok)
             << c.now.toString().toStdString();
         if (c.ok) {
             EXPECT_EQ(code, c.code);
@@ -475,7 +463,7 @@ TEST(WeatherCurrent, PartOfTheDayChoosesTheRainProbability)
     }
     w.valid = false;
     int32_t code = 0, rain = 0;
-    EXPECT_FALSE(modInet::weather_current(w, code, rain, QDateTime(today, QTime(9, 0))));
+    EXPECT_FALSE(modWeather::weather_current(w, code, rain, QDateTime(today, QTime(9, 0))));
 }
 
 TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
@@ -495,15 +483,15 @@ TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
 
     const QDateTime now = QDateTime::currentDateTime();
     // Area 1 is sent down to the plain-http server; area 2 moves within https and arrives.
-    https.redirects[QStringLiteral("/tenki/13001.xml")] = http.base() + QStringLiteral("13001.xml");
-    https.redirects[QStringLiteral("/tenki/27001.xml")] =
-        https.base() + QStringLiteral("moved-27001.xml");
-    https.documents[QStringLiteral("/tenki/moved-27001.xml")] =
-        weatherDocument(QStringLiteral("27001"), QString::fromUtf8("大阪府大阪府"), now);
+    https.redirects[QStringLiteral("/tenki/12010.xml")] = http.base() + QStringLiteral("12010.xml");
+    https.redirects[QStringLiteral("/tenki/27010.xml")] =
+        https.base() + QStringLiteral("moved-27010.xml");
+    https.documents[QStringLiteral("/tenki/moved-27010.xml")] =
+        weatherDocument(QStringLiteral("27010"), QString::fromUtf8("大阪府大阪府"), now);
     modConfig::PanelConfigType& c = panel->config();
     c.weather_strData_url = https.base();
-    c.weather_strArea_code1 = QStringLiteral("13001");
-    c.weather_strArea_code2 = QStringLiteral("27001");
+    c.weather_strArea_code1 = QStringLiteral("12010");
+    c.weather_strArea_code2 = QStringLiteral("27010");
     c.mail_strPOP3_server.clear();
     c.mail_bEnabled = false;
     panel->PANEL_inet_synchronize();
@@ -511,11 +499,78 @@ TEST_F(InetSync, RedirectFromHttpsDownToHttpIsRefused)
     QStringList asked = https.paths;
     asked.sort();
     EXPECT_EQ(asked,
-              (QStringList{QStringLiteral("/tenki/13001.xml"), QStringLiteral("/tenki/27001.xml"),
-                           QStringLiteral("/tenki/moved-27001.xml")}));
+              (QStringList{QStringLiteral("/tenki/12010.xml"), QStringLiteral("/tenki/27010.xml"),
+                           QStringLiteral("/tenki/moved-27010.xml")}));
     EXPECT_TRUE(http.paths.isEmpty())
         << "the plain-http address was asked: " << http.paths.join(u' ').toStdString();
     EXPECT_FALSE(panel->weather(0).valid);
     EXPECT_FALSE(QFile::exists(panel->weatherFetcher().savedFile(0)));
     EXPECT_TRUE(panel->weather(1).valid);
+}
+
+TEST_F(InetSync, AForecastIsFetchedOnlyWhenAReleaseCameSinceAndAFailureKeepsTheSavedOne)
+{
+    modInet::WeatherFetcher& fetcher = panel->weatherFetcher();
+    fetcher.weather_set_config(modConfig::paths().panelFolder, http.base());
+    QList<bool> done;
+    QObject::connect(&fetcher, &modInet::WeatherFetcher::areaDone, &fetcher,
+                     [&](int, bool ok) { done << ok; });
+    const auto update = [&](modInet::WeatherType& w, const QString& code, const QDateTime& now) {
+        done.clear();
+        http.paths.clear();
+        EXPECT_TRUE(fetcher.weather_update(w, code, 0, now));
+        return QTest::qWaitFor([&] { return !done.isEmpty(); }, 5000) && done.first();
+    };
+    const QDateTime today = QDateTime(QDate::currentDate(), QTime(5, 10));
+    const QString tokyo = QStringLiteral("12010");
+    http.documents[QStringLiteral("/tenki/12010.xml")] = weatherDocument(
+        tokyo, QString::fromUtf8("東京都東京地方"), today, 100, 200, QStringLiteral("-"));
+
+    modInet::WeatherType w;
+    ASSERT_TRUE(update(w, tokyo, today.addSecs(3600)));
+    EXPECT_EQ(http.paths.size(), 1);
+    EXPECT_EQ(w.file, fetcher.savedFile(0));
+    // 11:30: still the latest release, nothing asked.
+    ASSERT_TRUE(update(w, tokyo, QDateTime(today.date(), QTime(11, 30))));
+    EXPECT_TRUE(http.paths.isEmpty());
+    // 12:00: the 11:00 release is due; the server fails, the saved file stays for the next start.
+    http.documents.remove(QStringLiteral("/tenki/12010.xml"));
+    EXPECT_FALSE(update(w, tokyo, QDateTime(today.date(), QTime(12, 0))));
+    EXPECT_EQ(http.paths.size(), 1);
+    EXPECT_FALSE(w.valid);
+    EXPECT_TRUE(QFile::exists(fetcher.savedFile(0)));
+    modInet::WeatherType reloaded;
+    EXPECT_TRUE(fetcher.weather_load_tmp_data(reloaded, tokyo, 0));
+
+    // Another area chosen: the old area's file goes before the download, which fails.
+    http.documents.remove(QStringLiteral("/tenki/27010.xml"));
+    EXPECT_FALSE(update(reloaded, QStringLiteral("27010"), QDateTime(today.date(), QTime(12, 0))));
+    EXPECT_FALSE(QFile::exists(fetcher.savedFile(0)));
+
+    // An empty code changes nothing and asks nothing.
+    done.clear();
+    EXPECT_FALSE(fetcher.weather_update(w, QString(), 0));
+    EXPECT_TRUE(done.isEmpty());
+
+    // Without an address set (the default), nothing is asked of any server.
+    fetcher.weather_set_config(modConfig::paths().panelFolder, QString());
+    EXPECT_FALSE(update(w, tokyo, QDateTime(today.date(), QTime(12, 0))));
+    EXPECT_TRUE(http.paths.isEmpty());
+    EXPECT_TRUE(modConfig::defaultWeatherUrl().isEmpty());
+}
+
+TEST(DialUp, WithoutADiallingServiceNothingIsConnectedListedOrDialled)
+{
+    WinInetDUNClass dun;
+    EXPECT_FALSE(dun.Connected());
+    EXPECT_TRUE(dun.DisconnectOnTerminate());
+    dun.setDisconnectOnTerminate(false);
+    EXPECT_FALSE(dun.DisconnectOnTerminate());
+    QStringList entries{QStringLiteral("stale")};
+    dun.ListDUNs(entries);
+    EXPECT_TRUE(entries.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(dun.StartDUN(QString(), 2), 0) << "a dial never reports a connection";
+        EXPECT_EQ(dun.HangUp(), -1) << "nothing dialled, nothing to hang up";
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <utility>
@@ -52,6 +53,31 @@ inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
     QFile::copy(qEnvironmentVariable("INFOPANEL_DB_TEMPLATE"),
                 data + QStringLiteral("Def/Panel/PanelDat.mdb"));
     return data;
+}
+
+// A forecast document as the server sends it: the root's timestamp, then the area's element
+// with its code and children. `expire` is written as given (empty: three hours after the stamp).
+// Today's three rain probabilities are 10, 20 and 30, or all `rain1` when it is given.
+inline QByteArray weatherDocument(const QString& code, const QString& area, const QDateTime& stamp,
+                                  int weather1 = 100, int weather2 = 200,
+                                  QString expire = QString(), int rain1 = -1)
+{
+    if (expire.isNull()) expire = stamp.addSecs(3 * 3600).toString(Qt::ISODate);
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<forecast timestamp=\"%1\">\n <area code=\"%2\">"
+               "<expire>%3</expire><areaname>%4</areaname>"
+               "<weather1>%5</weather1><rain11>%7</rain11><rain12>%8</rain12><rain13>%9</rain13>"
+               "<high1>12</high1><low1>3</low1>"
+               "<weather2>%6</weather2><rain21>40</rain21><rain22>50</rain22><rain23>60</rain23>"
+               "<high2>10</high2><low2>1</low2></area>\n</forecast>\n")
+        .arg(stamp.toString(Qt::ISODate), code, expire, area)
+        .arg(weather1)
+        .arg(weather2)
+        .arg(rain1 < 0 ? 10 : rain1)
+        .arg(rain1 < 0 ? 20 : rain1)
+        .arg(rain1 < 0 ? 30 : rain1)
+        .toUtf8();
 }
 
 }  // namespace infopanel::paneltest

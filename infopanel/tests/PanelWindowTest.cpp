@@ -552,21 +552,13 @@ TEST_F(PanelWindow, WeatherIconsFollowTheSavedForecastAndOpenTheWeatherWindow)
 
     modConfig::PanelConfigType& c = panel->config();
     c.inet_lngConnection_type = 2;
-    c.weather_strArea_code1 = QStringLiteral("13001");
+    c.weather_strArea_code1 = QStringLiteral("12010");
     const QDateTime now = QDateTime::currentDateTime();
     QFile saved(modConfig::paths().panelFolder + QStringLiteral("weather0.xml"));
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
-    saved.write(
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<weather code=\"13001\" timestamp=\"%1\" expire=\"%2\"><area>%3</area>"
-                       "<day n=\"1\" weather=\"1000\" rain1=\"30\" rain2=\"30\" rain3=\"30\" "
-                       "high=\"12\" low=\"3\"/>"
-                       "<day n=\"2\" weather=\"2000\" rain1=\"40\" rain2=\"50\" rain3=\"60\" "
-                       "high=\"10\" low=\"1\"/>"
-                       "</weather>")
-            .arg(now.toString(Qt::ISODate), now.addSecs(3600).toString(Qt::ISODate),
-                 QString::fromUtf8("東京都東京地方"))
-            .toUtf8());
+    saved.write(paneltest::weatherDocument(QStringLiteral("12010"),
+                                           QString::fromUtf8("東京都東京地方"), now, 1000, 2000,
+                                           now.addSecs(3600).toString(Qt::ISODate), 30));
     saved.close();
     panel->apply_panel_settings(false);
     ASSERT_TRUE(panel->weather(0).valid);

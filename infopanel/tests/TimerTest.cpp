@@ -179,3 +179,25 @@ TEST_F(KitchenTimer, AtZeroTheAlarmLoopsUntilTheButtonIsUsed)
     EXPECT_EQ(shown(), QStringLiteral("00:00"));
     EXPECT_EQ(timer.buttonRow(), 0);
 }
+
+TEST(KitchenTimerLayout, DialDigitsAndButtonStayInsideThePartAtBothSizes)
+{
+    paneltest::setUpSuite();
+    for (int size : {800, 1024}) {
+        PanelSkinType skin;
+        ASSERT_TRUE(modSkin::skin_load(skin, QStringLiteral("default"), size))
+            << size << " " << modConfig::g_strSkin_error().toStdString();
+        TimerPlugin timer;
+        ASSERT_TRUE(timer.PLUGIN_set_skin(skin));
+        timer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&timer));
+        for (QWidget* child : timer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible()) continue;
+            EXPECT_TRUE(timer.rect().contains(child->geometry()))
+                << size << " " << child->objectName().toStdString() << " at "
+                << child->geometry().x() << "," << child->geometry().y() << " "
+                << child->geometry().width() << "x" << child->geometry().height() << " in "
+                << timer.width() << "x" << timer.height();
+        }
+    }
+}

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -155,17 +156,20 @@ void writeDef(const QString& file, const Layout& l)
       << "\r\nHour_left=" << l.clock.width() - 130
       << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 94
       << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 76 << "\r\nMin_top=12\r\n";
+    // The digits and the button (52 wide) stand right of the dial, inside the part's width.
+    const int timerRight = std::min(l.timer.height(), l.timer.width() - 53);
+    const int dial = timerRight - 12;
+    const int dialTop = (l.timer.height() - dial) / 2;
     s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top()
       << "\r\nWidth=" << l.timer.width() << "\r\nHeight=" << l.timer.height()
-      << "\r\nDial_left=6\r\nDial_top=6\r\nDial_width=" << l.timer.height() - 12
-      << "\r\nDial_height=" << l.timer.height() - 12
-      << "\r\nDial_r1=6\r\nDial_r2=" << (l.timer.height() - 12) / 2 - 4
-      << "\r\nHand_cx=" << l.timer.height() / 2 << "\r\nHand_cy=" << l.timer.height() / 2
-      << "\r\nButton_left=" << l.timer.height() << "\r\nButton_top=" << l.timer.height() - 30
+      << "\r\nDial_left=6\r\nDial_top=" << dialTop << "\r\nDial_width=" << dial
+      << "\r\nDial_height=" << dial << "\r\nDial_r1=6\r\nDial_r2=" << dial / 2 - 4
+      << "\r\nHand_cx=" << 6 + dial / 2 << "\r\nHand_cy=" << dialTop + dial / 2
+      << "\r\nButton_left=" << timerRight << "\r\nButton_top=" << l.timer.height() - 30
       << "\r\nButton_width=52\r\nButton_height=22"
-      << "\r\nMin_left=" << l.timer.height()
+      << "\r\nMin_left=" << timerRight
       << "\r\nMin_top=8\r\nMin_width=22\r\nMin_height=20\r\nMin_font_size=12"
-      << "\r\nSec_left=" << l.timer.height() + 26
+      << "\r\nSec_left=" << timerRight + 26
       << "\r\nSec_top=8\r\nSec_width=22\r\nSec_height=20\r\nSec_font_size=12"
       << "\r\nHand_color=&H3B3BD0\r\n";
     s << "[Plugins]\r\nWidth=" << l.slots[0].width() << "\r\nHeight=" << l.slots[0].height()
@@ -727,7 +731,7 @@ int main(int argc, char** argv)
         writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
         const QImage bg = background(l);
         ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
-        ok &= dials(l.timer.height() - 12)
+        ok &= dials(std::min(l.timer.height(), l.timer.width() - 53) - 12)
                   .save(skin + QStringLiteral("dial%1.bmp").arg(l.size), "BMP");
         ok &= timerButtons(52, 22).save(skin + QStringLiteral("btn%1.bmp").arg(l.size), "BMP");
         ok &= memoNotes(l.memo.width(), l.memo.height())

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -18,12 +21,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/starttrace/StartTrace.h"
 
@@ -160,6 +165,55 @@ void sendMouse(QWidget* w, const QPoint& at)
     QApplication::sendEvent(target, &release);
 }
 
+// A double click as the user makes it: press, release, the double-click press, release.
+void sendDoubleClick(QWidget* w, const QPoint& at)
+{
+    sendMouse(w, at);
+    QPointer<QWidget> target = w;
+    QPoint local = at;
+    if (QWidget* inner = w->childAt(at)) {
+        local = inner->mapFrom(w, at);
+        target = inner;
+    }
+    if (!target) return;
+    const QPointF global = target->mapToGlobal(QPointF(local));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(local), global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &twice);
+    if (!target) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Files dropped from a file manager: enter, move and drop, as copy, at one point.
+void sendDrop(QWidget* w, const QPoint& at, const QList<QUrl>& urls)
+{
+    QPointer<QWidget> target = w;
+    QPoint local = at;
+    if (QWidget* inner = w->childAt(at)) {
+        local = inner->mapFrom(w, at);
+        target = inner;
+    }
+    // The drop goes to the first widget on the way up that takes drops, as the window system's
+    // would.
+    while (target && !target->acceptDrops() && !target->isWindow()) {
+        local = target->mapToParent(local);
+        target = target->parentWidget();
+    }
+    if (!target) return;
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!target || !enter.isAccepted()) return;
+    QDragMoveEvent move(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!target) return;
+    QDropEvent drop(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
 // Where typed keys go: the line of an editable list, the open editor of a grid, or the grid's
 // cells when no editor is open.
 QWidget* keyTarget(QWidget* w)
@@ -286,6 +340,20 @@ QJsonObject answer(const QJsonObject& request)
         if (!front->grab().save(file, "PNG")) return failure(QStringLiteral("not saved"));
         return QJsonObject{{"ok", true}};
     }
+    if (op == QLatin1String("trigger")) {
+        // A command of a window's menu, chosen as the user chooses it from that menu.
+        for (QWidget* top : frontFirstWindows()) {
+            for (QAction* action : top->findChildren<QAction*>(name)) {
+                if (!action->isEnabled()) return failure(QStringLiteral("disabled: ") + name);
+                QPointer<QAction> guard = action;
+                QTimer::singleShot(0, qApp, [guard] {
+                    if (guard) guard->trigger();
+                });
+                return QJsonObject{{"ok", true}};
+            }
+        }
+        return failure(QStringLiteral("no command: ") + name);
+    }
     QWidget* w = findNamed(name);
     if (!w) return failure(QStringLiteral("not shown: ") + name);
     if (op == QLatin1String("find")) {
@@ -301,6 +369,26 @@ QJsonObject answer(const QJsonObject& request)
                               ? QPoint(request.value("x").toInt(), request.value("y").toInt())
                               : w->rect().center();
         later(w, [at](QWidget* target) { sendMouse(target, at); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("dblclick")) {
+        const QPoint at = request.contains("x")
+                              ? QPoint(request.value("x").toInt(), request.value("y").toInt())
+                              : w->rect().center();
+        later(w, [at](QWidget* target) { sendDoubleClick(target, at); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("drop")) {
+        QList<QUrl> urls;
+        for (const QJsonValue& file : request.value("files").toArray()) {
+            if (!QDir::isAbsolutePath(file.toString()))
+                return failure(QStringLiteral("relative file"));
+            urls << QUrl::fromLocalFile(file.toString());
+        }
+        const QPoint at = request.contains("x")
+                              ? QPoint(request.value("x").toInt(), request.value("y").toInt())
+                              : w->rect().center();
+        later(w, [at, urls](QWidget* target) { sendDrop(target, at, urls); });
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("type")) {

@@ -1364,6 +1364,107 @@ TEST_F(InstalledSuite, LifePlannerStartedFromThePanelOpensItsSheetsAndEndsCleanl
     EXPECT_EQ(messages(), QStringList());
 }
 
+// The panel's own parts on a fresh data root, worked as a new user works them: a memo written
+// after a double-click, a photo dropped onto the album, the kitchen timer typed and started and
+// still counting after the panel made room for the utility and came back, and the panel printed
+// (to a PDF, as this machine has no printer).
+TEST_F(InstalledSuite, PanelKeepsAMemoAPhotoAndACountingTimerAndPrintsItself)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe utility(m_root + "probe/suiteutil.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel") && panel.shown("ctlMemo"); }, 90))
+        << "the panel did not come up: " << panel.describe().toStdString();
+
+    // A memo in the first slot.
+    ASSERT_TRUE(panel.ok({{"op", "dblclick"}, {"name", "lblMemo_0"}}));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmMemo"); }, 10))
+        << panel.describe().toStdString();
+    ASSERT_TRUE(panel.type("txtMemo", QStringLiteral("牛乳を買う")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return panel.find("txtMemo").value("text").toString() == QStringLiteral("牛乳を買う");
+        },
+        10));
+    ASSERT_TRUE(panel.click("cmdOK"));
+    ASSERT_TRUE(waitFor([&] { return !panel.shown("frmMemo"); }, 10));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return panel.find("lblMemo_0")
+                .value("text")
+                .toString()
+                .contains(QStringLiteral("牛乳を買う"));
+        },
+        10))
+        << panel.describe().toStdString();
+
+    // A photo dropped from the file manager.
+    const QString photo = m_root + "home/summer.jpg";
+    QImage summer(320, 240, QImage::Format_RGB32);
+    summer.fill(QColor(40, 120, 200));
+    ASSERT_TRUE(summer.save(photo));
+    ASSERT_TRUE(panel.ok({{"op", "drop"}, {"name", "ctlPictures"}, {"files", QJsonArray{photo}}}));
+    const auto copies = [&] {
+        return QDir(m_data + "/Panel").entryList({QStringLiteral("Pict*")}, QDir::Files);
+    };
+    EXPECT_TRUE(waitFor([&] { return copies().size() == 1; }, 10))
+        << copies().join(' ').toStdString();
+
+    // One minute on the kitchen timer, started.
+    ASSERT_TRUE(panel.click("txtTime_0"));
+    ASSERT_TRUE(panel.type("txtTime_0", QStringLiteral("0100")));
+    ASSERT_TRUE(
+        waitFor([&] { return panel.find("txtTime_0").value("text").toString() == "01"; }, 10))
+        << panel.find("txtTime_0").value("text").toString().toStdString();
+    ASSERT_TRUE(panel.click("picButton"));
+    ASSERT_TRUE(
+        waitFor([&] { return panel.find("txtTime_0").value("text").toString() == "00"; }, 10))
+        << "the timer did not start";
+    picture(panel, "frmPanel", "panel-1-memo-photo-timer");
+
+    // The utility takes the panel into its menu strip; the panel comes back when it ends.
+    const int panelHeight = panel.find("frmPanel").value("h").toInt();
+    ASSERT_TRUE(clickBottomIcon(panel, 6));
+    ASSERT_TRUE(waitFor([&] { return utility.shown("frmUtility"); }, 60))
+        << utility.describe().toStdString();
+    EXPECT_TRUE(
+        waitFor([&] { return panel.find("frmPanel").value("h").toInt() < panelHeight; }, 10))
+        << "the panel did not become the menu strip";
+    ASSERT_TRUE(utility.click("cmdEdit"));
+    ASSERT_TRUE(
+        waitFor([&] { return panel.find("frmPanel").value("h").toInt() == panelHeight; }, 30))
+        << panel.describe().toStdString();
+    const int seconds = panel.find("txtTime_1").value("text").toString().toInt();
+    EXPECT_EQ(panel.find("txtTime_0").value("text").toString(), QStringLiteral("00"));
+    EXPECT_GT(seconds, 0);
+    EXPECT_LT(seconds, 60) << "the timer stopped counting while the panel was a strip";
+    EXPECT_TRUE(
+        panel.find("lblMemo_0").value("text").toString().contains(QStringLiteral("牛乳を買う")));
+
+    // Printed from the panel's menu, through its preview.
+    ASSERT_TRUE(panel.ok({{"op", "trigger"}, {"name", "mnuMain_print"}}));
+    ASSERT_TRUE(waitFor([&] { return panel.shown("OKButton"); }, 10))
+        << panel.describe().toStdString();
+    pictureFront(panel, "panel-2-print-preview");
+    ASSERT_TRUE(panel.click("OKButton"));
+    ASSERT_TRUE(
+        waitFor([&] { return panel.messageBox() == QStringLiteral("印刷しますか？"); }, 10));
+    ASSERT_TRUE(panel.answerJapanese("Yes"));
+    const auto pdfs = [&] {
+        return QDir(m_root + "home/Documents").entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    };
+    ASSERT_TRUE(waitFor([&] { return pdfs().size() == 1; }, 30)) << pdfs().join(' ').toStdString();
+    QFile pdf(m_root + "home/Documents/" + pdfs().first());
+    ASSERT_TRUE(waitFor([&] { return pdf.size() > 1000; }, 10));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("印刷しますか？")});
+}
+
 // From the panel's utility icon on a fresh data root: the utility's menu opens with its six
 // commands, its version window closes by itself, and closing the menu gives the panel back
 // with no message shown.

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "infopanel/modInet.h"
+#include "platform/testing/LoopbackCertificate.h"
+
+// The mail count against a real POP3 server on the loopback: dovecot with a certificate the test
+// makes, one mailbox of twelve mails, and the password known only to the test.
+namespace infopanel {
+namespace {
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+class MailServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dovecot = QStandardPaths::findExecutable(QStringLiteral("dovecot"),
+                                                 {QStringLiteral("/usr/sbin")});
+        ASSERT_FALSE(dovecot.isEmpty()) << "dovecot is installed by the project's package list";
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_FALSE(tls.certificate.isNull());
+        root = dir.path();
+        // dovecot's own users read the password file and the certificate.
+        QFile::setPermissions(root, QFile::permissions(root) | QFileDevice::ExeOther |
+                                        QFileDevice::ReadOther | QFileDevice::ExeGroup |
+                                        QFileDevice::ReadGroup);
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(root + u'/' + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+        };
+        write(QStringLiteral("cert.pem"), tls.certificate.toPem());
+        write(QStringLiteral("key.pem"), tls.key.toPem());
+        write(QStringLiteral("passwd"), "taro:{PLAIN}secret\n");
+        // Twelve mails waiting in the mailbox.
+        const QString mail = root + QStringLiteral("/home/taro/Maildir");
+        for (const char* sub : {"new", "cur", "tmp"})
+            QDir().mkpath(mail + u'/' + QLatin1String(sub));
+        for (int i = 0; i < 12; ++i) {
+            QFile m(mail + QStringLiteral("/new/%1.test").arg(1000 + i));
+            ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+            m.write("From: a@example.jp\r\nSubject: test\r\n\r\nbody\r\n");
+        }
+        // The mailbox belongs to the unprivileged user dovecot reads it as.
+        QProcess::execute(QStringLiteral("chown"),
+                          {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"),
+                           root + QStringLiteral("/home")});
+        plainPort = freePort();
+    }
+
+    void TearDown() override { stop(); }
+
+    // starttls: the plain port offers STLS (else the server offers no TLS there at all).
+    void start(bool starttls)
+    {
+        stop();
+        const QString conf =
+            QStringLiteral(
+                "protocols = pop3\n"
+                "listen = 127.0.0.1\n"
+                "base_dir = %1/run\n"
+                "state_dir = %1/state\n"
+                "log_path = %1/dovecot.log\n"
+                "instance_name = panel-mail-test-%2\n"
+                "ssl = %3\n"
+                "ssl_cert = <%1/cert.pem\n"
+                "ssl_key = <%1/key.pem\n"
+                "disable_plaintext_auth = %4\n"
+                "auth_mechanisms = plain\n"
+                "auth_verbose = yes\n"
+                "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN %1/passwd\n}\n"
+                "userdb {\n  driver = static\n  args = uid=nobody gid=nogroup home=%1/home/%u\n}\n"
+                "first_valid_uid = 1\n"
+                "mail_location = maildir:~/Maildir\n"
+                "service pop3-login {\n"
+                "  inet_listener pop3 {\n    port = %5\n  }\n"
+                "  inet_listener pop3s {\n    port = 0\n  }\n"
+                "}\n"
+                "service anvil {\n  chroot =\n}\n")
+                .arg(root)
+                .arg(::getpid())
+                .arg(starttls ? QStringLiteral("required") : QStringLiteral("no"))
+                .arg(starttls ? QStringLiteral("yes") : QStringLiteral("no"))
+                .arg(plainPort);
+        QFile f(root + QStringLiteral("/dovecot.conf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conf.toUtf8());
+        f.close();
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start(dovecot, {QStringLiteral("-F"), QStringLiteral("-c"), f.fileName()});
+        ASSERT_TRUE(server.waitForStarted(5000));
+        // Ready when the plain port answers.
+        const bool up = QTest::qWaitFor(
+            [&] {
+                QTcpSocket s;
+                s.connectToHost(QHostAddress::LocalHost, quint16(plainPort));
+                return s.waitForConnected(200);
+            },
+            10000);
+        ASSERT_TRUE(up) << server.readAll().toStdString() << log().toStdString();
+    }
+
+    void stop()
+    {
+        if (server.state() == QProcess::NotRunning) return;
+        server.terminate();
+        if (!server.waitForFinished(5000)) server.kill();
+        server.waitForFinished(2000);
+    }
+
+    QString log() const
+    {
+        QFile f(root + QStringLiteral("/dovecot.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // One count as the panel runs it; the count the session left.
+    int count(int port, const QString& password, bool trusted = true)
+    {
+        modInet::Pop3Session pop3;
+        QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+        if (trusted) client.setCaCertificates({tls.certificate});
+        pop3.setSslConfiguration(client);
+        QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
+        EXPECT_TRUE(
+            pop3.pop3_start(QStringLiteral("127.0.0.1"), port, QStringLiteral("taro"), password));
+        EXPECT_TRUE(ended.wait(15000)) << log().toStdString();
+        return modInet::g_lngMail_count();
+    }
+
+    QString dovecot;
+    QTemporaryDir dir;
+    QString root;
+    platform::testing::LoopbackCertificate tls;
+    QProcess server;
+    int plainPort = 0;
+};
+
+TEST_F(MailServer, TheCountComesOnlyOverAVerifiedEncryptedLogin)
+{
+    start(true);
+    EXPECT_EQ(count(plainPort, QStringLiteral("secret")), 12) << "STLS on the plain port";
+    EXPECT_EQ(count(plainPort, QStringLiteral("wrong")), 0);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log().contains(QStringLiteral("auth failed")); }, 5000))
+        << log().toStdString();
+    // A certificate nobody vouches for: no login is tried at all.
+    const QString before = log();
+    EXPECT_EQ(count(plainPort, QStringLiteral("secret"), false), 0);
+    EXPECT_FALSE(log().mid(before.size()).contains(QStringLiteral("user=<taro>, method=PLAIN")))
+        << log().toStdString();
+}
+
+TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
+{
+    start(false);
+    modInet::Pop3Session pop3;
+    QSignalSpy refused(&pop3, &modInet::Pop3Session::plainTextRefused);
+    QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
+    ASSERT_TRUE(pop3.pop3_start(QStringLiteral("127.0.0.1"), plainPort, QStringLiteral("taro"),
+                                QStringLiteral("secret")));
+    ASSERT_TRUE(ended.wait(15000));
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(modInet::g_lngMail_count(), 0);
+    EXPECT_FALSE(log().contains(QStringLiteral("user=<taro>"))) << log().toStdString();
+}
+
+}  // namespace
+}  // namespace infopanel
