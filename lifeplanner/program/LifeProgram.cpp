@@ -8,10 +8,12 @@
 #include "lifeplanner/loan/frmLoan03.h"
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/money/MoneyWindows.h"
+#include "lifeplanner/money/frmLineGraph.h"
+#include "lifeplanner/money/frmMoney.h"
 #include "lifeplanner/plan/frmCalIco.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
-#include "lifeplanner/program/LifeStandInSheets.h"
 
 namespace lifeplanner {
 
@@ -54,6 +56,55 @@ void SubConnectPlanDialogs(frmPlan* sheet)
     });
 }
 
+namespace {
+
+// Opens the print dialog for a window that prints A4 landscape pages, standing apart so that the
+// window it prints for can be disabled meanwhile.
+frmPr01* printDialog(const QString& title)
+{
+    auto* dialog = common::WindowRegistry::CreateAs<frmPr01>(frmPr01::kFormName);
+    if (!dialog) return nullptr;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setTitleCap(title);
+    dialog->setPRCap(QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
+    // A4 (9), landscape: the print layer counts orientations from 0 (portrait).
+    dialog->setPaper(9, 1);
+    return dialog;
+}
+
+}  // namespace
+
+void SubConnectMoneyDialogs(frmMoney* sheet)
+{
+    QObject::connect(sheet, &frmMoney::PrintRequested, sheet, [sheet] {
+        frmPr01* dialog = printDialog(QStringLiteral("マネーコーディネートシートを印刷します。"));
+        if (!dialog) return;
+        QObject::connect(dialog, &frmPr01::CmdPrStart, sheet, [sheet, dialog] {
+            dialog->setPrintDone(sheet->EvtPrSelect_CmdPrStart());
+        });
+        QObject::connect(dialog, &frmPr01::SetCancelFlag, sheet,
+                         &frmMoney::EvtPrSelect_SetCancelFlag);
+        QObject::connect(dialog, &frmPr01::ULoadForm, sheet, &frmMoney::EvtPrSelect_ULoadForm);
+        dialog->show();
+        sheet->setPrintDialog(dialog);
+    });
+}
+
+void SubConnectGraphDialogs(frmLineGraph* graph)
+{
+    QObject::connect(graph, &frmLineGraph::PrintRequested, graph, [graph] {
+        frmPr01* dialog = printDialog(QStringLiteral("年間収支グラフを印刷します。"));
+        if (!dialog) return;
+        // The single page is always drawn whole: a cancel has nothing to stop.
+        QObject::connect(dialog, &frmPr01::CmdPrStart, graph, [graph, dialog] {
+            dialog->setPrintDone(graph->EvtPrSelect_CmdPrStart());
+        });
+        QObject::connect(dialog, &frmPr01::ULoadForm, graph, &frmLineGraph::EvtPrSelect_ULoadForm);
+        dialog->show();
+        graph->setPrintDialog(dialog);
+    });
+}
+
 void SubRegisterProgramWindows()
 {
     using common::WindowRegistry;
@@ -73,9 +124,17 @@ void SubRegisterProgramWindows()
         SubConnectPlanDialogs(sheet);
         return sheet;
     });
-    WindowRegistry::Register(QStringLiteral("frmMoney"), [](QWidget* parent) -> QWidget* {
-        return new LifeStandInSheet(QStringLiteral("frmMoney"), QStringLiteral("マネープラン"),
-                                    parent);
+    SubRegisterMoneyWindows();
+    // The money plan and its graph print through the planner's print dialog.
+    WindowRegistry::Register(frmMoney::kFormName, [](QWidget* parent) -> QWidget* {
+        auto* sheet = new frmMoney(parent);
+        SubConnectMoneyDialogs(sheet);
+        return sheet;
+    });
+    WindowRegistry::Register(frmLineGraph::kFormName, [](QWidget* parent) -> QWidget* {
+        auto* graph = new frmLineGraph(parent);
+        SubConnectGraphDialogs(graph);
+        return graph;
     });
     // The loan simulation reports to the program's one loan owner, which holds CurLoan.
     WindowRegistry::Register(frmLoan02::kFormName, [](QWidget* parent) -> QWidget* {

@@ -1,0 +1,298 @@
+#include "lifeplanner/money/frmCyochiku.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/db/clsDBIO.h"
+#include "common/text/basMoji.h"
+#include "common/text/basUniChgAnsi.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/money/frmKakeibo.h"
+#include "lifeplanner/money/frmKoumoku.h"
+#include "platform/familyctl/ComFamily.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
+
+namespace lifeplanner {
+
+using platform::flexgrid::FlexGrid;
+namespace fg = platform::flexgrid;
+namespace box = common::basModalShow;
+namespace vb = platform::vb;
+
+namespace {
+constexpr int kDataRows = 10;
+
+QString yenText(int64_t yen) { return vb::Format(double(yen), QStringLiteral("###,###,##0")); }
+int64_t yenOf(const QString& text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char(','));
+    return int64_t(vb::Val(digits));
+}
+}  // namespace
+
+frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("初期貯蓄一覧表"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPointSizeF(9.75);
+    setFont(f);
+    auto* layout = new QVBoxLayout(this);
+    grdFirstSave = new FlexGrid(this);
+    grdFirstSave->setObjectName(QStringLiteral("grdFirstSave"));
+    grdFirstSave->setCols(4);
+    grdFirstSave->setRows(kDataRows + 1);
+    grdFirstSave->setFixedRows(1);
+    grdFirstSave->setFixedCols(0);
+    grdFirstSave->setRowHeightMin(270);
+    static const char* const heads[] = {"名義人", "商品名", "金融機関名", "金額（円）"};
+    static const int widths[] = {1550, 2000, 1550, 1550};
+    for (int c = 0; c < 4; ++c) {
+        grdFirstSave->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
+        grdFirstSave->setColWidth(c, widths[c]);
+        grdFirstSave->setCellAlignment(0, c, fg::flexAlignCenterCenter);
+    }
+    grdFirstSave->setColAlignment(3, fg::flexAlignRightCenter);
+    grdFirstSave->setEditable(fg::flexEDKbdMouse);
+    grdFirstSave->setMinimumSize(platform::ui::twipsToPixelsX(7000),
+                                 platform::ui::twipsToPixelsY(3200));
+    layout->addWidget(grdFirstSave);
+
+    auto* totals = new QHBoxLayout;
+    auto* lbl1 = new QLabel(QStringLiteral("合計貯蓄額"), this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lblGoukei = new QLabel(QStringLiteral("0"), this);
+    lblGoukei->setObjectName(QStringLiteral("lblGoukei"));
+    lblGoukei->setAlignment(Qt::AlignCenter);
+    lblGoukei->setFrameShape(QFrame::Box);
+    lblGoukei->setMinimumWidth(platform::ui::twipsToPixelsX(1200));
+    auto* lbl0 = new QLabel(QStringLiteral("万円"), this);
+    lbl0->setObjectName(QStringLiteral("lbl0"));
+    auto* lbl2 = new QLabel(QStringLiteral("(注)千円以下は四捨五入されます。"), this);
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    totals->addWidget(lbl1);
+    totals->addWidget(lblGoukei);
+    totals->addWidget(lbl0);
+    totals->addWidget(lbl2);
+    totals->addStretch(1);
+    layout->addLayout(totals);
+
+    auto* buttons = new QHBoxLayout;
+    cmdKakeibo = new QPushButton(QStringLiteral("家計簿データ"), this);
+    cmdKakeibo->setObjectName(QStringLiteral("cmdKakeibo"));
+    cmdGyoDel = new QPushButton(QStringLiteral("一行削除"), this);
+    cmdGyoDel->setObjectName(QStringLiteral("cmdGyoDel"));
+    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* b : {cmdKakeibo, cmdGyoDel, cmdClose}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    m_family = new platform::familyctl::ComFamily(this);
+    m_family->setComFolder(life().ComFolder());
+    connect(m_family, &platform::familyctl::ComFamily::MemberPicked, this,
+            [this](int32_t, const QString& name, int16_t, int32_t) {
+                const int row = grdFirstSave->Row();
+                if (row < 1) return;
+                grdFirstSave->setTextMatrix(row, 0, common::basMoji::FncCutByte(name, 20));
+                growAtLastRow();
+            });
+    connect(cmdGyoDel, &QPushButton::clicked, this, &frmCyochiku::cmdGyoDel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCyochiku::cmdClose_Click);
+    connect(cmdKakeibo, &QPushButton::clicked, this, &frmCyochiku::openLedger);
+    connect(grdFirstSave, &FlexGrid::Click, this, &frmCyochiku::gridClick);
+    connect(grdFirstSave, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
+        int16_t code = int16_t(key);
+        if (code == 8 || code == 13) return;
+        const int limit = col == 1 ? 40 : col == 3 ? 9 : 20;
+        common::basMoji::SubKeyLenLimit(grdFirstSave->EditText(), code, limit);
+        if (col == 3 && (code < '0' || code > '9')) code = 0;
+        key = code;
+    });
+    connect(grdFirstSave, &FlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col == 3) {
+            SubTotal();
+            const QString t = vb::Trim(grdFirstSave->TextMatrix(row, 3));
+            if (!t.isEmpty()) grdFirstSave->setTextMatrix(row, 3, yenText(yenOf(t)));
+        } else {
+            // Typed texts keep to their byte limits whatever the input method committed.
+            const int limit = col == 1 ? 40 : 20;
+            grdFirstSave->setTextMatrix(
+                row, col, common::basMoji::FncCutByte(grdFirstSave->TextMatrix(row, col), limit));
+        }
+        growAtLastRow();
+    });
+}
+
+frmCyochiku::~frmCyochiku() = default;
+
+void frmCyochiku::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) formLoad();
+    QDialog::showEvent(event);
+}
+
+void frmCyochiku::formLoad()
+{
+    m_loaded = true;
+    const LifeState& s = life();
+    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("chokin"), 0, 0, 0, 0, s.LifeIni());
+    if (!s.Db) return;
+    const auto stored = basMoney::FncChokinRead(*s.Db, m_kojinCd);
+    if (int(stored.size()) + 1 >= grdFirstSave->Rows())
+        grdFirstSave->setRows(int(stored.size()) + 6);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const int row = int(i) + 1;
+        grdFirstSave->setTextMatrix(row, 0, stored[i].meigi);
+        grdFirstSave->setTextMatrix(row, 1, stored[i].shouhin);
+        grdFirstSave->setTextMatrix(row, 2, stored[i].bank);
+        grdFirstSave->setTextMatrix(row, 3, yenText(stored[i].kingaku));
+    }
+    SubTotal();
+}
+
+std::vector<basMoney::ChokinLine> frmCyochiku::lines() const
+{
+    std::vector<basMoney::ChokinLine> out;
+    for (int r = 1; r < grdFirstSave->Rows(); ++r)
+        out.push_back({grdFirstSave->TextMatrix(r, 0), grdFirstSave->TextMatrix(r, 1),
+                       grdFirstSave->TextMatrix(r, 2), yenOf(grdFirstSave->TextMatrix(r, 3))});
+    return out;
+}
+
+void frmCyochiku::SubTotal()
+{
+    // Every line counts, however many the list holds.
+    m_total = basMoney::FncChokinTotal(lines());
+    lblGoukei->setText(QString::number(basMoney::FncFirstSaveMan(m_total)));
+}
+
+void frmCyochiku::growAtLastRow()
+{
+    if (grdFirstSave->Row() == grdFirstSave->Rows() - 1)
+        grdFirstSave->setRows(grdFirstSave->Rows() + 5);
+}
+
+void frmCyochiku::gridClick()
+{
+    const int row = grdFirstSave->Row();
+    if (row < 1) return;
+    const int col = grdFirstSave->Col();
+    if (col == 0) {
+        m_family->FamilySelect(this);
+    } else if (col == 1 && !m_evtKoumoku) {
+        openKoumoku();
+    } else if (col >= 2 && !grdFirstSave->isEditing()) {
+        grdFirstSave->EditCell();
+    }
+}
+
+void frmCyochiku::openKoumoku()
+{
+    auto* dialog = common::WindowRegistry::CreateAs<frmKoumoku>(frmKoumoku::kFormName, this);
+    if (!dialog) return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setProFormNm(kFormName);
+    dialog->setBlock(2);
+    dialog->setProFormTop(platform::ui::pixelsToTwipsY(y()));
+    dialog->setProFormLeft(platform::ui::pixelsToTwipsX(x() + width()));
+    dialog->setIniFile(life().LifeIni());
+    dialog->setWindowTitle(QStringLiteral("商品名"));
+    m_koumokuRow = grdFirstSave->Row();
+    connect(dialog, &frmKoumoku::LstClick, this, [this](uint8_t, const QString& name) {
+        if (m_koumokuRow < 1) return;
+        grdFirstSave->setTextMatrix(m_koumokuRow, 1, name);
+        if (m_koumokuRow == grdFirstSave->Rows() - 1)
+            grdFirstSave->setRows(grdFirstSave->Rows() + 5);
+    });
+    m_evtKoumoku = dialog;
+    dialog->show();
+}
+
+void frmCyochiku::openLedger()
+{
+    auto* ledger = common::WindowRegistry::CreateAs<frmKakeibo3>(frmKakeibo3::kFormName, this);
+    if (!ledger) return;
+    ledger->setAttribute(Qt::WA_DeleteOnClose);
+    ledger->setWindowModality(Qt::WindowModal);
+    connect(ledger, &frmKakeibo3::KCopyClick, this, &frmCyochiku::EvtKakeibo3_KCopyClick);
+    ledger->show();
+}
+
+void frmCyochiku::EvtKakeibo3_KCopyClick(const QStringList& accounts, const QStringList& holders,
+                                         const std::vector<int32_t>& amounts)
+{
+    const int m = int(std::min<size_t>(size_t(accounts.size()), amounts.size()));
+    if (grdFirstSave->Rows() < m + 1) grdFirstSave->setRows(m + 5);
+    int k = 0;
+    for (int i = 0; i < m; ++i) {
+        if (amounts[size_t(i)] <= 0) continue;
+        ++k;
+        grdFirstSave->setTextMatrix(k, 0, i < holders.size() ? holders[i] : QString());
+        grdFirstSave->setTextMatrix(k, 1, accounts[i]);
+        grdFirstSave->setTextMatrix(k, 3, yenText(amounts[size_t(i)]));
+    }
+    SubTotal();
+}
+
+void frmCyochiku::cmdGyoDel_Click()
+{
+    const int row = grdFirstSave->Row();
+    if (row < 1) return;
+    for (int c = 0; c < 4; ++c) grdFirstSave->setTextMatrix(row, c, QString());
+    SubTotal();
+}
+
+bool frmCyochiku::FncHissuCheck()
+{
+    for (int r = 1; r < grdFirstSave->Rows(); ++r) {
+        const bool named = !vb::Trim(grdFirstSave->TextMatrix(r, 1)).isEmpty();
+        const bool amount = yenOf(grdFirstSave->TextMatrix(r, 3)) > 0;
+        if (named != amount) {
+            box::FncMsgBox(QStringLiteral("商品名と金額は入力必須項目です。"), box::vbExclamation,
+                           QStringLiteral("メッセージ"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmCyochiku::cmdClose_Click() { close(); }
+
+void frmCyochiku::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded) return QDialog::closeEvent(event);
+    if (!FncHissuCheck()) {
+        event->ignore();
+        return;
+    }
+    const LifeState& s = life();
+    if (s.Db) {
+        QString error;
+        if (!basMoney::FncChokinSave(*s.Db, m_kojinCd, lines(), &error)) {
+            // The list stays open with what was typed, so nothing is lost.
+            box::FncMsgBox(error, box::vbOKOnly, QString());
+            event->ignore();
+            return;
+        }
+    }
+    m_unloaded = true;
+    common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("chokin"), s.LifeIni());
+    if (m_evtKoumoku) m_evtKoumoku->close();
+    SubTotal();
+    emit ULoadForm();
+    QDialog::closeEvent(event);
+}
+
+}  // namespace lifeplanner

@@ -1,0 +1,522 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/db/clsDBIO.h"
+#include "common/print/PrintState.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
+#include "lifeplanner/data/LifeState.h"
+#include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/loan/frmPr01.h"
+#include "lifeplanner/money/MoneySheetPrint.h"
+#include "lifeplanner/money/MoneyWindows.h"
+#include "lifeplanner/money/frmCyochiku.h"
+#include "lifeplanner/money/frmKeisan.h"
+#include "lifeplanner/money/frmKoumoku.h"
+#include "lifeplanner/money/frmLineGraph.h"
+#include "lifeplanner/money/frmMoney.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/flexgrid/FlexGridStack.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+
+namespace lifeplanner {
+namespace {
+
+using platform::flexgrid::FlexGrid;
+namespace box = common::basModalShow;
+
+class frmMoneyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetLife();
+        LifeState& s = life();
+        s.DataRoot = platform::testing::makeTempFolder(QStringLiteral("moneywindow"));
+        s.LifePath = QStringLiteral("life/");
+        s.ComPath = QStringLiteral("com/");
+        s.ThisYear = 2026;
+        ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(s.DataRoot, s.LifeFolder()));
+        s.Db = std::make_unique<common::clsDBIO>();
+        ASSERT_TRUE(s.Db->DbOpenWt(s.LifeFolder(), QStringLiteral("Life.mdb")));
+        for (const char* row : {"1, 1, '山田一郎', 1, 19700101, '本人', 2000, 0, 0",
+                                "3, 1, '鈴木', 2, 19800505, '本人', 2020, 0, 0"})
+            ASSERT_TRUE(s.Db->DbInsert(QStringLiteral("L_家族"), QString::fromUtf8(row)));
+        SubRegisterMoneyWindows();
+        common::WindowRegistry::Register(
+            frmPr01::kFormName, [](QWidget* parent) -> QWidget* { return new frmPr01(parent); });
+        box::SetMsgBoxAnswerer([this](const box::MsgBoxRequest& r) {
+            boxes.append(r.prompt);
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        delete sheet;
+        box::SetMsgBoxAnswerer(nullptr);
+        box::SubSetModalFlg(0);
+        resetLife();
+    }
+    void open()
+    {
+        sheet = common::WindowRegistry::CreateAs<frmMoney>(frmMoney::kFormName);
+        ASSERT_NE(sheet, nullptr);
+        sheet->resize(1100, 750);
+        sheet->show();
+        QApplication::processEvents();
+        combo = sheet->findChild<QComboBox*>(QStringLiteral("cboName"));
+        ASSERT_NE(combo, nullptr);
+        for (int b = 1; b <= 3; ++b) {
+            grids[b] = sheet->findChild<FlexGrid*>(QStringLiteral("grdMoney%1").arg(b));
+            totals[b] = sheet->findChild<FlexGrid*>(QStringLiteral("grdMoneyTotal%1").arg(b));
+            ASSERT_TRUE(grids[b] && totals[b]);
+        }
+        all = sheet->findChild<FlexGrid*>(QStringLiteral("grdAllTotal"));
+        ASSERT_NE(all, nullptr);
+    }
+    void choose(const QString& name)
+    {
+        const int index = combo->findText(name);
+        ASSERT_GE(index, 0);
+        combo->setFocus();
+        combo->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+    // A click as a person makes it: the grid shows the cell first, then the mouse goes there.
+    static void clickCell(FlexGrid* grid, int row, int col)
+    {
+        grid->setFocus();
+        // The grids of a sheet scroll together, by the scroll bar at their foot.
+        if (auto* stack = qobject_cast<platform::flexgrid::FlexGridStack*>(
+                grid->parentWidget() ? grid->parentWidget()->parentWidget() : nullptr))
+            stack->setLeftCol(std::max(2, col - 2));
+        grid->ShowCell(row, col);
+        QApplication::processEvents();
+        const QRect rect = grid->visualRect(grid->model()->index(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+    }
+    // Types into a year cell: a click opens the editor, the digits, Enter.
+    void typeAmount(FlexGrid* grid, int row, int col, const QString& text)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clickCell(grid, row, col);
+        auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+        ASSERT_NE(editor, nullptr)
+            << row << "," << col << " editing " << grid->isEditing() << " col " << grid->Col()
+            << " row " << grid->Row() << " enabled " << grid->isEnabled()
+            << grid->window()->isEnabled();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    template <typename T>
+    T* dialog(const QString& name) const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                if (auto* d = qobject_cast<T*>(w)) return d;
+        return nullptr;
+    }
+    void clickButton(QWidget* window, const char* name)
+    {
+        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void typeInto(QWidget* window, const char* name, const QString& text)
+    {
+        auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(e, nullptr) << name;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    void pickName(const QString& name)
+    {
+        auto* k = dialog<frmKoumoku>(frmKoumoku::kFormName);
+        ASSERT_NE(k, nullptr);
+        auto* list = k->findChild<QListWidget*>(QStringLiteral("lstKoumoku"));
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        const QRect rect = list->visualItemRect(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+    }
+    // Fills the open 計算 dialog and presses 計算.
+    void calculate(const QString& base, const QString& rate, const QString& to = QString())
+    {
+        auto* k = dialog<frmKeisan>(frmKeisan::kFormName);
+        ASSERT_NE(k, nullptr);
+        typeInto(k, "txtKingaku", base);
+        if (!to.isEmpty()) typeInto(k, "txtYearEnd", to);
+        typeInto(k, "txtRate", rate);
+        clickButton(k, "cmdKeisan");
+    }
+    int count(const QString& table, const QString& cond)
+    {
+        return life().Db->GetRcCount(table, cond);
+    }
+    void triggerMenu(const char* name)
+    {
+        auto* action = sheet->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+        QApplication::processEvents();
+    }
+
+    frmMoney* sheet = nullptr;
+    QComboBox* combo = nullptr;
+    std::array<FlexGrid*, 4> grids{};
+    std::array<FlexGrid*, 4> totals{};
+    FlexGrid* all = nullptr;
+    QStringList boxes;
+    int16_t answer = box::vbOK;
+};
+
+TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitch)
+{
+    open();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("山田一郎"));
+    EXPECT_EQ(grids[3]->TextMatrix(0, 0), QStringLiteral("住宅費"));
+    EXPECT_EQ(all->TextMatrix(2, 2), QStringLiteral("0"));
+
+    // The empty first income row: its name column offers the item names, then 計算 follows.
+    clickCell(grids[1], 0, 0);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    EXPECT_TRUE(dialog<frmKoumoku>(frmKoumoku::kFormName)->isEnabled());
+    EXPECT_FALSE(sheet->isEnabled());
+    pickName(QStringLiteral("給与"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), QStringLiteral("給与"));
+    auto* keisan = dialog<frmKeisan>(frmKeisan::kFormName);
+    ASSERT_NE(keisan, nullptr);
+    EXPECT_EQ(keisan->findChild<QLineEdit*>(QStringLiteral("txtYearStart"))->text(),
+              QStringLiteral("2000"));
+    calculate(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("2007"));
+    EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+    QStringList filled;
+    for (int c = 2; c <= 10; ++c) filled << grids[1]->TextMatrix(0, c);
+    EXPECT_EQ(filled.join(QLatin1Char(',')), QStringLiteral("10,10,11,12,12,13,13,14,"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 1), QStringLiteral("5%"));
+    EXPECT_EQ(totals[1]->TextMatrix(0, 9), QStringLiteral("14"));
+    // The fill is stored at once.
+    EXPECT_EQ(count(QStringLiteral("L_マネーテーブル"), QStringLiteral("KojinCd = 1")), 8);
+
+    // An amount typed into a later year, the totals follow; a savings row without a name takes
+    // no keys.
+    typeAmount(grids[1], 0, 20, QStringLiteral("7a8"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 20), QStringLiteral("78"));
+    EXPECT_EQ(totals[1]->TextMatrix(0, 20), QStringLiteral("78"));
+    typeAmount(grids[2], 0, 5, QStringLiteral("44"));
+    EXPECT_EQ(grids[2]->TextMatrix(0, 5), QString());
+    // Seven digits: the seventh is dropped.
+    typeAmount(grids[1], 0, 21, QStringLiteral("1234567"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 21), QStringLiteral("123456"));
+    // The balance is what a calculator gives.
+    EXPECT_EQ(all->TextMatrix(2, 3), QStringLiteral("20"));
+
+    choose(QStringLiteral("鈴木"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), QString());
+    EXPECT_EQ(grids[1]->TextMatrix(0, 20), QString());
+    choose(QStringLiteral("山田一郎"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), QStringLiteral("給与"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 9), QStringLiteral("14"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 20), QStringLiteral("78"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 21), QStringLiteral("123456"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    sheet->grab().save(platform::testing::artifactFolder() + QStringLiteral("money-sheet.png"));
+}
+
+TEST_F(frmMoneyTest, ClosingWithTheRateDialogOpenWritesFirst)
+{
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,2,1,'定期',0")));
+    open();
+    typeAmount(grids[2], 0, 4, QStringLiteral("3"));
+    // An emptied stored cell goes too.
+    typeAmount(grids[2], 0, 4, QStringLiteral("0"));
+    typeAmount(grids[2], 0, 6, QStringLiteral("9"));
+    triggerMenu("mnuToolItem0");
+    ASSERT_NE(sheet->keisan(), nullptr);
+    int16_t cancel = -1;
+    sheet->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    EXPECT_EQ(count(QStringLiteral("L_マネーテーブル"),
+                    QStringLiteral("NenCount = 2004 AND Kingaku = 9")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("L_マネーテーブル"), QStringLiteral("NenCount = 2002")), 0);
+    sheet = nullptr;
+}
+
+TEST_F(frmMoneyTest, RateDialogRefusesBadValuesWithTheBlocksWording)
+{
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,2,1,'定期',0")));
+    open();
+    const struct
+    {
+        int block;
+        const char* base;
+        const char* rate;
+        const char* message;
+    } cases[] = {
+        {1, "10", "21", "上昇率は ０ から ２０ までです。"},
+        {2, "10", "21", "増加率は ０ から ２０ までです。"},
+        {1, "10", ".", "上昇率は ０ から ２０ までです。"},
+        {1, "", "3", "基準額が設定されていません。"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        clickCell(grids[c.block], 0, 0);
+        auto* k = dialog<frmKeisan>(frmKeisan::kFormName);
+        ASSERT_NE(k, nullptr);
+        typeInto(k, "txtKingaku", QString::fromLatin1(c.base));
+        typeInto(k, "txtRate", QString::fromLatin1(c.rate));
+        clickButton(k, "cmdKeisan");
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first(), QString::fromUtf8(c.message));
+        clickButton(k, "cmdCancel");
+        EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    }
+    // A base of 100001 from the ledger is refused too; 100000 passes.
+    clickCell(grids[1], 0, 0);
+    auto* k = dialog<frmKeisan>(frmKeisan::kFormName);
+    ASSERT_NE(k, nullptr);
+    boxes.clear();
+    k->EvtKakeibo1_GrdClick(100001);
+    typeInto(k, "txtRate", QStringLiteral("0"));
+    clickButton(k, "cmdKeisan");
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("基準額が設定されていません。")});
+    k->EvtKakeibo1_GrdClick(100000);
+    clickButton(k, "cmdKeisan");
+    EXPECT_EQ(grids[1]->TextMatrix(0, 81), QStringLiteral("100000"));
+    // The rows with a rate keep their name on a later cancel.
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), QStringLiteral("給与"));
+}
+
+TEST_F(frmMoneyTest, FixedExpenseRowsExplainThemselvesAndTakeNothing)
+{
+    open();
+    clickCell(grids[3], 1, 0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(
+        boxes[0].startsWith(QStringLiteral("この項目はライフプランで教育に関するシールを貼り、")));
+    clickCell(grids[3], 4, 10);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(
+        boxes[1].startsWith(QStringLiteral("この行は、ライフプランで結婚のシールを貼り\r\n")));
+    EXPECT_TRUE(boxes[1].endsWith(QStringLiteral("シールを削除してください。")));
+    EXPECT_EQ(grids[3]->findChild<QLineEdit*>(QStringLiteral("flexEditor")), nullptr);
+}
+
+TEST_F(frmMoneyTest, AFailedSaveKeepsThePlanAndItsChanges)
+{
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    open();
+    typeAmount(grids[1], 0, 3, QStringLiteral("5"));
+    ASSERT_TRUE(life().Db->DbExecute(QStringLiteral("DROP TABLE L_マネーテーブル")));
+    choose(QStringLiteral("鈴木"));
+    EXPECT_TRUE(boxes.contains(basMoney::kSaveFailed));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("山田一郎"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 3), QStringLiteral("5"));
+    int16_t cancel = 0;
+    sheet->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(frmMoneyTest, RowClearAsksAndRewritesTheBlock)
+{
+    for (const char* row : {"1,1,1,'給与',0", "1,1,2,'賞与',0"})
+        ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QString::fromUtf8(row)));
+    open();
+    clickCell(grids[1], 0, 5);
+    QTest::keyClick(grids[1]->findChild<QLineEdit*>(QStringLiteral("flexEditor")), Qt::Key_Escape);
+    answer = box::vbNo;
+    QTest::mouseClick(sheet->findChild<QToolButton*>(QStringLiteral("imgEditIcon")),
+                      Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QStringLiteral("給与の行をクリアします。\r\nよろしいですか？"));
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), QStringLiteral("給与"));
+    answer = box::vbYes;
+    QTest::mouseClick(sheet->findChild<QToolButton*>(QStringLiteral("imgEditIcon")),
+                      Qt::LeftButton);
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), QString());
+    choose(QStringLiteral("鈴木"));
+    EXPECT_EQ(count(QStringLiteral("L_マネー"), QStringLiteral("KojinCd = 1")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("L_マネー"), QStringLiteral("GyouNo = 1 AND KoumokuNm = '賞与'")), 1);
+}
+
+TEST_F(frmMoneyTest, TheSavingsListStartsTheBalanceAndStoresEveryLine)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    // Eleven lines: the list grows and every line counts.
+    for (int r = 1; r <= 11; ++r) {
+        grid->setTextMatrix(r, 1, QStringLiteral("定期%1").arg(r));
+        if (r == 1) {
+            typeAmount(grid, r, 3, QStringLiteral("1234567"));
+        } else {
+            typeAmount(grid, r, 3, QStringLiteral("1000"));
+        }
+    }
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("1,234,567"));
+    EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("lblGoukei"))->text(), QStringLiteral("124"));
+    // A product without an amount keeps the list open.
+    grid->setTextMatrix(12, 1, QStringLiteral("株"));
+    clickButton(list, "cmdClose");
+    EXPECT_TRUE(boxes.contains(QStringLiteral("商品名と金額は入力必須項目です。")));
+    EXPECT_NE(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+    grid->setTextMatrix(12, 1, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+    EXPECT_EQ(count(QStringLiteral("L_貯蓄"), QStringLiteral("KojinCd = 1")), 11);
+    EXPECT_EQ(all->TextMatrix(2, 2), QStringLiteral("124"));
+    EXPECT_TRUE(sheet->isEnabled());
+}
+
+TEST_F(frmMoneyTest, TheGraphNeedsDataAndScalesItsAxis)
+{
+    open();
+    triggerMenu("mnuDataItem0");
+    EXPECT_EQ(boxes, QStringList{
+                         QStringLiteral("グラフを表示出来ません。\r\nデータを入力してください。")});
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    ASSERT_TRUE(
+        life().Db->DbInsert(QStringLiteral("L_マネーテーブル"), QStringLiteral("1,1,1,2000,5001")));
+    choose(QStringLiteral("鈴木"));
+    choose(QStringLiteral("山田一郎"));
+    triggerMenu("mnuDataItem0");
+    auto* graph = dialog<frmLineGraph>(frmLineGraph::kFormName);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(graph->GraphMax(), 10000);
+    auto* scroll = graph->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    scroll->setValue(70);
+    EXPECT_EQ(graph->GraphStartYear(), 2070);
+    const QImage picture = graph->FncPicture();
+    EXPECT_FALSE(picture.isNull());
+    picture.save(platform::testing::artifactFolder() + QStringLiteral("money-graph.png"));
+    clickButton(graph, "cmdPr2");
+    EXPECT_EQ(dialog<frmLineGraph>(frmLineGraph::kFormName), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+}
+
+TEST_F(frmMoneyTest, PrintsEightPagesAndALongBlockGoesOnAPageOfItsOwn)
+{
+    open();
+    basMoney::MoneyPlan& plan = sheet->plan();
+    plan.block(1).rows[0].name = QStringLiteral("給与");
+    plan.block(1).rows[0].amounts[0] = QStringLiteral("321");
+    basMoney::SubAllTotals(plan);
+    const QString root = platform::testing::makeTempFolder(QStringLiteral("moneyprint"));
+    const auto print = [&](const QString& name) {
+        const QString pdf = root + name;
+        platform::printer::systemPrinter().setOutputPdf(pdf);
+        platform::printer::systemPrinter().setPaperSize(9);
+        platform::printer::systemPrinter().setOrientation(2);
+        common::PrnTarget = nullptr;
+        EXPECT_TRUE(sheet->FncPrintSheet());
+        QFile::copy(pdf, platform::testing::artifactFolder() + name);
+        return pdftext::read(pdf);
+    };
+    const pdftext::Document eight = print(QStringLiteral("money-sheet.pdf"));
+    ASSERT_TRUE(eight.ok) << eight.error.toStdString();
+    EXPECT_EQ(int(eight.pages.size()), 8);
+    EXPECT_NE(eight.find(QStringLiteral("page:1-1"), 0), nullptr);
+    EXPECT_NE(eight.find(QStringLiteral("page:8-1"), 7), nullptr);
+    EXPECT_NE(eight.find(QStringLiteral("321"), 0), nullptr);
+    EXPECT_NE(eight.find(QStringLiteral("貯蓄残高（★累計）"), 0), nullptr);
+    EXPECT_NE(eight.find(QStringLiteral("2000年"), 0), nullptr);
+
+    // Body rows: 15 income, 1 savings, the six fixed expense rows and one more, with the three
+    // labels' totals: 26 rows still leave room for the grand totals on the page.
+    for (int r = 1; r < 15; ++r) {
+        basMoney::SubAddRows(plan, 1, 1);
+        plan.block(1).rows[size_t(r)].name = QStringLiteral("収入%1").arg(r);
+    }
+    plan.block(2).rows[0].name = QStringLiteral("定期");
+    plan.block(3).rows[6].name = QStringLiteral("食費");
+    const pdftext::Document still = print(QStringLiteral("money-sheet-26.pdf"));
+    EXPECT_EQ(int(still.pages.size()), 8);
+    // One row more: the grand totals go to a page of their own, with its heading.
+    basMoney::SubAddRows(plan, 1, 1);
+    plan.block(1).rows[15].name = QStringLiteral("収入15");
+    const pdftext::Document own = print(QStringLiteral("money-sheet-27.pdf"));
+    EXPECT_EQ(int(own.pages.size()), 16);
+    EXPECT_NE(own.find(QStringLiteral("page:1-2"), 1), nullptr);
+
+    for (int r = 16; r < 40; ++r) {
+        basMoney::SubAddRows(plan, 1, 1);
+        plan.block(1).rows[size_t(r)].name = QStringLiteral("収入%1").arg(r);
+    }
+    const pdftext::Document forty = print(QStringLiteral("money-sheet-40.pdf"));
+    ASSERT_TRUE(forty.ok);
+    EXPECT_EQ(int(forty.pages.size()), 16);
+    EXPECT_NE(forty.find(QStringLiteral("page:1-2"), 1), nullptr);
+    EXPECT_NE(forty.find(QStringLiteral("page:2-1"), 2), nullptr);
+}
+
+TEST_F(frmMoneyTest, TheGraphPrintsOnePage)
+{
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    ASSERT_TRUE(
+        life().Db->DbInsert(QStringLiteral("L_マネーテーブル"), QStringLiteral("1,1,1,2000,300")));
+    open();
+    triggerMenu("mnuDataItem0");
+    auto* graph = dialog<frmLineGraph>(frmLineGraph::kFormName);
+    ASSERT_NE(graph, nullptr);
+    const QString pdf = platform::testing::makeTempFolder(QStringLiteral("moneygraph")) +
+                        QStringLiteral("graph.pdf");
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    common::PrnTarget = nullptr;
+    EXPECT_TRUE(graph->SubPrintGraph());
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(int(doc.pages.size()), 1);
+    EXPECT_NE(doc.find(QStringLiteral("（年）"), 0), nullptr);
+    EXPECT_NE(doc.find(QStringLiteral("貯蓄残高"), 0), nullptr);
+    QFile::copy(pdf, platform::testing::artifactFolder() + QStringLiteral("money-graph.pdf"));
+    graph->close();
+}
+
+TEST_F(frmMoneyTest, ALedgerCopyReplacesItemsAndIsStoredAtOnce)
+{
+    open();
+    sheet->EvtKakeibo2_KCopyClick({QStringLiteral("給与"), QStringLiteral("賞与")}, {121000, 0},
+                                  {QStringLiteral("食費")}, {50000});
+    EXPECT_EQ(grids[1]->TextMatrix(0, 2), QStringLiteral("13"));
+    EXPECT_EQ(grids[1]->TextMatrix(1, 0), QString());
+    EXPECT_EQ(grids[3]->TextMatrix(6, 0), QStringLiteral("食費"));
+    EXPECT_EQ(count(QStringLiteral("L_マネー"), QStringLiteral("KojinCd = 1")), 2);
+    EXPECT_EQ(count(QStringLiteral("L_マネーテーブル"), QStringLiteral("KojinCd = 1")), 160);
+}
+
+}  // namespace
+}  // namespace lifeplanner
