@@ -168,6 +168,8 @@ function(suite_add_gtest name)
     target_link_libraries(${name} PRIVATE suite_test_main)
   endif()
   suite_use_test_pch(${name})
+  # A test may open the windows of a window module.
+  suite_exports_for_modules(${name})
   # The folders are given only to programs whose sources name them: a clone's own paths on the
   # command line would keep the compiler cache from hitting in any other clone.
   set(names_folders FALSE)
@@ -198,7 +200,33 @@ function(suite_add_gtest name)
   endif()
   # Tests read the reference tables where the build unpacked them.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;LUMORA6_MODULE_DIR=${SUITE_MODULE_BUILD_DIR};${ARG_ENV}")
+endfunction()
+
+# Windows few starts open (the graphs, which bring Qt Charts and OpenGL with them) are modules in
+# one folder, opened on their first use (platform/lazylib/SuiteModule.h). The build tree keeps
+# them where an installed program one folder down finds them too.
+set(SUITE_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/lumora6/modules)
+file(RELATIVE_PATH SUITE_MODULE_DIR_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${SUITE_MODULE_DIR})
+set(SUITE_MODULE_BUILD_DIR ${PROJECT_BINARY_DIR}/${SUITE_MODULE_DIR})
+
+# suite_add_window_module(NAME SOURCES ... [LIBS ...]): module NAME ("libNAME.so") of windows
+# made by form name through its entry lumora6_module_window. It links only shared libraries
+# (LIBS: Qt's); the program's own code it uses comes from the program that opens it, which
+# exports its symbols (suite_exports_for_modules). Sources it shares with a library are kept out
+# of that library's batches (APART), so that both compile them.
+function(suite_add_window_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${SUITE_MODULE_BUILD_DIR})
+  install(TARGETS ${name} LIBRARY DESTINATION ${SUITE_MODULE_DIR})
+endfunction()
+
+# A program that opens window modules exports its symbols to them.
+function(suite_exports_for_modules target)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()
 
 # suite_add_bench(NAME SOURCES ... [LIBS ...]): a Google Benchmark program under bench/.

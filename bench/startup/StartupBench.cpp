@@ -9,7 +9,7 @@
 // members, a few organizer cards), so each program opens its usual files and shows its usual
 // first window. The panel, the updater and the address book, which the family starts from the
 // desktop, are started as new processes (with their desktop entries' switches) instead of through
-// the bus.
+// the bus, and so is the postcard program, as the panel's postcard button starts it.
 //
 // Usage: bench_startup [--prefix INSTALLED_PREFIX] [--runs N] [--drop-key-cache] [--keep]
 //                      [program...]
@@ -55,11 +55,17 @@ struct Program
 };
 
 const QList<Program> kPrograms = {
-    {"socialbook", "clsOtukiai", true}, {"dailylog", "clsNikka", true},
-    {"organizer", "clsSeiri", true},    {"homeledger", "clsKakeibo", false},
-    {"recipebook", "clsRyori", true},   {"lifeplanner", "clsLife", false},
-    {"suiteutil", "clsUtility", false}, {"infopanel", QString(), false},
-    {"liveupgrade", QString(), false},  {"addressbook", QString(), false, {"/LANE6"}},
+    {"socialbook", "clsOtukiai", true},
+    {"dailylog", "clsNikka", true},
+    {"organizer", "clsSeiri", true},
+    {"homeledger", "clsKakeibo", false},
+    {"recipebook", "clsRyori", true},
+    {"lifeplanner", "clsLife", false},
+    {"suiteutil", "clsUtility", false},
+    {"infopanel", QString(), false},
+    {"liveupgrade", QString(), false},
+    {"addressbook", QString(), false, {"/LANE6"}},
+    {"postcardprint", QString(), false, {"/LANE6"}},
 };
 
 long long nowNs()

@@ -17,7 +17,6 @@
 #include "dailylog/diary/frmNikki.h"
 #include "dailylog/diary/frmPrintNikki.h"
 #include "dailylog/eco/frmEcoCheck.h"
-#include "dailylog/eco/frmEcoGraph.h"
 #include "dailylog/eco/frmMemoCmb.h"
 #include "dailylog/eco/frmMemoSet.h"
 #include "dailylog/fortune/frmOmikuji.h"
@@ -27,6 +26,7 @@
 #include "dailylog/personal/NikkaTopicsBooks.h"
 #include "dailylog/personal/frmCalFamily.h"
 #include "dailylog/personal/frmCalKojin.h"
+#include "platform/lazylib/ModuleWindow.h"
 
 namespace dailylog {
 
@@ -41,9 +41,10 @@ void SubRegisterProgramWindows()
     common::WindowRegistry::Register(
         QStringLiteral("frmEcoCheck"),
         [](QWidget* parent) -> QWidget* { return new eco::frmEcoCheck(parent); });
+    // The yearly CO2 chart comes from its module the first time it is opened.
     common::WindowRegistry::Register(
         QStringLiteral("frmEcoGraph"),
-        [](QWidget* parent) -> QWidget* { return new eco::frmEcoGraph(parent); });
+        platform::lazylib::moduleWindow("dailylog_eco_graph_module", "frmEcoGraph"));
     common::WindowRegistry::Register(QStringLiteral("frmMemoSet"), [](QWidget* parent) -> QWidget* {
         return new eco::frmMemoSet(parent);
     });

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "homeledger/ecobook/KankyoGraphWindow.h"
+
 class QChartView;
 class QGroupBox;
 class QLabel;
@@ -21,7 +23,7 @@ class frmKankyoSyukei;
 // the year before (view 4: the grand total; view 0: one line per picked item), switched
 // between the view's measures. Reads the texts of the totals window's tables; changes nothing
 // there.
-class frmKGraph : public QDialog
+class frmKGraph : public QDialog, public KankyoGraphWindow
 {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ public:
     ~frmKGraph() override;
 
     // Takes the owner's view, series rows and units, and draws measure 0.
-    void SetForm(frmKankyoSyukei* owner);
+    void SetForm(frmKankyoSyukei* owner) override;
     void Opt_Click(int index);
 
     QStringList seriesNames() const;

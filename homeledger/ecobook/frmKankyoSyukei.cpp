@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -23,7 +24,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/ecobook/EcoIcons.h"
 #include "homeledger/ecobook/EcoMessages.h"
-#include "homeledger/ecobook/frmKGraph.h"
+#include "homeledger/ecobook/KankyoGraphWindow.h"
 #include "homeledger/ecobook/frmKankyoSyukeiCsv.h"
 #include "homeledger/ecobook/frmPRSELECT2.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -427,9 +428,16 @@ void frmKankyoSyukei::SubShowGraph()
             common::basModalShow::vbOKOnly, QStringLiteral(" "));
         return;
     }
-    frmKGraph graph(this);
-    graph.SetForm(this);
-    graph.exec();
+    QWidget* window = common::WindowRegistry::Create(QStringLiteral("frmKGraph"), this);
+    auto* graph = dynamic_cast<KankyoGraphWindow*>(window);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!graph || !dialog) {
+        delete window;
+        return;
+    }
+    graph->SetForm(this);
+    dialog->exec();
+    delete dialog;
 }
 
 void frmKankyoSyukei::CmdCSV_Click()

@@ -24,8 +24,6 @@
 #include "homeledger/felica/FelicaProgram.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/graphs/frmPRSELECT3.h"
-#include "homeledger/graphs/frmSyukeiGraphBar.h"
-#include "homeledger/graphs/frmSyukeiGraphLine.h"
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/frmSuitouK.h"
@@ -40,6 +38,7 @@
 #include "homeledger/totals/frmSyukei3.h"
 #include "homeledger/totals/frmSyukeiSet.h"
 #include "homeledger/wizard/frmKakeiboNavi.h"
+#include "platform/lazylib/ModuleWindow.h"
 
 namespace homeledger {
 
@@ -169,11 +168,14 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(frmPullDateSet::kFormName,
                              [](QWidget* parent) { return new frmPullDateSet(parent); });
     // The totals window's graphs and its print dialog, opened by the totals and breakdown
-    // windows with the tables they computed.
-    WindowRegistry::Register(QStringLiteral("frmSyukeiGraphBar"),
-                             [](QWidget* parent) { return new frmSyukeiGraphBar(parent); });
-    WindowRegistry::Register(QStringLiteral("frmSyukeiGraphLine"),
-                             [](QWidget* parent) { return new frmSyukeiGraphLine(parent); });
+    // windows with the tables they computed. The graphs, and the environmental totals' graph,
+    // come from their modules the first time one is opened.
+    for (const char* form : {"frmSyukeiGraphBar", "frmSyukeiGraphLine"})
+        WindowRegistry::Register(QLatin1String(form),
+                                 platform::lazylib::moduleWindow("homeledger_graph_module", form));
+    WindowRegistry::Register(
+        QStringLiteral("frmKGraph"),
+        platform::lazylib::moduleWindow("homeledger_kankyo_graph_module", "frmKGraph"));
     WindowRegistry::Register(QStringLiteral("frmPRSELECT3"),
                              [](QWidget* parent) { return new frmPRSELECT3(parent); });
     // The card register, the card statement and the payment plan of a card purchase.

@@ -33,20 +33,22 @@ protected:
         }
     }
 
+    static bool registered()
+    {
+        return QDBusConnection::sessionBus()
+            .interface()
+            ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp"))
+            .value();
+    }
+
     void start(const QString& mode)
     {
+        // The stand-in of the test before may still hold the name for a moment after it ended;
+        // the new one could not take it then.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !registered(); }, 10000));
         fake.start(QStringLiteral(LU6FAKEAPP), {mode});
         ASSERT_TRUE(fake.waitForStarted(10000));
-        if (mode != QLatin1String("--nobus")) {
-            ASSERT_TRUE(QTest::qWaitFor(
-                [] {
-                    return QDBusConnection::sessionBus()
-                        .interface()
-                        ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp"))
-                        .value();
-                },
-                10000));
-        }
+        if (mode != QLatin1String("--nobus")) ASSERT_TRUE(QTest::qWaitFor(registered, 10000));
     }
 
     int close(QMap<QString, QString> params)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -80,6 +81,14 @@ protected:
         QApplication::sendEvent(e, &commit);
     }
     QString nameAt(int row) { return frame->list()->model()->index(row - 1, 1).data().toString(); }
+    // Lets every call the frame has sent so far reach the postcard stand-in: the bus answers a
+    // question of this connection only after it passed on what the connection sent before it.
+    static void deliverSentCalls()
+    {
+        QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            common::postcardlink::postcardBusName());
+        QCoreApplication::processEvents();
+    }
 
     CAddressbookFrame* frame = nullptr;
     QlnLinkServer link;
@@ -122,7 +131,7 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     // Selecting 山田 太郎 hands the record to the postcard program with code 103.
     const int yamada = abk().store.m_recIndex.PositionOf(1) + 1;
     frame->list()->clearSelection();
-    QTest::qWait(200);
+    deliverSentCalls();
     peer.calls.clear();
     frame->list()->SelectRow(yamada);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !peer.calls.empty(); }, 10000));

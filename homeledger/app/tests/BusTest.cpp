@@ -31,6 +31,8 @@ protected:
              "'a,b\r\nc',1,0,0,1)");
         basFileIO::SubDbCloseAll();
         m_out = platform::testing::makeTempFolder("bus-csv");
+        // A program started by the test before keeps that test's data root until it ends.
+        ASSERT_TRUE(platform::testing::waitUntilNotServing(QStringLiteral("homeledger")));
         QString error;
         proxy = platform::testing::openRecordingProxy("homeledger", "clsKakeibo", events, &error);
         ASSERT_TRUE(proxy) << error.toStdString();

@@ -23,6 +23,8 @@ protected:
         // The advice window stays off, so nothing holds the close request up.
         common::cards::cards().DataPath = m_root;
         common::cards::basIniIO::SubSaveAdviceFlg(1);
+        // A program started by the test before keeps that test's data root until it ends.
+        ASSERT_TRUE(platform::testing::waitUntilNotServing(QStringLiteral("organizer")));
         QString error;
         proxy = platform::testing::openRecordingProxy(QStringLiteral("organizer"),
                                                       QStringLiteral("clsSeiri"), events, &error);

@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         TakeoverTest::SetUp();
+        // A program started by the test before keeps that test's data root until it ends.
+        ASSERT_TRUE(platform::testing::waitUntilNotServing(QStringLiteral("recipebook")));
         QString error;
         proxy = platform::testing::openRecordingProxy("recipebook", "clsRyori", events, &error);
         ASSERT_TRUE(proxy) << error.toStdString();
