@@ -76,7 +76,7 @@ void registerStandInParts()
         QStringLiteral("mealplanctl.frmKondate"), [](QWidget* parent) -> PanelPart* {
             auto* part = new FramePart(QString(), QString::fromUtf8("今日の献立"), parent);
             const bool big = parent && parent->width() >= 1000;
-            part->resize(big ? QSize(270, 140) : QSize(220, 110));
+            part->resize(big ? QSize(204, 140) : QSize(186, 110));
             return part;
         });
     PartRegistry::registerFactory(QStringLiteral("ledgerctl.frmKakei"), slot("家計簿", 3));

@@ -37,17 +37,19 @@ Layout layout1024()
     l.height = 700;
     l.topIcons = QRect(20, 8, 602, 70);
     l.clock = QRect(650, 10, 330, 66);
-    l.calendar = QRect(20, 112, 380, 290);
-    l.calendarTitle = QRect(20, 88, 380, 22);
-    l.recipes = QRect(420, 112, 270, 140);
-    l.info = QRect(710, 112, 270, 140);
-    l.memo = QRect(420, 282, 270, 26);
+    // The calendar control is 518 x 342 in this layout; its weekday strip spans the same width.
+    l.calendar = QRect(20, 102, 518, 342);
+    l.calendarTitle = QRect(20, 80, 518, 22);
+    l.recipes = QRect(556, 112, 204, 140);
+    l.info = QRect(776, 112, 204, 140);
+    l.memo = QRect(556, 282, 204, 26);
     l.memoMax = 5;
     l.memoInterval = 28;
-    l.pictures = QRect(710, 282, 270, 128);
-    l.picturesMax = QRect(20, 112, 380, 290);
-    l.slots = {QRect(20, 444, 230, 130), QRect(264, 444, 230, 130), QRect(508, 444, 230, 130),
-               QRect(752, 444, 228, 130)};
+    l.pictures = QRect(776, 282, 204, 128);
+    l.picturesMax = QRect(20, 102, 518, 342);
+    // The slots and their title strips start below the calendar.
+    l.slots = {QRect(20, 470, 230, 114), QRect(264, 470, 230, 114), QRect(508, 470, 230, 114),
+               QRect(752, 470, 228, 114)};
     l.slotTitleHeight = 20;
     l.menuTop = 590;
     l.menuHeight = 110;
@@ -64,16 +66,18 @@ Layout layout800()
     l.height = 560;
     l.topIcons = QRect(10, 6, 476, 58);
     l.clock = QRect(500, 8, 270, 56);
-    l.calendar = QRect(10, 90, 290, 226);
-    l.calendarTitle = QRect(10, 70, 290, 18);
-    l.recipes = QRect(310, 90, 220, 110);
-    l.info = QRect(540, 90, 230, 110);
-    l.memo = QRect(310, 226, 220, 22);
+    // The calendar control is 366 x 216 in this layout.
+    l.calendar = QRect(10, 90, 366, 216);
+    l.calendarTitle = QRect(10, 70, 366, 18);
+    l.recipes = QRect(386, 90, 186, 110);
+    l.info = QRect(584, 90, 186, 96);
+    l.memo = QRect(386, 210, 186, 22);
     l.memoMax = 4;
     l.memoInterval = 24;
-    l.pictures = QRect(540, 226, 230, 110);
-    l.picturesMax = QRect(10, 90, 290, 226);
-    l.slots = {QRect(10, 352, 250, 100), QRect(265, 352, 250, 100), QRect(520, 352, 250, 100)};
+    l.pictures = QRect(584, 210, 186, 96);
+    l.picturesMax = QRect(10, 90, 366, 216);
+    // The slots' controls are 119 x 113 here; their title strips start below the calendar.
+    l.slots = {QRect(10, 330, 250, 126), QRect(265, 330, 250, 126), QRect(520, 330, 250, 126)};
     l.slotTitleHeight = 18;
     l.menuTop = 462;
     l.menuHeight = 98;
