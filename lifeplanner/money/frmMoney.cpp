@@ -919,26 +919,6 @@ bool frmMoney::FncPrintSheet()
 
 void frmMoney::SubHelpShow() { common::basApiOld::SubShowHelpFirst(this, {life().HelpFile}); }
 
-void frmMoney::SubEnd()
-{
-    int16_t cancel = 0;
-    FrmUnLoad(cancel);
-    if (cancel == 1) return;
-    if (QWidget* main = basLifeMain::MainForm()) main->close();
-}
-
-void frmMoney::FrmUnLoad(int16_t& cancel)
-{
-    cancel = box::FncGetModalFlg() == 1 ? 1 : 0;
-    if (cancel == 1) return;
-    if (!FncChgSave()) {
-        cancel = 1;
-        return;
-    }
-    m_closing = true;
-    close();
-}
-
 void frmMoney::closeEvent(QCloseEvent* event)
 {
     if (!m_closing && !FncChgSave()) {

@@ -39,8 +39,6 @@ public:
     explicit frmMoney(QWidget* parent = nullptr);
     ~frmMoney() override;
 
-    void FrmUnLoad(int16_t& cancel) override;
-
     void SubNameListSet();
     // Commands of the menus and tool icons.
     void SubRePlan();
@@ -48,7 +46,6 @@ public:
     void SubGraphShow();
     void SubCyochikuShow();
     void SubHelpShow();
-    void SubEnd();
     void SubRowClear();
     void SubKakeiboShow();
     // The ledger window's copy: income and expense items with their yearly yen amounts.
@@ -92,6 +89,7 @@ private:
     void SubShowBlock(int b);
     void SubShowTotals();
     bool FncChgSave();
+    bool FncSaveChanges() override { return FncChgSave(); }
     void gridFocus(int k);
     void gridClick(int k);
     void keyPressEdit(int k, int row, int col, int& key);
@@ -120,7 +118,6 @@ private:
     int m_koumokuRow = -1;
     int16_t m_printCancel = 0;
     int m_listIndex = -1;
-    bool m_closing = false;
 
     QComboBox* m_cboName = nullptr;
     QWidget* m_picTool = nullptr;

@@ -940,26 +940,6 @@ void frmPlan::SubHelpShow()
     common::basApiOld::SubShowHelpFirst(this, {s.HelpFile});
 }
 
-void frmPlan::SubEnd()
-{
-    int16_t cancel = 0;
-    FrmUnLoad(cancel);
-    if (cancel == 1) return;
-    if (QWidget* main = basLifeMain::MainForm()) main->close();
-}
-
-void frmPlan::FrmUnLoad(int16_t& cancel)
-{
-    cancel = box::FncGetModalFlg() == 1 ? 1 : 0;
-    if (cancel == 1) return;
-    if (!FncSaveIfChanged()) {
-        cancel = 1;
-        return;
-    }
-    m_closing = true;
-    close();
-}
-
 void frmPlan::closeEvent(QCloseEvent* event)
 {
     if (!m_closing && !FncSaveIfChanged()) {

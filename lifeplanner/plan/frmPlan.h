@@ -40,8 +40,6 @@ public:
     explicit frmPlan(QWidget* parent = nullptr);
     ~frmPlan() override;
 
-    void FrmUnLoad(int16_t& cancel) override;
-
     // Rebuilds the plan list and selects the plan in hand (the first plan when none).
     void SubNameListSet();
     // Reads the selected plan again and shows it.
@@ -50,6 +48,7 @@ public:
     void SubTotalShow(int col);
     // Saves the sheet when it changed; false (and the message shown) when it could not.
     bool FncSaveIfChanged();
+    bool FncSaveChanges() override { return FncSaveIfChanged(); }
     // Heights of the three grids for e extra goal rows.
     void SubGridLayout(int extraRows);
 
@@ -78,7 +77,6 @@ public:
     void SubCalIcoShow();
     void SubPrintStart();
     void SubHelpShow();
-    void SubEnd();
 
     // The plan settings' reports: 0 deleted, 1 registered or renamed, 2 closed, 3 a person
     // removed, 4 persons followed the family registry.
@@ -151,7 +149,6 @@ private:
     int16_t m_life1Row = 0;
     int16_t m_life2Row = 0;
     int16_t m_printCancel = 0;
-    bool m_closing = false;
     bool m_activated = false;
 };
 
