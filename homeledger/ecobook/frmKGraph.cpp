@@ -33,10 +33,12 @@ frmKGraph::frmKGraph(QWidget* parent) : QDialog(parent)
     frame1->setGeometry(twipsRect(120, 15, 5175, 585));
     const char* captions[4] = {"購入量", "料金", "ＣＯ2排出量", "窒素排出量"};
     const std::array<int, 4> lefts{315, 1515, 3345, 3345};
+    // The first option ends where the second begins.
+    const std::array<int, 4> widths{1185, 1470, 1470, 1470};
     for (size_t i = 0; i < 4; ++i) {
         Opt[i] = new QRadioButton(QString::fromUtf8(captions[i]), frame1);
         Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        Opt[i]->setGeometry(twipsRect(lefts[i], 225, 1470, 240));
+        Opt[i]->setGeometry(twipsRect(lefts[i], 225, widths[i], 240));
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(int(i)); });
     }
     Opt[3]->hide();
