@@ -241,7 +241,7 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
             const bool saved =
                 file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
             // A forecast that could not be saved is still shown; the call reports the failure.
-            if (modWeather::weather_parse_data(*record, body)) {
+            if (modWeather::weather_parse_checked_data(*record, body)) {
                 record->file = savedFile(index);
                 ok = saved;
             }

@@ -193,10 +193,11 @@ QDateTime weather_read_datetime(const QString& text)
     return {};
 }
 
-bool weather_parse_data(WeatherDataType& w, const QByteArray& document, const QDateTime& now)
+namespace {
+
+// Fills the record from a document already found well-formed and without a type declaration.
+bool parseCheckedDocument(WeatherDataType& w, const QByteArray& document, const QDateTime& now)
 {
-    w.valid = false;
-    if (!weather_document_ok(document)) return false;
     QXmlStreamReader xml(document);
     if (!xml.readNextStartElement()) return false;
     w.timestamp =
@@ -242,6 +243,21 @@ bool weather_parse_data(WeatherDataType& w, const QByteArray& document, const QD
     }
     w.valid = true;
     return true;
+}
+
+}  // namespace
+
+bool weather_parse_data(WeatherDataType& w, const QByteArray& document, const QDateTime& now)
+{
+    w.valid = false;
+    return weather_document_ok(document) && parseCheckedDocument(w, document, now);
+}
+
+bool weather_parse_checked_data(WeatherDataType& w, const QByteArray& document,
+                                const QDateTime& now)
+{
+    w.valid = false;
+    return parseCheckedDocument(w, document, now);
 }
 
 QDateTime weather_last_release(const QDateTime& now)

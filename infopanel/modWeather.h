@@ -61,6 +61,9 @@ bool weather_document_ok(const QByteArray& document);
 // not expired; fields read before a failure stay, invalid.
 bool weather_parse_data(WeatherDataType& record, const QByteArray& document,
                         const QDateTime& now = QDateTime::currentDateTime());
+// The same for a document weather_document_ok() has already passed, without reading it again.
+bool weather_parse_checked_data(WeatherDataType& record, const QByteArray& document,
+                                const QDateTime& now = QDateTime::currentDateTime());
 // A decimal number as a whole number, halves to the even one; false for anything else.
 bool weather_read_number(const QString& text, int32_t& value);
 // A date and time as the documents write it (ISO, or "yyyy/MM/dd HH:mm[:ss]"); invalid if not.

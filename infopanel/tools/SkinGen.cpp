@@ -88,6 +88,10 @@ Layout layout800()
 
 const int kButton = 16;
 
+// The kitchen timer's dial: as tall as the part allows, but narrow enough that the digits and
+// the button (52 wide) stand right of it inside the part's width.
+int timerDialSide(const Layout& l) { return std::min(l.timer.height(), l.timer.width() - 53) - 12; }
+
 void writeDef(const QString& file, const Layout& l)
 {
     QFile f(file);
@@ -160,9 +164,8 @@ void writeDef(const QString& file, const Layout& l)
       << "\r\nHour_left=" << l.clock.width() - 130
       << "\r\nHour_top=12\r\nSep_left=" << l.clock.width() - 94
       << "\r\nSep_top=12\r\nMin_left=" << l.clock.width() - 76 << "\r\nMin_top=12\r\n";
-    // The digits and the button (52 wide) stand right of the dial, inside the part's width.
-    const int timerRight = std::min(l.timer.height(), l.timer.width() - 53);
-    const int dial = timerRight - 12;
+    const int timerRight = timerDialSide(l) + 12;
+    const int dial = timerDialSide(l);
     const int dialTop = (l.timer.height() - dial) / 2;
     s << "[Timer]\r\nLeft=" << l.timer.left() << "\r\nTop=" << l.timer.top()
       << "\r\nWidth=" << l.timer.width() << "\r\nHeight=" << l.timer.height()
@@ -735,8 +738,7 @@ int main(int argc, char** argv)
         writeDef(skin + QStringLiteral("skin%1.def").arg(l.size), l);
         const QImage bg = background(l);
         ok &= bg.save(skin + QStringLiteral("bgp%1.bmp").arg(l.size), "BMP");
-        ok &= dials(std::min(l.timer.height(), l.timer.width() - 53) - 12)
-                  .save(skin + QStringLiteral("dial%1.bmp").arg(l.size), "BMP");
+        ok &= dials(timerDialSide(l)).save(skin + QStringLiteral("dial%1.bmp").arg(l.size), "BMP");
         ok &= timerButtons(52, 22).save(skin + QStringLiteral("btn%1.bmp").arg(l.size), "BMP");
         ok &= memoNotes(l.memo.width(), l.memo.height())
                   .save(skin + QStringLiteral("memo%1.bmp").arg(l.size), "BMP");

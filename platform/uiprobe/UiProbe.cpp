@@ -145,14 +145,21 @@ QString textOf(QWidget* w)
     return w->isWindow() ? w->windowTitle() : QString();
 }
 
+// The innermost widget under `at` (in w's coordinates), as the window system would deliver a
+// pointer event there, with `at` mapped into it.
+QWidget* hitTarget(QWidget* w, const QPoint& at, QPoint& local)
+{
+    local = at;
+    QWidget* inner = w->childAt(at);
+    if (!inner) return w;
+    local = inner->mapFrom(w, at);
+    return inner;
+}
+
 void sendMouse(QWidget* w, const QPoint& at)
 {
-    QPointer<QWidget> target = w;
     QPoint local = at;
-    if (QWidget* inner = w->childAt(at)) {
-        local = inner->mapFrom(w, at);
-        target = inner;
-    }
+    QPointer<QWidget> target = hitTarget(w, at, local);
     const QPointF global = target->mapToGlobal(QPointF(local));
     QMouseEvent move(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -171,12 +178,8 @@ void sendMouse(QWidget* w, const QPoint& at)
 void sendDoubleClick(QWidget* w, const QPoint& at)
 {
     sendMouse(w, at);
-    QPointer<QWidget> target = w;
     QPoint local = at;
-    if (QWidget* inner = w->childAt(at)) {
-        local = inner->mapFrom(w, at);
-        target = inner;
-    }
+    QPointer<QWidget> target = hitTarget(w, at, local);
     if (!target) return;
     const QPointF global = target->mapToGlobal(QPointF(local));
     QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(local), global, Qt::LeftButton,
@@ -191,12 +194,8 @@ void sendDoubleClick(QWidget* w, const QPoint& at)
 // Files dropped from a file manager: enter, move and drop, as copy, at one point.
 void sendDrop(QWidget* w, const QPoint& at, const QList<QUrl>& urls)
 {
-    QPointer<QWidget> target = w;
     QPoint local = at;
-    if (QWidget* inner = w->childAt(at)) {
-        local = inner->mapFrom(w, at);
-        target = inner;
-    }
+    QPointer<QWidget> target = hitTarget(w, at, local);
     // The drop goes to the first widget on the way up that takes drops, as the window system's
     // would.
     while (target && !target->acceptDrops() && !target->isWindow()) {
