@@ -271,6 +271,11 @@ bool StripHover::eventFilter(QObject* watched, QEvent* event)
     for (size_t i = 0; i < m_buttons.size(); ++i)
         if (m_buttons[i] == watched) index = int(i);
     if (watched == m_strip && type == QEvent::MouseMove) {
+        // A move a button did not take comes on to the strip: it is still over that button.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (QWidget* b : m_buttons)
+            if (b->isVisible() && b->geometry().contains(at))
+                return QObject::eventFilter(watched, event);
         moveOver(-1);
     } else if (index >= 0 && m_buttons[size_t(index)]->isEnabled()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
