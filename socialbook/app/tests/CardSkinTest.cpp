@@ -111,6 +111,8 @@ TEST_F(CardSkinTest, TheFrameOfTheIconLeftIsErasedFromTheStrip)
     QWidget* help = find<QWidget>(QStringLiteral("imgToolIcon_6"));
     const QImage before = shot(strip());
 
+    // The pointer comes from the sheet, wherever an earlier window left it.
+    QTest::mouseMove(handle, find<QWidget>(QStringLiteral("picNote"))->mapTo(w(), QPoint(3, 3)));
     QTest::mouseMove(handle, centre(print));
     expectRaised(shot(strip()), print);
     QTest::mouseMove(handle, centre(help));

@@ -743,6 +743,8 @@ TEST_F(ListWindow, TheFrameOfTheIconLeftIsErasedFromTheStrip)
     };
     const QList<QColor> raised{Qt::white, Qt::white, Qt::black, Qt::black};
     const QImage before = strip->grab().toImage();
+    // The pointer comes from the list, wherever an earlier window left it.
+    QTest::mouseMove(handle, grid->mapTo(window, QPoint(5, 5)));
     QTest::mouseMove(handle, centre(search));
     EXPECT_EQ(frame(strip->grab().toImage(), search), raised);
     QTest::mouseMove(handle, centre(help));
