@@ -165,6 +165,9 @@ void frmOtukiai::buildWindow()
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(0, 0, kTopicWidth, kStripHeight);
     imgTopic->setPixmap(OtukiaiSkin::topic(imgTopic->size()));
+    imgTopic->setScaledContents(true);
+    // The warm skin of the panel brings its own topic picture.
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
     imgTopicSub = new QLabel(imgTopic);
     imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
     imgTopicSub->setGeometry(0, kStripHeight - 14, kTopicWidth, 13);

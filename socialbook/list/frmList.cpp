@@ -28,6 +28,7 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
@@ -412,6 +413,8 @@ void frmList::loadWindow()
     cc::cardForms().Forms.Add(this);
     cc::cardForms().ListForm = this;
     setWindowTitle(msg::kAppTitle);
+    // The warm skin of the panel brings its own topic picture.
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
     // With large fonts the pictures grow with the text.
     common::basFrmDisp::SubScaleListImages(this);
     common::basFrmDisp::SubImageScaleOne(imgOpt1[1]);
