@@ -202,7 +202,7 @@ void frmOtukiai::buildWindow()
         const QRect place(kSlotLeft + kSlotWidth * slot + (kSlotWidth - kIconSize) / 2,
                           (kStripHeight - kIconSize) / 2, kIconSize, kIconSize);
         ++slot;
-        auto* b = new OtukiaiSkin::SkinIcon(picTool);
+        auto* b = OtukiaiSkin::newSkinIcon(picTool);
         b->setObjectName(nm("imgToolIcon", t.index));
         b->setText(QString::fromUtf8(t.text));
         b->setToolTip(QString::fromUtf8(t.text));
@@ -225,7 +225,7 @@ void frmOtukiai::buildWindow()
         }
         if (t.index == 2 || t.index == 3) {
             // The greyed twin stands in its slot while the card is new and runs nothing.
-            auto* f = new OtukiaiSkin::SkinIcon(picTool);
+            auto* f = OtukiaiSkin::newSkinIcon(picTool);
             f->setObjectName(nm("imgToolIconF", t.index));
             f->setText(QString::fromUtf8(t.text));
             f->setToolTip(QString::fromUtf8(t.text));
@@ -271,7 +271,7 @@ void frmOtukiai::buildWindow()
     picSubTool->setObjectName(QStringLiteral("picSubTool"));
     picSubTool->setFixedSize(kSubIconWidth * 2 + 4, kSubIconHeight + 4);
     picSubTool->setBackColor(OtukiaiSkin::noteBase(QSize(1, 1)).toImage().pixelColor(0, 0));
-    auto* memoIcon = new OtukiaiSkin::SkinIcon(picSubTool);
+    auto* memoIcon = OtukiaiSkin::newSkinIcon(picSubTool);
     memoIcon->setObjectName(QStringLiteral("imgSubToolIcon_0"));
     memoIcon->setText(QStringLiteral("メモ"));
     memoIcon->setToolTip(QStringLiteral("メモ"));
@@ -279,7 +279,7 @@ void frmOtukiai::buildWindow()
     memoIcon->setIconSize(QSize(22, 22));
     memoIcon->setGeometry(2, 2, kSubIconWidth, kSubIconHeight);
     connect(memoIcon, &QToolButton::clicked, this, &frmOtukiai::SubShowMemo);
-    m_familyIcon = new OtukiaiSkin::SkinIcon(picSubTool);
+    m_familyIcon = OtukiaiSkin::newSkinIcon(picSubTool);
     m_familyIcon->setObjectName(QStringLiteral("imgSubToolIcon_1"));
     m_familyIcon->setText(QStringLiteral("家族"));
     m_familyIcon->setToolTip(QStringLiteral("家族"));
@@ -304,7 +304,10 @@ void frmOtukiai::buildWindow()
     auto* side = new QVBoxLayout;
     imgHukidasi = new QFrame(picNote);
     imgHukidasi->setObjectName(QStringLiteral("imgHukidasi"));
-    imgHukidasi->setFrameShape(QFrame::Box);
+    // The balloon of the memo's first lines: a rounded pale-yellow bubble.
+    imgHukidasi->setStyleSheet(
+        QStringLiteral("QFrame#imgHukidasi { background: #fffac8; border: 1px solid #b4963c; "
+                       "border-radius: 8px; }"));
     auto* balloon = new QVBoxLayout(imgHukidasi);
     lblHukidasi = new QLabel(imgHukidasi);
     lblHukidasi->setObjectName(QStringLiteral("lblHukidasi"));

@@ -200,20 +200,28 @@ QPixmap cmdBase(const QSize& size)
 
 // ---- picture buttons -------------------------------------------------------------------------
 
-SkinIcon::SkinIcon(QWidget* parent) : common::ui::BevelToolButton(parent)
-{
-    setAutoFillBackground(false);
-}
+namespace {
 
-void SkinIcon::paintEvent(QPaintEvent*)
+class SkinIcon : public common::ui::BevelToolButton
 {
-    QPainter p(this);
-    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const QSize size = iconSize().boundedTo(this->size() - QSize(4, 4));
-    const QPixmap picture = icon().pixmap(size, devicePixelRatio(), mode);
-    const QSize drawn = picture.deviceIndependentSize().toSize();
-    p.drawPixmap((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, picture);
-}
+public:
+    using common::ui::BevelToolButton::BevelToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QSize size = iconSize().boundedTo(this->size() - QSize(4, 4));
+        const QPixmap picture = icon().pixmap(size, devicePixelRatio(), mode);
+        const QSize drawn = picture.deviceIndependentSize().toSize();
+        p.drawPixmap((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, picture);
+    }
+};
+
+}  // namespace
+
+common::ui::BevelToolButton* newSkinIcon(QWidget* parent) { return new SkinIcon(parent); }
 
 // ---- hover look ------------------------------------------------------------------------------
 

@@ -37,17 +37,9 @@ QPixmap noteBase(const QSize& size);
 QPixmap cmdBase(const QSize& size);
 
 // A picture button standing on a painted strip: it draws its picture only, so the frames that
-// the strip carries under it (raised, sunken, erased) are what a person sees.
-class SkinIcon : public common::ui::BevelToolButton
-{
-    Q_OBJECT
-
-public:
-    explicit SkinIcon(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+// the strip carries under it (raised, sunken, erased) are what a person sees. Its frame state is
+// the bevel button's.
+common::ui::BevelToolButton* newSkinIcon(QWidget* parent);
 
 // The hover look of the picture buttons of one strip: a raised frame around the button under
 // the pointer, the frame of the button left erased from the strip's erase piece, a sunken frame

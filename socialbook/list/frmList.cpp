@@ -104,6 +104,11 @@ void frmList::buildControls()
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(tw(90, 0, 1260, 960));
     imgTopic->setPixmap(ListPictures::topic(QSize(84, 64)));
+    imgTopicSub1 = new QLabel(imgTopic);
+    imgTopicSub1->setObjectName(QStringLiteral("imgTopicSub1"));
+    imgTopicSub1->setGeometry(0, imgTopic->height() - 14, imgTopic->width(), 13);
+    imgTopicSub1->setPixmap(OtukiaiSkin::topicSub(imgTopicSub1->size()));
+    imgTopicSub1->hide();
     for (int i = 0; i < 3; ++i) {
         auto* pic = new QLabel(this);
         pic->setObjectName(QStringLiteral("imgMainTab1%1").arg(i));
@@ -150,6 +155,12 @@ void frmList::buildControls()
         piece->hide();
         imgToolBase1[size_t(i)] = piece;
     }
+    // The shade where the strip meets the column.
+    imgToolLeft1 = new QLabel(picTool);
+    imgToolLeft1->setObjectName(QStringLiteral("imgToolLeft1"));
+    imgToolLeft1->setGeometry(0, 0, 8, 960 / kTw);
+    imgToolLeft1->setPixmap(OtukiaiSkin::toolLeft(imgToolLeft1->size()));
+    imgToolLeft1->hide();
     for (int i = 0; i < 6; ++i) {
         auto* piece = new QLabel(this);
         piece->setObjectName(QStringLiteral("imgMainTabBase1%1").arg(i));
@@ -164,7 +175,7 @@ void frmList::buildControls()
     for (int i = 0; i < 11; ++i) {
         if (i == 6) continue;
         // Picture buttons: a raised frame under the pointer, sunken while held.
-        auto* b = new OtukiaiSkin::SkinIcon(picTool);
+        auto* b = OtukiaiSkin::newSkinIcon(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon%1").arg(i));
         b->setToolTip(QString::fromUtf8(tips[i]));
         b->setText(QString::fromUtf8(tips[i]));
@@ -313,7 +324,7 @@ void frmList::buildControls()
     picCmdBase1->setObjectName(QStringLiteral("picCmdBase1"));
     picCmdBase1->resize(495 / kTw, 465 / kTw);
     picCmdBase1->setPicture(picCmdBaseBeta1->pixmap());
-    imgRowEdit1 = new OtukiaiSkin::SkinIcon(picCmdBase1);
+    imgRowEdit1 = OtukiaiSkin::newSkinIcon(picCmdBase1);
     imgRowEdit1->setObjectName(QStringLiteral("imgRowEdit10"));
     imgRowEdit1->setToolTip(QStringLiteral("削除"));
     imgRowEdit1->setIcon(ListPictures::deleteIcon());
@@ -413,6 +424,9 @@ void frmList::loadWindow()
     cc::cardForms().Forms.Add(this);
     cc::cardForms().ListForm = this;
     setWindowTitle(msg::kAppTitle);
+    setWindowIcon(ListPictures::mainTab(0));
+    imgToolLeft1->show();
+    imgTopicSub1->show();
     // The warm skin of the panel brings its own topic picture.
     common::basLoadPic::SubLoadSkinBack(imgTopic);
     // With large fonts the pictures grow with the text.
@@ -641,7 +655,12 @@ void frmList::SubMainTabClick(int16_t index)
         cc::cardForms().Dialogs.AllClose(QString());
     }
     m_mainTab = index;
-    for (int i = 0; i < 3; ++i) ImgMainTabIcon[size_t(i)]->setChecked(i == index);
+    for (int i = 0; i < 3; ++i) {
+        ImgMainTabIcon[size_t(i)]->setChecked(i == index);
+        // The shown tab's icon stands two pixels further left than the others.
+        QToolButton* icon = ImgMainTabIcon[size_t(i)];
+        icon->move(60 / kTw - (i == index ? 2 : 0), icon->y());
+    }
     if (m_loaded) SubPaintMainTab(int16_t(imgTopic->height() * kTw + 5715));
     cboAddressNm->setVisible(index == 0);
     cmdAddressNm->setVisible(index == 0);

@@ -126,6 +126,8 @@ private:
 
     common::PictureBox* picMainTab = nullptr;
     QLabel* imgTopic = nullptr;
+    QLabel* imgTopicSub1 = nullptr;
+    QLabel* imgToolLeft1 = nullptr;
     std::array<QLabel*, 3> imgMainTab1{};
     std::array<QLabel*, 2> imgMainTab2{};
     std::array<QLabel*, 5> imgToolBase1{};
