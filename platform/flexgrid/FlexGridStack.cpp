@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -39,7 +40,8 @@ FlexGrid* FlexGridStack::addGrid(const QString& name)
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_layout->insertWidget(m_layout->count() - 1, box);
     m_grids.push_back(grid);
-    m_slots.push_back({box, grid, true});
+    m_slots.push_back({box, grid, true, 0});
+    box->installEventFilter(this);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this, grid](int value) { follow(grid, value); });
     grid->viewport()->installEventFilter(this);
@@ -70,8 +72,42 @@ void FlexGridStack::setVerticalScroll(int index, bool on)
     Slot& slot = m_slots[size_t(index)];
     slot.vertical = on;
     slot.grid->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int bar = on ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slot.grid);
-    slot.box->layout()->setContentsMargins(0, 0, bar, 0);
+    applyMargins(index);
+}
+
+void FlexGridStack::setIndent(int index, int twips)
+{
+    if (index < 0 || index >= count()) return;
+    m_slots[size_t(index)].indent = std::max(0, ui::twipsToPixelsX(twips));
+    applyMargins(index);
+}
+
+void FlexGridStack::applyMargins(int index)
+{
+    const Slot& slot = m_slots[size_t(index)];
+    const int bar =
+        slot.vertical ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slot.grid);
+    slot.box->layout()->setContentsMargins(slot.indent, 0, bar, 0);
+}
+
+void FlexGridStack::setSideWidget(QWidget* widget, int first, int last)
+{
+    if (!widget || first < 0 || last < first || last >= count()) return;
+    widget->setParent(this);
+    m_sides.push_back({widget, first, last});
+    placeSideWidgets();
+    widget->show();
+}
+
+void FlexGridStack::placeSideWidgets()
+{
+    for (const Side& side : m_sides) {
+        const QRect top = m_slots[size_t(side.first)].box->geometry();
+        const QRect bottom = m_slots[size_t(side.last)].box->geometry();
+        side.widget->setGeometry(top.left(), top.top(), m_slots[size_t(side.first)].indent,
+                                 bottom.bottom() - top.top() + 1);
+        side.widget->raise();
+    }
 }
 
 bool FlexGridStack::verticalScroll(int index) const
@@ -125,6 +161,9 @@ void FlexGridStack::follow(FlexGrid* from, int value)
 
 bool FlexGridStack::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !m_sides.empty())
+        for (const Slot& slot : m_slots)
+            if (slot.box == watched) placeSideWidgets();
     const int index = indexOf(watched);
     if (index < 0 || m_dropFormat.isEmpty()) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
