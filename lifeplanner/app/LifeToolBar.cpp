@@ -36,7 +36,10 @@ LifeToolBar::LifeToolBar(QWidget* parent) : QWidget(parent)
         auto* piece = new QLabel(this);
         piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
         piece->setPixmap(common::DefaultSkin::piece(pieces[i]));
-        piece->resize(piece->pixmap().size());
+        // The separator and the right end are painted as high as their controls: the strip's
+        // height, so no white shows under them.
+        piece->resize(piece->pixmap().width(),
+                      i == 2 || i == 4 ? height() : piece->pixmap().height());
         piece->hide();
         m_imgToolBase[size_t(i)] = piece;
     }
