@@ -199,6 +199,9 @@ void frmMoney::SubGridInit()
 {
     m_stack = new fg::FlexGridStack(this);
     m_stack->setObjectName(QStringLiteral("stkMoney"));
+    // The grids' heights follow the window's, as its layout rule says; they never hold the
+    // window up (a window lower than the grids shows their upper part).
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_grdName = m_stack->addGrid(QStringLiteral("grdName"));
     for (int b = 1; b <= 3; ++b) {
         m_grdMoney[size_t(b - 1)] = m_stack->addGrid(QStringLiteral("grdMoney%1").arg(b));
