@@ -190,7 +190,9 @@ void frmCyochiku::gridClick()
     if (row < 1) return;
     const int col = grdFirstSave->Col();
     if (col == 0) {
-        m_family->FamilySelect(this);
+        // The member list opens beside the list, at its right edge and top, without blocking it.
+        m_family->FamilyShow(this, 0, float(platform::ui::pixelsToTwipsX(x() + width())),
+                             float(platform::ui::pixelsToTwipsY(y())));
     } else if (col == 1 && !m_evtKoumoku) {
         openKoumoku();
     } else if (col >= 2 && !grdFirstSave->isEditing()) {
@@ -289,6 +291,7 @@ void frmCyochiku::closeEvent(QCloseEvent* event)
     }
     m_unloaded = true;
     common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("chokin"), s.LifeIni());
+    m_family->FamilyClose();
     if (m_evtKoumoku) m_evtKoumoku->close();
     SubTotal();
     emit ULoadForm();

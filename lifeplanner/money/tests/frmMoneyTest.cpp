@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -33,6 +35,7 @@
 #include "lifeplanner/money/frmMoney.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexGridStack.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
@@ -632,6 +635,75 @@ TEST_F(frmMoneyTest, ExtraRowsGoToTheBlocksAsTheWindowGrows)
         EXPECT_EQ(stack->verticalScroll(5), c.expensesBar) << c.rows;
         for (int i : {2, 4, 6}) EXPECT_NEAR(stack->gridHeight(i), 280, 15) << c.rows;
     }
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmMoneyTest, TheSavingsListTakesHoldersFromTheFamilyRegistrysMemberList)
+{
+    {
+        const QString com = life().ComFolder();
+        QDir().mkpath(com);
+        platform::jet::Error err;
+        auto db = platform::jet::Database::create(com + QStringLiteral("Family.mdb"), &err);
+        ASSERT_TRUE(db);
+        for (const char* sql :
+             {"CREATE TABLE 家族名 (FamilyNm TEXT(40))",
+              "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+              "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+              "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+              "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+              "INSERT INTO 家族メンバー VALUES(1, '太郎', 0, 19800505, 2, 0, 1, 0, '', 0, '', 0, "
+              "'', 0, '')",
+              "INSERT INTO 家族メンバー VALUES(2, 'さくら', 0, 20150707, 1, 0, 2, 0, '', 0, '', "
+              "0, '', 0, '')"})
+            ASSERT_TRUE(db->execute(QString::fromUtf8(sql), &err)) << sql;
+    }
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    // The last row: the pick adds five rows below it.
+    const int last = grid->Rows() - 1;
+    clickCell(grid, last, 0);
+    QWidget* members = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect")) members = w;
+    ASSERT_NE(members, nullptr);
+    // Beside the list, at its right edge and top, and the list stays usable.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NEAR(members->x(), list->x() + list->width(), 1);
+    EXPECT_NEAR(members->y(), list->y(), 1);
+    auto* names = members->findChild<QListWidget*>(QStringLiteral("lstKazoku"));
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->count(), 2);
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(names->item(1)).center());
+    members->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->TextMatrix(last, 0), QStringLiteral("さくら"));
+    EXPECT_EQ(grid->Rows(), last + 6);
+
+    // Closing the list closes a member list still open.
+    clickCell(grid, 1, 0);
+    bool open = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        open |= w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect");
+    ASSERT_TRUE(open);
+    grid->setTextMatrix(last, 0, QString());
+    clickButton(list, "cmdClose");
+    QApplication::processEvents();
+    open = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        open |= w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect");
+    EXPECT_FALSE(open);
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
 }
 
 }  // namespace
