@@ -158,6 +158,9 @@ void frmPlan::SubGridInit()
 {
     m_stack = new fg::FlexGridStack(this);
     m_stack->setObjectName(QStringLiteral("stkLife"));
+    // The grids' heights follow the window's, as its layout rule says; they never hold the
+    // window up, so it can grow and shrink again.
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_grdLife1 = m_stack->addGrid(QStringLiteral("grdLife1"));
     m_grdLife2 = m_stack->addGrid(QStringLiteral("grdLife2"));
     m_grdLifeTotal = m_stack->addGrid(QStringLiteral("grdLifeTotal"));

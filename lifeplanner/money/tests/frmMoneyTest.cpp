@@ -428,6 +428,17 @@ TEST_F(frmMoneyTest, TheGraphNeedsDataAndScalesItsAxis)
     const QImage picture = graph->FncPicture();
     EXPECT_FALSE(picture.isNull());
     picture.save(platform::testing::artifactFolder() + QStringLiteral("money-graph.png"));
+    // The legend lies on the window's picture; the picture the printed page takes has none
+    // (the page draws its own).
+    auto* pic = graph->findChild<QWidget*>(QStringLiteral("pic"));
+    ASSERT_NE(pic, nullptr);
+    const QPoint blue(platform::ui::twipsToPixelsX(8148 + 174),
+                      platform::ui::twipsToPixelsY(480 + 168));
+    const QImage shown = pic->grab().toImage();
+    shown.save(platform::testing::artifactFolder() + QStringLiteral("money-graph-window.png"));
+    EXPECT_EQ(shown.pixelColor(blue), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(blue), QColor(Qt::white));
+    EXPECT_EQ(picture.size(), pic->size());
     clickButton(graph, "cmdPr2");
     EXPECT_EQ(dialog<frmLineGraph>(frmLineGraph::kFormName), nullptr);
     EXPECT_TRUE(sheet->isEnabled());
@@ -500,6 +511,9 @@ TEST_F(frmMoneyTest, TheGraphPrintsOnePage)
     const QString pdf = platform::testing::makeTempFolder(QStringLiteral("moneygraph")) +
                         QStringLiteral("graph.pdf");
     platform::printer::systemPrinter().setOutputPdf(pdf);
+    // A4 landscape, as the print dialog sets it, whatever an earlier case left.
+    platform::printer::systemPrinter().setPaperSize(9);
+    platform::printer::systemPrinter().setOrientation(2);
     common::PrnTarget = nullptr;
     EXPECT_TRUE(graph->SubPrintGraph());
     const pdftext::Document doc = pdftext::read(pdf);

@@ -36,6 +36,7 @@
 #include "lifeplanner/plan/tests/GridTyping.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/flexgrid/FlexGridStack.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
@@ -883,6 +884,44 @@ TEST_F(frmPlanTest, TheToolStripIsPaintedFromItsPiecesAndFramesItsIcons)
     settings->close();
     QApplication::processEvents();
     EXPECT_TRUE(sheet->isEnabled());
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmPlanTest, TheGoalGridTakesExtraRowsAsTheWindowGrowsAndShrinksBack)
+{
+    open();
+    auto* stack = sheet->findChild<platform::flexgrid::FlexGridStack*>(QStringLiteral("stkLife"));
+    ASSERT_NE(stack, nullptr);
+    const int menu = sheet->findChild<QWidget*>(QStringLiteral("mnuBar"))->height();
+    const struct
+    {
+        int extra;  // twips over the design height of 6810
+        int goals;  // the goal grid's height in twips
+        bool bar;   // its vertical scroll bar
+    } cases[] = {
+        {0, 1500, true},     {1800, 2700, true},  // three whole rows of 600: two extra goal rows
+        {3600, 3340, false},                      // all five goal rows fit
+        {-1200, 1500, true},  // lower than designed: the goal grid keeps its least height
+        {0, 1500, true},
+    };
+    for (const auto& c : cases) {
+        const int height = menu + platform::ui::twipsToPixelsY(6810 + c.extra);
+        sheet->resize(1000, height);
+        QApplication::processEvents();
+        EXPECT_EQ(sheet->height(), height) << c.extra;
+        EXPECT_NEAR(stack->gridHeight(0), c.goals, 15) << c.extra;
+        EXPECT_EQ(stack->verticalScroll(0), c.bar) << c.extra;
+        EXPECT_LE(stack->gridHeight(1), 8400 + 15) << c.extra;
+        // The totals row follows the person grid.
+        EXPECT_EQ(totals->parentWidget()->geometry().top(),
+                  persons->parentWidget()->geometry().bottom() + 1)
+            << c.extra;
+    }
 }
 
 }  // namespace
