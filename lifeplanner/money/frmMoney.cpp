@@ -290,6 +290,10 @@ void frmMoney::SubGridInit()
         }
     });
     SubGridLayout(0, 0, 0);
+    // The sheet is never lower than its grids without extra rows.
+    int least = 0;
+    for (int i = 0; i < m_stack->count(); ++i) least += m_stack->grid(i)->maximumHeight();
+    m_stack->setMinimumHeight(least);
 }
 
 void frmMoney::SubGridLayout(int p, int q, int r)

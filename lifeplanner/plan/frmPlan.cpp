@@ -195,6 +195,10 @@ void frmPlan::SubGridInit()
     m_stack->setGridHeight(2, 300 + platform::ui::pixelsToTwipsY(bar + 4));
     m_stack->setDropFormat(kStickerMime);
     SubGridLayout(0);
+    // The sheet is never lower than its grids without extra rows: the goal grid at its least,
+    // one person row, the totals.
+    m_stack->setMinimumHeight(platform::ui::twipsToPixelsY(1500 + kRowHeight + 240) +
+                              m_grdLifeTotal->maximumHeight());
 }
 
 void frmPlan::SubGridLayout(int extraRows)

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,9 +39,16 @@ FlexGrid* FlexGridStack::addGrid(const QString& name)
     // The last grid carries the one horizontal scroll bar of the stack.
     for (FlexGrid* above : m_grids) above->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_layout->insertWidget(m_layout->count() - 1, box);
+    // Each grid stands on a line of its own, behind the room an indent leaves free.
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    auto* indent = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    line->addItem(indent);
+    line->addWidget(box);
+    m_layout->insertLayout(m_layout->count() - 1, line);
     m_grids.push_back(grid);
-    m_slots.push_back({box, grid, true, 0});
+    m_slots.push_back({box, grid, true, indent});
     box->installEventFilter(this);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this, grid](int value) { follow(grid, value); });
@@ -78,8 +86,9 @@ void FlexGridStack::setVerticalScroll(int index, bool on)
 void FlexGridStack::setIndent(int index, int twips)
 {
     if (index < 0 || index >= count()) return;
-    m_slots[size_t(index)].indent = std::max(0, ui::twipsToPixelsX(twips));
-    applyMargins(index);
+    m_slots[size_t(index)].indent->changeSize(std::max(0, ui::twipsToPixelsX(twips)), 0,
+                                              QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_layout->invalidate();
 }
 
 void FlexGridStack::applyMargins(int index)
@@ -87,7 +96,7 @@ void FlexGridStack::applyMargins(int index)
     const Slot& slot = m_slots[size_t(index)];
     const int bar =
         slot.vertical ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slot.grid);
-    slot.box->layout()->setContentsMargins(slot.indent, 0, bar, 0);
+    slot.box->layout()->setContentsMargins(0, 0, bar, 0);
 }
 
 void FlexGridStack::setSideWidget(QWidget* widget, int first, int last)
@@ -104,7 +113,8 @@ void FlexGridStack::placeSideWidgets()
     for (const Side& side : m_sides) {
         const QRect top = m_slots[size_t(side.first)].box->geometry();
         const QRect bottom = m_slots[size_t(side.last)].box->geometry();
-        side.widget->setGeometry(top.left(), top.top(), m_slots[size_t(side.first)].indent,
+        const int room = m_slots[size_t(side.first)].indent->sizeHint().width();
+        side.widget->setGeometry(top.left() - room, top.top(), room,
                                  bottom.bottom() - top.top() + 1);
         side.widget->raise();
     }

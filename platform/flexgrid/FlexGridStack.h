@@ -5,6 +5,7 @@
 #include <vector>
 
 class QMimeData;
+class QSpacerItem;
 class QVBoxLayout;
 
 namespace platform::flexgrid {
@@ -83,7 +84,7 @@ private:
         QWidget* box = nullptr;
         FlexGrid* grid = nullptr;
         bool vertical = true;
-        int indent = 0;  // pixels
+        QSpacerItem* indent = nullptr;  // the room left free on the grid's left
     };
     struct Side
     {

@@ -636,7 +636,7 @@ TEST_F(frmMoneyTest, ExtraRowsGoToTheBlocksAsTheWindowGrows)
         {10, 1240, 1480, 1960, false, true, true},
         // Lower by a number of rows that is no multiple of three: the grids stay as they were.
         {-1, 1240, 1480, 1960, false, true, true},
-        {-3, 280, 280, 1000, true, true, true},
+        {-2, 1240, 1480, 1960, false, true, true},
     };
     for (const Case& c : cases) {
         sheet->resize(sheet->width(), menu + platform::ui::twipsToPixelsY(6810 + 240 * c.rows));
