@@ -150,7 +150,8 @@ void CImageFileDialog::fillThumbnails()
     const QString folder = directory().absolutePath();
     m_thumbnails->Clear();
     m_thumbnails->SetFolder(folder);
-    const QStringList names = ListPictures(folder, filterIndex());
+    m_lastFilter = filterIndex();
+    const QStringList names = ListPictures(folder, m_lastFilter);
     QScrollBar* bar = m_thumbnails->verticalScrollBar();
     bar->setRange(0, int(names.size()) / kPerRow);
     m_thumbnails->setVerticalScrollBarPolicy(names.size() > kPerRow ? Qt::ScrollBarAlwaysOn

@@ -79,7 +79,11 @@ void CThumbnailList::Clear()
     m_listing = std::make_shared<std::atomic<bool>>(false);
     m_pending = 0;
     m_selected = nullptr;
-    for (auto& i : m_items) delete i->cell;
+    // A cell may be the one whose double click ended the dialog: it goes when its event is over.
+    for (auto& i : m_items) {
+        i->cell->hide();
+        i->cell->deleteLater();
+    }
     m_items.clear();
     verticalScrollBar()->setValue(0);
 }

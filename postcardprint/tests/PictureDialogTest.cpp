@@ -417,6 +417,16 @@ TEST_F(Pictures, TheDialogShowsThumbnailsAndAClickChoosesTheFile)
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(dialog.height(), before);
+
+    // A filter chosen while the panel was hidden is the one the thumbnails are made for, and
+    // going back to the first filter makes them again.
+    dialog.selectNameFilter(dialog.nameFilters().at(5));
+    Q_EMIT dialog.filterSelected(dialog.nameFilters().at(5));
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(6, preview->height() / 2));
+    EXPECT_EQ(list->count(), 3);
+    dialog.selectNameFilter(dialog.nameFilters().at(0));
+    Q_EMIT dialog.filterSelected(dialog.nameFilters().at(0));
+    EXPECT_EQ(list->count(), 5);
 }
 
 TEST_F(Pictures, AFolderWithoutPicturesOffersNoPreview)
