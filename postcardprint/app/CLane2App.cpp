@@ -58,7 +58,7 @@ void CLane2App::reset()
     defaultLogFont.lfCharSet = SHIFTJIS_CHARSET;
     defaultLogFont.setFaceName(sjis(QStringLiteral("ＭＳ 明朝")));
     currentSender = CMyAddress{};
-    labelSheets.clear();
+    labelSheets = CSealSheet::GenericSheets();
     programFolder.clear();
     lastHeadFile.clear();
     lastTailFile.clear();
@@ -210,6 +210,7 @@ void CLane2App::LoadProfileSettings()
             break;
         labelSheets.push_back(sheet);
     }
+    if (labelSheets.empty()) labelSheets = CSealSheet::GenericSheets();
     // The file menu's recent files, as many as it lists.
     recentFiles.clear();
     for (int n = 1; n <= 4; ++n) {

@@ -25,6 +25,7 @@
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/NewFileSheet.h"
 #include "postcardprint/document/PaperSheet.h"
 #include "postcardprint/document/PostObjects.h"
 #include "postcardprint/views/CBaseView.h"
@@ -394,8 +395,12 @@ void Lane2Shell::OnHeadFileNew(QWidget* parent)
     }
     const bool chosen = dialog->exec() == QDialog::Accepted;
     HeadNewFileChoice choice;
-    choice.paperId = dialog->property("paperId").toInt();
-    choice.templatePath = dialog->property("templatePath").toString();
+    if (auto* sheet = dynamic_cast<HeadNewFileSheet*>(dialog)) {
+        choice = sheet->Choice();
+    } else {
+        choice.paperId = dialog->property("paperId").toInt();
+        choice.templatePath = dialog->property("templatePath").toString();
+    }
     delete dialog;
     if (!chosen) return;
     m_headChoice = choice;

@@ -9,6 +9,7 @@
 #include "platform/text/Cp932.h"
 #include "postcardprint/dialogs/BunreiFile.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
+#include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 
@@ -76,6 +77,29 @@ int main(int argc, char* argv[])
         }
         ++written;
     }
+    struct PaperFamily
+    {
+        std::vector<std::pair<QString, PaperLayoutOptions>> templates;
+        QString (*path)(const QString&);
+        void (*build)(const PaperLayoutOptions&, CHeadDoc&);
+    };
+    const PaperFamily families[] = {
+        {templates::AllEnvelopeTemplates(), templates::EnvelopeTemplatePath,
+         templates::BuildEnvelopeTemplate},
+        {templates::AllStandardTemplates(), templates::StandardTemplatePath,
+         templates::BuildStandardTemplate},
+        {templates::AllSealTemplates(), templates::SealTemplatePath, templates::BuildSealTemplate},
+    };
+    for (const PaperFamily& family : families)
+        for (const auto& [name, options] : family.templates) {
+            CHeadDoc doc;
+            family.build(options, doc);
+            if (!write(root + family.path(name), doc.saveToBytes())) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(family.path(name)));
+                return 1;
+            }
+            ++written;
+        }
     for (int landscape : {0, 1}) {
         CTailDoc doc;
         doc.paperId = 454;
