@@ -707,7 +707,7 @@ TEST(UserLabelSheet, ANewUserDefinesASheetAndFindsItOnTheLabelPage)
 
     CConfigPaperDialog paper;
     paper.show();
-    paper.SetActivePage(2);
+    paper.SetActivePage(3);
     CPageSealConfig* page = paper.labelPage();
     EXPECT_EQ(child<QListWidget>(page, "lstMaker")->count(), 0);
     test::onNextDialog([&](QDialog* d) {

@@ -1,0 +1,597 @@
+// The envelope, standard-paper and label pages of the new-file and paper sheets as a person
+// uses them, on the templates written at build time, down to a layout printed on PDF.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "TestHelpers.h"
+#include "WindowTestHelpers.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+#include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLauncherButton.h"
+#include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/Lane2Shell.h"
+#include "postcardprint/base/Archive.h"
+#include "postcardprint/dialogs/CConfigPaperDialog.h"
+#include "postcardprint/dialogs/CLayoutPreview.h"
+#include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CPage2New.h"
+#include "postcardprint/dialogs/CPage3New.h"
+#include "postcardprint/dialogs/CSealPage.h"
+#include "postcardprint/dialogs/PaperTemplates.h"
+#include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/PostObjects.h"
+#include "postcardprint/program/PostcardProgram.h"
+#include "postcardprint/testsupport/ListedRecords.h"
+
+using namespace postcardprint;
+
+// Named apart: the test files of one program are compiled together.
+namespace paperpages {
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(SUITE_BINARY_DIR "/postcardprint/");
+
+template <class T>
+T* child(QWidget* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void click(QWidget* parent, const char* name)
+{
+    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void choose(QWidget* parent, const char* name, const QString& text)
+{
+    auto* c = parent->findChild<QComboBox*>(QString::fromLatin1(name));
+    ASSERT_NE(c, nullptr) << name;
+    const int index = c->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    c->setCurrentIndex(index);
+    Q_EMIT c->activated(index);
+}
+
+QString sizeText(QWidget* page) { return child<QLabel>(page, "lblSize")->text(); }
+
+QString relative(const QString& path)
+{
+    return path.startsWith(kProgramFolder) ? path.mid(kProgramFolder.size()) : path;
+}
+
+std::unique_ptr<CHeadDoc> loadTemplate(const QString& relativePath)
+{
+    QFile file(kProgramFolder + relativePath);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    auto doc = std::make_unique<CHeadDoc>();
+    try {
+        doc->loadFromBytes(file.readAll(), file.fileName());
+    } catch (const ArchiveException&) {
+        return nullptr;
+    }
+    return doc;
+}
+
+template <class T>
+int countOf(const CBaseDocument& doc)
+{
+    int n = 0;
+    for (const auto& item : doc.items())
+        if (dynamic_cast<T*>(item.get())) ++n;
+    return n;
+}
+
+// The size of the PDF's first page in whole millimetres, as the PDF reader reports it.
+QSize pdfPageMillimetres(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const auto m =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
+    if (!m.hasMatch()) return {};
+    auto mm = [](const QString& pts) { return int(std::lround(pts.toDouble() * 25.4 / 72.0)); };
+    return QSize(mm(m.captured(1)), mm(m.captured(2)));
+}
+
+}  // namespace
+
+TEST(PaperTemplates, ChoicesNameTheirTemplates)
+{
+    using namespace templates;
+    // Envelopes: orientation, writing, addressee.
+    const std::tuple<int, int, int, const char*> envelopes[] = {
+        {0, 0, 2, "OFU01"}, {0, 0, 3, "OFU03"}, {0, 0, 0, "OFU00"}, {0, 1, 2, "OFU04"},
+        {0, 1, 0, "OFU00"}, {1, 1, 3, "OFU09"}, {1, 1, 0, "OFU10"}, {1, 0, 2, ""},
+    };
+    for (const auto& [orientation, writing, addressee, name] : envelopes)
+        EXPECT_EQ(EnvelopeTemplateName(orientation, writing, addressee), QString::fromLatin1(name))
+            << name;
+    EXPECT_EQ(EnvelopeTemplatePath(QStringLiteral("OFU01")),
+              QStringLiteral("TEMPLATE/封筒/OFU01.TEM"));
+    EXPECT_TRUE(EnvelopeTemplatePath(QString()).isEmpty());
+
+    // Standard papers: orientation, writing, addressee, sender, postal code.
+    const std::tuple<int, int, int, int, int, const char*> standard[] = {
+        {0, 0, 2, 2, 7, "TEIK011"}, {0, 0, 0, 0, 0, "TEIK010"}, {0, 1, 0, 0, 0, "TEIK010"},
+        {0, 1, 3, 3, 0, "TEIK092"}, {1, 1, 0, 0, 0, "TEIK139"}, {1, 1, 0, 0, 7, ""},
+        {1, 1, 3, 2, 7, "TEIK105"}, {1, 0, 2, 2, 7, ""},        {0, 0, 2, 1, 7, ""},
+    };
+    for (const auto& [orientation, writing, addressee, sender, zip, name] : standard)
+        EXPECT_EQ(StandardTemplateName(orientation, writing, addressee, sender, zip),
+                  QString::fromLatin1(name))
+            << name;
+
+    // Labels: writing, addressee, sender; the orientation changes nothing.
+    const std::tuple<int, int, int, int, const char*> seals[] = {
+        {1, 2, 0, 61295, "AYTS01"}, {0, 2, 0, 61299, "ATTS01"}, {1, 0, 0, 61298, "AYTS04"},
+        {0, 0, 0, 61302, "ATTS04"}, {0, 0, 3, 61309, "STTS03"}, {1, 0, 2, 61303, "SYTS01"},
+        {1, 2, 2, 0, ""},
+    };
+    for (const auto& [writing, addressee, sender, entry, name] : seals)
+        for (int orientation : {0, 1}) {
+            EXPECT_EQ(SealFindTemplate(orientation, writing, addressee, sender), entry) << name;
+            EXPECT_EQ(SealTemplateName(entry), QString::fromLatin1(name)) << name;
+        }
+}
+
+TEST(PaperTemplates, EveryTemplateIsWrittenWithItsFields)
+{
+    struct Family
+    {
+        std::vector<std::pair<QString, PaperLayoutOptions>> templates;
+        QString (*path)(const QString&);
+    };
+    const Family families[] = {
+        {templates::AllEnvelopeTemplates(), templates::EnvelopeTemplatePath},
+        {templates::AllStandardTemplates(), templates::StandardTemplatePath},
+        {templates::AllSealTemplates(), templates::SealTemplatePath},
+    };
+    int files = 0;
+    for (const Family& f : families)
+        for (const auto& [name, o] : f.templates) {
+            auto doc = loadTemplate(f.path(name));
+            ASSERT_NE(doc, nullptr) << f.path(name).toStdString();
+            ++files;
+            // Address blocks: the addressee's name and address, with company, department and
+            // title for the work address; the sender's the same way.
+            const int addressee = o.addressee == 0 ? 0 : o.addressee == 2 ? 2 : 5;
+            const int zip = o.zip == 7 ? 1 : 0;
+            EXPECT_EQ(countOf<CPostDataObject>(*doc), addressee + zip) << name.toStdString();
+            EXPECT_EQ(countOf<CMyDataObject>(*doc), o.sender == 0   ? 0
+                                                    : o.sender == 2 ? 3
+                                                                    : 6)
+                << name.toStdString();
+            // Every field lies on the template's paper.
+            // A label template is drawn on one wide label of the ten-label sheet.
+            const QRect paper(QPoint(0, 0),
+                              doc->paperId == 10000 ? QSize(950, 554) : doc->GetPaperSize());
+            for (const auto& item : doc->items())
+                EXPECT_TRUE(paper.contains(item->GetRect().toQRect()))
+                    << name.toStdString() << " " << typeid(*item).name();
+        }
+    EXPECT_EQ(files, 8 + 51 + 12);
+    auto envelope = loadTemplate(QStringLiteral("TEMPLATE/封筒/OFU07.TEM"));
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_EQ(envelope->orientation, 1);
+    EXPECT_EQ(envelope->paperIndex, 3);
+    auto a4 = loadTemplate(QStringLiteral("TEMPLATE/定型/TEIK139.TEM"));
+    ASSERT_NE(a4, nullptr);
+    EXPECT_EQ(a4->GetPaperSize(), QSize(2970, 2100));
+    EXPECT_TRUE(a4->items().empty());
+}
+
+TEST(PaperTemplates, GenericLabelSheetsAreOfferedUntilTheUserKeepsTheirOwn)
+{
+    test::resetContext();
+    CLane2App& app = CLane2App::instance();
+    ASSERT_FALSE(app.labelSheets.empty());
+    for (const CSealSheet& s : app.labelSheets) {
+        EXPECT_EQ(platform::text::fromCp932(s.maker), QStringLiteral("汎用"));
+        EXPECT_EQ(s.PaperSize, QSize(2100, 2970));
+        const QSize label = s.GetLabelSize();
+        EXPECT_GT(label.width(), 0);
+        EXPECT_GT(label.height(), 0);
+        // The labels fill the sheet inside its margins.
+        EXPECT_LE(
+            s.LeftMargin + s.Col * label.width() + (s.Col - 1) * s.HCardMargin + s.RightMargin,
+            2100);
+    }
+    const auto ten = std::find_if(app.labelSheets.begin(), app.labelSheets.end(),
+                                  [](const CSealSheet& s) { return s.Col == 2 && s.Row == 5; });
+    ASSERT_NE(ten, app.labelSheets.end());
+    EXPECT_EQ(ten->GetLabelSize(), QSize(950, 554));
+
+    // A profile without label sheets gets them too; sheets of the user's own replace them.
+    app.profilePath = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    app.labelSheets.clear();
+    app.LoadProfileSettings();
+    EXPECT_EQ(app.labelSheets.size(), CSealSheet::GenericSheets().size());
+    CSealSheet mine = CSealSheet::GenericSheets()[0];
+    mine.maker = platform::text::toCp932(QStringLiteral("自作"));
+    app.labelSheets = {mine};
+    app.SaveProfileSettings();
+    app.labelSheets.clear();
+    app.LoadProfileSettings();
+    ASSERT_EQ(app.labelSheets.size(), 1u);
+    EXPECT_EQ(app.labelSheets[0], mine);
+}
+
+class NewFilePages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        messages = &test::resetContext();
+        CLane2App::instance().programFolder = kProgramFolder;
+        sheet = std::make_unique<CNewFileDialog>();
+        sheet->show();
+    }
+    QStringList* messages = nullptr;
+    std::unique_ptr<CNewFileDialog> sheet;
+};
+
+TEST_F(NewFilePages, EnvelopePageFollowsItsRules)
+{
+    EXPECT_EQ(sheet->GetPageCount(), 4);
+    sheet->SetActivePage(1);
+    CPage2New* page = sheet->envelopePage();
+    EXPECT_EQ(page->caption(), QStringLiteral("封筒"));
+    EXPECT_EQ(child<QComboBox>(page, "cboForm")->currentText(), QStringLiteral("長形"));
+    EXPECT_EQ(child<QComboBox>(page, "cboKind")->currentText(), QStringLiteral("２号"));
+    EXPECT_EQ(sizeText(page), QStringLiteral("119×277mm"));
+    EXPECT_FALSE(child<QComboBox>(page, "cboSender")->isEnabled());
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("OFU01"));
+    EXPECT_EQ(page->options().entry, 5741);
+    // The miniature shows the template on the envelope, with its postal-code boxes.
+    auto* preview = child<CLayoutPreview>(page, "picPreview");
+    ASSERT_NE(preview->GetDocument(), nullptr);
+    EXPECT_EQ(preview->GetDocument()->GetPaperSize(), QSize(1190, 2770));
+    EXPECT_EQ(countOf<CZipCode7Object>(*preview->GetDocument()), 1);
+
+    choose(page, "cboForm", QStringLiteral("角形"));
+    choose(page, "cboKind", QStringLiteral("４号"));
+    EXPECT_EQ(page->paperIndex(), 7);
+    EXPECT_EQ(sizeText(page), QStringLiteral("197×267mm"));
+    click(page, "optYoko");
+    EXPECT_EQ(sizeText(page), QStringLiteral("267×197mm"));
+    EXPECT_TRUE(child<QRadioButton>(page, "optHorizontal")->isChecked());
+    EXPECT_TRUE(page->verticalMarked());
+    click(page, "optVertical");
+    EXPECT_EQ(page->options().writing, 1);
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("OFU07"));
+    click(page, "optTate");
+    EXPECT_TRUE(child<QRadioButton>(page, "optHorizontal")->isChecked());
+    EXPECT_FALSE(page->verticalMarked());
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("OFU04"));
+
+    click(page, "chkMuji");
+    EXPECT_FALSE(child<QComboBox>(page, "cboAddressee")->isEnabled());
+    EXPECT_EQ(page->options().zip, 0);
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("OFU00"));
+    click(page, "optYoko");
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("OFU10"));
+    click(page, "chkMuji");
+    EXPECT_TRUE(child<QComboBox>(page, "cboAddressee")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(page, "cboSender")->isEnabled());
+
+    click(sheet.get(), "cmdOK");
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(sheet->paperId(), 7);
+    EXPECT_EQ(relative(sheet->templatePath()), QStringLiteral("TEMPLATE/封筒/OFU10.TEM"));
+    EXPECT_EQ(sheet->Choice().horizontal, 1);
+    EXPECT_EQ(sheet->Choice().paperIndex, 7);
+}
+
+TEST_F(NewFilePages, StandardPaperPageFollowsItsRules)
+{
+    sheet->SetActivePage(2);
+    CPage3New* page = sheet->standardPage();
+    EXPECT_EQ(child<QComboBox>(page, "cboPaper")->currentText(), QStringLiteral("Ａ４"));
+    EXPECT_EQ(sizeText(page), QStringLiteral("210×297mm"));
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("TEIK011"));
+    auto* preview = child<CLayoutPreview>(page, "picPreview");
+    ASSERT_NE(preview->GetDocument(), nullptr);
+
+    choose(page, "cboPaper", QStringLiteral("Ｂ５"));
+    EXPECT_EQ(page->paperIndex, 21);
+    EXPECT_EQ(preview->GetDocument()->GetPaperSize(), QSize(1820, 2570));
+    click(page, "optYoko");
+    EXPECT_EQ(child<QLineEdit>(page, "txtWidth")->text(), QStringLiteral("257"));
+    EXPECT_EQ(child<QLineEdit>(page, "txtHeight")->text(), QStringLiteral("182"));
+    EXPECT_TRUE(child<QRadioButton>(page, "optHorizontal")->isChecked());
+    click(page, "optVertical");
+    EXPECT_EQ(page->options().writing, 1);
+    EXPECT_EQ(preview->GetDocument()->GetPaperSize(), QSize(2570, 1820));
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("TEIK103"));
+    choose(page, "cboSender", QStringLiteral("勤務先"));
+    choose(page, "cboZip", QStringLiteral("なし"));
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("TEIK135"));
+    click(page, "chkMuji");
+    EXPECT_EQ(page->TemplateName(), QStringLiteral("TEIK139"));
+
+    // A new size of the user's own is registered on OK.
+    CLane2App::instance().profilePath =
+        platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    const int before = CLane2App::instance().paperCount();
+    auto* list = child<QComboBox>(page, "cboPaper");
+    choose(page, "cboPaper", QStringLiteral("ユーザ定義..."));
+    EXPECT_FALSE(sheet->okButton()->isEnabled());
+    for (auto [name, text] :
+         {std::pair{"txtName", "正方形"}, {"txtWidth", "150"}, {"txtHeight", "150"}}) {
+        auto* e = child<QLineEdit>(page, name);
+        e->setText(QString::fromUtf8(text));
+        Q_EMIT e->textEdited(e->text());
+    }
+    EXPECT_TRUE(sheet->okButton()->isEnabled());
+    click(sheet.get(), "cmdOK");
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(CLane2App::instance().paperCount(), before + 1);
+    EXPECT_EQ(sheet->paperId(), before);
+    EXPECT_EQ(CLane2App::instance().GetPaperSize(before), QSize(1500, 1500));
+    EXPECT_EQ(relative(sheet->templatePath()), QStringLiteral("TEMPLATE/定型/TEIK139.TEM"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("正方形"));
+}
+
+TEST_F(NewFilePages, LabelPageFollowsItsRules)
+{
+    sheet->SetActivePage(3);
+    CSealPage* page = sheet->labelPage();
+    auto* makers = child<QListWidget>(page, "lstMaker");
+    auto* products = child<QListWidget>(page, "lstProduct");
+    EXPECT_EQ(makers->currentItem()->text(), QStringLiteral("汎用"));
+    products->setCurrentItem(products->findItems(QStringLiteral("A4 10面"), Qt::MatchExactly)[0]);
+    EXPECT_EQ(page->sealSheet().GetLabelSize(), QSize(950, 554));
+    EXPECT_TRUE(child<QRadioButton>(page, "optHorizontal")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(page, "optAddressee")->isChecked());
+    EXPECT_EQ(page->FindTemplate(), 61295);
+    EXPECT_EQ(relative(page->TemplateFilePath()), QStringLiteral("TEMPLATE/SEAL/AYTS01.TEM"));
+    EXPECT_EQ(sizeText(page), QStringLiteral("210×297mm"));
+    auto* preview = child<CLayoutPreview>(page, "picPreview");
+    ASSERT_NE(preview->GetDocument(), nullptr);
+
+    click(page, "optYoko");
+    EXPECT_EQ(sizeText(page), QStringLiteral("297×210mm"));
+    click(page, "optSender");
+    choose(page, "cboLayout", QStringLiteral("勤務先"));
+    click(page, "optVertical");
+    EXPECT_EQ(page->FindTemplate(), 61309);
+    EXPECT_EQ(relative(page->TemplateFilePath()), QStringLiteral("TEMPLATE/SEAL/STTS03.TEM"));
+
+    // Plain: nothing to turn or write; the template follows the writing kept.
+    click(page, "chkMuji");
+    click(page, "optTate");
+    EXPECT_FALSE(child<QRadioButton>(page, "optTate")->isChecked());
+    EXPECT_EQ(page->options().orientation, 1);
+    EXPECT_EQ(relative(page->TemplateFilePath()), QStringLiteral("TEMPLATE/SEAL/ATTS04.TEM"));
+    click(page, "chkMuji");
+    EXPECT_TRUE(child<QRadioButton>(page, "optAddressee")->isChecked());
+    EXPECT_EQ(page->FindTemplate(), 61297);
+
+    click(sheet.get(), "cmdOK");
+    EXPECT_EQ(sheet->paperId(), 10000);
+    EXPECT_EQ(sheet->sealSheet(), page->sealSheet());
+    EXPECT_EQ(relative(sheet->templatePath()), QStringLiteral("TEMPLATE/SEAL/AYTS03.TEM"));
+}
+
+TEST(LayoutPreview, ShowsTheLoadedPaperAndItsName)
+{
+    test::resetContext();
+    CLane2App::instance().programFolder = kProgramFolder;
+    CLayoutPreview preview;
+    preview.resize(120, 160);
+    EXPECT_TRUE(preview.LoadFile(kProgramFolder + QStringLiteral("TEMPLATE/封筒/OFU01.TEM")));
+    EXPECT_EQ(preview.paperName(), QStringLiteral("長形３号"));
+    EXPECT_EQ(preview.paperSize(), QSize(1200, 2350));
+    EXPECT_TRUE(preview.LoadFile(kProgramFolder + QStringLiteral("TEMPLATE/封筒/OFU07.TEM")));
+    EXPECT_EQ(preview.orientation(), 1);
+    EXPECT_EQ(preview.paperSize(), QSize(2350, 1200));
+    EXPECT_TRUE(preview.RenderToMetafile());
+    EXPECT_EQ(preview.metafile().boundingRect().size(),
+              CLayoutPreview::FittedPage(QSize(120, 160), QSize(2350, 1200)).size());
+
+    // Two clicks leave it unselected; a file that is no layout leaves it empty.
+    QTest::mouseClick(&preview, Qt::LeftButton);
+    EXPECT_TRUE(preview.isSelected());
+    QTest::mouseClick(&preview, Qt::LeftButton);
+    EXPECT_FALSE(preview.isSelected());
+    const QString junk = platform::testing::makeTempFolder() + QStringLiteral("junk.QLF");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a layout");
+    file.close();
+    EXPECT_FALSE(preview.LoadFile(junk));
+    EXPECT_EQ(preview.GetDocument(), nullptr);
+    EXPECT_TRUE(preview.paperName().isEmpty());
+    EXPECT_EQ(preview.paperSize(), QSize(0, 0));
+    EXPECT_FALSE(preview.isSelected());
+    EXPECT_EQ(CLayoutPreview::FittedPage(QSize(100, 100), QSize(1000, 2000)),
+              QRect(25, 0, 50, 100));
+}
+
+TEST(PaperSettings, EnvelopePageOpensOnAnEnvelopeAndChangesIt)
+{
+    test::resetContext();
+    CConfigPaperDialog sheet;
+    sheet.SetPaper(16, 0, 16, nullptr);
+    sheet.show();
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    CPage2Config* page = sheet.envelopePage();
+    EXPECT_EQ(child<QComboBox>(page, "cboForm")->currentText(), QStringLiteral("洋形"));
+    EXPECT_EQ(child<QComboBox>(page, "cboKind")->currentText(), QStringLiteral("６号"));
+    EXPECT_EQ(sizeText(page), QStringLiteral("98×190mm"));
+    choose(page, "cboForm", QStringLiteral("角形"));
+    choose(page, "cboKind", QStringLiteral("４号"));
+    click(page, "optYoko");
+    EXPECT_EQ(sizeText(page), QStringLiteral("267×197mm"));
+    click(&sheet, "cmdOK");
+    EXPECT_EQ(sheet.GetPaperId(), 7);
+    EXPECT_EQ(sheet.paperIndex(), 7);
+    EXPECT_EQ(sheet.orientation(), 1);
+
+    // A layout with a postcard opens on the postcard page; an index outside the envelopes
+    // shows 長形 without a kind.
+    CConfigPaperDialog other;
+    other.SetPaper(454, 0, 0, nullptr);
+    EXPECT_EQ(other.GetActiveIndex(), 0);
+    other.envelopePage()->SetPaper(20, 0);
+    EXPECT_EQ(child<QComboBox>(other.envelopePage(), "cboKind")->currentIndex(), -1);
+    EXPECT_EQ(other.envelopePage()->paperIndex(), 20);
+}
+
+namespace {
+
+// A running postcard program with six address records and an address-side frame.
+struct Program
+{
+    Program()
+    {
+        test::resetContext();
+        RegisterPostcardWindows();
+        CLane2App::instance().profilePath =
+            platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+        shell.link().isRunning = [] { return true; };
+        shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
+            return true;
+        };
+        shell.makeAddressRecords = [] {
+            auto records = std::make_unique<test::ListedRecords>();
+            records->records = test::ListedRecords::Named(2);
+            return records;
+        };
+        started = shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")}));
+        CLane2App::instance().programFolder = kProgramFolder;
+        QTest::mouseClick(
+            shell.mainFrame()->findChild<CLauncherButton*>(QStringLiteral("cmdAddressSide")),
+            Qt::LeftButton);
+        frame = shell.GetHeadFrame();
+    }
+    QToolButton* tool(const char* name) const
+    {
+        return frame->findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+    // Prints every record on the PDF printer and gives the file.
+    QString printToPdf()
+    {
+        const QString pdf = platform::testing::makeTempFolder() + QStringLiteral("layout.pdf");
+        test::onNextDialog([pdf](QDialog* d) {
+            auto* printer = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            printer->setCurrentIndex(printer->findText(QStringLiteral("PDF")));
+            d->findChild<QLineEdit*>(QStringLiteral("txtPdfFile"))->setText(pdf);
+            click(d, "cmdOK");
+        });
+        QTest::mouseClick(tool("cmd57607"), Qt::LeftButton);
+        return pdf;
+    }
+
+    Lane2Shell shell;
+    bool started = false;
+    CHeadFrame* frame = nullptr;
+};
+
+}  // namespace
+
+TEST(NewFileCommand, EachPageGivesALayoutThatOpensAndPrints)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(QDialog*)> choose;
+        int paperId;
+        QSize paper;  // of the layout, as shown
+        QSize page;   // of the printed PDF, in millimetres
+        int fields;
+    };
+    const Case cases[] = {
+        {"envelope 長形３号 upright",
+         [](QDialog* d) {
+             auto* s = static_cast<CNewFileDialog*>(d);
+             s->SetActivePage(1);
+             choose(s->envelopePage(), "cboKind", QStringLiteral("３号"));
+         },
+         3, QSize(1200, 2350), QSize(120, 235), 3},
+        {"envelope 角形２号 lying, work address",
+         [](QDialog* d) {
+             auto* s = static_cast<CNewFileDialog*>(d);
+             s->SetActivePage(1);
+             choose(s->envelopePage(), "cboForm", QStringLiteral("角形"));
+             click(s->envelopePage(), "optYoko");
+             choose(s->envelopePage(), "cboAddressee", QStringLiteral("勤務先"));
+         },
+         5, QSize(3320, 2400), QSize(332, 240), 6},
+        {"standard Ａ５ upright",
+         [](QDialog* d) {
+             auto* s = static_cast<CNewFileDialog*>(d);
+             s->SetActivePage(2);
+             choose(s->standardPage(), "cboPaper", QStringLiteral("Ａ５"));
+         },
+         19, QSize(1480, 2100), QSize(148, 210), 3},
+        {"label sheet A4 10面",
+         [](QDialog* d) {
+             auto* s = static_cast<CNewFileDialog*>(d);
+             s->SetActivePage(3);
+             auto* products = s->labelPage()->findChild<QListWidget*>(QStringLiteral("lstProduct"));
+             products->setCurrentItem(
+                 products->findItems(QStringLiteral("A4 10面"), Qt::MatchExactly)[0]);
+         },
+         10000, QSize(950, 554), QSize(210, 297), 3},
+    };
+    for (const Case& c : cases) {
+        Program program;
+        ASSERT_TRUE(program.started);
+        ASSERT_NE(program.frame, nullptr);
+        test::onNextDialog([&c](QDialog* d) {
+            c.choose(d);
+            click(d, "cmdOK");
+        });
+        QTest::mouseClick(program.tool("cmd57600"), Qt::LeftButton);
+        CHeadDoc* doc = program.shell.GetHeadDoc();
+        ASSERT_NE(doc, nullptr) << c.what;
+        EXPECT_EQ(doc->paperId, c.paperId) << c.what;
+        EXPECT_EQ(doc->GetPaperSize(), c.paper) << c.what;
+        EXPECT_EQ(countOf<CPostDataObject>(*doc), c.fields) << c.what;
+        // Every field on the paper.
+        for (const auto& item : doc->items())
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.paper).contains(item->GetRect().toQRect()))
+                << c.what << " " << typeid(*item).name();
+
+        // Saved and opened again, it prints on its paper.
+        const QString path = platform::testing::makeTempFolder() + QStringLiteral("made.QLF");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(doc->saveToBytes());
+        }
+        doc->SetModifiedFlag(false);
+        CBaseDocument* opened = program.shell.OpenDocumentFile(path);
+        ASSERT_NE(opened, nullptr) << c.what;
+        EXPECT_EQ(opened->GetPaperSize(), c.paper) << c.what;
+        program.frame = program.shell.GetHeadFrame();
+        const QString pdf = program.printToPdf();
+        ASSERT_TRUE(QFile::exists(pdf)) << c.what;
+        EXPECT_EQ(pdfPageMillimetres(pdf), c.page) << c.what;
+    }
+}
+
+}  // namespace paperpages
