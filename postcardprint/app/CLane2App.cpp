@@ -58,7 +58,7 @@ void CLane2App::reset()
     defaultLogFont.lfCharSet = SHIFTJIS_CHARSET;
     defaultLogFont.setFaceName(sjis(QStringLiteral("ＭＳ 明朝")));
     currentSender = CMyAddress{};
-    labelSheets = CSealSheet::GenericSheets();
+    labelSheets.clear();
     programFolder.clear();
     lastHeadFile.clear();
     lastTailFile.clear();

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +36,9 @@
 #include "postcardprint/dialogs/CSealPage.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostObjects.h"
+#include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 
@@ -202,11 +206,99 @@ TEST(PaperTemplates, EveryTemplateIsWrittenWithItsFields)
     EXPECT_TRUE(a4->items().empty());
 }
 
+TEST(PaperTemplates, BackgroundsOfTheKindsAreWrittenUprightAndLying)
+{
+    test::resetContext();
+    int found = 0;
+    for (int kind = 454; kind <= 469; ++kind) {
+        const QString folder = templates::KindFolder(kind);
+        const QString name = folder.left(folder.size() - 1) +
+                             (templates::IsUpright(kind) ? QString() : QStringLiteral("Y"));
+        QImage image(kProgramFolder + QStringLiteral("TEMPLATE/") + folder + name + ".BMP");
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        ++found;
+        // Drawn in the shape of the card: lying cards wider than high.
+        EXPECT_EQ(image.width() > image.height(), (kind & 1) == 1) << name.toStdString();
+        // White in the middle, where the addresses go.
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() * 2 / 3), QColor(Qt::white))
+            << name.toStdString();
+    }
+    EXPECT_EQ(found, 16);
+}
+
+TEST(PaperTemplates, PictureSideTemplatesAndSamplesLoadBack)
+{
+    test::resetContext();
+    auto loadTail = [](const QString& path) -> std::unique_ptr<CTailDoc> {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return nullptr;
+        auto doc = std::make_unique<CTailDoc>();
+        try {
+            doc->loadFromBytes(file.readAll(), path);
+        } catch (const ArchiveException&) {
+            return nullptr;
+        }
+        return doc;
+    };
+    // Every template folder of the picture side, upright and lying, starts with "MUJI.TER".
+    const std::pair<const char*, QSize> folders[] = {
+        {"HAGAKI", QSize(1000, 1480)}, {"封筒", QSize(1200, 2350)}, {"定型", QSize(2100, 2970)}};
+    for (const auto& [folder, paper] : folders)
+        for (const char* turn : {"TATE", "YOKO"}) {
+            const QDir dir(kProgramFolder + QStringLiteral("TEMPLATE/URA/") +
+                           QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(turn));
+            const QStringList files = dir.entryList({QStringLiteral("*.TER")}, QDir::Files);
+            EXPECT_GE(files.size(), 3) << dir.path().toStdString();
+            EXPECT_TRUE(files.contains(QStringLiteral("MUJI.TER"))) << dir.path().toStdString();
+            for (const QString& name : files) {
+                auto doc = loadTail(dir.filePath(name));
+                ASSERT_NE(doc, nullptr) << dir.filePath(name).toStdString();
+                const QSize shown =
+                    QLatin1String(turn) == QLatin1String("YOKO") ? paper.transposed() : paper;
+                EXPECT_EQ(doc->GetPaperSize(), shown) << dir.filePath(name).toStdString();
+                if (name == QStringLiteral("MUJI.TER")) {
+                    EXPECT_TRUE(doc->items().empty());
+                    continue;
+                }
+                // A picture over the whole paper, under everything else.
+                ASSERT_FALSE(doc->items().empty());
+                auto* picture = dynamic_cast<CPostPictureObject*>(doc->items().front().get());
+                ASSERT_NE(picture, nullptr) << name.toStdString();
+                EXPECT_TRUE(picture->hasPicture());
+                EXPECT_EQ(picture->GetRect().toQRect(), QRect(QPoint(0, 0), shown));
+            }
+        }
+    // A sample in every kind folder the picture-side page lists, the calendar on Ａ４.
+    const char* kinds[] = {"HAGAKI/TATE", "HAGAKI/YOKO", "年賀状",   "寒中見舞", "暑中見舞", "喪中",
+                           "ｸﾘｽﾏｽ",       "移転",        "ｳｴﾃﾞｨﾝｸﾞ", "出産",     "ﾊﾞｰｽﾃﾞｰ",  "お礼",
+                           "お祝い",      "ｶﾚﾝﾀﾞｰ",      "見舞",     "挨拶",     "OTHERS"};
+    for (const char* kind : kinds) {
+        const QDir dir(kProgramFolder + QStringLiteral("ｻﾝﾌﾟﾙ/") + QString::fromUtf8(kind));
+        const QStringList files = dir.entryList({QStringLiteral("*.QLR")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << kind;
+        for (const QString& name : files) {
+            auto doc = loadTail(dir.filePath(name));
+            ASSERT_NE(doc, nullptr) << dir.filePath(name).toStdString();
+            EXPECT_EQ(countOf<CPostTextObject>(*doc), 1) << kind;
+            const QSize stored(std::min(doc->paperWidth, doc->paperHeight),
+                               std::max(doc->paperWidth, doc->paperHeight));
+            EXPECT_EQ(stored, QString::fromUtf8(kind) == QStringLiteral("ｶﾚﾝﾀﾞｰ")
+                                  ? QSize(2100, 2970)
+                                  : QSize(1000, 1480))
+                << kind;
+        }
+    }
+}
+
 TEST(PaperTemplates, GenericLabelSheetsAreOfferedUntilTheUserKeepsTheirOwn)
 {
     test::resetContext();
     CLane2App& app = CLane2App::instance();
+    // A new user: the profile holds no label sheets yet.
+    app.profilePath = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    app.LoadProfileSettings();
     ASSERT_FALSE(app.labelSheets.empty());
+    EXPECT_EQ(app.labelSheets, CSealSheet::GenericSheets());
     for (const CSealSheet& s : app.labelSheets) {
         EXPECT_EQ(platform::text::fromCp932(s.maker), QStringLiteral("汎用"));
         EXPECT_EQ(s.PaperSize, QSize(2100, 2970));
@@ -223,11 +315,7 @@ TEST(PaperTemplates, GenericLabelSheetsAreOfferedUntilTheUserKeepsTheirOwn)
     ASSERT_NE(ten, app.labelSheets.end());
     EXPECT_EQ(ten->GetLabelSize(), QSize(950, 554));
 
-    // A profile without label sheets gets them too; sheets of the user's own replace them.
-    app.profilePath = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
-    app.labelSheets.clear();
-    app.LoadProfileSettings();
-    EXPECT_EQ(app.labelSheets.size(), CSealSheet::GenericSheets().size());
+    // Sheets of the user's own are kept instead.
     CSealSheet mine = CSealSheet::GenericSheets()[0];
     mine.maker = platform::text::toCp932(QStringLiteral("自作"));
     app.labelSheets = {mine};
@@ -245,6 +333,7 @@ protected:
     {
         messages = &test::resetContext();
         CLane2App::instance().programFolder = kProgramFolder;
+        CLane2App::instance().labelSheets = CSealSheet::GenericSheets();
         sheet = std::make_unique<CNewFileDialog>();
         sheet->show();
     }
