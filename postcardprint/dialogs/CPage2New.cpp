@@ -62,6 +62,15 @@ QComboBox* zipList(QWidget* page, const char* name, bool fivePlusTwo)
     return c;
 }
 
+QRadioButton* plainRadio(QWidget* page, const char* text, const char* name)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(text), page);
+    r->setObjectName(QString::fromLatin1(name));
+    // The page decides which of them is checked.
+    r->setAutoExclusive(false);
+    return r;
+}
+
 int codeOfLayout(int item) { return item == 1 ? 2 : item == 2 ? 3 : 0; }
 int codeOfZip(int item) { return item == 1 ? 7 : item == 2 ? 52 : 0; }
 
@@ -74,18 +83,6 @@ QString inProgramFolder(const QString& relative)
 }
 
 }  // namespace pages
-
-namespace {
-
-QRadioButton* plainRadio(QWidget* page, const char* text, const char* name)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(text), page);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAutoExclusive(false);
-    return r;
-}
-
-}  // namespace
 
 EnvelopeChooser::EnvelopeChooser(QWidget* page, QVBoxLayout* into) : QObject(page)
 {
@@ -168,8 +165,8 @@ CPage2New::CPage2New(QWidget* parent) : CColorPropPage(QStringLiteral("封筒"),
     m_envelope = new EnvelopeChooser(this, left);
     std::tie(m_tate, m_yoko) = pages::orientationButtons(this, left);
     auto* direction = new QHBoxLayout;
-    m_vertical = plainRadio(this, "縦書き", "optVertical");
-    m_horizontal = plainRadio(this, "横書き", "optHorizontal");
+    m_vertical = pages::plainRadio(this, "縦書き", "optVertical");
+    m_horizontal = pages::plainRadio(this, "横書き", "optHorizontal");
     direction->addWidget(new QLabel(QStringLiteral("書き方向"), this));
     direction->addWidget(m_vertical);
     direction->addWidget(m_horizontal);

@@ -114,6 +114,7 @@ namespace pages {
 // A pair of plain radio buttons "たて" and "よこ" the page checks itself.
 std::pair<QRadioButton*, QRadioButton*> orientationButtons(QWidget* page, QVBoxLayout* into);
 QLabel* sizeLabel(QWidget* page, QVBoxLayout* into);
+QRadioButton* plainRadio(QWidget* page, const char* text, const char* name);
 QComboBox* layoutList(QWidget* page, const char* name);
 QComboBox* zipList(QWidget* page, const char* name, bool fivePlusTwo);
 int codeOfLayout(int item);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -26,14 +27,18 @@
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
+#include "postcardprint/dialogs/CConfigPaperDialogUra.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CNewFileDialogUra.h"
 #include "postcardprint/dialogs/CPage2New.h"
 #include "postcardprint/dialogs/CPage3New.h"
 #include "postcardprint/dialogs/CSealPage.h"
+#include "postcardprint/dialogs/CTemplateGrid.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -193,7 +198,7 @@ TEST(PaperTemplates, EveryTemplateIsWrittenWithItsFields)
                               doc->paperId == 10000 ? QSize(950, 554) : doc->GetPaperSize());
             for (const auto& item : doc->items())
                 EXPECT_TRUE(paper.contains(item->GetRect().toQRect()))
-                    << name.toStdString() << " " << typeid(*item).name();
+                    << name.toStdString() << " " << item->className();
         }
     EXPECT_EQ(files, 8 + 51 + 12);
     auto envelope = loadTemplate(QStringLiteral("TEMPLATE/封筒/OFU07.TEM"));
@@ -663,7 +668,7 @@ TEST(NewFileCommand, EachPageGivesALayoutThatOpensAndPrints)
         // Every field on the paper.
         for (const auto& item : doc->items())
             EXPECT_TRUE(QRect(QPoint(0, 0), c.paper).contains(item->GetRect().toQRect()))
-                << c.what << " " << typeid(*item).name();
+                << c.what << " " << item->className();
 
         // Saved and opened again, it prints on its paper.
         const QString path = platform::testing::makeTempFolder() + QStringLiteral("made.QLF");
@@ -681,6 +686,282 @@ TEST(NewFileCommand, EachPageGivesALayoutThatOpensAndPrints)
         ASSERT_TRUE(QFile::exists(pdf)) << c.what;
         EXPECT_EQ(pdfPageMillimetres(pdf), c.page) << c.what;
     }
+}
+
+namespace {
+
+// A folder of picture-side templates with the given names, each a copy of the plain card.
+QString templateFolder(const QStringList& names)
+{
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("grid"));
+    const QString plain = kProgramFolder + QStringLiteral("TEMPLATE/URA/HAGAKI/TATE/MUJI.TER");
+    for (const QString& name : names) QFile::copy(plain, folder + name);
+    return folder;
+}
+
+QStringList numbered(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("T%1.TER").arg(i, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
+int filledCells(const CTemplateGrid& grid)
+{
+    int n = 0;
+    for (int i = 0; i < CTemplateGrid::kCells; ++i)
+        if (grid.cell(i)->GetDocument()) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(TemplateGrid, PagesOfTenWithThePlainCardFirst)
+{
+    test::resetContext();
+    CTemplateGrid grid;
+    grid.resize(500, 240);
+    grid.show();
+    EXPECT_EQ(grid.LoadGrid(templateFolder(numbered(25)), QStringLiteral("*.TER"), 0), 25);
+    EXPECT_EQ(grid.pageCount(), 3);
+    EXPECT_TRUE(grid.scrollBar()->isVisible());
+    EXPECT_EQ(filledCells(grid), 10);
+    grid.scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    grid.scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(grid.currentPage(), 2);
+    EXPECT_EQ(filledCells(grid), 5);
+    EXPECT_TRUE(grid.cell(0)->isSelected());
+    EXPECT_TRUE(grid.cell(0)->path().endsWith(QStringLiteral("T20.TER")));
+
+    const QString twenty = templateFolder(numbered(20));
+    EXPECT_EQ(grid.LoadGrid(twenty, QStringLiteral("*.TER"), 1), 20);
+    EXPECT_EQ(grid.pageCount(), 2);
+    const QString first = grid.cell(0)->path();
+    grid.scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(grid.currentPage(), 1);
+    EXPECT_EQ(grid.cell(0)->path(), first);
+
+    EXPECT_EQ(grid.LoadGrid(templateFolder({QStringLiteral("AAA.TER"), QStringLiteral("MUJI.TER")}),
+                            QStringLiteral("*.TER"), 0),
+              2);
+    EXPECT_TRUE(grid.cell(0)->path().endsWith(QStringLiteral("/MUJI.TER")));
+    EXPECT_FALSE(grid.scrollBar()->isVisible());
+    // A cell without a file cannot be chosen; a click on one with a file marks it alone.
+    grid.SelectCell(5);
+    EXPECT_EQ(grid.selectedCell(), -1);
+    QTest::mouseClick(grid.cell(1), Qt::LeftButton);
+    EXPECT_EQ(grid.selectedCell(), 1);
+    QTest::mouseClick(grid.cell(0), Qt::LeftButton);
+    EXPECT_EQ(grid.selectedCell(), 0);
+    EXPECT_FALSE(grid.cell(1)->isSelected());
+    QStringList chosen;
+    QObject::connect(&grid, &CTemplateGrid::chosen, [&](const QString& p) { chosen << p; });
+    QTest::mouseDClick(grid.cell(7), Qt::LeftButton);
+    EXPECT_TRUE(chosen.isEmpty());
+    QTest::mouseDClick(grid.cell(1), Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_TRUE(chosen[0].endsWith(QStringLiteral("/AAA.TER")));
+
+    // No folder: every cell empty, nothing to scroll.
+    EXPECT_EQ(grid.LoadGrid(kProgramFolder + QStringLiteral("none"), QStringLiteral("*.TER"), 0),
+              0);
+    EXPECT_EQ(filledCells(grid), 0);
+    EXPECT_FALSE(grid.scrollBar()->isVisible());
+}
+
+TEST(NewFileSheetUra, PostcardPageOffersSamplesAndTemplates)
+{
+    test::resetContext();
+    CLane2App::instance().programFolder = kProgramFolder;
+    CNewFileDialogUra sheet;
+    sheet.show();
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("新規作成"));
+    EXPECT_EQ(sheet.GetPageCount(), 3);
+    CPage1NewUra* page = sheet.postcardPage();
+    auto* kinds = child<QComboBox>(page, "cboKind");
+    // Every occasion whose folder is there, in the table's order.
+    ASSERT_EQ(kinds->count(), 16);
+    EXPECT_EQ(kinds->itemText(0), QStringLiteral("テンプレート"));
+    EXPECT_EQ(kinds->itemText(3), QStringLiteral("暑中/残暑見舞"));
+    EXPECT_TRUE(child<QPushButton>(page, "chkSample")->isChecked());
+    EXPECT_TRUE(page->sampleMode());
+    EXPECT_FALSE(child<QRadioButton>(page, "optTate")->isVisible());
+    EXPECT_EQ(page->KindFolder(QStringLiteral("クリスマス")), QStringLiteral("ｸﾘｽﾏｽ"));
+    EXPECT_EQ(page->KindFolder(QStringLiteral("テンプレート")), QStringLiteral("HAGAKI/TATE"));
+    EXPECT_TRUE(page->KindFolder(QStringLiteral("なし")).isEmpty());
+    // "テンプレート" shows the card's templates, the plain card first.
+    EXPECT_TRUE(page->grid()->cell(0)->path().endsWith(QStringLiteral("HAGAKI/TATE/MUJI.TER")));
+
+    choose(page, "cboKind", QStringLiteral("カレンダ"));
+    EXPECT_EQ(sizeText(page), QStringLiteral("210×297mm"));
+    EXPECT_TRUE(page->grid()->cell(0)->path().endsWith(QStringLiteral(".QLR")));
+    choose(page, "cboKind", QStringLiteral("年賀状"));
+    EXPECT_EQ(sizeText(page), QStringLiteral("100×148mm"));
+    EXPECT_EQ(filledCells(*page->grid()), 2);
+
+    // Templates of the card lying on its side.
+    click(page, "chkTemplate");
+    EXPECT_FALSE(page->sampleMode());
+    EXPECT_TRUE(child<QRadioButton>(page, "optYoko")->isVisible());
+    click(page, "optYoko");
+    EXPECT_EQ(sizeText(page), QStringLiteral("148×100mm"));
+    EXPECT_TRUE(page->grid()->cell(0)->path().endsWith(QStringLiteral("HAGAKI/YOKO/MUJI.TER")));
+    EXPECT_EQ(page->grid()->selectedCell(), 0);
+    // A double click on a template chooses it and closes the sheet.
+    const QString second = page->grid()->cell(1)->path();
+    QTest::mouseDClick(page->grid()->cell(1), Qt::LeftButton);
+    QTRY_VERIFY(!sheet.isVisible());
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(sheet.templatePath(), second);
+    EXPECT_EQ(sheet.paperId(), 454);
+    EXPECT_EQ(sheet.orientation(), 1);
+}
+
+TEST(NewFileSheetUra, EnvelopeAndStandardPagesFitTheirTemplates)
+{
+    test::resetContext();
+    CLane2App::instance().programFolder = kProgramFolder;
+    CNewFileDialogUra sheet;
+    sheet.show();
+    sheet.SetActivePage(1);
+    CPage2NewUra* envelope = sheet.envelopePage();
+    EXPECT_EQ(envelope->paperIndex(), 2);
+    EXPECT_TRUE(envelope->grid()->cell(0)->path().endsWith(QStringLiteral("封筒/TATE/MUJI.TER")));
+    choose(envelope, "cboForm", QStringLiteral("洋形"));
+    EXPECT_EQ(envelope->paperIndex(), 12);
+    // Each miniature on the envelope chosen.
+    EXPECT_EQ(envelope->grid()->cell(1)->GetDocument()->GetPaperSize(), QSize(1200, 1760));
+    click(envelope, "optYoko");
+    EXPECT_TRUE(envelope->grid()->cell(0)->path().endsWith(QStringLiteral("封筒/YOKO/MUJI.TER")));
+    EXPECT_EQ(sizeText(envelope), QStringLiteral("176×120mm"));
+    QTest::mouseClick(envelope->grid()->cell(2), Qt::LeftButton);
+
+    // Looking at the standard page and back leaves the envelope page deciding.
+    sheet.SetActivePage(2);
+    CPage3NewUra* standard = sheet.standardPage();
+    EXPECT_TRUE(standard->grid()->cell(0)->path().endsWith(QStringLiteral("定型/TATE/MUJI.TER")));
+    choose(standard, "cboPaper", QStringLiteral("Ｂ５"));
+    EXPECT_EQ(standard->grid()->cell(1)->GetDocument()->GetPaperSize(), QSize(1820, 2570));
+    click(standard, "optYoko");
+    EXPECT_TRUE(standard->grid()->cell(0)->path().endsWith(QStringLiteral("定型/YOKO/MUJI.TER")));
+    sheet.SetActivePage(1);
+    click(&sheet, "cmdOK");
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_TRUE(sheet.templatePath().endsWith(QStringLiteral("封筒/YOKO/FUTO02.TER")))
+        << sheet.templatePath().toStdString();
+    EXPECT_EQ(sheet.paperId(), 12);
+    EXPECT_EQ(sheet.orientation(), 1);
+    EXPECT_EQ(sheet.Choice().horizontal, 1);
+}
+
+TEST(PaperSettingsUra, CardOrEnvelopeAndStandardPapers)
+{
+    test::resetContext();
+    struct Case
+    {
+        int paperId, orientation, index;
+        int page;
+        std::function<void(CConfigPaperDialogUra&)> steps;
+        int resultId, resultIndex, resultOrientation;
+    };
+    const Case cases[] = {
+        // The postcard stays the postcard id, also lying.
+        {454, 1, 0, 0, [](CConfigPaperDialogUra&) {}, 454, 0, 1},
+        // An envelope opens with its form and kind; はがき takes the postcard again.
+        {7, 0, 7, 0,
+         [](CConfigPaperDialogUra& s) {
+             EXPECT_EQ(child<QComboBox>(s.cardPage(), "cboKind")->currentText(),
+                       QStringLiteral("４号"));
+             EXPECT_EQ(sizeText(s.cardPage()), QStringLiteral("197×267mm"));
+             choose(s.cardPage(), "cboPaperKind", QStringLiteral("はがき"));
+             EXPECT_FALSE(child<QComboBox>(s.cardPage(), "cboKind")->isEnabled());
+         },
+         454, 0, 0},
+        {454, 0, 0, 0,
+         [](CConfigPaperDialogUra& s) {
+             choose(s.cardPage(), "cboPaperKind", QStringLiteral("封筒"));
+             choose(s.cardPage(), "cboForm", QStringLiteral("洋形"));
+             click(s.cardPage(), "optYoko");
+         },
+         12, 12, 1},
+        {20, 1, 20, 1,
+         [](CConfigPaperDialogUra& s) {
+             EXPECT_EQ(child<QComboBox>(s.standardPage(), "cboPaper")->currentText(),
+                       QStringLiteral("Ｂ４"));
+             EXPECT_EQ(s.standardPage()->caption(), QStringLiteral("定型"));
+         },
+         20, 20, 1},
+    };
+    for (const Case& c : cases) {
+        CConfigPaperDialogUra sheet;
+        sheet.SetPaper(c.paperId, c.orientation, c.index);
+        sheet.show();
+        EXPECT_EQ(sheet.GetActiveIndex(), c.page) << c.paperId;
+        c.steps(sheet);
+        click(&sheet, "cmdOK");
+        EXPECT_EQ(sheet.GetPaperId(), c.resultId) << c.paperId;
+        EXPECT_EQ(sheet.paperIndex(), c.resultIndex) << c.paperId;
+        EXPECT_EQ(sheet.orientation(), c.resultOrientation) << c.paperId;
+    }
+}
+
+TEST(NewFileCommand, APictureSideOnAnEnvelopeOpensChangesPaperAndPrints)
+{
+    Program program;
+    ASSERT_TRUE(program.started);
+    QTest::mouseClick(
+        program.shell.mainFrame()->findChild<CLauncherButton*>(QStringLiteral("cmdPictureSide")),
+        Qt::LeftButton);
+    CTailFrame* frame = program.shell.GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    auto tool = [frame](const char* name) {
+        return frame->findChild<QToolButton*>(QString::fromLatin1(name));
+    };
+
+    // 長形３号 lying, with the leaves.
+    test::onNextDialog([](QDialog* d) {
+        auto* s = static_cast<CNewFileDialogUra*>(d);
+        s->SetActivePage(1);
+        choose(s->envelopePage(), "cboKind", QStringLiteral("３号"));
+        click(s->envelopePage(), "optYoko");
+        QTest::mouseDClick(s->envelopePage()->grid()->cell(2), Qt::LeftButton);
+    });
+    QTest::mouseClick(tool("cmd57600"), Qt::LeftButton);
+    CTailDoc* doc = program.shell.GetTailDoc();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->paperId, 3);
+    EXPECT_EQ(doc->GetPaperSize(), QSize(2350, 1200));
+    ASSERT_FALSE(doc->items().empty());
+    EXPECT_EQ(doc->items().front()->GetRect().toQRect(), QRect(0, 0, 2350, 1200));
+
+    const QString pdf = platform::testing::makeTempFolder() + QStringLiteral("picture.pdf");
+    test::onNextDialog([pdf](QDialog* d) {
+        auto* printer = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        printer->setCurrentIndex(printer->findText(QStringLiteral("PDF")));
+        d->findChild<QLineEdit*>(QStringLiteral("txtPdfFile"))->setText(pdf);
+        click(d, "cmdOK");
+    });
+    QTest::mouseClick(tool("cmd57607"), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfPageMillimetres(pdf), QSize(235, 120));
+
+    // The paper command puts it on a postcard, upright; the picture follows.
+    test::onNextDialog([](QDialog* d) {
+        auto* s = static_cast<CConfigPaperDialogUra*>(d);
+        EXPECT_EQ(s->GetActiveIndex(), 0);
+        choose(s->cardPage(), "cboPaperKind", QStringLiteral("はがき"));
+        click(s->cardPage(), "optTate");
+        click(d, "cmdOK");
+    });
+    QAction* command = nullptr;
+    for (QAction* a : frame->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("用紙の設定...")) command = a;
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    EXPECT_EQ(doc->paperId, 454);
+    EXPECT_EQ(doc->GetPaperSize(), QSize(1000, 1480));
+    EXPECT_EQ(doc->items().front()->GetRect().toQRect(), QRect(0, 0, 1000, 1480));
 }
 
 }  // namespace paperpages
