@@ -350,7 +350,6 @@ CNewFileDialogUra::CNewFileDialogUra(QWidget* parent, int startPage)
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgGrid"));
     m_progress->setTextVisible(false);
-    m_progress->setGeometry(8, 8, 192, 12);
     m_progress->hide();
     m_page1 = new CPage1NewUra(this);
     m_page1->activeMarker = &m_active;
@@ -397,6 +396,14 @@ TailNewFileChoice CNewFileDialogUra::Choice() const
     choice.templatePath = m_templatePath;
     choice.horizontal = m_orientation;
     return choice;
+}
+
+void CNewFileDialogUra::resizeEvent(QResizeEvent* event)
+{
+    CColorProp::resizeEvent(event);
+    // Beside the buttons at the bottom left.
+    m_progress->setGeometry(8, height() - 26, 192, 20);
+    m_progress->raise();
 }
 
 void CNewFileDialogUra::OnHelp() { OpenHelpTopic(107); }

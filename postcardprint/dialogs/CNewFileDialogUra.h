@@ -144,6 +144,7 @@ public:
 
 protected:
     void OnHelp() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CPage1NewUra* m_page1 = nullptr;

@@ -262,6 +262,7 @@ void CSealPage::UpdatePreview()
     doc->FitObjectsToPaper(label, m_options.writing);
     doc->labelSheet = used;
     doc->orientation = m_options.orientation;
+    m_preview->RenderToMetafile();
     m_preview->update();
     m_size->setText(QStringLiteral("%1×%2mm")
                         .arg(used.PaperSize.width() / 10)

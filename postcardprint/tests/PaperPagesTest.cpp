@@ -398,6 +398,16 @@ TEST_F(NewFilePages, EnvelopePageFollowsItsRules)
     EXPECT_EQ(sheet->Choice().paperIndex, 7);
 }
 
+TEST_F(NewFilePages, ThePageShownLastDecides)
+{
+    sheet->SetActivePage(1);
+    sheet->SetActivePage(3);
+    sheet->SetActivePage(0);
+    click(sheet.get(), "cmdOK");
+    EXPECT_EQ(sheet->paperId(), 460);
+    EXPECT_EQ(relative(sheet->templatePath()), QStringLiteral("TEMPLATE/NENGA/NENGA011.TEM"));
+}
+
 TEST_F(NewFilePages, StandardPaperPageFollowsItsRules)
 {
     sheet->SetActivePage(2);
