@@ -210,6 +210,7 @@ void CLane2App::LoadProfileSettings()
             break;
         labelSheets.push_back(sheet);
     }
+    if (labelSheets.empty()) labelSheets = CSealSheet::GenericSheets();
     // The file menu's recent files, as many as it lists.
     recentFiles.clear();
     for (int n = 1; n <= 4; ++n) {

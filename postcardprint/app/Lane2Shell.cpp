@@ -27,6 +27,7 @@
 #include "postcardprint/dialogs/FileSavePrompt.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/NewFileSheet.h"
 #include "postcardprint/document/PaperSheet.h"
 #include "postcardprint/document/PostObjects.h"
 #include "postcardprint/views/CBaseView.h"
@@ -101,7 +102,13 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
             return makeFrame<CHeadFrame>(this, QStringLiteral("CHeadFrame"), true);
         });
     m_tail = std::make_unique<CMyDocTemplate>(
-        QString(), [] { return std::make_unique<CTailDoc>(); },
+        QString(),
+        [this] {
+            auto doc = std::make_unique<CTailDoc>();
+            // Without a choice of the sheet, a postcard of the default design as before.
+            doc->newFileChoice = [this] { return m_tailChoice.value_or(TailNewFileChoice{}); };
+            return doc;
+        },
         [this](CBaseDocument&) {
             return makeFrame<CTailFrame>(this, QStringLiteral("CTailFrame"), false);
         });
@@ -420,8 +427,12 @@ void Lane2Shell::OnHeadFileNew(QWidget* parent)
     }
     const bool chosen = dialog->exec() == QDialog::Accepted;
     HeadNewFileChoice choice;
-    choice.paperId = dialog->property("paperId").toInt();
-    choice.templatePath = dialog->property("templatePath").toString();
+    if (auto* sheet = dynamic_cast<HeadNewFileSheet*>(dialog)) {
+        choice = sheet->Choice();
+    } else {
+        choice.paperId = dialog->property("paperId").toInt();
+        choice.templatePath = dialog->property("templatePath").toString();
+    }
     delete dialog;
     if (!chosen) return;
     m_headChoice = choice;
@@ -443,6 +454,41 @@ void Lane2Shell::OnHeadPaper(QWidget* parent)
     sheet->Apply(*doc);
     // The view measures the new paper again and shows it whole.
     if (auto* view = dynamic_cast<CBaseView*>(GetHeadView())) {
+        view->setDocument(doc);
+        view->viewport()->update();
+    }
+}
+
+void Lane2Shell::OnTailFileNew(QWidget* parent)
+{
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CNewFileDialogUra"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    auto* sheet = dynamic_cast<TailNewFileSheet*>(made.get());
+    if (!dialog || !sheet) {
+        m_tail->OpenDocumentFile(QString());
+        return;
+    }
+    if (dialog->exec() != QDialog::Accepted) return;
+    m_tailChoice = sheet->Choice();
+    made.reset();
+    m_tail->OpenDocumentFile(QString());
+    m_tailChoice.reset();
+}
+
+void Lane2Shell::OnTailPaper(QWidget* parent)
+{
+    CTailDoc* doc = GetTailDoc();
+    if (!doc) return;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CConfigPaperDialogUra"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    auto* sheet = dynamic_cast<TailPaperSheet*>(made.get());
+    if (!dialog || !sheet) return;
+    sheet->SetPaper(doc->paperId, doc->orientation, doc->paperIndex);
+    if (dialog->exec() != QDialog::Accepted) return;
+    sheet->Apply(*doc);
+    if (auto* view = GetTailView()) {
         view->setDocument(doc);
         view->viewport()->update();
     }

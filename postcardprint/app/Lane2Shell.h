@@ -10,6 +10,7 @@
 #include "postcardprint/app/Lane2Start.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CMyDocTemplate.h"
+#include "postcardprint/document/CTailDoc.h"
 
 namespace postcardprint {
 
@@ -72,6 +73,9 @@ public:
     void OnHeadFileNew(QWidget* parent);
     // The address side's "用紙の設定": the layout takes the paper chosen on the sheet.
     void OnHeadPaper(QWidget* parent);
+    // The picture side's new-file command and "用紙の設定", as those of the address side.
+    void OnTailFileNew(QWidget* parent);
+    void OnTailPaper(QWidget* parent);
     // The picture side's "差出人データ枠の追加": the sender frames ticked on the sheet.
     void OnTailSenderFrames(QWidget* parent);
     void OnAddressBook();
@@ -99,6 +103,7 @@ private:
     QString m_promptPath;
     // The choice of the new-file sheet while the new layout is made from it.
     std::optional<HeadNewFileChoice> m_headChoice;
+    std::optional<TailNewFileChoice> m_tailChoice;
     bool m_started = false;
 };
 

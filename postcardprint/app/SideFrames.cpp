@@ -428,6 +428,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
     add(file, "印刷位置の微調整...", 32838, {});
+    add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
     addRecentFiles(file, [this](const QString& path) {
@@ -474,7 +475,10 @@ void CTailFrame::OnCommand(int id)
             m_view->viewport()->update();
             break;
         case 57600:
-            if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
+            if (m_shell) m_shell->OnTailFileNew(this);
+            break;
+        case 32796:
+            if (m_shell) m_shell->OnTailPaper(this);
             break;
         case 32853:
             if (m_shell) m_shell->OnTailSenderFrames(this);
