@@ -362,30 +362,19 @@ void frmCalMemo::tabClicked(int index)
 
 void frmCalMemo::move(bool forward, int unit)
 {
-    const int y = m_day.year();
-    const int m = m_day.month();
-    if (!forward && (unit == 1 ? y - 1 < 1900 : (y - 1 < 1900 && m == 1))) {
-        common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは1900年以降です。"));
-        return;
-    }
-    if (forward && (unit == 1 ? y + 1 > 9999 : (y + 1 > 9999 && m == 12))) {
-        common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。"));
-        return;
+    const int step = forward ? 1 : -1;
+    switch (basCalMemo::FncStepLimit(m_day, unit, step)) {
+        case -1:
+            common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは1900年以降です。"));
+            return;
+        case 1:
+            common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。"));
+            return;
+        default:
+            break;
     }
     saveAll();
-    const int step = forward ? 1 : -1;
-    // Month and year moves keep the day and carry past a month's end into the next month.
-    auto carry = [](int year, int month, int day) {
-        while (month < 1) month += 12, --year;
-        while (month > 12) month -= 12, ++year;
-        return QDate(year, month, 1).addDays(day - 1);
-    };
-    if (unit == 0)
-        m_day = carry(y, m + step, m_day.day());
-    else if (unit == 1)
-        m_day = carry(y + step, m, m_day.day());
-    else
-        m_day = m_day.addDays(step);
+    m_day = basCalMemo::FncStepDay(m_day, unit, step);
     showDay();
 }
 

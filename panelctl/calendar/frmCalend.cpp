@@ -17,11 +17,10 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/data/NikkaState.h"
 #include "panelctl/calendar/CalendMessages.h"
+#include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/capture/capture_window.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -322,7 +321,7 @@ int16_t frmCalend::daySeal(int day, int kind) const
     return mDaySeal[size_t(day)][size_t(kind)];
 }
 
-QWidget* frmCalend::memoDialog() const { return EvtfrmCalMemo; }
+frmCalMemo* frmCalend::memoDialog() const { return EvtfrmCalMemo; }
 
 int frmCalend::visibleWidth() const { return mSizeType == 1 ? 518 : 366; }
 

@@ -12,11 +12,10 @@
 #include <QStyle>
 #include <cmath>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/data/NikkaState.h"
 #include "panelctl/calendar/CalendMessages.h"
+#include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/calendar/frmCalend.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -147,40 +146,29 @@ void frmCalend::SubCalMemoShow(int cell)
     if (day < 1 || day > m_month.data.monthDays) return;
     // One dialog: opening it for another day first saves and closes the one open.
     if (EvtfrmCalMemo) EvtfrmCalMemo->close();
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCalMemo"), nullptr);
-    auto* target = dynamic_cast<dailylog::DrawDateTarget*>(dialog);
-    if (!target) {
-        delete dialog;
-        return;
-    }
+    auto* dialog = new frmCalMemo(this);
     EvtfrmCalMemo = dialog;
-    // The dialog stays open beside the panel and saves each page as it is left; when it is
-    // gone the memo lines show what it stored.
-    dialog->setProperty("staysOpen", true);
-    connect(dialog, &QObject::destroyed, this, [this] {
-        EvtfrmCalMemo = nullptr;
-        SubRedrawMemoLines();
+    connect(dialog, &frmCalMemo::MemoRedraw, this, &frmCalend::EvtfrmCalMemo_MemoRedraw);
+    connect(dialog, &frmCalMemo::UloadForm, this, [this, dialog] {
+        if (EvtfrmCalMemo == dialog) EvtfrmCalMemo = nullptr;
     });
-    target->DrawDate(QDate(m_month.data.year, m_month.data.month, day));
-    if (auto* box = qobject_cast<QDialog*>(dialog)) box->setModal(false);
+    dialog->setProDispDate(
+        frmCalMemo::FncDateSerial(QDate(m_month.data.year, m_month.data.month, day)));
     dialog->show();
     dialog->raise();
 }
 
-void frmCalend::SubRedrawMemoLines()
+void frmCalend::EvtfrmCalMemo_MemoRedraw(int pYear, int pMonth, int pDay, int pPageNo,
+                                         const QString& pMemoTxt)
 {
-    if (mSizeType != 1 || !CalendBook::isOpen()) return;
-    const auto fresh = CalendBook::FncReadMonth(m_month.data.year, m_month.data.month);
-    for (int d = 1; d <= m_month.data.monthDays; ++d) {
-        auto& memo = m_month.data.days[size_t(d)].memo;
-        memo = fresh.data.days[size_t(d)].memo;
-        QString first = memo[1];
-        SubDrawMemo(first, d);
-        if (CalDispItem == 1) {
-            QString second = memo[2];
-            SubDrawMemo2(second, d);
-        }
-    }
+    if (pYear != m_month.data.year || pMonth != m_month.data.month) return;
+    if (pDay < 1 || pDay > m_month.data.monthDays || (pPageNo != 1 && pPageNo != 2)) return;
+    m_month.data.days[size_t(pDay)].memo[size_t(pPageNo)] = pMemoTxt;
+    QString memo = pMemoTxt;
+    if (pPageNo == 1)
+        SubDrawMemo(memo, pDay);
+    else
+        SubDrawMemo2(memo, pDay);
 }
 
 // ---- Drag and drop ----------------------------------------------------------------------------

@@ -12,14 +12,13 @@
 #include <deque>
 #include <memory>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/basCalSeals.h"
-#include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "panelctl/calendar/CalendBook.h"
 #include "panelctl/calendar/basCalMini.h"
+#include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/calendar/frmCalend.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
@@ -42,9 +41,6 @@ protected:
             ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
         ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
         basCalMini::SubSetFolders(m_root + "app/", m_root);
-        common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) {
-            return static_cast<QWidget*>(dailylog::frmCalMemo::instance(parent));
-        });
         setToday(QDate(2024, 5, 10));
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
@@ -348,7 +344,7 @@ TEST_F(CalendTest, AClickOpensTheDayMemoAndATypedMemoIsStoredAndShown)
     open1024();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 2));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    auto* dialog = w->memoDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
     auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
@@ -370,11 +366,12 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     open1024();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(29, 0, 0));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    auto* dialog = w->memoDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QAbstractButton*>(QStringLiteral("Chk"))->click();
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_1"))->click();
-    EXPECT_EQ(dialog->ProDispDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(dialog->shownDay(), QDate(2025, 3, 1));
+    EXPECT_EQ(dialog->ProDispDate(), frmCalMemo::FncDateSerial(QDate(2025, 3, 1)));
     dialog->close();
     QTRY_VERIFY(w->memoDialog() == nullptr);
 
@@ -382,11 +379,11 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     w->DrawData();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 0));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    dialog = w->memoDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_0"))->click();
     EXPECT_TRUE(shownMessages.contains(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")));
-    EXPECT_EQ(dialog->ProDispDate(), QDate(9999, 12, 15));
+    EXPECT_EQ(dialog->shownDay(), QDate(9999, 12, 15));
 }
 
 TEST_F(CalendTest, TheStickerTooltipShowsItsMemo)
