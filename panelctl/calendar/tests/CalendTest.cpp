@@ -1,10 +1,13 @@
+#include <QCheckBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -127,6 +130,44 @@ protected:
                     ->Cell(platform::flexgrid::flexcpPicture, c.y(), c.x())
                     .value<QPixmap>()
                     .isNull();
+    }
+
+    // A click on a day of the 1024 grid opens the memo dialog after its timer.
+    frmCalMemo& openMemo(int day)
+    {
+        frmCalMemo* before = w->memoDialog();
+        QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(day, 0, 2));
+        [&] { QTRY_VERIFY(w->memoDialog() != nullptr && w->memoDialog() != before); }();
+        frmCalMemo* dialog = w->memoDialog();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_FALSE(dialog->isModal());
+        return *dialog;
+    }
+    // Typed through the input method, as Japanese text is.
+    void typeMemo(frmCalMemo& dialog, const QString& text)
+    {
+        auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(memo, &typed);
+    }
+    int rowsOf(int day)
+    {
+        return scalar(
+                   dataFolder() + "Calender.mdb",
+                   QStringLiteral("SELECT COUNT(*) FROM カレンダー WHERE CalDate=%1").arg(ymd(day)))
+            .toInt();
+    }
+    // The calendar file turns read-only under the control: its connection is opened anew
+    // without write access, so every write fails while reading goes on.
+    void makeCalendarReadOnly()
+    {
+        auto& s = dailylog::nikka();
+        s.DbCalender->DbClose();
+        s.DbCalender = std::make_unique<common::clsDBIO>();
+        ASSERT_TRUE(s.DbCalender->DbOpen(dataFolder(), QStringLiteral("Calender.mdb")));
     }
 
     std::unique_ptr<frmCalend> w;
@@ -318,11 +359,7 @@ TEST_F(CalendTest, AnUnopenablePictureShowsNothingAndKeepsItsCode)
 TEST_F(CalendTest, AFailedDropSaysSoAndShowsWhatIsStored)
 {
     open1024();
-    // The calendar becomes read-only under the control.
-    auto& s = dailylog::nikka();
-    s.DbCalender->DbClose();
-    s.DbCalender = std::make_unique<common::clsDBIO>();
-    ASSERT_TRUE(s.DbCalender->DbOpen(dataFolder(), QStringLiteral("Calender.mdb")));
+    makeCalendarReadOnly();
     drop(frmCalend::FncDragMime(2, 1, -1, -1, -1, -1, -1), 10, 1, 0);
     EXPECT_EQ(shownMessages.value(0), QStringLiteral("カレンダーに書き込めませんでした。"));
     EXPECT_FALSE(hasPicture(10, 1, 0));
@@ -384,6 +421,129 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_0"))->click();
     EXPECT_TRUE(shownMessages.contains(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")));
     EXPECT_EQ(dialog->shownDay(), QDate(9999, 12, 15));
+}
+
+TEST_F(CalendTest, ADayWithoutRowsOpensAnEmptyFirstPageAndClosingWritesNothing)
+{
+    open1024();
+    frmCalMemo& dialog = openMemo(5);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("みんなの予定"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblHi_0"))->text(),
+              QStringLiteral("2024年5月5日"));
+    // 5 May is a holiday with its almanac name.
+    auto* koyomi = dialog.findChild<QListWidget*>(QStringLiteral("lstKoyomi"));
+    ASSERT_EQ(koyomi->count(), 1);
+    EXPECT_FALSE(koyomi->item(0)->text().isEmpty());
+    EXPECT_TRUE(
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"))->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("ChkYotei"))->isChecked());
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("lblAdvice"))->isVisible());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(rowsOf(5), 0);
+}
+
+TEST_F(CalendTest, TheMemoDialogStaysOpenBesideOtherWindowsAndAnotherDayReopensIt)
+{
+    open1024();
+    frmCalMemo& first = openMemo(15);
+    typeMemo(first, QStringLiteral("歯医者"));
+    // Another window becomes the active one: the dialog stays as it is.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTest::qWait(50);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(w->memoDialog(), &first);
+    // A click on another day stores the open page, closes the dialog and opens it anew.
+    QPointer<frmCalMemo> old(&first);
+    frmCalMemo& second = openMemo(16);
+    EXPECT_NE(&second, old.data());
+    EXPECT_EQ(second.shownDay(), QDate(2024, 5, 16));
+    EXPECT_EQ(stored(15, 1, "CalMemo").toString(), QStringLiteral("歯医者"));
+    const QPoint c = cellOf(15, 0, 1);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("歯医者"));
+}
+
+TEST_F(CalendTest, APageTwoMemoShowsInTheSecondLineWhenTheSettingAsks)
+{
+    platform::ini::writeString(dataFolder() + "Orbwide6.ini", QStringLiteral("カレンダー"),
+                               QStringLiteral("表示項目"), QStringLiteral("1"));
+    open1024();
+    frmCalMemo& dialog = openMemo(21);
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("picTab_1")), Qt::LeftButton);
+    EXPECT_EQ(dialog.page(), 2);
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("lblAdvice"))->isVisible());
+    typeMemo(dialog, QStringLiteral("遠足"));
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(stored(21, 2, "CalMemo").toString(), QStringLiteral("遠足"));
+    EXPECT_EQ(stored(21, 2, "SealNo").toInt(), 0);
+    const QPoint c = cellOf(21, 2, 0);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("遠足"));
+}
+
+TEST_F(CalendTest, TheYearBeforeSettingOpensTheWideDialogAndIsStoredOnClosing)
+{
+    const QString ini = dataFolder() + "Orbwide6.ini";
+    platform::ini::writeString(ini, QStringLiteral("カレンダー"), QStringLiteral("１年前表示"),
+                               QStringLiteral("1"));
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES(20230515,1,0,1,'去年の運動会')"));
+    open1024();
+    frmCalMemo& dialog = openMemo(15);
+    auto* before = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo2"));
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_EQ(before->toPlainText(), QStringLiteral("去年の運動会"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblBefNen"))->text(),
+              QStringLiteral("１年前の同じ日･･･ 2023年5月15日"));
+    const int wide = dialog.width();
+    // Clearing the box narrows the dialog; closing stores the choice.
+    dialog.findChild<QCheckBox*>(QStringLiteral("Chk"))->click();
+    EXPECT_LT(dialog.width(), wide);
+    EXPECT_FALSE(before->isVisible());
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(
+        platform::ini::getInt(ini, QStringLiteral("カレンダー"), QStringLiteral("１年前表示"), -1),
+        0);
+}
+
+TEST_F(CalendTest, AFailedMemoWriteSaysSoKeepsTheTypedTextAndTheLineShowsWhatIsStored)
+{
+    storeRow(15, 1, 0, QStringLiteral("前の予定"));
+    open1024();
+    frmCalMemo& dialog = openMemo(15);
+    makeCalendarReadOnly();
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("前の予定"));
+    memo->clear();
+    typeMemo(dialog, QStringLiteral("新しい"));
+    const QString typed = memo->toPlainText();
+    ASSERT_EQ(typed, QStringLiteral("新しい"));
+    dialog.findChild<QPushButton*>(QStringLiteral("btnTugi_2"))->click();
+    EXPECT_EQ(shownMessages.value(0), QStringLiteral("メモを保存できませんでした。"));
+    EXPECT_EQ(dialog.shownDay(), QDate(2024, 5, 15));
+    EXPECT_EQ(memo->toPlainText(), typed);
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(shownMessages.size(), 2);
+    EXPECT_EQ(stored(15, 1, "CalMemo").toString(), QStringLiteral("前の予定"));
+    const QPoint c = cellOf(15, 0, 1);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("前の予定"));
+}
+
+TEST_F(CalendTest, AFailedTrashWriteSaysSoAndKeepsTheSticker)
+{
+    storeRow(12, 2, 5, QStringLiteral("運動会"));
+    open1024();
+    makeCalendarReadOnly();
+    dropOnTrash(frmCalend::FncDragMime(2, 5, w->mCalStartIndex() + 12, 0, 1, -1, -1));
+    EXPECT_EQ(shownMessages.value(0), QStringLiteral("カレンダーに書き込めませんでした。"));
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(12, 2, "CalMemo").toString(), QStringLiteral("運動会"));
+    EXPECT_TRUE(hasPicture(12, 1, 0));
+    EXPECT_EQ(w->daySeal(12, 2), 5);
 }
 
 TEST_F(CalendTest, TheStickerTooltipShowsItsMemo)
