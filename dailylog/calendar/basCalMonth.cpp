@@ -81,7 +81,9 @@ void SubDayCell(int startIndex, int day, int& pRow, int& pCol, int& index)
 QString FncFitMemo(const QString& text, uint8_t sizeType)
 {
     QString t = text;
+    // Memos typed in the suite's text boxes break lines with LF alone.
     t.remove(QStringLiteral("\r\n"));
+    t.remove(QLatin1Char('\n'));
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x3000));
     t.remove(QLatin1Char('\t'));

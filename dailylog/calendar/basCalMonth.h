@@ -38,8 +38,8 @@ CalMonthData FncReadMonth(int year, int month);
 int FncCellDay(const CalMonthData& m, int index, bool& other);
 // The grid position of a day: pRow = week, pCol = weekday, index = pRow * 7 + pCol + 1.
 void SubDayCell(int startIndex, int day, int& pRow, int& pCol, int& index);
-// A memo as a cell shows it: blanks, tabs and line breaks removed; compact (sizeType 0) the
-// first 8 bytes in CP932, large three lines of 14 bytes joined by CR LF.
+// A memo as a cell shows it: blanks, tabs and line breaks (CR LF or LF) removed; compact (sizeType
+// 0) the first 8 bytes in CP932, large three lines of 14 bytes joined by CR LF.
 QString FncFitMemo(const QString& text, uint8_t sizeType);
 // What the third line of a day shows for the display item: the text, and red for a holiday.
 QString FncThirdLine(const CalMonthData& m, int day, int16_t dispKoumoku, bool& red);

@@ -609,8 +609,7 @@ void frmCalend::SubDrawDays2()
 
 void frmCalend::SubDrawCalData2()
 {
-    picDiske->hide();
-    TimPopup.stop();
+    // The pop-up keeps its state: it follows the pointer, not the redraw.
     const auto& m = m_month.data;
     for (int d = 1; d <= m.monthDays; ++d) {
         const int n = m.startIndex + d - 1;

@@ -322,11 +322,9 @@ void frmCalend::SubShowPopup(const QPoint& pos)
     lblMemo->setText(QString(16, u' '));
     lblDay->setText(QString(8, u' '));
     for (int i = 1; i <= 4; ++i) picDay[size_t(i)]->setPixmap(QPixmap());
-    const auto& day = m_month.data.days[size_t(d)];
-    bool any = false;
-    for (int slot = 1; slot <= 4; ++slot) any = any || day.seal[size_t(slot)] != 0;
-    any = any || !day.memo[1].isEmpty();
-    if (!CalendBook::isOpen() || !any) return hide();
+    // Read when the pointer comes, so the pop-up shows what is stored now.
+    const auto pop = CalendBook::FncPopUpDay(m_month.data.year, m_month.data.month, d);
+    if (!pop.found) return hide();
     const double s = mScale;
     const double left = c <= 1   ? c * 757 + 60
                         : c <= 4 ? (c + 1) * 757 / 2.0
@@ -336,13 +334,11 @@ void frmCalend::SubShowPopup(const QPoint& pos)
     TimPopup.start();
     mPopDay = d;
     for (int slot = 1; slot <= 4; ++slot) {
-        const QPixmap& pm = m_month.pictures[size_t(d)][size_t(slot)];
-        if (!pm.isNull()) {
-            picDay[size_t(slot)]->setPixmap(pm);
-            picDay[size_t(slot)]->show();
-        }
+        if (pop.pictures[size_t(slot)].isNull()) continue;
+        picDay[size_t(slot)]->setPixmap(pop.pictures[size_t(slot)]);
+        picDay[size_t(slot)]->show();
     }
-    lblMemo->setText(bcm::FncFitMemo(day.memo[1].trimmed(), 0));
+    if (!pop.memo.isEmpty()) lblMemo->setText(pop.memo);
     lblDay->setText(grdCal2->TextMatrix(r, c) + QStringLiteral("日"));
     QPalette pal = lblDay->palette();
     pal.setColor(QPalette::WindowText, grdCal2->CellForeColor(r, c));

@@ -170,6 +170,16 @@ protected:
         ASSERT_TRUE(s.DbCalender->DbOpen(dataFolder(), QStringLiteral("Calender.mdb")));
     }
 
+    // The pointer comes to a day of the 800 grid.
+    void hoverSmall(int day)
+    {
+        const int cell = w->mCalStartIndex() + day - 1;
+        const QPoint at = grid2()->visualRect(grid2()->model()->index(cell / 7, cell % 7)).center();
+        // From the grid's corner first: a pointer already resting there would not move.
+        QTest::mouseMove(grid2()->viewport(), QPoint(1, 1));
+        QTest::mouseMove(grid2()->viewport(), at);
+    }
+
     std::unique_ptr<frmCalend> w;
     std::deque<int16_t> answers;
 };
@@ -603,6 +613,59 @@ TEST_F(CalendTest, ThePopUpShowsADaysStickerAfterASecond)
     QTest::mouseClick(pop, Qt::LeftButton);
     EXPECT_EQ(spy.count(), 1);
 }
+
+TEST_F(CalendTest, ThePopUpReadsTheDayWhenThePointerComes)
+{
+    w = std::make_unique<frmCalend>();
+    w->PLUGIN_set_800_mode();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // Stored after the month was drawn: only a right sticker on the 22nd.
+    storeRow(22, 4, 2, QString());
+    hoverSmall(22);
+    auto* pop = w->findChild<QWidget*>(QStringLiteral("picDiske"));
+    QTRY_VERIFY(pop->isVisible());
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("picDay4"))->pixmap().isNull());
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("picDay2"))->pixmap().isNull());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDay"))->text(), QStringLiteral("22日"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblMemo"))->text().trimmed(), QString());
+    // A day without rows hides it at once.
+    hoverSmall(23);
+    EXPECT_FALSE(pop->isVisible());
+}
+
+struct PopMemoCase
+{
+    const char* name;
+    QString memo;
+    QString shown;
+};
+
+class PopUpMemoTest : public CalendTest, public ::testing::WithParamInterface<PopMemoCase>
+{
+};
+
+TEST_P(PopUpMemoTest, TheMemoLabelShowsFourCharactersWithoutBlanks)
+{
+    storeRow(8, 1, 0, GetParam().memo);
+    w = std::make_unique<frmCalend>();
+    w->PLUGIN_set_800_mode();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    hoverSmall(8);
+    QTRY_VERIFY(w->findChild<QWidget*>(QStringLiteral("picDiske"))->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblMemo"))->text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memos, PopUpMemoTest,
+    ::testing::Values(PopMemoCase{"blanks_removed", QStringLiteral("　図書館　へ行く"),
+                                  QStringLiteral("図書館へ")},
+                      PopMemoCase{"crlf_lines_joined", QStringLiteral("本を\r\n返す"),
+                                  QStringLiteral("本を返す")},
+                      PopMemoCase{"lf_lines_joined", QStringLiteral("本\n返す日"),
+                                  QStringLiteral("本返す日")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace panelctl::calendar
