@@ -139,16 +139,6 @@ void CalendBook::SubChgGrdIchi(int colSel, int rowSel, int& pCol, int& pRow, int
     index = pRow * 7 + pCol + 1;
 }
 
-void CalendBook::SubGetCellArea(int colSel, int rowSel, int& place, int& line)
-{
-    place = 99;
-    line = 99;
-    if (colSel < 0 || colSel > 34) return;
-    const int blockCol = colSel % 5;
-    place = blockCol <= 1 ? 0 : blockCol <= 3 ? 1 : 2;
-    line = rowSel % 3 == 2 && blockCol == 4 ? 2 : 1;
-}
-
 QString CalendBook::FncGetMemoTip(int year, int month, int day, int slot)
 {
     return dailylog::basCalMonth::FncSealMemo(year, month, day, slot);

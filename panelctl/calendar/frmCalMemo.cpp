@@ -15,10 +15,10 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/basNikkaHelpers.h"
+#include "dailylog/calendar/CalMemoTabs.h"
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
-#include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "panelctl/calendar/CalendMessages.h"
 #include "platform/ui/Twips.h"
@@ -275,50 +275,12 @@ bool frmCalMemo::SubSaveBefMemo(int page)
 
 void frmCalMemo::SubDrawTabIcon()
 {
-    const auto& s = dailylog::nikka();
-    for (int page = 1; page <= 4; ++page) {
-        QLabel* tab = picTab[size_t(page - 1)];
-        QPixmap pix = tab->pixmap();
-        if (pix.isNull()) continue;
-        QPixmap picture;
-        if (page == 1) {
-            picture = img->pixmap();
-        } else if (const int16_t code = dailylog::basCalMemo::FncPageSealNo(m_day, page)) {
-            const QString path =
-                dailylog::basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code);
-            if (!path.trimmed().isEmpty() && dailylog::basOrb2::FncFileOpenChk(path) == 0)
-                picture = QPixmap(path);
-        }
-        QPainter p(&pix);
-        const QRect frame(pxX(80), pxY(80), pxX(300), pxY(300));
-        if (page > 1)
-            p.fillRect(frame.adjusted(0, 0, 1, 1), tab->palette().color(QPalette::Window));
-        if (!picture.isNull()) {
-            p.drawPixmap(QRect(pxX(90), pxY(90), 19, 19), picture);
-            p.setPen(tab->palette().color(QPalette::WindowText));
-            p.drawRect(frame);
-        }
-        p.end();
-        tab->setPixmap(pix);
-    }
+    dailylog::CalMemoTabs::SubDrawTabIcon(picTab, m_day, img->pixmap());
 }
 
 void frmCalMemo::SubSelectTab(int index)
 {
-    const QColor back = palette().color(QPalette::Window);
-    for (int i = 0; i < 4; ++i) {
-        QLabel* tab = picTab[size_t(i)];
-        QPixmap pix = tab->pixmap();
-        if (pix.isNull()) continue;
-        QPainter p(&pix);
-        const bool open = i == index;
-        p.setPen(open ? back : QColor(Qt::black));
-        p.drawLine(0, pxY(400), pxX(1000), pxY(400));
-        p.setPen(open ? back : QColor(Qt::white));
-        p.drawLine(0, pxY(420), pxX(1000), pxY(420));
-        p.end();
-        tab->setPixmap(pix);
-    }
+    dailylog::CalMemoTabs::SubSelectTab(picTab, index, palette().color(QPalette::Window));
 }
 
 void frmCalMemo::picTabClick(int index)

@@ -709,7 +709,7 @@ bool frmCalend::eventFilter(QObject* watched, QEvent* event)
                 const int row = grdCal1->rowAt(pos.y()), col = grdCal1->columnAt(pos.x());
                 int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
                 CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
-                CalendBook::SubGetCellArea(col, row, place, line);
+                bcm::SubGetCellArea(col, row, place, line);
                 QString tip;
                 if (line == 1 && index - m_month.data.startIndex >= 1)
                     tip = CalendBook::FncGetMemoTip(m_month.data.year, m_month.data.month,

@@ -66,14 +66,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct DragData
-    {
-        int kind = -1;
-        int16_t code = -1;
-        int cell = -1, place = -1, line = -1, gridCol = -1, gridRow = -1;
-    };
-    static bool readDrag(const QMimeData* mime, DragData& drag);
-
     void buildGrid1();
     void buildGrid2();
     void buildPalette();

@@ -176,32 +176,7 @@ void frmCalend::EvtfrmCalMemo_MemoRedraw(int pYear, int pMonth, int pDay, int pP
 QMimeData* frmCalend::FncDragMime(int kind, int16_t code, int cell, int place, int line,
                                   int gridCol, int gridRow)
 {
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kSealMime), QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                                                      .arg(kind)
-                                                      .arg(code)
-                                                      .arg(cell)
-                                                      .arg(place)
-                                                      .arg(line)
-                                                      .arg(gridCol)
-                                                      .arg(gridRow)
-                                                      .toLatin1());
-    return mime;
-}
-
-bool frmCalend::readDrag(const QMimeData* mime, DragData& drag)
-{
-    if (!mime || !mime->hasFormat(QString::fromLatin1(kSealMime))) return false;
-    const QList<QByteArray> f = mime->data(QString::fromLatin1(kSealMime)).split(' ');
-    if (f.size() != 7) return false;
-    drag.kind = f[0].toInt();
-    drag.code = int16_t(f[1].toInt());
-    drag.cell = f[2].toInt();
-    drag.place = f[3].toInt();
-    drag.line = f[4].toInt();
-    drag.gridCol = f[5].toInt();
-    drag.gridRow = f[6].toInt();
-    return drag.kind == 1 || drag.kind == 2;
+    return bcm::FncDragMime(kSealMime, {kind, code, cell, place, line, gridCol, gridRow});
 }
 
 void frmCalend::writeFailed()
@@ -212,13 +187,13 @@ void frmCalend::writeFailed()
 
 void frmCalend::dropOnGrid(const QMimeData* mime, const QPoint& pos)
 {
-    DragData drag;
-    if (!readDrag(mime, drag)) return;
+    bcm::SealDrag drag;
+    if (!bcm::FncReadDrag(mime, kSealMime, drag)) return;
     const int row = grdCal1->rowAt(pos.y());
     const int col = grdCal1->columnAt(pos.x());
     int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
     CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
-    CalendBook::SubGetCellArea(col, row, place, line);
+    bcm::SubGetCellArea(col, row, place, line);
     if (row < 0 || col < 0 || place == 99) return;
     const int day = index - m_month.data.startIndex;
     if (day < 1 || day > m_month.data.monthDays) return;  // a grey day
@@ -249,28 +224,28 @@ void frmCalend::dropOnGrid(const QMimeData* mime, const QPoint& pos)
 
 void frmCalend::dropOnTrash(const QMimeData* mime)
 {
-    DragData drag;
-    if (!readDrag(mime, drag) || drag.cell <= 0) return;
-    const int slot = drag.line == 2 ? 1 : drag.place + 2;
-    const int day = drag.cell - m_month.data.startIndex;
-    if (day < 1 || day > m_month.data.monthDays || slot < 1 || slot > 4) return;
-    if (!bcm::FncTakeSeal(m_month.data.year, m_month.data.month, day, slot)) {
-        writeFailed();
-        return;
+    bcm::SealDrag drag;
+    if (!bcm::FncReadDrag(mime, kSealMime, drag)) return;
+    int day = 0, r = 0, c = 0;
+    switch (bcm::FncTrashDrop(m_month.data, drag, day, r, c)) {
+        case bcm::TrashResult::Failed:
+            writeFailed();
+            return;
+        case bcm::TrashResult::Nothing:
+            return;
+        case bcm::TrashResult::Taken:
+            break;
     }
-    const int r = (drag.cell - 1) / 7 * 3 + drag.line;
-    const int c = (drag.cell - 1) % 7 * 5 + drag.place * 2;
     grdCal1->setCell(platform::flexgrid::flexcpPicture, r, c, r, c, QPixmap());
-    mDaySeal[size_t(day)][size_t(slot)] = 0;
-    m_month.data.days[size_t(day)].seal[size_t(slot)] = 0;
-    m_month.pictures[size_t(day)][size_t(slot)] = QPixmap();
+    mDaySeal[size_t(day)][size_t(drag.slot())] = 0;
+    m_month.pictures[size_t(day)][size_t(drag.slot())] = QPixmap();
 }
 
 void frmCalend::startGridDrag(int row, int col)
 {
     int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
     CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
-    CalendBook::SubGetCellArea(col, row, place, line);
+    bcm::SubGetCellArea(col, row, place, line);
     const int day = index - m_month.data.startIndex;
     if (day < 1 || day > m_month.data.monthDays || place == 99) return;
     const bool weather = row % 3 == 2 && col % 5 == 4;
