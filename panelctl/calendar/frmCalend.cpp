@@ -609,7 +609,11 @@ void frmCalend::SubDrawDays2()
 
 void frmCalend::SubDrawCalData2()
 {
-    // The pop-up keeps its state: it follows the pointer, not the redraw.
+    // A redraw hides the pop-up; the next pointer move over a day fills it anew.
+    picDiske->hide();
+    TimPopup.stop();
+    mPopDay = 0;
+    mPopHoverDay = 0;
     const auto& m = m_month.data;
     for (int d = 1; d <= m.monthDays; ++d) {
         const int n = m.startIndex + d - 1;

@@ -159,14 +159,17 @@ void KenkoGraphView::paintEvent(QPaintEvent*)
     p.setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), m_fontPoints));
     GraphBox box(p, QRectF(rect()));
     const bool normal = m_dispType == 0;
-    if (normal)
-        axisS(p, box, m_plan, m_drawFore);
-    else if (m_dispType == 1)
-        axisL(p, box, m_plan, m_drawFore);
-    else
-        return;
-    guideLines(box, m_plan);
-    for (const auto& s : m_plan.series) seriesLine(box, m_plan, s, normal ? 2 : 1);
+    if (normal || m_dispType == 1) {
+        if (normal)
+            axisS(p, box, m_plan, m_drawFore);
+        else
+            axisL(p, box, m_plan, m_drawFore);
+        guideLines(box, m_plan);
+        for (const auto& s : m_plan.series) seriesLine(box, m_plan, s, normal ? 2 : 1);
+    } else {
+        // Another display type draws no graph; its title stands where the enlarged one does.
+        box.Scale(-15, 120, 115, -15);
+    }
     textAt(p, box, 0, normal ? 120 : 113, m_plan.title, m_titleFore);
 }
 

@@ -453,6 +453,22 @@ TEST_F(CalendTest, ADayWithoutRowsOpensAnEmptyFirstPageAndClosingWritesNothing)
     EXPECT_EQ(rowsOf(5), 0);
 }
 
+TEST_F(CalendTest, TheMemoTakesAtMostOneHundredFiftyFullWidthCharacters)
+{
+    open1024();
+    frmCalMemo& dialog = openMemo(9);
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    // One character after the other, as they are typed.
+    for (int i = 0; i < 151; ++i) typeMemo(dialog, QString(QChar(0x3042)));
+    EXPECT_EQ(memo->toPlainText(), QString(150, QChar(0x3042)));
+    memo->clear();
+    QTest::keyClicks(memo, QString(300, u'a'));
+    EXPECT_EQ(memo->toPlainText().size(), 300);
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(stored(9, 1, "CalMemo").toString(), QString(300, u'a'));
+}
+
 TEST_F(CalendTest, TheMemoDialogStaysOpenBesideOtherWindowsAndAnotherDayReopensIt)
 {
     open1024();
