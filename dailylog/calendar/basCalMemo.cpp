@@ -93,4 +93,24 @@ QDate FncYearEarlier(const QDate& day)
     return QDate(y, day.month(), d);
 }
 
+QDate FncStepDay(const QDate& day, int unit, int step)
+{
+    if (!day.isValid()) return {};
+    if (unit == 2) return day.addDays(step);
+    int year = day.year() + (unit == 1 ? step : 0);
+    int month = day.month() + (unit == 0 ? step : 0);
+    while (month < 1) month += 12, --year;
+    while (month > 12) month -= 12, ++year;
+    return QDate(year, month, 1).addDays(day.day() - 1);
+}
+
+int FncStepLimit(const QDate& day, int unit, int step)
+{
+    const int y = day.year();
+    const int m = day.month();
+    if (step < 0 && (unit == 1 ? y - 1 < 1900 : (y - 1 < 1900 && m == 1))) return -1;
+    if (step > 0 && (unit == 1 ? y + 1 > 9999 : (y + 1 > 9999 && m == 12))) return 1;
+    return 0;
+}
+
 }  // namespace dailylog::basCalMemo

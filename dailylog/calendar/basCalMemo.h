@@ -27,4 +27,13 @@ int16_t FncPageSealNo(const QDate& day, int page);
 // The same day one year earlier; 29 February gives 28 February.
 QDate FncYearEarlier(const QDate& day);
 
+// A move of the day memo window: unit 0 a month, 1 a year, 2 a day; step +1 forward, -1 back.
+// Month and year moves keep the day of the month and carry a day past the month's end into
+// the month after (31 January forward a month gives 3 March, 29 February forward a year
+// 1 March).
+QDate FncStepDay(const QDate& day, int unit, int step);
+// Whether the calendar's years (1900 to 9999) allow the move: 0 yes, -1 it would leave 1900
+// behind ("ｶﾚﾝﾀﾞｰは1900年以降です。"), 1 it would pass 9999 ("ｶﾚﾝﾀﾞｰは9999年までです。").
+int FncStepLimit(const QDate& day, int unit, int step);
+
 }  // namespace dailylog::basCalMemo

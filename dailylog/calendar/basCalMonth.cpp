@@ -1,6 +1,7 @@
 #include "dailylog/calendar/basCalMonth.h"
 
 #include <QDate>
+#include <QMimeData>
 #include <QStringList>
 #include <algorithm>
 
@@ -81,7 +82,9 @@ void SubDayCell(int startIndex, int day, int& pRow, int& pCol, int& index)
 QString FncFitMemo(const QString& text, uint8_t sizeType)
 {
     QString t = text;
+    // Memos typed in the suite's text boxes break lines with LF alone.
     t.remove(QStringLiteral("\r\n"));
+    t.remove(QLatin1Char('\n'));
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x3000));
     t.remove(QLatin1Char('\t'));
@@ -189,6 +192,59 @@ QString FncSealMemo(int year, int month, int day, int slot)
     const QString memo = db.GetData(h, QStringLiteral("CalMemo"), QString()).toString();
     db.RcClose(h);
     return common::basMoji::FncCutByte(memo, 8);
+}
+
+void SubGetCellArea(int colSel, int rowSel, int& place, int& line)
+{
+    place = 99;
+    line = 99;
+    if (colSel < 0 || colSel > 34) return;
+    const int blockCol = colSel % 5;
+    place = blockCol <= 1 ? 0 : blockCol <= 3 ? 1 : 2;
+    line = rowSel % 3 == 2 && blockCol == 4 ? 2 : 1;
+}
+
+QMimeData* FncDragMime(const char* format, const SealDrag& drag)
+{
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(format), QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                                                   .arg(drag.kind)
+                                                   .arg(drag.code)
+                                                   .arg(drag.cell)
+                                                   .arg(drag.place)
+                                                   .arg(drag.line)
+                                                   .arg(drag.gridCol)
+                                                   .arg(drag.gridRow)
+                                                   .toLatin1());
+    return mime;
+}
+
+bool FncReadDrag(const QMimeData* mime, const char* format, SealDrag& drag)
+{
+    if (!mime || !mime->hasFormat(QString::fromLatin1(format))) return false;
+    const QList<QByteArray> f = mime->data(QString::fromLatin1(format)).split(' ');
+    if (f.size() != 7) return false;
+    drag.kind = f[0].toInt();
+    drag.code = int16_t(f[1].toInt());
+    drag.cell = f[2].toInt();
+    drag.place = f[3].toInt();
+    drag.line = f[4].toInt();
+    drag.gridCol = f[5].toInt();
+    drag.gridRow = f[6].toInt();
+    return drag.kind == 1 || drag.kind == 2;
+}
+
+TrashResult FncTrashDrop(CalMonthData& m, const SealDrag& drag, int& day, int& row, int& col)
+{
+    day = drag.cell - m.startIndex;
+    const int slot = drag.slot();
+    if (drag.cell <= 0 || day < 1 || day > m.monthDays || slot < 1 || slot > 4)
+        return TrashResult::Nothing;
+    if (!FncTakeSeal(m.year, m.month, day, slot)) return TrashResult::Failed;
+    m.days[size_t(day)].seal[size_t(slot)] = 0;
+    row = (drag.cell - 1) / 7 * 3 + drag.line;
+    col = (drag.cell - 1) % 7 * 5 + drag.place * 2;
+    return TrashResult::Taken;
 }
 
 }  // namespace dailylog::basCalMonth

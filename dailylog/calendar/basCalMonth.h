@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+class QMimeData;
+
 // The family calendar's month without widgets: where the days lie in the six weeks, what each
 // day holds (pictures and memos of its four slots, its kind of day, almanac name and
 // anniversary), how a memo is fitted into a cell, and the writes a drop or the dust bin makes.
@@ -38,8 +40,8 @@ CalMonthData FncReadMonth(int year, int month);
 int FncCellDay(const CalMonthData& m, int index, bool& other);
 // The grid position of a day: pRow = week, pCol = weekday, index = pRow * 7 + pCol + 1.
 void SubDayCell(int startIndex, int day, int& pRow, int& pCol, int& index);
-// A memo as a cell shows it: blanks, tabs and line breaks removed; compact (sizeType 0) the
-// first 8 bytes in CP932, large three lines of 14 bytes joined by CR LF.
+// A memo as a cell shows it: blanks, tabs and line breaks (CR LF or LF) removed; compact (sizeType
+// 0) the first 8 bytes in CP932, large three lines of 14 bytes joined by CR LF.
 QString FncFitMemo(const QString& text, uint8_t sizeType);
 // What the third line of a day shows for the display item: the text, and red for a holiday.
 QString FncThirdLine(const CalMonthData& m, int day, int16_t dispKoumoku, bool& red);
@@ -60,5 +62,34 @@ bool FncPutSeal(int year, int month, int day, int slot, int16_t code);
 bool FncTakeSeal(int year, int month, int day, int slot);
 // The memo of a slot for a tooltip: at most 8 bytes of whole characters, "" for none.
 QString FncSealMemo(int year, int month, int day, int slot);
+
+// The part of the day-block grid (35 columns x 18 rows, a day 5 x 3 cells) a cell lies in:
+// place 0 left, 1 middle, 2 right (block columns 0-1, 2-3, 4); line 2 for the weather cell
+// (block row 2, column 4), 1 for every other cell. A column outside 0-34 gives 99 for both.
+void SubGetCellArea(int colSel, int rowSel, int& place, int& line);
+
+// A picture dragged on a calendar grid: its kind (1 weather, 2 sticker) and code and, for a
+// picture taken from a day, the day's cell (1-42), place and line (SubGetCellArea) and the
+// grid cell it was taken from; -1 where none (a palette item).
+struct SealDrag
+{
+    int kind = -1;
+    int16_t code = -1;
+    int cell = -1, place = -1, line = -1, gridCol = -1, gridRow = -1;
+    // The slot it came from: 1 weather, 2-4 left, middle, right sticker.
+    int slot() const { return line == 2 ? 1 : place + 2; }
+};
+// The drag's data under a format of the window's own, so that a drag from another program's
+// calendar (whose days may be of another month) is never taken for one of its own.
+QMimeData* FncDragMime(const char* format, const SealDrag& drag);
+// False when the data is not of the format or names no kind of picture.
+bool FncReadDrag(const QMimeData* mime, const char* format, SealDrag& drag);
+
+// A picture dropped on the trash box: taken off the day of the month it came from (the row
+// keeps its memo, or goes when it has none) and off the month's record. day, row and col: the
+// day and the grid cell (of the 35 x 18 grid) that showed it. Nothing for a palette item or a
+// cell outside the month; Failed when the database refused, the month then unchanged.
+enum class TrashResult { Nothing, Taken, Failed };
+TrashResult FncTrashDrop(CalMonthData& m, const SealDrag& drag, int& day, int& row, int& col);
 
 }  // namespace dailylog::basCalMonth

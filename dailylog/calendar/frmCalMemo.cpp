@@ -23,10 +23,10 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/basNikkaHelpers.h"
+#include "dailylog/calendar/CalMemoTabs.h"
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
-#include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBKinen.h"
 
 namespace dailylog {
@@ -242,53 +242,11 @@ void frmCalMemo::SubDispKoyomi()
     lstKinenbi->addItem(kinen);
 }
 
-void frmCalMemo::SubDrawTabSeal()
-{
-    const auto& s = nikka();
-    for (int page = 1; page <= 4; ++page) {
-        QLabel* tab = picTab[size_t(page - 1)];
-        QPixmap pix = tab->pixmap();
-        if (pix.isNull()) continue;
-        QPixmap picture;
-        if (page == 1) {
-            picture = FncMemoPicture();
-        } else {
-            const int16_t code = basCalMemo::FncPageSealNo(m_day, page);
-            const QString path =
-                code == 0 ? QString()
-                          : basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code);
-            if (!path.trimmed().isEmpty() && basOrb2::FncFileOpenChk(path) == 0)
-                picture = QPixmap(path);
-        }
-        QPainter p(&pix);
-        const QRect frame(twipsX(80), twipsY(80), twipsX(300), twipsY(300));
-        p.fillRect(frame.adjusted(0, 0, 1, 1), tab->palette().color(QPalette::Window));
-        if (!picture.isNull()) {
-            p.drawPixmap(QRect(twipsX(90), twipsY(90), 19, 19), picture);
-            p.setPen(Qt::black);
-            p.drawRect(frame);
-        }
-        p.end();
-        tab->setPixmap(pix);
-    }
-}
+void frmCalMemo::SubDrawTabSeal() { CalMemoTabs::SubDrawTabIcon(picTab, m_day, FncMemoPicture()); }
 
 void frmCalMemo::SubSelectTab(int index)
 {
-    const QColor back = palette().color(QPalette::Window);
-    for (int i = 0; i < 4; ++i) {
-        QLabel* tab = picTab[size_t(i)];
-        QPixmap pix = tab->pixmap();
-        if (pix.isNull()) continue;
-        QPainter p(&pix);
-        const bool on = i == index;
-        p.setPen(on ? back : QColor(Qt::black));
-        p.drawLine(0, twipsY(400), twipsX(1000), twipsY(400));
-        p.setPen(on ? back : QColor(Qt::white));
-        p.drawLine(0, twipsY(420), twipsX(1000), twipsY(420));
-        p.end();
-        tab->setPixmap(pix);
-    }
+    CalMemoTabs::SubSelectTab(picTab, index, palette().color(QPalette::Window));
 }
 
 bool frmCalMemo::eventFilter(QObject* watched, QEvent* event)
@@ -362,30 +320,19 @@ void frmCalMemo::tabClicked(int index)
 
 void frmCalMemo::move(bool forward, int unit)
 {
-    const int y = m_day.year();
-    const int m = m_day.month();
-    if (!forward && (unit == 1 ? y - 1 < 1900 : (y - 1 < 1900 && m == 1))) {
-        common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは1900年以降です。"));
-        return;
-    }
-    if (forward && (unit == 1 ? y + 1 > 9999 : (y + 1 > 9999 && m == 12))) {
-        common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。"));
-        return;
+    const int step = forward ? 1 : -1;
+    switch (basCalMemo::FncStepLimit(m_day, unit, step)) {
+        case -1:
+            common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは1900年以降です。"));
+            return;
+        case 1:
+            common::basModalShow::FncMsgBox(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。"));
+            return;
+        default:
+            break;
     }
     saveAll();
-    const int step = forward ? 1 : -1;
-    // Month and year moves keep the day and carry past a month's end into the next month.
-    auto carry = [](int year, int month, int day) {
-        while (month < 1) month += 12, --year;
-        while (month > 12) month -= 12, ++year;
-        return QDate(year, month, 1).addDays(day - 1);
-    };
-    if (unit == 0)
-        m_day = carry(y, m + step, m_day.day());
-    else if (unit == 1)
-        m_day = carry(y + step, m, m_day.day());
-    else
-        m_day = m_day.addDays(step);
+    m_day = basCalMemo::FncStepDay(m_day, unit, step);
     showDay();
 }
 

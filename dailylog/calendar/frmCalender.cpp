@@ -52,41 +52,6 @@ constexpr int kCols = 35;
 
 int32_t serialOf(const QDate& date) { return int32_t(QDate(1899, 12, 30).daysTo(date)); }
 
-// Position (0 left, 1 middle, 2 right) and part (1 sticker row, 2 weather cell) of a cell.
-void cellPart(int row, int col, int& pos, int& part)
-{
-    if (row % 3 == 2 && col % 5 == 4) {
-        pos = 2;
-        part = 2;
-        return;
-    }
-    part = 1;
-    const int c = col % 5;
-    pos = c <= 1 ? 0 : (c <= 3 ? 1 : 2);
-}
-
-struct DragData
-{
-    int kind = -1;
-    int16_t code = -1;
-    int index = -1;
-    int pos = -1;
-    int part = -1;
-};
-
-bool readDrag(const QMimeData* mime, DragData& d)
-{
-    if (!mime || !mime->hasFormat(QString::fromLatin1(frmCalender::kSealMime))) return false;
-    const QList<QByteArray> f = mime->data(QString::fromLatin1(frmCalender::kSealMime)).split(' ');
-    if (f.size() != 5) return false;
-    d.kind = f[0].toInt();
-    d.code = int16_t(f[1].toInt());
-    d.index = f[2].toInt();
-    d.pos = f[3].toInt();
-    d.part = f[4].toInt();
-    return d.kind == 1 || d.kind == 2;
-}
-
 }  // namespace
 
 frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
@@ -279,7 +244,7 @@ void frmCalender::buildMenus(QVBoxLayout* root)
     root->setMenuBar(bar);
     // A menu entry does what its tool icon does; the two settings entries open their windows
     // directly.
-    auto item = [this](QMenu* menu, const QString& name, const char* text) {
+    auto item = [](QMenu* menu, const QString& name, const char* text) {
         QAction* a = menu->addAction(QString::fromUtf8(text));
         a->setObjectName(name);
         return a;
@@ -778,7 +743,7 @@ void frmCalender::gridMouseMove()
     QString tip;
     if (row >= 0 && col >= 0) {
         int pos = 0, part = 0;
-        cellPart(row, col, pos, part);
+        basCalMonth::SubGetCellArea(col, row, pos, part);
         bool other = false;
         const int index = row / 3 * 7 + col / 5 + 1;
         const int day = basCalMonth::FncCellDay(m_month, index, other);
@@ -790,15 +755,13 @@ void frmCalender::gridMouseMove()
 
 QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, int part)
 {
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kSealMime), QStringLiteral("%1 %2 %3 %4 %5")
-                                                      .arg(kind)
-                                                      .arg(code)
-                                                      .arg(index)
-                                                      .arg(pos)
-                                                      .arg(part)
-                                                      .toLatin1());
-    return mime;
+    basCalMonth::SealDrag drag;
+    drag.kind = kind;
+    drag.code = code;
+    drag.cell = index;
+    drag.place = pos;
+    drag.line = part;
+    return basCalMonth::FncDragMime(kSealMime, drag);
 }
 
 void frmCalender::cellOf(const QPoint& pos, int& row, int& col) const
@@ -825,13 +788,13 @@ void frmCalender::writeFailed()
 
 void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
 {
-    DragData drag;
-    if (!readDrag(mime, drag)) return;
+    basCalMonth::SealDrag drag;
+    if (!basCalMonth::FncReadDrag(mime, kSealMime, drag)) return;
     int row = 0, col = 0;
     cellOf(point, row, col);
     if (row < 0 || col < 0) return;
     int pos = 0, part = 0;
-    cellPart(row, col, pos, part);
+    basCalMonth::SubGetCellArea(col, row, pos, part);
     const int index = row / 3 * 7 + col / 5 + 1;
     bool other = false;
     const int day = basCalMonth::FncCellDay(m_month, index, other);
@@ -840,7 +803,7 @@ void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
     shown.seal = m_daySeal[size_t(day)];
     const auto plan = basCalMonth::FncPlanDrop(shown, day, drag.kind, drag.code, pos);
     if (plan.action == basCalMonth::DropPlan::Nothing) {
-        if (drag.index == index && row == m_pressRow && col == m_pressCol) SubMemoShow(index);
+        if (drag.cell == index && row == m_pressRow && col == m_pressCol) SubMemoShow(index);
         return;
     }
     if (plan.action == basCalMonth::DropPlan::Ask &&
@@ -868,20 +831,20 @@ void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
 
 void frmCalender::dropOnDust(const QMimeData* mime)
 {
-    DragData drag;
-    if (!readDrag(mime, drag) || drag.index <= 0) return;
-    const int slot = drag.part == 2 ? 1 : drag.pos + 2;
-    const int day = drag.index - m_month.startIndex;
-    if (day < 1 || day > m_month.monthDays) return;
-    if (!basCalMonth::FncTakeSeal(m_month.year, m_month.month, day, slot)) {
-        writeFailed();
-        return;
+    basCalMonth::SealDrag drag;
+    if (!basCalMonth::FncReadDrag(mime, kSealMime, drag)) return;
+    int day = 0, r = 0, c = 0;
+    switch (basCalMonth::FncTrashDrop(m_month, drag, day, r, c)) {
+        case basCalMonth::TrashResult::Failed:
+            writeFailed();
+            return;
+        case basCalMonth::TrashResult::Nothing:
+            return;
+        case basCalMonth::TrashResult::Taken:
+            break;
     }
-    const int r = (drag.index - 1) / 7 * 3 + drag.part;
-    const int c = (drag.index - 1) % 7 * 5 + drag.pos * 2;
     grdCal->setCell(platform::flexgrid::flexcpPicture, r, c, r, c, QPixmap());
-    m_daySeal[size_t(day)][size_t(slot)] = 0;
-    m_month.days[size_t(day)].seal[size_t(slot)] = 0;
+    m_daySeal[size_t(day)][size_t(drag.slot())] = 0;
     grdCal->Select(0, 0);
 }
 
@@ -926,7 +889,7 @@ bool frmCalender::eventFilter(QObject* watched, QEvent* event)
             const int row = m_pressRow;
             const int col = m_pressCol;
             int pos = 0, part = 0;
-            cellPart(row, col, pos, part);
+            basCalMonth::SubGetCellArea(col, row, pos, part);
             const bool seal = row % 3 == 1 || (row % 3 == 2 && col % 5 == 4);
             const int index = row / 3 * 7 + col / 5 + 1;
             bool other = false;

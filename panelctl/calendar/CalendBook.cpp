@@ -99,6 +99,33 @@ CalendBook::Month CalendBook::FncReadMonth(int year, int month)
     return m;
 }
 
+CalendBook::PopUpDay CalendBook::FncPopUpDay(int year, int month, int day)
+{
+    PopUpDay pop;
+    auto& s = dailylog::nikka();
+    if (!s.DbCalender || !QDate(year, month, day).isValid()) return pop;
+    auto& db = *s.DbCalender;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM カレンダー"),
+                  QStringLiteral("WHERE CalDate=%1").arg(year * 10000 + month * 100 + day));
+    if (h <= 0) return pop;
+    pop.found = true;
+    // Every row is looked at, so a weather row stored after the right sticker still shows.
+    do {
+        const int calCd = db.GetData(h, QStringLiteral("CalCd"), 0).toInt();
+        const auto code = int16_t(db.GetData(h, QStringLiteral("SealNo"), 0).toInt());
+        if (calCd == 1) {
+            if (code != 0) pop.pictures[1] = FncSealPicture(1, code);
+            pop.memo = dailylog::basCalMonth::FncFitMemo(
+                db.GetData(h, QStringLiteral("CalMemo"), QString()).toString().trimmed(), 0);
+        } else if (calCd >= 2 && calCd <= 4 && code != 0) {
+            pop.pictures[size_t(calCd)] = FncSealPicture(2, code);
+        }
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return pop;
+}
+
 void CalendBook::SubChgGrdIchi(int colSel, int rowSel, int& pCol, int& pRow, int& index)
 {
     if (colSel < 0 || colSel > 34 || rowSel < 0 || rowSel > 17) {
@@ -110,16 +137,6 @@ void CalendBook::SubChgGrdIchi(int colSel, int rowSel, int& pCol, int& pRow, int
     pRow = rowSel / 3;
     pCol = colSel / 5;
     index = pRow * 7 + pCol + 1;
-}
-
-void CalendBook::SubGetCellArea(int colSel, int rowSel, int& place, int& line)
-{
-    place = 99;
-    line = 99;
-    if (colSel < 0 || colSel > 34) return;
-    const int blockCol = colSel % 5;
-    place = blockCol <= 1 ? 0 : blockCol <= 3 ? 1 : 2;
-    line = rowSel % 3 == 2 && blockCol == 4 ? 2 : 1;
 }
 
 QString CalendBook::FncGetMemoTip(int year, int month, int day, int slot)

@@ -47,11 +47,21 @@ public:
     // or its bitmap does not open.
     static QPixmap FncSealPicture(int kind, int16_t code);
 
-    // A cell of the 1024 grid: the day block (pRow week, pCol weekday, index 1-42) and the
-    // place (0 left, 1 middle, 2 right) and line (1 sticker, 2 weather). Outside the grid the
-    // results are 0 (block) and 99 (place, line).
+    // What the 800 layout's pop-up shows of a day, read from the calendar when the pointer
+    // comes to it: whether the day has any row, the pictures of its slots that can be shown
+    // and the beginning of its own memo (blanks and line breaks removed, at most 8 bytes).
+    struct PopUpDay
+    {
+        bool found = false;
+        std::array<QPixmap, 5> pictures{};  // [1] weather, [2]-[4] left, middle, right
+        QString memo;
+    };
+    static PopUpDay FncPopUpDay(int year, int month, int day);
+
+    // A cell of the 1024 grid: the day block (pRow week, pCol weekday, index 1-42); outside
+    // the grid all three are 0. Its place and line within the block: the daily log's
+    // basCalMonth::SubGetCellArea.
     static void SubChgGrdIchi(int colSel, int rowSel, int& pCol, int& pRow, int& index);
-    static void SubGetCellArea(int colSel, int rowSel, int& place, int& line);
 
     // The memo of a slot for a tooltip: at most 8 bytes, never half a character.
     static QString FncGetMemoTip(int year, int month, int day, int slot);

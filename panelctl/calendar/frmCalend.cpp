@@ -17,11 +17,10 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/data/NikkaState.h"
 #include "panelctl/calendar/CalendMessages.h"
+#include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/capture/capture_window.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -322,7 +321,7 @@ int16_t frmCalend::daySeal(int day, int kind) const
     return mDaySeal[size_t(day)][size_t(kind)];
 }
 
-QWidget* frmCalend::memoDialog() const { return EvtfrmCalMemo; }
+frmCalMemo* frmCalend::memoDialog() const { return EvtfrmCalMemo; }
 
 int frmCalend::visibleWidth() const { return mSizeType == 1 ? 518 : 366; }
 
@@ -610,8 +609,11 @@ void frmCalend::SubDrawDays2()
 
 void frmCalend::SubDrawCalData2()
 {
+    // A redraw hides the pop-up; the next pointer move over a day fills it anew.
     picDiske->hide();
     TimPopup.stop();
+    mPopDay = 0;
+    mPopHoverDay = 0;
     const auto& m = m_month.data;
     for (int d = 1; d <= m.monthDays; ++d) {
         const int n = m.startIndex + d - 1;
@@ -711,7 +713,7 @@ bool frmCalend::eventFilter(QObject* watched, QEvent* event)
                 const int row = grdCal1->rowAt(pos.y()), col = grdCal1->columnAt(pos.x());
                 int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
                 CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
-                CalendBook::SubGetCellArea(col, row, place, line);
+                bcm::SubGetCellArea(col, row, place, line);
                 QString tip;
                 if (line == 1 && index - m_month.data.startIndex >= 1)
                     tip = CalendBook::FncGetMemoTip(m_month.data.year, m_month.data.month,

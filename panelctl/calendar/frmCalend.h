@@ -28,6 +28,8 @@ class FlexGrid;
 // grid then shows what is stored.
 namespace panelctl::calendar {
 
+class frmCalMemo;
+
 class frmCalend : public PanelControl
 {
     Q_OBJECT
@@ -52,7 +54,7 @@ public:
     int16_t daySeal(int day, int kind) const;
     const CalendBook::Month& month() const { return m_month; }
     // The open day memo dialog, null while none is open.
-    QWidget* memoDialog() const;
+    frmCalMemo* memoDialog() const;
 
     // What a drag carries: the item (kind 1 weather, 2 sticker; its code) and, for an item
     // taken from a day, the source cell (1-42), place, line and grid cell; -1 where none.
@@ -64,14 +66,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct DragData
-    {
-        int kind = -1;
-        int16_t code = -1;
-        int cell = -1, place = -1, line = -1, gridCol = -1, gridRow = -1;
-    };
-    static bool readDrag(const QMimeData* mime, DragData& drag);
-
     void buildGrid1();
     void buildGrid2();
     void buildPalette();
@@ -95,13 +89,14 @@ private:
     void scrollPalette(int value);
     void colourDay(platform::flexgrid::FlexGrid* grid, int row, int col, int day);
     void SubCalMemoShow(int cell);
+    void EvtfrmCalMemo_MemoRedraw(int pYear, int pMonth, int pDay, int pPageNo,
+                                  const QString& pMemoTxt);
     void SubShowPopup(const QPoint& pos);
     void dropOnGrid(const QMimeData* mime, const QPoint& pos);
     void dropOnTrash(const QMimeData* mime);
     void startGridDrag(int row, int col);
     void startPaletteDrag(QLabel* image, int kind, int index);
     void writeFailed();
-    void SubRedrawMemoLines();
     int visibleWidth() const;
 
     platform::flexgrid::FlexGrid* grdCal1 = nullptr;
@@ -123,7 +118,7 @@ private:
     std::array<QLabel*, 5> picDay{};
     QLabel* lblDay = nullptr;
     QLabel* lblMemo = nullptr;
-    QPointer<QWidget> EvtfrmCalMemo;
+    QPointer<frmCalMemo> EvtfrmCalMemo;
 
     CalendBook::Month m_month;
     std::array<std::array<int16_t, 5>, 32> mDaySeal{};

@@ -12,11 +12,10 @@
 #include <QStyle>
 #include <cmath>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/data/NikkaState.h"
 #include "panelctl/calendar/CalendMessages.h"
+#include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/calendar/frmCalend.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -147,40 +146,29 @@ void frmCalend::SubCalMemoShow(int cell)
     if (day < 1 || day > m_month.data.monthDays) return;
     // One dialog: opening it for another day first saves and closes the one open.
     if (EvtfrmCalMemo) EvtfrmCalMemo->close();
-    QWidget* dialog = common::WindowRegistry::Create(QStringLiteral("frmCalMemo"), nullptr);
-    auto* target = dynamic_cast<dailylog::DrawDateTarget*>(dialog);
-    if (!target) {
-        delete dialog;
-        return;
-    }
+    auto* dialog = new frmCalMemo(this);
     EvtfrmCalMemo = dialog;
-    // The dialog stays open beside the panel and saves each page as it is left; when it is
-    // gone the memo lines show what it stored.
-    dialog->setProperty("staysOpen", true);
-    connect(dialog, &QObject::destroyed, this, [this] {
-        EvtfrmCalMemo = nullptr;
-        SubRedrawMemoLines();
+    connect(dialog, &frmCalMemo::MemoRedraw, this, &frmCalend::EvtfrmCalMemo_MemoRedraw);
+    connect(dialog, &frmCalMemo::UloadForm, this, [this, dialog] {
+        if (EvtfrmCalMemo == dialog) EvtfrmCalMemo = nullptr;
     });
-    target->DrawDate(QDate(m_month.data.year, m_month.data.month, day));
-    if (auto* box = qobject_cast<QDialog*>(dialog)) box->setModal(false);
+    dialog->setProDispDate(
+        frmCalMemo::FncDateSerial(QDate(m_month.data.year, m_month.data.month, day)));
     dialog->show();
     dialog->raise();
 }
 
-void frmCalend::SubRedrawMemoLines()
+void frmCalend::EvtfrmCalMemo_MemoRedraw(int pYear, int pMonth, int pDay, int pPageNo,
+                                         const QString& pMemoTxt)
 {
-    if (mSizeType != 1 || !CalendBook::isOpen()) return;
-    const auto fresh = CalendBook::FncReadMonth(m_month.data.year, m_month.data.month);
-    for (int d = 1; d <= m_month.data.monthDays; ++d) {
-        auto& memo = m_month.data.days[size_t(d)].memo;
-        memo = fresh.data.days[size_t(d)].memo;
-        QString first = memo[1];
-        SubDrawMemo(first, d);
-        if (CalDispItem == 1) {
-            QString second = memo[2];
-            SubDrawMemo2(second, d);
-        }
-    }
+    if (pYear != m_month.data.year || pMonth != m_month.data.month) return;
+    if (pDay < 1 || pDay > m_month.data.monthDays || (pPageNo != 1 && pPageNo != 2)) return;
+    m_month.data.days[size_t(pDay)].memo[size_t(pPageNo)] = pMemoTxt;
+    QString memo = pMemoTxt;
+    if (pPageNo == 1)
+        SubDrawMemo(memo, pDay);
+    else
+        SubDrawMemo2(memo, pDay);
 }
 
 // ---- Drag and drop ----------------------------------------------------------------------------
@@ -188,32 +176,7 @@ void frmCalend::SubRedrawMemoLines()
 QMimeData* frmCalend::FncDragMime(int kind, int16_t code, int cell, int place, int line,
                                   int gridCol, int gridRow)
 {
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kSealMime), QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                                                      .arg(kind)
-                                                      .arg(code)
-                                                      .arg(cell)
-                                                      .arg(place)
-                                                      .arg(line)
-                                                      .arg(gridCol)
-                                                      .arg(gridRow)
-                                                      .toLatin1());
-    return mime;
-}
-
-bool frmCalend::readDrag(const QMimeData* mime, DragData& drag)
-{
-    if (!mime || !mime->hasFormat(QString::fromLatin1(kSealMime))) return false;
-    const QList<QByteArray> f = mime->data(QString::fromLatin1(kSealMime)).split(' ');
-    if (f.size() != 7) return false;
-    drag.kind = f[0].toInt();
-    drag.code = int16_t(f[1].toInt());
-    drag.cell = f[2].toInt();
-    drag.place = f[3].toInt();
-    drag.line = f[4].toInt();
-    drag.gridCol = f[5].toInt();
-    drag.gridRow = f[6].toInt();
-    return drag.kind == 1 || drag.kind == 2;
+    return bcm::FncDragMime(kSealMime, {kind, code, cell, place, line, gridCol, gridRow});
 }
 
 void frmCalend::writeFailed()
@@ -224,13 +187,13 @@ void frmCalend::writeFailed()
 
 void frmCalend::dropOnGrid(const QMimeData* mime, const QPoint& pos)
 {
-    DragData drag;
-    if (!readDrag(mime, drag)) return;
+    bcm::SealDrag drag;
+    if (!bcm::FncReadDrag(mime, kSealMime, drag)) return;
     const int row = grdCal1->rowAt(pos.y());
     const int col = grdCal1->columnAt(pos.x());
     int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
     CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
-    CalendBook::SubGetCellArea(col, row, place, line);
+    bcm::SubGetCellArea(col, row, place, line);
     if (row < 0 || col < 0 || place == 99) return;
     const int day = index - m_month.data.startIndex;
     if (day < 1 || day > m_month.data.monthDays) return;  // a grey day
@@ -261,28 +224,28 @@ void frmCalend::dropOnGrid(const QMimeData* mime, const QPoint& pos)
 
 void frmCalend::dropOnTrash(const QMimeData* mime)
 {
-    DragData drag;
-    if (!readDrag(mime, drag) || drag.cell <= 0) return;
-    const int slot = drag.line == 2 ? 1 : drag.place + 2;
-    const int day = drag.cell - m_month.data.startIndex;
-    if (day < 1 || day > m_month.data.monthDays || slot < 1 || slot > 4) return;
-    if (!bcm::FncTakeSeal(m_month.data.year, m_month.data.month, day, slot)) {
-        writeFailed();
-        return;
+    bcm::SealDrag drag;
+    if (!bcm::FncReadDrag(mime, kSealMime, drag)) return;
+    int day = 0, r = 0, c = 0;
+    switch (bcm::FncTrashDrop(m_month.data, drag, day, r, c)) {
+        case bcm::TrashResult::Failed:
+            writeFailed();
+            return;
+        case bcm::TrashResult::Nothing:
+            return;
+        case bcm::TrashResult::Taken:
+            break;
     }
-    const int r = (drag.cell - 1) / 7 * 3 + drag.line;
-    const int c = (drag.cell - 1) % 7 * 5 + drag.place * 2;
     grdCal1->setCell(platform::flexgrid::flexcpPicture, r, c, r, c, QPixmap());
-    mDaySeal[size_t(day)][size_t(slot)] = 0;
-    m_month.data.days[size_t(day)].seal[size_t(slot)] = 0;
-    m_month.pictures[size_t(day)][size_t(slot)] = QPixmap();
+    mDaySeal[size_t(day)][size_t(drag.slot())] = 0;
+    m_month.pictures[size_t(day)][size_t(drag.slot())] = QPixmap();
 }
 
 void frmCalend::startGridDrag(int row, int col)
 {
     int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
     CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
-    CalendBook::SubGetCellArea(col, row, place, line);
+    bcm::SubGetCellArea(col, row, place, line);
     const int day = index - m_month.data.startIndex;
     if (day < 1 || day > m_month.data.monthDays || place == 99) return;
     const bool weather = row % 3 == 2 && col % 5 == 4;
@@ -334,11 +297,9 @@ void frmCalend::SubShowPopup(const QPoint& pos)
     lblMemo->setText(QString(16, u' '));
     lblDay->setText(QString(8, u' '));
     for (int i = 1; i <= 4; ++i) picDay[size_t(i)]->setPixmap(QPixmap());
-    const auto& day = m_month.data.days[size_t(d)];
-    bool any = false;
-    for (int slot = 1; slot <= 4; ++slot) any = any || day.seal[size_t(slot)] != 0;
-    any = any || !day.memo[1].isEmpty();
-    if (!CalendBook::isOpen() || !any) return hide();
+    // Read when the pointer comes, so the pop-up shows what is stored now.
+    const auto pop = CalendBook::FncPopUpDay(m_month.data.year, m_month.data.month, d);
+    if (!pop.found) return hide();
     const double s = mScale;
     const double left = c <= 1   ? c * 757 + 60
                         : c <= 4 ? (c + 1) * 757 / 2.0
@@ -348,13 +309,11 @@ void frmCalend::SubShowPopup(const QPoint& pos)
     TimPopup.start();
     mPopDay = d;
     for (int slot = 1; slot <= 4; ++slot) {
-        const QPixmap& pm = m_month.pictures[size_t(d)][size_t(slot)];
-        if (!pm.isNull()) {
-            picDay[size_t(slot)]->setPixmap(pm);
-            picDay[size_t(slot)]->show();
-        }
+        if (pop.pictures[size_t(slot)].isNull()) continue;
+        picDay[size_t(slot)]->setPixmap(pop.pictures[size_t(slot)]);
+        picDay[size_t(slot)]->show();
     }
-    lblMemo->setText(bcm::FncFitMemo(day.memo[1].trimmed(), 0));
+    if (!pop.memo.isEmpty()) lblMemo->setText(pop.memo);
     lblDay->setText(grdCal2->TextMatrix(r, c) + QStringLiteral("日"));
     QPalette pal = lblDay->palette();
     pal.setColor(QPalette::WindowText, grdCal2->CellForeColor(r, c));

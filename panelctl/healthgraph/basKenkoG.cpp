@@ -328,7 +328,38 @@ YearTable FncYearTable(int16_t firstYear)
     return t;
 }
 
-GraphPlan FncPlan(const QString& person, const QString& type1, const QString& type2)
+namespace {
+
+// The guide values of the drawn rows (none for height), for widening and drawing.
+std::vector<float> guideValues(const Guides& guides, const std::vector<int>& rows, int16_t kind)
+{
+    std::vector<float> values;
+    if (!guides.on) return values;
+    for (int row : rows) {
+        const float g = guides.value[size_t(row)];
+        if (g > 0 && !(row == 2 && kind != 208)) values.push_back(g);
+    }
+    return values;
+}
+
+void widen(const std::vector<float>& guides, float& top, float& bottom)
+{
+    for (float g : guides) {
+        top = std::max(top, g);
+        bottom = std::min(bottom, g);
+    }
+}
+
+void keepGuidesInRange(GraphPlan& plan, const std::vector<float>& guides)
+{
+    for (float g : guides)
+        if (g >= plan.bottom && g <= plan.top) plan.guides.push_back(g);
+}
+
+}  // namespace
+
+GraphPlan FncPlan(const QString& person, const QString& type1, const QString& type2,
+                  const Guides& guides)
 {
     auto& s = kenkoG();
     GraphPlan plan;
@@ -358,6 +389,16 @@ GraphPlan FncPlan(const QString& person, const QString& type1, const QString& ty
         for (int a = 1; a <= 10 && a <= t.count; ++a) plan.labels[size_t(a)] = t.years[size_t(a)];
         plan.top = t.top[size_t(r)];
         plan.bottom = t.bottom[size_t(r)];
+        const std::vector<float> guide = guideValues(guides, rows, plan.kind);
+        if (!guide.empty() && t.valueCount[size_t(r)] > 0) {
+            // The year range starts at 0; a guide above its values raises the top.
+            float top = 0, bottom = 0;
+            for (int k = 1; k <= t.count; ++k) top = std::max(top, t.data[size_t(r)][size_t(k)]);
+            widen(guide, top, bottom);
+            SubRoundRange(top, bottom);
+            plan.top = top;
+            plan.bottom = bottom;
+        }
         for (int row : rows) {
             GraphPlan::Series series;
             series.color = colorOf(row);
@@ -370,6 +411,7 @@ GraphPlan FncPlan(const QString& person, const QString& type1, const QString& ty
             if (series.points > 0) plan.series.push_back(std::move(series));
         }
         plan.empty = plan.series.empty();
+        if (!plan.empty) keepGuidesInRange(plan, guide);
         return plan;
     }
 
@@ -390,6 +432,8 @@ GraphPlan FncPlan(const QString& person, const QString& type1, const QString& ty
     float top = 0, bottom = 999;
     for (int row : rows) SubGetMaxMin(values, stride, int16_t(row), plan.count, top, bottom);
     if (top == 0) return plan;
+    const std::vector<float> guide = guideValues(guides, rows, plan.kind);
+    widen(guide, top, bottom);
     SubRoundRange(top, bottom);
     plan.top = top;
     plan.bottom = bottom;
@@ -404,6 +448,7 @@ GraphPlan FncPlan(const QString& person, const QString& type1, const QString& ty
         plan.series.push_back(std::move(series));
     }
     plan.empty = false;
+    keepGuidesInRange(plan, guide);
     return plan;
 }
 

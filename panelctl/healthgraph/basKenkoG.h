@@ -65,10 +65,22 @@ struct GraphPlan
         int16_t color = 9;  // palette number
     };
     std::vector<Series> series;
+    std::vector<float> guides;  // guide values within the range, drawn across the plot
     QString title;
     QString tooltip;
 };
+
+// Guide lines of the graph: off unless switched on; one value per value row 1-6 (0 = none).
+// A row's guide widens its range before the rounding; height (row 2 outside the day unit)
+// has none.
+struct Guides
+{
+    bool on = false;
+    std::array<float, 7> value{};
+};
+
 // Loads the period of today for the settings and plans the drawing.
-GraphPlan FncPlan(const QString& person, const QString& type1, const QString& type2);
+GraphPlan FncPlan(const QString& person, const QString& type1, const QString& type2,
+                  const Guides& guides = {});
 
 }  // namespace panelctl::healthgraph::basKenkoG

@@ -27,11 +27,23 @@ QString number(double v)
     return QString::number(float(v), 'g', 7);
 }
 
-void axisS(GraphBox& box, const basKenkoG::GraphPlan& plan)
+// Text at (x, y) of the graph's scale, its top-left corner there, in the given colour.
+void textAt(QPainter& p, GraphBox& box, double x, double y, const QString& value,
+            const QColor& color)
+{
+    p.setPen(color);
+    const QFontMetricsF metrics(p.font(), p.device());
+    const QPointF at = box.map(x, y);
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), value);
+}
+
+// The normal display: the axis lines in the picture's colour of the moment, grid and value
+// ticks grey, value labels and the day ticks black.
+void axisS(QPainter& p, GraphBox& box, const basKenkoG::GraphPlan& plan, const QColor& fore)
 {
     box.Scale(-20, 120, 110, -20);
-    box.line(0, 0, 0, 100, kGrey, 1);
-    box.line(0, 0, 100, 0, kGrey, 1);
+    box.line(0, 0, 0, 100, fore, 1);
+    box.line(0, 0, 100, 0, fore, 1);
     const int n = basKenkoG::FncScaleCountS(plan.top, plan.bottom);
     if (n == 0) return;
     for (int i = 0; i <= n; ++i) {
@@ -39,7 +51,7 @@ void axisS(GraphBox& box, const basKenkoG::GraphPlan& plan)
         box.line(-1, y, 0, y, kGrey, 1);
         box.line(0, y, 100, y, kGrey, 1);
         const QString v = number(plan.bottom + (plan.top - plan.bottom) * i / double(n));
-        box.text(-box.textWidth(v) - 10, box.textHeight(v) / 2 + y + 20, v);
+        textAt(p, box, -box.textWidth(v) - 10, box.textHeight(v) / 2 + y + 20, v, Qt::black);
     }
     for (int k = 0; k <= plan.count; k += 5) {
         const double x = k * 100.0 / plan.count;
@@ -48,29 +60,41 @@ void axisS(GraphBox& box, const basKenkoG::GraphPlan& plan)
     }
 }
 
-void axisL(GraphBox& box, const basKenkoG::GraphPlan& plan)
+// The enlarged display: every line and text in the picture's colour of the moment.
+void axisL(QPainter& p, GraphBox& box, const basKenkoG::GraphPlan& plan, const QColor& fore)
 {
     box.Scale(-15, 120, 115, -15);
-    box.line(0, 0, 0, 100, Qt::black, 1);
-    box.line(0, 0, 100, 0, Qt::black, 1);
+    box.line(0, 0, 0, 100, fore, 1);
+    box.line(0, 0, 100, 0, fore, 1);
     const int n = basKenkoG::FncScaleCountL(plan.top, plan.bottom);
     if (n == 0) return;
     for (int i = 0; i <= n; ++i) {
         const double y = i * 100.0 / n;
-        box.line(-1, y, 0, y, Qt::black, 1);
-        box.line(0, y, 100, y, Qt::black, 1, Qt::DotLine);
+        box.line(-1, y, 0, y, fore, 1);
+        box.line(0, y, 100, y, fore, 1, Qt::DotLine);
         const QString v = number(plan.bottom + (plan.top - plan.bottom) * i / double(n));
-        box.text(-box.textWidth(v) - 3, box.textHeight(v) / 2 + y + 5, v);
+        textAt(p, box, -box.textWidth(v) - 3, box.textHeight(v) / 2 + y + 5, v, fore);
     }
     for (int k = 1; k <= plan.count; ++k) {
         const double x = k * 100.0 / plan.count;
-        box.line(x, 0, x, 100, Qt::black, 1, Qt::DotLine);
+        box.line(x, 0, x, 100, fore, 1, Qt::DotLine);
         const int label = plan.labels.size() > size_t(k) ? plan.labels[size_t(k)] : 0;
         if (label != 0) {
             const QString t = QString::number(label);
-            box.text(x - 10.0 / plan.count - box.textWidth(t) / 4, -2, t);
+            textAt(p, box, x - 10.0 / plan.count - box.textWidth(t) / 4, -2, t, fore);
         }
-        box.line(x, -1, x, 2, Qt::black, 1);
+        box.line(x, -1, x, 2, fore, 1);
+    }
+}
+
+// Guide lines across the plot area, three wide, in palette colour 10.
+void guideLines(GraphBox& box, const basKenkoG::GraphPlan& plan)
+{
+    const double span = plan.top - plan.bottom;
+    if (span <= 0) return;
+    for (float g : plan.guides) {
+        const double y = (g - plan.bottom) * 100.0 / span;
+        box.line(0, y, 100, y, graph::FncPaletteColor(10), 3);
     }
 }
 
@@ -115,6 +139,15 @@ void KenkoGraphView::setPlan(const basKenkoG::GraphPlan& plan, uint8_t dispType,
     m_plan = plan;
     m_dispType = dispType;
     m_fontPoints = fontPoints;
+    // The picture's colour carries from one drawing to the next: grey as designed, black once
+    // a normal display has drawn its value grid or a guide line has been drawn.
+    m_drawFore = m_foreColor;
+    if (!plan.empty && dispType <= 1) {
+        if (dispType == 0 && basKenkoG::FncScaleCountS(plan.top, plan.bottom) > 0)
+            m_foreColor = Qt::black;
+        if (!plan.guides.empty()) m_foreColor = Qt::black;
+    }
+    m_titleFore = m_foreColor;
     update();
 }
 
@@ -126,12 +159,18 @@ void KenkoGraphView::paintEvent(QPaintEvent*)
     p.setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), m_fontPoints));
     GraphBox box(p, QRectF(rect()));
     const bool normal = m_dispType == 0;
-    if (normal)
-        axisS(box, m_plan);
-    else
-        axisL(box, m_plan);
-    for (const auto& s : m_plan.series) seriesLine(box, m_plan, s, normal ? 2 : 1);
-    box.text(0, normal ? 120 : 113, m_plan.title);
+    if (normal || m_dispType == 1) {
+        if (normal)
+            axisS(p, box, m_plan, m_drawFore);
+        else
+            axisL(p, box, m_plan, m_drawFore);
+        guideLines(box, m_plan);
+        for (const auto& s : m_plan.series) seriesLine(box, m_plan, s, normal ? 2 : 1);
+    } else {
+        // Another display type draws no graph; its title stands where the enlarged one does.
+        box.Scale(-15, 120, 115, -15);
+    }
+    textAt(p, box, 0, normal ? 120 : 113, m_plan.title, m_titleFore);
 }
 
 frmKenkoG::frmKenkoG(QWidget* parent) : PanelControl(parent)
@@ -213,7 +252,10 @@ void frmKenkoG::DrawData()
     update();  // the border of the enlarged display is painted with the surface
     const auto& s = kenkoG();
     if (s.gPerson.isEmpty()) return;
-    const auto plan = basKenkoG::FncPlan(s.gPerson, s.gType1, s.gType2);
+    basKenkoG::Guides guides;
+    guides.on = mGuideOn != 0;
+    guides.value = mGuide;
+    const auto plan = basKenkoG::FncPlan(s.gPerson, s.gType1, s.gType2, guides);
     const double points = (m_dispType == 0 ? 8 : 9) * mScale;
     picGraph->setPlan(plan, m_dispType, points);
     picGraph->setVisible(!plan.empty);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
+#include <array>
 #include <cstdint>
 
 #include "panelctl/capture/PanelControl.h"
@@ -33,6 +35,9 @@ private:
     basKenkoG::GraphPlan m_plan;
     uint8_t m_dispType = 0;
     double m_fontPoints = 6.75;
+    QColor m_foreColor{0x80, 0x80, 0x80};
+    QColor m_drawFore{0x80, 0x80, 0x80};
+    QColor m_titleFore{0x80, 0x80, 0x80};
 };
 
 class frmKenkoG : public PanelControl
@@ -53,6 +58,12 @@ public:
     void setProSizeType(uint8_t t) { m_sizeType = t; }
     uint8_t dispType() const { return m_dispType; }
     uint8_t sizeType() const { return m_sizeType; }
+    // The guide lines: a switch and one value per value row 1-6, drawn from the next DrawData.
+    void setGuides(int16_t on, const std::array<float, 7>& values)
+    {
+        mGuideOn = on;
+        mGuide = values;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +82,8 @@ private:
     uint8_t m_dispType = 0;
     uint8_t m_sizeType = 0;
     double mScale = 1.0;
+    int16_t mGuideOn = 0;
+    std::array<float, 7> mGuide{};
 };
 
 }  // namespace panelctl::healthgraph

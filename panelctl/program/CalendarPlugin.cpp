@@ -1,6 +1,4 @@
 // The calendar control as the panel loads it from its plug-in folder.
-#include "common/ui/WindowRegistry.h"
-#include "dailylog/calendar/frmCalMemo.h"
 #include "panelctl/calendar/basCalMini.h"
 #include "panelctl/calendar/frmCalend.h"
 #include "panelctl/program/ControlPart.h"
@@ -18,10 +16,6 @@ public:
             return nullptr;
         static const bool started = [] {
             panelctl::calendar::basCalMini::Main();
-            // The day memo dialog is the daily log's, opened by its form name.
-            common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* owner) {
-                return static_cast<QWidget*>(dailylog::frmCalMemo::instance(owner));
-            });
             return true;
         }();
         Q_UNUSED(started);

@@ -63,6 +63,43 @@ protected:
     }
 };
 
+struct StepCase
+{
+    const char* name;
+    QDate from;
+    int unit;  // 0 month, 1 year, 2 day
+    int step;
+    QDate to;
+    int limit;
+};
+
+class StepDayTest : public ::testing::TestWithParam<StepCase>
+{
+};
+
+TEST_P(StepDayTest, MovesCarryPastTheMonthsEndAndStopAtTheCalendarsYears)
+{
+    const StepCase& c = GetParam();
+    EXPECT_EQ(basCalMemo::FncStepLimit(c.from, c.unit, c.step), c.limit);
+    if (c.limit == 0) EXPECT_EQ(basCalMemo::FncStepDay(c.from, c.unit, c.step), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, StepDayTest,
+    ::testing::Values(
+        StepCase{"jan31_month_on", QDate(2023, 1, 31), 0, 1, QDate(2023, 3, 3), 0},
+        StepCase{"jan31_month_on_leap", QDate(2024, 1, 31), 0, 1, QDate(2024, 3, 2), 0},
+        StepCase{"leap_day_year_on", QDate(2024, 2, 29), 1, 1, QDate(2025, 3, 1), 0},
+        StepCase{"mar31_month_back", QDate(2024, 3, 31), 0, -1, QDate(2024, 3, 2), 0},
+        StepCase{"new_year_day_back", QDate(2024, 1, 1), 2, -1, QDate(2023, 12, 31), 0},
+        StepCase{"december_month_on", QDate(2023, 12, 15), 0, 1, QDate(2024, 1, 15), 0},
+        StepCase{"nov_9999_month_on", QDate(9999, 11, 5), 0, 1, QDate(9999, 12, 5), 0},
+        StepCase{"nov_9999_year_on", QDate(9999, 11, 5), 1, 1, QDate(), 1},
+        StepCase{"dec_9999_day_on", QDate(9999, 12, 5), 2, 1, QDate(), 1},
+        StepCase{"jan_1900_day_back", QDate(1900, 1, 5), 2, -1, QDate(), -1},
+        StepCase{"feb_1900_month_back", QDate(1900, 2, 5), 0, -1, QDate(1900, 1, 5), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CalMemoTest, EmptyingPageOneKeepsTheRowOnlyWithWeather)
 {
     exec(dataFolder() + "Calender.mdb",

@@ -1,10 +1,13 @@
+#include <QCheckBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,14 +15,13 @@
 #include <deque>
 #include <memory>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/basCalSeals.h"
-#include "dailylog/calendar/frmCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "panelctl/calendar/CalendBook.h"
 #include "panelctl/calendar/basCalMini.h"
+#include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/calendar/frmCalend.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
@@ -42,9 +44,6 @@ protected:
             ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
         ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
         basCalMini::SubSetFolders(m_root + "app/", m_root);
-        common::WindowRegistry::Register(QStringLiteral("frmCalMemo"), [](QWidget* parent) {
-            return static_cast<QWidget*>(dailylog::frmCalMemo::instance(parent));
-        });
         setToday(QDate(2024, 5, 10));
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
@@ -131,6 +130,54 @@ protected:
                     ->Cell(platform::flexgrid::flexcpPicture, c.y(), c.x())
                     .value<QPixmap>()
                     .isNull();
+    }
+
+    // A click on a day of the 1024 grid opens the memo dialog after its timer.
+    frmCalMemo& openMemo(int day)
+    {
+        frmCalMemo* before = w->memoDialog();
+        QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(day, 0, 2));
+        [&] { QTRY_VERIFY(w->memoDialog() != nullptr && w->memoDialog() != before); }();
+        frmCalMemo* dialog = w->memoDialog();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_FALSE(dialog->isModal());
+        return *dialog;
+    }
+    // Typed through the input method, as Japanese text is.
+    void typeMemo(frmCalMemo& dialog, const QString& text)
+    {
+        auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(memo, &typed);
+    }
+    int rowsOf(int day)
+    {
+        return scalar(
+                   dataFolder() + "Calender.mdb",
+                   QStringLiteral("SELECT COUNT(*) FROM カレンダー WHERE CalDate=%1").arg(ymd(day)))
+            .toInt();
+    }
+    // The calendar file turns read-only under the control: its connection is opened anew
+    // without write access, so every write fails while reading goes on.
+    void makeCalendarReadOnly()
+    {
+        auto& s = dailylog::nikka();
+        s.DbCalender->DbClose();
+        s.DbCalender = std::make_unique<common::clsDBIO>();
+        ASSERT_TRUE(s.DbCalender->DbOpen(dataFolder(), QStringLiteral("Calender.mdb")));
+    }
+
+    // The pointer comes to a day of the 800 grid.
+    void hoverSmall(int day)
+    {
+        const int cell = w->mCalStartIndex() + day - 1;
+        const QPoint at = grid2()->visualRect(grid2()->model()->index(cell / 7, cell % 7)).center();
+        // From the grid's corner first: a pointer already resting there would not move.
+        QTest::mouseMove(grid2()->viewport(), QPoint(1, 1));
+        QTest::mouseMove(grid2()->viewport(), at);
     }
 
     std::unique_ptr<frmCalend> w;
@@ -322,11 +369,7 @@ TEST_F(CalendTest, AnUnopenablePictureShowsNothingAndKeepsItsCode)
 TEST_F(CalendTest, AFailedDropSaysSoAndShowsWhatIsStored)
 {
     open1024();
-    // The calendar becomes read-only under the control.
-    auto& s = dailylog::nikka();
-    s.DbCalender->DbClose();
-    s.DbCalender = std::make_unique<common::clsDBIO>();
-    ASSERT_TRUE(s.DbCalender->DbOpen(dataFolder(), QStringLiteral("Calender.mdb")));
+    makeCalendarReadOnly();
     drop(frmCalend::FncDragMime(2, 1, -1, -1, -1, -1, -1), 10, 1, 0);
     EXPECT_EQ(shownMessages.value(0), QStringLiteral("カレンダーに書き込めませんでした。"));
     EXPECT_FALSE(hasPicture(10, 1, 0));
@@ -348,7 +391,7 @@ TEST_F(CalendTest, AClickOpensTheDayMemoAndATypedMemoIsStoredAndShown)
     open1024();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 2));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    auto* dialog = w->memoDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
     auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
@@ -370,11 +413,12 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     open1024();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(29, 0, 0));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    auto* dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    auto* dialog = w->memoDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QAbstractButton*>(QStringLiteral("Chk"))->click();
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_1"))->click();
-    EXPECT_EQ(dialog->ProDispDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(dialog->shownDay(), QDate(2025, 3, 1));
+    EXPECT_EQ(dialog->ProDispDate(), frmCalMemo::FncDateSerial(QDate(2025, 3, 1)));
     dialog->close();
     QTRY_VERIFY(w->memoDialog() == nullptr);
 
@@ -382,11 +426,150 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     w->DrawData();
     QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 0, 0));
     QTRY_VERIFY(w->memoDialog() != nullptr);
-    dialog = qobject_cast<dailylog::frmCalMemo*>(w->memoDialog());
+    dialog = w->memoDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_0"))->click();
     EXPECT_TRUE(shownMessages.contains(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")));
-    EXPECT_EQ(dialog->ProDispDate(), QDate(9999, 12, 15));
+    EXPECT_EQ(dialog->shownDay(), QDate(9999, 12, 15));
+}
+
+TEST_F(CalendTest, ADayWithoutRowsOpensAnEmptyFirstPageAndClosingWritesNothing)
+{
+    open1024();
+    frmCalMemo& dialog = openMemo(5);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("みんなの予定"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblHi_0"))->text(),
+              QStringLiteral("2024年5月5日"));
+    // 5 May is a holiday with its almanac name.
+    auto* koyomi = dialog.findChild<QListWidget*>(QStringLiteral("lstKoyomi"));
+    ASSERT_EQ(koyomi->count(), 1);
+    EXPECT_FALSE(koyomi->item(0)->text().isEmpty());
+    EXPECT_TRUE(
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"))->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("ChkYotei"))->isChecked());
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("lblAdvice"))->isVisible());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(rowsOf(5), 0);
+}
+
+TEST_F(CalendTest, TheMemoTakesAtMostOneHundredFiftyFullWidthCharacters)
+{
+    open1024();
+    frmCalMemo& dialog = openMemo(9);
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    // One character after the other, as they are typed.
+    for (int i = 0; i < 151; ++i) typeMemo(dialog, QString(QChar(0x3042)));
+    EXPECT_EQ(memo->toPlainText(), QString(150, QChar(0x3042)));
+    memo->clear();
+    QTest::keyClicks(memo, QString(300, u'a'));
+    EXPECT_EQ(memo->toPlainText().size(), 300);
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(stored(9, 1, "CalMemo").toString(), QString(300, u'a'));
+}
+
+TEST_F(CalendTest, TheMemoDialogStaysOpenBesideOtherWindowsAndAnotherDayReopensIt)
+{
+    open1024();
+    frmCalMemo& first = openMemo(15);
+    typeMemo(first, QStringLiteral("歯医者"));
+    // Another window becomes the active one: the dialog stays as it is.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTest::qWait(50);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(w->memoDialog(), &first);
+    // A click on another day stores the open page, closes the dialog and opens it anew.
+    QPointer<frmCalMemo> old(&first);
+    frmCalMemo& second = openMemo(16);
+    EXPECT_NE(&second, old.data());
+    EXPECT_EQ(second.shownDay(), QDate(2024, 5, 16));
+    EXPECT_EQ(stored(15, 1, "CalMemo").toString(), QStringLiteral("歯医者"));
+    const QPoint c = cellOf(15, 0, 1);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("歯医者"));
+}
+
+TEST_F(CalendTest, APageTwoMemoShowsInTheSecondLineWhenTheSettingAsks)
+{
+    platform::ini::writeString(dataFolder() + "Orbwide6.ini", QStringLiteral("カレンダー"),
+                               QStringLiteral("表示項目"), QStringLiteral("1"));
+    open1024();
+    frmCalMemo& dialog = openMemo(21);
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("picTab_1")), Qt::LeftButton);
+    EXPECT_EQ(dialog.page(), 2);
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("lblAdvice"))->isVisible());
+    typeMemo(dialog, QStringLiteral("遠足"));
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(stored(21, 2, "CalMemo").toString(), QStringLiteral("遠足"));
+    EXPECT_EQ(stored(21, 2, "SealNo").toInt(), 0);
+    const QPoint c = cellOf(21, 2, 0);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("遠足"));
+}
+
+TEST_F(CalendTest, TheYearBeforeSettingOpensTheWideDialogAndIsStoredOnClosing)
+{
+    const QString ini = dataFolder() + "Orbwide6.ini";
+    platform::ini::writeString(ini, QStringLiteral("カレンダー"), QStringLiteral("１年前表示"),
+                               QStringLiteral("1"));
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES(20230515,1,0,1,'去年の運動会')"));
+    open1024();
+    frmCalMemo& dialog = openMemo(15);
+    auto* before = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo2"));
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_EQ(before->toPlainText(), QStringLiteral("去年の運動会"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblBefNen"))->text(),
+              QStringLiteral("１年前の同じ日･･･ 2023年5月15日"));
+    const int wide = dialog.width();
+    // Clearing the box narrows the dialog; closing stores the choice.
+    dialog.findChild<QCheckBox*>(QStringLiteral("Chk"))->click();
+    EXPECT_LT(dialog.width(), wide);
+    EXPECT_FALSE(before->isVisible());
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(
+        platform::ini::getInt(ini, QStringLiteral("カレンダー"), QStringLiteral("１年前表示"), -1),
+        0);
+}
+
+TEST_F(CalendTest, AFailedMemoWriteSaysSoKeepsTheTypedTextAndTheLineShowsWhatIsStored)
+{
+    storeRow(15, 1, 0, QStringLiteral("前の予定"));
+    open1024();
+    frmCalMemo& dialog = openMemo(15);
+    makeCalendarReadOnly();
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("前の予定"));
+    memo->clear();
+    typeMemo(dialog, QStringLiteral("新しい"));
+    const QString typed = memo->toPlainText();
+    ASSERT_EQ(typed, QStringLiteral("新しい"));
+    dialog.findChild<QPushButton*>(QStringLiteral("btnTugi_2"))->click();
+    EXPECT_EQ(shownMessages.value(0), QStringLiteral("メモを保存できませんでした。"));
+    EXPECT_EQ(dialog.shownDay(), QDate(2024, 5, 15));
+    EXPECT_EQ(memo->toPlainText(), typed);
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+    EXPECT_EQ(shownMessages.size(), 2);
+    EXPECT_EQ(stored(15, 1, "CalMemo").toString(), QStringLiteral("前の予定"));
+    const QPoint c = cellOf(15, 0, 1);
+    EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("前の予定"));
+}
+
+TEST_F(CalendTest, AFailedTrashWriteSaysSoAndKeepsTheSticker)
+{
+    storeRow(12, 2, 5, QStringLiteral("運動会"));
+    open1024();
+    makeCalendarReadOnly();
+    dropOnTrash(frmCalend::FncDragMime(2, 5, w->mCalStartIndex() + 12, 0, 1, -1, -1));
+    EXPECT_EQ(shownMessages.value(0), QStringLiteral("カレンダーに書き込めませんでした。"));
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(12, 2, "CalMemo").toString(), QStringLiteral("運動会"));
+    EXPECT_TRUE(hasPicture(12, 1, 0));
+    EXPECT_EQ(w->daySeal(12, 2), 5);
 }
 
 TEST_F(CalendTest, TheStickerTooltipShowsItsMemo)
@@ -446,6 +629,59 @@ TEST_F(CalendTest, ThePopUpShowsADaysStickerAfterASecond)
     QTest::mouseClick(pop, Qt::LeftButton);
     EXPECT_EQ(spy.count(), 1);
 }
+
+TEST_F(CalendTest, ThePopUpReadsTheDayWhenThePointerComes)
+{
+    w = std::make_unique<frmCalend>();
+    w->PLUGIN_set_800_mode();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // Stored after the month was drawn: only a right sticker on the 22nd.
+    storeRow(22, 4, 2, QString());
+    hoverSmall(22);
+    auto* pop = w->findChild<QWidget*>(QStringLiteral("picDiske"));
+    QTRY_VERIFY(pop->isVisible());
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("picDay4"))->pixmap().isNull());
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("picDay2"))->pixmap().isNull());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDay"))->text(), QStringLiteral("22日"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblMemo"))->text().trimmed(), QString());
+    // A day without rows hides it at once.
+    hoverSmall(23);
+    EXPECT_FALSE(pop->isVisible());
+}
+
+struct PopMemoCase
+{
+    const char* name;
+    QString memo;
+    QString shown;
+};
+
+class PopUpMemoTest : public CalendTest, public ::testing::WithParamInterface<PopMemoCase>
+{
+};
+
+TEST_P(PopUpMemoTest, TheMemoLabelShowsFourCharactersWithoutBlanks)
+{
+    storeRow(8, 1, 0, GetParam().memo);
+    w = std::make_unique<frmCalend>();
+    w->PLUGIN_set_800_mode();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    hoverSmall(8);
+    QTRY_VERIFY(w->findChild<QWidget*>(QStringLiteral("picDiske"))->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblMemo"))->text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memos, PopUpMemoTest,
+    ::testing::Values(PopMemoCase{"blanks_removed", QStringLiteral("　図書館　へ行く"),
+                                  QStringLiteral("図書館へ")},
+                      PopMemoCase{"crlf_lines_joined", QStringLiteral("本を\r\n返す"),
+                                  QStringLiteral("本を返す")},
+                      PopMemoCase{"lf_lines_joined", QStringLiteral("本\n返す日"),
+                                  QStringLiteral("本返す日")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace panelctl::calendar

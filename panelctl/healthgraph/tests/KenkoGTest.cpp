@@ -226,6 +226,115 @@ TEST_F(KenkoGTest, TheWindowShowsTheGraphAndItsSizes)
     EXPECT_EQ(spy.count(), 1);
 }
 
+struct GuideCase
+{
+    const char* name;
+    const char* type2;
+    bool on;
+    std::array<float, 7> guides;
+    float top, bottom;
+    std::vector<float> drawn;
+};
+
+class GuideTest : public KenkoGTest, public ::testing::WithParamInterface<GuideCase>
+{
+};
+
+TEST_P(GuideTest, AGuideWidensTheRangeAndIsDrawnWithinIt)
+{
+    makeHealthFile();
+    // Weight 60, temperature 36.1 to 37.2, pressure 130 / 85 in April.
+    day(3, 60, 36.1f, 130, 85);
+    day(4, 60, 37.2f, 130, 85);
+    basKenkoG::Guides guides;
+    guides.on = GetParam().on;
+    guides.value = GetParam().guides;
+    const auto plan = basKenkoG::FncPlan("1", "1", GetParam().type2, guides);
+    ASSERT_FALSE(plan.empty);
+    EXPECT_FLOAT_EQ(plan.top, GetParam().top);
+    EXPECT_FLOAT_EQ(plan.bottom, GetParam().bottom);
+    EXPECT_EQ(plan.guides, GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, GuideTest,
+    ::testing::Values(
+        GuideCase{"weight_above_the_values", "1", true, {0, 85, 0, 0, 0, 0, 0}, 90, 60, {85}},
+        GuideCase{"switched_off", "1", false, {0, 85, 0, 0, 0, 0, 0}, 80, 40, {}},
+        GuideCase{"temperature", "2", true, {0, 0, 38.5f, 0, 0, 0, 0}, 39, 36, {38.5f}},
+        GuideCase{
+            "pressure_high_and_low", "3", true, {0, 0, 0, 150, 70, 0, 0}, 160, 70, {150, 70}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pixels of the graph picture as it shows.
+QImage shotOf(frmKenkoG& w)
+{
+    auto* graph = w.findChild<KenkoGraphView*>("picGraph");
+    return graph->grab().toImage();
+}
+
+TEST_F(KenkoGTest, AGuideLineIsAGreenLineAcrossThePlot)
+{
+    makeHealthFile();
+    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
+    setPerson("1", "1", "1");
+    frmKenkoG w;
+    w.setGuides(-1, {0, 85, 0, 0, 0, 0, 0});
+    w.PLUGIN_size_maximize();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage shot = shotOf(w);
+    // The range is 60 to 90: the guide stands at 25/30 of the plot's height.
+    const double plotTop = shot.height() * 20.0 / 135, plotBottom = shot.height() * 120.0 / 135;
+    const int expectedRow = int(plotBottom - (plotBottom - plotTop) * 25.0 / 30);
+    int bestRow = -1, bestCount = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)) == QColor(0, 255, 0)) ++count;
+        if (count > bestCount) bestCount = count, bestRow = y;
+    }
+    EXPECT_GT(bestCount, shot.width() / 2);
+    EXPECT_NEAR(bestRow, expectedRow, 3);
+
+    w.setGuides(0, {0, 85, 0, 0, 0, 0, 0});
+    w.DrawData();
+    const QImage off = shotOf(w);
+    int green = 0;
+    for (int y = 0; y < off.height(); ++y)
+        for (int x = 0; x < off.width(); ++x)
+            if (QColor(off.pixel(x, y)) == QColor(0, 255, 0)) ++green;
+    EXPECT_EQ(green, 0);
+}
+
+// The darkest pixel on the value axis of the enlarged display (its red part, 0 black).
+int darkestOnTheValueAxis(const QImage& shot)
+{
+    const int x = int(shot.width() * 15.0 / 130);
+    int darkest = 255;
+    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            darkest = std::min(darkest, QColor(shot.pixel(x + dx, y)).red());
+    return darkest;
+}
+
+TEST_F(KenkoGTest, TheEnlargedAxesAreGreyUntilANormalGraphHasBeenDrawn)
+{
+    makeHealthFile();
+    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
+    setPerson("1", "1", "1");
+    frmKenkoG w;
+    w.PLUGIN_size_maximize();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int first = darkestOnTheValueAxis(shotOf(w));
+    EXPECT_GE(first, 0x70) << "the designed grey, not black";
+    EXPECT_LE(first, 0x90);
+    w.PLUGIN_size_normalize();
+    w.PLUGIN_size_maximize();
+    EXPECT_LT(darkestOnTheValueAxis(shotOf(w)), 0x30);
+}
+
 TEST_F(KenkoGTest, TheSettingsDialogRefusesNoNameAndStoresAChoice)
 {
     // The family registry of the data root: a hidden member and one shown.
