@@ -40,6 +40,7 @@
 #include "suiteutil/backup/KakeiOld.h"
 #include "suiteutil/backup/OldItems.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
+#include "suiteutil/backup/frmSelKenkouCsvPerson.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
@@ -760,10 +761,7 @@ bool frmBackup::runJob(const QString& folder)
     if (m_tabNo == 3 && !m_oldCsv && m_kinouNo <= AreaLifePlan)
         return recoverOldItems(folder, file, item);
     if (m_tabNo == 3 && m_oldCsv) return recoverOldCsv(folder, file, item);
-    if (m_tabNo == 3) {
-        FncMsgBox(msg::kNotBuilt);
-        return false;
-    }
+    if (m_tabNo == 3) return FncRecoverOldFamily(folder, file, ui);
     if (ownerRunning(m_kinouNo)) {
         FncMsgBox(msg::kOwnerRunning);
         return false;
@@ -839,16 +837,43 @@ bool frmBackup::recoverOldCsv(const QString& folder, const QString& file, int it
                                      head + u',' + QString::number(addressCd));
     }
     if (m_kinouNo == AreaDaily) {
+        int32_t personCd = 0;
+        QString personNm;
         if (info.description.contains(QStringLiteral("健康"))) {
-            FncMsgBox(msg::kNotBuilt);
-            return false;
+            if (cboKenkouNm->count() == 0) {
+                FncMsgBox(msg::kRegisterFamilyFirst);
+                return false;
+            }
+            if (cboKenkouNm->currentIndex() < 0) {
+                FncMsgBox(msg::kChooseHealthName);
+                return false;
+            }
+            personCd = cboKenkouNm->currentData().toInt();
+            personNm = FncSelCsvPerson(folder, file);
+            if (personNm.isEmpty()) return false;
         }
         return TakeOverApps::FncCall(QStringLiteral("dailylog"), QStringLiteral("clsNikka"),
                                      QStringLiteral("CsvConvertStart"),
-                                     head + QStringLiteral(",0,"));
+                                     head + u',' + QString::number(personCd) + u',' + personNm);
     }
     return TakeOverApps::FncCall(QStringLiteral("organizer"), QStringLiteral("clsSeiri"),
                                  QStringLiteral("CsvConvertStart"), head + QStringLiteral(",0"));
+}
+
+QString frmBackup::FncSelCsvPerson(const QString& folder, const QString& file)
+{
+    const QStringList names = FncReadCsvPersons(folder + file);
+    if (names.isEmpty()) {
+        FncMsgBox(msg::kNoCsvData);
+        return {};
+    }
+    std::unique_ptr<frmSelKenkouCsvPerson> dialog(
+        common::WindowRegistry::CreateAs<frmSelKenkouCsvPerson>(
+            QStringLiteral("frmSelKenkouCsvPerson"), this));
+    if (!dialog) return {};
+    dialog->SetPersonTbl(QStringList{QString()} + names, int(names.size()));
+    dialog->exec();
+    return dialog->ProPersonNm();
 }
 
 bool frmBackup::recoverOldItems(const QString& folder, const QString& file, int item)
@@ -940,7 +965,9 @@ void frmBackup::cmdOkClick()
                   : m_tabNo == 1 ? msg::kBackupDone
                   : m_tabNo == 2 ? msg::kRecoverDone
                                  : msg::kOldRecoverDone);
-    if (ok && m_tabNo == 3 && (m_kinouNo == AreaGifts || m_kinouNo == AreaDaily)) fillCombos();
+    if (m_tabNo == 3 && (m_kinouNo == AreaGifts || m_kinouNo == AreaDaily ||
+                         m_kinouNo == AreaRecipes || m_kinouNo == AreaFamily))
+        fillCombos();
     if (m_tabNo == 1) SubSetFileList();
     if (m_tabNo == 2 && m_kinouNo == AreaFamily) fillCombos();
     CmdOk->setEnabled(true);

@@ -41,6 +41,9 @@ public:
     int16_t FncCheckRun();
     void SubSetAreaPanel(int16_t area);
     void SubSetFileList();
+    // The person of an older health CSV (folder + file) the user picks; "" ends the job (no
+    // names in the file: the no-data message was shown).
+    QString FncSelCsvPerson(const QString& folder, const QString& file);
 
 Q_SIGNALS:
     void UloadForm();
