@@ -164,3 +164,44 @@ TEST_F(OldFamily, AnArchiveThatDoesNotUnpackOrAMissingRegistryFailsWithoutAdding
     EXPECT_EQ(bytesOf(utility().ComFolder() + "Family.mdb"), QByteArray("damaged"));
     EXPECT_EQ(rows("SetNikki.mdb", "日記設定"), 0);
 }
+
+struct CsvPersonsCase
+{
+    const char* label;
+    const char* text;  // written in CP932
+    std::vector<const char*> names;
+};
+
+class CsvPersons : public BackupFixture, public ::testing::WithParamInterface<CsvPersonsCase>
+{
+};
+
+TEST_P(CsvPersons, EachPersonOfAnOlderHealthCsvIsOfferedOnceInTheOrderOfTheFile)
+{
+    const CsvPersonsCase& c = GetParam();
+    putBytes(m_out + "kenkou.csv", platform::text::toCp932(QString::fromUtf8(c.text)));
+    QStringList expected;
+    for (const char* n : c.names) expected << QString::fromUtf8(n);
+    EXPECT_EQ(FncReadCsvPersons(m_out + "kenkou.csv"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvPersons,
+    ::testing::Values(
+        CsvPersonsCase{"five_lines_one_person",
+                       "\"名前\",\"日付\",\"体重\"\r\n\"父\",\"2003/01/01\",60.2\r\n"
+                       "\"父\",\"2003/01/02\",60.1\r\n\"父\",\"2003/01/03\",60\r\n"
+                       "\"父\",\"2003/01/04\",59.9\r\n\"父\",\"2003/01/05\",59.8\r\n",
+                       {"父"}},
+        CsvPersonsCase{"two_persons_in_order",
+                       "\"名前\"\r\n\"花子\",1\r\n\"父\",2\r\n\"花子\",3\r\n",
+                       {"花子", "父"}},
+        CsvPersonsCase{"titles_only", "\"名前\",\"日付\"\r\n", {}},
+        CsvPersonsCase{"empty_file", "", {}},
+        CsvPersonsCase{"unquoted_lines_name_nobody", "名前\r\n父,1\r\n\"母\",2\r\n\"途中", {"母"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(OldFamily, AMissingCsvNamesNobody)
+{
+    EXPECT_TRUE(FncReadCsvPersons(m_out + "none.csv").isEmpty());
+}
