@@ -16,9 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTabBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <memory>
@@ -92,6 +96,9 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("QDialog#frmBackup { background: white; }"));
     buildControls();
+    lbl8->hide();
+    for (QLabel* l : lblFileInfo) l->hide();
+    showFileKinds(false);
 
     fillCombos();
     txtKakeiCsvNm->setText(QStringLiteral("出納帳.csv"));
@@ -110,34 +117,69 @@ void frmBackup::buildControls()
     resize(792, 480);
     auto* root = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
-    const QString tabTexts[3] = {QStringLiteral("バックアップ"), QStringLiteral("リカバリ"),
-                                 QStringLiteral("旧バージョンファイルをリカバリ")};
-    for (int i = 0; i < 3; ++i) {
-        lblTabArea[i] = new QPushButton(tabTexts[i], this);
-        lblTabArea[i]->setObjectName(QStringLiteral("lblTabArea_%1").arg(i));
-        lblTabArea[i]->setCheckable(true);
-        tabs->addWidget(lblTabArea[i]);
-        connect(lblTabArea[i], &QPushButton::clicked, this, [this, i] { tabClick(i); });
+    // The three tabs; the chosen one is the job's kind.
+    imgTab = new QTabBar(this);
+    imgTab->setObjectName(QStringLiteral("imgTab"));
+    imgTab->setExpanding(false);
+    imgTab->setDrawBase(true);
+    for (const QString& text : {QStringLiteral("バックアップ"), QStringLiteral("リカバリ"),
+                                QStringLiteral("旧バージョンファイルをリカバリ")})
+        imgTab->addTab(text);
+    tabs->addWidget(imgTab);
+    connect(imgTab, &QTabBar::currentChanged, this, &frmBackup::tabClick);
+
+    // The file kind of tab 3, archives or CSV files: the chosen kind's box holds the mark.
+    // Where the kinds do not apply, picOptHide covers them.
+    auto* kindStack = new QWidget(this);
+    m_optStack = new QStackedLayout(kindStack);
+    fraFileKind = new QWidget(kindStack);
+    fraFileKind->setObjectName(QStringLiteral("fraFileKind"));
+    auto* optRow = new QHBoxLayout(fraFileKind);
+    optRow->setContentsMargins(8, 0, 0, 0);
+    optRow->addWidget(new QLabel(QStringLiteral("ファイルの種類"), fraFileKind));
+    QPixmap mark(12, 12);
+    mark.fill(Qt::transparent);
+    {
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 160));
+        painter.drawEllipse(QRectF(2, 2, 8, 8));
     }
-    lblTabArea[0]->setChecked(true);
-    // The file kind of tab 3: archives or CSV files.
-    picOptHide = new QWidget(this);
-    picOptHide->setObjectName(QStringLiteral("picOptHide"));
-    auto* optRow = new QHBoxLayout(picOptHide);
-    optRow->addWidget(new QLabel(QStringLiteral("ファイルの種類"), picOptHide));
-    imgOpt[0] = new QRadioButton(QStringLiteral("圧縮ファイル(LZH、ZIP)"), picOptHide);
-    imgOpt[1] = new QRadioButton(QStringLiteral("CSVファイル"), picOptHide);
+    imgOptOn = new QLabel(this);
+    imgOptOn->setObjectName(QStringLiteral("imgOptOn"));
+    imgOptOn->setPixmap(mark);
+    imgOptOn->hide();
+    const QString kindTexts[2] = {QStringLiteral("圧縮ファイル(LZH、ZIP)"),
+                                  QStringLiteral("CSVファイル")};
     for (int i = 0; i < 2; ++i) {
+        imgOpt[i] = new QLabel(fraFileKind);
         imgOpt[i]->setObjectName(QStringLiteral("imgOpt_%1").arg(i));
+        imgOpt[i]->setFixedSize(14, 14);
+        imgOpt[i]->setFrameShape(QFrame::Box);
+        imgOpt[i]->setStyleSheet(QStringLiteral("background: white;"));
+        lblOptArea[i] = new QLabel(kindTexts[i], fraFileKind);
+        lblOptArea[i]->setObjectName(QStringLiteral("lblOptArea_%1").arg(i));
+        lblOptArea[i]->setCursor(Qt::PointingHandCursor);
+        lblOptArea[i]->installEventFilter(this);
+        imgOpt[i]->installEventFilter(this);
         optRow->addWidget(imgOpt[i]);
+        optRow->addWidget(lblOptArea[i]);
     }
-    imgOpt[0]->setChecked(true);
-    picOptHide->hide();
-    tabs->addWidget(picOptHide);
+    optRow->addStretch();
+    imgOpt[0]->setPixmap(imgOptOn->pixmap());
+    picOptHide = new QWidget(kindStack);
+    picOptHide->setObjectName(QStringLiteral("picOptHide"));
+    m_optStack->addWidget(fraFileKind);
+    m_optStack->addWidget(picOptHide);
+    m_optStack->setCurrentWidget(picOptHide);
+    tabs->addWidget(kindStack, 1);
     root->addLayout(tabs);
 
     auto* body = new QHBoxLayout;
-    auto* areas = new QVBoxLayout;
+    picBackupMenu = new QWidget(this);
+    picBackupMenu->setObjectName(QStringLiteral("picBackupMenu"));
+    auto* areas = new QVBoxLayout(picBackupMenu);
     // Each set of options is one exclusive group, whatever panel its buttons sit on.
     const auto group = [this](std::initializer_list<QRadioButton*> buttons) {
         auto* g = new QButtonGroup(this);
@@ -145,14 +187,14 @@ void frmBackup::buildControls()
     };
     auto* areaGroup = new QButtonGroup(this);
     for (int16_t area : kOrderBackup) {
-        optKinou[area] = new QRadioButton(captionOf(area, 1), this);
+        optKinou[area] = new QRadioButton(captionOf(area, 1), picBackupMenu);
         optKinou[area]->setObjectName(QStringLiteral("optKinou_%1").arg(area));
         areas->addWidget(optKinou[area]);
         areaGroup->addButton(optKinou[area]);
         connect(optKinou[area], &QRadioButton::clicked, this, [this, area] { kinouClick(area); });
     }
     areas->addStretch();
-    body->addLayout(areas);
+    body->addWidget(picBackupMenu);
 
     auto* middle = new QVBoxLayout;
     lblTitle[0] = new QLabel(QStringLiteral("  バックアップ項目指定"), this);
@@ -252,6 +294,22 @@ void frmBackup::buildControls()
     middle->addWidget(lblRyoriAdvice0);
     middle->addStretch();
     body->addLayout(middle, 1);
+    // The arrow from the items to the folder (backup) or back (restores).
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch();
+    const QString arrowTexts[2] = {QStringLiteral("➡"), QStringLiteral("⬅")};
+    for (int i = 0; i < 2; ++i) {
+        imgYajirusi[i] = new QLabel(arrowTexts[i], this);
+        imgYajirusi[i]->setObjectName(QStringLiteral("imgYajirusi_%1").arg(i));
+        QFont f = imgYajirusi[i]->font();
+        f.setPointSize(20);
+        imgYajirusi[i]->setFont(f);
+        imgYajirusi[i]->setStyleSheet(QStringLiteral("color: #2050a0;"));
+        arrows->addWidget(imgYajirusi[i]);
+    }
+    imgYajirusi[1]->hide();
+    arrows->addStretch();
+    body->addLayout(arrows);
 
     auto* right = new QVBoxLayout;
     lblTitle[1] = new QLabel(QStringLiteral("  バックアップ先指定"), this);
@@ -263,6 +321,23 @@ void frmBackup::buildControls()
     lblDirNm = new QLabel(picDirName);
     lblDirNm->setObjectName(QStringLiteral("lblDirNm"));
     dirBox->addWidget(lblDirNm);
+    // The drives: the roots of the mounted file systems.
+    Drive1 = new QComboBox(picDirName);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady()) continue;
+        const QString rootPath = volume.rootPath();
+        if (Drive1->findData(rootPath) >= 0) continue;
+        if (rootPath != QStringLiteral("/") && !QFileInfo(rootPath).isReadable()) continue;
+        const QString name = volume.displayName();
+        Drive1->addItem(name == rootPath || name.isEmpty()
+                            ? rootPath
+                            : rootPath + QStringLiteral("  [") + name + u']',
+                        rootPath);
+    }
+    if (Drive1->findData(QStringLiteral("/")) < 0) Drive1->insertItem(0, QStringLiteral("/"), "/");
+    dirBox->addWidget(Drive1);
+    connect(Drive1, &QComboBox::activated, this, &frmBackup::driveChange);
     m_dirModel = new QFileSystemModel(this);
     m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_dirModel->setRootPath(QStringLiteral("/"));
@@ -276,12 +351,18 @@ void frmBackup::buildControls()
             [this](const QModelIndex& index) {
                 if (index.isValid()) setFolder(m_dirModel->filePath(index));
             });
+    File1 = new QListWidget(picDirName);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->hide();
     auto* lbl5 = new QLabel(QStringLiteral("バックアップファイル"), picDirName);
     lbl5->setObjectName(QStringLiteral("lbl_5"));
     dirBox->addWidget(lbl5);
     lstFileNm = new QListWidget(picDirName);
     lstFileNm->setObjectName(QStringLiteral("lstFileNm"));
     dirBox->addWidget(lstFileNm, 1);
+    lbl8 = new QLabel(QStringLiteral("【ファイル説明】"), picDirName);
+    lbl8->setObjectName(QStringLiteral("lbl_8"));
+    dirBox->addWidget(lbl8);
     for (int i = 0; i < 3; ++i) {
         lblFileInfo[i] = new QLabel(picDirName);
         lblFileInfo[i]->setObjectName(QStringLiteral("lblFileInfo_%1").arg(i));
@@ -321,7 +402,6 @@ void frmBackup::buildControls()
     buttons->addWidget(cmdCancel);
     root->addLayout(buttons);
 
-    group({imgOpt[0], imgOpt[1]});
     group({optFileType[0], optFileType[1]});
     group({optRec[0], optRec[1]});
     connect(m_dirModel, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -330,16 +410,6 @@ void frmBackup::buildControls()
     });
     connect(CmdOk, &QPushButton::clicked, this, &frmBackup::cmdOkClick);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBackup::close);
-    connect(imgOpt[0], &QRadioButton::clicked, this, [this] {
-        m_oldCsv = false;
-        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(true);
-        SubSetFileList();
-    });
-    connect(imgOpt[1], &QRadioButton::clicked, this, [this] {
-        m_oldCsv = true;
-        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(false);
-        SubSetFileList();
-    });
     connect(cboKakeiNm, &QComboBox::activated, this, &frmBackup::kakeiNmClick);
     connect(cboNikkiNm, &QComboBox::activated, this, &frmBackup::nikkiNmClick);
     connect(cboAddressNm, &QComboBox::activated, this, [this] {
@@ -348,7 +418,7 @@ void frmBackup::buildControls()
     connect(lstFileNm, &QListWidget::currentRowChanged, this, [this](int rowIndex) {
         if (m_tabNo != 3 || rowIndex < 0) return;
         const OldItemInfo info = SubGetOldItemInfo(
-            m_kinouNo, lstFileNm->item(rowIndex)->data(Qt::UserRole).toInt(), m_oldCsv ? 1 : 0);
+            m_kinouNo, lstFileNm->item(rowIndex)->data(Qt::UserRole).toInt(), oldCsv() ? 1 : 0);
         lblFileInfo[0]->setText(lstFileNm->item(rowIndex)->text());
         lblFileInfo[1]->setText(QStringLiteral("  内容　　：") + info.description);
         lblFileInfo[2]->setText(QStringLiteral("  ﾊﾞｰｼﾞｮﾝ ：") + info.version);
@@ -411,6 +481,13 @@ void frmBackup::setFolder(const QString& path)
     if (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
     m_dirName = folder;
     lblDirNm->setText(shortPathText(folder));
+    // The folder list shows the tree of the folder's drive.
+    const QString drive = QStorageInfo(folder).rootPath();
+    const int driveIndex = Drive1->findData(drive.isEmpty() ? QStringLiteral("/") : drive);
+    if (driveIndex >= 0 && Drive1->currentIndex() != driveIndex)
+        Drive1->setCurrentIndex(driveIndex);
+    const QModelIndex driveRoot = m_dirModel->index(Drive1->currentData().toString());
+    if (driveRoot.isValid() && Dir1->rootIndex() != driveRoot) Dir1->setRootIndex(driveRoot);
     const QModelIndex index = m_dirModel->index(folder);
     if (index.isValid() && Dir1->currentIndex() != index) {
         Dir1->setCurrentIndex(index);
@@ -421,23 +498,26 @@ void frmBackup::setFolder(const QString& path)
 
 void frmBackup::tabClick(int index)
 {
-    for (int i = 0; i < 3; ++i) lblTabArea[i]->setChecked(i == index);
-    if (index + 1 == m_tabNo) return;
+    if (index < 0 || index + 1 == m_tabNo) return;
     m_tabNo = int16_t(index + 1);
+    imgYajirusi[0]->setVisible(index == 0);
+    imgYajirusi[1]->setVisible(index != 0);
+    // The description of the chosen older file shows under a shorter list in tab 3 only.
+    lbl8->setVisible(index == 2);
+    for (QLabel* l : lblFileInfo) l->setVisible(index == 2);
     if (index == 0) {
         lblTitle[0]->setText(QStringLiteral("バックアップ項目指定"));
         lblTitle[1]->setText(QStringLiteral("バックアップ先指定"));
-        picOptHide->hide();
     } else {
         lblTitle[0]->setText(QStringLiteral("リカバリ項目指定"));
         lblTitle[1]->setText(QStringLiteral("リカバリ元指定"));
-        picOptHide->setVisible(index == 2);
     }
+    showFileKinds(index == 2);
     const bool old = m_tabNo == 3;
     for (int16_t a : {11, 12, 13}) optKinou[a]->setVisible(!old);
     for (int16_t a : kOrderBackup) {
         optKinou[a]->setText(captionOf(a, m_tabNo));
-        optKinou[a]->setEnabled(!(old && m_oldCsv && (a == 5 || a == 6 || a == 7 || a == 14)));
+        optKinou[a]->setEnabled(!(old && oldCsv() && (a == 5 || a == 6 || a == 7 || a == 14)));
     }
     cboKakeiNm->setEnabled(true);
     if (old && m_kinouNo == 11) m_kinouNo = 0;
@@ -445,6 +525,55 @@ void frmBackup::tabClick(int index)
     optKinou[m_kinouNo]->setChecked(true);
     SubSetAreaPanel(m_kinouNo);
     SubSetFileList();
+}
+
+void frmBackup::showFileKinds(bool show)
+{
+    m_optStack->setCurrentWidget(show ? fraFileKind : picOptHide);
+    picOptHide->setVisible(!show);
+}
+
+bool frmBackup::oldCsv() const { return !imgOpt[1]->pixmap().isNull(); }
+
+void frmBackup::optAreaClick(int index)
+{
+    imgOpt[index]->setPixmap(imgOptOn->pixmap());
+    imgOpt[1 - index]->clear();
+    if (index == 0) {
+        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(true);
+        for (int16_t a : {11, 12, 13}) optKinou[a]->setEnabled(false);
+    } else {
+        for (int16_t a : {5, 6, 7, 14, 12}) optKinou[a]->setEnabled(false);
+        for (int16_t a : {11, 13}) optKinou[a]->setEnabled(true);
+    }
+    SubSetFileList();
+}
+
+bool frmBackup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == lblOptArea[i] || watched == imgOpt[i]) {
+                optAreaClick(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmBackup::driveChange()
+{
+    const QString drive = Drive1->currentData().toString();
+    const QFileInfo info(drive);
+    if (drive.isEmpty() || !info.isDir() || !info.isReadable()) {
+        const int back = Drive1->findData(QStorageInfo(m_dirName).rootPath());
+        Drive1->setCurrentIndex(back >= 0 ? back : 0);
+        FncMsgBox(QStringLiteral("デバイスが用意されていません。"), vbExclamation,
+                  QStringLiteral("ファイルを開く"));
+        return;
+    }
+    setFolder(drive);
 }
 
 void frmBackup::kinouClick(int index)
@@ -514,7 +643,7 @@ void frmBackup::SubSetAreaPanel(int16_t area)
             picRecoverSub1->show();
         }
         if (m_tabNo == 3) {
-            picOptHide->setVisible(area <= 4);
+            showFileKinds(area <= 4);
             if (area == AreaRecipes) lblRyoriAdvice0->show();
             if (area == AreaLedger) {
                 optRec[0]->setEnabled(false);
@@ -551,7 +680,7 @@ void frmBackup::SubSetFileList()
     };
     if (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) {
         lstFileNm->addItems(dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name));
-    } else if (m_tabNo == 3 && m_oldCsv) {
+    } else if (m_tabNo == 3 && oldCsv()) {
         addMatching(QStringLiteral("*.csv"), 1);
     } else {
         if (m_tabNo == 3) addMatching(QStringLiteral("*.zip"), 0);
@@ -743,7 +872,7 @@ bool frmBackup::runJob(const QString& folder)
         }
     }
     // The older ledger's conversion runs in the ledger program itself, started or running.
-    if (m_tabNo == 3 && m_kinouNo == AreaLedger && !m_oldCsv) {
+    if (m_tabNo == 3 && m_kinouNo == AreaLedger && !oldCsv()) {
         const bool ok =
             FncRecoverOldVerKakei(optRec[0]->isChecked(), ui, [](const QString& command) {
                 basOleRequest::SubSetOleBusyMsg();
@@ -758,9 +887,9 @@ bool frmBackup::runJob(const QString& folder)
         }
         return ok;
     }
-    if (m_tabNo == 3 && !m_oldCsv && m_kinouNo <= AreaLifePlan)
+    if (m_tabNo == 3 && !oldCsv() && m_kinouNo <= AreaLifePlan)
         return recoverOldItems(folder, file, item);
-    if (m_tabNo == 3 && m_oldCsv) return recoverOldCsv(folder, file, item);
+    if (m_tabNo == 3 && oldCsv()) return recoverOldCsv(folder, file, item);
     if (m_tabNo == 3) return FncRecoverOldFamily(folder, file, ui);
     if (ownerRunning(m_kinouNo)) {
         FncMsgBox(msg::kOwnerRunning);
@@ -902,10 +1031,18 @@ void frmBackup::oldRecKakeiClick(int index)
 {
     const QString folder = FncOldCollectionFolder();
     if (index == 1) {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), m_dirName,
+        QFileDialog CMDialogOpen(this);
+        CMDialogOpen.setObjectName(QStringLiteral("CMDialogOpen"));
+        CMDialogOpen.setOption(QFileDialog::DontUseNativeDialog);
+        CMDialogOpen.setAcceptMode(QFileDialog::AcceptOpen);
+        CMDialogOpen.setFileMode(QFileDialog::ExistingFile);
+        CMDialogOpen.setDirectory(m_dirName);
+        CMDialogOpen.setNameFilter(
             QStringLiteral("家計簿データ圧縮ﾌｧｲﾙ (家計*.lzh 家計*.zip 家計*.LZH 家計*.ZIP)"));
+        if (CMDialogOpen.exec() != QDialog::Accepted) return;
+        const QString path = CMDialogOpen.selectedFiles().value(0);
         if (path.isEmpty()) return;
+        if (QFileInfo(path).absoluteDir().exists()) setFolder(QFileInfo(path).absolutePath());
         const QString name = QFileInfo(path).fileName().toUpper();
         if (!QFileInfo(path).isFile()) {
             FncMsgBox(
@@ -956,7 +1093,7 @@ void frmBackup::cmdOkClick()
     const QString folder = platform::paths::withSlash(m_dirName);
     const bool ok = runJob(folder);
     const bool csv = (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) ||
-                     (m_tabNo == 3 && m_oldCsv);
+                     (m_tabNo == 3 && oldCsv());
     if (ok && csv && m_tabNo == 3)
         basFileControl::FncCopyFolder(utility().DataRoot + utility().OrbPath,
                                       utility().BackupFolder() + utility().OrbPath);
