@@ -649,6 +649,8 @@ void frmBackup::SubSetAreaPanel(int16_t area)
                 optRec[0]->setEnabled(false);
                 cboKakeiNm->setEnabled(false);
                 optRec[1]->setChecked(true);
+                // Chosen by the window as by a click: five ledgers refuse a new one.
+                optRecClick();
             }
         } else {
             optRec[0]->setEnabled(true);

@@ -4,6 +4,7 @@
 // through the file dialog. The applications are stand-ins on the tests' private bus.
 #include <zip.h>
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <memory>
@@ -393,6 +394,123 @@ TEST_F(OlderFilesWindow, OlderLedgerArchivesAreCollectedThroughTheFileDialog)
     EXPECT_EQ(list->count(), 0);
     EXPECT_FALSE(
         QFileInfo::exists(FncOldCollectionFolder() + QStringLiteral("家計2003(旅行).LZH")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BackupWindow, TheTabsKeepTheAreaAndTheOlderFilesTabMapsTheBooksToTheirPrograms)
+{
+    auto w = open();
+    auto* bar = child<QTabBar>(w.get(), "imgTab");
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(bar->tabText(2), QStringLiteral("旧バージョンファイルをリカバリ"));
+    EXPECT_TRUE(child<QWidget>(w.get(), "imgYajirusi_0")->isVisible());
+    EXPECT_TRUE(child<QWidget>(w.get(), "picOptHide")->isVisible());
+
+    // Clicking the tab that is shown changes nothing.
+    click(w.get(), "optKinou_12");
+    clickTab(w.get(), 0);
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_12")->isChecked());
+    EXPECT_TRUE(child<QWidget>(w.get(), "picBackupSubMenu_1")->isVisible());
+
+    struct Step
+    {
+        const char* area;
+        const char* older;  // the area chosen on the older-files tab
+    };
+    for (const Step& step : {Step{"optKinou_11", "optKinou_0"}, Step{"optKinou_12", "optKinou_1"},
+                             Step{"optKinou_13", "optKinou_1"}}) {
+        clickTab(w.get(), 0);
+        click(w.get(), step.area);
+        clickTab(w.get(), 2);
+        EXPECT_TRUE(child<QRadioButton>(w.get(), step.older)->isChecked()) << step.area;
+        EXPECT_FALSE(child<QWidget>(w.get(), step.area)->isVisible());
+        EXPECT_TRUE(child<QWidget>(w.get(), "imgYajirusi_1")->isVisible());
+        EXPECT_TRUE(child<QWidget>(w.get(), "lbl_8")->isVisible());
+        // Back on the backup tab the mapped area stays.
+        clickTab(w.get(), 0);
+        EXPECT_TRUE(child<QRadioButton>(w.get(), step.older)->isChecked()) << step.area;
+        EXPECT_FALSE(child<QWidget>(w.get(), "lbl_8")->isVisible());
+    }
+    clickTab(w.get(), 2);
+    EXPECT_EQ(child<QRadioButton>(w.get(), "optKinou_0")->text(), QStringLiteral("rorov"));
+
+    // The CSV kind disables the areas without older CSV files; the chosen one stays chosen.
+    click(w.get(), "optKinou_5");
+    EXPECT_TRUE(child<QWidget>(w.get(), "picOptHide")->isVisible());
+    EXPECT_TRUE(child<QWidget>(w.get(), "lblRyoriAdvice_0")->isVisible());
+    click(w.get(), "optKinou_2");
+    EXPECT_TRUE(child<QWidget>(w.get(), "lblOptArea_1")->isVisible());
+    auto* csvMark = child<QLabel>(w.get(), "imgOpt_1");
+    EXPECT_TRUE(csvMark->pixmap().isNull());
+    click(w.get(), "lblOptArea_1");
+    EXPECT_FALSE(csvMark->pixmap().isNull());
+    EXPECT_TRUE(child<QLabel>(w.get(), "imgOpt_0")->pixmap().isNull());
+    for (const char* area : {"optKinou_5", "optKinou_6", "optKinou_7", "optKinou_14"})
+        EXPECT_FALSE(child<QWidget>(w.get(), area)->isEnabled()) << area;
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_2")->isChecked());
+    screenshot(w.get(), "15-older-csv-kind");
+    // The kind stays for the life of the window; the other tabs enable every area.
+    clickTab(w.get(), 1);
+    EXPECT_TRUE(child<QWidget>(w.get(), "optKinou_14")->isEnabled());
+    clickTab(w.get(), 2);
+    EXPECT_FALSE(child<QLabel>(w.get(), "imgOpt_1")->pixmap().isNull());
+    EXPECT_FALSE(child<QWidget>(w.get(), "optKinou_14")->isEnabled());
+    QTest::mouseClick(child<QLabel>(w.get(), "imgOpt_0"), Qt::LeftButton);
+    EXPECT_TRUE(child<QWidget>(w.get(), "optKinou_14")->isEnabled());
+}
+
+TEST_F(BackupWindow, ADriveThatIsNotThereKeepsTheFolderAndSaysSo)
+{
+    auto w = open();
+    auto* drives = child<QComboBox>(w.get(), "Drive1");
+    ASSERT_GE(drives->count(), 1);
+    EXPECT_GE(drives->findData(QStringLiteral("/")), 0);
+    const QString folder = child<QLabel>(w.get(), "lblDirNm")->text();
+
+    // A medium taken out after the list was read.
+    const QString gone = m_root + "removed-medium";
+    drives->addItem(gone, gone);
+    boxes.clear();
+    QString title;
+    common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
+        boxes << r.prompt;
+        title = r.title;
+        return int16_t(1);
+    });
+    drives->setFocus();
+    QTest::keyClick(drives, Qt::Key_End);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("デバイスが用意されていません。")});
+    EXPECT_EQ(title, QStringLiteral("ファイルを開く"));
+    EXPECT_EQ(child<QLabel>(w.get(), "lblDirNm")->text(), folder);
+    EXPECT_NE(drives->currentData().toString(), gone);
+
+    // The root drive lists its own folders and files.
+    boxes.clear();
+    drives->showPopup();
+    QAbstractItemView* popup = drives->view();
+    const QModelIndex root = popup->model()->index(drives->findData(QStringLiteral("/")), 0);
+    popup->scrollTo(root);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(root).center());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(child<QLabel>(w.get(), "lblDirNm")->text(), QStringLiteral("/"));
+}
+
+TEST_F(BackupWindow, FiveLedgersRefuseANewLedgerFromAnOlderBackup)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()},
+                    {2, QStringLiteral("旅行"), QString()},
+                    {3, QStringLiteral("車"), QString()},
+                    {4, QStringLiteral("子供"), QString()},
+                    {5, QStringLiteral("趣味"), QString()}});
+    auto w = open();
+    clickTab(w.get(), 2);
+    boxes.clear();
+    click(w.get(), "optKinou_14");
+    EXPECT_EQ(boxes, QStringList{msg::kFiveLedgers});
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
 }
 
 }  // namespace
