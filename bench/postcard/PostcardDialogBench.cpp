@@ -1,5 +1,6 @@
 // The new-file pages: ten template miniatures loaded and drawn, as a grid page of the sheet shows
-// them, and the postcard page's preview rebuilt after a change of its choices.
+// them, the picture side's grid filled from a folder of templates with pictures, and the
+// postcard page's preview rebuilt after a change of its choices.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,8 +15,12 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CPage1New.h"
+#include "postcardprint/dialogs/CTemplateGrid.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
+#include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/PostObjects.h"
+#include "postcardprint/document/PostPictureObjects.h"
 
 using namespace postcardprint;
 
@@ -68,6 +73,48 @@ void BM_TemplateGridOfTen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10);
 }
 BENCHMARK(BM_TemplateGridOfTen)->Unit(benchmark::kMillisecond);
+
+// Ten picture-side templates, each a postcard-sized picture of 200 × 296 pixels.
+QString pictureTemplates()
+{
+    static const QString path = [] {
+        const QString dir = folder().filePath(QStringLiteral("URA"));
+        QDir().mkpath(dir);
+        QImage image(200, 296, QImage::Format_RGB32);
+        image.fill(QColor(250, 220, 230));
+        QPainter(&image).fillRect(20, 20, 160, 256, QColor(200, 80, 120));
+        const QString bmp = dir + QStringLiteral("/picture.bmp");
+        image.save(bmp, "BMP");
+        for (int i = 0; i < 10; ++i) {
+            CTailDoc doc;
+            doc.paperWidth = 1000;
+            doc.paperHeight = 1480;
+            auto* picture =
+                dynamic_cast<CPostPictureObject*>(doc.CreateObjectForCode(TypeCode::Bitmap));
+            picture->LoadFile(bmp);
+            picture->SetPosition(PRect{0, 0, 1000, 1480}, &doc);
+            QFile file(dir + QStringLiteral("/T%1.TER").arg(i));
+            file.open(QIODevice::WriteOnly);
+            file.write(doc.saveToBytes());
+        }
+        return dir;
+    }();
+    return path;
+}
+
+void BM_PictureSideGridOfTen(benchmark::State& state)
+{
+    const QString dir = pictureTemplates();
+    CTemplateGrid grid;
+    grid.resize(500, 240);
+    QImage image(500, 240, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        grid.LoadGrid(dir, QStringLiteral("*.TER"), 0);
+        grid.render(&image);
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BM_PictureSideGridOfTen)->Unit(benchmark::kMillisecond);
 
 void BM_PostcardPageChoiceChange(benchmark::State& state)
 {

@@ -210,6 +210,7 @@ void CLane2App::LoadProfileSettings()
             break;
         labelSheets.push_back(sheet);
     }
+    if (labelSheets.empty()) labelSheets = CSealSheet::GenericSheets();
     // The file menu's recent files, as many as it lists.
     recentFiles.clear();
     for (int n = 1; n <= 4; ++n) {
@@ -343,9 +344,10 @@ CLane2App::Answer CLane2App::askToSave(const QString& text, const QString& capti
     return askSaveChanges ? askSaveChanges(text, caption) : Answer::Cancel;
 }
 
-QString CLane2App::promptSaveFile(const QString& proposed, const QString& filter) const
+QString CLane2App::promptSaveFile(const QString& proposed, const QString& filter,
+                                  CBaseDocument* document) const
 {
-    return saveFilePrompt ? saveFilePrompt(proposed, filter) : QString();
+    return saveFilePrompt ? saveFilePrompt(proposed, filter, document) : QString();
 }
 
 void CLane2App::addRecentFile(const QString& path)

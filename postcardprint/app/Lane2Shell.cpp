@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtEndian>
+#include <memory>
 
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/ui/WindowRegistry.h"
@@ -23,8 +24,10 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/dialogs/FileSavePrompt.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
+#include "postcardprint/document/NewFileSheet.h"
 #include "postcardprint/document/PaperSheet.h"
 #include "postcardprint/document/PostObjects.h"
 #include "postcardprint/views/CBaseView.h"
@@ -99,12 +102,19 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
             return makeFrame<CHeadFrame>(this, QStringLiteral("CHeadFrame"), true);
         });
     m_tail = std::make_unique<CMyDocTemplate>(
-        QString(), [] { return std::make_unique<CTailDoc>(); },
+        QString(),
+        [this] {
+            auto doc = std::make_unique<CTailDoc>();
+            // Without a choice of the sheet, a postcard of the default design as before.
+            doc->newFileChoice = [this] { return m_tailChoice.value_or(TailNewFileChoice{}); };
+            return doc;
+        },
         [this](CBaseDocument&) {
             return makeFrame<CTailFrame>(this, QStringLiteral("CTailFrame"), false);
         });
-    CLane2App::instance().saveFilePrompt = [this](const QString& proposed, const QString& filter) {
-        return DoPromptFileName(proposed, filter);
+    CLane2App::instance().saveFilePrompt = [this](const QString& proposed, const QString& filter,
+                                                  CBaseDocument* document) {
+        return DoPromptFileName(proposed, filter, document);
     };
 }
 
@@ -237,16 +247,39 @@ void Lane2Shell::closeSide(bool addressSide)
     if (!otherOpen && m_main) m_main->activateWindow();
 }
 
-QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& filter)
+QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& filter,
+                                     CBaseDocument* document)
 {
     QString start = proposed;
     if (m_promptPath.isEmpty()) {
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                 QLatin1Char('/') + QFileInfo(proposed).fileName();
+    } else if (QFileInfo(proposed).isRelative()) {
+        start = QFileInfo(m_promptPath).absolutePath() + QLatin1Char('/') + proposed;
     }
-    const QString chosen =
-        QFileDialog::getSaveFileName(m_main, QString::fromUtf8("名前を付けて保存"), start, filter);
-    if (!chosen.isEmpty()) m_promptPath = chosen;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CFileSaveDialog"), m_main));
+    auto* dialog = qobject_cast<QFileDialog*>(made.get());
+    auto* prompt = dynamic_cast<FileSavePrompt*>(made.get());
+    if (!dialog || !prompt) return {};
+    dialog->setWindowTitle(QString::fromUtf8("名前を付けて保存"));
+    // The side's own files first, then every file.
+    const QString suffix = filter.startsWith(QLatin1String("*.")) ? filter.mid(2) : QString();
+    QStringList filters;
+    if (!suffix.isEmpty())
+        filters << QStringLiteral("%1ﾌｧｲﾙ (*.%1 *.%2)").arg(suffix.toUpper(), suffix.toLower());
+    else if (!filter.isEmpty())
+        filters << filter;
+    filters << QString::fromUtf8("全てのﾌｧｲﾙ (*)");
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setDirectory(QFileInfo(start).absolutePath());
+    dialog->selectFile(QFileInfo(start).fileName());
+    prompt->SetDocument(document);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog->selectedFiles().constFirst();
+    if (document) document->memo = platform::text::toCp932(prompt->comment());
+    m_promptPath = chosen;
     return chosen;
 }
 
@@ -394,8 +427,12 @@ void Lane2Shell::OnHeadFileNew(QWidget* parent)
     }
     const bool chosen = dialog->exec() == QDialog::Accepted;
     HeadNewFileChoice choice;
-    choice.paperId = dialog->property("paperId").toInt();
-    choice.templatePath = dialog->property("templatePath").toString();
+    if (auto* sheet = dynamic_cast<HeadNewFileSheet*>(dialog)) {
+        choice = sheet->Choice();
+    } else {
+        choice.paperId = dialog->property("paperId").toInt();
+        choice.templatePath = dialog->property("templatePath").toString();
+    }
     delete dialog;
     if (!chosen) return;
     m_headChoice = choice;
@@ -417,6 +454,41 @@ void Lane2Shell::OnHeadPaper(QWidget* parent)
     sheet->Apply(*doc);
     // The view measures the new paper again and shows it whole.
     if (auto* view = dynamic_cast<CBaseView*>(GetHeadView())) {
+        view->setDocument(doc);
+        view->viewport()->update();
+    }
+}
+
+void Lane2Shell::OnTailFileNew(QWidget* parent)
+{
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CNewFileDialogUra"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    auto* sheet = dynamic_cast<TailNewFileSheet*>(made.get());
+    if (!dialog || !sheet) {
+        m_tail->OpenDocumentFile(QString());
+        return;
+    }
+    if (dialog->exec() != QDialog::Accepted) return;
+    m_tailChoice = sheet->Choice();
+    made.reset();
+    m_tail->OpenDocumentFile(QString());
+    m_tailChoice.reset();
+}
+
+void Lane2Shell::OnTailPaper(QWidget* parent)
+{
+    CTailDoc* doc = GetTailDoc();
+    if (!doc) return;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CConfigPaperDialogUra"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    auto* sheet = dynamic_cast<TailPaperSheet*>(made.get());
+    if (!dialog || !sheet) return;
+    sheet->SetPaper(doc->paperId, doc->orientation, doc->paperIndex);
+    if (dialog->exec() != QDialog::Accepted) return;
+    sheet->Apply(*doc);
+    if (auto* view = GetTailView()) {
         view->setDocument(doc);
         view->viewport()->update();
     }

@@ -10,6 +10,7 @@
 #include "postcardprint/app/Lane2Start.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CMyDocTemplate.h"
+#include "postcardprint/document/CTailDoc.h"
 
 namespace postcardprint {
 
@@ -62,14 +63,19 @@ public:
     // The strip's close: each side asks to save; while the address book runs it is asked to
     // close first and the strip stays (false).
     bool SaveAllModified();
-    // The save prompt of the documents: the first one starts in the documents folder.
-    QString DoPromptFileName(const QString& proposed, const QString& filter);
+    // The save prompt of the documents: the first one starts in the documents folder. After
+    // OK the comment given in the dialog becomes the document's memo.
+    QString DoPromptFileName(const QString& proposed, const QString& filter,
+                             CBaseDocument* document = nullptr);
 
     // The address side's new-file command: the "新規作成" sheet, then a layout from the paper and
     // template chosen there. Nothing after cancel.
     void OnHeadFileNew(QWidget* parent);
     // The address side's "用紙の設定": the layout takes the paper chosen on the sheet.
     void OnHeadPaper(QWidget* parent);
+    // The picture side's new-file command and "用紙の設定", as those of the address side.
+    void OnTailFileNew(QWidget* parent);
+    void OnTailPaper(QWidget* parent);
     // The picture side's "差出人データ枠の追加": the sender frames ticked on the sheet.
     void OnTailSenderFrames(QWidget* parent);
     void OnAddressBook();
@@ -97,6 +103,7 @@ private:
     QString m_promptPath;
     // The choice of the new-file sheet while the new layout is made from it.
     std::optional<HeadNewFileChoice> m_headChoice;
+    std::optional<TailNewFileChoice> m_tailChoice;
     bool m_started = false;
 };
 

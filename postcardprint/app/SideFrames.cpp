@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
@@ -198,10 +197,7 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         }
         case 32794: {
             if (!doc) return true;
-            const QString path = QFileDialog::getOpenFileName(
-                view, QString::fromUtf8("画像ファイルを開く"), QString(),
-                QString::fromUtf8(
-                    "画像ﾌｧｲﾙ (*.bmp *.BMP *.tif *.TIF *.jpg *.JPG *.png *.PNG *.wmf *.WMF)"));
+            const QString path = CBaseView::ChoosePicture(view);
             if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
                 doc->SetModifiedFlag(true);
                 view->viewport()->update();
@@ -432,6 +428,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
     add(file, "印刷位置の微調整...", 32838, {});
+    add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
     addRecentFiles(file, [this](const QString& path) {
@@ -478,7 +475,10 @@ void CTailFrame::OnCommand(int id)
             m_view->viewport()->update();
             break;
         case 57600:
-            if (m_shell) m_shell->tailTemplate().OpenDocumentFile(QString());
+            if (m_shell) m_shell->OnTailFileNew(this);
+            break;
+        case 32796:
+            if (m_shell) m_shell->OnTailPaper(this);
             break;
         case 32853:
             if (m_shell) m_shell->OnTailSenderFrames(this);

@@ -13,6 +13,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CPage2New.h"
 #include "postcardprint/dialogs/CPage3Config.h"
 #include "postcardprint/dialogs/DialogHelp.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
@@ -257,11 +258,14 @@ CConfigPaperDialog::CConfigPaperDialog(QWidget* parent)
     setObjectName(QStringLiteral("CConfigPaperDialog"));
     m_page1 = new CPage1Config(this);
     m_page1->activeMarker = &m_active;
+    m_page2 = new CPage2Config(this);
+    m_page2->activeMarker = &m_active;
     m_page3 = new CPage3Config(this);
     m_page3->activeMarker = &m_active;
     m_seal = new CPageSealConfig(this);
     m_seal->activeMarker = &m_active;
     AddPage(m_page1);
+    AddPage(m_page2);
     AddPage(m_page3);
     AddPage(m_seal);
     m_seal->Fill();
@@ -273,14 +277,17 @@ void CConfigPaperDialog::SetPaper(int paperId, int orientation, int paperIndex,
     if (paperId >= 454 && paperId <= 469) {
         m_page1->SetPaper(paperId, orientation, paperIndex);
         SetActivePage(0);
+    } else if (paperId >= 2 && paperId <= 16) {
+        m_page2->SetPaper(paperId, orientation);
+        SetActivePage(1);
+    } else if (paperId >= 16 && paperId <= 454) {
+        m_page3->SetPaper(paperIndex, orientation);
+        SetActivePage(2);
     } else if (paperId == 10000 && sheet) {
         m_seal->sheet = *sheet;
         m_seal->orientation = sheet->PaperSize.height() < sheet->PaperSize.width() ? 1 : 0;
         m_seal->Fill();
-        SetActivePage(2);
-    } else if (paperId > 16 && paperId < 454) {
-        m_page3->SetPaper(paperIndex, orientation);
-        SetActivePage(1);
+        SetActivePage(3);
     } else {
         SetActivePage(0);
     }
@@ -293,7 +300,10 @@ void CConfigPaperDialog::done(int result)
             m_paperId = m_templateId = m_page1->templateId;
             m_paperIndex = m_page1->paperIndex;
             m_orientation = m_page1->orientation;
-        } else if (m_active == CPage3Config::kMarker) {
+        } else if (m_active == CPage2Config::kMarker) {
+            m_paperId = m_paperIndex = m_page2->paperIndex();
+            m_orientation = m_page2->orientation;
+        } else if (m_active == m_page3->marker) {
             // A new size is registered first; a size that is there already keeps the sheet.
             if (!m_page3->Confirm()) return;
             m_paperId = m_paperIndex = m_page3->paperIndex;
@@ -310,18 +320,19 @@ void CConfigPaperDialog::done(int result)
 void CConfigPaperDialog::Apply(CHeadDoc& doc) const
 {
     CLane2App& app = CLane2App::instance();
+    // The objects are fitted to the paper given shorter side first, turned by the orientation.
     if (m_paperId >= 454 && m_paperId <= 469) {
         const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(m_orientation ? size.transposed() : size, m_orientation);
+        doc.FitObjectsToPaper(size, m_orientation);
         doc.paperIndex = m_paperIndex;
         doc.paperWidth = size.width();
         doc.paperHeight = size.height();
         doc.orientation = m_orientation;
         doc.paperName = app.GetPaperName(m_paperIndex);
         doc.paperId = m_paperId;
-    } else if (m_paperId > 16 && m_paperId < 454) {
+    } else if (m_paperId >= 2 && m_paperId < 454) {
         const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(m_orientation ? size.transposed() : size, m_orientation);
+        doc.FitObjectsToPaper(size, m_orientation);
         doc.paperIndex = m_paperIndex;
         doc.paperWidth = size.width();
         doc.paperHeight = size.height();
@@ -333,7 +344,8 @@ void CConfigPaperDialog::Apply(CHeadDoc& doc) const
         if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())
             sheet = CHeadDoc::RotateSealSheet(sheet);
         const QSize label = sheet.GetLabelSize();
-        doc.FitObjectsToPaper(label, label.width() >= label.height() ? 1 : 0);
+        const int wide = label.width() >= label.height() ? 1 : 0;
+        doc.FitObjectsToPaper(wide ? label.transposed() : label, wide);
         doc.labelSheet = sheet;
         doc.paperWidth = label.width();
         doc.paperHeight = label.height();

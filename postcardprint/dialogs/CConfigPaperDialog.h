@@ -14,6 +14,7 @@ class QRadioButton;
 namespace postcardprint {
 
 class CHeadDoc;
+class CPage2Config;
 class CPage3Config;
 
 // The "はがき" page of the paper settings: the postcard kind and its orientation.
@@ -85,6 +86,7 @@ public:
     const CSealSheet& sealSheet() const { return m_sheet; }
     CPage1Config* postcardPage() const { return m_page1; }
     CPageSealConfig* labelPage() const { return m_seal; }
+    CPage2Config* envelopePage() const { return m_page2; }
     CPage3Config* standardPage() const { return m_page3; }
 
     // The layout takes the chosen paper: its objects fitted to the new size.
@@ -97,6 +99,7 @@ protected:
 
 private:
     CPage1Config* m_page1 = nullptr;
+    CPage2Config* m_page2 = nullptr;
     CPage3Config* m_page3 = nullptr;
     CPageSealConfig* m_seal = nullptr;
     int m_active = 0;

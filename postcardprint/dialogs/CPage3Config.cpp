@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
@@ -26,10 +27,17 @@ bool validMillimetres(int mm) { return mm * 10 > 50 && mm * 10 < 4200; }
 
 }  // namespace
 
-CPage3Config::CPage3Config(QWidget* parent) : CColorPropPage(QStringLiteral("定型用紙"), parent)
+CPage3Config::CPage3Config(QWidget* parent, const QString& caption, int marker)
+    : CColorPropPage(caption, parent), marker(marker)
 {
     setObjectName(QStringLiteral("CPage3Config"));
-    auto* grid = new QGridLayout(this);
+    auto* columns = new QHBoxLayout(this);
+    m_main = new QVBoxLayout;
+    m_side = new QVBoxLayout;
+    columns->addLayout(m_main);
+    columns->addLayout(m_side, 1);
+    auto* grid = new QGridLayout;
+    m_main->addLayout(grid);
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("cboPaper"));
     m_name = new QLineEdit(this);
@@ -62,7 +70,6 @@ CPage3Config::CPage3Config(QWidget* parent) : CColorPropPage(QStringLiteral("定
     orientations->addWidget(m_yoko);
     grid->addLayout(orientations, 3, 0, 1, 4);
     grid->addWidget(m_size, 4, 0, 1, 4);
-    grid->setRowStretch(5, 1);
 
     for (QLineEdit* e : {m_name, m_width, m_height}) {
         e->installEventFilter(this);
@@ -102,7 +109,7 @@ void CPage3Config::SetPaper(int index, int orient)
 
 void CPage3Config::OnSetActive()
 {
-    if (activeMarker) *activeMarker = kMarker;
+    if (activeMarker) *activeMarker = marker;
     if (!userItemSelected()) enableOk(true);
 }
 
@@ -130,6 +137,7 @@ void CPage3Config::onSelection()
         m_delete->setEnabled(false);
         enableOk(false);
         m_size->clear();
+        OnPaperChanged(true);
         return;
     }
     for (QLineEdit* e : {m_name, m_width, m_height}) e->setEnabled(false);
@@ -141,6 +149,7 @@ void CPage3Config::onSelection()
     m_height->setText(QString::number(orientation == 0 ? longer : shorter));
     m_size->setText(QStringLiteral("%1×%2mm").arg(millimetres(m_width)).arg(millimetres(m_height)));
     enableOk(true);
+    OnPaperChanged(false);
 }
 
 void CPage3Config::orderSizes()
@@ -162,6 +171,7 @@ void CPage3Config::onOrientation(int value)
     m_tate->setChecked(value == 0);
     m_yoko->setChecked(value == 1);
     orderSizes();
+    OnPaperChanged(userItemSelected());
 }
 
 void CPage3Config::checkValid()

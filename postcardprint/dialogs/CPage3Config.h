@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/qln3cmn32/ColorProp.h"
 
 class QComboBox;
@@ -7,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace postcardprint {
 
@@ -17,11 +20,13 @@ class CPage3Config : public platform::qln3cmn32::CColorPropPage
     Q_OBJECT
 
 public:
-    explicit CPage3Config(QWidget* parent = nullptr);
+    explicit CPage3Config(QWidget* parent = nullptr,
+                          const QString& caption = QStringLiteral("定型用紙"), int marker = 2);
     int paperIndex = 18;
     int orientation = 0;
     int* activeMarker = nullptr;
-    static constexpr int kMarker = 2;
+    // The page's number in its sheet's marker of the page shown last.
+    const int marker;
 
     void SetPaper(int index, int orient);
     void OnSetActive() override;
@@ -31,18 +36,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After the paper or the orientation changed: pages with more to show follow it.
+    virtual void OnPaperChanged(bool userItem) { (void)userItem; }
+    // The column beside the paper choices, where pages put what else they show.
+    QVBoxLayout* sideColumn() const { return m_side; }
+    QVBoxLayout* mainColumn() const { return m_main; }
+    QRadioButton* tateButton() const { return m_tate; }
+    QRadioButton* yokoButton() const { return m_yoko; }
+    QLabel* sizeText() const { return m_size; }
+    void orderSizes();
+    void enableOk(bool enable);
+    bool userItemSelected() const;
 
 private:
     void fillList();
     void onSelection();
     void onOrientation(int value);
-    void orderSizes();
     void checkValid();
     void leaveSize(QLineEdit* edit);
     void leaveName();
     void onDelete();
-    void enableOk(bool enable);
-    bool userItemSelected() const;
 
     QComboBox* m_list = nullptr;
     QLineEdit* m_name = nullptr;
@@ -52,6 +65,8 @@ private:
     QRadioButton* m_tate = nullptr;
     QRadioButton* m_yoko = nullptr;
     QLabel* m_size = nullptr;
+    QVBoxLayout* m_main = nullptr;
+    QVBoxLayout* m_side = nullptr;
 };
 
 }  // namespace postcardprint

@@ -179,13 +179,19 @@ void BuildTemplate(const NewFileOptions& o, CHeadDoc& doc)
     if (o.addressee == 3) rows.insert(rows.end(), {2, 3, 4});
     if (o.sender != 0) rows.insert(rows.end(), {23, 24, 30});
     if (o.sender == 3) rows.insert(rows.end(), {20, 21, 22});
+    // Vertical writing uses the upright frames; horizontal writing the landscape ones, drawn
+    // onto an upright card by the ratio of the two cards.
+    PlaceDefaultFrames(doc, rows, card, upright && o.writing == 0, o.writing);
+    doc.memo.clear();
+}
 
+void PlaceDefaultFrames(CHeadDoc& doc, const std::vector<int>& rows, const QRect& card,
+                        bool useUpright, int writing)
+{
     const auto& table = geometry::DefaultFrames();
     for (int row : rows) {
+        if (row < 0 || row >= int(table.size())) continue;
         const geometry::DefaultFrame& f = table[size_t(row)];
-        // Vertical writing uses the upright frames; horizontal writing the landscape ones, drawn
-        // onto an upright card by the ratio of the two cards.
-        const bool useUpright = upright && o.writing == 0;
         const QRect r = useUpright ? f.upright : f.horizontal;
         const QSize from = useUpright ? QSize(1000, 1480) : QSize(1480, 1000);
         auto scale = [&](int v, int size, int onto) { return int(qint64(v) * onto / size); };
@@ -197,13 +203,12 @@ void BuildTemplate(const NewFileOptions& o, CHeadDoc& doc)
         auto* object = dynamic_cast<CPostObject*>(item);
         if (!object) continue;
         object->SetPosition(PRect::fromQRect(placed), &doc);
-        const int vertical = o.writing == 0 ? 1 : 0;
-        // The seven postal-code boxes keep their own direction.
+        const int vertical = writing == 0 ? 1 : 0;
+        // The postal-code boxes keep their own direction.
         if (row == 5 || row == 6 || row == 23) continue;
         if (auto* data = dynamic_cast<CPostDataObject*>(item)) data->SetVertical(vertical);
         if (auto* mine = dynamic_cast<CMyDataObject*>(item)) mine->SetVertical(vertical);
     }
-    doc.memo.clear();
 }
 
 }  // namespace postcardprint::templates

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -47,6 +48,10 @@ std::vector<NewFileOptions> AllTemplateChoices();
 // Lays out the template of the choices: the kind's paper and orientation, and the addressee,
 // sender and postal-code fields at their default frames for the writing direction.
 void BuildTemplate(const NewFileOptions& options, CHeadDoc& doc);
+// Puts fields of the default-frame rows onto a card of the layout: upright frames or the
+// horizontal ones, scaled from a postcard onto the card, written in the given direction.
+void PlaceDefaultFrames(CHeadDoc& doc, const std::vector<int>& rows, const QRect& card,
+                        bool useUpright, int writing);
 
 }  // namespace templates
 }  // namespace postcardprint

@@ -288,9 +288,9 @@ bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice)
     }
     DeleteBackgroundPictures();
     auto fitToParameters = [&]() {
+        // The paper goes in shorter side first; the orientation turns it.
         const QSize s = ctx.GetPaperSize(newLayout.paperIndex);
-        const QSize target = newLayout.horizontal ? QSize(s.height(), s.width()) : s;
-        FitObjectsToPaper(target, newLayout.horizontal ? 1 : 0);
+        FitObjectsToPaper(s, newLayout.horizontal ? 1 : 0);
         paperIndex = newLayout.paperIndex;
         paperWidth = s.width();
         paperHeight = s.height();
@@ -319,7 +319,12 @@ bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice)
         labelSheet = sheet;
         paperWidth = label.width();
         paperHeight = label.height();
-        orientation = label.width() >= label.height() ? 1 : 0;
+        // The layout keeps the shape of the label on the sheet, turned for horizontal writing
+        // as the fitting above turned it.
+        orientation = (newLayout.labelTurned == 1 ? label.height() >= label.width()
+                                                  : label.width() >= label.height())
+                          ? 1
+                          : 0;
         paperIndex =
             std::max(0, ctx.FindPaperBySize(sheet.PaperSize.width(), sheet.PaperSize.height()));
         ctx.currentHeadPaper = paperIndex;

@@ -1,5 +1,6 @@
 #include "postcardprint/document/CSealSheet.h"
 
+#include "platform/text/Cp932.h"
 #include "postcardprint/base/Archive.h"
 
 namespace postcardprint {
@@ -34,6 +35,37 @@ void CSealSheet::Serialize(Archive& ar)
         maker = ar.readString();
         product = ar.readString();
     }
+}
+
+std::vector<CSealSheet> CSealSheet::GenericSheets()
+{
+    // Columns, rows, margins (top, bottom, left and right) and gaps, in 0.1 mm, on A4 upright.
+    struct Row
+    {
+        const char* product;
+        int col, row, top, bottom, side, hgap, vgap;
+    };
+    static const Row rows[] = {
+        {"A4 8面", 2, 4, 100, 100, 100, 0, 0},  {"A4 10面", 2, 5, 100, 100, 100, 0, 0},
+        {"A4 12面", 2, 6, 215, 215, 100, 0, 0}, {"A4 18面", 3, 6, 100, 100, 70, 25, 0},
+        {"A4 21面", 3, 7, 150, 150, 70, 25, 0}, {"A4 24面", 3, 8, 130, 130, 70, 25, 0},
+    };
+    std::vector<CSealSheet> out;
+    for (const Row& r : rows) {
+        CSealSheet s;
+        s.Col = r.col;
+        s.Row = r.row;
+        s.TopMargin = r.top;
+        s.BottomMargin = r.bottom;
+        s.LeftMargin = s.RightMargin = r.side;
+        s.HCardMargin = r.hgap;
+        s.VCardMargin = r.vgap;
+        s.PaperSize = QSize(2100, 2970);
+        s.maker = platform::text::toCp932(QStringLiteral("汎用"));
+        s.product = platform::text::toCp932(QString::fromUtf8(r.product));
+        out.push_back(s);
+    }
+    return out;
 }
 
 }  // namespace postcardprint

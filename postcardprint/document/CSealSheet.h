@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <vector>
 
 namespace postcardprint {
 
@@ -27,6 +28,10 @@ public:
     QSize GetLabelSize() const;
     void Serialize(Archive& ar);
     bool operator==(const CSealSheet& o) const = default;
+
+    // The A4 label sheets offered under the maker "汎用" until the user keeps sheets of
+    // their own.
+    static std::vector<CSealSheet> GenericSheets();
 };
 
 }  // namespace postcardprint

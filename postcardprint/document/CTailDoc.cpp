@@ -135,15 +135,20 @@ bool CTailDoc::OnNewDocument(const TailNewFileChoice& choice)
     if (!design) orientation = choice.horizontal ? 1 : 0;
     if (design) {
         if (!templatePath.isEmpty()) LoadTemplate(templatePath);
+        // The template's own paper id gives way to the one chosen.
+        paperId = choice.paperId;
         paperIndex = std::max(0, ctx.FindPaperBySize(std::min(paperWidth, paperHeight),
                                                      std::max(paperWidth, paperHeight)));
         paperName = ctx.GetPaperName(paperIndex);
         ctx.currentTailPaper = paperIndex;
     } else {
         if (!templatePath.isEmpty()) LoadTemplate(templatePath);
+        // The template's own paper gives way to the one chosen, shorter side first, turned by
+        // the orientation chosen.
+        paperId = choice.paperId;
         const QSize s = ctx.GetPaperSize(paperId);
-        const QSize target = orientation == 1 ? QSize(s.height(), s.width()) : s;
-        if (!s.isEmpty()) FitObjectsToPaper(target, orientation);
+        if (!s.isEmpty()) FitObjectsToPaper(s, choice.horizontal ? 1 : 0);
+        orientation = choice.horizontal ? 1 : 0;
         paperIndex = paperId;
         ctx.currentTailPaper = paperIndex;
         if (s.width() && s.height()) {

@@ -7,9 +7,13 @@
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
+#include "postcardprint/dialogs/CConfigPaperDialogUra.h"
+#include "postcardprint/dialogs/CFileSaveDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
+#include "postcardprint/dialogs/CImageFileDialog.h"
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CNewFileDialogUra.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
 #include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
@@ -49,6 +53,10 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CPrintOffsetDialog(p); });
     WindowRegistry::Register(QStringLiteral("CNewFileDialog"),
                              [](QWidget* p) { return new CNewFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CNewFileDialogUra"),
+                             [](QWidget* p) { return new CNewFileDialogUra(p); });
+    WindowRegistry::Register(QStringLiteral("CConfigPaperDialogUra"),
+                             [](QWidget* p) { return new CConfigPaperDialogUra(p); });
     WindowRegistry::Register(QStringLiteral("CHeadMakeFrame"),
                              [](QWidget* p) { return new CHeadMakeFrame(p); });
     WindowRegistry::Register(QStringLiteral("CTailMakeFrame"),
@@ -63,6 +71,10 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CHeadFileDialog(p); });
     WindowRegistry::Register(QStringLiteral("CTailFileDialog"),
                              [](QWidget* p) { return new CTailFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CImageFileDialog"),
+                             [](QWidget* p) { return new CImageFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CFileSaveDialog"),
+                             [](QWidget* p) { return new CFileSaveDialog(p); });
     WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
                              [](QWidget* p) { return new CBunreiDlg(p); });
 }

@@ -538,7 +538,7 @@ TEST(PaperSettings, ALabelLayoutOpensOnItsLabelSheet)
     CConfigPaperDialog sheet;
     sheet.SetPaper(10000, 1, 0, &a4);
     sheet.show();
-    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(sheet.GetActiveIndex(), 3);
     CPageSealConfig* page = sheet.labelPage();
     EXPECT_TRUE(child<QRadioButton>(page, "optYoko")->isChecked());
     EXPECT_EQ(child<QListWidget>(page, "lstMaker")->currentItem()->text(), QStringLiteral("Maker"));
@@ -707,7 +707,7 @@ TEST(UserLabelSheet, ANewUserDefinesASheetAndFindsItOnTheLabelPage)
 
     CConfigPaperDialog paper;
     paper.show();
-    paper.SetActivePage(2);
+    paper.SetActivePage(3);
     CPageSealConfig* page = paper.labelPage();
     EXPECT_EQ(child<QListWidget>(page, "lstMaker")->count(), 0);
     test::onNextDialog([&](QDialog* d) {
@@ -802,7 +802,7 @@ TEST(StandardPaper, ANewUserRegistersAndRemovesASizeOfTheirOwn)
 
     // A size that is there already is refused, naming the paper.
     auto refused = run([&](CConfigPaperDialog& sheet, CPage3Config* page) {
-        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(sheet.GetActiveIndex(), 2);
         EXPECT_EQ(child<QLineEdit>(page, "txtWidth")->text(), QStringLiteral("210"));
         EXPECT_FALSE(child<QPushButton>(page, "cmdDelete")->isEnabled());
         chooseUser(page);

@@ -175,8 +175,10 @@ TEST(Profile, SettingsLabelSheetsPapersAndPlacesComeBackFromLane65)
     EXPECT_EQ(app.Kumimoji, 0);
     EXPECT_EQ(app.TELTTL, QByteArray("Tel. "));
     EXPECT_EQ(app.AskImageMessaege, 1);
-    ASSERT_EQ(app.labelSheets.size(), 1u);
-    EXPECT_EQ(app.labelSheets[0], sheet);
+    // A new user starts with the generic sheets; the one defined is kept after them.
+    const size_t generic = CSealSheet::GenericSheets().size();
+    ASSERT_EQ(app.labelSheets.size(), generic + 1);
+    EXPECT_EQ(app.labelSheets[generic], sheet);
     EXPECT_EQ(app.paperCount(), 24);
     EXPECT_EQ(app.GetPaperSize(23), QSize(550, 910));
     QRect place;
