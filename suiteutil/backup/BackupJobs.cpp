@@ -9,6 +9,7 @@
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupLists.h"
 #include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/backup/CardSetMerge.h"
 #include "suiteutil/backup/SafeRestore.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
@@ -129,7 +130,7 @@ bool FncBackupKenkou(const QString& destination, const QString& healthFolder, co
 }
 
 bool FncRecoverOne(const QString& source, const QString& backupFile, const ArchiveJob& job,
-                   const BackupUi& ui)
+                   const BackupUi& ui, const BeforeCheck& beforeCheck)
 {
     const QString work = SubMakeWorkFolder(job.area, {});
     if (work.isEmpty()) {
@@ -145,6 +146,7 @@ bool FncRecoverOne(const QString& source, const QString& backupFile, const Archi
         return false;
     }
     QFile::remove(work + job.archiveName);
+    if (beforeCheck && !beforeCheck(work, staged)) return false;
     const QStringList names = FncExpandFileList(staged, job.files);
     if (names.isEmpty() || !FncCheckDatabases(staged, names)) {
         tell(ui, msg::kDamaged);
@@ -163,7 +165,31 @@ bool FncRecoverItems(const QString& source, int16_t area, int n, const BackupUi&
     const ItemFiles item = SubGetItemFiles(area, n);
     ArchiveJob job{
         area, SubGetAreaFolder(area), item.files, item.archiveName, item.backupName, true, {}};
-    return FncRecoverOne(source, item.backupName, job, ui);
+    int32_t box = 0;
+    int16_t kind = 0;
+    BeforeCheck merge;
+    if ((area == AreaBelongings || area == AreaRecords || area == AreaSafe) &&
+        FncAddedCardKind(item.backupName, box, kind)) {
+        merge = [&ui, box, kind, area](const QString& work, const QString& staged) {
+            const QString settings = QStringLiteral("ZozUravi.dir");
+            const QString live =
+                platform::paths::resolve(utility().DataRoot + SubGetAreaFolder(area) + settings);
+            if (!QFileInfo::exists(staged + settings) || !QFileInfo(live).isFile()) return true;
+            const QString mergeFolder = work + QStringLiteral("Merge/");
+            if (!platform::paths::makePath(mergeFolder) ||
+                basFileControl::FncFileCopy(live, mergeFolder + settings) != 0) {
+                tell(ui, msg::kRecoverProcessFailed);
+                return false;
+            }
+            if (!FncMergeCardSet(staged, mergeFolder, box, kind)) return false;
+            if (basFileControl::FncFileCopy(mergeFolder + settings, staged + settings) != 0) {
+                tell(ui, msg::kRecoverProcessFailed);
+                return false;
+            }
+            return true;
+        };
+    }
+    return FncRecoverOne(source, item.backupName, job, ui, merge);
 }
 
 bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t existingCd,

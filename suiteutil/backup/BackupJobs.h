@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "suiteutil/backup/KakeiBackup.h"
 
@@ -42,11 +43,18 @@ bool FncBackupNikki(const QString& destination, const QString& diaryFolder, cons
 bool FncBackupKenkou(const QString& destination, const QString& healthFolder, const QString& name,
                      const BackupUi& ui);
 
+// Runs on the unpacked files of a restore (in staged, inside the work folder work) before they
+// are checked; false ends the restore with nothing of the data touched (the hook has told the
+// user what it had to).
+using BeforeCheck = std::function<bool(const QString& work, const QString& staged)>;
+
 // Restores source + backupFile (saved in the work folder as archiveName) into dataFolder.
 bool FncRecoverOne(const QString& source, const QString& backupFile, const ArchiveJob& job,
-                   const BackupUi& ui);
+                   const BackupUi& ui, const BeforeCheck& beforeCheck = {});
 
-// Item n of area 0-7 from its backup file in source.
+// Item n of area 0-7 from its backup file in source. An added card kind of the organizer's
+// boxes (areas 2-4) brings its own rows of the card settings only: they are merged into a copy
+// of the current "ZozUravi.dir", which is restored in place of the backup's.
 bool FncRecoverItems(const QString& source, int16_t area, int n, const BackupUi& ui);
 // An address book into book existingCd, or into a new book (existingCd < 1) named by the text
 // between the brackets of the file name (else "住所録" + its number); the new book's folder and

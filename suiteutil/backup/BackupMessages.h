@@ -50,7 +50,12 @@ inline const QString kNameRequired = QStringLiteral("家計簿の名前を指定
 inline const QString kOwnerRunning = QStringLiteral(
     "リカバリするデータを使うプログラムが起動しています。プログラムを終了してから、もう一度リカバリ"
     "をおこなってください。");
-inline const QString kNotBuilt = QStringLiteral("この機能はまだ使えません。");
+inline const QString kNoRecoverData =
+    QStringLiteral("リカバリファイルにはデータがありませんでした。");
+inline const QString kNoCsvData = QStringLiteral("指定のＣＳＶにはデータがありません。");
+inline const QString kRegisterFamilyFirst =
+    QStringLiteral("ユーティリティで[家族構成]を登録してから、リカバリをおこなってください。");
+inline const QString kChooseHealthName = QStringLiteral("リカバリする健康名を選択してください。");
 
 inline QString FncOverwriteQuestion(const QString& folder, const QString& file)
 {

@@ -2,10 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <vector>
 
+#include "common/cards/CardsData.h"
+#include "common/cards/basMDBFamily.h"
+#include "common/db/clsDBIO.h"
 #include "platform/paths/Paths.h"
+#include "platform/text/Cp932.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
+#include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basBtrIoCvtDB.h"
+#include "suiteutil/data/basFamily.h"
 #include "suiteutil/data/basFileControl.h"
 
 namespace suiteutil::backup {
@@ -78,6 +87,113 @@ OldHandOver FncOldDataHandOver(int16_t area, const QString& folder, const QStrin
             break;
     }
     return h;
+}
+
+namespace {
+
+// The persons of folder's "Kojin.dat"; the take-over's own person list is left as it was.
+QList<OldPerson> readOldKojin(const QString& folder)
+{
+    UtilityState& s = utility();
+    const QString savedFolder = s.OldComPath;
+    const QList<OldPerson> savedTable = s.OldKojinTbl;
+    s.OldComPath = folder;
+    s.OldKojinTbl.clear();
+    basBtrIoCvtDB::SubReadKojin();
+    QList<OldPerson> persons = s.OldKojinTbl;
+    s.OldComPath = savedFolder;
+    s.OldKojinTbl = savedTable;
+    return persons;
+}
+
+QString personKey(const QString& name, int32_t birthDate)
+{
+    return name + u'\n' + QString::number(birthDate);
+}
+
+}  // namespace
+
+bool FncRecoverOldFamily(const QString& source, const QString& fileName, const BackupUi& ui)
+{
+    const QString work = SubMakeWorkFolder(AreaFamily, {});
+    if (work.isEmpty()) return false;
+    const QString name = fileName.toLower();
+    if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + fileName, work + name) !=
+        0)
+        return false;
+    bool unpacked = false;
+    if (name.endsWith(QStringLiteral("zip")))
+        unpacked = FncZipUnpack(work + name, work);
+    else if (name.endsWith(QStringLiteral("lzh")))
+        unpacked = FncLzhUnpack(work + name, work);
+    QFile::remove(work + name);
+    if (!unpacked) return false;
+
+    const QList<OldPerson> persons = readOldKojin(work);
+    if (persons.isEmpty()) {
+        if (ui.msgBox) ui.msgBox(msg::kNoRecoverData, common::basModalShow::vbOKOnly);
+        return false;
+    }
+
+    common::clsDBIO db;
+    if (!db.DbOpenWt(utility().ComFolder(), QStringLiteral("Family.mdb"))) return false;
+    QSet<QString> present;
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT KazokuNm, BirthDate"),
+                                QStringLiteral("FROM 家族メンバー"), QString());
+    if (h < 0) return false;
+    for (bool more = h > 0; more; more = db.RCNext(h))
+        present << personKey(db.GetData(h, QStringLiteral("KazokuNm"), QString()).toString(),
+                             db.GetData(h, QStringLiteral("BirthDate"), 0).toInt());
+    if (h > 0) db.RcClose(h);
+
+    int32_t code = 0;
+    int32_t disp = 0;
+    if (!common::cards::basMDBFamily::FncNextKazoku(db, code, disp)) return false;
+    std::vector<int32_t> added;
+    {
+        common::TransactionGuard tx(db);
+        if (!tx.ok()) return false;
+        for (const OldPerson& p : persons) {
+            common::cards::KazokuMember m;
+            m.KazokuNm = p.OldNm;
+            m.BirthRekiFlg = p.BirthRekiFlg;
+            m.BirthDate = (p.BirthY == 0 && p.BirthM == 0 && p.BirthD == 0)
+                              ? 0
+                              : int32_t(p.BirthY) * 10000 + int32_t(p.BirthM) * 100 + p.BirthD;
+            m.SexFlg = p.SexFlg;
+            const QString key = personKey(m.KazokuNm, m.BirthDate);
+            if (present.contains(key)) continue;
+            m.KazokuCd = code;
+            m.DispNo = disp;
+            if (!common::cards::basMDBFamily::FncInsertKazoku(db, m)) return false;
+            present << key;
+            added.push_back(code);
+            ++code;
+            ++disp;
+        }
+        if (!tx.commit()) return false;
+    }
+    db.DbClose();
+    // The diary and health settings of the new members follow only once they are registered.
+    for (int32_t c : added) basFamily::FncAddFamilySettings(c);
+    return true;
+}
+
+QStringList FncReadCsvPersons(const QString& path)
+{
+    QFile file(platform::paths::resolve(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = platform::text::fromCp932(file.readAll()).split(u'\n');
+    QStringList names;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (!line.startsWith(u'"')) continue;
+        const int close = int(line.indexOf(u'"', 1));
+        if (close < 0) continue;
+        const QString name = line.mid(1, close - 1);
+        if (!names.contains(name)) names << name;
+    }
+    return names;
 }
 
 }  // namespace suiteutil::backup

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "suiteutil/backup/KakeiBackup.h"
@@ -29,5 +30,20 @@ struct OldHandOver
 };
 OldHandOver FncOldDataHandOver(int16_t area, const QString& folder, const QString& version,
                                const QString& fileName, const QString& cvtFlg, int32_t addressCd);
+
+// An older family file ("Kojin.dat" in an LZH or ZIP archive, source + fileName) added to the
+// family registry: every person becomes a new member with the next code and display number
+// and gets the default diary and health settings. A person whose name and birth date a member
+// already has is not added again, so restoring one file twice adds nobody twice. The members
+// are written in one transaction: a failure adds none. False on a failure (an archive that
+// does not unpack, a registry that does not open: no message; no person in the file: the
+// no-data message through ui).
+bool FncRecoverOldFamily(const QString& source, const QString& fileName, const BackupUi& ui);
+
+// The persons an older health CSV (CP932) names, each once, in the order of its first line: the
+// first field of every line after the titles, between its double quotation marks. A line that
+// does not begin with a quoted field names nobody. Empty for a file without data lines or one
+// that cannot be read.
+QStringList FncReadCsvPersons(const QString& path);
 
 }  // namespace suiteutil::backup

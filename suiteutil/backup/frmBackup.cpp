@@ -4,10 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -16,34 +13,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTabBar>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <memory>
 
-#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
-#include "suiteutil/app/TakeOverApps.h"
-#include "suiteutil/app/frmDataConv0.h"
-#include "suiteutil/app/frmDataConv22.h"
-#include "suiteutil/app/frmDataConv3.h"
-#include "suiteutil/app/frmDataConv5.h"
-#include "suiteutil/app/frmDataConv6.h"
-#include "suiteutil/app/frmPassword.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/KakeiOld.h"
-#include "suiteutil/backup/OldItems.h"
-#include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/data/UtilityState.h"
-#include "suiteutil/data/basAutoBack.h"
-#include "suiteutil/data/basFileControl.h"
-#include "suiteutil/data/basOleRequest.h"
 
 namespace suiteutil::backup {
 namespace {
@@ -91,6 +77,9 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("QDialog#frmBackup { background: white; }"));
     buildControls();
+    lbl8->hide();
+    for (QLabel* l : lblFileInfo) l->hide();
+    showFileKinds(false);
 
     fillCombos();
     txtKakeiCsvNm->setText(QStringLiteral("出納帳.csv"));
@@ -109,34 +98,69 @@ void frmBackup::buildControls()
     resize(792, 480);
     auto* root = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
-    const QString tabTexts[3] = {QStringLiteral("バックアップ"), QStringLiteral("リカバリ"),
-                                 QStringLiteral("旧バージョンファイルをリカバリ")};
-    for (int i = 0; i < 3; ++i) {
-        lblTabArea[i] = new QPushButton(tabTexts[i], this);
-        lblTabArea[i]->setObjectName(QStringLiteral("lblTabArea_%1").arg(i));
-        lblTabArea[i]->setCheckable(true);
-        tabs->addWidget(lblTabArea[i]);
-        connect(lblTabArea[i], &QPushButton::clicked, this, [this, i] { tabClick(i); });
+    // The three tabs; the chosen one is the job's kind.
+    imgTab = new QTabBar(this);
+    imgTab->setObjectName(QStringLiteral("imgTab"));
+    imgTab->setExpanding(false);
+    imgTab->setDrawBase(true);
+    for (const QString& text : {QStringLiteral("バックアップ"), QStringLiteral("リカバリ"),
+                                QStringLiteral("旧バージョンファイルをリカバリ")})
+        imgTab->addTab(text);
+    tabs->addWidget(imgTab);
+    connect(imgTab, &QTabBar::currentChanged, this, &frmBackup::tabClick);
+
+    // The file kind of tab 3, archives or CSV files: the chosen kind's box holds the mark.
+    // Where the kinds do not apply, picOptHide covers them.
+    auto* kindStack = new QWidget(this);
+    m_optStack = new QStackedLayout(kindStack);
+    fraFileKind = new QWidget(kindStack);
+    fraFileKind->setObjectName(QStringLiteral("fraFileKind"));
+    auto* optRow = new QHBoxLayout(fraFileKind);
+    optRow->setContentsMargins(8, 0, 0, 0);
+    optRow->addWidget(new QLabel(QStringLiteral("ファイルの種類"), fraFileKind));
+    QPixmap mark(12, 12);
+    mark.fill(Qt::transparent);
+    {
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 160));
+        painter.drawEllipse(QRectF(2, 2, 8, 8));
     }
-    lblTabArea[0]->setChecked(true);
-    // The file kind of tab 3: archives or CSV files.
-    picOptHide = new QWidget(this);
-    picOptHide->setObjectName(QStringLiteral("picOptHide"));
-    auto* optRow = new QHBoxLayout(picOptHide);
-    optRow->addWidget(new QLabel(QStringLiteral("ファイルの種類"), picOptHide));
-    imgOpt[0] = new QRadioButton(QStringLiteral("圧縮ファイル(LZH、ZIP)"), picOptHide);
-    imgOpt[1] = new QRadioButton(QStringLiteral("CSVファイル"), picOptHide);
+    imgOptOn = new QLabel(this);
+    imgOptOn->setObjectName(QStringLiteral("imgOptOn"));
+    imgOptOn->setPixmap(mark);
+    imgOptOn->hide();
+    const QString kindTexts[2] = {QStringLiteral("圧縮ファイル(LZH、ZIP)"),
+                                  QStringLiteral("CSVファイル")};
     for (int i = 0; i < 2; ++i) {
+        imgOpt[i] = new QLabel(fraFileKind);
         imgOpt[i]->setObjectName(QStringLiteral("imgOpt_%1").arg(i));
+        imgOpt[i]->setFixedSize(14, 14);
+        imgOpt[i]->setFrameShape(QFrame::Box);
+        imgOpt[i]->setStyleSheet(QStringLiteral("background: white;"));
+        lblOptArea[i] = new QLabel(kindTexts[i], fraFileKind);
+        lblOptArea[i]->setObjectName(QStringLiteral("lblOptArea_%1").arg(i));
+        lblOptArea[i]->setCursor(Qt::PointingHandCursor);
+        lblOptArea[i]->installEventFilter(this);
+        imgOpt[i]->installEventFilter(this);
         optRow->addWidget(imgOpt[i]);
+        optRow->addWidget(lblOptArea[i]);
     }
-    imgOpt[0]->setChecked(true);
-    picOptHide->hide();
-    tabs->addWidget(picOptHide);
+    optRow->addStretch();
+    imgOpt[0]->setPixmap(imgOptOn->pixmap());
+    picOptHide = new QWidget(kindStack);
+    picOptHide->setObjectName(QStringLiteral("picOptHide"));
+    m_optStack->addWidget(fraFileKind);
+    m_optStack->addWidget(picOptHide);
+    m_optStack->setCurrentWidget(picOptHide);
+    tabs->addWidget(kindStack, 1);
     root->addLayout(tabs);
 
     auto* body = new QHBoxLayout;
-    auto* areas = new QVBoxLayout;
+    picBackupMenu = new QWidget(this);
+    picBackupMenu->setObjectName(QStringLiteral("picBackupMenu"));
+    auto* areas = new QVBoxLayout(picBackupMenu);
     // Each set of options is one exclusive group, whatever panel its buttons sit on.
     const auto group = [this](std::initializer_list<QRadioButton*> buttons) {
         auto* g = new QButtonGroup(this);
@@ -144,14 +168,14 @@ void frmBackup::buildControls()
     };
     auto* areaGroup = new QButtonGroup(this);
     for (int16_t area : kOrderBackup) {
-        optKinou[area] = new QRadioButton(captionOf(area, 1), this);
+        optKinou[area] = new QRadioButton(captionOf(area, 1), picBackupMenu);
         optKinou[area]->setObjectName(QStringLiteral("optKinou_%1").arg(area));
         areas->addWidget(optKinou[area]);
         areaGroup->addButton(optKinou[area]);
         connect(optKinou[area], &QRadioButton::clicked, this, [this, area] { kinouClick(area); });
     }
     areas->addStretch();
-    body->addLayout(areas);
+    body->addWidget(picBackupMenu);
 
     auto* middle = new QVBoxLayout;
     lblTitle[0] = new QLabel(QStringLiteral("  バックアップ項目指定"), this);
@@ -251,6 +275,22 @@ void frmBackup::buildControls()
     middle->addWidget(lblRyoriAdvice0);
     middle->addStretch();
     body->addLayout(middle, 1);
+    // The arrow from the items to the folder (backup) or back (restores).
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch();
+    const QString arrowTexts[2] = {QStringLiteral("➡"), QStringLiteral("⬅")};
+    for (int i = 0; i < 2; ++i) {
+        imgYajirusi[i] = new QLabel(arrowTexts[i], this);
+        imgYajirusi[i]->setObjectName(QStringLiteral("imgYajirusi_%1").arg(i));
+        QFont f = imgYajirusi[i]->font();
+        f.setPointSize(20);
+        imgYajirusi[i]->setFont(f);
+        imgYajirusi[i]->setStyleSheet(QStringLiteral("color: #2050a0;"));
+        arrows->addWidget(imgYajirusi[i]);
+    }
+    imgYajirusi[1]->hide();
+    arrows->addStretch();
+    body->addLayout(arrows);
 
     auto* right = new QVBoxLayout;
     lblTitle[1] = new QLabel(QStringLiteral("  バックアップ先指定"), this);
@@ -262,6 +302,23 @@ void frmBackup::buildControls()
     lblDirNm = new QLabel(picDirName);
     lblDirNm->setObjectName(QStringLiteral("lblDirNm"));
     dirBox->addWidget(lblDirNm);
+    // The drives: the roots of the mounted file systems.
+    Drive1 = new QComboBox(picDirName);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady()) continue;
+        const QString rootPath = volume.rootPath();
+        if (Drive1->findData(rootPath) >= 0) continue;
+        if (rootPath != QStringLiteral("/") && !QFileInfo(rootPath).isReadable()) continue;
+        const QString name = volume.displayName();
+        Drive1->addItem(name == rootPath || name.isEmpty()
+                            ? rootPath
+                            : rootPath + QStringLiteral("  [") + name + u']',
+                        rootPath);
+    }
+    if (Drive1->findData(QStringLiteral("/")) < 0) Drive1->insertItem(0, QStringLiteral("/"), "/");
+    dirBox->addWidget(Drive1);
+    connect(Drive1, &QComboBox::activated, this, &frmBackup::driveChange);
     m_dirModel = new QFileSystemModel(this);
     m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_dirModel->setRootPath(QStringLiteral("/"));
@@ -275,12 +332,18 @@ void frmBackup::buildControls()
             [this](const QModelIndex& index) {
                 if (index.isValid()) setFolder(m_dirModel->filePath(index));
             });
+    File1 = new QListWidget(picDirName);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->hide();
     auto* lbl5 = new QLabel(QStringLiteral("バックアップファイル"), picDirName);
     lbl5->setObjectName(QStringLiteral("lbl_5"));
     dirBox->addWidget(lbl5);
     lstFileNm = new QListWidget(picDirName);
     lstFileNm->setObjectName(QStringLiteral("lstFileNm"));
     dirBox->addWidget(lstFileNm, 1);
+    lbl8 = new QLabel(QStringLiteral("【ファイル説明】"), picDirName);
+    lbl8->setObjectName(QStringLiteral("lbl_8"));
+    dirBox->addWidget(lbl8);
     for (int i = 0; i < 3; ++i) {
         lblFileInfo[i] = new QLabel(picDirName);
         lblFileInfo[i]->setObjectName(QStringLiteral("lblFileInfo_%1").arg(i));
@@ -320,7 +383,6 @@ void frmBackup::buildControls()
     buttons->addWidget(cmdCancel);
     root->addLayout(buttons);
 
-    group({imgOpt[0], imgOpt[1]});
     group({optFileType[0], optFileType[1]});
     group({optRec[0], optRec[1]});
     connect(m_dirModel, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -329,16 +391,6 @@ void frmBackup::buildControls()
     });
     connect(CmdOk, &QPushButton::clicked, this, &frmBackup::cmdOkClick);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBackup::close);
-    connect(imgOpt[0], &QRadioButton::clicked, this, [this] {
-        m_oldCsv = false;
-        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(true);
-        SubSetFileList();
-    });
-    connect(imgOpt[1], &QRadioButton::clicked, this, [this] {
-        m_oldCsv = true;
-        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(false);
-        SubSetFileList();
-    });
     connect(cboKakeiNm, &QComboBox::activated, this, &frmBackup::kakeiNmClick);
     connect(cboNikkiNm, &QComboBox::activated, this, &frmBackup::nikkiNmClick);
     connect(cboAddressNm, &QComboBox::activated, this, [this] {
@@ -347,7 +399,7 @@ void frmBackup::buildControls()
     connect(lstFileNm, &QListWidget::currentRowChanged, this, [this](int rowIndex) {
         if (m_tabNo != 3 || rowIndex < 0) return;
         const OldItemInfo info = SubGetOldItemInfo(
-            m_kinouNo, lstFileNm->item(rowIndex)->data(Qt::UserRole).toInt(), m_oldCsv ? 1 : 0);
+            m_kinouNo, lstFileNm->item(rowIndex)->data(Qt::UserRole).toInt(), oldCsv() ? 1 : 0);
         lblFileInfo[0]->setText(lstFileNm->item(rowIndex)->text());
         lblFileInfo[1]->setText(QStringLiteral("  内容　　：") + info.description);
         lblFileInfo[2]->setText(QStringLiteral("  ﾊﾞｰｼﾞｮﾝ ：") + info.version);
@@ -410,6 +462,13 @@ void frmBackup::setFolder(const QString& path)
     if (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
     m_dirName = folder;
     lblDirNm->setText(shortPathText(folder));
+    // The folder list shows the tree of the folder's drive.
+    const QString drive = QStorageInfo(folder).rootPath();
+    const int driveIndex = Drive1->findData(drive.isEmpty() ? QStringLiteral("/") : drive);
+    if (driveIndex >= 0 && Drive1->currentIndex() != driveIndex)
+        Drive1->setCurrentIndex(driveIndex);
+    const QModelIndex driveRoot = m_dirModel->index(Drive1->currentData().toString());
+    if (driveRoot.isValid() && Dir1->rootIndex() != driveRoot) Dir1->setRootIndex(driveRoot);
     const QModelIndex index = m_dirModel->index(folder);
     if (index.isValid() && Dir1->currentIndex() != index) {
         Dir1->setCurrentIndex(index);
@@ -420,23 +479,26 @@ void frmBackup::setFolder(const QString& path)
 
 void frmBackup::tabClick(int index)
 {
-    for (int i = 0; i < 3; ++i) lblTabArea[i]->setChecked(i == index);
-    if (index + 1 == m_tabNo) return;
+    if (index < 0 || index + 1 == m_tabNo) return;
     m_tabNo = int16_t(index + 1);
+    imgYajirusi[0]->setVisible(index == 0);
+    imgYajirusi[1]->setVisible(index != 0);
+    // The description of the chosen older file shows under a shorter list in tab 3 only.
+    lbl8->setVisible(index == 2);
+    for (QLabel* l : lblFileInfo) l->setVisible(index == 2);
     if (index == 0) {
         lblTitle[0]->setText(QStringLiteral("バックアップ項目指定"));
         lblTitle[1]->setText(QStringLiteral("バックアップ先指定"));
-        picOptHide->hide();
     } else {
         lblTitle[0]->setText(QStringLiteral("リカバリ項目指定"));
         lblTitle[1]->setText(QStringLiteral("リカバリ元指定"));
-        picOptHide->setVisible(index == 2);
     }
+    showFileKinds(index == 2);
     const bool old = m_tabNo == 3;
     for (int16_t a : {11, 12, 13}) optKinou[a]->setVisible(!old);
     for (int16_t a : kOrderBackup) {
         optKinou[a]->setText(captionOf(a, m_tabNo));
-        optKinou[a]->setEnabled(!(old && m_oldCsv && (a == 5 || a == 6 || a == 7 || a == 14)));
+        optKinou[a]->setEnabled(!(old && oldCsv() && (a == 5 || a == 6 || a == 7 || a == 14)));
     }
     cboKakeiNm->setEnabled(true);
     if (old && m_kinouNo == 11) m_kinouNo = 0;
@@ -444,6 +506,55 @@ void frmBackup::tabClick(int index)
     optKinou[m_kinouNo]->setChecked(true);
     SubSetAreaPanel(m_kinouNo);
     SubSetFileList();
+}
+
+void frmBackup::showFileKinds(bool show)
+{
+    m_optStack->setCurrentWidget(show ? fraFileKind : picOptHide);
+    picOptHide->setVisible(!show);
+}
+
+bool frmBackup::oldCsv() const { return !imgOpt[1]->pixmap().isNull(); }
+
+void frmBackup::optAreaClick(int index)
+{
+    imgOpt[index]->setPixmap(imgOptOn->pixmap());
+    imgOpt[1 - index]->clear();
+    if (index == 0) {
+        for (int16_t a : {5, 6, 7, 14}) optKinou[a]->setEnabled(true);
+        for (int16_t a : {11, 12, 13}) optKinou[a]->setEnabled(false);
+    } else {
+        for (int16_t a : {5, 6, 7, 14, 12}) optKinou[a]->setEnabled(false);
+        for (int16_t a : {11, 13}) optKinou[a]->setEnabled(true);
+    }
+    SubSetFileList();
+}
+
+bool frmBackup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == lblOptArea[i] || watched == imgOpt[i]) {
+                optAreaClick(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmBackup::driveChange()
+{
+    const QString drive = Drive1->currentData().toString();
+    const QFileInfo info(drive);
+    if (drive.isEmpty() || !info.isDir() || !info.isReadable()) {
+        const int back = Drive1->findData(QStorageInfo(m_dirName).rootPath());
+        Drive1->setCurrentIndex(back >= 0 ? back : 0);
+        FncMsgBox(QStringLiteral("デバイスが用意されていません。"), vbExclamation,
+                  QStringLiteral("ファイルを開く"));
+        return;
+    }
+    setFolder(drive);
 }
 
 void frmBackup::kinouClick(int index)
@@ -513,12 +624,14 @@ void frmBackup::SubSetAreaPanel(int16_t area)
             picRecoverSub1->show();
         }
         if (m_tabNo == 3) {
-            picOptHide->setVisible(area <= 4);
+            showFileKinds(area <= 4);
             if (area == AreaRecipes) lblRyoriAdvice0->show();
             if (area == AreaLedger) {
                 optRec[0]->setEnabled(false);
                 cboKakeiNm->setEnabled(false);
                 optRec[1]->setChecked(true);
+                // Chosen by the window as by a click: five ledgers refuse a new one.
+                optRecClick();
             }
         } else {
             optRec[0]->setEnabled(true);
@@ -550,7 +663,7 @@ void frmBackup::SubSetFileList()
     };
     if (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) {
         lstFileNm->addItems(dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name));
-    } else if (m_tabNo == 3 && m_oldCsv) {
+    } else if (m_tabNo == 3 && oldCsv()) {
         addMatching(QStringLiteral("*.csv"), 1);
     } else {
         if (m_tabNo == 3) addMatching(QStringLiteral("*.zip"), 0);
@@ -571,380 +684,6 @@ void frmBackup::optRecClick()
     } else if (m_kinouNo == AreaGifts || m_kinouNo == AreaAddress) {
         cboAddressNm->setEnabled(!optRec[1]->isChecked());
     }
-}
-
-int16_t frmBackup::passwordCheck(const QString& name, uint8_t flag, const QString& stored)
-{
-    if (flag != 1) return 0;
-    frmPassword dialog(this);
-    dialog.setProKakeiNm(name);
-    dialog.setProKakeiPass(stored);
-    dialog.SubSetForm(this);
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.exec();
-    return dialog.outcome() == 0 ? 0 : 1;
-}
-
-int16_t frmBackup::FncCheckRun()
-{
-    const bool restore = m_tabNo != 1;
-    if (restore && !(m_tabNo == 3 && m_kinouNo == AreaLedger) && lstFileNm->currentRow() < 0) {
-        FncMsgBox(msg::kChooseFile);
-        return 0;
-    }
-    if (restore && m_kinouNo == AreaLedger && optRec[1]->isChecked() && cboKakeiNm->count() >= 5) {
-        FncMsgBox(msg::kFiveLedgers);
-        optRec[0]->setChecked(true);
-        return 0;
-    }
-    const auto yes = [](const QString& q) { return FncMsgBox(q, vbYesNo) == vbYes ? -1 : 0; };
-    switch (m_kinouNo) {
-        case AreaGifts:
-        case AreaAddress:
-            if (!cboAddressNm->isVisible()) return -1;
-            if (m_tabNo == 1) {
-                if (cboAddressNm->currentIndex() < 0) {
-                    FncMsgBox(msg::kChooseAddress);
-                    return 0;
-                }
-                return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("住所録"))));
-            }
-            if (!optRec[0]->isChecked()) return int16_t(yes(msg::kNewAddress));
-            if (cboAddressNm->currentIndex() < 0) {
-                FncMsgBox(msg::kChooseAddress);
-                return 0;
-            }
-            return -1;
-        case AreaDiary: {
-            if (m_tabNo == 3) return -1;
-            const int i = cboNikkiNm->currentIndex();
-            if (i < 0 || i >= m_nikki.size()) {
-                FncMsgBox(msg::kChooseDiary);
-                return 0;
-            }
-            if (passwordCheck(m_nikki[i].NikkiNm, m_nikki[i].PassWordFlg, m_nikki[i].PassWord) == 1)
-                return 0;
-            if (m_tabNo == 2) return -1;
-            if (cboNikkiNendo->currentText().trimmed().isEmpty()) {
-                FncMsgBox(msg::kChooseYear);
-                return 0;
-            }
-            return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("年度"))));
-        }
-        case AreaHealth:
-            if (cboKenkouNm->currentIndex() < 0) {
-                FncMsgBox(m_tabNo == 1 ? msg::kChooseFamily : msg::kChooseHealth);
-                return 0;
-            }
-            if (m_tabNo == 1)
-                return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("家族"))));
-            return -1;
-        case AreaLedger: {
-            if (m_tabNo == 3) return -1;
-            const int i = cboKakeiNm->currentIndex();
-            const auto password = [&]() -> bool {
-                const LedgerRow& l = m_ledgers[i];
-                return passwordCheck(l.KakeiNm, l.PasswordFlg, l.KakeiPass) != 1;
-            };
-            if (m_tabNo == 1) {
-                if (i < 0 || i >= m_ledgers.size()) {
-                    FncMsgBox(msg::kChooseLedgerName);
-                    return 0;
-                }
-                if (!password()) return 0;
-                if (cboKakeiNendo->currentText().trimmed().isEmpty()) {
-                    FncMsgBox(msg::kChooseYear);
-                    return 0;
-                }
-                if (optFileType[0]->isChecked())
-                    return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("年度"))));
-                return int16_t(
-                    yes(m_dirName +
-                        QStringLiteral(" に選択した年度の\r\nＣＳＶファイルを作成します。")));
-            }
-            if (!optRec[0]->isChecked()) return int16_t(yes(msg::kNewLedger));
-            if (i < 0 || i >= m_ledgers.size()) {
-                FncMsgBox(msg::kChooseLedger);
-                return 0;
-            }
-            if (!password()) return 0;
-            return int16_t(yes(msg::FncReplaceLedgerQuestion(cboKakeiNm->currentText().trimmed())));
-        }
-        default:
-            if (m_tabNo == 1)
-                return int16_t(
-                    yes(m_dirName +
-                        QStringLiteral(" に選択した機能の\r\nバックアップファイルを作成します。")));
-            return -1;
-    }
-}
-
-bool frmBackup::ownerRunning(int16_t area) const
-{
-    const QString deliverable = FncOwnerDeliverable(area);
-    if (deliverable.isEmpty()) return false;
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(
-                      platform::automation::busName(utility().AppBusPrefix + deliverable));
-}
-
-BackupUi frmBackup::jobUi()
-{
-    BackupUi ui;
-    ui.msgBox = [](const QString& text, int32_t buttons) { return FncMsgBox(text, buttons); };
-    ui.askRecovName = [this](RecovNameRequest& r) {
-        frmRecovKakeiName dialog(this);
-        dialog.setPNendo(r.nendo);
-        dialog.setPKname(r.name);
-        dialog.setPKNameEdit(r.nameEdit);
-        dialog.setPKDateEdit(r.dateEdit);
-        dialog.setPSdate(r.sdate);
-        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-        dialog.exec();
-        r.name = dialog.pKname().trimmed();
-        r.sdate = dialog.pSdate();
-    };
-    return ui;
-}
-
-bool frmBackup::runJob(const QString& folder)
-{
-    const BackupUi ui = jobUi();
-    const QString file = lstFileNm->currentItem() ? lstFileNm->currentItem()->text() : QString();
-    const int item =
-        lstFileNm->currentItem() ? lstFileNm->currentItem()->data(Qt::UserRole).toInt() : 0;
-    if (m_tabNo == 1) {
-        switch (m_kinouNo) {
-            case AreaAddress:
-                return FncBackupAddress(folder, cboAddressNm->currentData().toInt(),
-                                        cboAddressNm->currentText(), ui);
-            case AreaDiary: {
-                const NikkiListRec& n = m_nikki[cboNikkiNm->currentIndex()];
-                return FncBackupNikki(folder, FncNikkiFolder(n.KazokuFlg, n.NikkiCd), n.NikkiNm,
-                                      cboNikkiNendo->currentText().trimmed(), ui);
-            }
-            case AreaHealth: {
-                const KenkouListRec& k = m_kenkou[cboKenkouNm->currentIndex()];
-                return FncBackupKenkou(folder, FncKenkouFolder(k.KazokuFlg, k.KenkouCd), k.KenkouNm,
-                                       ui);
-            }
-            case AreaLedger:
-                if (optFileType[1]->isChecked()) return makeKakeiCsv(folder);
-                return FncBackupKakei(folder, int16_t(cboKakeiNm->currentData().toInt()),
-                                      cboKakeiNm->currentText(),
-                                      cboKakeiNendo->currentText().trimmed(), ui);
-            default: {
-                QList<int> items;
-                for (int i = 0; i < 12; ++i)
-                    if (chkMenuSub[i]->isChecked()) items << i + 1;
-                return FncBackupItems(folder, m_kinouNo, items, ui);
-            }
-        }
-    }
-    // The older ledger's conversion runs in the ledger program itself, started or running.
-    if (m_tabNo == 3 && m_kinouNo == AreaLedger && !m_oldCsv) {
-        const bool ok =
-            FncRecoverOldVerKakei(optRec[0]->isChecked(), ui, [](const QString& command) {
-                basOleRequest::SubSetOleBusyMsg();
-                return TakeOverApps::FncCall(QStringLiteral("homeledger"),
-                                             QStringLiteral("clsKakeibo"),
-                                             QStringLiteral("BackUpShow"), command);
-            });
-        if (ok) {
-            basAutoBack::FncPackAndClearMarker(QStringLiteral("kakeibo.mdb"), utility().DataRoot,
-                                               utility().KakeiPath, {});
-            fillCombos();
-        }
-        return ok;
-    }
-    if (m_tabNo == 3 && !m_oldCsv && m_kinouNo <= AreaLifePlan)
-        return recoverOldItems(folder, file, item);
-    if (m_tabNo == 3 && m_oldCsv) return recoverOldCsv(folder, file, item);
-    if (m_tabNo == 3) {
-        FncMsgBox(msg::kNotBuilt);
-        return false;
-    }
-    if (ownerRunning(m_kinouNo)) {
-        FncMsgBox(msg::kOwnerRunning);
-        return false;
-    }
-    switch (m_kinouNo) {
-        case AreaAddress: {
-            int32_t code = 0;
-            const bool ok = FncRecoverAddress(
-                folder, file, optRec[0]->isChecked() ? cboAddressNm->currentData().toInt() : 0, ui,
-                &code);
-            if (ok && !optRec[0]->isChecked())
-                cboAddressNm->addItem(file.section(u'(', 1).section(u')', 0, 0), code);
-            return ok;
-        }
-        case AreaDiary: {
-            const NikkiListRec& n = m_nikki[cboNikkiNm->currentIndex()];
-            return FncRecoverNikki(folder, file, FncNikkiFolder(n.KazokuFlg, n.NikkiCd), ui);
-        }
-        case AreaHealth: {
-            const KenkouListRec& k = m_kenkou[cboKenkouNm->currentIndex()];
-            return FncRecoverKenkou(folder, file, FncKenkouFolder(k.KazokuFlg, k.KenkouCd), ui);
-        }
-        case AreaLedger: {
-            const bool existing = optRec[0]->isChecked();
-            const bool ok = FncRecoverKakei(
-                folder, file, existing ? int16_t(cboKakeiNm->currentData().toInt()) : int16_t(0),
-                cboKakeiNm->currentText(), ui);
-            if (ok) {
-                const int keep = cboKakeiNm->currentIndex();
-                fillCombos();
-                if (existing) cboKakeiNm->setCurrentIndex(keep);
-                optRec[0]->setChecked(true);
-                cboKakeiNm->setEnabled(true);
-                kakeiNmClick();
-            }
-            return ok;
-        }
-        default:
-            return FncRecoverItems(folder, m_kinouNo, item, ui);
-    }
-}
-
-bool frmBackup::makeKakeiCsv(const QString& folder)
-{
-    const QString name = FncFileNameSafe(txtKakeiCsvNm->text().trimmed());
-    if (QFileInfo::exists(folder + name) &&
-        FncMsgBox(folder +
-                      QStringLiteral(" に同名のファイルがあります。\r\n上書きしてよろしいですか？"
-                                     "\n\nﾌｧｲﾙ名：") +
-                      folder + name,
-                  vbYesNo) != vbYes)
-        return false;
-    basOleRequest::SubSetOleBusyMsg();
-    const QString command = QString::number(cboKakeiNm->currentData().toInt()) + u',' +
-                            cboKakeiNendo->currentText().trimmed() + u',' + folder + u',' + name;
-    // The ledger program's end event says whether the file was written; a failure is no
-    // success.
-    return TakeOverApps::FncCall(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
-                                 QStringLiteral("MakeCsv"), command);
-}
-
-bool frmBackup::recoverOldCsv(const QString& folder, const QString& file, int item)
-{
-    const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 1);
-    const QString head = folder + u',' + file + u',' + info.version.right(1);
-    basOleRequest::SubSetOleBusyMsg();
-    if (m_kinouNo == AreaGifts) {
-        int32_t addressCd = 0;
-        if (optRec[0]->isChecked()) addressCd = cboAddressNm->currentData().toInt();
-        if (optRec[1]->isChecked()) addressCd = FncNextAddressCd();
-        return TakeOverApps::FncCall(QStringLiteral("socialbook"), QStringLiteral("clsOtukiai"),
-                                     QStringLiteral("CsvConvertStart"),
-                                     head + u',' + QString::number(addressCd));
-    }
-    if (m_kinouNo == AreaDaily) {
-        if (info.description.contains(QStringLiteral("健康"))) {
-            FncMsgBox(msg::kNotBuilt);
-            return false;
-        }
-        return TakeOverApps::FncCall(QStringLiteral("dailylog"), QStringLiteral("clsNikka"),
-                                     QStringLiteral("CsvConvertStart"),
-                                     head + QStringLiteral(",0,"));
-    }
-    return TakeOverApps::FncCall(QStringLiteral("organizer"), QStringLiteral("clsSeiri"),
-                                 QStringLiteral("CsvConvertStart"), head + QStringLiteral(",0"));
-}
-
-bool frmBackup::recoverOldItems(const QString& folder, const QString& file, int item)
-{
-    const QString work = FncPrepareOldItems(m_kinouNo, folder, file, jobUi());
-    if (work.isEmpty()) return false;
-    const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 0);
-    int32_t addressCd = 0;
-    if (m_kinouNo == AreaGifts)
-        addressCd =
-            optRec[0]->isChecked() ? cboAddressNm->currentData().toInt() : FncNextAddressCd();
-    const OldHandOver h = FncOldDataHandOver(m_kinouNo, work, info.version.right(1), file.toLower(),
-                                             info.cvtFlg, addressCd);
-    // The driver raises ConvertEnd before SubCvtStartBK returns; its flag is the job's result.
-    std::unique_ptr<frmDataConv0> driver(
-        common::WindowRegistry::CreateAs<frmDataConv0>(QStringLiteral("frmDataConv0")));
-    if (!driver) return false;
-    bool endFlg = true;
-    connect(driver.get(), &TakeOverDriver::ConvertEnd, this,
-            [&endFlg](bool ok) { endFlg = endFlg && ok; });
-    driver->SubCvtStartBK(work, info.version.right(1), h.functionNo, h.command);
-    return endFlg;
-}
-
-void frmBackup::oldRecKakeiClick(int index)
-{
-    const QString folder = FncOldCollectionFolder();
-    if (index == 1) {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), m_dirName,
-            QStringLiteral("家計簿データ圧縮ﾌｧｲﾙ (家計*.lzh 家計*.zip 家計*.LZH 家計*.ZIP)"));
-        if (path.isEmpty()) return;
-        const QString name = QFileInfo(path).fileName().toUpper();
-        if (!QFileInfo(path).isFile()) {
-            FncMsgBox(
-                QStringLiteral("指定のファイルは存在しません。 選択しなおしてください\r\n\r\n") +
-                path);
-        } else if (name.startsWith(QStringLiteral("家計簿"))) {
-            FncMsgBox(
-                QStringLiteral("指定のファイルは旧バージョンの家計簿のバックアップではありません。"
-                               "\r\n「Lumora６」のバックアップファイルです。\r\n\r\n") +
-                path);
-        } else if (name.startsWith(QStringLiteral("家計")) &&
-                   (name.endsWith(QStringLiteral("LZH")) || name.endsWith(QStringLiteral("ZIP")))) {
-            if (QFileInfo::exists(folder + name) &&
-                FncMsgBox(
-                    QStringLiteral("リカバリするバックアップファイル一覧に、既に同名のファイルが"
-                                   "あります。置換えますか？"),
-                    vbOKCancel) != vbOK)
-                return;
-            FncCopyOldKakeiFile(path);
-        } else {
-            FncMsgBox(
-                QStringLiteral("指定のファイルは旧バージョンの家計簿のバックアップではありません。"
-                               "\r\n\r\n") +
-                path);
-        }
-    } else if (index == 0) {
-        if (!lstOldRecKakei->currentItem()) {
-            FncMsgBox(QStringLiteral("クリアするバックアップファイルを選択してください"));
-            return;
-        }
-        if (!QFile::remove(folder + lstOldRecKakei->currentItem()->text()))
-            FncMsgBox(QStringLiteral("クリア処理に失敗しました"));
-    } else if (index == 2) {
-        if (FncMsgBox(QStringLiteral("リストの情報をすべてクリアします"), vbOKCancel) != vbOK)
-            return;
-        if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
-            FncMsgBox(QStringLiteral("全クリア処理に失敗しました"));
-    }
-    lstOldRecKakei->clear();
-    lstOldRecKakei->addItems(SubSetOldKakeiList());
-}
-
-void frmBackup::cmdOkClick()
-{
-    if (FncCheckRun() == 0) return;
-    CmdOk->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    const QString folder = platform::paths::withSlash(m_dirName);
-    const bool ok = runJob(folder);
-    const bool csv = (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) ||
-                     (m_tabNo == 3 && m_oldCsv);
-    if (ok && csv && m_tabNo == 3)
-        basFileControl::FncCopyFolder(utility().DataRoot + utility().OrbPath,
-                                      utility().BackupFolder() + utility().OrbPath);
-    if (ok)
-        FncMsgBox(csv            ? (m_tabNo == 1 ? msg::kCsvMade : msg::kCsvRead)
-                  : m_tabNo == 1 ? msg::kBackupDone
-                  : m_tabNo == 2 ? msg::kRecoverDone
-                                 : msg::kOldRecoverDone);
-    if (ok && m_tabNo == 3 && (m_kinouNo == AreaGifts || m_kinouNo == AreaDaily)) fillCombos();
-    if (m_tabNo == 1) SubSetFileList();
-    if (m_tabNo == 2 && m_kinouNo == AreaFamily) fillCombos();
-    CmdOk->setEnabled(true);
-    cmdCancel->setEnabled(true);
 }
 
 void frmBackup::closeEvent(QCloseEvent* event)

@@ -15,6 +15,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStackedLayout;
+class QTabBar;
 class QTreeView;
 class QWidget;
 
@@ -41,17 +43,29 @@ public:
     int16_t FncCheckRun();
     void SubSetAreaPanel(int16_t area);
     void SubSetFileList();
+    // The person of an older health CSV (folder + file) the user picks; "" ends the job (no
+    // names in the file: the no-data message was shown).
+    QString FncSelCsvPerson(const QString& folder, const QString& file);
 
 Q_SIGNALS:
     void UloadForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void tabClick(int index);
     void kinouClick(int index);
+    // Tab 3's file kinds shown, or covered by picOptHide.
+    void showFileKinds(bool show);
+    // Tab 3's kind: true when the CSV files' box holds the mark.
+    bool oldCsv() const;
+    void optAreaClick(int index);
+    // A drive chosen in Drive1: its root becomes the folder, or, when it is not there, the
+    // drive of the current folder is chosen again and the user told.
+    void driveChange();
     void setFolder(const QString& path);
     void fillCombos();
     void kakeiNmClick();
@@ -71,14 +85,15 @@ private:
     int16_t m_tabNo = 1;
     int16_t m_kinouNo = 11;
     QString m_dirName;
-    bool m_oldCsv = false;  // tab 3: CSV files instead of archives
 
     QList<AddressListRec> m_address;
     QList<NikkiListRec> m_nikki;
     QList<KenkouListRec> m_kenkou;
     QList<LedgerRow> m_ledgers;
 
-    QPushButton* lblTabArea[3] = {};
+    QTabBar* imgTab = nullptr;
+    QWidget* picBackupMenu = nullptr;
+    QLabel* imgYajirusi[2] = {};
     QLabel* lblTitle[2] = {};
     QRadioButton* optKinou[15] = {};
     QWidget* picBackupSubMenu[2] = {};
@@ -102,9 +117,16 @@ private:
     QComboBox* cboKakeiNm = nullptr;
     QLabel* lblRyoriAdvice0 = nullptr;
     QWidget* picOptHide = nullptr;
-    QRadioButton* imgOpt[2] = {};
+    QWidget* fraFileKind = nullptr;
+    QStackedLayout* m_optStack = nullptr;
+    QLabel* imgOpt[2] = {};
+    QLabel* lblOptArea[2] = {};
+    QLabel* imgOptOn = nullptr;
     QWidget* picDirName = nullptr;
     QLabel* lblDirNm = nullptr;
+    QComboBox* Drive1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QLabel* lbl8 = nullptr;
     QTreeView* Dir1 = nullptr;
     QFileSystemModel* m_dirModel = nullptr;
     QListWidget* lstFileNm = nullptr;

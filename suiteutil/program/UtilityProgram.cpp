@@ -18,6 +18,7 @@
 #include "suiteutil/app/frmVersion.h"
 #include "suiteutil/backup/frmBackup.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
+#include "suiteutil/backup/frmSelKenkouCsvPerson.h"
 #include "suiteutil/program/UtilityStandIns.h"
 
 namespace suiteutil {
@@ -50,6 +51,9 @@ void SubRegisterProgramWindows()
     WindowRegistry::Register(QStringLiteral("frmRecovKakeiName"), [](QWidget* parent) -> QWidget* {
         return new backup::frmRecovKakeiName(parent);
     });
+    WindowRegistry::Register(
+        QStringLiteral("frmSelKenkouCsvPerson"),
+        [](QWidget* parent) -> QWidget* { return new backup::frmSelKenkouCsvPerson(parent); });
     WindowRegistry::Register(QStringLiteral("frmCvtQuill"),
                              [](QWidget* parent) -> QWidget* { return new frmCvtQuill(parent); });
     WindowRegistry::Register(QStringLiteral("frmDataConv0"),
