@@ -260,6 +260,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     file->addSeparator();
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
+    add(file, "プリンタの設定...", 57606, {});
     add(file, "印刷位置の微調整...", 32838, {});
     add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
@@ -389,6 +390,7 @@ void CHeadFrame::OnCommand(int id)
             if (!path.isEmpty() && m_shell) m_shell->headTemplate().OpenDocumentFile(path);
             break;
         }
+        case 57606:
         case 57666:
         case 32854:
             if (m_shell) m_shell->OnCommand(id);
@@ -431,6 +433,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     file->addSeparator();
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
+    add(file, "プリンタの設定...", 57606, {});
     add(file, "印刷位置の微調整...", 32838, {});
     file->addSeparator();
     add(file, "閉じる", 57602, {});
@@ -488,6 +491,7 @@ void CTailFrame::OnCommand(int id)
             if (!path.isEmpty() && m_shell) m_shell->tailTemplate().OpenDocumentFile(path);
             break;
         }
+        case 57606:
         case 57666:
         case 32854:
             if (m_shell) m_shell->OnCommand(id);

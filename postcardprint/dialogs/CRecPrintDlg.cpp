@@ -122,6 +122,10 @@ void CRecPrintDlg::showEvent(QShowEvent* event)
         setMinMax(property("minRecord").isValid() ? property("minRecord").toInt() : 1,
                   property("maxRecord").toInt());
     if (property("rangeEnabled").isValid()) setRangeEnabled(property("rangeEnabled").toBool());
+    if (const int index = m_printer->findText(property("printerName").toString()); index >= 0) {
+        m_printer->setCurrentIndex(index);
+        m_pdfFile->setText(property("pdfFile").toString());
+    }
     QDialog::showEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
+#include "postcardprint/dialogs/CPrinterSetupDialog.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
 #include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
@@ -55,6 +56,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CTailMakeFrame(p); });
     WindowRegistry::Register(QStringLiteral("CRecPrintDlg"),
                              [](QWidget* p) { return new CRecPrintDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CPrinterSetupDialog"),
+                             [](QWidget* p) { return new CPrinterSetupDialog(p); });
     WindowRegistry::Register(QStringLiteral("CConfigPaperDialog"),
                              [](QWidget* p) { return new CConfigPaperDialog(p); });
     WindowRegistry::Register(QStringLiteral("CSealSheetDialog"),

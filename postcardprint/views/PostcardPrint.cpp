@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/document/CHeadDoc.h"
@@ -161,13 +162,18 @@ bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies)
     PrintingGuard guard;
     if (!guard.ok() || !target.device) return false;
     const CLane2App& app = CLane2App::instance();
+    auto* printer = dynamic_cast<QPrinter*>(target.device);
+    const geometry::PictureCopies run =
+        geometry::PlanPictureCopies(printer && printer->supportsMultipleCopies(), copies);
+    // The job takes its copy count when it starts.
+    if (printer) printer->setCopyCount(run.deviceCopies);
     target.device->setPageSize(PageSizeOf(doc));
     target.device->setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(target.device)) return false;
     const QPoint origin = geometry::PrintWindowOrigin(
         target.physicalOffset, target.dpi, app.tailOffsets.horizontal, app.tailOffsets.vertical);
-    for (int copy = 0; copy < std::max(1, copies); ++copy) {
+    for (int copy = 0; copy < run.pages; ++copy) {
         if (copy > 0) target.device->newPage();
         paintPage(painter, target, doc.GetPaperSize(), origin, [&](DrawContext& dc) {
             const CMyAddress sender = GetSenderAddress(-1);
