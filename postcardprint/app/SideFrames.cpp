@@ -405,6 +405,9 @@ void CHeadFrame::renderPreview(QPrinter* printer)
 {
     CHeadDoc* doc = m_head->headDocument();
     if (!doc) return;
+    // The preview shows the set-up printer's colours.
+    printer->setColorMode(CLane2App::instance().printerData.grayscale ? QPrinter::GrayScale
+                                                                      : QPrinter::Color);
     geometry::PrintRequest request;
     request.records = doc->GetDataRecordCount();
     request.labelSheet =
@@ -503,6 +506,8 @@ void CTailFrame::OnCommand(int id)
 
 void CTailFrame::renderPreview(QPrinter* printer)
 {
+    printer->setColorMode(CLane2App::instance().printerData.grayscale ? QPrinter::GrayScale
+                                                                      : QPrinter::Color);
     if (auto* doc = dynamic_cast<CTailDoc*>(m_view->GetDocument()))
         PrintPictureSide(*doc, {printer, printer->resolution(), {}}, 1);
 }

@@ -213,6 +213,15 @@ TEST_F(PrintSetup, ThePrinterSetUpIsWhereTheNextPrintGoesAndGreyPrintsNoColour)
     Inks inks = inksOf(pages[0]);
     EXPECT_EQ(inks.coloured, 0);
     EXPECT_GT(inks.grey, 100);
+    // Red and blue become the grey palette's 76 and 28 (30 dots per inch: the middle of each
+    // half of the 80 × 40 mm picture at 10 mm from the corner).
+    const auto near = [](QColor c, int grey) {
+        return std::abs(c.red() - grey) <= 2 && c.red() == c.green() && c.green() == c.blue();
+    };
+    EXPECT_TRUE(near(pages[0].pixelColor(35, 35), 76))
+        << pages[0].pixelColor(35, 35).name().toStdString();
+    EXPECT_TRUE(near(pages[0].pixelColor(83, 35), 28))
+        << pages[0].pixelColor(83, 35).name().toStdString();
 
     // Back to colour: the same picture prints red and blue.
     QFile::remove(pdf);
@@ -323,6 +332,34 @@ TEST(PrinterContext, MadeForThePrinterTheDataName)
     EXPECT_EQ(pdf->dpiX(), 600);
     EXPECT_EQ(pdf->dpiY(), 600);
     EXPECT_TRUE(pdf->isPrinting());
+}
+
+TEST(GrayPalette, EachColourIsItsWeightedGrey)
+{
+    const struct
+    {
+        QRgb colour;
+        int grey;
+    } cases[] = {
+        {qRgb(255, 255, 255), 254}, {qRgb(255, 0, 0), 76}, {qRgb(0, 255, 0), 150},
+        {qRgb(0, 0, 255), 28},      {qRgb(0, 0, 0), 0},    {qRgb(102, 153, 204), 142},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GrayOf(c.colour), qRgb(c.grey, c.grey, c.grey));
+    EXPECT_EQ(qAlpha(GrayOf(qRgba(255, 0, 0, 128))), 128);
+
+    // Only a device of one colour changes what it draws.
+    DrawContext colour(600, 600, DeviceKind::Printer);
+    EXPECT_EQ(colour.deviceColour(QColor(255, 0, 0)), QColor(255, 0, 0));
+    DrawContext grey(600, 600, DeviceKind::Printer);
+    grey.setGray(true);
+    EXPECT_EQ(grey.deviceColour(QColor(255, 0, 0)), QColor(76, 76, 76));
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(0, 0, 255));
+    picture.setPixel(1, 0, qRgb(255, 255, 255));
+    const QImage drawn = grey.deviceImage(picture);
+    EXPECT_EQ(drawn.pixel(0, 0), qRgb(28, 28, 28));
+    EXPECT_EQ(drawn.pixel(1, 0), qRgb(254, 254, 254));
+    EXPECT_EQ(colour.deviceImage(picture), picture);
 }
 
 TEST(PictureCopies, ThePrinterMakesTheCopiesOrEachCopyIsAPage)

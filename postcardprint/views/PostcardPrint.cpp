@@ -42,8 +42,12 @@ bool isLabelSheet(const CBaseDocument& doc)
 void paintPage(QPainter& painter, const PrintTarget& target, QSize paper, const QPoint& origin,
                const std::function<void(DrawContext&)>& draw)
 {
+    // A printer set to greys is a device of one colour: the page is drawn in the grey palette.
+    const auto* printer = dynamic_cast<const QPrinter*>(target.device);
+    const bool gray = printer && printer->colorMode() == QPrinter::GrayScale;
     if (CLane2App::instance().BitmapPrint == 0) {
         DrawContext dc(&painter, target.dpi, target.dpi, DeviceKind::Printer);
+        dc.setGray(gray);
         Mapping m = dc.mapping();
         m.windowOrg = origin;
         dc.setMapping(m);
@@ -57,6 +61,7 @@ void paintPage(QPainter& painter, const PrintTarget& target, QSize paper, const 
     {
         QPainter p(&page);
         DrawContext dc(&p, target.dpi, target.dpi, DeviceKind::Printer);
+        dc.setGray(gray);
         draw(dc);
     }
     // Black and white only: colours and greys are dithered into the one-bit page.
