@@ -46,6 +46,15 @@ bool PrinterDefaults::printsGrey(const QString& name)
            info.defaultColorMode() == QPrinter::GrayScale;
 }
 
+bool PrinterDefaults::makesCopies(const QString& name)
+{
+    if (name == platform::printer::kPdfPrinterName) return false;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) return false;
+    QPrinter printer(info);
+    return printer.supportsMultipleCopies();
+}
+
 void PrinterDefaults::applyTo(const PrinterData& data, QPrinter& printer)
 {
     if (data.name == platform::printer::kPdfPrinterName) {

@@ -34,6 +34,9 @@ public:
     // Whether a printer prints only greys by default; false for the PDF printer and for a
     // printer that is not installed.
     static bool printsGrey(const QString& name);
+    // Whether the printer makes copies of a page itself; false for the PDF printer and for a
+    // printer that is not installed.
+    static bool makesCopies(const QString& name);
     // A printer set up for the data: its name, the PDF file, the colour mode.
     static void applyTo(const PrinterData& data, QPrinter& printer);
 };

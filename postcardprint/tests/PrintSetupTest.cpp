@@ -20,6 +20,7 @@
 #include "platform/printer/PrintDialogs.h"
 #include "platform/testing/TestSupport.h"
 #include "postcardprint/app/CHeadFrame.h"
+#include "postcardprint/app/CLanePreviewView.h"
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
@@ -31,6 +32,7 @@
 #include "postcardprint/document/PrinterDefaults.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
+#include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/ViewGeometry.h"
 
 using namespace postcardprint;
@@ -249,6 +251,8 @@ TEST_F(PrintSetup, PictureSideCopiesArePagesOnPdfAndASecondPrintWaitsForTheFirst
         // No range on the picture side: one card, as many copies as asked.
         EXPECT_FALSE(d->findChild<QRadioButton*>(QStringLiteral("optRange"))->isEnabled());
         auto* copies = d->findChild<QSpinBox*>(QStringLiteral("spnCopies"));
+        // The PDF printer makes no copies; the picture side prints the card again instead.
+        EXPECT_TRUE(copies->isEnabled());
         copies->setValue(3);
         // Ctrl+P again while the dialog is open starts no second run.
         frame->findChild<QAction*>(QStringLiteral("mnu57607"))->trigger();
@@ -299,9 +303,17 @@ TEST_F(PrintSetup, ALabelSheetsRecordRangeIsChosenInRecordsAndFillsSheetsFromIts
     ASSERT_EQ(doc->items().size(), 1u);
 
     const QString pdf = folder + QStringLiteral("labels.pdf");
-    test::onNextDialog([pdf](QDialog* d) {
+    test::onNextDialog([pdf, frame](QDialog* d) {
         choosePrinter(d, platform::printer::kPdfPrinterName);
         typeInto(d, "txtPdfFile", pdf);
+        // The PDF printer makes no copies, and the address side prints each card once.
+        auto* copies = d->findChild<QSpinBox*>(QStringLiteral("spnCopies"));
+        EXPECT_FALSE(copies->isEnabled());
+        EXPECT_EQ(copies->value(), 1);
+        // A second print asked for while the dialog is open does nothing.
+        frame->findChild<QAction*>(QStringLiteral("mnu57607"))->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), d);
         // The range counts records, not sheets.
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->text(), QStringLiteral("1"));
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text(), QStringLiteral("30"));
@@ -321,6 +333,34 @@ TEST_F(PrintSetup, ALabelSheetsRecordRangeIsChosenInRecordsAndFillsSheetsFromIts
     }
     EXPECT_EQ(test::pageCharacters(words, 2), QString());
     EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
+}
+
+TEST_F(PrintSetup, TheLabelSheetPreviewShowsOneSheetForEachTwelveRecords)
+{
+    recordCount = 30;
+    start();
+    QTest::mouseClick(
+        shell->mainFrame()->findChild<CLauncherButton*>(QStringLiteral("cmdAddressSide")),
+        Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    CHeadDoc* doc = shell->GetHeadDoc();
+    doc->paperId = 10000;
+    doc->labelSheet.maker = "m";
+    doc->labelSheet.product = "p";
+    doc->labelSheet.Col = 3;
+    doc->labelSheet.Row = 4;
+    doc->labelSheet.PaperSize = QSize(2100, 2970);
+    // Without an addressee field the sheet is one page of the same label.
+    frame->findChild<QAction*>(QStringLiteral("mnu57609"))->trigger();
+    ASSERT_NE(frame->preview(), nullptr);
+    EXPECT_EQ(frame->preview()->pageCount(), 1);
+    frame->OnEndPrintPreview();
+    shell->GetHeadView()->AddDefaultFrames({17});
+    frame->findChild<QAction*>(QStringLiteral("mnu57609"))->trigger();
+    ASSERT_NE(frame->preview(), nullptr);
+    EXPECT_EQ(frame->preview()->pageCount(), 3);
+    frame->OnEndPrintPreview();
 }
 
 TEST(PrinterContext, MadeForThePrinterTheDataName)

@@ -39,7 +39,7 @@ CTailView::PrintChooser& CTailView::printChooser()
 {
     static PrintChooser chooser = [](PrintTarget& target, int& copies) {
         RecordPrintChoice choice;
-        if (!RunRecordPrintDialog(nullptr, 1, 1, false, choice, target)) return false;
+        if (!RunRecordPrintDialog(nullptr, 1, 1, false, true, choice, target)) return false;
         copies = choice.copies;
         return true;
     };

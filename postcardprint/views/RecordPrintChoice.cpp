@@ -12,7 +12,7 @@
 namespace postcardprint {
 
 bool RunRecordPrintDialog(QWidget* parent, int minimum, int maximum, bool rangeEnabled,
-                          RecordPrintChoice& choice, PrintTarget& target)
+                          bool copiesAsPages, RecordPrintChoice& choice, PrintTarget& target)
 {
     std::unique_ptr<QWidget> made(
         common::WindowRegistry::Create(QStringLiteral("CRecPrintDlg"), parent));
@@ -21,6 +21,7 @@ bool RunRecordPrintDialog(QWidget* parent, int minimum, int maximum, bool rangeE
     dialog->setProperty("minRecord", minimum);
     dialog->setProperty("maxRecord", maximum);
     dialog->setProperty("rangeEnabled", rangeEnabled);
+    dialog->setProperty("copiesAsPages", copiesAsPages);
     // The printer chosen in the printer set-up is offered first.
     const PrinterData& setUp = CLane2App::instance().printerData;
     if (!setUp.name.isEmpty()) {
@@ -42,7 +43,8 @@ bool RunRecordPrintDialog(QWidget* parent, int minimum, int maximum, bool rangeE
                                                        : PrinterDefaults::printsGrey(data.name);
     static QPrinter printer(QPrinter::HighResolution);
     PrinterDefaults::applyTo(data, printer);
-    printer.setCopyCount(1);
+    // The printer makes the copies; otherwise the caller repeats the page, or there is one.
+    printer.setCopyCount(!copiesAsPages && printer.supportsMultipleCopies() ? choice.copies : 1);
     target.device = &printer;
     target.dpi = printer.resolution();
     target.physicalOffset = printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
