@@ -86,10 +86,11 @@ struct Inks
     int grey = 0;      // pixels neither white nor coloured
 };
 
-Inks inksOf(const QImage& page)
+// The inks of the rows from `top` down.
+Inks inksOf(const QImage& page, int top = 0)
 {
     Inks inks;
-    for (int y = 0; y < page.height(); ++y)
+    for (int y = top; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
             const int spread =
@@ -142,8 +143,8 @@ protected:
             Qt::LeftButton);
         return shell->GetTailFrame();
     }
-    // A picture in strong red and blue on the picture side.
-    void addColouredPicture()
+    // A picture in strong red and blue on the picture side, and red text.
+    void addColouredItems()
     {
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(QColor(255, 0, 0));
@@ -156,6 +157,11 @@ protected:
         auto* picture = static_cast<CPostPictureObject*>(doc->CreateObjectForCode(TypeCode::Png));
         ASSERT_TRUE(picture->LoadFile(path));
         picture->SetRect({100, 100, 900, 500});
+        // And a line of red text below it.
+        auto* text = doc->CreatePostTextObject();
+        text->SetPosition({100, 600, 900, 1300}, doc);
+        text->setColour(0x0000FF);
+        text->SetText(sjis(QStringLiteral("謹賀新年")));
     }
     // The printer set-up through the frame's menu: the printer, its PDF file and the colour.
     void setUpPrinter(QWidget* frame, const QString& printer, const QString& pdf, bool grey,
@@ -189,7 +195,7 @@ TEST_F(PrintSetup, ThePrinterSetUpIsWhereTheNextPrintGoesAndGreyPrintsNoColour)
     EXPECT_FALSE(app.printerData.name.isEmpty());
     CTailFrame* frame = openPictureSide();
     ASSERT_NE(frame, nullptr);
-    addColouredPicture();
+    addColouredItems();
     const QString pdf = folder + QStringLiteral("greys.pdf");
 
     // Cancel changes nothing.
@@ -220,6 +226,8 @@ TEST_F(PrintSetup, ThePrinterSetUpIsWhereTheNextPrintGoesAndGreyPrintsNoColour)
     const auto near = [](QColor c, int grey) {
         return std::abs(c.red() - grey) <= 2 && c.red() == c.green() && c.green() == c.blue();
     };
+    // The text too (the rows from 60 mm down).
+    EXPECT_GT(inksOf(pages[0], 71).grey, 20);
     EXPECT_TRUE(near(pages[0].pixelColor(35, 35), 76))
         << pages[0].pixelColor(35, 35).name().toStdString();
     EXPECT_TRUE(near(pages[0].pixelColor(83, 35), 28))
@@ -234,6 +242,7 @@ TEST_F(PrintSetup, ThePrinterSetUpIsWhereTheNextPrintGoesAndGreyPrintsNoColour)
     ASSERT_EQ(pages.size(), 1);
     inks = inksOf(pages[0]);
     EXPECT_GT(inks.coloured, 100);
+    EXPECT_GT(inksOf(pages[0], 71).coloured, 20);
     EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
 }
 
@@ -242,7 +251,7 @@ TEST_F(PrintSetup, PictureSideCopiesArePagesOnPdfAndASecondPrintWaitsForTheFirst
     start();
     CTailFrame* frame = openPictureSide();
     ASSERT_NE(frame, nullptr);
-    addColouredPicture();
+    addColouredItems();
     const QString pdf = folder + QStringLiteral("copies.pdf");
     bool checked = false;
     test::onNextDialog([&](QDialog* d) {
