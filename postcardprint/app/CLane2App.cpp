@@ -7,7 +7,6 @@
 
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
-#include "postcardprint/base/DrawContext.h"
 
 namespace postcardprint {
 
@@ -20,25 +19,6 @@ CLane2App& CLane2App::instance()
 }
 
 CLane2App::CLane2App() { reset(); }
-
-namespace {
-// The context SetPrinterIC made; printerIC points at it until another is made.
-std::unique_ptr<DrawContext>& madePrinterIC()
-{
-    static std::unique_ptr<DrawContext> ic;
-    return ic;
-}
-}  // namespace
-
-bool CLane2App::SetPrinterIC()
-{
-    if (printerData.name.isEmpty()) printerData = PrinterDefaults::defaultPrinterData();
-    std::unique_ptr<DrawContext> made = CreatePrinterContext(printerData);
-    if (!made) return false;  // the context there was stays
-    madePrinterIC() = std::move(made);
-    printerIC = madePrinterIC().get();
-    return true;
-}
 
 void CLane2App::reset()
 {
@@ -83,7 +63,6 @@ void CLane2App::reset()
     lastHeadFile.clear();
     lastTailFile.clear();
     printerIC = nullptr;
-    madePrinterIC().reset();
     printerData = PrinterData{};
     messageBox = nullptr;
     askSaveChanges = nullptr;

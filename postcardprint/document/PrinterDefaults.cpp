@@ -4,6 +4,7 @@
 #include <QPrinterInfo>
 
 #include "platform/printer/PrintDialogs.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/DrawContext.h"
 
 namespace postcardprint {
@@ -78,6 +79,19 @@ std::unique_ptr<DrawContext> CreatePrinterContext(const PrinterData& data)
     if (info.isNull()) return nullptr;
     QPrinter printer(info, QPrinter::HighResolution);
     return PrinterDefaults::makeInformationContext(printer);
+}
+
+// The application's context is made here, beside the printers it is measured on.
+bool CLane2App::SetPrinterIC()
+{
+    // The context made last; printerIC points at it until another is made.
+    static std::unique_ptr<DrawContext> made;
+    if (printerData.name.isEmpty()) printerData = PrinterDefaults::defaultPrinterData();
+    std::unique_ptr<DrawContext> context = CreatePrinterContext(printerData);
+    if (!context) return false;  // the context there was stays
+    made = std::move(context);
+    printerIC = made.get();
+    return true;
 }
 
 }  // namespace postcardprint

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,10 @@ TEST_F(PrintSetup, ThePrinterSetUpIsWhereTheNextPrintGoesAndGreyPrintsNoColour)
     // Text is measured from the start: on a machine without printers on the PDF printer.
     ASSERT_NE(app.printerIC, nullptr);
     EXPECT_FALSE(app.printerData.name.isEmpty());
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(app.printerData.name, platform::printer::kPdfPrinterName);
+        EXPECT_EQ(app.printerIC->dpiX(), 600);
+    }
     CTailFrame* frame = openPictureSide();
     ASSERT_NE(frame, nullptr);
     addColouredItems();
