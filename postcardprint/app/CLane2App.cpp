@@ -63,6 +63,7 @@ void CLane2App::reset()
     lastHeadFile.clear();
     lastTailFile.clear();
     printerIC = nullptr;
+    printerData = PrinterData{};
     messageBox = nullptr;
     askSaveChanges = nullptr;
     saveFilePrompt = nullptr;

@@ -14,6 +14,7 @@
 #include "postcardprint/base/LogFont.h"
 #include "postcardprint/document/CMyAddress.h"
 #include "postcardprint/document/CSealSheet.h"
+#include "postcardprint/document/PrinterDefaults.h"
 
 namespace postcardprint {
 
@@ -130,6 +131,13 @@ public:
 
     // The printer information context, or null when there is no printer to measure on.
     DrawContext* printerIC = nullptr;
+    // The printer the next print starts on, as the printer set-up left it (empty name: the
+    // system's default printer).
+    PrinterData printerData;
+    // Makes the printer information context anew for printerData (the default printer's data
+    // when it names none, which then become printerData); false, keeping the context there
+    // was, when the printer cannot be measured.
+    bool SetPrinterIC();
 
     // Shows a message to the user (an OK box); tests record it.
     std::function<void(const QString&)> messageBox;

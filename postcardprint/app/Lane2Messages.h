@@ -21,6 +21,8 @@ inline const char16_t* const kChoosePictureSide =
 inline const char16_t* const kWrongFile = u"ファイルが違います";
 inline const char16_t* const kFrameTooSmall = u"枠が小さくなりすぎます。\n操作を取り消します。";
 inline const char16_t* const kPrintFailed = u"印刷できませんでした。";
+inline const char16_t* const kPrinterSetupFailed =
+    u"選択したプリンタを使用できません。\n前のプリンタのまま印刷します。";
 inline const char16_t* const kCaption = u"はがき印刷";
 
 }  // namespace postcardprint::Lane2Messages

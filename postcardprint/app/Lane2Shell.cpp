@@ -1,5 +1,6 @@
 #include "postcardprint/app/Lane2Shell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -148,9 +149,11 @@ bool Lane2Shell::InitInstance(const Lane2Command& command)
     m_started = true;
     app.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     app.commandArguments = command.arguments;
-    // Without a printer the text is measured for a 600-dpi page, as the PDF target prints it.
-    static DrawContext measure(600, 600, DeviceKind::Printer);
-    app.printerIC = &measure;
+    // Text is measured on the default printer; without one on the PDF printer's 600-dpi page.
+    if (!app.SetPrinterIC()) {
+        app.showMessage(QString::fromUtf16(Lane2Messages::kNoPrinter));
+        return false;
+    }
     ReloadSenders(true);
     m_main->PlaceStrip();
     m_main->show();
@@ -368,6 +371,33 @@ void Lane2Shell::OnPrintPictureSide()
     GetTailView()->PrintSide();
 }
 
+void Lane2Shell::OnPrinterSetup(QWidget* parent)
+{
+    auto* dialog = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("CPrinterSetupDialog"), parent));
+    if (!dialog) return;
+    CLane2App& app = CLane2App::instance();
+    if (app.printerData.name.isEmpty()) app.printerData = PrinterDefaults::defaultPrinterData();
+    dialog->setProperty("printerName", app.printerData.name);
+    dialog->setProperty("pdfFile", app.printerData.pdfFile);
+    dialog->setProperty("grayscale", app.printerData.grayscale);
+    if (dialog->exec() == QDialog::Accepted) {
+        const PrinterData before = app.printerData;
+        app.printerData.name = dialog->property("printerName").toString();
+        app.printerData.pdfFile = dialog->property("pdfFile").toString();
+        app.printerData.grayscale = dialog->property("grayscale").toBool();
+        // A printer that cannot be measured leaves the one there was.
+        if (!app.SetPrinterIC()) {
+            app.printerData = before;
+            app.showMessage(QString::fromUtf16(Lane2Messages::kPrinterSetupFailed));
+        }
+        // Every view draws again on the new printer's measures.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (CBaseView* v : top->findChildren<CBaseView*>()) v->viewport()->update();
+    }
+    delete dialog;
+}
+
 void Lane2Shell::OnAbout() { platform::qln3cmn32::show_about_dialog(m_main); }
 
 void Lane2Shell::OnCommand(int id)
@@ -390,6 +420,9 @@ void Lane2Shell::OnCommand(int id)
             break;
         case 219:
             OnPrintPictureSide();
+            break;
+        case 57606:
+            OnPrinterSetup(m_main);
             break;
         case 57664:
             OnAbout();

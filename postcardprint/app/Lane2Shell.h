@@ -84,6 +84,9 @@ public:
     void OnSelectSender();
     void OnPrintAddresses();
     void OnPrintPictureSide();
+    // The printer set-up: the printer chosen there is measured and the next print starts on
+    // it. Nothing after cancel.
+    void OnPrinterSetup(QWidget* parent);
     void OnAbout();
     void OnCommand(int id);
     // The address book's code 108: the address-file option of the hand-over starts it.

@@ -256,6 +256,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     file->addSeparator();
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
+    add(file, "プリンタの設定...", 57606, {});
     add(file, "印刷位置の微調整...", 32838, {});
     add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
@@ -385,6 +386,7 @@ void CHeadFrame::OnCommand(int id)
             if (!path.isEmpty() && m_shell) m_shell->headTemplate().OpenDocumentFile(path);
             break;
         }
+        case 57606:
         case 57666:
         case 32854:
             if (m_shell) m_shell->OnCommand(id);
@@ -399,6 +401,9 @@ void CHeadFrame::renderPreview(QPrinter* printer)
 {
     CHeadDoc* doc = m_head->headDocument();
     if (!doc) return;
+    // The preview shows the set-up printer's colours.
+    printer->setColorMode(CLane2App::instance().printerData.grayscale ? QPrinter::GrayScale
+                                                                      : QPrinter::Color);
     geometry::PrintRequest request;
     request.records = doc->GetDataRecordCount();
     request.labelSheet =
@@ -427,6 +432,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     file->addSeparator();
     add(file, "印刷...", 57607, QKeySequence::Print);
     add(file, "印刷プレビュー", 57609, {});
+    add(file, "プリンタの設定...", 57606, {});
     add(file, "印刷位置の微調整...", 32838, {});
     add(file, "用紙の設定...", 32796, {});
     file->addSeparator();
@@ -488,6 +494,7 @@ void CTailFrame::OnCommand(int id)
             if (!path.isEmpty() && m_shell) m_shell->tailTemplate().OpenDocumentFile(path);
             break;
         }
+        case 57606:
         case 57666:
         case 32854:
             if (m_shell) m_shell->OnCommand(id);
@@ -499,6 +506,8 @@ void CTailFrame::OnCommand(int id)
 
 void CTailFrame::renderPreview(QPrinter* printer)
 {
+    printer->setColorMode(CLane2App::instance().printerData.grayscale ? QPrinter::GrayScale
+                                                                      : QPrinter::Color);
     if (auto* doc = dynamic_cast<CTailDoc*>(m_view->GetDocument()))
         PrintPictureSide(*doc, {printer, printer->resolution(), {}}, 1);
 }

@@ -25,6 +25,32 @@ Mapping tenthMillimetres(int dpiX, int dpiY)
 }
 }  // namespace
 
+QRgb GrayOf(QRgb colour)
+{
+    // Each product is truncated by itself, as the palette's entries are made.
+    const int grey =
+        int(qRed(colour) * 0.3) + int(qGreen(colour) * 0.59) + int(qBlue(colour) * 0.11);
+    return qRgba(grey, grey, grey, qAlpha(colour));
+}
+
+QColor DrawContext::deviceColour(const QColor& colour) const
+{
+    if (!m_gray) return colour;
+    return QColor::fromRgba(GrayOf(colour.rgba()));
+}
+
+QImage DrawContext::deviceImage(const QImage& image) const
+{
+    if (!m_gray || image.isNull()) return image;
+    QImage grey = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                : QImage::Format_RGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) line[x] = GrayOf(line[x]);
+    }
+    return grey;
+}
+
 DrawContext::DrawContext(QPainter* painter, int dpiX, int dpiY, DeviceKind kind)
     : m_painter(painter),
       m_dpiX(dpiX),

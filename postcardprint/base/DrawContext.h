@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -72,8 +73,17 @@ public:
     TextState& text() { return m_text; }
     const TextState& text() const { return m_text; }
 
+    // A device of one colour (a printer that prints greys): every colour is drawn as its grey
+    // in the grey palette.
+    void setGray(bool gray) { m_gray = gray; }
+    bool isGray() const { return m_gray; }
+    // The colour and the picture as this device draws them.
+    QColor deviceColour(const QColor& colour) const;
+    QImage deviceImage(const QImage& image) const;
+
 private:
     void applyToPainter();
+    bool m_gray = false;
     TextState m_text;
     std::vector<TextState> m_savedText;
 
@@ -84,6 +94,10 @@ private:
     Mapping m_mapping;
     std::vector<Mapping> m_saved;
 };
+
+// The grey palette's entry for a colour: red × 0.3, green × 0.59 and blue × 0.11, each part
+// cut to a whole number, summed, in all three channels; the alpha is kept.
+QRgb GrayOf(QRgb colour);
 
 // Rounds a × b ÷ c to the nearest, halves away from zero, with a 64-bit intermediate; -1 when
 // c is 0, as the platform's MulDiv does.

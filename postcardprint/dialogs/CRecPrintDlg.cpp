@@ -17,6 +17,7 @@
 #include "platform/printer/PrintDialogs.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/DialogMessages.h"
+#include "postcardprint/document/PrinterDefaults.h"
 
 namespace postcardprint {
 
@@ -122,6 +123,11 @@ void CRecPrintDlg::showEvent(QShowEvent* event)
         setMinMax(property("minRecord").isValid() ? property("minRecord").toInt() : 1,
                   property("maxRecord").toInt());
     if (property("rangeEnabled").isValid()) setRangeEnabled(property("rangeEnabled").toBool());
+    updateControls();
+    if (const int index = m_printer->findText(property("printerName").toString()); index >= 0) {
+        m_printer->setCurrentIndex(index);
+        m_pdfFile->setText(property("pdfFile").toString());
+    }
     QDialog::showEvent(event);
 }
 
@@ -132,6 +138,11 @@ void CRecPrintDlg::updateControls()
     m_browse->setEnabled(pdf);
     m_from->setEnabled(m_range->isChecked());
     m_to->setEnabled(m_range->isChecked());
+    // Copies are made by the printer, or by printing the page again where the caller does so.
+    const bool copies = property("copiesAsPages").toBool() ||
+                        PrinterDefaults::makesCopies(m_printer->currentText());
+    m_copies->setEnabled(copies);
+    if (!copies) m_copies->setValue(1);
 }
 
 bool CRecPrintDlg::check()

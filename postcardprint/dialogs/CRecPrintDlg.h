@@ -11,7 +11,9 @@ class QPushButton;
 namespace postcardprint {
 
 // The print dialog of the postcard views: the printer (the PDF printer too, with its file),
-// all records or a range of records counted from 1, and the copies. After OK the properties
+// all records or a range of records counted from 1, and the copies (only where the printer
+// makes them, unless the property "copiesAsPages" says the caller prints a page for each
+// copy). After OK the properties
 // "printerName", "pdfFile", "all", "from", "to" and "copies" hold the choice.
 class CRecPrintDlg : public QDialog
 {

@@ -252,7 +252,7 @@ int DrawTextRun(DrawContext& dc, bool, int x, int y, int options, const QRect& c
     const double scale = widthScale(*lf);
     p->save();
     if (options & ETO_CLIPPED) p->setClipRect(clip, Qt::IntersectClip);
-    p->setPen(dc.text().textColour);
+    p->setPen(dc.deviceColour(dc.text().textColour));
     double pen = 0;
     int byte = 0;
     for (const QByteArray& c : characters(text, length)) {

@@ -75,7 +75,7 @@ QSize CDibImage::GetImageSize() const
 bool CDibImage::Draw(DrawContext& dc, int x, int y, int cx, int cy) const
 {
     if (!m_dib || !dc.painter()) return false;
-    const QImage image = m_dib->toImage();
+    const QImage image = dc.deviceImage(m_dib->toImage());
     if (image.isNull()) return false;
     QPainter* p = dc.painter();
     // Rows and columns are dropped or repeated, never smoothed, on every device alike.

@@ -14,6 +14,7 @@
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialogUra.h"
+#include "postcardprint/dialogs/CPrinterSetupDialog.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
 #include "postcardprint/dialogs/CSealSheetDialog.h"
 #include "postcardprint/document/CPrintOffsetDialog.h"
@@ -63,6 +64,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CTailMakeFrame(p); });
     WindowRegistry::Register(QStringLiteral("CRecPrintDlg"),
                              [](QWidget* p) { return new CRecPrintDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CPrinterSetupDialog"),
+                             [](QWidget* p) { return new CPrinterSetupDialog(p); });
     WindowRegistry::Register(QStringLiteral("CConfigPaperDialog"),
                              [](QWidget* p) { return new CConfigPaperDialog(p); });
     WindowRegistry::Register(QStringLiteral("CSealSheetDialog"),

@@ -241,7 +241,8 @@ CHeadView::PrintChooser& CHeadView::printChooser()
 {
     static PrintChooser chooser = [](geometry::PrintRequest& request, PrintTarget& target) {
         RecordPrintChoice choice;
-        if (!RunRecordPrintDialog(nullptr, 1, std::max(1, request.records), true, choice, target))
+        if (!RunRecordPrintDialog(nullptr, 1, std::max(1, request.records), true, false, choice,
+                                  target))
             return false;
         request.all = choice.all;
         request.from = choice.from;
@@ -253,8 +254,15 @@ CHeadView::PrintChooser& CHeadView::printChooser()
 
 void CHeadView::PrintSide()
 {
+    // The dialog and the pages let commands through: a print asked for meanwhile does nothing.
+    static int running = 0;
+    struct Entry
+    {
+        Entry() { ++running; }
+        ~Entry() { --running; }
+    } entry;
     CHeadDoc* doc = GetDocument();
-    if (!doc || CLane2App::instance().printing) return;
+    if (running > 1 || !doc || CLane2App::instance().printing) return;
     const int kept = m_index;
     doc->addressRecords().Disconnect();
     doc->addressRecords().MapSharedMemory();

@@ -39,7 +39,7 @@ CTailView::PrintChooser& CTailView::printChooser()
 {
     static PrintChooser chooser = [](PrintTarget& target, int& copies) {
         RecordPrintChoice choice;
-        if (!RunRecordPrintDialog(nullptr, 1, 1, false, choice, target)) return false;
+        if (!RunRecordPrintDialog(nullptr, 1, 1, false, true, choice, target)) return false;
         copies = choice.copies;
         return true;
     };
@@ -48,13 +48,26 @@ CTailView::PrintChooser& CTailView::printChooser()
 
 void CTailView::PrintSide()
 {
+    // Counts the runs under way: the dialog and the page loop let commands through.
+    static int running = 0;
+    struct Entry
+    {
+        Entry() { ++running; }
+        ~Entry() { --running; }
+    } entry;
     CTailDoc* doc = GetDocument();
-    if (!doc || CLane2App::instance().printing) return;
+    if (running > 1 || !doc || CLane2App::instance().printing) return;
+    m_savedRecordIndex = m_recordIndex;
     PrintTarget target;
     int copies = 1;
     if (!printChooser() || !printChooser()(target, copies)) return;
     if (!PrintPictureSide(*doc, target, copies))
         CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kPrintFailed));
+    // A page printed as a bitmap is drawn again on the view afterwards, on its record.
+    if (CLane2App::instance().BitmapPrint != 0) {
+        m_recordIndex = m_savedRecordIndex;
+        viewport()->update();
+    }
 }
 
 }  // namespace postcardprint

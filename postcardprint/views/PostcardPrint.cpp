@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/document/CHeadDoc.h"
@@ -41,8 +42,12 @@ bool isLabelSheet(const CBaseDocument& doc)
 void paintPage(QPainter& painter, const PrintTarget& target, QSize paper, const QPoint& origin,
                const std::function<void(DrawContext&)>& draw)
 {
+    // A printer set to greys is a device of one colour: the page is drawn in the grey palette.
+    const auto* printer = dynamic_cast<const QPrinter*>(target.device);
+    const bool gray = printer && printer->colorMode() == QPrinter::GrayScale;
     if (CLane2App::instance().BitmapPrint == 0) {
         DrawContext dc(&painter, target.dpi, target.dpi, DeviceKind::Printer);
+        dc.setGray(gray);
         Mapping m = dc.mapping();
         m.windowOrg = origin;
         dc.setMapping(m);
@@ -56,6 +61,7 @@ void paintPage(QPainter& painter, const PrintTarget& target, QSize paper, const 
     {
         QPainter p(&page);
         DrawContext dc(&p, target.dpi, target.dpi, DeviceKind::Printer);
+        dc.setGray(gray);
         draw(dc);
     }
     // Black and white only: colours and greys are dithered into the one-bit page.
@@ -161,13 +167,18 @@ bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies)
     PrintingGuard guard;
     if (!guard.ok() || !target.device) return false;
     const CLane2App& app = CLane2App::instance();
+    auto* printer = dynamic_cast<QPrinter*>(target.device);
+    const geometry::PictureCopies run =
+        geometry::PlanPictureCopies(printer && printer->supportsMultipleCopies(), copies);
+    // The job takes its copy count when it starts.
+    if (printer) printer->setCopyCount(run.deviceCopies);
     target.device->setPageSize(PageSizeOf(doc));
     target.device->setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(target.device)) return false;
     const QPoint origin = geometry::PrintWindowOrigin(
         target.physicalOffset, target.dpi, app.tailOffsets.horizontal, app.tailOffsets.vertical);
-    for (int copy = 0; copy < std::max(1, copies); ++copy) {
+    for (int copy = 0; copy < run.pages; ++copy) {
         if (copy > 0) target.device->newPage();
         paintPage(painter, target, doc.GetPaperSize(), origin, [&](DrawContext& dc) {
             const CMyAddress sender = GetSenderAddress(-1);

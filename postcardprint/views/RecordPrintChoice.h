@@ -18,8 +18,10 @@ struct RecordPrintChoice
 
 // Shows the record print dialog (form "CRecPrintDlg") offering the records minimum..maximum
 // (no range choice when rangeEnabled is false); after OK the target prints on the chosen
-// printer. False after cancel or without the dialog.
+// printer. Copies are the printer's own: a printer that cannot make them offers one copy,
+// unless copiesAsPages, when the caller prints the page once for each copy. False after
+// cancel or without the dialog.
 bool RunRecordPrintDialog(QWidget* parent, int minimum, int maximum, bool rangeEnabled,
-                          RecordPrintChoice& choice, PrintTarget& target);
+                          bool copiesAsPages, RecordPrintChoice& choice, PrintTarget& target);
 
 }  // namespace postcardprint

@@ -133,6 +133,13 @@ std::vector<PrintPage> PlanAddressPrint(const PrintRequest& r)
     return pages;
 }
 
+PictureCopies PlanPictureCopies(bool deviceMakesCopies, int copies)
+{
+    const int n = std::max(1, copies);
+    if (deviceMakesCopies) return {1, n};
+    return {n, 1};
+}
+
 const std::vector<DefaultFrame>& DefaultFrames()
 {
     static const std::vector<DefaultFrame> table = [] {

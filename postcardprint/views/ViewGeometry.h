@@ -67,6 +67,16 @@ struct PrintRequest
 // layout without records prints one page (a whole sheet of the same label).
 std::vector<PrintPage> PlanAddressPrint(const PrintRequest& request);
 
+// The copies of a picture-side run: a printer that makes copies itself prints one page that
+// many times; any other device gets the same page once for each copy.
+struct PictureCopies
+{
+    int pages = 1;
+    int deviceCopies = 1;
+    bool operator==(const PictureCopies&) const = default;
+};
+PictureCopies PlanPictureCopies(bool deviceMakesCopies, int copies);
+
 // ---- placing frames
 
 // The 31 default frames: entries 0-17 addressee fields, 18-30 sender fields; the object's type
