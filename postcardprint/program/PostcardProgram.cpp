@@ -7,6 +7,7 @@
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
+#include "postcardprint/dialogs/CFrameFontDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
@@ -65,6 +66,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CTailFileDialog(p); });
     WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
                              [](QWidget* p) { return new CBunreiDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CFrameFontDialog"),
+                             [](QWidget* p) { return new CFrameFontDialog(p); });
 }
 
 }  // namespace postcardprint

@@ -8,11 +8,14 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPdfWriter>
@@ -752,15 +755,113 @@ TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
     const bool vertical = text->IsVertical();
     clickTool(frame, "cmd32792");
     EXPECT_NE(text->IsVertical(), vertical);
-    CBaseView::fontChooser() = [](LOGFONT& font, QWidget*) {
-        font.lfHeight = 50;
+    const CBaseView::FontChooser program = CBaseView::fontChooser();
+    CBaseView::fontChooser() = [](CBaseView::FontChoice& choice, QWidget*) {
+        choice.font.lfHeight = 50;
         return true;
     };
     clickTool(frame, "cmd57696");
     EXPECT_EQ(text->GetLogFont().lfHeight, 50);
-    CBaseView::fontChooser() = [](LOGFONT&, QWidget*) { return false; };
+    CBaseView::fontChooser() = [](CBaseView::FontChoice&, QWidget*) { return false; };
     clickTool(frame, "cmd57696");
     EXPECT_EQ(text->GetLogFont().lfHeight, 50);
+    CBaseView::fontChooser() = program;
+}
+
+namespace {
+
+QPushButton* dialogOk(QDialog* d)
+{
+    auto* box = d->findChild<QDialogButtonBox*>();
+    return box ? box->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+QStringList families(QDialog* d)
+{
+    QStringList out;
+    auto* list = d->findChild<QListView*>(QStringLiteral("lstFamily"));
+    for (int row = 0; list && row < list->model()->rowCount(); ++row)
+        out << list->model()->index(row, 0).data().toString();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PostcardWindows, TheFontDialogSetsATextFramesFontAndColourButNeverStrikeOut)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = view->GetDocument();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->setColour(0x000000);
+    view->Select(text);
+    bool seen = false;
+    test::onNextDialog([&](QDialog* d) {
+        seen = d->objectName() == QStringLiteral("CFrameFontDialog");
+        EXPECT_FALSE(child<QCheckBox>(d, "chkStrikeOut")->isEnabled());
+        EXPECT_TRUE(child<QCheckBox>(d, "chkUnderline")->isEnabled());
+        auto* colours = child<QComboBox>(d, "cmbColour");
+        EXPECT_TRUE(colours->isEnabled());
+        EXPECT_EQ(colours->currentText(), QString::fromUtf8("黒"));
+        colours->setCurrentIndex(colours->findText(QString::fromUtf8("赤")));
+        auto* size = child<QLineEdit>(d, "edtSize");
+        EXPECT_TRUE(size->isEnabled());
+        size->selectAll();
+        QTest::keyClicks(size, QStringLiteral("20"));
+        QTest::mouseClick(dialogOk(d), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd57696");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(text->GetLogFont().lfHeight, (200 * 254 + 360) / 720);
+    EXPECT_EQ(text->colour(), 0x0000FFu);  // red, in the stored colour's byte order
+    EXPECT_EQ(text->GetLogFont().lfStrikeOut, 0);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Cancel changes nothing.
+    doc->SetModifiedFlag(false);
+    const LOGFONT before = text->GetLogFont();
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("edtSize"))->setText(QStringLiteral("40"));
+        d->reject();
+    });
+    clickTool(frame, "cmd57696");
+    EXPECT_EQ(text->GetLogFont(), before);
+    EXPECT_EQ(text->colour(), 0x0000FFu);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PostcardWindows, TheFontDialogOfAnAutomaticFieldOffersFixedPitchFacesWithoutSizeOrEffects)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    auto* view = dynamic_cast<CHeadView*>(frame->view());
+    view->AddDefaultFrames({17});  // the name with its joint names, laid out automatically
+    ASSERT_NE(view->currentObject(), nullptr);
+    QStringList offered;
+    test::onNextDialog([&](QDialog* d) {
+        QTest::qWait(50);  // the list of faces is filtered once the dialog runs
+        offered = families(d);
+        EXPECT_FALSE(child<QGroupBox>(d, "grpEffects")->isEnabled());
+        EXPECT_FALSE(child<QCheckBox>(d, "chkUnderline")->isEnabled());
+        EXPECT_FALSE(child<QComboBox>(d, "cmbColour")->isEnabled());
+        EXPECT_FALSE(child<QLineEdit>(d, "edtSize")->isEnabled());
+        auto* list = child<QListView>(d, "lstFamily");
+        list->setCurrentIndex(
+            list->model()->index(offered.indexOf(QStringLiteral("IPAMincho")), 0));
+        QTest::mouseClick(dialogOk(d), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd57696");
+    EXPECT_TRUE(offered.contains(QStringLiteral("IPAGothic")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("IPAMincho")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("IPAPGothic")));
+    auto* field = dynamic_cast<CPostDataObject*>(view->currentObject());
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(platform::text::fromCp932(field->GetLogFont().faceName())
+                    .endsWith(QStringLiteral("IPAMincho")));
 }
 
 TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)
