@@ -5,6 +5,7 @@
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/dialogs/CAddressOptionsDialog.h"
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CFrameFontDialog.h"
@@ -17,7 +18,6 @@
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CMessageDlg.h"
-#include "postcardprint/views/COptionDialog.h"
 #include "postcardprint/views/CTailView.h"
 #include "postcardprint/views/CTextInputDlg.h"
 
@@ -42,8 +42,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CGoToRecordDialog(p); });
     WindowRegistry::Register(QStringLiteral("CTextInputDlg"),
                              [](QWidget* p) { return new CTextInputDlg(p); });
-    WindowRegistry::Register(QStringLiteral("COptionDialog"),
-                             [](QWidget* p) { return new COptionDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CAddressOptionsDialog"),
+                             [](QWidget* p) { return new CAddressOptionsDialog(p); });
     WindowRegistry::Register(QStringLiteral("CMessageDlg"),
                              [](QWidget* p) { return new CMessageDlg(p); });
     WindowRegistry::Register(QStringLiteral("CPrintOffsetDialog"),

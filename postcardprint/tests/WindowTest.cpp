@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/document/PostPictureObjects.h"
@@ -879,4 +881,128 @@ TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)
     frame->OnEndPrintPreview();
     EXPECT_EQ(frame->preview(), nullptr);
     EXPECT_EQ(frame->centralWidget(), frame->view());
+}
+
+namespace {
+
+// Ticks boxes on the pages of the field-frame sheet and presses its OK.
+void tickAndOk(QDialog* sheet, const QStringList& boxes)
+{
+    for (const QString& name : boxes) {
+        auto* box = sheet->findChild<QAbstractButton*>(name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        box->click();
+    }
+    sheet->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+}
+
+// Answers the question that follows the sheet and keeps its text.
+void answerNext(QString& asked, QMessageBox::StandardButton answer)
+{
+    test::onNextDialog([&asked, answer](QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        box->button(answer)->click();
+    });
+}
+
+int countOf(const CBaseDocument* doc, uint16_t code)
+{
+    int n = 0;
+    for (const auto& item : doc->items())
+        if (item->typeCode() == code) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(PostcardWindows, AddressFieldFramesAreAddedAndAFrameThatExistsIsAskedAbout)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CBaseDocument* doc = dynamic_cast<CBaseView*>(frame->view())->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    QAction* command = frame->findChild<QAction*>(QStringLiteral("mnu32780"));
+    ASSERT_NE(command, nullptr);
+
+    // 氏名 and 郵便番号 in five plus two boxes, both in one layout.
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("住所データ枠の作成"));
+        tickAndOk(
+            d, {QStringLiteral("chkName"), QStringLiteral("chkZip"), QStringLiteral("optZip52")});
+    });
+    command->trigger();
+    EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::ZipCode52), 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    struct Case
+    {
+        QStringList boxes;
+        QMessageBox::StandardButton answer;
+        const char16_t* asked;
+        int names;
+        int addresses;
+    } cases[] = {
+        // One of them exists: asked once, No adds nothing, Yes adds another.
+        {{QStringLiteral("chkName")}, QMessageBox::No, Lane2Messages::kFrameExists, 1, 0},
+        {{QStringLiteral("chkName")}, QMessageBox::Yes, Lane2Messages::kFrameExists, 2, 0},
+        // Several of them exist.
+        {{QStringLiteral("chkName"), QStringLiteral("chkZip"), QStringLiteral("optZip52"),
+          QStringLiteral("chkAddress")},
+         QMessageBox::No,
+         Lane2Messages::kFramesExist,
+         2,
+         0},
+    };
+    for (const Case& c : cases) {
+        QString asked;
+        test::onNextDialog([&](QDialog* d) {
+            tickAndOk(d, c.boxes);
+            answerNext(asked, c.answer);
+        });
+        command->trigger();
+        EXPECT_EQ(asked, QString::fromUtf16(c.asked));
+        EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), c.names);
+        EXPECT_EQ(countOf(doc, TypeCode::Address), c.addresses);
+    }
+
+    // A field not yet there is added without a question.
+    int dialogs = 0;
+    test::onNextDialog([&](QDialog* d) {
+        ++dialogs;
+        tickAndOk(d, {QStringLiteral("chkAddress")});
+    });
+    command->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(countOf(doc, TypeCode::Address), 1);
+}
+
+TEST_F(PostcardWindows, SenderFramesOfTheCustomLayoutArePlainNamesAndTelephoneCountsForFax)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = shell->GetTailView()->GetDocument();
+    doc->layoutMode = 0;
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("差出人データ枠の追加"));
+        tickAndOk(d, {QStringLiteral("chkMyName"), QStringLiteral("chkMyTel")});
+    });
+    clickTool(frame, "cmd32853");
+    EXPECT_EQ(countOf(doc, TypeCode::MyName), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::MyNameRenmei), 0);
+    EXPECT_EQ(countOf(doc, TypeCode::MyTel), 1);
+
+    // The telephone field is of the fax field's class: asked, and No adds nothing.
+    QString asked;
+    test::onNextDialog([&](QDialog* d) {
+        tickAndOk(d, {QStringLiteral("chkMyFax")});
+        answerNext(asked, QMessageBox::No);
+    });
+    clickTool(frame, "cmd32853");
+    EXPECT_EQ(asked, QString::fromUtf16(Lane2Messages::kFrameExists));
+    EXPECT_EQ(countOf(doc, TypeCode::MyFax), 0);
 }

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -402,6 +403,38 @@ void CBaseView::SendToBack()
     m_document->SendToBack(m_current);
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+}
+
+uint16_t CBaseView::DefaultFrameCode(int entry, bool automatic)
+{
+    const auto& table = geometry::DefaultFrames();
+    if (entry < 0 || entry >= int(table.size())) return 0;
+    if (!automatic && entry == 17) return table[0].code;
+    if (!automatic && entry == 30) return table[18].code;
+    return table[size_t(entry)].code;
+}
+
+bool CBaseView::ConfirmDefaultFrames(const std::vector<int>& entries)
+{
+    if (!m_document) return true;
+    const auto& table = geometry::DefaultFrames();
+    // The sender's telephone and fax are one class of field.
+    auto classOf = [](uint16_t code) { return code == TypeCode::MyFax ? TypeCode::MyTel : code; };
+    int present = 0;
+    for (int entry : entries) {
+        if (entry < 0 || entry >= int(table.size())) continue;
+        const uint16_t wanted = classOf(table[size_t(entry)].code);
+        for (const auto& item : m_document->items())
+            if (classOf(item->typeCode()) == wanted) {
+                ++present;
+                break;
+            }
+    }
+    if (present == 0) return true;
+    const QString question = QString::fromUtf16(present == 1 ? Lane2Messages::kFrameExists
+                                                             : Lane2Messages::kFramesExist);
+    return QMessageBox::question(this, QString::fromUtf16(Lane2Messages::kCaption), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 CBaseView::FontChooser& CBaseView::fontChooser()
