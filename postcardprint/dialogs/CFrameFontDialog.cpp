@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLayout>
@@ -172,7 +173,9 @@ void CFrameFontDialog::applyState()
     for (QWidget* w : m_sizeControls) w->setEnabled((m_flags & CF_NOSIZESEL) == 0);
 }
 
-bool CFrameFontDialog::IsFixedPitchFamily(const QString& family)
+namespace {
+
+bool measureFixedPitch(const QString& family)
 {
     if (QFontDatabase::isFixedPitch(family)) return true;
     QFont font(family);
@@ -186,6 +189,19 @@ bool CFrameFontDialog::IsFixedPitchFamily(const QString& family)
     // Japanese fonts of two widths: kana and kanji take two half-width places.
     const qreal full = m.horizontalAdvance(QChar(0x3042));
     return std::abs(full - 2 * half) <= 0.5;
+}
+
+}  // namespace
+
+bool CFrameFontDialog::IsFixedPitchFamily(const QString& family)
+{
+    // Measuring loads the font; a desktop with many fonts measures each one once.
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(family);
+    if (it != known.constEnd()) return *it;
+    const bool fixed = measureFixedPitch(family);
+    known.insert(family, fixed);
+    return fixed;
 }
 
 void CFrameFontDialog::filterFamilies()

@@ -11,6 +11,7 @@
 
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CImeEdit.h"
 #include "postcardprint/dialogs/DialogMessages.h"
 
 namespace postcardprint {
@@ -32,7 +33,7 @@ CPage3Config::CPage3Config(QWidget* parent) : CColorPropPage(QStringLiteral("定
     auto* grid = new QGridLayout(this);
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("cboPaper"));
-    m_name = new QLineEdit(this);
+    m_name = new CImeEdit(this);  // a paper name is Japanese text
     m_name->setObjectName(QStringLiteral("txtName"));
     m_width = new QLineEdit(this);
     m_width->setObjectName(QStringLiteral("txtWidth"));
