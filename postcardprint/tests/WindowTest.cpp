@@ -843,6 +843,7 @@ TEST_F(PostcardWindows, TheFontDialogOfAnAutomaticFieldOffersFixedPitchFacesWith
     auto* view = dynamic_cast<CHeadView*>(frame->view());
     view->AddDefaultFrames({17});  // the name with its joint names, laid out automatically
     ASSERT_NE(view->currentObject(), nullptr);
+    const int height = dynamic_cast<CPostDataObject*>(view->currentObject())->GetLogFont().lfHeight;
     QStringList offered;
     test::onNextDialog([&](QDialog* d) {
         QTest::qWait(50);  // the list of faces is filtered once the dialog runs
@@ -864,6 +865,7 @@ TEST_F(PostcardWindows, TheFontDialogOfAnAutomaticFieldOffersFixedPitchFacesWith
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(platform::text::fromCp932(field->GetLogFont().faceName())
                     .endsWith(QStringLiteral("IPAMincho")));
+    EXPECT_EQ(field->GetLogFont().lfHeight, height);  // no size was offered, none changed
 }
 
 TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)

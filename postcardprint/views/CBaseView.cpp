@@ -462,8 +462,10 @@ CBaseView::FontChooser& CBaseView::fontChooser()
         const QFont chosen = dialog->property("currentFont").value<QFont>();
         const bool vertical = font.faceName().startsWith('@');
         font.setFaceName((vertical ? QByteArray("@") : QByteArray()) + sjis(chosen.family()));
+        // Without a size choice the frame keeps its height exactly (the dialog's sizes are
+        // whole points).
         const int tenths = int(std::lround(chosen.pointSizeF() * 10));
-        font.lfHeight = (tenths * 254 + 360) / 720;
+        if ((choice.flags & CF_NOSIZESEL) == 0) font.lfHeight = (tenths * 254 + 360) / 720;
         font.lfWeight = chosen.weight();
         font.lfItalic = chosen.italic() ? 1 : 0;
         font.lfUnderline = chosen.underline() ? 1 : 0;
