@@ -72,9 +72,13 @@ void CFrameFontDialog::build()
         m_effects = group;
         m_strikeOut = boxes.at(0);
         m_underline = boxes.at(1);
+        // By their words, in English or in Japanese, else in the order the dialog makes them.
         for (QCheckBox* b : boxes) {
-            if (plain(b->text()).contains(QStringLiteral("strike"))) m_strikeOut = b;
-            if (plain(b->text()).contains(QStringLiteral("under"))) m_underline = b;
+            const QString t = plain(b->text());
+            if (t.contains(QStringLiteral("strike")) || t.contains(QStringLiteral("取り消し")))
+                m_strikeOut = b;
+            if (t.contains(QStringLiteral("under")) || t.contains(QStringLiteral("下線")))
+                m_underline = b;
         }
     }
     if (m_effects) {

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
@@ -278,4 +280,24 @@ TEST(FrameFontDialog, FixedPitchMeansOneWidthForHalfWidthLetters)
     for (const Case& c : cases)
         EXPECT_EQ(CFrameFontDialog::IsFixedPitchFamily(QString::fromLatin1(c.family)), c.fixed)
             << c.family;
+}
+
+TEST(FrameFontDialog, StrikeOutAndUnderlineAreFoundInTheJapaneseDialogToo)
+{
+    test::resetContext();
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(QStringLiteral("qtbase_ja"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&japanese);
+    CFrameFontDialog dialog(QFont(QStringLiteral("IPAGothic"), 12), 0, nullptr, 1);
+    QCoreApplication::removeTranslator(&japanese);
+    auto* strikeOut = named<QCheckBox>(&dialog, "chkStrikeOut");
+    auto* underline = named<QCheckBox>(&dialog, "chkUnderline");
+    ASSERT_TRUE(strikeOut && underline);
+    EXPECT_TRUE(strikeOut->text().contains(QString::fromUtf8("取り消し")))
+        << strikeOut->text().toStdString();
+    EXPECT_TRUE(underline->text().contains(QString::fromUtf8("下線")))
+        << underline->text().toStdString();
+    EXPECT_FALSE(strikeOut->isEnabled());
+    EXPECT_FALSE(underline->isEnabled());
 }
