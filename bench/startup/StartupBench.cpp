@@ -138,6 +138,21 @@ void endProcess(qint64 pid)
     if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) ::kill(pid_t(pid), SIGKILL);
 }
 
+// Ends whatever still runs from the installed prefix: a program the bench started may have
+// started another itself (the postcard program starts the address book), and a leftover would
+// both skew the next run and outlive the bench.
+void endLeftovers(const QString& prefix)
+{
+    const QString bin = QDir(prefix + "/bin").canonicalPath() + u'/';
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid || pid == QCoreApplication::applicationPid()) continue;
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (exe.startsWith(bin)) endProcess(pid);
+    }
+}
+
 // One request to a program's window probe; an empty object when it does not answer.
 QJsonObject probe(const QString& socket, const QJsonObject& request)
 {
@@ -360,6 +375,7 @@ int main(int argc, char** argv)
             }
             closeLikeAPerson(root + "probe/" + p.deliverable + ".sock", pid);
             if (!viaBus) direct.waitForFinished(5000);
+            endLeftovers(prefix);
             // The bus forgets the name before the next start asks for it.
             for (int i = 0; viaBus && i < 200 && bus.interface()->isServiceRegistered(name).value();
                  ++i)
