@@ -20,6 +20,12 @@ BevelToolButton::Frame BevelToolButton::frame() const
     return m_hot ? Frame::Raised : Frame::None;
 }
 
+void BevelToolButton::setFrameMargins(const QMargins& margins)
+{
+    m_frameMargins = margins;
+    update();
+}
+
 void BevelToolButton::enterEvent(QEnterEvent* event)
 {
     m_hot = true;
@@ -87,14 +93,16 @@ void BevelToolButton::paintEvent(QPaintEvent*)
     if (f == Frame::None) return;
     const QColor light = f == Frame::Raised ? Qt::white : Qt::black;
     const QColor dark = f == Frame::Raised ? Qt::black : Qt::white;
-    const int r = width() - 1;
-    const int b = height() - 1;
+    const int l = m_frameMargins.left();
+    const int t = m_frameMargins.top();
+    const int r = width() - 1 - m_frameMargins.right();
+    const int b = height() - 1 - m_frameMargins.bottom();
     p.setPen(light);
-    p.drawLine(0, 0, r, 0);
-    p.drawLine(0, 0, 0, b);
+    p.drawLine(l, t, r, t);
+    p.drawLine(l, t, l, b);
     p.setPen(dark);
-    p.drawLine(0, b, r, b);
-    p.drawLine(r, 0, r, b);
+    p.drawLine(l, b, r, b);
+    p.drawLine(r, t, r, b);
 }
 
 }  // namespace common::ui

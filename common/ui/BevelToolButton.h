@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QToolButton>
 
 class QEnterEvent;
@@ -22,6 +23,13 @@ public:
     enum class Frame { None, Raised, Sunken };
     Frame frame() const;
 
+    // Where the frame's lines stand, in pixels in from the button's edges: 0 all round (the
+    // default) draws them on the edges. A strip that frames its icons one pixel in from their
+    // top and left, on the first column past their right edge and two pixels above their bottom
+    // makes its buttons one pixel wider than their icons and sets (1, 1, 0, 1).
+    void setFrameMargins(const QMargins& margins);
+    QMargins frameMargins() const { return m_frameMargins; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -30,6 +38,7 @@ protected:
 
 private:
     bool m_hot = false;
+    QMargins m_frameMargins;
 };
 
 }  // namespace common::ui

@@ -201,7 +201,7 @@ struct FrameBox
     double x1, y1, x2, y2;
 };
 
-FrameBox frameAround(const QLabel* icon)
+FrameBox frameAround(const QWidget* icon)
 {
     const double px = rnd(TwipsPerPixelX());
     const double py = rnd(TwipsPerPixelY());
@@ -221,13 +221,13 @@ void raisedFrame(QWidget* strip, const FrameBox& f)
 
 }  // namespace
 
-void SubDrawBevel3(QWidget* strip, QLabel* icon)
+void SubDrawBevel3(QWidget* strip, QWidget* icon)
 {
     if (!strip || !icon) return;
     raisedFrame(strip, frameAround(icon));
 }
 
-void SubDrawBevel(QWidget* strip, QLabel* icon)
+void SubDrawBevel(QWidget* strip, QWidget* icon)
 {
     if (!strip || !icon) return;
     ToolPressHwnd = -1;
@@ -241,7 +241,7 @@ void SubDrawBevel(QWidget* strip, QLabel* icon)
     ToolPressHwnd = handleOf(strip);
 }
 
-void SubDrawBevel2(QWidget* strip, QLabel* icon)
+void SubDrawBevel2(QWidget* strip, QWidget* icon)
 {
     if (ToolPressHwnd == 0 || !strip || !icon) return;
     MoveControl(icon, ControlLeft(icon) - rnd(TwipsPerPixelX()),
@@ -251,7 +251,7 @@ void SubDrawBevel2(QWidget* strip, QLabel* icon)
     ToolPressHwnd = 0;
 }
 
-void SubDrawImageFrame(QWidget* strip, QLabel* icon, const QPixmap& background)
+void SubDrawImageFrame(QWidget* strip, QWidget* icon, const QPixmap& background)
 {
     if (!strip || !icon) return;
     const double px = rnd(TwipsPerPixelX());

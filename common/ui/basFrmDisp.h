@@ -54,10 +54,11 @@ void SubImageScale(QWidget* form, int16_t mode);
 void SubImageScaleOne(QLabel* image);
 void SubDrawToolBar(QWidget* strip, QLabel* left, QLabel* slot, QLabel* separator, QLabel* fill,
                     QLabel* right, int16_t slots);
-void SubDrawImageFrame(QWidget* strip, QLabel* icon, const QPixmap& background);
-void SubDrawBevel(QWidget* strip, QLabel* icon);
-void SubDrawBevel2(QWidget* strip, QLabel* icon);
-void SubDrawBevel3(QWidget* strip, QLabel* icon);
+// The frame helpers take any control standing on the strip: an image or a picture button.
+void SubDrawImageFrame(QWidget* strip, QWidget* icon, const QPixmap& background);
+void SubDrawBevel(QWidget* strip, QWidget* icon);
+void SubDrawBevel2(QWidget* strip, QWidget* icon);
+void SubDrawBevel3(QWidget* strip, QWidget* icon);
 void SubFitControl(int16_t direction, int16_t withFrame, QWidget* form, QWidget* control,
                    int32_t start, int32_t margin, uint8_t withMenu);
 float FncTabIconLeft(int16_t state);

@@ -1,8 +1,18 @@
 #include "lifeplanner/app/LifeSheet.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "common/ui/BevelToolButton.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/LifeToolBar.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/frmMain.h"
+#include "platform/ui/Twips.h"
 
 namespace lifeplanner {
 
@@ -24,6 +34,70 @@ void LifeSheet::SubEnd()
     FrmUnLoad(cancel);
     if (cancel == 1) return;
     if (QWidget* main = basLifeMain::MainForm()) main->close();
+}
+
+LifeToolBar* LifeSheet::SubCommandsBuild(QVBoxLayout* layout, const std::vector<Menu>& menus,
+                                         const std::function<QPixmap(int, const QSize&)>& picture,
+                                         const std::function<void()>& beforeIcon)
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    m_picTool = new LifeToolBar(this);
+    for (const Menu& m : menus) {
+        QMenu* menu = bar->addMenu(m.title);
+        menu->setObjectName(m.name);
+        for (const MenuItem& item : m.items) {
+            if (item.text.isEmpty()) {
+                menu->addSeparator()->setObjectName(item.name);
+                continue;
+            }
+            QAction* action = menu->addAction(item.text);
+            action->setObjectName(item.name);
+            connect(action, &QAction::triggered, this, item.run);
+            if (item.icon < 0 || item.icon >= LifeToolBar::kIconCount) continue;
+            m_picTool->setIcon(item.icon, picture(item.icon, LifeToolBar::iconSize()), item.text);
+            connect(m_picTool->icon(item.icon), &QAbstractButton::clicked, this,
+                    [beforeIcon, run = item.run] {
+                        if (beforeIcon) beforeIcon();
+                        run();
+                    });
+        }
+    }
+    layout->setMenuBar(bar);
+    layout->insertWidget(0, m_picTool);
+
+    using Piece = common::DefaultSkin::Piece;
+    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
+                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
+    for (int i = 0; i < 6; ++i) {
+        auto* tile = new QLabel(this);
+        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        tile->hide();
+        m_imgMainTabBase[size_t(i)] = tile;
+    }
+    return m_picTool;
+}
+
+int LifeSheet::FncFormHeight() const
+{
+    int pixels = height();
+    if (const auto* bar =
+            findChild<QMenuBar*>(QStringLiteral("mnuBar"), Qt::FindDirectChildrenOnly);
+        bar && bar->isVisible())
+        pixels -= bar->height();
+    return platform::ui::pixelsToTwipsY(pixels);
+}
+
+void LifeSheet::SubTileBackground()
+{
+    if (!m_picTool) return;
+    const int top = m_picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(platform::ui::pixelsToTwipsY(top)),
+                                          m_imgMainTabBase[0], m_imgMainTabBase[1],
+                                          m_imgMainTabBase[2], m_imgMainTabBase[3],
+                                          m_imgMainTabBase[4], m_imgMainTabBase[5], 69, 70, 1);
+    update();
 }
 
 }  // namespace lifeplanner

@@ -122,7 +122,7 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     });
     connect(grdFirstSave, &FlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col == 3) {
-            SubTotal();
+            SubGoukeiDisp();
             const QString t = vb::Trim(grdFirstSave->TextMatrix(row, 3));
             if (!t.isEmpty()) grdFirstSave->setTextMatrix(row, 3, yenText(yenOf(t)));
         } else {
@@ -148,6 +148,12 @@ void frmCyochiku::formLoad()
     m_loaded = true;
     const LifeState& s = life();
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("chokin"), 0, 0, 0, 0, s.LifeIni());
+    SubChokinRead();
+}
+
+void frmCyochiku::SubChokinRead()
+{
+    const LifeState& s = life();
     if (!s.Db) return;
     const auto stored = basMoney::FncChokinRead(*s.Db, m_kojinCd);
     if (int(stored.size()) + 1 >= grdFirstSave->Rows())
@@ -159,7 +165,7 @@ void frmCyochiku::formLoad()
         grdFirstSave->setTextMatrix(row, 2, stored[i].bank);
         grdFirstSave->setTextMatrix(row, 3, yenText(stored[i].kingaku));
     }
-    SubTotal();
+    SubGoukeiDisp();
 }
 
 std::vector<basMoney::ChokinLine> frmCyochiku::lines() const
@@ -171,7 +177,7 @@ std::vector<basMoney::ChokinLine> frmCyochiku::lines() const
     return out;
 }
 
-void frmCyochiku::SubTotal()
+void frmCyochiku::SubGoukeiDisp()
 {
     // Every line counts, however many the list holds.
     m_total = basMoney::FncChokinTotal(lines());
@@ -190,7 +196,9 @@ void frmCyochiku::gridClick()
     if (row < 1) return;
     const int col = grdFirstSave->Col();
     if (col == 0) {
-        m_family->FamilySelect(this);
+        // The member list opens beside the list, at its right edge and top, without blocking it.
+        m_family->FamilyShow(this, 0, float(platform::ui::pixelsToTwipsX(x() + width())),
+                             float(platform::ui::pixelsToTwipsY(y())));
     } else if (col == 1 && !m_evtKoumoku) {
         openKoumoku();
     } else if (col >= 2 && !grdFirstSave->isEditing()) {
@@ -243,7 +251,7 @@ void frmCyochiku::EvtKakeibo3_KCopyClick(const QStringList& accounts, const QStr
         grdFirstSave->setTextMatrix(k, 1, accounts[i]);
         grdFirstSave->setTextMatrix(k, 3, yenText(amounts[size_t(i)]));
     }
-    SubTotal();
+    SubGoukeiDisp();
 }
 
 void frmCyochiku::cmdGyoDel_Click()
@@ -251,7 +259,7 @@ void frmCyochiku::cmdGyoDel_Click()
     const int row = grdFirstSave->Row();
     if (row < 1) return;
     for (int c = 0; c < 4; ++c) grdFirstSave->setTextMatrix(row, c, QString());
-    SubTotal();
+    SubGoukeiDisp();
 }
 
 bool frmCyochiku::FncHissuCheck()
@@ -270,6 +278,17 @@ bool frmCyochiku::FncHissuCheck()
 
 void frmCyochiku::cmdClose_Click() { close(); }
 
+bool frmCyochiku::SubChokinSave()
+{
+    const LifeState& s = life();
+    if (!s.Db) return true;
+    QString error;
+    if (basMoney::FncChokinSave(*s.Db, m_kojinCd, lines(), &error)) return true;
+    // The list stays open with what was typed, so nothing is lost.
+    box::FncMsgBox(error, box::vbOKOnly, QString());
+    return false;
+}
+
 void frmCyochiku::closeEvent(QCloseEvent* event)
 {
     if (m_unloaded) return QDialog::closeEvent(event);
@@ -277,20 +296,16 @@ void frmCyochiku::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const LifeState& s = life();
-    if (s.Db) {
-        QString error;
-        if (!basMoney::FncChokinSave(*s.Db, m_kojinCd, lines(), &error)) {
-            // The list stays open with what was typed, so nothing is lost.
-            box::FncMsgBox(error, box::vbOKOnly, QString());
-            event->ignore();
-            return;
-        }
+    if (!SubChokinSave()) {
+        event->ignore();
+        return;
     }
+    const LifeState& s = life();
     m_unloaded = true;
     common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("chokin"), s.LifeIni());
+    m_family->FamilyClose();
     if (m_evtKoumoku) m_evtKoumoku->close();
-    SubTotal();
+    SubGoukeiDisp();
     emit ULoadForm();
     QDialog::closeEvent(event);
 }

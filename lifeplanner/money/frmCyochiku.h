@@ -52,7 +52,11 @@ protected:
 
 private:
     void formLoad();
-    void SubTotal();
+    // The plan's stored lines into the grid, then the total.
+    void SubChokinRead();
+    void SubGoukeiDisp();
+    // Stores every line in one transaction; false (with the message shown) keeps the list open.
+    bool SubChokinSave();
     std::vector<basMoney::ChokinLine> lines() const;
     bool FncHissuCheck();
     void growAtLastRow();

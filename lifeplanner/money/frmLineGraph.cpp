@@ -1,6 +1,7 @@
 #include "lifeplanner/money/frmLineGraph.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
@@ -46,6 +48,7 @@ protected:
     {
         QPainter p(this);
         m_graph->paintGraph(p, size());
+        m_graph->SubLegendDraw(p);
     }
 
 private:
@@ -93,17 +96,24 @@ void frmLineGraph::setGraphData(const std::array<basMoney::GraphYearRec, basMone
 {
     m_data = data;
     m_planStartYear = m_graphStartYear = startYear;
+    SubDataRead();
+    HScroll1->setValue(0);
+    pic->update();
+}
+
+void frmLineGraph::SubDataRead()
+{
     int64_t m = 0;
     for (const auto& rec : m_data)
         for (int32_t v : {rec.SyunyuGoukei, rec.CyochikuGoukei, rec.CyoSisyutu, rec.Zandaka})
             m = std::max<int64_t>(m, v);
     m_graphMax = basMoney::FncGraphMax(m);
-    HScroll1->setValue(0);
-    pic->update();
 }
 
 QImage frmLineGraph::FncPicture() const
 {
+    // The drawn graph alone: the legend and the unit labels stand on the picture as labels of
+    // the window, so the printed page (which has its own) does not take them.
     QImage image(pic->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -111,85 +121,173 @@ QImage frmLineGraph::FncPicture() const
     return image;
 }
 
+// The user coordinates of the picture: x from -15 (-22 for large values) to 120, y from 120
+// down to -15; the plot is 0-100 both ways, 100 standing for the axis maximum.
+struct frmLineGraph::Plot
+{
+    QPainter& p;
+    double left;
+    double sx;
+    double sy;
+    QPen solid;
+    QPointF pt(double x, double y) const { return {(x - left) * sx, (120.0 - y) * sy}; }
+};
+
 void frmLineGraph::paintGraph(QPainter& p, const QSize& size) const
 {
-    // User coordinates: x from -15 (-22 for large values) to 120, y from 120 down to -15; the
-    // plot is 0-100 both ways, 100 standing for the axis maximum.
     const double left = m_graphMax >= 10000000 ? -22 : -15;
-    const double sx = size.width() / (120.0 - left);
-    const double sy = size.height() / 135.0;
-    const auto pt = [&](double x, double y) { return QPointF((x - left) * sx, (120.0 - y) * sy); };
-    const double top = double(m_graphMax);
-    const auto height = [&](int32_t v) { return 100.0 * double(v) / top; };
+    Plot plot{p, left, size.width() / (120.0 - left), size.height() / 135.0,
+              QPen(palette().color(QPalette::WindowText), 1)};
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen solid(palette().color(QPalette::WindowText), 1);
-    p.setPen(solid);
-    p.drawLine(pt(0, 0), pt(0, 100));
-    p.drawLine(pt(0, 0), pt(100, 0));
     QFont f = p.font();
-    f.setPixelSize(std::max(9, int(4 * sy)));
+    f.setPixelSize(std::max(9, int(4 * plot.sy)));
     p.setFont(f);
+    SubDrawOutgo(plot);
+    SubDrawSaving(plot);
+    SubDrawBalance(plot);
+    SubDrawIncome(plot);
+}
+
+std::array<int32_t, 10> frmLineGraph::FncWindow(int32_t basMoney::GraphYearRec::*series) const
+{
+    std::array<int32_t, 10> values{};
+    const int v = HScroll1->value();
+    for (int i = 0; i < 10; ++i) values[size_t(i)] = m_data[size_t(v + i)].*series;
+    return values;
+}
+
+void frmLineGraph::SubAxisDraw(Plot& g) const
+{
+    QPainter& p = g.p;
+    p.setPen(g.solid);
+    p.drawLine(g.pt(0, 0), g.pt(0, 100));
+    p.drawLine(g.pt(0, 0), g.pt(100, 0));
     for (int i = 1; i <= 10; ++i) {
         const double y = 10 * i;
-        p.setPen(solid);
-        p.drawLine(pt(-1, y), pt(0, y));
+        p.setPen(g.solid);
+        p.drawLine(g.pt(-1, y), g.pt(0, y));
         p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        p.drawLine(pt(0, y), pt(100, y));
-        p.setPen(solid);
+        p.drawLine(g.pt(0, y), g.pt(100, y));
+        p.setPen(g.solid);
         const QString label =
             platform::vb::Format(double(i) * double(m_graphMax) / 10.0, QStringLiteral("#,##0"));
-        const QPointF at = pt(-1, y);
+        const QPointF at = g.pt(-1, y);
         p.drawText(QRectF(0, at.y() - 10, at.x(), 20), Qt::AlignRight | Qt::AlignVCenter, label);
     }
-    const int v = HScroll1->value();
     for (int i = 1; i <= 10; ++i) {
-        p.setPen(solid);
-        p.drawLine(pt(10 * i, -1), pt(10 * i, 2));
-        const QPointF at = pt(10 * i - 5, -2);
+        p.setPen(g.solid);
+        p.drawLine(g.pt(10 * i, -1), g.pt(10 * i, 2));
+        const QPointF at = g.pt(10 * i - 5, -2);
         p.drawText(QRectF(at.x() - 40, at.y(), 80, 20), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(m_graphStartYear + i - 1));
     }
-    const double b = 4;
-    const auto bar = [&](double x, int32_t value, const QColor& color) {
-        const double h = height(std::max(value, 0));
-        p.setPen(solid);
-        p.setBrush(color);
-        p.drawRect(QRectF(pt(x, h), pt(x + b, 0)));
-    };
+}
+
+namespace {
+
+// The bar's width in plot units: a slot of 100 / 10 less a gap of 25 %, halved.
+constexpr double kBar = 4;
+
+void drawBars(QPainter& p, const std::function<QPointF(double, double)>& pt, const QPen& outline,
+              const std::array<int32_t, 10>& values, double graphMax, double offset,
+              const QColor& color)
+{
     for (int i = 1; i <= 10; ++i) {
-        const auto& rec = m_data[size_t(v + i - 1)];
-        bar(10 * i - 5, rec.CyoSisyutu, QColor(0, 0, 255));
-        bar(10 * i - 5, rec.CyochikuGoukei, QColor(0, 255, 255));
-        bar(10 * i - 5 - b, rec.Zandaka, QColor(255, 255, 0));
+        const double h = 100.0 * double(std::max(values[size_t(i - 1)], 0)) / graphMax;
+        p.setPen(outline);
+        p.setBrush(color);
+        p.drawRect(QRectF(pt(10 * i - 5 + offset, h), pt(10 * i - 5 + offset + kBar, 0)));
     }
+}
+
+}  // namespace
+
+void frmLineGraph::SubBarOutgo(Plot& g, const std::array<int32_t, 10>& values) const
+{
+    drawBars(
+        g.p, [&g](double x, double y) { return g.pt(x, y); }, g.solid, values, double(m_graphMax),
+        0, QColor(0, 0, 255));
+}
+
+void frmLineGraph::SubBarSaving(Plot& g, const std::array<int32_t, 10>& values) const
+{
+    drawBars(
+        g.p, [&g](double x, double y) { return g.pt(x, y); }, g.solid, values, double(m_graphMax),
+        0, QColor(0, 255, 255));
+}
+
+void frmLineGraph::SubBarBalance(Plot& g, const std::array<int32_t, 10>& values) const
+{
+    // Beside the other two, on their left; a negative balance has no height.
+    drawBars(
+        g.p, [&g](double x, double y) { return g.pt(x, y); }, g.solid, values, double(m_graphMax),
+        -kBar, QColor(255, 255, 0));
+}
+
+void frmLineGraph::SubLineDraw(Plot& g, const std::array<int32_t, 10>& values) const
+{
     QPolygonF line;
     for (int i = 1; i <= 10; ++i)
-        line << pt(5 + 10 * (i - 1), std::round(height(m_data[size_t(v + i - 1)].SyunyuGoukei)));
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(line);
-    // The legend.
-    p.setPen(solid);
+        line << g.pt(5 + 10 * (i - 1),
+                     std::round(100.0 * double(values[size_t(i - 1)]) / double(m_graphMax)));
+    g.p.setPen(QPen(QColor(255, 0, 0), 2));
+    g.p.setBrush(Qt::NoBrush);
+    g.p.drawPolyline(line);
+}
+
+void frmLineGraph::SubDrawOutgo(Plot& g) const
+{
+    SubAxisDraw(g);
+    SubBarOutgo(g, FncWindow(&basMoney::GraphYearRec::CyoSisyutu));
+}
+
+void frmLineGraph::SubDrawSaving(Plot& g) const
+{
+    SubBarSaving(g, FncWindow(&basMoney::GraphYearRec::CyochikuGoukei));
+}
+
+void frmLineGraph::SubDrawBalance(Plot& g) const
+{
+    SubBarBalance(g, FncWindow(&basMoney::GraphYearRec::Zandaka));
+}
+
+void frmLineGraph::SubDrawIncome(Plot& g) const
+{
+    SubLineDraw(g, FncWindow(&basMoney::GraphYearRec::SyunyuGoukei));
+}
+
+void frmLineGraph::SubLegendDraw(QPainter& p) const
+{
+    // The labels and the legend that lie on the picture, placed in twips of the picture.
+    const auto px = [](int twipsX, int twipsY) {
+        return QPoint(platform::ui::twipsToPixelsX(twipsX), platform::ui::twipsToPixelsY(twipsY));
+    };
+    const QSize square(platform::ui::twipsToPixelsX(348), platform::ui::twipsToPixelsY(336));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    const QFontMetrics fm(p.font());
+    const auto text = [&](QPoint at, const QString& t) {
+        p.drawText(at + QPoint(0, fm.ascent()), t);
+    };
+    text(px(612, 120), QStringLiteral("（万円）"));
+    text(px(8232, 3720), QStringLiteral("年"));
     const struct
     {
+        int top;
         const char* text;
         QColor color;
-    } legend[] = {{"支出", QColor(0, 0, 255)},
-                  {"貯蓄", QColor(0, 255, 255)},
-                  {"貯蓄残高", QColor(255, 255, 0)}};
-    for (int k = 0; k < 3; ++k) {
-        const QPointF at = pt(103, 100 - 12 * k);
-        p.setBrush(legend[k].color);
-        p.drawRect(QRectF(at, QSizeF(3 * sx, 3 * sy)));
-        p.drawText(at + QPointF(5 * sx, 3 * sy), QString::fromUtf8(legend[k].text));
+    } legend[] = {{480, "支出", QColor(0, 0, 255)},
+                  {1080, "貯蓄", QColor(0, 255, 255)},
+                  {1680, "貯蓄残高", QColor(255, 255, 0)}};
+    for (const auto& l : legend) {
+        p.setBrush(l.color);
+        p.drawRect(QRect(px(8148, l.top), square));
+        text(px(8544, l.top), QString::fromUtf8(l.text));
     }
-    const QPointF red = pt(103, 100 - 36);
     p.setPen(QPen(QColor(255, 0, 0), 3));
-    p.drawLine(red, red + QPointF(3 * sx, 0));
-    p.setPen(solid);
-    p.drawText(red + QPointF(5 * sx, 1.5 * sy), QStringLiteral("収入"));
-    p.drawText(pt(-14, 112), QStringLiteral("（万円）"));
-    p.drawText(pt(103, -6), QStringLiteral("年"));
+    p.drawLine(px(8148, 2508), px(8388, 2508));
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    text(px(8544, 2508) - QPoint(0, fm.ascent() / 2), QStringLiteral("収入"));
 }
 
 bool frmLineGraph::SubPrintGraph()

@@ -48,7 +48,24 @@ protected:
 
 private:
     friend class GraphPicture;
+    struct Plot;
+    // Copies the sheet's year data and sets the axis maximum.
+    void SubDataRead();
     void paintGraph(QPainter& p, const QSize& size) const;
+    // The ten values of a series the scroll bar shows.
+    std::array<int32_t, 10> FncWindow(int32_t basMoney::GraphYearRec::*series) const;
+    void SubAxisDraw(Plot& g) const;
+    // Each series: its ten values, drawn; the first draws the axes and year labels before.
+    void SubDrawOutgo(Plot& g) const;
+    void SubDrawSaving(Plot& g) const;
+    void SubDrawBalance(Plot& g) const;
+    void SubDrawIncome(Plot& g) const;
+    void SubBarOutgo(Plot& g, const std::array<int32_t, 10>& values) const;
+    void SubBarSaving(Plot& g, const std::array<int32_t, 10>& values) const;
+    void SubBarBalance(Plot& g, const std::array<int32_t, 10>& values) const;
+    void SubLineDraw(Plot& g, const std::array<int32_t, 10>& values) const;
+    // The unit labels and the legend lying on the window's picture (not in the printed one).
+    void SubLegendDraw(QPainter& p) const;
 
     std::array<basMoney::GraphYearRec, basMoney::kYears> m_data{};
     int64_t m_graphMax = 1000;

@@ -19,8 +19,10 @@
 #include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/LifeToolBar.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
@@ -49,6 +51,7 @@ namespace {
 
 constexpr int kRowHeight = 240;  // twips
 constexpr int kNameWidth = 1900;
+constexpr int kLabelWidth = 300;
 constexpr int kRateWidth = 515;
 constexpr int kYearWidth = 800;
 constexpr int kDesignHeight = 6810;
@@ -91,12 +94,37 @@ frmMoney::frmMoney(QWidget* parent) : LifeSheet(parent)
     pal.setColor(QPalette::Window, QColor(0xff, 0xc1, 0xdf));
     setPalette(pal);
 
+    // The tool strip spans the sheet from its left edge; what lies below stands 165 twips in.
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(2);
-    buildMenus();
-    layout->setMenuBar(findChild<QMenuBar*>(QStringLiteral("mnuBar")));
-    buildTools();
-    layout->addWidget(m_picTool);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto run = [this](void (frmMoney::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+    SubCommandsBuild(
+        layout,
+        {{QStringLiteral("mnuData"),
+          QStringLiteral("マネープラン"),
+          {{QStringLiteral("mnuDataItem0"), QStringLiteral("グラフ表示"),
+            run(&frmMoney::SubGraphShow), 2},
+           {QStringLiteral("mnuDataItem1"), QString(), {}, -1},
+           {QStringLiteral("mnuDataItem2"), QStringLiteral("印刷"), run(&frmMoney::SubPrintStart),
+            1},
+           {QStringLiteral("mnuDataItem3"), QString(), {}, -1},
+           {QStringLiteral("mnuDataItem4"), QStringLiteral("終了"), run(&frmMoney::SubEnd), 5}}},
+         {QStringLiteral("mnuTool"),
+          QStringLiteral("設定"),
+          {{QStringLiteral("mnuToolItem0"), QStringLiteral("再プラン"), run(&frmMoney::SubRePlan),
+            0},
+           {QStringLiteral("mnuToolItem1"), QStringLiteral("貯蓄設定"),
+            run(&frmMoney::SubCyochikuShow), 3}}},
+         {QStringLiteral("mnuHelp"),
+          QStringLiteral("ヘルプ"),
+          {{QStringLiteral("mnuHelpItem0"), QStringLiteral("ヘルプ"), run(&frmMoney::SubHelpShow),
+            4}}}},
+        &MoneyIcons::FncToolIcon);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(platform::ui::twipsToPixelsX(165), 4, 9, 9);
+    body->setSpacing(2);
+    layout->addLayout(body, 1);
 
     auto* top = new QHBoxLayout;
     m_cboName = new QComboBox(this);
@@ -122,9 +150,8 @@ frmMoney::frmMoney(QWidget* parent) : LifeSheet(parent)
     lblTani->setObjectName(QStringLiteral("lblTani"));
     const QSize editSize(platform::ui::twipsToPixelsX(645) - 8,
                          platform::ui::twipsToPixelsY(570) - 8);
-    m_imgEditIcon = new QToolButton(this);
+    m_imgEditIcon = new common::ui::BevelToolButton(this);
     m_imgEditIcon->setObjectName(QStringLiteral("imgEditIcon"));
-    m_imgEditIcon->setAutoRaise(true);
     m_imgEditIcon->setIconSize(editSize);
     m_imgEditIcon->setIcon(QIcon(MoneyIcons::FncRowDeleteIcon(editSize)));
     m_imgEditIcon->setToolTip(QStringLiteral("行削除"));
@@ -137,31 +164,25 @@ frmMoney::frmMoney(QWidget* parent) : LifeSheet(parent)
     top->addStretch(1);
     top->addWidget(lblTani);
     top->addWidget(m_imgEditIcon);
-    layout->addLayout(top);
+    body->addLayout(top);
 
     SubGridInit();
-    auto* body = new QHBoxLayout;
-    body->setSpacing(0);
-    auto* labels = new QVBoxLayout;
-    labels->setSpacing(0);
-    labels->setContentsMargins(0, 0, 0, 0);
+    // Each block's label stands on the left of its grid and total row, in the room their
+    // indent leaves under the heading grid's name column.
     static const char* const blockNames[] = {" 収入", " 貯蓄", "　支出"};
-    for (int b = 0; b < 3; ++b) {
-        auto* l = new QLabel(QString::fromUtf8(blockNames[b]), this);
-        l->setObjectName(QStringLiteral("lblMoney%1").arg(b + 1));
+    for (int b = 1; b <= 3; ++b) {
+        auto* l = new QLabel(QString::fromUtf8(blockNames[b - 1]), this);
+        l->setObjectName(QStringLiteral("lblMoney%1").arg(b));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
-        l->setFixedWidth(platform::ui::twipsToPixelsX(300));
-        m_lblMoney[size_t(b)] = l;
+        l->setAutoFillBackground(true);
+        QPalette colour = l->palette();
+        colour.setColor(QPalette::Window, b == 2 ? kViolet : kPink);
+        l->setPalette(colour);
+        m_lblMoney[size_t(b - 1)] = l;
+        m_stack->setSideWidget(l, 2 * b - 1, 2 * b);
     }
-    labels->addSpacing(platform::ui::twipsToPixelsY(520));
-    labels->addWidget(m_lblMoney[0]);
-    labels->addWidget(m_lblMoney[1]);
-    labels->addWidget(m_lblMoney[2]);
-    labels->addStretch(1);
-    body->addLayout(labels);
     body->addWidget(m_stack, 1);
-    layout->addLayout(body, 1);
 
     // The program's first year and the sheet's first values before any plan is shown.
     m_curGrid = 0;
@@ -174,90 +195,13 @@ frmMoney::frmMoney(QWidget* parent) : LifeSheet(parent)
 
 frmMoney::~frmMoney() = default;
 
-void frmMoney::buildMenus()
-{
-    auto* menus = new QMenuBar(this);
-    menus->setObjectName(QStringLiteral("mnuBar"));
-    const auto item = [this](QMenu* menu, const QString& name, const QString& text, auto slot) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    QMenu* data = menus->addMenu(QStringLiteral("マネープラン"));
-    data->setObjectName(QStringLiteral("mnuData"));
-    item(data, QStringLiteral("mnuDataItem0"), QStringLiteral("グラフ表示"),
-         &frmMoney::SubGraphShow);
-    data->addSeparator()->setObjectName(QStringLiteral("mnuDataItem1"));
-    item(data, QStringLiteral("mnuDataItem2"), QStringLiteral("印刷"), &frmMoney::SubPrintStart);
-    data->addSeparator()->setObjectName(QStringLiteral("mnuDataItem3"));
-    item(data, QStringLiteral("mnuDataItem4"), QStringLiteral("終了"), &frmMoney::SubEnd);
-    QMenu* tools = menus->addMenu(QStringLiteral("設定"));
-    tools->setObjectName(QStringLiteral("mnuTool"));
-    item(tools, QStringLiteral("mnuToolItem0"), QStringLiteral("再プラン"), &frmMoney::SubRePlan);
-    item(tools, QStringLiteral("mnuToolItem1"), QStringLiteral("貯蓄設定"),
-         &frmMoney::SubCyochikuShow);
-    QMenu* help = menus->addMenu(QStringLiteral("ヘルプ"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    item(help, QStringLiteral("mnuHelpItem0"), QStringLiteral("ヘルプ"), &frmMoney::SubHelpShow);
-}
-
-void frmMoney::buildTools()
-{
-    m_picTool = new QWidget(this);
-    m_picTool->setObjectName(QStringLiteral("picTool"));
-    m_picTool->setAutoFillBackground(true);
-    QPalette white = m_picTool->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_picTool->setPalette(white);
-    auto* tools = new QHBoxLayout(m_picTool);
-    tools->setContentsMargins(platform::ui::twipsToPixelsX(510), 4, 4, 4);
-    tools->setSpacing(0);
-    static const char* const tips[] = {"再プラン", "印刷",   "グラフ表示",
-                                       "貯蓄設定", "ヘルプ", "終了"};
-    const QSize iconSize(platform::ui::twipsToPixelsX(840) - 8,
-                         platform::ui::twipsToPixelsY(720) - 8);
-    for (int i = 0; i < MoneyIcons::kToolIconCount; ++i) {
-        auto* icon = new QToolButton(m_picTool);
-        icon->setObjectName(QStringLiteral("imgToolIcon%1").arg(i));
-        icon->setAutoRaise(true);
-        icon->setIconSize(iconSize);
-        icon->setIcon(QIcon(MoneyIcons::FncToolIcon(i, iconSize)));
-        icon->setToolTip(QString::fromUtf8(tips[i]));
-        icon->setAccessibleName(QString::fromUtf8(tips[i]));
-        icon->setFocusPolicy(Qt::NoFocus);
-        connect(icon, &QToolButton::clicked, this, [this, i] {
-            switch (i) {
-                case 0:
-                    SubRePlan();
-                    break;
-                case 1:
-                    SubPrintStart();
-                    break;
-                case 2:
-                    SubGraphShow();
-                    break;
-                case 3:
-                    SubCyochikuShow();
-                    break;
-                case 4:
-                    SubHelpShow();
-                    break;
-                default:
-                    SubEnd();
-                    break;
-            }
-        });
-        tools->addWidget(icon);
-        m_toolIcons[size_t(i)] = icon;
-    }
-    tools->addStretch(1);
-}
-
 void frmMoney::SubGridInit()
 {
     m_stack = new fg::FlexGridStack(this);
     m_stack->setObjectName(QStringLiteral("stkMoney"));
+    // The grids' heights follow the window's, as its layout rule says; they never hold the
+    // window up (a window lower than the grids shows their upper part).
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_grdName = m_stack->addGrid(QStringLiteral("grdName"));
     for (int b = 1; b <= 3; ++b) {
         m_grdMoney[size_t(b - 1)] = m_stack->addGrid(QStringLiteral("grdMoney%1").arg(b));
@@ -294,6 +238,11 @@ void frmMoney::SubGridInit()
     m_stack->setColWidth(0, kNameWidth);
     m_stack->setColWidth(1, kRateWidth);
     for (int c = 2; c < kYears + 2; ++c) m_stack->setColWidth(c, kYearWidth);
+    // The blocks and their total rows stand 300 twips in, their name column as much narrower.
+    for (int i = 1; i <= 6; ++i) {
+        m_stack->setIndent(i, kLabelWidth);
+        m_stack->grid(i)->setColWidth(0, kNameWidth - kLabelWidth);
+    }
 
     m_grdName->setTextMatrix(0, 1, QStringLiteral("西暦"));
     m_grdName->setTextMatrix(1, 0, QStringLiteral("項　　目"));
@@ -341,6 +290,10 @@ void frmMoney::SubGridInit()
         }
     });
     SubGridLayout(0, 0, 0);
+    // The sheet is never lower than its grids without extra rows.
+    int least = 0;
+    for (int i = 0; i < m_stack->count(); ++i) least += m_stack->grid(i)->maximumHeight();
+    m_stack->setMinimumHeight(least);
 }
 
 void frmMoney::SubGridLayout(int p, int q, int r)
@@ -350,9 +303,11 @@ void frmMoney::SubGridLayout(int p, int q, int r)
     m_stack->setGridHeight(0, 520);
     for (int b = 1; b <= 3; ++b) {
         FlexGrid* g = blockGrid(b);
-        int height = (carry + extra[b - 1]) * kRowHeight + (b == 3 ? 1240 : 520);
-        const int content = g->Rows() * kRowHeight + 40;
-        if (height >= content) {
+        // A window far lower than its design would give a negative height.
+        int height = std::max(0, (carry + extra[b - 1]) * kRowHeight + (b == 3 ? 1240 : 520));
+        // The last row stays out of sight: two empty rows always follow the last item.
+        const int content = (g->Rows() - 1) * kRowHeight + 40;
+        if (height > content) {
             carry = (height - content) / kRowHeight;
             height = content;
             m_stack->setVerticalScroll(2 * b - 1, false);
@@ -362,8 +317,6 @@ void frmMoney::SubGridLayout(int p, int q, int r)
         }
         m_stack->setGridHeight(2 * b - 1, height);
         m_stack->setGridHeight(2 * b, 280);
-        const int labelHeight = platform::ui::twipsToPixelsY(height + 280);
-        if (m_lblMoney[size_t(b - 1)]) m_lblMoney[size_t(b - 1)]->setFixedHeight(labelHeight);
     }
     const int bar = m_grdAllTotal->horizontalScrollBar()->sizeHint().height();
     m_stack->setGridHeight(7, 3 * kRowHeight + 40 + platform::ui::pixelsToTwipsY(bar + 4));
@@ -373,15 +326,23 @@ void frmMoney::resizeEvent(QResizeEvent* event)
 {
     LifeSheet::resizeEvent(event);
     if (!isVisible()) return;
-    const int e = platform::ui::pixelsToTwipsY(height()) - kDesignHeight;
-    if (e <= 0) {
+    SubTileBackground();
+    const int e = FncFormHeight() - kDesignHeight;
+    if (e == 0) {
         SubGridLayout(0, 0, 0);
         return;
     }
+    // Whole rows of 240 twips gained (or lost) over the design height, shared out from the
+    // income block down; a loss that is no multiple of three rows leaves the grids as they are.
     const int rows = e / kRowHeight;
     const int n = rows / 3;
     const int r = rows - 3 * n;
-    SubGridLayout(n + (r >= 1 ? 1 : 0), n + (r >= 2 ? 1 : 0), n);
+    if (r == 0)
+        SubGridLayout(n, n, n);
+    else if (r == 1)
+        SubGridLayout(n + 1, n, n);
+    else if (r == 2)
+        SubGridLayout(n + 1, n + 1, n);
 }
 
 void frmMoney::showEvent(QShowEvent* event)

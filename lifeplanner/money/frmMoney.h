@@ -80,8 +80,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenus();
-    void buildTools();
     void SubGridInit();
     void SubGridLayout(int p, int q, int r);
     void cboNameClick(int index);
@@ -120,8 +118,6 @@ private:
     int m_listIndex = -1;
 
     QComboBox* m_cboName = nullptr;
-    QWidget* m_picTool = nullptr;
-    std::array<QToolButton*, 6> m_toolIcons{};
     QToolButton* m_imgKakeibo = nullptr;
     QToolButton* m_imgEditIcon = nullptr;
     platform::flexgrid::FlexGridStack* m_stack = nullptr;

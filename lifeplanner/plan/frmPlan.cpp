@@ -7,22 +7,20 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/DefaultSkin.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/LifeToolBar.h"
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
@@ -80,74 +78,38 @@ frmPlan::frmPlan(QWidget* parent) : LifeSheet(parent)
     pal.setColor(QPalette::Window, QColor(0xff, 0xc1, 0xdf));
     setPalette(pal);
 
+    // The tool strip spans the sheet from its left edge; what lies below stands 165 twips in.
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(2);
-    auto* menus = new QMenuBar(this);
-    menus->setObjectName(QStringLiteral("mnuBar"));
-    const auto item = [this](QMenu* menu, const QString& name, const QString& text, auto slot) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    QMenu* data = menus->addMenu(QStringLiteral("ライフプラン"));
-    data->setObjectName(QStringLiteral("mnuData"));
-    item(data, QStringLiteral("mnuDataItem0"), QStringLiteral("印刷"), &frmPlan::SubPrintStart);
-    data->addSeparator()->setObjectName(QStringLiteral("mnuDataItem1"));
-    item(data, QStringLiteral("mnuDataItem2"), QStringLiteral("終了"), &frmPlan::SubEnd);
-    QMenu* tools = menus->addMenu(QStringLiteral("設定"));
-    tools->setObjectName(QStringLiteral("mnuTool"));
-    item(tools, QStringLiteral("mnuToolItem0"), QStringLiteral("ローン設定"),
-         &frmPlan::SubLoanShow);
-    item(tools, QStringLiteral("mnuToolItem1"), QStringLiteral("ライフプラン設定"),
-         [this] { SubKazokuShow(life().SelKojinCd); });
-    QMenu* options = menus->addMenu(QStringLiteral("オプション"));
-    options->setObjectName(QStringLiteral("mnuOption"));
-    item(options, QStringLiteral("mnuOptionItem0"), QStringLiteral("シールウィンドウ表示"),
-         &frmPlan::SubCalIcoShow);
-    QMenu* help = menus->addMenu(QStringLiteral("ヘルプ"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    item(help, QStringLiteral("mnuHelpItem0"), QStringLiteral("ヘルプ"), &frmPlan::SubHelpShow);
-    layout->setMenuBar(menus);
-
-    // The tool bar: six icons that do what the menu entries do.
-    m_picTool = new QWidget(this);
-    m_picTool->setObjectName(QStringLiteral("picTool"));
-    m_picTool->setAutoFillBackground(true);
-    QPalette white = m_picTool->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_picTool->setPalette(white);
-    auto* tools_ = new QHBoxLayout(m_picTool);
-    tools_->setContentsMargins(platform::ui::twipsToPixelsX(510), 4, 4, 4);
-    tools_->setSpacing(0);
-    static const char* const tips[] = {"ローン設定",           "印刷",   "ライフプラン設定",
-                                       "シールウィンドウ表示", "ヘルプ", "終了"};
-    const QSize iconSize(platform::ui::twipsToPixelsX(840) - 8,
-                         platform::ui::twipsToPixelsY(720) - 8);
-    for (int i = 0; i < LifePlanIcons::kToolIconCount; ++i) {
-        auto* icon = new QToolButton(m_picTool);
-        icon->setObjectName(QStringLiteral("imgToolIcon%1").arg(i));
-        icon->setAutoRaise(true);  // raised under the mouse, pressed while held
-        icon->setIconSize(iconSize);
-        icon->setIcon(QIcon(LifePlanIcons::FncToolIcon(i, iconSize)));
-        icon->setToolTip(QString::fromUtf8(tips[i]));
-        icon->setAccessibleName(QString::fromUtf8(tips[i]));
-        connect(icon, &QToolButton::clicked, this, [this, i] { toolIconClick(i); });
-        tools_->addWidget(icon);
-        m_toolIcons[size_t(i)] = icon;
-    }
-    tools_->addStretch(1);
-    layout->addWidget(m_picTool);
-    using Piece = common::DefaultSkin::Piece;
-    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
-                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
-    for (int i = 0; i < 6; ++i) {
-        auto* tile = new QLabel(this);
-        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
-        tile->hide();
-        m_imgMainTabBase[size_t(i)] = tile;
-    }
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto run = [this](void (frmPlan::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+    SubCommandsBuild(
+        layout,
+        {{QStringLiteral("mnuData"),
+          QStringLiteral("ライフプラン"),
+          {{QStringLiteral("mnuDataItem0"), QStringLiteral("印刷"), run(&frmPlan::SubPrintStart),
+            1},
+           {QStringLiteral("mnuDataItem1"), QString(), {}, -1},
+           {QStringLiteral("mnuDataItem2"), QStringLiteral("終了"), run(&frmPlan::SubEnd), 5}}},
+         {QStringLiteral("mnuTool"),
+          QStringLiteral("設定"),
+          {{QStringLiteral("mnuToolItem0"), QStringLiteral("ローン設定"),
+            run(&frmPlan::SubLoanShow), 0},
+           {QStringLiteral("mnuToolItem1"), QStringLiteral("ライフプラン設定"),
+            [this] { SubKazokuShow(life().SelKojinCd); }, 2}}},
+         {QStringLiteral("mnuOption"),
+          QStringLiteral("オプション"),
+          {{QStringLiteral("mnuOptionItem0"), QStringLiteral("シールウィンドウ表示"),
+            run(&frmPlan::SubCalIcoShow), 3}}},
+         {QStringLiteral("mnuHelp"),
+          QStringLiteral("ヘルプ"),
+          {{QStringLiteral("mnuHelpItem0"), QStringLiteral("ヘルプ"), run(&frmPlan::SubHelpShow),
+            4}}}},
+        &LifePlanIcons::FncToolIcon, [this] { closeNumpad(); });
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(platform::ui::twipsToPixelsX(165), 4, 9, 9);
+    body->setSpacing(2);
+    layout->addLayout(body, 1);
 
     auto* top = new QHBoxLayout;
     m_cboName = new QComboBox(this);
@@ -161,10 +123,10 @@ frmPlan::frmPlan(QWidget* parent) : LifeSheet(parent)
     top->addWidget(m_lbl);
     top->addStretch(1);
     top->addWidget(m_lblTani);
-    layout->addLayout(top);
+    body->addLayout(top);
 
     SubGridInit();
-    layout->addWidget(m_stack, 1);
+    body->addWidget(m_stack, 1);
 
     LifeState& s = life();
     ChgFlg = 0;
@@ -196,6 +158,9 @@ void frmPlan::SubGridInit()
 {
     m_stack = new fg::FlexGridStack(this);
     m_stack->setObjectName(QStringLiteral("stkLife"));
+    // The grids' heights follow the window's, as its layout rule says; they never hold the
+    // window up, so it can grow and shrink again.
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_grdLife1 = m_stack->addGrid(QStringLiteral("grdLife1"));
     m_grdLife2 = m_stack->addGrid(QStringLiteral("grdLife2"));
     m_grdLifeTotal = m_stack->addGrid(QStringLiteral("grdLifeTotal"));
@@ -230,6 +195,10 @@ void frmPlan::SubGridInit()
     m_stack->setGridHeight(2, 300 + platform::ui::pixelsToTwipsY(bar + 4));
     m_stack->setDropFormat(kStickerMime);
     SubGridLayout(0);
+    // The sheet is never lower than its grids without extra rows: the goal grid at its least,
+    // one person row, the totals.
+    m_stack->setMinimumHeight(platform::ui::twipsToPixelsY(1500 + kRowHeight + 240) +
+                              m_grdLifeTotal->maximumHeight());
 }
 
 void frmPlan::SubGridLayout(int extraRows)
@@ -246,23 +215,12 @@ void frmPlan::SubGridLayout(int extraRows)
     m_stack->setGridHeight(1, std::clamp(room, kRowHeight, kPersonGridMax));
 }
 
-void frmPlan::SubTileBackground()
-{
-    // Below the tool bar, in cells of 70 x 69 pixels.
-    const int top = m_picTool->geometry().bottom() + 1;
-    common::basFrmDisp::SubTileBackground(this, int16_t(platform::ui::pixelsToTwipsY(top)),
-                                          m_imgMainTabBase[0], m_imgMainTabBase[1],
-                                          m_imgMainTabBase[2], m_imgMainTabBase[3],
-                                          m_imgMainTabBase[4], m_imgMainTabBase[5], 69, 70, 1);
-    update();
-}
-
 void frmPlan::resizeEvent(QResizeEvent* event)
 {
     LifeSheet::resizeEvent(event);
     if (!isVisible()) return;
     SubTileBackground();
-    const int n = (platform::ui::pixelsToTwipsY(height()) - kDesignHeight) / 600;
+    const int n = (FncFormHeight() - kDesignHeight) / 600;
     // A window shorter than its design lays out as for no extra rows.
     const int e = n <= 0 ? 0 : (n % 2 == 0 ? n / 2 : (n + 1) / 2);
     SubGridLayout(e);
@@ -685,33 +643,6 @@ void frmPlan::gridKeyDown(int16_t grid, int& keyCode)
         m_grdLife1->Select(2, m_grdLife2->Col());
         m_grdLife1->setFocus();
         keyCode = 0;
-    }
-}
-
-void frmPlan::toolIconClick(int index)
-{
-    closeNumpad();
-    switch (index) {
-        case 0:
-            SubLoanShow();
-            break;
-        case 1:
-            SubPrintStart();
-            break;
-        case 2:
-            SubKazokuShow(life().SelKojinCd);
-            break;
-        case 3:
-            SubCalIcoShow();
-            break;
-        case 4:
-            SubHelpShow();
-            break;
-        case 5:
-            SubEnd();
-            break;
-        default:
-            break;
     }
 }
 

@@ -113,14 +113,11 @@ protected:
 
 private:
     void SubGridInit();
-    // Tiles the background below the tool bar with the six background pieces.
-    void SubTileBackground();
     void SubGridFill();
     void showCell(int16_t grid, int row, int col);
     void cboNameClick(int index);
     void gridClick(int16_t grid);
     void gridKeyDown(int16_t grid, int& keyCode);
-    void toolIconClick(int index);
     void openNumpad(int32_t value);
     void closeNumpad();
     void setSheetEnabled(bool enabled);
@@ -133,9 +130,6 @@ private:
     QComboBox* m_cboName = nullptr;
     QLabel* m_lbl = nullptr;
     QLabel* m_lblTani = nullptr;
-    QWidget* m_picTool = nullptr;
-    std::array<QToolButton*, 6> m_toolIcons{};
-    std::array<QLabel*, 6> m_imgMainTabBase{};  // hidden: the background tiles
     platform::flexgrid::FlexGridStack* m_stack = nullptr;
     platform::flexgrid::FlexGrid* m_grdLife1 = nullptr;
     platform::flexgrid::FlexGrid* m_grdLife2 = nullptr;

@@ -44,8 +44,9 @@ void SubConnectPlanDialogs(frmPlan* sheet)
         dialog->setTitleCap(QStringLiteral("ライフデザインシートを印刷します。"));
         dialog->setPRCap(
             QStringLiteral("[用紙サイズ：Ａ４][印刷方向：横向き]に設定してください。"));
-        // The sheet is laid out on A4 landscape.
-        dialog->setPaper(9, 2);
+        // The sheet is laid out on A4 (9) landscape; the print layer counts orientations from 0
+        // (portrait).
+        dialog->setPaper(9, 1);
         QObject::connect(dialog, &frmPr01::CmdPrStart, sheet, [sheet, dialog] {
             dialog->setPrintDone(sheet->EvtPrSelect_CmdPrStart());
         });

@@ -122,7 +122,7 @@ bool ComFamily::FamilySelect(QWidget* parent)
     const bool chosen =
         picker ? picker(parent, m_comFolder, member) : memberList(parent, m_comFolder, member);
     if (!chosen) return false;
-    emit MemberPicked(member.KazokuCd, member.KazokuNm, 0, member.BirthDate);
+    emit MemberPicked(member.KazokuCd, member.KazokuNm, member.SexFlg, member.BirthDate);
     return true;
 }
 

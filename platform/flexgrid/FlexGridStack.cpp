@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -37,9 +39,17 @@ FlexGrid* FlexGridStack::addGrid(const QString& name)
     // The last grid carries the one horizontal scroll bar of the stack.
     for (FlexGrid* above : m_grids) above->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_layout->insertWidget(m_layout->count() - 1, box);
+    // Each grid stands on a line of its own, behind the room an indent leaves free.
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    auto* indent = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    line->addItem(indent);
+    line->addWidget(box);
+    m_layout->insertLayout(m_layout->count() - 1, line);
     m_grids.push_back(grid);
-    m_slots.push_back({box, grid, true});
+    m_slots.push_back({box, grid, true, indent});
+    box->installEventFilter(this);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this, grid](int value) { follow(grid, value); });
     grid->viewport()->installEventFilter(this);
@@ -70,8 +80,44 @@ void FlexGridStack::setVerticalScroll(int index, bool on)
     Slot& slot = m_slots[size_t(index)];
     slot.vertical = on;
     slot.grid->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int bar = on ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slot.grid);
+    applyMargins(index);
+}
+
+void FlexGridStack::setIndent(int index, int twips)
+{
+    if (index < 0 || index >= count()) return;
+    m_slots[size_t(index)].indent->changeSize(std::max(0, ui::twipsToPixelsX(twips)), 0,
+                                              QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_layout->invalidate();
+}
+
+void FlexGridStack::applyMargins(int index)
+{
+    const Slot& slot = m_slots[size_t(index)];
+    const int bar =
+        slot.vertical ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slot.grid);
     slot.box->layout()->setContentsMargins(0, 0, bar, 0);
+}
+
+void FlexGridStack::setSideWidget(QWidget* widget, int first, int last)
+{
+    if (!widget || first < 0 || last < first || last >= count()) return;
+    widget->setParent(this);
+    m_sides.push_back({widget, first, last});
+    placeSideWidgets();
+    widget->show();
+}
+
+void FlexGridStack::placeSideWidgets()
+{
+    for (const Side& side : m_sides) {
+        const QRect top = m_slots[size_t(side.first)].box->geometry();
+        const QRect bottom = m_slots[size_t(side.last)].box->geometry();
+        const int room = m_slots[size_t(side.first)].indent->sizeHint().width();
+        side.widget->setGeometry(top.left() - room, top.top(), room,
+                                 bottom.bottom() - top.top() + 1);
+        side.widget->raise();
+    }
 }
 
 bool FlexGridStack::verticalScroll(int index) const
@@ -125,6 +171,9 @@ void FlexGridStack::follow(FlexGrid* from, int value)
 
 bool FlexGridStack::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !m_sides.empty())
+        for (const Slot& slot : m_slots)
+            if (slot.box == watched) placeSideWidgets();
     const int index = indexOf(watched);
     if (index < 0 || m_dropFormat.isEmpty()) return QWidget::eventFilter(watched, event);
     switch (event->type()) {

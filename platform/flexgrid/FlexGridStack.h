@@ -5,6 +5,7 @@
 #include <vector>
 
 class QMimeData;
+class QSpacerItem;
 class QVBoxLayout;
 
 namespace platform::flexgrid {
@@ -40,6 +41,13 @@ public:
     // right, so its columns stand under those of the grids that have one.
     void setVerticalScroll(int index, bool on);
     bool verticalScroll(int index) const;
+    // Leaves `twips` free on the left of grid index: the grid starts that much further right and
+    // ends where the others end, so a first column as much narrower than theirs keeps its other
+    // columns under theirs.
+    void setIndent(int index, int twips);
+    // Puts widget (made the stack's child) in the room that setIndent left beside grids first to
+    // last, as high as they are together; it follows them when they move or change height.
+    void setSideWidget(QWidget* widget, int first, int last);
     // A grid's height in twips, its frame included.
     void setGridHeight(int index, int twips);
     int gridHeight(int index) const;
@@ -68,13 +76,23 @@ protected:
 
 private:
     void follow(FlexGrid* from, int value);
+    void applyMargins(int index);
+    void placeSideWidgets();
 
     struct Slot
     {
         QWidget* box = nullptr;
         FlexGrid* grid = nullptr;
         bool vertical = true;
+        QSpacerItem* indent = nullptr;  // the room left free on the grid's left
     };
+    struct Side
+    {
+        QWidget* widget = nullptr;
+        int first = 0;
+        int last = 0;
+    };
+    std::vector<Side> m_sides;
     std::vector<FlexGrid*> m_grids;
     std::vector<Slot> m_slots;
     QVBoxLayout* m_layout = nullptr;

@@ -14,8 +14,9 @@ class CFileInfoDialog : public QDialog
 
 public:
     explicit CFileInfoDialog(QWidget* parent = nullptr);
-    void setInfo(const QString& paper, const QString& orientation, const QString& comment);
-    QString comment() const;
+    Q_INVOKABLE void setInfo(const QString& paper, const QString& orientation,
+                             const QString& comment);
+    Q_INVOKABLE QString comment() const;
 
 private:
     QLabel* m_paper;

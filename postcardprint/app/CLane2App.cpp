@@ -343,9 +343,10 @@ CLane2App::Answer CLane2App::askToSave(const QString& text, const QString& capti
     return askSaveChanges ? askSaveChanges(text, caption) : Answer::Cancel;
 }
 
-QString CLane2App::promptSaveFile(const QString& proposed, const QString& filter) const
+QString CLane2App::promptSaveFile(const QString& proposed, const QString& filter,
+                                  CBaseDocument* document) const
 {
-    return saveFilePrompt ? saveFilePrompt(proposed, filter) : QString();
+    return saveFilePrompt ? saveFilePrompt(proposed, filter, document) : QString();
 }
 
 void CLane2App::addRecentFile(const QString& path)

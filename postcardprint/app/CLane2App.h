@@ -17,6 +17,7 @@
 
 namespace postcardprint {
 
+class CBaseDocument;
 class DrawContext;
 
 // The postcard program's application state: everything its documents, layout engine, views and
@@ -141,9 +142,12 @@ public:
     std::function<Answer(const QString& text, const QString& caption)> askSaveChanges;
     Answer askToSave(const QString& text, const QString& caption) const;
     // The save-file prompt: the name chosen for a proposed name and a filter, or empty when
-    // the user cancels. Unanswered means cancelled.
-    std::function<QString(const QString& proposed, const QString& filter)> saveFilePrompt;
-    QString promptSaveFile(const QString& proposed, const QString& filter) const;
+    // the user cancels. Unanswered means cancelled. The prompt may give the document being
+    // saved the comment the user typed for it.
+    std::function<QString(const QString& proposed, const QString& filter, CBaseDocument* document)>
+        saveFilePrompt;
+    QString promptSaveFile(const QString& proposed, const QString& filter,
+                           CBaseDocument* document = nullptr) const;
 
     // The recent-file list of the program, newest first.
     QStringList recentFiles;

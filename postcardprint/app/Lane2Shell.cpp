@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtEndian>
+#include <memory>
 
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/ui/WindowRegistry.h"
@@ -23,6 +24,7 @@
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/dialogs/FileSavePrompt.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PaperSheet.h"
@@ -103,8 +105,9 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
         [this](CBaseDocument&) {
             return makeFrame<CTailFrame>(this, QStringLiteral("CTailFrame"), false);
         });
-    CLane2App::instance().saveFilePrompt = [this](const QString& proposed, const QString& filter) {
-        return DoPromptFileName(proposed, filter);
+    CLane2App::instance().saveFilePrompt = [this](const QString& proposed, const QString& filter,
+                                                  CBaseDocument* document) {
+        return DoPromptFileName(proposed, filter, document);
     };
 }
 
@@ -237,16 +240,39 @@ void Lane2Shell::closeSide(bool addressSide)
     if (!otherOpen && m_main) m_main->activateWindow();
 }
 
-QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& filter)
+QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& filter,
+                                     CBaseDocument* document)
 {
     QString start = proposed;
     if (m_promptPath.isEmpty()) {
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                 QLatin1Char('/') + QFileInfo(proposed).fileName();
+    } else if (QFileInfo(proposed).isRelative()) {
+        start = QFileInfo(m_promptPath).absolutePath() + QLatin1Char('/') + proposed;
     }
-    const QString chosen =
-        QFileDialog::getSaveFileName(m_main, QString::fromUtf8("名前を付けて保存"), start, filter);
-    if (!chosen.isEmpty()) m_promptPath = chosen;
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CFileSaveDialog"), m_main));
+    auto* dialog = qobject_cast<QFileDialog*>(made.get());
+    auto* prompt = dynamic_cast<FileSavePrompt*>(made.get());
+    if (!dialog || !prompt) return {};
+    dialog->setWindowTitle(QString::fromUtf8("名前を付けて保存"));
+    // The side's own files first, then every file.
+    const QString suffix = filter.startsWith(QLatin1String("*.")) ? filter.mid(2) : QString();
+    QStringList filters;
+    if (!suffix.isEmpty())
+        filters << QStringLiteral("%1ﾌｧｲﾙ (*.%1 *.%2)").arg(suffix.toUpper(), suffix.toLower());
+    else if (!filter.isEmpty())
+        filters << filter;
+    filters << QString::fromUtf8("全てのﾌｧｲﾙ (*)");
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setDirectory(QFileInfo(start).absolutePath());
+    dialog->selectFile(QFileInfo(start).fileName());
+    prompt->SetDocument(document);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog->selectedFiles().constFirst();
+    if (document) document->memo = platform::text::toCp932(prompt->comment());
+    m_promptPath = chosen;
     return chosen;
 }
 

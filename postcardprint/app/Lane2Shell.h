@@ -62,8 +62,10 @@ public:
     // The strip's close: each side asks to save; while the address book runs it is asked to
     // close first and the strip stays (false).
     bool SaveAllModified();
-    // The save prompt of the documents: the first one starts in the documents folder.
-    QString DoPromptFileName(const QString& proposed, const QString& filter);
+    // The save prompt of the documents: the first one starts in the documents folder. After
+    // OK the comment given in the dialog becomes the document's memo.
+    QString DoPromptFileName(const QString& proposed, const QString& filter,
+                             CBaseDocument* document = nullptr);
 
     // The address side's new-file command: the "新規作成" sheet, then a layout from the paper and
     // template chosen there. Nothing after cancel.

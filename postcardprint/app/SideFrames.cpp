@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
@@ -221,10 +220,7 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         }
         case 32794: {
             if (!doc) return true;
-            const QString path = QFileDialog::getOpenFileName(
-                view, QString::fromUtf8("画像ファイルを開く"), QString(),
-                QString::fromUtf8(
-                    "画像ﾌｧｲﾙ (*.bmp *.BMP *.tif *.TIF *.jpg *.JPG *.png *.PNG *.wmf *.WMF)"));
+            const QString path = CBaseView::ChoosePicture(view);
             if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
                 doc->SetModifiedFlag(true);
                 view->viewport()->update();

@@ -473,7 +473,7 @@ bool CBaseDocument::DoSave(const QString& given, bool replace)
         const QString proposed =
             (dropped || pathName.isEmpty()) ? QStringLiteral("新規") + fileExtension() : pathName;
         const QString filter = QStringLiteral("*") + fileExtension();
-        path = ctx.promptSaveFile(proposed, filter);
+        path = ctx.promptSaveFile(proposed, filter, this);
         if (path.isEmpty()) return false;
     }
     // The file is replaced whole or not at all, so a failed save leaves any earlier file as it

@@ -8,8 +8,10 @@
 #include "postcardprint/dialogs/CAddressOptionsDialog.h"
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
+#include "postcardprint/dialogs/CFileSaveDialog.h"
 #include "postcardprint/dialogs/CFrameFontDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
+#include "postcardprint/dialogs/CImageFileDialog.h"
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CRecPrintDlg.h"
@@ -64,6 +66,10 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CHeadFileDialog(p); });
     WindowRegistry::Register(QStringLiteral("CTailFileDialog"),
                              [](QWidget* p) { return new CTailFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CImageFileDialog"),
+                             [](QWidget* p) { return new CImageFileDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CFileSaveDialog"),
+                             [](QWidget* p) { return new CFileSaveDialog(p); });
     WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
                              [](QWidget* p) { return new CBunreiDlg(p); });
     WindowRegistry::Register(QStringLiteral("CFrameFontDialog"),

@@ -24,7 +24,8 @@ struct Prompted
 
 void answerPrompts(Prompted& p)
 {
-    CLane2App::instance().saveFilePrompt = [&p](const QString& proposed, const QString&) {
+    CLane2App::instance().saveFilePrompt = [&p](const QString& proposed, const QString&,
+                                                CBaseDocument*) {
         p.proposed << proposed;
         return p.answer;
     };

@@ -578,7 +578,9 @@ TEST_F(PostcardWindows, SavedLayoutsAreRecentFilesOfTheFileMenuAndOfTheProfile)
     text->SetText(sjis(QString::fromUtf8("謹賀新年")));
     for (const char* name : {"a.qlr", "b.qlr"}) {
         const QString path = folder + QString::fromLatin1(name);
-        app.saveFilePrompt = [path](const QString&, const QString&) { return path; };
+        app.saveFilePrompt = [path](const QString&, const QString&, CBaseDocument*) {
+            return path;
+        };
         ASSERT_TRUE(doc->OnFileSaveAs());
     }
     EXPECT_EQ(app.recentFiles, (QStringList{folder + "b.qlr", folder + "a.qlr"}));

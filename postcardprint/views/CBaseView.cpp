@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -774,22 +773,25 @@ void CBaseView::OnNextFrame(bool forward)
 
 CBaseView::PictureChooser& CBaseView::pictureChooser()
 {
-    static PictureChooser chooser = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(
-            parent, QString(), QString(),
-            QString::fromUtf8("貼り付けられるすべてのファイル (*.BMP *.bmp *.WMF *.wmf *.JPG *.jpg "
-                              "*.TIF *.tif *.PNG *.png);;ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ(*.BMP) (*.BMP *.bmp);;"
-                              "ﾒﾀﾌｧｲﾙ(*.WMF) (*.WMF *.wmf);;JPEGﾌｧｲﾙ(*.JPG) (*.JPG *.jpg);;"
-                              "TIFFﾌｧｲﾙ(*.TIF) (*.TIF *.tif);;PNGﾌｧｲﾙ(*.PNG) (*.PNG *.png)"));
-    };
+    static PictureChooser chooser;
     return chooser;
+}
+
+QString CBaseView::ChoosePicture(QWidget* parent)
+{
+    if (pictureChooser()) return pictureChooser()(parent);
+    std::unique_ptr<QWidget> made(
+        common::WindowRegistry::Create(QStringLiteral("CImageFileDialog"), parent));
+    auto* dialog = qobject_cast<QDialog*>(made.get());
+    if (!dialog || dialog->exec() != QDialog::Accepted) return QString();
+    return dialog->property("path").toString();
 }
 
 void CBaseView::OnReplacePicture()
 {
     auto* old = dynamic_cast<CPostPictureObject*>(m_current);
     if (!m_document || !old) return;
-    const QString path = pictureChooser()(this);
+    const QString path = ChoosePicture(this);
     if (path.isEmpty()) return;
     const QRect was = old->GetRect().toQRect();
     // The new picture is made first, so a file that does not read leaves the old one.

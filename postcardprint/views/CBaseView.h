@@ -99,9 +99,11 @@ public:
     // Replaces the current picture by a file: the new picture keeps the old top-left corner
     // with its own size. A file that does not read keeps the old picture ("ファイルが違います").
     void OnReplacePicture();
-    // The picture file the user picks; the program's file dialog, tests their own choice.
+    // The picture file the user picks in the program's picture dialog (empty after cancel),
+    // or what the chooser a test puts in answers.
     using PictureChooser = std::function<QString(QWidget* parent)>;
     static PictureChooser& pictureChooser();
+    static QString ChoosePicture(QWidget* parent);
     // The menu a right click on the paper opens, for the object under the point or the paper.
     QMenu* ContextMenuAt(QPoint logical);
     // Runs a command the context menus name; the side frames connect it to their commands.

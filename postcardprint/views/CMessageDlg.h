@@ -14,7 +14,7 @@ class CMessageDlg : public QDialog
 public:
     explicit CMessageDlg(QWidget* parent = nullptr);
     // 1 when "次回からメッセージを表示させない" was ticked.
-    int dontShowAgain() const;
+    Q_INVOKABLE int dontShowAgain() const;
 
 private:
     QCheckBox* m_check;

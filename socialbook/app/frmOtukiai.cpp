@@ -689,14 +689,6 @@ void frmOtukiai::onPageClicked(int page)
 
 bool frmOtukiai::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == picNote && event->type() == QEvent::Resize) {
-        const QPixmap back = imgNoteBack->pixmap();
-        if (!back.isNull()) {
-            QPalette pal = picNote->palette();
-            pal.setBrush(QPalette::Window, back.scaled(picNote->size()));
-            picNote->setPalette(pal);
-        }
-    }
     if (watched == AddTxt[0]) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

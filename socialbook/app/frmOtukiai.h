@@ -19,6 +19,14 @@ class QTabBar;
 class QToolButton;
 class QFrame;
 
+namespace common {
+class PictureBox;
+}
+
+namespace socialbook::OtukiaiSkin {
+class StripHover;
+}
+
 namespace common::cards {
 class LeadImage;
 }
@@ -89,6 +97,8 @@ protected:
 
 private:
     void buildWindow();
+    // Paints the tool bar's strip from its skin pieces, with its ten slots.
+    void SubPaintToolBar();
     QWidget* buildAddressPanel(QWidget* parent);
     QWidget* buildGiftPanel(QWidget* parent);
     QFrame* buildDateBox(int index, QWidget* parent);
@@ -141,10 +151,19 @@ private:
     bool m_closing = false;
 
     QMenuBar* m_menu = nullptr;
-    QFrame* picNote = nullptr;
+    int m_clientWidth = 792;
+    QLabel* imgTopic = nullptr;
+    QLabel* imgTopicSub = nullptr;
+    QLabel* imgToolLeft = nullptr;
+    common::PictureBox* picTool = nullptr;
+    std::array<QLabel*, 5> imgToolBase{};
+    OtukiaiSkin::StripHover* m_toolHover = nullptr;
+    common::PictureBox* picNote = nullptr;
+    common::PictureBox* picSubTool = nullptr;
+    QLabel* imgNoteBase = nullptr;
+    OtukiaiSkin::StripHover* m_subHover = nullptr;
     QLabel* lblSubTabNm = nullptr;
     QLabel* ImgSubTabIcon = nullptr;
-    QLabel* imgNoteBack = nullptr;
     QFrame* imgHukidasi = nullptr;
     QLabel* lblHukidasi = nullptr;
     common::cards::LeadImage* ImgPhoto = nullptr;

@@ -14,17 +14,33 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
-#include "common/ui/BevelToolButton.h"
+#include "common/ui/SkinCanvas.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/OtukiaiIcons.h"
+#include "socialbook/cards/OtukiaiSkin.h"
 
 namespace socialbook {
 
 namespace {
+
+// The strip's measures in pixels: the tool bar's slots as the skin pieces give them, the icons
+// standing in the middle of their slots.
+constexpr int kStripHeight = 56;
+constexpr int kTopicWidth = 80;
+constexpr int kToolLeftWidth = 8;
+constexpr int kSlotLeft = 34;
+constexpr int kSlotWidth = 56;
+constexpr int kIconSize = 48;
+constexpr int kToolSlots = 10;
+constexpr int kSubIconWidth = 30;
+constexpr int kSubIconHeight = 26;
+constexpr int kPhotoWidth = 124;
 
 QString nm(const char* base, int index)
 {
@@ -84,7 +100,8 @@ void frmOtukiai::buildWindow()
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
 
     m_menu = new QMenuBar(this);
     m_menu->setObjectName(QStringLiteral("mnuBar"));
@@ -127,10 +144,50 @@ void frmOtukiai::buildWindow()
     addMenu(QStringLiteral("オプション"), {{"一覧表表示", 13}, {"rorovのお知らせ表示", 10}});
     addMenu(QStringLiteral("ヘルプ"), {{"ヘルプ", 6}});
 
-    auto* picTool = new QFrame(this);
+    // The standard child-window size of the suite, under the menu bar; the border is fixed.
+    namespace disp = common::basFrmDisp;
+    if (disp::StdWinWidth2 == 0) disp::SubSetWindowSizes();
+    const disp::ScreenMetrics metrics = disp::Metrics();
+    m_clientWidth =
+        int(std::lround((disp::StdWinWidth2 - metrics.frameWidth) / metrics.twipsPerPixelX));
+    const int clientHeight =
+        int(std::lround((disp::StdWinHeight2 - metrics.frameHeight - metrics.captionMenuHeight) /
+                        metrics.twipsPerPixelY));
+    setFixedSize(m_clientWidth, m_menu->sizeHint().height() + clientHeight);
+
+    // The top strip: the topic picture, the strip's left shade and the tool bar of ten slots
+    // painted from the skin pieces, each picture button standing in its slot.
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("fraTop"));
+    top->setFixedHeight(kStripHeight);
+    root->addWidget(top);
+    imgTopic = new QLabel(top);
+    imgTopic->setObjectName(QStringLiteral("imgTopic"));
+    imgTopic->setGeometry(0, 0, kTopicWidth, kStripHeight);
+    imgTopic->setPixmap(OtukiaiSkin::topic(imgTopic->size()));
+    imgTopic->setScaledContents(true);
+    // The warm skin of the panel brings its own topic picture.
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
+    imgTopicSub = new QLabel(imgTopic);
+    imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
+    imgTopicSub->setGeometry(0, kStripHeight - 14, kTopicWidth, 13);
+    imgTopicSub->setPixmap(OtukiaiSkin::topicSub(imgTopicSub->size()));
+    imgToolLeft = new QLabel(top);
+    imgToolLeft->setObjectName(QStringLiteral("imgToolLeft"));
+    imgToolLeft->setGeometry(kTopicWidth, 0, kToolLeftWidth, kStripHeight);
+    imgToolLeft->setPixmap(OtukiaiSkin::toolLeft(imgToolLeft->size()));
+    picTool = new common::PictureBox(top);
     picTool->setObjectName(QStringLiteral("picTool"));
-    auto* tools = new QHBoxLayout(picTool);
-    tools->setContentsMargins(0, 0, 0, 0);
+    picTool->setGeometry(kTopicWidth + kToolLeftWidth, 0,
+                         m_clientWidth - kTopicWidth - kToolLeftWidth, kStripHeight);
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(this);
+        piece->setObjectName(nm("imgToolBase", i));
+        piece->setPixmap(OtukiaiSkin::toolPiece(i, kStripHeight));
+        piece->resize(piece->pixmap().size());
+        piece->hide();
+        imgToolBase[size_t(i)] = piece;
+    }
     struct Tool
     {
         int index;
@@ -139,14 +196,21 @@ void frmOtukiai::buildWindow()
     const Tool toolList[] = {{0, "新規"},   {1, "追加保存"}, {2, "上書保存"}, {3, "削除"},
                              {4, "印刷"},   {5, "前 / 次"},  {13, "一覧表"},  {10, "お知らせ"},
                              {6, "ヘルプ"}, {7, "閉じる"}};
+    std::vector<QWidget*> stripButtons;
+    int slot = 0;
     for (const Tool& t : toolList) {
-        auto* b = new common::ui::BevelToolButton(picTool);
+        const QRect place(kSlotLeft + kSlotWidth * slot + (kSlotWidth - kIconSize) / 2,
+                          (kStripHeight - kIconSize) / 2, kIconSize, kIconSize);
+        ++slot;
+        auto* b = OtukiaiSkin::newSkinIcon(picTool);
         b->setObjectName(nm("imgToolIcon", t.index));
         b->setText(QString::fromUtf8(t.text));
+        b->setToolTip(QString::fromUtf8(t.text));
+        b->setAccessibleName(QString::fromUtf8(t.text));
         b->setIcon(OtukiaiIcons::toolIcon(t.index));
         b->setIconSize(QSize(32, 32));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        tools->addWidget(b);
+        b->setGeometry(place);
+        stripButtons.push_back(b);
         // The page button follows the pointer over every icon: its halves light under the
         // pointer and it goes back to its own picture when another icon is reached.
         b->installEventFilter(this);
@@ -160,34 +224,32 @@ void frmOtukiai::buildWindow()
             connect(b, &QToolButton::clicked, this, [this, index] { runTool(index); });
         }
         if (t.index == 2 || t.index == 3) {
-            // The greyed twin stands in while the card is new and runs nothing.
-            auto* f = new common::ui::BevelToolButton(picTool);
+            // The greyed twin stands in its slot while the card is new and runs nothing.
+            auto* f = OtukiaiSkin::newSkinIcon(picTool);
             f->setObjectName(nm("imgToolIconF", t.index));
             f->setText(QString::fromUtf8(t.text));
+            f->setToolTip(QString::fromUtf8(t.text));
             f->setIcon(OtukiaiIcons::toolIcon(t.index, true));
             f->setIconSize(QSize(32, 32));
-            f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            f->setGeometry(place);
             f->setEnabled(false);
-            tools->addWidget(f);
         }
     }
-    tools->addStretch();
-    root->addWidget(picTool);
+    m_toolHover = new OtukiaiSkin::StripHover(
+        picTool, [this] { return imgToolBase[1]->pixmap(); }, this);
+    m_toolHover->setButtons(stripButtons);
+    SubPaintToolBar();
 
-    picNote = new QFrame(this);
+    // The card sheet: its picture is the card background, drawn at its natural size.
+    picNote = new common::PictureBox(this);
     picNote->setObjectName(QStringLiteral("picNote"));
-    picNote->setFrameShape(QFrame::StyledPanel);
-    auto* note = new QGridLayout(picNote);
-
-    // The sheet's picture lies under every control of the card: loaded into a hidden holder
-    // and painted as the sheet's background at the sheet's size.
-    imgNoteBack = new QLabel(picNote);
-    imgNoteBack->setObjectName(QStringLiteral("imgNoteBack"));
-    imgNoteBack->hide();
-    common::basLoadPic::SubLoadPic(imgNoteBack, QStringLiteral("Def/Picture/Card/"),
+    picNote->setBackColor(Qt::white);
+    common::basLoadPic::SubLoadPic(picNote, QStringLiteral("Def/Picture/Card/"),
                                    QStringLiteral("CardOtuk.bmp"));
-    picNote->setAutoFillBackground(true);
-    picNote->installEventFilter(this);
+    auto* note = new QGridLayout(picNote);
+    note->setContentsMargins(14, 8, 14, 10);
+    note->setHorizontalSpacing(10);
+    note->setVerticalSpacing(4);
 
     auto* head = new QHBoxLayout;
     ImgSubTabIcon = new QLabel(picNote);
@@ -200,24 +262,34 @@ void frmOtukiai::buildWindow()
     big.setBold(true);
     lblSubTabNm->setFont(big);
     head->addWidget(lblSubTabNm);
-    auto* picSubTool = new QFrame(picNote);
+    // The sub-tool bar stands on the sheet's paper, its own erase piece.
+    imgNoteBase = new QLabel(this);
+    imgNoteBase->setObjectName(QStringLiteral("imgNoteBase_2"));
+    imgNoteBase->setPixmap(OtukiaiSkin::noteBase(QSize(kSubIconWidth * 2, kSubIconHeight + 4)));
+    imgNoteBase->hide();
+    picSubTool = new common::PictureBox(picNote);
     picSubTool->setObjectName(QStringLiteral("picSubTool"));
-    auto* sub = new QHBoxLayout(picSubTool);
-    sub->setContentsMargins(0, 0, 0, 0);
-    auto* memoIcon = new common::ui::BevelToolButton(picSubTool);
+    picSubTool->setFixedSize(kSubIconWidth * 2 + 4, kSubIconHeight + 4);
+    picSubTool->setBackColor(OtukiaiSkin::noteBase(QSize(1, 1)).toImage().pixelColor(0, 0));
+    auto* memoIcon = OtukiaiSkin::newSkinIcon(picSubTool);
     memoIcon->setObjectName(QStringLiteral("imgSubToolIcon_0"));
     memoIcon->setText(QStringLiteral("メモ"));
+    memoIcon->setToolTip(QStringLiteral("メモ"));
     memoIcon->setIcon(OtukiaiIcons::toolIcon(20));
-    memoIcon->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    memoIcon->setIconSize(QSize(22, 22));
+    memoIcon->setGeometry(2, 2, kSubIconWidth, kSubIconHeight);
     connect(memoIcon, &QToolButton::clicked, this, &frmOtukiai::SubShowMemo);
-    sub->addWidget(memoIcon);
-    m_familyIcon = new common::ui::BevelToolButton(picSubTool);
+    m_familyIcon = OtukiaiSkin::newSkinIcon(picSubTool);
     m_familyIcon->setObjectName(QStringLiteral("imgSubToolIcon_1"));
     m_familyIcon->setText(QStringLiteral("家族"));
+    m_familyIcon->setToolTip(QStringLiteral("家族"));
     m_familyIcon->setIcon(OtukiaiIcons::toolIcon(21));
-    m_familyIcon->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_familyIcon->setIconSize(QSize(22, 22));
+    m_familyIcon->setGeometry(2 + kSubIconWidth, 2, kSubIconWidth, kSubIconHeight);
     connect(m_familyIcon, &QToolButton::clicked, this, &frmOtukiai::SubShowFamily);
-    sub->addWidget(m_familyIcon);
+    m_subHover = new OtukiaiSkin::StripHover(
+        picSubTool, [this] { return imgNoteBase->pixmap(); }, this);
+    m_subHover->setButtons({memoIcon, m_familyIcon});
     head->addWidget(picSubTool);
     head->addStretch();
     note->addLayout(head, 0, 0, 1, 2);
@@ -232,25 +304,32 @@ void frmOtukiai::buildWindow()
     auto* side = new QVBoxLayout;
     imgHukidasi = new QFrame(picNote);
     imgHukidasi->setObjectName(QStringLiteral("imgHukidasi"));
-    imgHukidasi->setFrameShape(QFrame::Box);
+    // The balloon of the memo's first lines: a rounded pale-yellow bubble.
+    imgHukidasi->setStyleSheet(
+        QStringLiteral("QFrame#imgHukidasi { background: #fffac8; border: 1px solid #b4963c; "
+                       "border-radius: 8px; }"));
     auto* balloon = new QVBoxLayout(imgHukidasi);
     lblHukidasi = new QLabel(imgHukidasi);
     lblHukidasi->setObjectName(QStringLiteral("lblHukidasi"));
+    lblHukidasi->setWordWrap(true);
     balloon->addWidget(lblHukidasi);
     imgHukidasi->hide();
+    imgHukidasi->setFixedWidth(kPhotoWidth);
     side->addWidget(imgHukidasi);
     ImgPhoto = new common::cards::LeadImage(picNote);
     ImgPhoto->setObjectName(QStringLiteral("ImgPhoto"));
     ImgPhoto->setFrameShape(QFrame::Box);
-    ImgPhoto->setMinimumSize(160, 120);
+    ImgPhoto->setFixedSize(kPhotoWidth, kPhotoWidth * 3 / 4);
     side->addWidget(ImgPhoto);
     btnGazou = new QPushButton(QStringLiteral("画像取込"), picNote);
     btnGazou->setObjectName(QStringLiteral("btnGazou_1"));
+    btnGazou->setFixedWidth(kPhotoWidth);
     connect(btnGazou, &QPushButton::clicked, this, &frmOtukiai::SubShowPhoto);
     side->addWidget(btnGazou);
     side->addStretch();
     note->addLayout(side, 1, 1, 2, 1);
     note->setColumnStretch(0, 1);
+    note->setRowStretch(3, 1);
     root->addWidget(picNote, 1);
 
     // Byte limits of the boxes and the choice lists' edit fields.
@@ -267,6 +346,14 @@ void frmOtukiai::buildWindow()
     OtuTxt[3]->setMaxLength(9);
 }
 
+void frmOtukiai::SubPaintToolBar()
+{
+    common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
+                                       imgToolBase[3], imgToolBase[4], kToolSlots);
+    m_toolHover->reset();
+    picTool->update();
+}
+
 QFrame* frmOtukiai::buildDateBox(int index, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
@@ -280,7 +367,8 @@ QFrame* frmOtukiai::buildDateBox(int index, QWidget* parent)
         e->setFrame(false);
         e->setAlignment(Qt::AlignRight);
         e->setMaxLength(chars);
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) +
+                         6);
         e->setProperty("imeOpen", 0);
         e->installEventFilter(keys);
         e->installEventFilter(this);
@@ -341,45 +429,54 @@ QWidget* frmOtukiai::buildAddressPanel(QWidget* parent)
     connectEntry(cboPostNm);
     QFrame* date = buildDateBox(0, panel);
 
+    // The person on the left, the home and work pages on the right.
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
     int row = 0;
-    g->addWidget(label(QStringLiteral("名前"), panel), row, 0);
-    g->addWidget(AddTxt[0], row, 1, 1, 3);
-    ++row;
-    g->addWidget(label(QStringLiteral("よみ"), panel), row, 0);
-    g->addWidget(AddTxt[1], row, 1, 1, 3);
-    ++row;
+    auto field = [&](const QString& caption, QWidget* control) {
+        g->addWidget(label(caption, panel), row, 0);
+        g->addWidget(control, row, 1);
+        ++row;
+    };
+    field(QStringLiteral("名前"), AddTxt[0]);
+    field(QStringLiteral("よみ"), AddTxt[1]);
     g->addWidget(label(QStringLiteral("誕生日"), panel), row, 0);
     auto* birth = new QHBoxLayout;
+    birth->setSpacing(4);
     birth->addWidget(cboReki[0]);
     birth->addWidget(date);
     birth->addStretch();
-    g->addLayout(birth, row, 1, 1, 3);
+    g->addLayout(birth, row, 1);
     ++row;
-    g->addWidget(label(QStringLiteral("勤務先名"), panel), row, 0);
-    g->addWidget(AddTxt[6], row, 1, 1, 3);
-    ++row;
-    g->addWidget(label(QStringLiteral("部署"), panel), row, 0);
-    g->addWidget(AddTxt[7], row, 1);
-    g->addWidget(label(QStringLiteral("役職"), panel), row, 2);
-    g->addWidget(cboPostNm, row, 3);
-    ++row;
+    field(QStringLiteral("勤務先名"), AddTxt[6]);
+    field(QStringLiteral("部署"), AddTxt[7]);
+    field(QStringLiteral("役職"), cboPostNm);
+    for (int i = 1; i <= 3; ++i)
+        field(QStringLiteral("分類") + QString(QChar(u'０' + i)), cboBunruiNm[size_t(i)]);
+    g->setRowStretch(row, 1);
 
+    auto* pages = new QVBoxLayout;
+    pages->setSpacing(0);
     SSTab1 = new QTabBar(panel);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(QStringLiteral("自宅"));
     SSTab1->addTab(QStringLiteral("勤務先"));
+    SSTab1->setExpanding(true);
     connect(SSTab1, &QTabBar::tabBarClicked, this, [this](int page) {
         if (page >= 0) onPageClicked(page);
     });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int page) {
         if (page >= 0) onPageClicked(page);
     });
-    g->addWidget(SSTab1, row, 0, 1, 4);
-    ++row;
+    pages->addWidget(SSTab1);
     auto* page = new QFrame(panel);
     page->setObjectName(QStringLiteral("Picture3"));
     page->setFrameShape(QFrame::StyledPanel);
     auto* pg = new QGridLayout(page);
+    pg->setContentsMargins(6, 6, 6, 6);
+    pg->setHorizontalSpacing(6);
+    pg->setVerticalSpacing(4);
     btnZip[0] = new QPushButton(QStringLiteral("〒"), page);
     btnZip[0]->setObjectName(QStringLiteral("btnZip_0"));
     btnZip[1] = new QPushButton(QStringLiteral("住所"), page);
@@ -389,26 +486,20 @@ QWidget* frmOtukiai::buildAddressPanel(QWidget* parent)
     pg->addWidget(btnZip[0], 0, 0);
     pg->addWidget(AddTxt[2], 0, 1);
     pg->addWidget(btnZip[1], 1, 0, Qt::AlignTop);
-    pg->addWidget(AddTxt3, 1, 1, 1, 3);
-    pg->addWidget(label(QStringLiteral("TEL"), page), 2, 0);
-    pg->addWidget(AddTxt[4], 2, 1);
-    pg->addWidget(label(QStringLiteral("FAX"), page), 2, 2);
-    pg->addWidget(AddTxt[5], 2, 3);
-    pg->addWidget(label(QStringLiteral("携帯TEL"), page), 3, 0);
-    pg->addWidget(AddTxt[9], 3, 1);
-    pg->addWidget(label(QStringLiteral("ﾎﾟｹﾍﾞﾙ"), page), 3, 2);
-    pg->addWidget(AddTxt[10], 3, 3);
-    pg->addWidget(label(QStringLiteral("E-Mail"), page), 4, 0);
-    pg->addWidget(AddTxt[11], 4, 1, 1, 3);
-    g->addWidget(page, row, 0, 1, 4);
-    ++row;
-    for (int i = 1; i <= 3; ++i) {
-        const QString caption = QStringLiteral("分類") + QString(QChar(u'０' + i));
-        g->addWidget(label(caption, panel), row + (i - 1) / 2, ((i - 1) % 2) * 2);
-        g->addWidget(cboBunruiNm[size_t(i)], row + (i - 1) / 2, ((i - 1) % 2) * 2 + 1);
+    pg->addWidget(AddTxt3, 1, 1);
+    int line = 2;
+    for (const auto& [caption, index] :
+         {std::pair{"TEL", 4}, std::pair{"FAX", 5}, std::pair{"携帯TEL", 9},
+          std::pair{"ﾎﾟｹﾍﾞﾙ", 10}, std::pair{"E-Mail", 11}}) {
+        pg->addWidget(label(QString::fromUtf8(caption), page), line, 0);
+        pg->addWidget(AddTxt[size_t(index)], line, 1);
+        ++line;
     }
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
+    pg->setRowStretch(line, 1);
+    pages->addWidget(page, 1);
+    g->addLayout(pages, 0, 2, row + 1, 1);
+    g->setColumnStretch(1, 10);
+    g->setColumnStretch(2, 9);
     return panel;
 }
 

@@ -8,8 +8,9 @@
 // icons of the card window and the icons of the three card kinds.
 namespace socialbook::OtukiaiIcons {
 
-// The card sheet: a pale paper with a rounded border and faint ruled lines.
-QImage cardPage(int width = 760, int height = 440);
+// The card sheet at the sheet's size in the card window: a pale paper with a rounded border and
+// faint ruled lines.
+QImage cardPage(int width = 792, int height = 398);
 
 // Tool icons by their index in the card window (0 新規, 1 追加保存, 2 上書保存, 3 削除, 4 印刷,
 // 5 the page button with 11 and 12 its back and on halves lit, 6 ヘルプ, 7 閉じる, 10 お知らせ, 13

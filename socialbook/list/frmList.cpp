@@ -25,14 +25,16 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/cards/basStart.h"
-#include "common/ui/BevelToolButton.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmOtukiai.h"
+#include "socialbook/cards/OtukiaiSkin.h"
 #include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basAddress.h"
@@ -91,16 +93,39 @@ frmList::~frmList()
 
 void frmList::buildControls()
 {
-    picMainTab = new QWidget(this);
+    // The main-tab column: its colour, the topic picture, and the skin's pictures of the
+    // highlighted tab, the filler and the foot, painted by the column's drawing.
+    auto* column = new common::PictureBox(this);
+    column->setBackColor(QColor(0xA8, 0xF2, 0xC6));
+    picMainTab = column;
     picMainTab->setObjectName(QStringLiteral("picMainTab"));
-    picMainTab->setAutoFillBackground(true);
-    QPalette tabPal = picMainTab->palette();
-    tabPal.setColor(QPalette::Window, QColor(0xA8, 0xF2, 0xC6));
-    picMainTab->setPalette(tabPal);
+    picMainTab->installEventFilter(this);
     imgTopic = new QLabel(picMainTab);
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(tw(90, 0, 1260, 960));
     imgTopic->setPixmap(ListPictures::topic(QSize(84, 64)));
+    imgTopicSub1 = new QLabel(imgTopic);
+    imgTopicSub1->setObjectName(QStringLiteral("imgTopicSub1"));
+    imgTopicSub1->setGeometry(0, imgTopic->height() - 14, imgTopic->width(), 13);
+    imgTopicSub1->setPixmap(OtukiaiSkin::topicSub(imgTopicSub1->size()));
+    imgTopicSub1->hide();
+    for (int i = 0; i < 3; ++i) {
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("imgMainTab1%1").arg(i));
+        pic->setPixmap(OtukiaiSkin::tabHighlight(i, QSize(1440 / kTw, 5715 / kTw)));
+        pic->resize(pic->pixmap().size());
+        pic->hide();
+        imgMainTab1[size_t(i)] = pic;
+    }
+    imgMainTab2[0] = new QLabel(this);
+    imgMainTab2[0]->setObjectName(QStringLiteral("imgMainTab20"));
+    imgMainTab2[0]->setPixmap(OtukiaiSkin::tabFiller(1440 / kTw));
+    imgMainTab2[0]->resize(imgMainTab2[0]->pixmap().size());
+    imgMainTab2[0]->hide();
+    imgMainTab2[1] = new QLabel(picMainTab);
+    imgMainTab2[1]->setObjectName(QStringLiteral("imgMainTab21"));
+    imgMainTab2[1]->setPixmap(OtukiaiSkin::tabFoot(1440 / kTw));
+    imgMainTab2[1]->resize(imgMainTab2[1]->pixmap().size());
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(picMainTab);
         b->setObjectName(QStringLiteral("ImgMainTabIcon%1").arg(i));
@@ -118,19 +143,39 @@ void frmList::buildControls()
         ImgMainTabIcon[size_t(i)] = b;
     }
 
-    picTool = new QWidget(this);
+    // The tool-bar strip, painted from its five skin pieces; the window's background below it is
+    // tiled from six more.
+    picTool = new common::PictureBox(this);
     picTool->setObjectName(QStringLiteral("picTool"));
-    picTool->setAutoFillBackground(true);
-    QPalette toolPal = picTool->palette();
-    toolPal.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xEC));
-    picTool->setPalette(toolPal);
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(this);
+        piece->setObjectName(QStringLiteral("imgToolBase1%1").arg(i));
+        piece->setPixmap(OtukiaiSkin::toolPiece(i, 960 / kTw));
+        piece->resize(piece->pixmap().size());
+        piece->hide();
+        imgToolBase1[size_t(i)] = piece;
+    }
+    // The shade where the strip meets the column.
+    imgToolLeft1 = new QLabel(picTool);
+    imgToolLeft1->setObjectName(QStringLiteral("imgToolLeft1"));
+    imgToolLeft1->setGeometry(0, 0, 8, 960 / kTw);
+    imgToolLeft1->setPixmap(OtukiaiSkin::toolLeft(imgToolLeft1->size()));
+    imgToolLeft1->hide();
+    for (int i = 0; i < 6; ++i) {
+        auto* piece = new QLabel(this);
+        piece->setObjectName(QStringLiteral("imgMainTabBase1%1").arg(i));
+        piece->setPixmap(OtukiaiSkin::backPiece(i));
+        piece->resize(piece->pixmap().size());
+        piece->hide();
+        imgMainTabBase1[size_t(i)] = piece;
+    }
     const char* const tips[11] = {"検索", "一覧表印刷", "一覧表の項目並替", "カード表示", "ヘルプ",
                                   "終了", "",           "はがき印刷",       "住所録へ",   "",
                                   ""};
     for (int i = 0; i < 11; ++i) {
         if (i == 6) continue;
         // Picture buttons: a raised frame under the pointer, sunken while held.
-        auto* b = new common::ui::BevelToolButton(picTool);
+        auto* b = OtukiaiSkin::newSkinIcon(picTool);
         b->setObjectName(QStringLiteral("imgToolIcon%1").arg(i));
         b->setToolTip(QString::fromUtf8(tips[i]));
         b->setText(QString::fromUtf8(tips[i]));
@@ -141,6 +186,13 @@ void frmList::buildControls()
         connect(b, &QToolButton::clicked, this, [this, i] { onToolIcon(i); });
         imgToolIcon[size_t(i)] = b;
     }
+
+    std::vector<QWidget*> toolButtons;
+    for (QToolButton* b : imgToolIcon)
+        if (b) toolButtons.push_back(b);
+    m_toolHover = new OtukiaiSkin::StripHover(
+        picTool, [this] { return imgToolBase1[1]->pixmap(); }, this);
+    m_toolHover->setButtons(toolButtons);
 
     // The strip tells which rows are shown; its right part (the button) shows every row.
     for (int i = 0; i < 2; ++i) {
@@ -263,12 +315,24 @@ void frmList::buildControls()
     }
     kekka->addStretch();
 
-    imgRowEdit1 = new common::ui::BevelToolButton(this);
+    // The delete icon stands on its own base, whose piece erases the icon's frame.
+    picCmdBaseBeta1 = new QLabel(this);
+    picCmdBaseBeta1->setObjectName(QStringLiteral("picCmdBaseBeta1"));
+    picCmdBaseBeta1->setPixmap(OtukiaiSkin::cmdBase(QSize(480 / kTw, 480 / kTw)));
+    picCmdBaseBeta1->hide();
+    picCmdBase1 = new common::PictureBox(this);
+    picCmdBase1->setObjectName(QStringLiteral("picCmdBase1"));
+    picCmdBase1->resize(495 / kTw, 465 / kTw);
+    picCmdBase1->setPicture(picCmdBaseBeta1->pixmap());
+    imgRowEdit1 = OtukiaiSkin::newSkinIcon(picCmdBase1);
     imgRowEdit1->setObjectName(QStringLiteral("imgRowEdit10"));
     imgRowEdit1->setToolTip(QStringLiteral("削除"));
     imgRowEdit1->setIcon(ListPictures::deleteIcon());
     imgRowEdit1->setIconSize(QSize(24, 24));
-    imgRowEdit1->resize(495 / kTw, 465 / kTw);
+    imgRowEdit1->setGeometry(tw(45, 30, 390, 390));
+    m_rowHover = new OtukiaiSkin::StripHover(
+        picCmdBase1, [this] { return picCmdBaseBeta1->pixmap(); }, this);
+    m_rowHover->setButtons({imgRowEdit1});
     connect(imgRowEdit1, &QToolButton::clicked, this, [this] { SubListDelete(); });
 }
 
@@ -360,6 +424,11 @@ void frmList::loadWindow()
     cc::cardForms().Forms.Add(this);
     cc::cardForms().ListForm = this;
     setWindowTitle(msg::kAppTitle);
+    setWindowIcon(ListPictures::mainTab(0));
+    imgToolLeft1->show();
+    imgTopicSub1->show();
+    // The warm skin of the panel brings its own topic picture.
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
     // With large fonts the pictures grow with the text.
     common::basFrmDisp::SubScaleListImages(this);
     common::basFrmDisp::SubImageScaleOne(imgOpt1[1]);
@@ -487,7 +556,10 @@ void frmList::layoutControls()
     const int w = width();
     const int h = height();
     picMainTab->setGeometry(0, menuH, 1440 / kTw, h - menuH);
-    picTool->setGeometry(1440 / kTw, menuH, std::max(1, w - 1440 / kTw), 960 / kTw);
+    picTool->move(1440 / kTw, menuH);
+    picTool->resize(picTool->width(), 960 / kTw);
+    // The strip reaches the window's right edge, unless that leaves it no width.
+    common::basFrmDisp::SubFitControl(1, 1, this, picTool, 1440, 0, 0);
     const int top = menuH;
     for (int i = 0; i < 2; ++i) imgOpt1[size_t(i)]->move(7080 / kTw, top + 1230 / kTw);
     imgOptCap->resize(1275 / kTw, imgOpt1[0]->height());
@@ -511,8 +583,49 @@ void frmList::layoutControls()
     grid2->setGeometry(gridLeft, captionTop, gridW, gridTop - captionTop);
     grid->setGeometry(gridLeft, gridTop, gridW, gridH);
     pKekkaBase->setGeometry(gridLeft, gridTop + gridH, gridW, kekkaH);
-    imgRowEdit1->move(gridLeft + gridW - imgRowEdit1->width(), top + 1635 / kTw);
+    picCmdBase1->move(gridLeft + gridW - picCmdBase1->width(), top + 1620 / kTw);
     grid2->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->value());
+    SubPaintWindow();
+}
+
+void frmList::SubPaintToolBar()
+{
+    common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase1[0], imgToolBase1[1], imgToolBase1[2],
+                                       imgToolBase1[3], imgToolBase1[4], m_toolSlotCount);
+    m_toolHover->reset();
+    picTool->update();
+}
+
+void frmList::SubPaintWindow()
+{
+    SubPaintToolBar();
+    const int menuH = menuBar ? menuBar->sizeHint().height() : 0;
+    common::basFrmDisp::SubTileBackground(
+        this, int16_t((menuH * kTw) + 960), imgMainTabBase1[0], imgMainTabBase1[1],
+        imgMainTabBase1[2], imgMainTabBase1[3], imgMainTabBase1[4], imgMainTabBase1[5], 69, 70, 1);
+    SubPaintMainTab(int16_t(imgTopic->height() * kTw + 5715));
+    update();
+}
+
+void frmList::SubPaintMainTab(int16_t offset)
+{
+    if (imgMainTab2[0]->pixmap().isNull()) return;
+    common::basFrmDisp::SubDrawMainTabBase(picMainTab, offset, imgMainTab2[0], imgMainTab2[1]);
+    // The filler's own place lies right under the offset; the shown tab's picture under the
+    // topic.
+    common::SkinCanvas::paintPicture(picMainTab, imgMainTab2[0]->pixmap(), 0, offset);
+    if (m_mainTab >= 0 && m_mainTab < 3)
+        common::SkinCanvas::paintPicture(picMainTab, imgMainTab1[size_t(m_mainTab)]->pixmap(), 0,
+                                         960);
+    picMainTab->update();
+}
+
+bool frmList::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new height of the column paints it again below the highlighted tab's picture.
+    if (watched == picMainTab && event->type() == QEvent::Resize && m_loaded)
+        SubPaintMainTab(int16_t(imgMainTab1[0]->height() * kTw));
+    return OtukiaiListWindow::eventFilter(watched, event);
 }
 
 // ---- tabs ---------------------------------------------------------------------------------------
@@ -542,7 +655,13 @@ void frmList::SubMainTabClick(int16_t index)
         cc::cardForms().Dialogs.AllClose(QString());
     }
     m_mainTab = index;
-    for (int i = 0; i < 3; ++i) ImgMainTabIcon[size_t(i)]->setChecked(i == index);
+    for (int i = 0; i < 3; ++i) {
+        ImgMainTabIcon[size_t(i)]->setChecked(i == index);
+        // The shown tab's icon stands two pixels further left than the others.
+        QToolButton* icon = ImgMainTabIcon[size_t(i)];
+        icon->move(60 / kTw - (i == index ? 2 : 0), icon->y());
+    }
+    if (m_loaded) SubPaintMainTab(int16_t(imgTopic->height() * kTw + 5715));
     cboAddressNm->setVisible(index == 0);
     cmdAddressNm->setVisible(index == 0);
     if (index == 0 && m_kanaTab != 99) SubAddressComboLoad();
@@ -683,6 +802,7 @@ void frmList::SubToolIconArrange()
         ++s;
     }
     m_toolSlotCount = s;
+    SubPaintToolBar();
 }
 
 }  // namespace socialbook

@@ -14,6 +14,14 @@ class QMenuBar;
 class QPushButton;
 class QToolButton;
 
+namespace common {
+class PictureBox;
+}
+
+namespace socialbook::OtukiaiSkin {
+class StripHover;
+}
+
 namespace platform::flexgrid {
 class FlexGrid;
 }
@@ -81,6 +89,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -105,15 +114,30 @@ private:
     void onRowEntry();
     void openUrl();
     void layoutControls();
+    // The skin's painting: the tool-bar strip for the slots in use, the tiled background and
+    // the main-tab column below an offset in twips.
+    void SubPaintToolBar();
+    void SubPaintWindow();
+    void SubPaintMainTab(int16_t offset);
     void EvtfrmPrintList_UnloadForm();
     int16_t kindOfTab(int16_t tab) const;
     QString tabTitle(int16_t tab) const;
     void finalUnload();
 
-    QWidget* picMainTab = nullptr;
+    common::PictureBox* picMainTab = nullptr;
     QLabel* imgTopic = nullptr;
+    QLabel* imgTopicSub1 = nullptr;
+    QLabel* imgToolLeft1 = nullptr;
+    std::array<QLabel*, 3> imgMainTab1{};
+    std::array<QLabel*, 2> imgMainTab2{};
+    std::array<QLabel*, 5> imgToolBase1{};
+    std::array<QLabel*, 6> imgMainTabBase1{};
+    OtukiaiSkin::StripHover* m_toolHover = nullptr;
+    OtukiaiSkin::StripHover* m_rowHover = nullptr;
+    common::PictureBox* picCmdBase1 = nullptr;
+    QLabel* picCmdBaseBeta1 = nullptr;
     std::array<QToolButton*, 3> ImgMainTabIcon{};
-    QWidget* picTool = nullptr;
+    common::PictureBox* picTool = nullptr;
     std::array<QToolButton*, 11> imgToolIcon{};
     std::array<QLabel*, 2> imgOpt1{};
     QPushButton* imgOptCap = nullptr;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -20,6 +22,7 @@
 #include "common/print/PrintState.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/tests/ToolStripProbe.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/loan/frmPr01.h"
@@ -32,9 +35,11 @@
 #include "lifeplanner/money/frmMoney.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexGridStack.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace lifeplanner {
 namespace {
@@ -423,6 +428,17 @@ TEST_F(frmMoneyTest, TheGraphNeedsDataAndScalesItsAxis)
     const QImage picture = graph->FncPicture();
     EXPECT_FALSE(picture.isNull());
     picture.save(platform::testing::artifactFolder() + QStringLiteral("money-graph.png"));
+    // The legend lies on the window's picture; the picture the printed page takes has none
+    // (the page draws its own).
+    auto* pic = graph->findChild<QWidget*>(QStringLiteral("pic"));
+    ASSERT_NE(pic, nullptr);
+    const QPoint blue(platform::ui::twipsToPixelsX(8148 + 174),
+                      platform::ui::twipsToPixelsY(480 + 168));
+    const QImage shown = pic->grab().toImage();
+    shown.save(platform::testing::artifactFolder() + QStringLiteral("money-graph-window.png"));
+    EXPECT_EQ(shown.pixelColor(blue), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(blue), QColor(Qt::white));
+    EXPECT_EQ(picture.size(), pic->size());
     clickButton(graph, "cmdPr2");
     EXPECT_EQ(dialog<frmLineGraph>(frmLineGraph::kFormName), nullptr);
     EXPECT_TRUE(sheet->isEnabled());
@@ -495,6 +511,9 @@ TEST_F(frmMoneyTest, TheGraphPrintsOnePage)
     const QString pdf = platform::testing::makeTempFolder(QStringLiteral("moneygraph")) +
                         QStringLiteral("graph.pdf");
     platform::printer::systemPrinter().setOutputPdf(pdf);
+    // A4 landscape, as the print dialog sets it, whatever an earlier case left.
+    platform::printer::systemPrinter().setPaperSize(9);
+    platform::printer::systemPrinter().setOrientation(2);
     common::PrnTarget = nullptr;
     EXPECT_TRUE(graph->SubPrintGraph());
     const pdftext::Document doc = pdftext::read(pdf);
@@ -516,6 +535,189 @@ TEST_F(frmMoneyTest, ALedgerCopyReplacesItemsAndIsStoredAtOnce)
     EXPECT_EQ(grids[3]->TextMatrix(6, 0), QStringLiteral("食費"));
     EXPECT_EQ(count(QStringLiteral("L_マネー"), QStringLiteral("KojinCd = 1")), 2);
     EXPECT_EQ(count(QStringLiteral("L_マネーテーブル"), QStringLiteral("KojinCd = 1")), 160);
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmMoneyTest, TheToolStripFramesItsIconsAndRunsTheMenuCommands)
+{
+    open();
+    auto* strip = sheet->findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry().topLeft(),
+              QPoint(0, sheet->findChild<QWidget*>("mnuBar")->height()));
+    EXPECT_EQ(strip->width(), sheet->width());
+    auto* graph = strip->findChild<QWidget*>(QStringLiteral("imgToolIcon2"));
+    auto* savings = strip->findChild<QWidget*>(QStringLiteral("imgToolIcon3"));
+    ASSERT_TRUE(graph && savings);
+    EXPECT_EQ(graph->geometry(), QRect(34 + 2 * 56, 8, 57, 48));
+    EXPECT_EQ(graph->toolTip(), QStringLiteral("グラフ表示"));
+    // Every icon, the first included, takes the hover frame.
+    for (int k = 0; k < 6; ++k) {
+        auto* icon = strip->findChild<QWidget*>(QStringLiteral("imgToolIcon%1").arg(k));
+        QTest::mouseMove(icon, QPoint(20, 20));
+        EXPECT_EQ(toolstrip::frame(strip, icon), "white/white/black/black") << k;
+    }
+    QTest::mouseMove(strip, QPoint(700, 30));
+    EXPECT_EQ(toolstrip::frame(strip, graph), "strip/strip/strip/strip");
+
+    // グラフ表示 without data says so; 貯蓄設定 opens the savings list.
+    QTest::mouseClick(graph, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{
+                         QStringLiteral("グラフを表示出来ません。\r\nデータを入力してください。")});
+    QTest::mouseClick(savings, Qt::LeftButton);
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(sheet->isEnabled());
+    clickButton(list, "cmdClose");
+    EXPECT_TRUE(sheet->isEnabled());
+}
+
+// Where a person sees a widget on the sheet.
+QRect onSheet(QWidget* sheet, QWidget* w)
+{
+    return QRect(w->mapTo(sheet, QPoint(0, 0)), w->size());
+}
+
+TEST_F(frmMoneyTest, BlockLabelsStandBesideTheirGridsUnderTheHeadingsNameColumn)
+{
+    open();
+    auto* name = sheet->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    ASSERT_NE(name, nullptr);
+    const QRect heading = onSheet(sheet, name);
+    EXPECT_EQ(heading.left(), platform::ui::twipsToPixelsX(165));
+    EXPECT_EQ(onSheet(sheet, all).left(), heading.left());
+    for (int b = 1; b <= 3; ++b) {
+        auto* label = sheet->findChild<QLabel*>(QStringLiteral("lblMoney%1").arg(b));
+        ASSERT_NE(label, nullptr);
+        const QRect l = onSheet(sheet, label);
+        const QRect g = onSheet(sheet, grids[b]);
+        const QRect t = onSheet(sheet, totals[b]);
+        EXPECT_TRUE(label->isVisible()) << b;
+        EXPECT_EQ(l.left(), heading.left()) << b;
+        EXPECT_EQ(l.width(), platform::ui::twipsToPixelsX(300)) << b;
+        EXPECT_EQ(g.left(), l.right() + 1) << b;
+        EXPECT_EQ(t.left(), g.left()) << b;
+        EXPECT_EQ(l.top(), g.top()) << b;
+        EXPECT_EQ(l.bottom(), t.bottom()) << b;
+        // The years stand under their headings.
+        const int year = grids[b]->visualRect(grids[b]->model()->index(0, 2)).left();
+        const int headed = name->visualRect(name->model()->index(0, 2)).left();
+        EXPECT_EQ(grids[b]->viewport()->mapTo(sheet, QPoint(year, 0)).x(),
+                  name->viewport()->mapTo(sheet, QPoint(headed, 0)).x())
+            << b;
+    }
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("lblMoney3"))->text(),
+              QStringLiteral("　支出"));
+}
+
+TEST_F(frmMoneyTest, ExtraRowsGoToTheBlocksAsTheWindowGrows)
+{
+    open();
+    auto* stack = sheet->findChild<platform::flexgrid::FlexGridStack*>(QStringLiteral("stkMoney"));
+    ASSERT_NE(stack, nullptr);
+    const int menu = sheet->findChild<QWidget*>(QStringLiteral("mnuBar"))->height();
+    struct Case
+    {
+        int rows;  // whole rows of 240 twips over the design height of 6810
+        int income, savings, expenses;
+        bool incomeBar, savingsBar, expensesBar;
+    };
+    // A fresh plan: income 6 rows (1240 twips of content), savings and expenses 10 (2200).
+    const Case cases[] = {
+        {0, 520, 520, 1240, true, true, true},
+        {4, 1000, 760, 1480, true, true, true},
+        // Income gets 4 rows, is cut to its content and passes one row to savings, which still
+        // needs its bar and passes nothing on.
+        {10, 1240, 1480, 1960, false, true, true},
+        // Lower by a number of rows that is no multiple of three: the grids stay as they were.
+        {-1, 1240, 1480, 1960, false, true, true},
+        {-2, 1240, 1480, 1960, false, true, true},
+    };
+    for (const Case& c : cases) {
+        sheet->resize(sheet->width(), menu + platform::ui::twipsToPixelsY(6810 + 240 * c.rows));
+        QApplication::processEvents();
+        EXPECT_NEAR(stack->gridHeight(1), c.income, 15) << c.rows;
+        EXPECT_NEAR(stack->gridHeight(3), c.savings, 15) << c.rows;
+        EXPECT_NEAR(stack->gridHeight(5), c.expenses, 15) << c.rows;
+        EXPECT_EQ(stack->verticalScroll(1), c.incomeBar) << c.rows;
+        EXPECT_EQ(stack->verticalScroll(3), c.savingsBar) << c.rows;
+        EXPECT_EQ(stack->verticalScroll(5), c.expensesBar) << c.rows;
+        for (int i : {2, 4, 6}) EXPECT_NEAR(stack->gridHeight(i), 280, 15) << c.rows;
+    }
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmMoneyTest, TheSavingsListTakesHoldersFromTheFamilyRegistrysMemberList)
+{
+    {
+        const QString com = life().ComFolder();
+        QDir().mkpath(com);
+        platform::jet::Error err;
+        auto db = platform::jet::Database::create(com + QStringLiteral("Family.mdb"), &err);
+        ASSERT_TRUE(db);
+        for (const char* sql :
+             {"CREATE TABLE 家族名 (FamilyNm TEXT(40))",
+              "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+              "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+              "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+              "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+              "INSERT INTO 家族メンバー VALUES(1, '太郎', 0, 19800505, 2, 0, 1, 0, '', 0, '', 0, "
+              "'', 0, '')",
+              "INSERT INTO 家族メンバー VALUES(2, 'さくら', 0, 20150707, 1, 0, 2, 0, '', 0, '', "
+              "0, '', 0, '')"})
+            ASSERT_TRUE(db->execute(QString::fromUtf8(sql), &err)) << sql;
+    }
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    // The last row: the pick adds five rows below it.
+    const int last = grid->Rows() - 1;
+    clickCell(grid, last, 0);
+    QWidget* members = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect")) members = w;
+    ASSERT_NE(members, nullptr);
+    // Beside the list, at its right edge and top, and the list stays usable.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NEAR(members->x(), list->x() + list->width(), 1);
+    EXPECT_NEAR(members->y(), list->y(), 1);
+    auto* names = members->findChild<QListWidget*>(QStringLiteral("lstKazoku"));
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->count(), 2);
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      names->visualItemRect(names->item(1)).center());
+    members->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->TextMatrix(last, 0), QStringLiteral("さくら"));
+    EXPECT_EQ(grid->Rows(), last + 6);
+
+    // Closing the list closes a member list still open.
+    clickCell(grid, 1, 0);
+    bool open = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        open |= w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect");
+    ASSERT_TRUE(open);
+    grid->setTextMatrix(last, 0, QString());
+    clickButton(list, "cmdClose");
+    QApplication::processEvents();
+    open = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        open |= w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect");
+    EXPECT_FALSE(open);
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/tests/ToolStripProbe.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/loan/frmNumpad.h"
@@ -35,6 +36,7 @@
 #include "lifeplanner/plan/tests/GridTyping.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/flexgrid/FlexGridStack.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
@@ -802,6 +804,124 @@ TEST_F(frmPlanTest, TheSettingsGridTypesNamesInJapaneseAndDatesThroughTheirMask)
     QTest::keyClick(grid->viewport(), Qt::Key_F2);
     QTest::keyClick(grid->EditWindow(), Qt::Key_Return);
     EXPECT_EQ(grid->TextMatrix(5, 2), QString());
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+// Colours of the strip and of a piece compared where vertical stretching may blend a little.
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+           std::abs(a.blue() - b.blue()) <= 8;
+}
+
+TEST_F(frmPlanTest, TheToolStripIsPaintedFromItsPiecesAndFramesItsIcons)
+{
+    open();
+    auto* strip = sheet->findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry().left(), 0);
+    EXPECT_EQ(strip->width(), sheet->width());
+    EXPECT_EQ(strip->height(), 64);
+    const QImage painted = common::SkinCanvas::layer(strip).toImage();
+    using Piece = common::DefaultSkin::Piece;
+    const auto at = [](Piece p, int x) {
+        return common::DefaultSkin::piece(p).toImage().pixelColor(x, 24);
+    };
+    // The left end, six slots of 56 pixels from 34 on, the separator, fill pieces 13 pixels
+    // after it, the right end 3 pixels before the edge.
+    ASSERT_FALSE(near(at(Piece::ToolSlot, 28), at(Piece::ToolFill, 28)));
+    EXPECT_TRUE(near(painted.pixelColor(5, 32), at(Piece::ToolLeft, 5)));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(near(painted.pixelColor(34 + 56 * k + 28, 32), at(Piece::ToolSlot, 28))) << k;
+    EXPECT_TRUE(near(painted.pixelColor(370 + 6, 32), at(Piece::ToolSeparator, 6)));
+    EXPECT_TRUE(near(painted.pixelColor(383 + 28, 32), at(Piece::ToolFill, 28)));
+    EXPECT_TRUE(near(painted.pixelColor(strip->width() - 1, 32), at(Piece::ToolRight, 2)));
+
+    // Each icon stands on its slot, 8 pixels down.
+    QWidget* icons[6] = {};
+    for (int k = 0; k < 6; ++k) {
+        icons[k] = strip->findChild<QWidget*>(QStringLiteral("imgToolIcon%1").arg(k));
+        ASSERT_NE(icons[k], nullptr);
+        EXPECT_EQ(icons[k]->geometry(), QRect(34 + 56 * k, 8, 57, 48)) << k;
+    }
+    QWidget* print = icons[1];
+    const QPoint rest = toolstrip::picture(strip, print);
+    ASSERT_NE(rest, QPoint(-1, -1));
+    EXPECT_EQ(toolstrip::frame(strip, print), "strip/strip/strip/strip");
+    // Under the pointer: raised; held: sunken with the picture a pixel right and down; let go
+    // away from it (so nothing runs): no frame, and raised again when the pointer comes back.
+    QTest::mouseMove(print, QPoint(20, 20));
+    EXPECT_EQ(toolstrip::frame(strip, print), "white/white/black/black");
+    QTest::mousePress(print, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(toolstrip::frame(strip, print), "black/black/white/white");
+    EXPECT_EQ(toolstrip::picture(strip, print), rest + QPoint(1, 1));
+    QTest::mouseMove(print, QPoint(80, 20));
+    QTest::mouseRelease(print, Qt::LeftButton, {}, QPoint(80, 20));
+    QTest::mouseMove(strip, QPoint(600, 30));
+    EXPECT_EQ(toolstrip::frame(strip, print), "strip/strip/strip/strip");
+    QTest::mouseMove(print, QPoint(20, 20));
+    EXPECT_EQ(toolstrip::frame(strip, print), "white/white/black/black");
+    EXPECT_EQ(toolstrip::picture(strip, print), rest);
+    // On to the next icon: the first loses its frame, the next takes it; the bare strip takes
+    // every frame away.
+    QTest::mouseMove(icons[2], QPoint(20, 20));
+    EXPECT_EQ(toolstrip::frame(strip, print), "strip/strip/strip/strip");
+    EXPECT_EQ(toolstrip::frame(strip, icons[2]), "white/white/black/black");
+    QTest::mouseMove(strip, QPoint(600, 30));
+    EXPECT_EQ(toolstrip::frame(strip, icons[2]), "strip/strip/strip/strip");
+    strip->grab().save(platform::testing::artifactFolder() + QStringLiteral("plan-tool-strip.png"));
+
+    // The icons do what their menu entries do: the settings of the shown plan.
+    QTest::mouseClick(icons[2], Qt::LeftButton);
+    QWidget* settings = shownWindow(QStringLiteral("frmLifeKazoku"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(sheet->isEnabled());
+    settings->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet->isEnabled());
+}
+
+}  // namespace
+}  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+TEST_F(frmPlanTest, TheGoalGridTakesExtraRowsAsTheWindowGrowsAndShrinksBack)
+{
+    open();
+    auto* stack = sheet->findChild<platform::flexgrid::FlexGridStack*>(QStringLiteral("stkLife"));
+    ASSERT_NE(stack, nullptr);
+    const int menu = sheet->findChild<QWidget*>(QStringLiteral("mnuBar"))->height();
+    const struct
+    {
+        int extra;  // twips over the design height of 6810
+        int goals;  // the goal grid's height in twips
+        bool bar;   // its vertical scroll bar
+    } cases[] = {
+        {0, 1500, true},     {1800, 2700, true},  // three whole rows of 600: two extra goal rows
+        {3600, 3340, false},                      // all five goal rows fit
+        {-1200, 1500, true},  // lower than designed: the goal grid keeps its least height
+        {0, 1500, true},
+    };
+    for (const auto& c : cases) {
+        const int height = menu + platform::ui::twipsToPixelsY(6810 + c.extra);
+        sheet->resize(1000, height);
+        QApplication::processEvents();
+        EXPECT_EQ(sheet->height(), height) << c.extra;
+        EXPECT_NEAR(stack->gridHeight(0), c.goals, 15) << c.extra;
+        EXPECT_EQ(stack->verticalScroll(0), c.bar) << c.extra;
+        EXPECT_LE(stack->gridHeight(1), 8400 + 15) << c.extra;
+        // The totals row follows the person grid.
+        EXPECT_EQ(totals->parentWidget()->geometry().top(),
+                  persons->parentWidget()->geometry().bottom() + 1)
+            << c.extra;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lifeplanner/loan/frmPr01.h"
 #include "lifeplanner/money/frmLineGraph.h"
 #include "lifeplanner/money/frmMoney.h"
+#include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -110,6 +111,29 @@ TEST_F(MoneyPrintTest, TheSheetAndItsGraphPrintThroughThePrintDialog)
         << words.join(QLatin1Char(' ')).toStdString();
     QTest::mouseClick(graph->findChild<QPushButton*>(QStringLiteral("cmdPr2")), Qt::LeftButton);
     EXPECT_TRUE(sheet->isEnabled());
+}
+
+TEST_F(MoneyPrintTest, TheDesignSheetPrintsOnA4LandscapeThroughThePrintDialog)
+{
+    auto* plan = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    ASSERT_NE(plan, nullptr);
+    plan->resize(1000, 700);
+    plan->show();
+    QApplication::processEvents();
+    plan->findChild<QAction*>(QStringLiteral("mnuDataItem0"))->trigger();
+    const pdftext::Document pages = printThrough(plan, QStringLiteral("design-sheet.pdf"));
+    ASSERT_TRUE(pages.ok) << pages.error.toStdString();
+    ASSERT_EQ(int(pages.pages.size()), 8);
+    // A4 across: 297 x 210 mm.
+    constexpr double mm = 72.0 / 25.4;
+    for (const auto& page : pages.pages) {
+        EXPECT_NEAR(page.width, 297 * mm, 1);
+        EXPECT_NEAR(page.height, 210 * mm, 1);
+    }
+    EXPECT_NE(pages.find(QStringLiteral("page:1-1"), 0), nullptr);
+    EXPECT_NE(pages.find(QStringLiteral("page:8-1"), 7), nullptr);
+    plan->close();
+    delete plan;
 }
 
 }  // namespace

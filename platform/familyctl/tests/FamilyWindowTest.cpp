@@ -351,6 +351,27 @@ TEST_F(FamilyWindow, ThePickerOpenedAtAPlaceHandsOverTheChosenMember)
     EXPECT_EQ(picked.count(), 1);
 }
 
+TEST_F(FamilyWindow, TheBlockingMemberListHandsOverTheMembersSex)
+{
+    insert("1, '太郎', 0, 19700101, 2, 1, 1, 0, '', 0, '', 0, '', 0, ''");
+    insert("2, '花子', 0, 20100401, 1, 2, 2, 0, '', 0, '', 0, '', 0, ''");
+    familyctl::ComFamily fam;
+    fam.setComFolder(com);
+    QSignalSpy picked(&fam, &familyctl::ComFamily::MemberPicked);
+    for (const int row : {1, 0}) {
+        whenShown("frmFamilySelect", [row](QWidget* w) {
+            auto* list = w->findChild<QListWidget*>("lstKazoku");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        EXPECT_TRUE(fam.FamilySelect(nullptr));
+    }
+    ASSERT_EQ(picked.count(), 2);
+    EXPECT_EQ(picked.at(0), QVariantList({2, QString("花子"), 1, 20100401}));
+    EXPECT_EQ(picked.at(1), QVariantList({1, QString("太郎"), 2, 19700101}));
+}
+
 TEST_F(FamilyWindow, AMemberThatCannotBeStoredKeepsTheMemberWindowOpen)
 {
     QString told;

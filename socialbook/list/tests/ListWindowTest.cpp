@@ -34,6 +34,7 @@
 #include "platform/text/Cp932.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
+#include "socialbook/cards/OtukiaiSkin.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basMDBIoOrb.h"
@@ -671,6 +672,92 @@ TEST_F(ListWindow, PictureButtonsAreFramedUnderThePointerAndSunkenWhileHeld)
     EXPECT_EQ(del->frame(), Frame::Raised);
     EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
     window->grab().save(platform::testing::artifactFolder() + "socialbook-list-hover.png");
+}
+
+// The window as drawn from the book's skin: the strip painted for the slots in use, the
+// background tiled under it, the main-tab column with the shown tab's picture and its foot.
+TEST_F(ListWindow, TheWindowIsPaintedFromTheBooksSkin)
+{
+    EXPECT_EQ(window->minimumSize(), QSize(800, 504));
+    QWidget* strip = control<QWidget>(QStringLiteral("picTool"));
+    QWidget* column = control<QWidget>(QStringLiteral("picMainTab"));
+    ASSERT_TRUE(strip && column);
+    EXPECT_EQ(strip->x(), 96);
+    EXPECT_EQ(strip->height(), 64);
+    EXPECT_EQ(strip->geometry().right(), window->width() - 1);
+
+    // Seven icons on the address list: seven slots, then the separator and the fill.
+    const QImage bar = strip->grab().toImage();
+    const QImage slot = OtukiaiSkin::toolPiece(1, 64).toImage();
+    const QImage sep = OtukiaiSkin::toolPiece(2, 64).toImage();
+    const QImage fill = OtukiaiSkin::toolPiece(3, 64).toImage();
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(bar.pixelColor(34 + 56 * k + 55, 20), slot.pixelColor(55, 20)) << k;
+    EXPECT_EQ(bar.pixelColor(34 + 56 * 7 + 6, 20), sep.pixelColor(6, 20));
+    EXPECT_EQ(bar.pixelColor(bar.width() - 30, 20), fill.pixelColor(10, 20));
+
+    // The background under the strip: the top row of tiles, 70 pixels apart.
+    const QImage whole = window->grab().toImage();
+    const int y0 = strip->geometry().bottom() + 1;
+    const QImage topTile = OtukiaiSkin::backPiece(0).toImage();
+    for (const int x : {430, 440, 450})
+        EXPECT_EQ(whole.pixelColor(x, y0 + 6), topTile.pixelColor(x % 70, 6)) << x;
+
+    // The shown tab's picture reaches the column's right edge beside its icon; another tab
+    // moves it.
+    auto tabPixel = [column](int tab) {
+        return column->grab().toImage().pixelColor(column->width() - 1, 64 + 12 + 64 * tab + 30);
+    };
+    const QColor paper(255, 255, 250);
+    EXPECT_EQ(tabPixel(0), paper);
+    click(QStringLiteral("ImgMainTabIcon1"));
+    EXPECT_EQ(tabPixel(1), paper);
+    EXPECT_NE(tabPixel(0), paper);
+    auto* foot = control<QWidget>(QStringLiteral("imgMainTab21"));
+    EXPECT_EQ(foot->y(), column->height() - 11);
+    window->grab().save(platform::testing::artifactFolder() + "socialbook-list-skin.png");
+}
+
+// The frame of the tool icon the pointer leaves is erased from the strip's slot piece, not just
+// repainted by the icon; the delete icon's frame is drawn on its own base.
+TEST_F(ListWindow, TheFrameOfTheIconLeftIsErasedFromTheStrip)
+{
+    QWidget* strip = control<QWidget>(QStringLiteral("picTool"));
+    QWidget* search = control<QWidget>(QStringLiteral("imgToolIcon0"));
+    QWidget* help = control<QWidget>(QStringLiteral("imgToolIcon4"));
+    QWidget* del = control<QWidget>(QStringLiteral("imgRowEdit10"));
+    QWidget* base = control<QWidget>(QStringLiteral("picCmdBase1"));
+    ASSERT_TRUE(strip && search && help && del && base);
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    auto centre = [this](QWidget* w) {
+        return w->mapTo(window, QPoint(w->width() / 2, w->height() / 2));
+    };
+    // Pixels of the frame around a button, on the picture of its strip.
+    auto frame = [](const QImage& image, QWidget* b) {
+        const QRect r = b->geometry();
+        return QList<QColor>{image.pixelColor(r.left() + r.width() / 2, r.top() + 1),
+                             image.pixelColor(r.left() + 1, r.top() + r.height() / 2),
+                             image.pixelColor(r.left() + r.width() / 2, r.bottom() - 1),
+                             image.pixelColor(r.right() + 1, r.top() + r.height() / 2)};
+    };
+    const QList<QColor> raised{Qt::white, Qt::white, Qt::black, Qt::black};
+    const QImage before = strip->grab().toImage();
+    // The pointer comes from the list, wherever an earlier window left it.
+    QTest::mouseMove(handle, grid->mapTo(window, QPoint(5, 5)));
+    QTest::mouseMove(handle, centre(search));
+    EXPECT_EQ(frame(strip->grab().toImage(), search), raised);
+    QTest::mouseMove(handle, centre(help));
+    EXPECT_EQ(frame(strip->grab().toImage(), search), frame(before, search));
+    EXPECT_EQ(frame(strip->grab().toImage(), help), raised);
+    QTest::mouseMove(handle, strip->mapTo(window, QPoint(strip->width() - 10, 10)));
+    EXPECT_EQ(frame(strip->grab().toImage(), help), frame(before, help));
+
+    const QImage bare = base->grab().toImage();
+    QTest::mouseMove(handle, centre(del));
+    EXPECT_EQ(frame(base->grab().toImage(), del), raised);
+    QTest::mouseMove(handle, base->mapTo(window, QPoint(1, 1)));
+    EXPECT_EQ(frame(base->grab().toImage(), del), frame(bare, del));
 }
 
 // With large fonts (fewer twips per pixel) the window's pictures grow by 15 / twips per pixel.

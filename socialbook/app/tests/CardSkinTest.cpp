@@ -1,0 +1,153 @@
+// The card window as a person sees it: the standard child-window size, the tool strip painted
+// from its pieces, the card sheet's picture, and the frames the pointer leaves on the strips.
+#include <QDir>
+#include <QImage>
+#include <QWindow>
+
+#include "common/ui/BevelToolButton.h"
+#include "common/ui/basFrmDisp.h"
+#include "platform/testing/TestSupport.h"
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/app/tests/CardWindowFixture.h"
+#include "socialbook/cards/OtukiaiIcons.h"
+#include "socialbook/cards/OtukiaiSkin.h"
+
+namespace socialbook::test {
+namespace {
+
+class CardSkinTest : public CardWindowTest
+{
+protected:
+    // The install's card sheet picture, as the build draws it, in the data root.
+    void putSheetPicture()
+    {
+        const QString folder = m_root + QStringLiteral("Def/Picture/Card/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(OtukiaiIcons::cardPage().save(folder + QStringLiteral("CardOtuk.bmp"), "BMP"));
+    }
+    QImage shot(QWidget* widget) const { return widget->grab().toImage(); }
+    QColor at(const QImage& image, int x, int y) const { return image.pixelColor(x, y); }
+    QWidget* strip() { return find<QWidget>(QStringLiteral("picTool")); }
+    QPoint centre(QWidget* b) const
+    {
+        return b->mapTo(w(), QPoint(b->width() / 2, b->height() / 2));
+    }
+    // The raised frame around a button on its strip: white over its top and at its left, black
+    // under its bottom and at its right (strip pixels).
+    void expectRaised(const QImage& image, QWidget* b) const
+    {
+        const QRect r = b->geometry();
+        EXPECT_EQ(at(image, r.left() + r.width() / 2, r.top() + 1), QColor(Qt::white));
+        EXPECT_EQ(at(image, r.left() + 1, r.top() + r.height() / 2), QColor(Qt::white));
+        EXPECT_EQ(at(image, r.left() + r.width() / 2, r.bottom() - 1), QColor(Qt::black));
+        EXPECT_EQ(at(image, r.right() + 1, r.top() + r.height() / 2), QColor(Qt::black));
+    }
+    // The frame's places show what the strip showed before any frame was drawn.
+    void expectErased(const QImage& image, const QImage& before, QWidget* b) const
+    {
+        const QRect r = b->geometry();
+        for (const QPoint p : {QPoint(r.left() + r.width() / 2, r.top() + 1),
+                               QPoint(r.left() + 1, r.top() + r.height() / 2),
+                               QPoint(r.left() + r.width() / 2, r.bottom() - 1),
+                               QPoint(r.right() + 1, r.top() + r.height() / 2)})
+            EXPECT_EQ(at(image, p.x(), p.y()), at(before, p.x(), p.y()))
+                << b->objectName().toStdString() << " at " << p.x() << "," << p.y();
+    }
+};
+
+TEST_F(CardSkinTest, TheWindowIsTheStandardChildSizeWithItsStripAndSheetPainted)
+{
+    putSheetPicture();
+    open();
+    // Fixed at 792 pixels wide and 454 high under the menu bar.
+    EXPECT_EQ(w()->minimumSize(), w()->maximumSize());
+    EXPECT_EQ(w()->width(), 792);
+    QWidget* note = find<QWidget>(QStringLiteral("picNote"));
+    QWidget* top = find<QWidget>(QStringLiteral("fraTop"));
+    EXPECT_EQ(w()->height() - top->mapTo(w(), QPoint(0, 0)).y(), 454);
+    EXPECT_EQ(top->height(), 56);
+
+    // The strip: its left end, ten slots 56 pixels apart from 34 on, then the separator and
+    // the fill to the right edge.
+    const QImage bar = shot(strip());
+    const QImage left = OtukiaiSkin::toolPiece(0, 56).toImage();
+    const QImage slot = OtukiaiSkin::toolPiece(1, 56).toImage();
+    const QImage sep = OtukiaiSkin::toolPiece(2, 56).toImage();
+    const QImage fill = OtukiaiSkin::toolPiece(3, 56).toImage();
+    EXPECT_EQ(at(bar, 15, 10), left.pixelColor(15, 10));
+    EXPECT_NE(at(bar, 15, 10), at(bar, 20, 10));  // the grip
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(at(bar, 34 + 56 * k + 1, 20), slot.pixelColor(1, 20)) << "slot " << k;
+        EXPECT_EQ(at(bar, 34 + 56 * k + 55, 20), slot.pixelColor(55, 20)) << "slot " << k;
+    }
+    EXPECT_EQ(at(bar, 34 + 560 + 6, 20), sep.pixelColor(6, 20));
+    EXPECT_EQ(at(bar, bar.width() - 20, 30), fill.pixelColor(20, 30));
+    // Every tool icon stands inside its own slot.
+    for (int index : {0, 1, 2, 3, 4, 5, 13, 10, 6, 7}) {
+        auto* icon = find<QWidget>(QStringLiteral("imgToolIcon_%1").arg(index));
+        const int slotNo = (icon->x() - 34) / 56;
+        EXPECT_GE(icon->x(), 34 + 56 * slotNo) << index;
+        EXPECT_LE(icon->geometry().right(), 34 + 56 * slotNo + 55) << index;
+    }
+
+    // The card sheet shows its picture at its natural size: the paper and the ruled line.
+    const QImage sheet = shot(note);
+    const QImage page = OtukiaiIcons::cardPage();
+    EXPECT_EQ(page.size(), note->size());
+    EXPECT_EQ(at(sheet, note->width() - 30, 46), page.pixelColor(note->width() - 30, 46));
+    EXPECT_EQ(at(sheet, note->width() - 30, 60), page.pixelColor(note->width() - 30, 60));
+    EXPECT_NE(page.pixelColor(note->width() - 30, 46), page.pixelColor(note->width() - 30, 60));
+    w()->grab().save(platform::testing::artifactFolder() + "socialbook-card-skin.png");
+}
+
+// Moving from one tool icon to the next erases the first icon's frame on the strip from the
+// slot piece and raises the second's; the bare strip erases it; a press sinks it.
+TEST_F(CardSkinTest, TheFrameOfTheIconLeftIsErasedFromTheStrip)
+{
+    open();
+    QWindow* handle = w()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    QWidget* print = find<QWidget>(QStringLiteral("imgToolIcon_4"));
+    QWidget* help = find<QWidget>(QStringLiteral("imgToolIcon_6"));
+    const QImage before = shot(strip());
+
+    // The pointer comes from the sheet, wherever an earlier window left it.
+    QTest::mouseMove(handle, find<QWidget>(QStringLiteral("picNote"))->mapTo(w(), QPoint(3, 3)));
+    QTest::mouseMove(handle, centre(print));
+    expectRaised(shot(strip()), print);
+    QTest::mouseMove(handle, centre(help));
+    QImage now = shot(strip());
+    expectErased(now, before, print);
+    expectRaised(now, help);
+
+    // The bare strip past the slots erases the frame too.
+    QTest::mouseMove(handle, strip()->mapTo(w(), QPoint(strip()->width() - 20, 20)));
+    expectErased(shot(strip()), before, help);
+
+    // Held down: a sunken frame, the icon one pixel right and down; let go: raised, in place.
+    const QPoint place = help->pos();
+    QTest::mouseMove(handle, centre(help));
+    QTest::mousePress(handle, Qt::LeftButton, {}, centre(help));
+    EXPECT_EQ(help->pos(), place + QPoint(1, 1));
+    now = shot(strip());
+    const QRect r = QRect(place, help->size());
+    EXPECT_EQ(at(now, r.left() + r.width() / 2, r.top() + 1), QColor(Qt::black));
+    EXPECT_EQ(at(now, r.right() + 1, r.top() + r.height() / 2), QColor(Qt::white));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, help->mapTo(w(), QPoint(5, 5)));
+    EXPECT_EQ(help->pos(), place);
+    expectRaised(shot(strip()), help);
+
+    // The sub-tool icons do the same on the sheet's paper.
+    QWidget* sub = find<QWidget>(QStringLiteral("picSubTool"));
+    QWidget* memo = find<QWidget>(QStringLiteral("imgSubToolIcon_0"));
+    QWidget* family = find<QWidget>(QStringLiteral("imgSubToolIcon_1"));
+    const QImage paper = shot(sub);
+    QTest::mouseMove(handle, centre(memo));
+    expectRaised(shot(sub), memo);
+    QTest::mouseMove(handle, centre(family));
+    expectErased(shot(sub), paper, memo);
+    expectRaised(shot(sub), family);
+}
+
+}  // namespace
+}  // namespace socialbook::test
