@@ -193,19 +193,21 @@ void CAtenaPage::OnPrintSide()
 void CAtenaPage::ShowSender()
 {
     platform::qln3cmn32::sender_load(ProfilePath());
-    platform::qln3cmn32::CSender sender;
-    const bool known = m_sender >= 0 && platform::qln3cmn32::sender_get(m_sender, sender);
-    m_senderName->setText(known ? sender.texts[0] : QString());
+    QString name;
+    platform::qln3cmn32::sender_get_name(m_sender, name);
+    m_senderName->setText(name);
 }
 
 bool CAtenaPage::pickSender()
 {
     platform::qln3cmn32::sender_load(ProfilePath());
-    if (m_sender >= 0) platform::qln3cmn32::sender_set_current(m_sender);
-    if (platform::qln3cmn32::sender_select(0, 0) == 0) return false;
-    m_sender = platform::qln3cmn32::sender_current();
-    ShowSender();
-    return m_sender >= 0;
+    // The record's own sender is chosen here; the postcard program's current one stays.
+    int number = m_sender;
+    QString name;
+    if (platform::qln3cmn32::sender_select(&number, &name, this) == 0) return false;
+    m_sender = number;
+    m_senderName->setText(name);
+    return true;
 }
 
 void CAtenaPage::OnSenderFixed(bool on)

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ini/Profile.h"
+#include "platform/text/Cp932.h"
 
 namespace platform::qln3cmn32 {
 
@@ -34,6 +35,8 @@ const QString kSection = QString::fromUtf8("差出人");
 const QString kPath = QStringLiteral("/qln3cmn32");
 const QString kInterface = QStringLiteral("jp.orvanta.Lumora6.qln3cmn32");
 const QString kSignal = QStringLiteral("WM_reload_sender");
+// A sender's name travels in a buffer of 80 bytes with its terminating NUL.
+constexpr int kNameBytes = 79;
 
 const char* const kLabels[12] = {"氏名",     "郵便番号", "住所",     "会社名", "部署名", "役職名",
                                  "電話番号", "FAX番号",  "携帯電話", "連名",   "E-mail", "HP URL"};
@@ -51,7 +54,7 @@ QString clean(QString t)
 class SenderListDialog : public QDialog
 {
 public:
-    explicit SenderListDialog(QWidget* parent) : QDialog(parent)
+    SenderListDialog(QWidget* parent, int start) : QDialog(parent)
     {
         setObjectName(QStringLiteral("SenderListDialog"));
         setWindowTitle(QString::fromUtf8("差出人の選択"));
@@ -87,7 +90,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(top);
         layout->addWidget(buttons);
-        refill(book().current);
+        refill(start);
         connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { show(row); });
         connect(add, &QPushButton::clicked, this, [this] { refill(sender_put(-1, edited())); });
         connect(store, &QPushButton::clicked, this, [this] {
@@ -216,17 +219,35 @@ std::function<int()>& senderChooser()
     return chooser;
 }
 
-int sender_select(int, int)
+bool sender_get_name(int number, QString& name)
 {
+    CSender s;
+    const bool known = sender_get(number, s);
+    name = platform::text::cutCp932(s.texts[0], kNameBytes);
+    return known;
+}
+
+int sender_select(int* number, QString* name, QWidget* parent)
+{
+    // The dialog edits the list in place; a cancel puts the list back as it was.
+    const Book before = book();
+    const int start = number && *number >= 0 && *number < sender_count() ? *number : book().current;
     int chosen = -1;
     if (senderChooser()) {
         chosen = senderChooser()();
     } else {
-        SenderListDialog dialog(nullptr);
+        SenderListDialog dialog(parent, start);
         if (dialog.exec() == QDialog::Accepted) chosen = dialog.chosen();
     }
-    if (chosen < 0 || chosen >= sender_count()) return 0;
-    sender_set_current(chosen);
+    if (chosen < 0 || chosen >= sender_count()) {
+        book() = before;
+        return 0;
+    }
+    if (number)
+        *number = chosen;
+    else
+        sender_set_current(chosen);
+    if (name) sender_get_name(chosen, *name);
     sender_save();
     return 1;
 }

@@ -35,9 +35,15 @@ void sender_set_current(int number);
 // Replaces (number inside the list) or appends (number -1) a sender; its number.
 int sender_put(int number, const CSender& sender);
 bool sender_remove(int number);
-// Lets the user choose and edit senders in the sender list dialog: non-zero when one was
-// chosen (it becomes current and the senders are saved). The two arguments have no use here.
-int sender_select(int reserved1, int reserved2);
+// The name of sender n (its text 0) as it fits a name buffer of 80 bytes (79 CP932 bytes);
+// false and an empty name outside the list.
+bool sender_get_name(int number, QString& name);
+// Lets the user choose and edit senders in the sender list dialog; non-zero when one was
+// chosen, and the list as edited is saved. Without a number the dialog starts on the current
+// sender and the choice becomes current. With a number it starts on that sender, and the
+// choice is written to it and its name to the name (the current sender stays). Cancel leaves
+// the list, the number and the name as they were.
+int sender_select(int* number, QString* name, QWidget* parent = nullptr);
 // Tests answer the dialog: the chosen number, or -1 for cancel.
 std::function<int()>& senderChooser();
 

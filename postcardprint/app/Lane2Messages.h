@@ -10,6 +10,9 @@ inline const char16_t* const kNoPrinter =
 inline const char16_t* const kAddressBookNoMemory =
     u"メモリが不足しているため住所録を起動出来ません。\n「Lumora」から起動された場合は、先に「はが"
     u"き印刷機能」を起動してから再度お試し下さい。";
+inline const char16_t* const kFrameExists = u"そのフレームはすでにあります。\nもう一つ作りますか？";
+inline const char16_t* const kFramesExist =
+    u"配置しようとしている枠の中に、すでに存在するものがあります。配置してもよろしいですか？";
 inline const char16_t* const kAddressBookNotStarted = u"住所録を起動出来ません(%1)";
 inline const char16_t* const kAddressBookCannotOpen = u"住所録を開けません";
 inline const char16_t* const kManualMissing = u"説明書を開けません。\n%1";

@@ -538,15 +538,18 @@ void Lane2Shell::OnTailSenderFrames(QWidget* parent)
     // Joint names have frames of their own only outside the automatic layout.
     sheet->setProperty("jointNames", doc->layoutMode != 1);
     if (sheet->exec() != QDialog::Accepted) return;
+    std::vector<int> entries;
+    for (const QVariant& v : sheet->property("entries").toList()) entries.push_back(v.toInt());
+    CBaseView* view = GetTailView();
+    if (view && !view->ConfirmDefaultFrames(entries)) return;
     const bool horizontal = doc->orientation == 1;
     const QSize paper = doc->GetPaperSize();
     const auto& table = geometry::DefaultFrames();
     bool added = false;
-    for (const QVariant& v : sheet->property("entries").toList()) {
-        const int entry = v.toInt();
+    for (const int entry : entries) {
         if (entry < 18 || entry >= int(table.size())) continue;
-        auto* object =
-            dynamic_cast<CPostObject*>(doc->CreateObjectForCode(table[size_t(entry)].code));
+        auto* object = dynamic_cast<CPostObject*>(
+            doc->CreateObjectForCode(CBaseView::DefaultFrameCode(entry, doc->layoutMode == 1)));
         if (!object) continue;
         object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)),
                             doc);
@@ -554,7 +557,7 @@ void Lane2Shell::OnTailSenderFrames(QWidget* parent)
     }
     if (!added) return;
     doc->SetModifiedFlag(true);
-    if (CBaseView* view = GetTailView()) view->viewport()->update();
+    if (view) view->viewport()->update();
 }
 
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CSubIcon.h"
@@ -157,13 +158,35 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
             view->OnPrintOffset();
             return true;
         case 32805: {
-            // The dialog's values reach the settings on OK; every view then draws with them.
-            auto* dialog = qobject_cast<QDialog*>(
-                common::WindowRegistry::Create(QStringLiteral("COptionDialog")));
+            // The ten conversion settings go into the dialog and come back on OK; every view
+            // then draws with them.
+            std::unique_ptr<QWidget> made(
+                common::WindowRegistry::Create(QStringLiteral("CAddressOptionsDialog"), view));
+            auto* dialog = qobject_cast<QDialog*>(made.get());
             if (!dialog) return true;
-            QMetaObject::invokeMethod(dialog, "Load");
-            if (dialog->exec() == QDialog::Accepted) QMetaObject::invokeMethod(dialog, "Store");
-            delete dialog;
+            CLane2App& app = CLane2App::instance();
+            using platform::text::fromCp932;
+            using platform::text::toCp932;
+            struct Text
+            {
+                const char* property;
+                QByteArray* setting;
+            };
+            const Text texts[] = {
+                {"nameHonorific", &app.Keishou},   {"jointHonorific", &app.RenmeiKeishou},
+                {"telTitle", &app.TELTTL},         {"faxTitle", &app.FAXTTL},
+                {"mobileTitle", &app.szKeitaittl}, {"mailTitle", &app.MAILTTL},
+                {"urlTitle", &app.URLTTL}};
+            for (const Text& t : texts) dialog->setProperty(t.property, fromCp932(*t.setting));
+            dialog->setProperty("companyForm", app.CompanyConvert);
+            dialog->setProperty("combinedNumerals", app.Kumimoji);
+            dialog->setProperty("kanjiNumerals", app.JapaneseDecimal);
+            if (dialog->exec() != QDialog::Accepted) return true;
+            for (const Text& t : texts)
+                *t.setting = toCp932(dialog->property(t.property).toString());
+            app.CompanyConvert = dialog->property("companyForm").toInt();
+            app.Kumimoji = dialog->property("combinedNumerals").toInt();
+            app.JapaneseDecimal = dialog->property("kanjiNumerals").toInt();
             for (QWidget* top : QApplication::topLevelWidgets())
                 for (CBaseView* v : top->findChildren<CBaseView*>()) v->viewport()->update();
             return true;

@@ -35,6 +35,15 @@ struct LOGFONT
 };
 
 constexpr uint8_t SHIFTJIS_CHARSET = 128;
+
+// Choice flags of the frame font dialog, with the values the views pass.
+constexpr int CF_PRINTERFONTS = 0x2;
+constexpr int CF_INITTOLOGFONTSTRUCT = 0x40;
+constexpr int CF_EFFECTS = 0x100;
+constexpr int CF_FIXEDPITCHONLY = 0x4000;
+constexpr int CF_FORCEFONTEXIST = 0x10000;
+constexpr int CF_SCALABLEONLY = 0x20000;
+constexpr int CF_NOSIZESEL = 0x200000;
 constexpr uint8_t CLIP_LH_ANGLES = 16;
 
 // The 50-byte stored form of a LOGFONT.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -129,7 +130,12 @@ CHeadMakeFrameSenderPage::CHeadMakeFrameSenderPage(QWidget* parent)
         {"携帯電話", "chkMyKeitai"},  {"E-mail", "chkMyEmail"},     {"HP URL", "chkMyUrl"},
         {"氏名(&N)", "chkMyName"},
     };
-    auto* grid = new QGridLayout(this);
+    auto* column = new QVBoxLayout(this);
+    auto* hint = new QLabel(QStringLiteral("追加する枠を選択してください。（複数選択可）"), this);
+    hint->setObjectName(QStringLiteral("lblHint"));
+    column->addWidget(hint);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
     int shown = 0;
     // The name first, as on the addressee page; the plain name box stays hidden.
     for (int i : {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}) {

@@ -12,6 +12,7 @@
 
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CImeEdit.h"
 #include "postcardprint/dialogs/DialogMessages.h"
 
 namespace postcardprint {
@@ -40,7 +41,7 @@ CPage3Config::CPage3Config(QWidget* parent, const QString& caption, int marker)
     m_main->addLayout(grid);
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("cboPaper"));
-    m_name = new QLineEdit(this);
+    m_name = new CImeEdit(this);  // a paper name is Japanese text
     m_name->setObjectName(QStringLiteral("txtName"));
     m_width = new QLineEdit(this);
     m_width->setObjectName(QStringLiteral("txtWidth"));

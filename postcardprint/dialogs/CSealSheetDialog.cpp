@@ -13,6 +13,7 @@
 
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CImeEdit.h"
 #include "postcardprint/dialogs/DialogMessages.h"
 
 namespace postcardprint {
@@ -41,8 +42,9 @@ CSealSheetDialog::CSealSheetDialog(QWidget* parent) : QDialog(parent)
         e->setObjectName(QString::fromLatin1(name));
         return e;
     };
-    m_name = edit("txtName");
-    m_name->setInputMethodHints(Qt::ImhNone);
+    // The name is Japanese text: the input method opens while it has the focus.
+    m_name = new CImeEdit(this);
+    m_name->setObjectName(QStringLiteral("txtName"));
     m_paper = new QComboBox(this);
     m_paper->setObjectName(QStringLiteral("cboPaper"));
     m_rows = edit("txtRows");

@@ -5,10 +5,12 @@
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/dialogs/CAddressOptionsDialog.h"
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CConfigPaperDialogUra.h"
 #include "postcardprint/dialogs/CFileSaveDialog.h"
+#include "postcardprint/dialogs/CFrameFontDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
 #include "postcardprint/dialogs/CImageFileDialog.h"
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
@@ -21,7 +23,6 @@
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CMessageDlg.h"
-#include "postcardprint/views/COptionDialog.h"
 #include "postcardprint/views/CTailView.h"
 #include "postcardprint/views/CTextInputDlg.h"
 
@@ -46,8 +47,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CGoToRecordDialog(p); });
     WindowRegistry::Register(QStringLiteral("CTextInputDlg"),
                              [](QWidget* p) { return new CTextInputDlg(p); });
-    WindowRegistry::Register(QStringLiteral("COptionDialog"),
-                             [](QWidget* p) { return new COptionDialog(p); });
+    WindowRegistry::Register(QStringLiteral("CAddressOptionsDialog"),
+                             [](QWidget* p) { return new CAddressOptionsDialog(p); });
     WindowRegistry::Register(QStringLiteral("CMessageDlg"),
                              [](QWidget* p) { return new CMessageDlg(p); });
     WindowRegistry::Register(QStringLiteral("CPrintOffsetDialog"),
@@ -80,6 +81,8 @@ void RegisterPostcardWindows()
                              [](QWidget* p) { return new CFileSaveDialog(p); });
     WindowRegistry::Register(QStringLiteral("CBunreiDlg"),
                              [](QWidget* p) { return new CBunreiDlg(p); });
+    WindowRegistry::Register(QStringLiteral("CFrameFontDialog"),
+                             [](QWidget* p) { return new CFrameFontDialog(p); });
 }
 
 }  // namespace postcardprint

@@ -8,12 +8,16 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -35,6 +39,7 @@
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/document/PostPictureObjects.h"
@@ -754,15 +759,115 @@ TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
     const bool vertical = text->IsVertical();
     clickTool(frame, "cmd32792");
     EXPECT_NE(text->IsVertical(), vertical);
-    CBaseView::fontChooser() = [](LOGFONT& font, QWidget*) {
-        font.lfHeight = 50;
+    const CBaseView::FontChooser program = CBaseView::fontChooser();
+    CBaseView::fontChooser() = [](CBaseView::FontChoice& choice, QWidget*) {
+        choice.font.lfHeight = 50;
         return true;
     };
     clickTool(frame, "cmd57696");
     EXPECT_EQ(text->GetLogFont().lfHeight, 50);
-    CBaseView::fontChooser() = [](LOGFONT&, QWidget*) { return false; };
+    CBaseView::fontChooser() = [](CBaseView::FontChoice&, QWidget*) { return false; };
     clickTool(frame, "cmd57696");
     EXPECT_EQ(text->GetLogFont().lfHeight, 50);
+    CBaseView::fontChooser() = program;
+}
+
+namespace {
+
+QPushButton* dialogOk(QDialog* d)
+{
+    auto* box = d->findChild<QDialogButtonBox*>();
+    return box ? box->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+QStringList families(QDialog* d)
+{
+    QStringList out;
+    auto* list = d->findChild<QListView*>(QStringLiteral("lstFamily"));
+    for (int row = 0; list && row < list->model()->rowCount(); ++row)
+        out << list->model()->index(row, 0).data().toString();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PostcardWindows, TheFontDialogSetsATextFramesFontAndColourButNeverStrikeOut)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = view->GetDocument();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->setColour(0x000000);
+    view->Select(text);
+    bool seen = false;
+    test::onNextDialog([&](QDialog* d) {
+        seen = d->objectName() == QStringLiteral("CFrameFontDialog");
+        EXPECT_FALSE(child<QCheckBox>(d, "chkStrikeOut")->isEnabled());
+        EXPECT_TRUE(child<QCheckBox>(d, "chkUnderline")->isEnabled());
+        auto* colours = child<QComboBox>(d, "cmbColour");
+        EXPECT_TRUE(colours->isEnabled());
+        EXPECT_EQ(colours->currentText(), QString::fromUtf8("黒"));
+        colours->setCurrentIndex(colours->findText(QString::fromUtf8("赤")));
+        auto* size = child<QLineEdit>(d, "edtSize");
+        EXPECT_TRUE(size->isEnabled());
+        size->selectAll();
+        QTest::keyClicks(size, QStringLiteral("20"));
+        QTest::mouseClick(dialogOk(d), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd57696");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(text->GetLogFont().lfHeight, (200 * 254 + 360) / 720);
+    EXPECT_EQ(text->colour(), 0x0000FFu);  // red, in the stored colour's byte order
+    EXPECT_EQ(text->GetLogFont().lfStrikeOut, 0);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Cancel changes nothing.
+    doc->SetModifiedFlag(false);
+    const LOGFONT before = text->GetLogFont();
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("edtSize"))->setText(QStringLiteral("40"));
+        d->reject();
+    });
+    clickTool(frame, "cmd57696");
+    EXPECT_EQ(text->GetLogFont(), before);
+    EXPECT_EQ(text->colour(), 0x0000FFu);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PostcardWindows, TheFontDialogOfAnAutomaticFieldOffersFixedPitchFacesWithoutSizeOrEffects)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    auto* view = dynamic_cast<CHeadView*>(frame->view());
+    view->AddDefaultFrames({17});  // the name with its joint names, laid out automatically
+    ASSERT_NE(view->currentObject(), nullptr);
+    const int height = dynamic_cast<CPostDataObject*>(view->currentObject())->GetLogFont().lfHeight;
+    QStringList offered;
+    test::onNextDialog([&](QDialog* d) {
+        QTest::qWait(50);  // the list of faces is filtered once the dialog runs
+        offered = families(d);
+        EXPECT_FALSE(child<QGroupBox>(d, "grpEffects")->isEnabled());
+        EXPECT_FALSE(child<QCheckBox>(d, "chkUnderline")->isEnabled());
+        EXPECT_FALSE(child<QComboBox>(d, "cmbColour")->isEnabled());
+        EXPECT_FALSE(child<QLineEdit>(d, "edtSize")->isEnabled());
+        auto* list = child<QListView>(d, "lstFamily");
+        list->setCurrentIndex(
+            list->model()->index(offered.indexOf(QStringLiteral("IPAMincho")), 0));
+        QTest::mouseClick(dialogOk(d), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd57696");
+    EXPECT_TRUE(offered.contains(QStringLiteral("IPAGothic")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("IPAMincho")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("IPAPGothic")));
+    auto* field = dynamic_cast<CPostDataObject*>(view->currentObject());
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(platform::text::fromCp932(field->GetLogFont().faceName())
+                    .endsWith(QStringLiteral("IPAMincho")));
+    EXPECT_EQ(field->GetLogFont().lfHeight, height);  // no size was offered, none changed
 }
 
 TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)
@@ -780,4 +885,128 @@ TEST_F(PostcardWindows, ThePreviewShowsOnePagePerRecordInTheFrame)
     frame->OnEndPrintPreview();
     EXPECT_EQ(frame->preview(), nullptr);
     EXPECT_EQ(frame->centralWidget(), frame->view());
+}
+
+namespace {
+
+// Ticks boxes on the pages of the field-frame sheet and presses its OK.
+void tickAndOk(QDialog* sheet, const QStringList& boxes)
+{
+    for (const QString& name : boxes) {
+        auto* box = sheet->findChild<QAbstractButton*>(name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        box->click();
+    }
+    sheet->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+}
+
+// Answers the question that follows the sheet and keeps its text.
+void answerNext(QString& asked, QMessageBox::StandardButton answer)
+{
+    test::onNextDialog([&asked, answer](QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        box->button(answer)->click();
+    });
+}
+
+int countOf(const CBaseDocument* doc, uint16_t code)
+{
+    int n = 0;
+    for (const auto& item : doc->items())
+        if (item->typeCode() == code) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(PostcardWindows, AddressFieldFramesAreAddedAndAFrameThatExistsIsAskedAbout)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CBaseDocument* doc = dynamic_cast<CBaseView*>(frame->view())->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    QAction* command = frame->findChild<QAction*>(QStringLiteral("mnu32780"));
+    ASSERT_NE(command, nullptr);
+
+    // 氏名 and 郵便番号 in five plus two boxes, both in one layout.
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("住所データ枠の作成"));
+        tickAndOk(
+            d, {QStringLiteral("chkName"), QStringLiteral("chkZip"), QStringLiteral("optZip52")});
+    });
+    command->trigger();
+    EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::ZipCode52), 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    struct Case
+    {
+        QStringList boxes;
+        QMessageBox::StandardButton answer;
+        const char16_t* asked;
+        int names;
+        int addresses;
+    } cases[] = {
+        // One of them exists: asked once, No adds nothing, Yes adds another.
+        {{QStringLiteral("chkName")}, QMessageBox::No, Lane2Messages::kFrameExists, 1, 0},
+        {{QStringLiteral("chkName")}, QMessageBox::Yes, Lane2Messages::kFrameExists, 2, 0},
+        // Several of them exist.
+        {{QStringLiteral("chkName"), QStringLiteral("chkZip"), QStringLiteral("optZip52"),
+          QStringLiteral("chkAddress")},
+         QMessageBox::No,
+         Lane2Messages::kFramesExist,
+         2,
+         0},
+    };
+    for (const Case& c : cases) {
+        QString asked;
+        test::onNextDialog([&](QDialog* d) {
+            tickAndOk(d, c.boxes);
+            answerNext(asked, c.answer);
+        });
+        command->trigger();
+        EXPECT_EQ(asked, QString::fromUtf16(c.asked));
+        EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), c.names);
+        EXPECT_EQ(countOf(doc, TypeCode::Address), c.addresses);
+    }
+
+    // A field not yet there is added without a question.
+    int dialogs = 0;
+    test::onNextDialog([&](QDialog* d) {
+        ++dialogs;
+        tickAndOk(d, {QStringLiteral("chkAddress")});
+    });
+    command->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(countOf(doc, TypeCode::Address), 1);
+}
+
+TEST_F(PostcardWindows, SenderFramesOfTheCustomLayoutArePlainNamesAndTelephoneCountsForFax)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseDocument* doc = shell->GetTailView()->GetDocument();
+    doc->layoutMode = 0;
+    test::onNextDialog([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("差出人データ枠の追加"));
+        tickAndOk(d, {QStringLiteral("chkMyName"), QStringLiteral("chkMyTel")});
+    });
+    clickTool(frame, "cmd32853");
+    EXPECT_EQ(countOf(doc, TypeCode::MyName), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::MyNameRenmei), 0);
+    EXPECT_EQ(countOf(doc, TypeCode::MyTel), 1);
+
+    // The telephone field is of the fax field's class: asked, and No adds nothing.
+    QString asked;
+    test::onNextDialog([&](QDialog* d) {
+        tickAndOk(d, {QStringLiteral("chkMyFax")});
+        answerNext(asked, QMessageBox::No);
+    });
+    clickTool(frame, "cmd32853");
+    EXPECT_EQ(asked, QString::fromUtf16(Lane2Messages::kFrameExists));
+    EXPECT_EQ(countOf(doc, TypeCode::MyFax), 0);
 }

@@ -6,16 +6,18 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
@@ -402,24 +404,75 @@ void CBaseView::SendToBack()
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
 }
 
+uint16_t CBaseView::DefaultFrameCode(int entry, bool automatic)
+{
+    const auto& table = geometry::DefaultFrames();
+    if (entry < 0 || entry >= int(table.size())) return 0;
+    if (!automatic && entry == 17) return table[0].code;
+    if (!automatic && entry == 30) return table[18].code;
+    return table[size_t(entry)].code;
+}
+
+bool CBaseView::ConfirmDefaultFrames(const std::vector<int>& entries)
+{
+    if (!m_document) return true;
+    const auto& table = geometry::DefaultFrames();
+    // The sender's telephone and fax are one class of field.
+    auto classOf = [](uint16_t code) { return code == TypeCode::MyFax ? TypeCode::MyTel : code; };
+    int present = 0;
+    for (int entry : entries) {
+        if (entry < 0 || entry >= int(table.size())) continue;
+        const uint16_t wanted = classOf(table[size_t(entry)].code);
+        for (const auto& item : m_document->items())
+            if (classOf(item->typeCode()) == wanted) {
+                ++present;
+                break;
+            }
+    }
+    if (present == 0) return true;
+    const QString question = QString::fromUtf16(present == 1 ? Lane2Messages::kFrameExists
+                                                             : Lane2Messages::kFramesExist);
+    return QMessageBox::question(this, QString::fromUtf16(Lane2Messages::kCaption), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 CBaseView::FontChooser& CBaseView::fontChooser()
 {
-    static FontChooser chooser = [](LOGFONT& font, QWidget* parent) {
+    static FontChooser chooser = [](FontChoice& choice, QWidget* parent) {
+        std::unique_ptr<QWidget> made(
+            common::WindowRegistry::Create(QStringLiteral("CFrameFontDialog"), parent));
+        auto* dialog = qobject_cast<QDialog*>(made.get());
+        if (!dialog) return false;
+        LOGFONT& font = choice.font;
         QFont initial(platform::text::fromCp932(font.faceName()).remove(QLatin1Char('@')));
-        initial.setPointSizeF(std::max(1.0, font.lfHeight * 72.0 / 254.0));
-        initial.setBold(font.lfWeight > 699);
+        initial.setPointSizeF(std::max(1.0, std::abs(font.lfHeight) * 72.0 / 254.0));
+        if (font.lfWeight > 0) initial.setWeight(QFont::Weight(std::clamp(font.lfWeight, 1, 1000)));
         initial.setItalic(font.lfItalic != 0);
         initial.setUnderline(font.lfUnderline != 0);
-        bool ok = false;
-        const QFont chosen =
-            QFontDialog::getFont(&ok, initial, parent, QString::fromUtf8("フォント"));
-        if (!ok) return false;
+        initial.setStrikeOut(font.lfStrikeOut != 0);
+        dialog->setProperty("flags", choice.flags);
+        dialog->setProperty("mode", choice.mode);
+        const uint32_t c = choice.colour;
+        dialog->setProperty("colour", choice.hasColour ? QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
+                                                                int((c >> 16) & 0xFF))
+                                                       : QColor());
+        dialog->setProperty("currentFont", initial);
+        if (dialog->exec() != QDialog::Accepted) return false;
+        const QFont chosen = dialog->property("currentFont").value<QFont>();
         const bool vertical = font.faceName().startsWith('@');
         font.setFaceName((vertical ? QByteArray("@") : QByteArray()) + sjis(chosen.family()));
-        font.lfHeight = int(chosen.pointSizeF() * 254.0 / 72.0 + 0.5);
-        font.lfWeight = chosen.bold() ? 700 : 400;
+        // Without a size choice the frame keeps its height exactly (the dialog's sizes are
+        // whole points).
+        const int tenths = int(std::lround(chosen.pointSizeF() * 10));
+        if ((choice.flags & CF_NOSIZESEL) == 0) font.lfHeight = (tenths * 254 + 360) / 720;
+        font.lfWeight = chosen.weight();
         font.lfItalic = chosen.italic() ? 1 : 0;
         font.lfUnderline = chosen.underline() ? 1 : 0;
+        font.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
+        const QColor colour = dialog->property("colour").value<QColor>();
+        if (choice.hasColour && colour.isValid())
+            choice.colour = uint32_t(colour.red()) | uint32_t(colour.green()) << 8 |
+                            uint32_t(colour.blue()) << 16;
         return true;
     };
     return chooser;
@@ -445,9 +498,37 @@ void CBaseView::OnFontCommand(int id)
                                : app.GetDefaultLogFont();
         if (m_current && !text && !field && !mine) return;
         switch (id) {
-            case 57696:
-                if (!fontChooser() || !fontChooser()(font, this)) return;
+            case 57696: {
+                FontChoice choice{font, text != nullptr, text ? text->colour() : 0u, 0, 0};
+                const bool automatic = m_document && m_document->layoutMode == 1;
+                if (!m_current) {
+                    choice.flags = CF_FIXEDPITCHONLY;
+                } else if (field) {
+                    // Fields of the automatic layout take their size from their frame.
+                    const bool postal = dynamic_cast<CZipCodeObject*>(field) != nullptr;
+                    const bool notes = dynamic_cast<CBikoObject*>(field) != nullptr;
+                    if (automatic && !notes)
+                        choice = {font, false, 0, CF_NOSIZESEL | (postal ? 0 : CF_FIXEDPITCHONLY),
+                                  1};
+                    else if (postal)
+                        choice = {font, false, 0, CF_NOSIZESEL, 1};
+                    else
+                        choice = {font, false, 0, CF_FIXEDPITCHONLY, 2};
+                } else if (mine) {
+                    const bool postal = dynamic_cast<CMyZipCodeObject*>(mine) != nullptr ||
+                                        dynamic_cast<CMyZipCode7Object*>(mine) != nullptr;
+                    if (postal)
+                        choice = {font, false, 0, CF_NOSIZESEL, 1};
+                    else if (automatic)
+                        choice = {font, false, 0, CF_NOSIZESEL | CF_FIXEDPITCHONLY, 1};
+                    else
+                        choice = {font, false, 0, CF_FIXEDPITCHONLY, 2};
+                }
+                if (!fontChooser() || !fontChooser()(choice, this)) return;
+                font = choice.font;
+                if (text && choice.hasColour) text->setColour(choice.colour);
                 break;
+            }
             case 32789:
                 font.lfWeight = font.lfWeight > 699 ? 400 : 700;
                 break;

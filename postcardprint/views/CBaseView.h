@@ -5,6 +5,7 @@
 
 class QMenu;
 #include <functional>
+#include <vector>
 
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/base/LogFont.h"
@@ -68,8 +69,26 @@ public:
     // 32792 and 32855 the writing direction. They act on the current text frame or field, or
     // on the default font of new text frames when none is current.
     void OnFontCommand(int id);
+    // The field a default-frame entry makes (the type code): the name entries (17 addressee,
+    // 30 sender) make the name with its joint names under the automatic layout and the plain
+    // name otherwise.
+    static uint16_t DefaultFrameCode(int entry, bool automatic);
+    // Asks before default frames are added of which the layout holds one of the same class
+    // already (one such frame, or several); true when none exists or the user says Yes.
+    bool ConfirmDefaultFrames(const std::vector<int>& entries);
+
+    // What the font dialog is asked: the font (heights in 0.1 mm), the text colour (COLORREF
+    // form) when there is one, the choice flags the selection allows and the dialog's mode.
+    struct FontChoice
+    {
+        LOGFONT font;
+        bool hasColour = false;
+        uint32_t colour = 0;
+        int flags = 0;
+        int mode = 0;
+    };
     // The font dialog's answer; the program's font dialog, tests their own choice.
-    using FontChooser = std::function<bool(LOGFONT& font, QWidget* parent)>;
+    using FontChooser = std::function<bool(FontChoice& choice, QWidget* parent)>;
     static FontChooser& fontChooser();
     // Tab and Shift+Tab: the next or previous object of the document's order (bottom first)
     // becomes current; past the last no object is current. The selection is not changed.

@@ -201,7 +201,7 @@ void CHeadView::AddDefaultFrames(const std::vector<int>& entries)
     for (int entry : entries) {
         const auto& table = geometry::DefaultFrames();
         if (entry < 0 || entry >= int(table.size())) continue;
-        CDocItem* item = doc->CreateObjectForCode(table[size_t(entry)].code);
+        CDocItem* item = doc->CreateObjectForCode(DefaultFrameCode(entry, doc->layoutMode == 1));
         auto* object = dynamic_cast<CPostObject*>(item);
         if (!object) continue;  // a field the document cannot make is left out
         object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)),
@@ -232,7 +232,7 @@ void CHeadView::OnAddDataFrames()
     if (dialog->exec() == QDialog::Accepted) {
         std::vector<int> entries;
         for (const QVariant& v : dialog->property("entries").toList()) entries.push_back(v.toInt());
-        AddDefaultFrames(entries);
+        if (ConfirmDefaultFrames(entries)) AddDefaultFrames(entries);
     }
     delete dialog;
 }
