@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/printer/PrintDialogs.h"
+#include "postcardprint/dialogs/PrinterChoiceBox.h"
 #include "postcardprint/document/PrinterDefaults.h"
 
 namespace postcardprint {
@@ -22,21 +20,10 @@ CPrinterSetupDialog::CPrinterSetupDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("プリンタの設定"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* printerBox = new QGroupBox(QStringLiteral("プリンタ"), this);
-    auto* printerForm = new QFormLayout(printerBox);
-    m_printer = new QComboBox(printerBox);
-    m_printer->setObjectName(QStringLiteral("cboPrinter"));
-    m_printer->addItems(platform::printer::printerNames());
-    printerForm->addRow(QStringLiteral("プリンタ名(&N):"), m_printer);
-    auto* fileRow = new QHBoxLayout;
-    m_pdfFile = new QLineEdit(printerBox);
-    m_pdfFile->setObjectName(QStringLiteral("txtPdfFile"));
-    m_browse = new QPushButton(QStringLiteral("参照..."), printerBox);
-    m_browse->setObjectName(QStringLiteral("cmdBrowse"));
-    fileRow->addWidget(m_pdfFile, 1);
-    fileRow->addWidget(m_browse);
-    printerForm->addRow(QStringLiteral("ファイル名:"), fileRow);
-    layout->addWidget(printerBox);
+    const PrinterChoiceBox printer = PrinterChoiceBox::add(this, layout);
+    m_printer = printer.printer;
+    m_pdfFile = printer.pdfFile;
+    m_browse = printer.browse;
 
     auto* colourBox = new QGroupBox(QStringLiteral("色"), this);
     auto* colourLayout = new QHBoxLayout(colourBox);
@@ -61,12 +48,6 @@ CPrinterSetupDialog::CPrinterSetupDialog(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_printer, &QComboBox::activated, this, &CPrinterSetupDialog::printerChanged);
-    connect(m_browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("PDF ファイル"), m_pdfFile->text(),
-            QStringLiteral("PDF ファイル (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
-        if (!path.isEmpty()) m_pdfFile->setText(path);
-    });
     printerChanged();
 }
 
@@ -88,9 +69,7 @@ void CPrinterSetupDialog::showEvent(QShowEvent* event)
 void CPrinterSetupDialog::printerChanged()
 {
     const QString name = m_printer->currentText();
-    const bool pdf = name == platform::printer::kPdfPrinterName;
-    m_pdfFile->setEnabled(pdf);
-    m_browse->setEnabled(pdf);
+    PrinterChoiceBox{m_printer, m_pdfFile, m_browse}.enableFile();
     // Each printer starts in its own colour mode.
     (PrinterDefaults::printsGrey(name) ? m_grey : m_colour)->setChecked(true);
 }

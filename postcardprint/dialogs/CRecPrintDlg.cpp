@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "platform/printer/PrintDialogs.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/DialogMessages.h"
+#include "postcardprint/dialogs/PrinterChoiceBox.h"
 #include "postcardprint/document/PrinterDefaults.h"
 
 namespace postcardprint {
@@ -27,21 +27,10 @@ CRecPrintDlg::CRecPrintDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("印刷"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* printerBox = new QGroupBox(QStringLiteral("プリンタ"), this);
-    auto* printerForm = new QFormLayout(printerBox);
-    m_printer = new QComboBox(printerBox);
-    m_printer->setObjectName(QStringLiteral("cboPrinter"));
-    m_printer->addItems(platform::printer::printerNames());
-    printerForm->addRow(QStringLiteral("プリンタ名(&N):"), m_printer);
-    auto* fileRow = new QHBoxLayout;
-    m_pdfFile = new QLineEdit(printerBox);
-    m_pdfFile->setObjectName(QStringLiteral("txtPdfFile"));
-    m_browse = new QPushButton(QStringLiteral("参照..."), printerBox);
-    m_browse->setObjectName(QStringLiteral("cmdBrowse"));
-    fileRow->addWidget(m_pdfFile, 1);
-    fileRow->addWidget(m_browse);
-    printerForm->addRow(QStringLiteral("ファイル名:"), fileRow);
-    layout->addWidget(printerBox);
+    const PrinterChoiceBox printer = PrinterChoiceBox::add(this, layout);
+    m_printer = printer.printer;
+    m_pdfFile = printer.pdfFile;
+    m_browse = printer.browse;
 
     auto* rangeBox = new QGroupBox(QStringLiteral("印刷範囲"), this);
     auto* rangeLayout = new QVBoxLayout(rangeBox);
@@ -92,12 +81,6 @@ CRecPrintDlg::CRecPrintDlg(QWidget* parent) : QDialog(parent)
     connect(m_printer, &QComboBox::currentIndexChanged, this, &CRecPrintDlg::updateControls);
     connect(m_all, &QRadioButton::toggled, this, &CRecPrintDlg::updateControls);
     connect(m_range, &QRadioButton::toggled, this, &CRecPrintDlg::updateControls);
-    connect(m_browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("PDF ファイル"), m_pdfFile->text(),
-            QStringLiteral("PDF ファイル (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
-        if (!path.isEmpty()) m_pdfFile->setText(path);
-    });
     setMinMax(1, 1);
     updateControls();
 }
@@ -133,9 +116,7 @@ void CRecPrintDlg::showEvent(QShowEvent* event)
 
 void CRecPrintDlg::updateControls()
 {
-    const bool pdf = m_printer->currentText() == platform::printer::kPdfPrinterName;
-    m_pdfFile->setEnabled(pdf);
-    m_browse->setEnabled(pdf);
+    PrinterChoiceBox{m_printer, m_pdfFile, m_browse}.enableFile();
     m_from->setEnabled(m_range->isChecked());
     m_to->setEnabled(m_range->isChecked());
     // Copies are made by the printer, or by printing the page again where the caller does so.
