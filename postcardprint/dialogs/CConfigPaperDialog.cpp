@@ -330,6 +330,7 @@ void CConfigPaperDialog::Apply(CHeadDoc& doc) const
         doc.orientation = m_orientation;
         doc.paperName = app.GetPaperName(m_paperIndex);
         doc.paperId = m_paperId;
+        doc.SetKindBackground(m_paperId);
     } else if (m_paperId >= 2 && m_paperId < 454) {
         const QSize size = app.GetPaperSize(m_paperIndex);
         doc.FitObjectsToPaper(size, m_orientation);

@@ -1,6 +1,7 @@
 #include "postcardprint/document/CHeadDoc.h"
 
 #include <QFileInfo>
+#include <span>
 
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
@@ -80,6 +81,28 @@ bool addressSideReads(uint16_t code)
     }
 }
 
+// The printed picture of each postcard kind, by its template id.
+struct KindPicture
+{
+    const char* path;
+    int id;
+};
+const KindPicture kPostcardPictures[] = {
+    {"TEMPLATE\\NENGA\\NENGA.BMP", 460},    {"TEMPLATE\\KAMOME\\KAMOME.BMP", 458},
+    {"TEMPLATE\\ECHO\\ECHO.BMP", 456},      {"TEMPLATE\\HEART\\HEART.BMP", 466},
+    {"TEMPLATE\\KANSEI\\KANSEI.BMP", 454},  {"TEMPLATE\\SAKURA\\SAKURA.BMP", 468},
+    {"TEMPLATE\\NENGA\\NENGAY.BMP", 461},   {"TEMPLATE\\KAMOME\\KAMOMEY.BMP", 459},
+    {"TEMPLATE\\ECHO\\ECHOY.BMP", 457},     {"TEMPLATE\\HEART\\HEARTY.BMP", 467},
+    {"TEMPLATE\\KANSEI\\KANSEIY.BMP", 455}, {"TEMPLATE\\SAKURA\\SAKURAY.BMP", 469},
+};
+// The reply-postcard designs take the ids of the design table that new files carry.
+const KindPicture kReplyPictures[] = {
+    {"TEMPLATE\\OUSIN\\OUSIN.BMP", 465},
+    {"TEMPLATE\\HENSIN\\HENSIN.BMP", 463},
+    {"TEMPLATE\\OUSIN\\OUSINY.BMP", 464},
+    {"TEMPLATE\\HENSIN\\HENSINY.BMP", 462},
+};
+
 // Older files named their background by path; the path tells the template design.
 void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath)
 {
@@ -88,34 +111,11 @@ void paperIdFromBackground(CHeadDoc& doc, const QString& storedPath)
     path.replace('/', '\\');
     const QSize paper(std::min(doc.paperWidth, doc.paperHeight),
                       std::max(doc.paperWidth, doc.paperHeight));
-    static const struct
-    {
-        const char* path;
-        int id;
-    } postcard[] = {
-        {"TEMPLATE\\NENGA\\NENGA.BMP", 460},    {"TEMPLATE\\KAMOME\\KAMOME.BMP", 458},
-        {"TEMPLATE\\ECHO\\ECHO.BMP", 456},      {"TEMPLATE\\HEART\\HEART.BMP", 466},
-        {"TEMPLATE\\KANSEI\\KANSEI.BMP", 454},  {"TEMPLATE\\SAKURA\\SAKURA.BMP", 468},
-        {"TEMPLATE\\NENGA\\NENGAY.BMP", 461},   {"TEMPLATE\\KAMOME\\KAMOMEY.BMP", 459},
-        {"TEMPLATE\\ECHO\\ECHOY.BMP", 457},     {"TEMPLATE\\HEART\\HEARTY.BMP", 467},
-        {"TEMPLATE\\KANSEI\\KANSEIY.BMP", 455}, {"TEMPLATE\\SAKURA\\SAKURAY.BMP", 469},
-    };
-    // The reply-postcard designs take the ids of the design table that new files carry.
-    static const struct
-    {
-        const char* path;
-        int id;
-    } reply[] = {
-        {"TEMPLATE\\OUSIN\\OUSIN.BMP", 465},
-        {"TEMPLATE\\HENSIN\\HENSIN.BMP", 463},
-        {"TEMPLATE\\OUSIN\\OUSINY.BMP", 464},
-        {"TEMPLATE\\HENSIN\\HENSINY.BMP", 462},
-    };
     if (paper == ctx.GetPaperSize(0)) {
-        for (const auto& p : postcard)
+        for (const auto& p : kPostcardPictures)
             if (path.contains(QLatin1String(p.path))) doc.paperId = p.id;
     } else if (paper == ctx.GetPaperSize(1)) {
-        for (const auto& p : reply)
+        for (const auto& p : kReplyPictures)
             if (path.contains(QLatin1String(p.path))) doc.paperId = p.id;
     }
 }
@@ -248,6 +248,23 @@ CDocItem* CHeadDoc::AddZipCodeFrame(int kind, int horizontal)
     }
     zip->SetPosition(r, this);
     return zip;
+}
+
+void CHeadDoc::SetKindBackground(int templateId)
+{
+    QString picture;
+    for (const auto& table : {std::span<const KindPicture>(kPostcardPictures),
+                              std::span<const KindPicture>(kReplyPictures)})
+        for (const KindPicture& p : table)
+            if (p.id == templateId) picture = QString::fromLatin1(p.path);
+    if (picture.isEmpty()) return;
+    picture.replace(u'\\', u'/');
+    DeleteBackgroundPictures();
+    std::unique_ptr<CPostBitmapObjectNp> background =
+        CreateBitmapObjectNp(CLane2App::instance().programFolder + picture);
+    const QSize paper = GetPaperSize();
+    background->SetPosition(PRect{0, 0, paper.width(), paper.height()}, this);
+    addBackgroundPicture(std::move(background));
 }
 
 CSealSheet CHeadDoc::RotateSealSheet(const CSealSheet& s)

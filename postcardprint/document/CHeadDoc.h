@@ -54,6 +54,9 @@ public:
 
     // Adds the postal-code field of the kind (7 or 52) for the direction.
     CDocItem* AddZipCodeFrame(int kind, int horizontal);
+    // Puts the printed picture of the postcard kind (template id 454-469) under the layout,
+    // over the whole paper, in place of the background it had; nothing for another id.
+    void SetKindBackground(int templateId);
     static CSealSheet RotateSealSheet(const CSealSheet& sheet);
     // Reads an older address-data text file into a new layout; false when it is abnormal.
     bool ImportOlderDataFile(const QString& path);

@@ -38,6 +38,7 @@
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostObjects.h"
+#include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 
@@ -498,6 +499,7 @@ TEST(PaperSettings, TheReplyCardsOutgoingHalfTurnedOnItsSide)
     ASSERT_NE(frame, nullptr);
     CHeadDoc* doc = shell.GetHeadDoc();
     doc->paperId = 460;
+    CLane2App::instance().programFolder = kProgramFolder;
 
     QString shownPortrait, shownLandscape;
     test::onNextDialog([&](QDialog* d) {
@@ -523,6 +525,15 @@ TEST(PaperSettings, TheReplyCardsOutgoingHalfTurnedOnItsSide)
     EXPECT_EQ(doc->paperIndex, 1);
     EXPECT_EQ(doc->orientation, 1);
     EXPECT_EQ(doc->GetPaperSize(), QSize(2000, 1480));
+    // The kind's printed picture (the outgoing half's is drawn on its side) lies under the
+    // layout, over the whole turned paper.
+    ASSERT_EQ(doc->backgroundPictures().size(), 1u);
+    const auto& background = doc->backgroundPictures().front();
+    EXPECT_TRUE(background->GetFileName().endsWith(QStringLiteral("TEMPLATE/OUSIN/OUSIN.BMP")))
+        << background->GetFileName().toStdString();
+    ASSERT_NE(background->image(), nullptr);
+    EXPECT_EQ(background->GetRect().width(), 2000);
+    EXPECT_EQ(background->GetRect().height(), 1480);
 }
 
 TEST(PaperSettings, ALabelLayoutOpensOnItsLabelSheet)
