@@ -25,6 +25,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -86,6 +87,30 @@ bool processEnded(qint64 pid)
     const QByteArray line = stat.readAll();
     const qsizetype close = line.lastIndexOf(')');
     return close > 0 && line.mid(close + 2, 1) == "Z";
+}
+
+// Ends whatever still runs from the test's installed prefix. A program may start another
+// outside the run's process group (the postcard program starts the address book detached), and
+// a leftover would outlive the test and hold its temporary folder.
+void endLeftovers(const QString& prefix)
+{
+    const QString bin = QDir(prefix + "/bin").canonicalPath();
+    if (bin.isEmpty()) return;
+    QList<pid_t> left;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (exe.startsWith(bin + u'/')) left << pid_t(pid);
+    }
+    for (const pid_t pid : left) ::kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (std::all_of(left.begin(), left.end(), [](pid_t pid) { return processEnded(pid); }))
+            return;
+        QThread::msleep(50);
+    }
+    for (const pid_t pid : left) ::kill(pid, SIGKILL);
 }
 
 bool waitFor(const std::function<bool()>& done, int seconds)
@@ -286,6 +311,7 @@ protected:
     }
     void TearDown() override
     {
+        endLeftovers(m_prefix);
         // The logs stay with the test's pictures, to read after a failed run.
         const QString artifacts = e2eArtifacts() +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
