@@ -137,6 +137,9 @@ frmMoney::frmMoney(QWidget* parent) : LifeSheet(parent)
     m_imgKakeibo->setObjectName(QStringLiteral("imgKakeibo"));
     m_imgKakeibo->setIconSize(ledgerSize);
     m_imgKakeibo->setAutoRaise(true);
+    // A picture, not a button face: only its pressed picture shows that it is held.
+    m_imgKakeibo->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
     m_imgKakeibo->setIcon(QIcon(MoneyIcons::FncLedgerButton(false, ledgerSize)));
     m_imgKakeibo->setToolTip(QStringLiteral("家計簿データ"));
     connect(m_imgKakeibo, &QToolButton::pressed, this, [this, ledgerSize] {

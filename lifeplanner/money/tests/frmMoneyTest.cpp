@@ -577,6 +577,20 @@ TEST_F(frmMoneyTest, TheToolStripFramesItsIconsAndRunsTheMenuCommands)
     EXPECT_TRUE(sheet->isEnabled());
 }
 
+// The ledger-data button is a picture that changes only when pressed: the pointer over it
+// draws no frame.
+TEST_F(frmMoneyTest, TheLedgerButtonShowsNoFrameUnderThePointer)
+{
+    open();
+    auto* ledger = sheet->findChild<QToolButton*>(QStringLiteral("imgKakeibo"));
+    ASSERT_NE(ledger, nullptr);
+    QTest::mouseMove(sheet, QPoint(1, sheet->height() - 2));
+    const QImage rest = ledger->grab().toImage();
+    QTest::mouseMove(ledger, QPoint(ledger->width() / 2, ledger->height() / 2));
+    ASSERT_TRUE(ledger->underMouse());
+    EXPECT_EQ(ledger->grab().toImage(), rest);
+}
+
 // Where a person sees a widget on the sheet.
 QRect onSheet(QWidget* sheet, QWidget* w)
 {
