@@ -17,6 +17,7 @@
 #include "postcardprint/dialogs/CPage3Config.h"
 #include "postcardprint/dialogs/DialogHelp.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
+#include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 
 namespace postcardprint {
@@ -35,12 +36,6 @@ const ConfigKind kConfigKinds[8] = {
     {462, "往復はがき（返信）", "cmdHensin"}, {464, "往復はがき（往信）", "cmdOusin"},
     {466, "はあとめーる", "cmdHeart"},        {468, "さくらめーる", "cmdSakura"},
 };
-
-QString sizeText(QSize size, int orientation)
-{
-    const QSize shown = orientation == 1 ? size.transposed() : size;
-    return QStringLiteral("%1×%2mm").arg(shown.width() / 10).arg(shown.height() / 10);
-}
 
 std::pair<QRadioButton*, QRadioButton*> orientationButtons(QWidget* page, QLayout* into)
 {
@@ -111,7 +106,8 @@ void CPage1Config::show()
     for (int i = 0; i < 8; ++i) m_kinds[size_t(i)]->setChecked(kConfigKinds[i].base == base);
     m_tate->setChecked(orientation == 0);
     m_yoko->setChecked(orientation == 1);
-    m_size->setText(sizeText(CLane2App::instance().GetPaperSize(paperIndex), orientation));
+    m_size->setText(
+        templates::SizeText(CLane2App::instance().GetPaperSize(paperIndex), orientation));
 }
 
 void CPage1Config::onKind(int base)
@@ -233,7 +229,10 @@ void CPageSealConfig::takeProduct()
     showSize();
 }
 
-void CPageSealConfig::showSize() { m_size->setText(sizeText(sheet.PaperSize, orientation)); }
+void CPageSealConfig::showSize()
+{
+    m_size->setText(templates::SizeText(sheet.PaperSize, orientation));
+}
 
 void CPageSealConfig::onUserDefined()
 {

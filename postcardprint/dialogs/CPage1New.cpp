@@ -14,6 +14,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/DialogMessages.h"
+#include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 
 namespace postcardprint {
@@ -323,8 +324,7 @@ void CPage1New::UpdatePreview()
         doc->RearrangeNameFields(0);
     m_preview->update();
     const QSize s = CLane2App::instance().GetPaperSize(templates::PaperEntryOfKind(m_options.kind));
-    const QSize shown = m_options.orientation ? s.transposed() : s;
-    m_size->setText(QStringLiteral("%1×%2mm").arg(shown.width() / 10).arg(shown.height() / 10));
+    m_size->setText(templates::SizeText(s, m_options.orientation ? 1 : 0));
     m_busy = false;
 }
 

@@ -18,6 +18,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CPage2New.h"
+#include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 
 namespace postcardprint {
@@ -264,9 +265,7 @@ void CSealPage::UpdatePreview()
     doc->orientation = m_options.orientation;
     m_preview->RenderToMetafile();
     m_preview->update();
-    m_size->setText(QStringLiteral("%1×%2mm")
-                        .arg(used.PaperSize.width() / 10)
-                        .arg(used.PaperSize.height() / 10));
+    m_size->setText(templates::SizeText(used.PaperSize, 0));
 }
 
 }  // namespace postcardprint
