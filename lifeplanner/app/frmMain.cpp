@@ -149,7 +149,12 @@ bool frmMain::openSheetOf(int index)
         QMdiSubWindow* sub = m_mdi->addSubWindow(sheet, Qt::FramelessWindowHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
     }
-    if (QWidget* sub = slot->parentWidget()) sub->showMaximized();
+    if (QWidget* sub = slot->parentWidget()) {
+        // Given the maximised size before it is first shown, the sheet lays out its grids and
+        // draws its background once, at the size it keeps, instead of again for the maximising.
+        if (!sub->isVisible()) sub->resize(m_mdi->viewport()->size());
+        sub->showMaximized();
+    }
     slot->show();
     return true;
 }
