@@ -126,6 +126,7 @@ void frmOtukiai::SubSetCardTabs() { cc::cards().CardTabCount = kCardTabCount; }
 void frmOtukiai::load()
 {
     if (isLoaded()) return;
+    SubScaleImages();
     m_keyget = objectName();
     auto& c = cc::cards();
     c.CardNotifier = std::make_shared<cc::cCard>();
