@@ -1,7 +1,6 @@
 #include "platform/ui/Preload.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QThreadPool>
 
@@ -9,9 +8,7 @@ namespace platform::ui {
 
 void preloadInBackground()
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    pool->start([] { QFontDatabase::families(); });
-    pool->start([] {
+    QThreadPool::globalInstance()->start([] {
         // Asking whether anything can read a format Qt reads itself makes the reader ask every
         // plug-in, which loads them.
         QBuffer empty;
