@@ -1,5 +1,6 @@
 // The organizer's list window on 5,000 book cards with every column filled: reading them into
-// the list, one sort by a header click, and one text search.
+// the list, one sort by a header click, and one text search; and the build of the belongings'
+// card window that the list's first show makes behind it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,9 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/db/clsDBIO.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basLoadPic.h"
+#include "organizer/app/OrbIcons.h"
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
@@ -147,6 +151,31 @@ void BM_TextSearch(benchmark::State& state)
     common::cards::cards().ListState[0] = 1;
 }
 BENCHMARK(BM_TextSearch)->Unit(benchmark::kMillisecond);
+
+// The card window as the list's first show builds it, hidden behind the list, with the card
+// page's picture in the data root as an installed suite has it.
+void BM_BuildBelongingsCardWindow(benchmark::State& state)
+{
+    if (!root().ready) {
+        state.SkipWithError("no templates");
+        return;
+    }
+    const QString dataRoot = root().data.path() + "/";
+    const QString folder = dataRoot + QStringLiteral("Def/Picture/Card/");
+    QDir().mkpath(folder);
+    if (!organizer::OrbIcons::cardPage().save(folder + QStringLiteral("CardSeir.bmp"), "BMP")) {
+        state.SkipWithError("cannot write the card page's picture");
+        return;
+    }
+    common::basLoadPic::SetDataPathProvider([dataRoot] { return dataRoot; });
+    for (auto _ : state) {
+        QWidget* card = common::WindowRegistry::Create(QStringLiteral("frmSeiri"), nullptr);
+        benchmark::DoNotOptimize(card);
+        delete card;
+    }
+    common::basLoadPic::SetDataPathProvider({});
+}
+BENCHMARK(BM_BuildBelongingsCardWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

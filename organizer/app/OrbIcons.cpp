@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -314,13 +315,63 @@ QPixmap picture(Kind kind, int size, bool faded)
     return pixmap;
 }
 
-QIcon icon(Kind kind, int size)
+namespace {
+
+// An icon whose two drawings are made when a button first asks for them: a window builds many
+// icons it does not show yet (hidden boxes, a card window behind the list), and the greyed twin
+// is needed only for a command that cannot run. The answers are those of an icon holding the
+// drawing as its normal pixmap and the grey one as its disabled pixmap.
+class DrawnIconEngine : public QIconEngine
 {
-    QIcon result;
-    result.addPixmap(picture(kind, size, false), QIcon::Normal);
-    result.addPixmap(picture(kind, size, true), QIcon::Disabled);
-    return result;
-}
+public:
+    DrawnIconEngine(Kind kind, int size) : m_kind(kind), m_size(size) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn(mode).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize actual(m_size, m_size);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn(mode).pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn(mode).availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("OrbIcons"); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    // Every mode but the disabled one takes the normal drawing, so the grey one is drawn only
+    // when a disabled button asks.
+    const QIcon& drawn(QIcon::Mode mode)
+    {
+        if (m_plain.isNull()) m_plain.addPixmap(picture(m_kind, m_size, false), QIcon::Normal);
+        if (mode != QIcon::Disabled) return m_plain;
+        if (m_full.isNull()) {
+            m_full = m_plain;
+            m_full.addPixmap(picture(m_kind, m_size, true), QIcon::Disabled);
+        }
+        return m_full;
+    }
+
+    Kind m_kind;
+    int m_size;
+    QIcon m_plain;
+    QIcon m_full;
+};
+
+}  // namespace
+
+QIcon icon(Kind kind, int size) { return QIcon(new DrawnIconEngine(kind, size)); }
 
 void dress(QAbstractButton* button, Kind kind, int iconPx)
 {

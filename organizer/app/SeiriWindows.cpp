@@ -33,6 +33,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbIcons.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -293,8 +294,24 @@ bool CardWindowBase::runCardStep(int16_t shori, cc::LeadImage* image, const Card
     }
 }
 
+void CardWindowBase::setPageBack(QLabel* back, const QString& subFolder, const QString& fileName)
+{
+    m_pageBack = back;
+    m_pageBackFolder = subFolder;
+    m_pageBackFile = fileName;
+    if (isVisible()) loadPageBack();
+}
+
+void CardWindowBase::loadPageBack()
+{
+    if (!m_pageBack) return;
+    common::basLoadPic::SubLoadPic(m_pageBack, m_pageBackFolder, m_pageBackFile);
+    m_pageBack = nullptr;
+}
+
 void CardWindowBase::showEvent(QShowEvent* event)
 {
+    loadPageBack();
     QWidget::showEvent(event);
     m_visibleMode = 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@ class clsPrint;
 
 class QComboBox;
 class QHideEvent;
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QShowEvent;
@@ -165,6 +168,11 @@ protected:
     // picture rows. False when storing or deleting failed.
     bool runCardStep(int16_t shori, common::cards::LeadImage* image, const CardSteps& steps);
 
+    // The card page's background, a picture file below the data root, put on `back` when the
+    // window is first shown: a card window is built behind the list window at start and may
+    // never be shown, and decoding the page's picture is a large part of its build.
+    void setPageBack(QLabel* back, const QString& subFolder, const QString& fileName);
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -188,7 +196,12 @@ protected:
     void showMemoAndPicture(common::cards::LeadImage* image);
 
 private:
+    void loadPageBack();
+
     int16_t m_visibleMode = 0;
+    QPointer<QLabel> m_pageBack;
+    QString m_pageBackFolder;
+    QString m_pageBackFile;
 };
 
 }  // namespace organizer

@@ -35,7 +35,6 @@
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
-#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/belongings/SeiriRecords.h"
 #include "organizer/belongings/SeiriSheet.h"
@@ -152,8 +151,7 @@ void frmSeiri::buildPool()
     back->setObjectName(QStringLiteral("imgPageBack"));
     back->setGeometry(0, 960 / kTwips, 11870 / kTwips, 6400 / kTwips);
     back->setScaledContents(true);
-    common::basLoadPic::SubLoadPic(back, QStringLiteral("Def/Picture/Card/"),
-                                   QStringLiteral("CardSeir.bmp"));
+    setPageBack(back, QStringLiteral("Def/Picture/Card/"), QStringLiteral("CardSeir.bmp"));
     back->lower();
     auto line = [this](const QString& name) {
         auto* box = new QLineEdit(this);

@@ -66,8 +66,7 @@ void frmKinko::buildPool()
     back->setObjectName(QStringLiteral("imgPageBack"));
     back->setGeometry(picPage->rect());
     back->setScaledContents(true);
-    common::basLoadPic::SubLoadPic(back, QStringLiteral("Def/Picture/Card/"),
-                                   QStringLiteral("CardSeir.bmp"));
+    setPageBack(back, QStringLiteral("Def/Picture/Card/"), QStringLiteral("CardSeir.bmp"));
     auto* topic = new QLabel(this);
     topic->setObjectName(QStringLiteral("imgTopic"));
     topic->setGeometry(twips(0, 0, 1260, 960));

@@ -30,6 +30,9 @@ struct Lines
 {
     QStringList lines;
     bool unreadable = false;
+    // The file's bytes as read, null when there was no file: a write that would put back the
+    // very same bytes leaves the file alone.
+    QByteArray bytes;
 };
 
 QMutex& fileMutex()
@@ -53,6 +56,7 @@ Lines readLines(const QString& file)
         l.unreadable = true;
         return l;
     }
+    l.bytes = bytes.isNull() ? QByteArray("") : bytes;
     const QString text = platform::text::decodeUtf8OrCp932(bytes);
     l.lines = text.split(u'\n');
     for (QString& line : l.lines) {
@@ -64,6 +68,14 @@ Lines readLines(const QString& file)
 
 bool writeLines(const QString& file, const Lines& l)
 {
+    QByteArray bytes;
+    for (const QString& line : l.lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    // Writing back what the file holds (a setting stored again with its value) would only cost
+    // a new file and a flush to disk.
+    if (!l.bytes.isNull() && bytes == l.bytes) return true;
     QString path = platform::paths::resolve(file);
     const QFileInfo info(path);
     if (!platform::paths::makePath(info.absolutePath())) {
@@ -76,11 +88,6 @@ bool writeLines(const QString& file, const Lines& l)
     if (!out.open(QIODevice::WriteOnly)) {
         qCWarning(lcIni) << "cannot write" << path << out.errorString();
         return false;
-    }
-    QByteArray bytes;
-    for (const QString& line : l.lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
     }
     out.write(bytes);
     return out.commit();
