@@ -98,15 +98,20 @@ bool writeLines(const QString& file, const Lines& l)
     }
     // The folder may have been matched under another letter case.
     path = platform::paths::resolve(path);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcIni) << "cannot write" << path << out.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString& line : l.lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
+    }
+    // A value written again as it stands leaves the file byte for byte as it is: nothing to
+    // replace.
+    if (QFile current(path); current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
+                             current.readAll() == bytes)
+        return true;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qCWarning(lcIni) << "cannot write" << path << out.errorString();
+        return false;
     }
     out.write(bytes);
     return out.commit();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QString>
@@ -81,4 +82,27 @@ TEST(ProfileBatch, OtherThreadsReadTheFileAsItIs)
     std::thread other([&] { seen = getString(file, "S", "A"); });
     other.join();
     EXPECT_EQ(seen, "7");
+}
+
+TEST(ProfileWrite, AValueWrittenAgainAsItStandsLeavesTheFileInPlace)
+{
+    const QString file = newFile("[S]\r\nA=1\r\n");
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    ASSERT_TRUE(writeString(file, "S", "A", "1"));
+    struct stat after
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // A new value, or the file in another form than the one written, is written out.
+    ASSERT_TRUE(writeString(file, "S", "A", "2"));
+    EXPECT_EQ(getString(file, "S", "A"), "2");
+    writeOutside(file, "[S]\nA=2\n");
+    ASSERT_TRUE(writeString(file, "S", "A", "2"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[S]\r\nA=2\r\n"));
 }
