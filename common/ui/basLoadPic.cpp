@@ -1,13 +1,7 @@
 #include "common/ui/basLoadPic.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <future>
-#include <map>
 
 #include "common/ui/SkinCanvas.h"
 #include "platform/ini/Profile.h"
@@ -19,34 +13,6 @@ namespace common::basLoadPic {
 namespace {
 
 std::function<QString()> g_dataPath;
-
-// A picture being read ahead: the file as it stood when the reading began, and the reading.
-struct Preload
-{
-    qint64 size = 0;
-    QDateTime modified;
-    std::future<QImage> image;
-};
-
-std::map<QString, Preload>& preloads()
-{
-    static std::map<QString, Preload> all;
-    return all;
-}
-
-// The picture read ahead for the file, when there is one and the file is still the one read.
-QPixmap takePreloaded(const QString& file)
-{
-    auto it = preloads().find(file);
-    if (it == preloads().end()) return QPixmap();
-    Preload preload = std::move(it->second);
-    preloads().erase(it);
-    QImage image = preload.image.get();
-    const QFileInfo info(file);
-    if (image.isNull() || info.size() != preload.size || info.lastModified() != preload.modified)
-        return QPixmap();
-    return QPixmap::fromImage(std::move(image));
-}
 
 void setPicture(QWidget* control, const QPixmap& picture)
 {
@@ -94,26 +60,8 @@ void SubLoadPic(QWidget* control, const QString& subFolder, const QString& fileN
     setPicture(control, QPixmap());
     if (fileName.isEmpty()) return;
     const QString file = dataFile(subFolder, fileName);
-    if (file.isEmpty()) return;
-    QPixmap picture = takePreloaded(file);
-    if (!picture.isNull() || picture.load(file)) setPicture(control, picture);
-}
-
-void SubPreloadPic(const QString& subFolder, const QString& fileName)
-{
-    if (fileName.isEmpty()) return;
-    const QString file = dataFile(subFolder, fileName);
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.isFile() || preloads().count(file)) return;
-    Preload preload;
-    preload.size = info.size();
-    preload.modified = info.lastModified();
-    preload.image = std::async(std::launch::async, [file] {
-        QImage image;
-        QImageReader(file).read(&image);
-        return image;
-    });
-    preloads().emplace(file, std::move(preload));
+    QPixmap picture;
+    if (!file.isEmpty() && picture.load(file)) setPicture(control, picture);
 }
 
 QString FncSkinName()

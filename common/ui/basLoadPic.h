@@ -16,11 +16,6 @@ QString DataPath();
 // or a PictureBox). An empty file name, or a file that is missing or unreadable, leaves the
 // control without a picture.
 void SubLoadPic(QWidget* control, const QString& subFolder, const QString& fileName);
-// Starts reading the picture data root + subFolder + fileName on a worker thread, for a window
-// the program is about to build: the next SubLoadPic of that file takes the picture read,
-// unless the file has changed since, instead of reading the file again. A missing file is
-// left to SubLoadPic.
-void SubPreloadPic(const QString& subFolder, const QString& fileName);
 // The skin chosen in "Panel\Panel.ini" ([Generic] SkinName, empty when the file is missing).
 QString FncSkinName();
 // When the skin is exactly "warm", loads its background "Def\Picture\Card\TMRBACK2.bmp" into

@@ -1,7 +1,6 @@
 #include "socialbook/app/clsOtukiai.h"
 
 #include "common/ui/WindowRegistry.h"
-#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basStart.h"
 
@@ -33,9 +32,6 @@ void clsOtukiai::releaseWindows()
 void clsOtukiai::createWindows()
 {
     releaseWindows();
-    // The card sheet's picture is read while the card window builds its bars and menus.
-    common::basLoadPic::SubPreloadPic(QStringLiteral("Def/Picture/Card/"),
-                                      QStringLiteral("CardOtuk.bmp"));
     mMainForm = new frmOtukiai();
     connect(mMainForm, &frmOtukiai::ULoadForm, this, &clsOtukiai::mMainForm_ULoadForm);
     basStart::SetMainForm(mMainForm);
