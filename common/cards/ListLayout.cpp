@@ -6,6 +6,7 @@
 #include "common/cards/basList.h"
 #include "common/cards/basOrb.h"
 #include "common/text/basApi.h"
+#include "platform/ini/Profile.h"
 
 namespace common::cards::ListLayout {
 
@@ -31,6 +32,8 @@ std::vector<Item> FncLoadItems()
     const QString section = FncSection();
     if (section.isEmpty()) return items;
     const QString path = iniPath();
+    // Two keys a column: the file is read once for all of them.
+    const platform::ini::ReadBatch batch;
     for (int16_t p = 1; p <= count && p <= captions.size(); ++p) {
         Item item;
         item.number = basApi::FncGetIniInt(section, kOrder + QString::number(p), p, path);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
+#include <cmath>
 
 #include "common/ui/basFrmDisp.h"
 
@@ -63,6 +64,17 @@ QPixmap& layerOf(QWidget* target)
     return *it;
 }
 
+bool whole(double v) { return v == std::floor(v); }
+
+// The destination takes the source pixel for pixel: same size, whole-pixel places.
+bool isOneToOne(const QRectF& place, const QRectF& source, const QPixmap& picture)
+{
+    return picture.devicePixelRatio() == 1.0 && place.width() == source.width() &&
+           place.height() == source.height() && whole(place.x()) && whole(place.y()) &&
+           whole(source.x()) && whole(source.y()) && whole(source.width()) &&
+           whole(source.height());
+}
+
 }  // namespace
 
 namespace SkinCanvas {
@@ -88,10 +100,14 @@ void paintPicture(QWidget* target, const QPixmap& picture, double left, double t
         source = QRectF(sourceTwips.left() / tx, sourceTwips.top() / ty, sourceTwips.width() / tx,
                         sourceTwips.height() / ty);
     }
+    const QRectF place(left / tx, top / ty, w, h);
     {
         QPainter p(&layer);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(QRectF(left / tx, top / ty, w, h), picture, source);
+        // Smoothing matters only where the picture is scaled or falls between pixels; a piece
+        // drawn one to one comes out the same without it, and the smooth path costs the first
+        // large piece several milliseconds.
+        if (!isOneToOne(place, source, picture)) p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(place, picture, source);
     }
     target->update();
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QSaveFile>
@@ -41,7 +42,20 @@ QMutex& fileMutex()
     return m;
 }
 
-Lines readLines(const QString& file)
+// The files read in the thread's open batches, by the name they were asked for.
+struct Batch
+{
+    int depth = 0;
+    QHash<QString, Lines> files;
+};
+
+Batch& batch()
+{
+    thread_local Batch b;
+    return b;
+}
+
+Lines readFile(const QString& file)
 {
     Lines l;
     QFile f(platform::paths::resolve(file));
@@ -65,6 +79,18 @@ Lines readLines(const QString& file)
     if (!l.lines.isEmpty() && l.lines.last().isEmpty()) l.lines.removeLast();
     return l;
 }
+
+Lines readLines(const QString& file)
+{
+    Batch& b = batch();
+    if (b.depth == 0) return readFile(file);
+    auto it = b.files.constFind(file);
+    if (it == b.files.constEnd()) it = b.files.insert(file, readFile(file));
+    return *it;
+}
+
+// A write forgets everything the thread's batches read: the file may be known under other names.
+void forgetBatchReads() { batch().files.clear(); }
 
 bool writeLines(const QString& file, const Lines& l)
 {
@@ -243,6 +269,14 @@ QString stripQuotes(const QString& v)
 
 }  // namespace
 
+ReadBatch::ReadBatch() { ++batch().depth; }
+
+ReadBatch::~ReadBatch()
+{
+    Batch& b = batch();
+    if (--b.depth == 0) b.files.clear();
+}
+
 QString getString(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue, int bufferSize)
 {
@@ -292,9 +326,11 @@ bool modify(const QString& file, Change change)
     QMutexLocker lock(&fileMutex());
     const WriteLock fileLock(file);
     if (!fileLock.ok()) return false;
-    Lines l = readLines(file);
+    // A change starts from the file on disk, under the lock, never from a batch's copy.
+    Lines l = readFile(file);
     if (l.unreadable) return false;
     if (!change(l)) return true;
+    forgetBatchReads();
     return writeLines(file, l);
 }
 

@@ -22,6 +22,18 @@ QString getString(const QString& file, const QString& section, const QString& ke
 // leading digits gives 0.
 int getInt(const QString& file, const QString& section, const QString& key, int defaultValue);
 
+// While a ReadBatch lives, the reads of its thread parse each file once: a routine that reads
+// many keys of one file in a row sees the file as it stood at its first read. The thread's own
+// writes to a file are read back at once; another process's writes are seen after the batch.
+class ReadBatch
+{
+public:
+    ReadBatch();
+    ~ReadBatch();
+    ReadBatch(const ReadBatch&) = delete;
+    ReadBatch& operator=(const ReadBatch&) = delete;
+};
+
 // What a write accepts. A section name holds no line break and no "]"; a key holds no line
 // break and no "=", and does not begin with "[" or ";" (it would read back as a section or a
 // comment); a value holds no line break. Anything else would change the file's structure

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <utility>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBFamily.h"
@@ -17,6 +18,7 @@
 #include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basAddress.h"
+#include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basOtukiai.h"
 
 namespace socialbook::basStart {
@@ -57,19 +59,44 @@ int32_t longOf(const QString& field)
     return ok ? v : 0;
 }
 
+// The list of books stays open while the windows come up: their steps read it and mark the
+// book in use one after another, and each would otherwise open and close the file again.
+class BookListHeld
+{
+public:
+    BookListHeld()
+    {
+        if (otukiai().SetAddConn) return;
+        basMDBIoOrb::SubDBOpen(104);
+        m_opened = bool(otukiai().SetAddConn);
+    }
+    ~BookListHeld() { release(); }
+    BookListHeld(const BookListHeld&) = delete;
+    BookListHeld& operator=(const BookListHeld&) = delete;
+    // Closed before the windows go: their end compacts the files, this one among them.
+    void release()
+    {
+        if (std::exchange(m_opened, false)) basMDBIoOrb::FncDBClose(104);
+    }
+
+private:
+    bool m_opened = false;
+};
+
 bool windowsOpen()
 {
     return (MainForm() && MainForm()->isLoaded()) || (ListForm() && ListForm()->isLoaded());
 }
 
 // With the address book chosen and no book at all, both windows go again.
-void emptyBookTest(bool cardFirst)
+void emptyBookTest(bool cardFirst, BookListHeld& books)
 {
     frmOtukiai* main = MainForm();
     OtukiaiListWindow* list = ListForm();
     if (!main || main->PROSelelct() != 0) return;
     basAddress::SubAddressListLoad(1);
     if (otukiai().AddressBookCount > 0) return;
+    books.release();
     if (cardFirst) {
         if (main) main->close();
         if (list) list->close();
@@ -157,11 +184,13 @@ bool FncCmdDispatch(const QString& command, const QString& second)
         case 1:
         case 2: {
             if (!main || !list) return false;
+            BookListHeld books;
             main->GetTab(code == 0 ? -1 : int16_t(code - 1));
             if (main->PROSelelct() == 0) basAddress::SubAddressListLoad(1);
             main->ShowCard();
             list->ShowList();
-            emptyBookTest(code != 0);
+            emptyBookTest(code != 0, books);
+            books.release();
             result = MainForm() && MainForm()->isLoaded();
             break;
         }

@@ -152,9 +152,13 @@ void frmOtukiai::PROSelelct(int16_t pTab)
     load();
     if (m_tab >= 0) SubArrangeKind(m_tab, false);
     m_tab = pTab;
-    if (card().CardType != 0) basMDBIoOrb::FncDBClose(card().CardType);
+    // The address book chosen again with its file open keeps the file: closing and opening it
+    // again would give the same connection.
+    const bool keep =
+        card().CardType == 101 && tabKind(pTab) == 101 && basMDBIoOrb::FncActiveBookOpen();
+    if (card().CardType != 0 && !keep) basMDBIoOrb::FncDBClose(card().CardType);
     card().CardType = tabKind(pTab);
-    basMDBIoOrb::SubDBOpen(card().CardType);
+    if (!keep) basMDBIoOrb::SubDBOpen(card().CardType);
     SubSetChoiceLists(false);
     card().ChgFlg = 0;
     card().StoredFlg = 0;

@@ -128,6 +128,8 @@ struct OtukiaiState
     int32_t ActiveAddressCd = 0;
     // One connection per kind; the two gift kinds share GiftConn (GiftKind says which file).
     std::unique_ptr<common::clsDBIO> AddressConn;
+    // The book AddressConn was opened for by SubDBOpen(101); 0 when unknown.
+    int32_t AddressConnCd = 0;
     std::unique_ptr<common::clsDBIO> GiftConn;
     int16_t GiftKind = 0;
     std::unique_ptr<common::clsDBIO> SetAddConn;

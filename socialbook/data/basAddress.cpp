@@ -183,6 +183,8 @@ void SubChangeAddressBook(int32_t addressCd)
 {
     FncClearActiveFlg();
     FncSetActiveFlg(addressCd);
+    // The book already open stays open; another one replaces it.
+    if (otukiai().ActiveAddressCd == addressCd && basMDBIoOrb::FncActiveBookOpen()) return;
     basMDBIoOrb::FncDBClose(101);
     otukiai().ActiveAddressCd = addressCd;
     basMDBIoOrb::SubDBOpen(101);

@@ -32,9 +32,11 @@ void SubDBOpen(int16_t kind)
         case 101: {
             if (s.ActiveAddressCd < 1) return;
             const QString folder = s.BookFolder(s.ActiveAddressCd);
+            const bool wasOpen = bool(s.AddressConn);
             if (common::cards::basMDBIoOrb::FncDBFileCheck(101, s.ComTemplateFolder(), folder,
                                                            QStringLiteral("Address.mdb")))
                 SubConnOpenWt(s.AddressConn, folder, QStringLiteral("Address.mdb"));
+            if (!wasOpen) s.AddressConnCd = s.AddressConn ? s.ActiveAddressCd : 0;
             return;
         }
         case 102:
@@ -58,12 +60,14 @@ bool FncDBClose(int16_t kind)
     switch (kind) {
         case 101:
             SubConnClose(s.AddressConn);
+            s.AddressConnCd = 0;
             break;
         case 102:
         case 103:
             SubConnClose(s.GiftConn);
             s.GiftKind = 0;
             SubConnClose(s.AddressConn);
+            s.AddressConnCd = 0;
             break;
         case 104:
             SubConnClose(s.SetAddConn);
@@ -72,6 +76,13 @@ bool FncDBClose(int16_t kind)
             break;
     }
     return true;
+}
+
+bool FncActiveBookOpen()
+{
+    const OtukiaiState& s = otukiai();
+    return s.AddressConn && s.AddressConn->isOpen() && s.ActiveAddressCd > 0 &&
+           s.AddressConnCd == s.ActiveAddressCd;
 }
 
 common::clsDBIO* FncGetDBIO(int16_t kind)

@@ -16,6 +16,8 @@ namespace socialbook::basMDBIoOrb {
 void SubDBOpen(int16_t kind);
 bool FncDBClose(int16_t kind);
 common::clsDBIO* FncGetDBIO(int16_t kind);
+// Whether kind 101 has the active book open, as SubDBOpen(101) would open it now.
+bool FncActiveBookOpen();
 
 // The file of a kind in the data folder ("Okurimon.mdb", "Itadakim.mdb", "SetAdd.mdb"; for 101
 // "Address.mdb" of the book's folder); empty for any other kind.

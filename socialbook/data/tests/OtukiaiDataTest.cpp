@@ -164,5 +164,23 @@ TEST(CsvField, LineBreaksTravelAsMarkersAndQuotesBecomeApostrophes)
     EXPECT_EQ(text, QStringLiteral("  一行目\r\n'二'行目"));
 }
 
+TEST_F(OtukiaiTest, TheActiveBookStaysOpenWhenChosenAgainAndAnotherReplacesIt)
+{
+    basAddress::SubChangeAddressBook(3);
+    ASSERT_TRUE(basMDBIoOrb::FncActiveBookOpen());
+    common::clsDBIO* first = basMDBIoOrb::FncGetDBIO(101);
+    basAddress::SubChangeAddressBook(3);
+    EXPECT_EQ(basMDBIoOrb::FncGetDBIO(101), first);
+    EXPECT_EQ(otukiai().ActiveAddressCd, 3);
+    // A book made active without opening it is not the open one.
+    otukiai().ActiveAddressCd = 5;
+    EXPECT_FALSE(basMDBIoOrb::FncActiveBookOpen());
+    basAddress::SubChangeAddressBook(5);
+    EXPECT_TRUE(basMDBIoOrb::FncActiveBookOpen());
+    EXPECT_TRUE(QFile::exists(dataFolder() + "Address5/Address.mdb"));
+    basMDBIoOrb::FncDBClose(101);
+    EXPECT_FALSE(basMDBIoOrb::FncActiveBookOpen());
+}
+
 }  // namespace
 }  // namespace socialbook::test
