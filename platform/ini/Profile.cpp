@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QSaveFile>
@@ -59,6 +60,31 @@ Lines readLines(const QString& file)
         if (line.endsWith(u'\r')) line.chop(1);
     }
     if (!l.lines.isEmpty() && l.lines.last().isEmpty()) l.lines.removeLast();
+    return l;
+}
+
+// The copies of the thread's read batch, by the file name as the caller gave it.
+struct BatchCopies
+{
+    int depth = 0;
+    QHash<QString, Lines> files;
+};
+
+BatchCopies& batchCopies()
+{
+    thread_local BatchCopies copies;
+    return copies;
+}
+
+// readLines, from the thread's read batch when one lives.
+Lines readForReading(const QString& file)
+{
+    BatchCopies& batch = batchCopies();
+    if (batch.depth == 0) return readLines(file);
+    const auto found = batch.files.constFind(file);
+    if (found != batch.files.cend()) return *found;
+    const Lines l = readLines(file);
+    batch.files.insert(file, l);
     return l;
 }
 
@@ -216,7 +242,7 @@ int findKey(const Lines& l, int s, const QString& key)
 
 bool lookup(const QString& file, const QString& section, const QString& key, QString& value)
 {
-    const Lines l = readLines(file);
+    const Lines l = readForReading(file);
     const int s = findSection(l, section);
     if (s < 0) return false;
     const int k = findKey(l, s, key);
@@ -283,6 +309,8 @@ template <typename Change>
 bool modify(const QString& file, Change change)
 {
     QMutexLocker lock(&fileMutex());
+    // The same file may be named otherwise in the batch: every copy goes.
+    batchCopies().files.clear();
     const WriteLock fileLock(file);
     if (!fileLock.ok()) return false;
     Lines l = readLines(file);
@@ -360,7 +388,7 @@ bool deleteSection(const QString& file, const QString& section)
 bool sectionExists(const QString& file, const QString& section)
 {
     QMutexLocker lock(&fileMutex());
-    return findSection(readLines(file), section) >= 0;
+    return findSection(readForReading(file), section) >= 0;
 }
 
 bool ensureSection(const QString& file, const QString& section)
@@ -369,7 +397,7 @@ bool ensureSection(const QString& file, const QString& section)
     {
         // Most calls find the section: no lock and no write for them.
         QMutexLocker lock(&fileMutex());
-        if (findSection(readLines(file), section) >= 0) return true;
+        if (findSection(readForReading(file), section) >= 0) return true;
     }
     return modify(file, [&](Lines& l) {
         if (findSection(l, section) >= 0) return false;
@@ -382,7 +410,7 @@ QStringList sectionNames(const QString& file)
 {
     QMutexLocker lock(&fileMutex());
     QStringList names;
-    for (const QString& line : readLines(file).lines) {
+    for (const QString& line : readForReading(file).lines) {
         if (isSection(line)) names << sectionOf(line);
     }
     return names;
@@ -391,7 +419,7 @@ QStringList sectionNames(const QString& file)
 QStringList keyNames(const QString& file, const QString& section)
 {
     QMutexLocker lock(&fileMutex());
-    const Lines l = readLines(file);
+    const Lines l = readForReading(file);
     QStringList names;
     const int s = findSection(l, section);
     if (s < 0) return names;
@@ -401,6 +429,14 @@ QStringList keyNames(const QString& file, const QString& section)
         if (splitEntry(l.lines[i], k, v)) names << k;
     }
     return names;
+}
+
+ReadBatch::ReadBatch() { ++batchCopies().depth; }
+
+ReadBatch::~ReadBatch()
+{
+    BatchCopies& batch = batchCopies();
+    if (--batch.depth == 0) batch.files.clear();
 }
 
 }  // namespace platform::ini

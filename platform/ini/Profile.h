@@ -55,4 +55,18 @@ bool sectionExists(const QString& file, const QString& section);
 QStringList sectionNames(const QString& file);
 QStringList keyNames(const QString& file, const QString& section);
 
+// Reads that belong together, such as a program's settings read at its start. While one lives,
+// the reads of its thread take each file from disk once and answer from that copy; a write
+// through this layer on the same thread drops every copy, so the batch reads its own writes.
+// A file another process or thread changes meanwhile reads as it was when first read: keep a
+// batch to one run of reads, never across waits. Batches nest; the outermost ends the copies.
+class ReadBatch
+{
+public:
+    ReadBatch();
+    ~ReadBatch();
+    ReadBatch(const ReadBatch&) = delete;
+    ReadBatch& operator=(const ReadBatch&) = delete;
+};
+
 }  // namespace platform::ini
