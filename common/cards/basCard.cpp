@@ -278,6 +278,18 @@ void SubSetHukidasi(const QString& memo, QWidget* form)
 {
     QLabel* label = form ? form->findChild<QLabel*>(QStringLiteral("lblHukidasi")) : nullptr;
     if (!label) return;
+    // A window that draws the balloon under its label shows it exactly while the label has
+    // something to say, whoever changed the memo.
+    QWidget* balloon = form->findChild<QWidget*>(QStringLiteral("imgHukidasi"));
+    struct BalloonFollows
+    {
+        QLabel* label;
+        QWidget* balloon;
+        ~BalloonFollows()
+        {
+            if (balloon) balloon->setVisible(!platform::vb::Trim(label->text()).isEmpty());
+        }
+    } follows{label, balloon};
     label->clear();
     if (platform::vb::Trim(memo).isEmpty()) {
         label->hide();

@@ -33,6 +33,19 @@ QRect pickTw(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
+
+// A box left by the user shows the beginning of its text again.
+class CaretHome : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            if (auto* box = qobject_cast<QLineEdit*>(watched)) box->setCursorPosition(0);
+        return QObject::eventFilter(watched, event);
+    }
+};
 }  // namespace
 
 frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
@@ -93,6 +106,7 @@ frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
         cmdAdd->setEnabled(true);
     });
     connect(txt, &QLineEdit::returnPressed, this, &frmSyurui::onAdd);
+    txt->installEventFilter(new CaretHome(txt));
 }
 
 frmSyurui::~frmSyurui() { unload(); }

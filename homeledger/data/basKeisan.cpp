@@ -392,14 +392,41 @@ int32_t FncGetYosan(int16_t kind, int32_t code, int16_t month, int16_t mode)
     return sum;
 }
 
+quint64 YosanTable::key(int64_t kind, int64_t code, int64_t month)
+{
+    return (quint64(uint8_t(kind)) << 48) ^ (quint64(uint32_t(code)) << 16) ^
+           quint64(uint16_t(month));
+}
+
+YosanTable YosanTable::load()
+{
+    YosanTable table;
+    // Rows in the table's own order: of two rows for one item and month the first counts, as it
+    // does for the single-row query.
+    forEachRow(kakei().DbKakeiData.get(), "SELECT YosanMonth,HmkType,HmkSeqCd,YosanPrice",
+               "FROM " + basIOYosan::kTable, QString(), [&](platform::jet::Recordset& rs) {
+                   const quint64 k =
+                       key(toInteger(rs.value(1)), toInteger(rs.value(2)), toInteger(rs.value(0)));
+                   if (!table.m_prices.contains(k))
+                       table.m_prices.insert(k, int32_t(toInteger(rs.value(3))));
+               });
+    return table;
+}
+
+int32_t YosanTable::price(int16_t kind, int32_t code, int16_t month) const
+{
+    return m_prices.value(key(uint8_t(kind), code, month), 0);
+}
+
 void SubYosanSum(Totals& sums, int16_t month, int16_t oneMonth, const HimokuTbl& table,
                  int16_t count, int16_t mode)
 {
     sums.assign(size_t(std::max<int16_t>(count, 0)) + 2, 0);
     if (mode != 0) return;
+    const YosanTable budget = YosanTable::load();
     for (int n = 1; n < int(table.size()) && n < int(sums.size()); ++n) {
         for (int m = oneMonth == 1 ? month : 1; m <= (oneMonth == 1 ? month : 12); ++m)
-            addSaturated(sums[n], FncGetYosan(table[n].HmkType, table[n].HmkSeqCd, int16_t(m), 0));
+            addSaturated(sums[n], budget.price(table[n].HmkType, table[n].HmkSeqCd, int16_t(m)));
     }
 }
 

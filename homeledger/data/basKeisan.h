@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,18 @@ bool FncHimokuSum(int32_t from, int32_t to, int16_t level, uint8_t kind, int32_t
 void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int32_t& total,
                   int32_t amount);
 int32_t FncGetYosan(int16_t kind, int32_t code, int16_t month, int16_t mode);
+// Every item's budget of every month read in one pass, for totals that ask for many of them:
+// price() gives what FncGetYosan(kind, code, month, 0) gives, without a query each.
+class YosanTable
+{
+public:
+    static YosanTable load();
+    int32_t price(int16_t kind, int32_t code, int16_t month) const;
+
+private:
+    static quint64 key(int64_t kind, int64_t code, int64_t month);
+    QHash<quint64, int32_t> m_prices;
+};
 void SubYosanSum(Totals& sums, int16_t month, int16_t oneMonth, const HimokuTbl& table,
                  int16_t count, int16_t mode);
 // The amount with ZeiRitu percent tax, halves up, at most 999999999; the text in digits.

@@ -149,14 +149,15 @@ void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
     amounts.assign(size_t(std::max(count, 0)) + 2, 0);
     const int first = oneMonth == 1 ? month : 1;
     const int last = oneMonth == 1 ? month : 12;
+    const basKeisan::YosanTable budget = basKeisan::YosanTable::load();
     for (int j = 0; j < count; ++j) {
         // Item tables are 1-based, the account table 0-based.
         const size_t entry = base == 0 ? size_t(j + 1) : size_t(j);
         if (entry >= table.size()) break;
         const HimokuTblRec& rec = table[entry];
         for (int m = first; m <= last; ++m)
-            basKeisan::addSaturated(
-                amounts[entry], basKeisan::FncGetYosan(rec.HmkType, rec.HmkSeqCd, int16_t(m), 0));
+            basKeisan::addSaturated(amounts[entry],
+                                    budget.price(rec.HmkType, rec.HmkSeqCd, int16_t(m)));
     }
 }
 

@@ -126,6 +126,7 @@ void frmOtukiai::SubSetCardTabs() { cc::cards().CardTabCount = kCardTabCount; }
 void frmOtukiai::load()
 {
     if (isLoaded()) return;
+    SubScaleImages();
     m_keyget = objectName();
     auto& c = cc::cards();
     c.CardNotifier = std::make_shared<cc::cCard>();
@@ -719,7 +720,11 @@ bool frmOtukiai::eventFilter(QObject* watched, QEvent* event)
                     box->setText(nz(v));
                     m_filling = was;
                 }
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) edit->setCursorPosition(0);
+        // A long text shows its beginning again once the user has left the box.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            edit->setCursorPosition(0);
+        else if (auto* list = qobject_cast<QComboBox*>(watched); list && list->lineEdit())
+            list->lineEdit()->setCursorPosition(0);
     }
     if (watched == m_pageIcon &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {

@@ -99,6 +99,10 @@ private:
     void buildWindow();
     // Paints the tool bar's strip from its skin pieces, with its ten slots.
     void SubPaintToolBar();
+    // With large system fonts the topic picture, the strip's shade and the memo balloon grow
+    // with the text; the strip then places its parts after the grown pictures.
+    void SubScaleImages();
+    void placeStrip();
     QWidget* buildAddressPanel(QWidget* parent);
     QWidget* buildGiftPanel(QWidget* parent);
     QFrame* buildDateBox(int index, QWidget* parent);
@@ -152,6 +156,8 @@ private:
 
     QMenuBar* m_menu = nullptr;
     int m_clientWidth = 792;
+    int m_stripHeight = 56;
+    QWidget* m_top = nullptr;
     QLabel* imgTopic = nullptr;
     QLabel* imgTopicSub = nullptr;
     QLabel* imgToolLeft = nullptr;
@@ -164,7 +170,7 @@ private:
     OtukiaiSkin::StripHover* m_subHover = nullptr;
     QLabel* lblSubTabNm = nullptr;
     QLabel* ImgSubTabIcon = nullptr;
-    QFrame* imgHukidasi = nullptr;
+    QLabel* imgHukidasi = nullptr;
     QLabel* lblHukidasi = nullptr;
     common::cards::LeadImage* ImgPhoto = nullptr;
     QPushButton* btnGazou = nullptr;

@@ -29,6 +29,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
@@ -353,6 +354,7 @@ void frmOtukiai::SubShowPhoto()
 
 void frmOtukiai::SubPrintCard()
 {
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (cc::cardState().RecSeqCd == 0) {
         ms::FncMsgBox(msg::kChooseToPrint, ms::vbOKOnly, msg::kAppTitle);
         return;

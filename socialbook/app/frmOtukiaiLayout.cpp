@@ -21,6 +21,7 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
+#include "platform/vb/Vb.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/OtukiaiIcons.h"
 #include "socialbook/cards/OtukiaiSkin.h"
@@ -29,14 +30,21 @@ namespace socialbook {
 
 namespace {
 
-// The strip's measures in pixels: the tool bar's slots as the skin pieces give them, the icons
-// standing in the middle of their slots.
-constexpr int kStripHeight = 56;
+// The strip's measures: its height in twips, so that it grows in pixels with large system fonts
+// as the pictures beside it do; the pictures' own sizes and the skin pieces' height in pixels.
+// The slots are placed as the strip's painting places them (a left end of 34 pixels, then slots
+// of 56 pixels times the pixel scale), the icons standing in the middle of their slots.
+constexpr double kStripTwips = 840;
+constexpr int kPieceHeight = 56;
 constexpr int kTopicWidth = 80;
 constexpr int kToolLeftWidth = 8;
-constexpr int kSlotLeft = 34;
-constexpr int kSlotWidth = 56;
+constexpr double kSlotLeft = 34;
+constexpr double kSlotWidth = 56;
 constexpr int kIconSize = 48;
+// The memo balloon's picture: as wide as the photo, tall enough for its label's three lines and
+// the line break ending the last.
+constexpr int kBalloonLines = 4;
+constexpr int kBalloonBorder = 1;
 constexpr int kToolSlots = 10;
 constexpr int kSubIconWidth = 30;
 constexpr int kSubIconHeight = 26;
@@ -45,6 +53,18 @@ constexpr int kPhotoWidth = 124;
 QString nm(const char* base, int index)
 {
     return QString::fromLatin1(base) + QLatin1Char('_') + QString::number(index);
+}
+
+// The left of a slot of the tool strip in pixels, with the strip painting's own whole-twip
+// rounding, so that every icon stands in the slot painted for it at any pixel scale.
+int slotLeft(int slot)
+{
+    namespace disp = common::basFrmDisp;
+    const double p = disp::TwipsPerPixelX();
+    const double s = disp::PixelScale;
+    double x = platform::vb::Round(kSlotLeft * p);
+    for (int i = 0; i < slot; ++i) x = platform::vb::Round(x + kSlotWidth * p * s);
+    return int(std::lround(x / p));
 }
 
 QLabel* label(const QString& text, QWidget* parent)
@@ -157,33 +177,32 @@ void frmOtukiai::buildWindow()
 
     // The top strip: the topic picture, the strip's left shade and the tool bar of ten slots
     // painted from the skin pieces, each picture button standing in its slot.
+    m_stripHeight = int(std::lround(kStripTwips / metrics.twipsPerPixelY));
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("fraTop"));
-    top->setFixedHeight(kStripHeight);
+    top->setFixedHeight(m_stripHeight);
     root->addWidget(top);
+    m_top = top;
     imgTopic = new QLabel(top);
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
-    imgTopic->setGeometry(0, 0, kTopicWidth, kStripHeight);
+    imgTopic->setGeometry(0, 0, kTopicWidth, kPieceHeight);
     imgTopic->setPixmap(OtukiaiSkin::topic(imgTopic->size()));
     imgTopic->setScaledContents(true);
     // The warm skin of the panel brings its own topic picture.
     common::basLoadPic::SubLoadSkinBack(imgTopic);
     imgTopicSub = new QLabel(imgTopic);
     imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
-    imgTopicSub->setGeometry(0, kStripHeight - 14, kTopicWidth, 13);
-    imgTopicSub->setPixmap(OtukiaiSkin::topicSub(imgTopicSub->size()));
     imgToolLeft = new QLabel(top);
     imgToolLeft->setObjectName(QStringLiteral("imgToolLeft"));
-    imgToolLeft->setGeometry(kTopicWidth, 0, kToolLeftWidth, kStripHeight);
+    imgToolLeft->setGeometry(kTopicWidth, 0, kToolLeftWidth, kPieceHeight);
     imgToolLeft->setPixmap(OtukiaiSkin::toolLeft(imgToolLeft->size()));
     picTool = new common::PictureBox(top);
     picTool->setObjectName(QStringLiteral("picTool"));
-    picTool->setGeometry(kTopicWidth + kToolLeftWidth, 0,
-                         m_clientWidth - kTopicWidth - kToolLeftWidth, kStripHeight);
+    placeStrip();
     for (int i = 0; i < 5; ++i) {
         auto* piece = new QLabel(this);
         piece->setObjectName(nm("imgToolBase", i));
-        piece->setPixmap(OtukiaiSkin::toolPiece(i, kStripHeight));
+        piece->setPixmap(OtukiaiSkin::toolPiece(i, kPieceHeight));
         piece->resize(piece->pixmap().size());
         piece->hide();
         imgToolBase[size_t(i)] = piece;
@@ -199,8 +218,9 @@ void frmOtukiai::buildWindow()
     std::vector<QWidget*> stripButtons;
     int slot = 0;
     for (const Tool& t : toolList) {
-        const QRect place(kSlotLeft + kSlotWidth * slot + (kSlotWidth - kIconSize) / 2,
-                          (kStripHeight - kIconSize) / 2, kIconSize, kIconSize);
+        const int left = slotLeft(slot);
+        const QRect place(left + (slotLeft(slot + 1) - left - kIconSize) / 2,
+                          (m_stripHeight - kIconSize) / 2, kIconSize, kIconSize);
         ++slot;
         auto* b = OtukiaiSkin::newSkinIcon(picTool);
         b->setObjectName(nm("imgToolIcon", t.index));
@@ -302,19 +322,25 @@ void frmOtukiai::buildWindow()
     note->addWidget(m_gift, 2, 0);
 
     auto* side = new QVBoxLayout;
-    imgHukidasi = new QFrame(picNote);
+    imgHukidasi = new QLabel(picNote);
     imgHukidasi->setObjectName(QStringLiteral("imgHukidasi"));
-    // The balloon of the memo's first lines: a rounded pale-yellow bubble.
+    // The balloon of the memo's first lines: a rounded pale-yellow bubble of a fixed size, as
+    // a picture is, that grows with large system fonts.
     imgHukidasi->setStyleSheet(
-        QStringLiteral("QFrame#imgHukidasi { background: #fffac8; border: 1px solid #b4963c; "
-                       "border-radius: 8px; }"));
+        QStringLiteral("QLabel#imgHukidasi { background: #fffac8; border: %1px solid #b4963c; "
+                       "border-radius: 8px; }")
+            .arg(kBalloonBorder));
     auto* balloon = new QVBoxLayout(imgHukidasi);
     lblHukidasi = new QLabel(imgHukidasi);
     lblHukidasi->setObjectName(QStringLiteral("lblHukidasi"));
     lblHukidasi->setWordWrap(true);
+    lblHukidasi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     balloon->addWidget(lblHukidasi);
     imgHukidasi->hide();
-    imgHukidasi->setFixedWidth(kPhotoWidth);
+    const QMargins around = balloon->contentsMargins();
+    imgHukidasi->setFixedSize(
+        kPhotoWidth, lblHukidasi->fontMetrics().lineSpacing() * kBalloonLines + around.top() +
+                         around.bottom() + 2 * kBalloonBorder);
     side->addWidget(imgHukidasi);
     ImgPhoto = new common::cards::LeadImage(picNote);
     ImgPhoto->setObjectName(QStringLiteral("ImgPhoto"));
@@ -344,6 +370,36 @@ void frmOtukiai::buildWindow()
     common::basApi::SubLimitText(OtuTxt[2], 40);
     OtuTxt[1]->setMaxLength(9);
     OtuTxt[3]->setMaxLength(9);
+}
+
+void frmOtukiai::SubScaleImages()
+{
+    namespace disp = common::basFrmDisp;
+    disp::SubImageScaleOne(imgTopic);
+    disp::SubImageScaleOne(imgToolLeft);
+    // The balloon's fixed size is let go while it grows; the sheet's layout then keeps it at its
+    // grown size.
+    const QSize balloon = imgHukidasi->size();
+    imgHukidasi->setMinimumSize(0, 0);
+    imgHukidasi->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    imgHukidasi->resize(balloon);
+    disp::SubImageScaleOne(imgHukidasi);
+    imgHukidasi->setFixedSize(imgHukidasi->size());
+    placeStrip();
+    SubPaintToolBar();
+}
+
+void frmOtukiai::placeStrip()
+{
+    // The shade stands right of the topic picture and the tool bar right of the shade, to the
+    // window's edge; the strip is as tall as the tallest of them.
+    const QRect topic = imgTopic->geometry();
+    imgToolLeft->move(topic.right() + 1, 0);
+    const int toolLeft = imgToolLeft->geometry().right() + 1;
+    picTool->setGeometry(toolLeft, 0, std::max(0, m_clientWidth - toolLeft), m_stripHeight);
+    m_top->setFixedHeight(std::max({m_stripHeight, topic.height(), imgToolLeft->height()}));
+    imgTopicSub->setGeometry(0, topic.height() - 14, topic.width(), 13);
+    imgTopicSub->setPixmap(OtukiaiSkin::topicSub(imgTopicSub->size()));
 }
 
 void frmOtukiai::SubPaintToolBar()

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -160,6 +161,8 @@ void frmAddFamily::buildWindow()
     connect(txtPersonNm, &QLineEdit::textChanged, this, &frmAddFamily::setChanged);
     connect(cboZokugara, &QComboBox::editTextChanged, this, &frmAddFamily::setChanged);
     connect(cboZokugara, &QComboBox::activated, this, [this] { onChoice(cboZokugara, 99); });
+    txtPersonNm->installEventFilter(this);
+    cboZokugara->installEventFilter(this);
     auto* keys = new NumberKeys(this);
     for (int k = 0; k < 3; ++k) {
         const QString n = QString::number(k);
@@ -170,6 +173,7 @@ void frmAddFamily::buildWindow()
         cboGyouji[size_t(k)] = ev;
         connect(ev, &QComboBox::editTextChanged, this, &frmAddFamily::setChanged);
         connect(ev, &QComboBox::activated, this, [this, ev, k] { onChoice(ev, k); });
+        ev->installEventFilter(this);
         auto* era = new QComboBox(entry);
         era->setObjectName(QStringLiteral("cboReki_") + n);
         cboReki[size_t(k)] = era;
@@ -216,6 +220,7 @@ void frmAddFamily::buildWindow()
         chk[size_t(i)] = new QCheckBox(QString::fromUtf8(captions[i]), notices);
         chk[size_t(i)]->setObjectName(QStringLiteral("chk_") + QString::number(i));
         connect(chk[size_t(i)], &QCheckBox::clicked, this, &frmAddFamily::setChanged);
+        chk[size_t(i)]->installEventFilter(this);
         nl->addWidget(chk[size_t(i)], i / 2, i % 2);
     }
     g->addWidget(notices, 8, 0, 1, 3);
@@ -573,6 +578,15 @@ void frmAddFamily::onChoice(QComboBox* box, int opener)
     dialog->show();
 }
 
+bool frmAddFamily::isDateBox(const QObject* watched) const
+{
+    for (int k = 0; k < 3; ++k)
+        if (watched == txtNen[size_t(k)] || watched == txtTuki[size_t(k)] ||
+            watched == txtHi[size_t(k)])
+            return true;
+    return false;
+}
+
 bool frmAddFamily::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
@@ -592,10 +606,29 @@ bool frmAddFamily::eventFilter(QObject* watched, QEvent* event)
                                            txtTuki[size_t(k)]->text(), txtHi[size_t(k)]);
             }
         }
+    } else if (event->type() == QEvent::KeyPress) {
+        // Shift on a focused notice box turns it over, as a click does.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+            for (QCheckBox* box : chk)
+                if (watched == box) {
+                    box->setChecked(!box->isChecked());
+                    setChanged();
+                }
+    } else if (event->type() == QEvent::FocusIn) {
+        // Names are typed in Japanese, dates in digits.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && isDateBox(watched))
+            common::basApi::SubImeMode(w, 0);
+        else if (w && (watched == txtPersonNm || watched == cboZokugara ||
+                       std::find(cboGyouji.begin(), cboGyouji.end(), watched) != cboGyouji.end()))
+            common::basApi::SubImeMode(w, 1);
     } else if (event->type() == QEvent::FocusOut) {
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+        if (isDateBox(watched)) {
+            auto* e = static_cast<QLineEdit*>(watched);
             const int v = Trim(e->text()).toInt();
             e->setText(v == 0 ? QString() : QString::number(v));
+        } else if (watched == cboZokugara && cboZokugara->lineEdit()) {
+            cboZokugara->lineEdit()->setCursorPosition(0);
         }
     }
     return QDialog::eventFilter(watched, event);

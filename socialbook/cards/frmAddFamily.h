@@ -41,6 +41,7 @@ protected:
 
 private:
     void buildWindow();
+    bool isDateBox(const QObject* watched) const;
     void clearEntry();
     bool checkEntry();
     std::array<OtukiaiFamily::EventRow, 3> rows() const;

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/cards/CardForms.h"
@@ -27,13 +28,15 @@ namespace pd = platform::postdict;
 
 namespace {
 
-// A code column of the list: trimmed, then blank-padded or cut to 13 bytes.
-QString column13(const QString& code)
+// A code column of the list: blank-padded or cut to 13 bytes.
+QString padded13(const QString& text)
 {
-    QString t = platform::text::cutCp932(code.trimmed(), 13);
+    QString t = platform::text::cutCp932(text, 13);
     while (platform::text::cp932Length(t) < 13) t += QLatin1Char(' ');
     return t;
 }
+
+QString column13(const QString& code) { return padded13(code.trimmed()); }
 
 }  // namespace
 
@@ -54,15 +57,24 @@ frmPostdict::frmPostdict(QWidget* parent) : QDialog(parent)
     search->setAutoDefault(false);
     row->addWidget(search);
     root->addLayout(row);
-    auto* header = new QLabel(QStringLiteral("　７桁郵便　　　5桁郵便　　　住所"), this);
-    header->setObjectName(QStringLiteral("vsFlexGrid1"));
-    root->addWidget(header);
-    ListResult = new QListWidget(this);
-    ListResult->setObjectName(QStringLiteral("ListResult"));
+    // The captions stand over the list's columns: the same fixed-pitch font and the same
+    // 13-byte code columns as the list lines, from where the lines' text begins.
     QFont mono(QStringLiteral("IPAGothic"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPointSize(9);
+    auto* header =
+        new QLabel(padded13(QStringLiteral("　７桁郵便　")) +
+                       padded13(QStringLiteral("　5桁郵便　")) + QStringLiteral("　住所"),
+                   this);
+    header->setObjectName(QStringLiteral("vsFlexGrid1"));
+    header->setFont(mono);
+    root->addWidget(header);
+    ListResult = new QListWidget(this);
+    ListResult->setObjectName(QStringLiteral("ListResult"));
     ListResult->setFont(mono);
+    header->setIndent(
+        ListResult->frameWidth() +
+        ListResult->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListResult) + 1);
     ListResult->setMinimumHeight(160);
     root->addWidget(ListResult, 1);
     auto* status = new QHBoxLayout;

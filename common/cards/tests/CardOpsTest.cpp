@@ -238,6 +238,28 @@ TEST_F(CardOps, TheBalloonShowsThreeLinesOfTenBytes)
     EXPECT_TRUE(card->balloon->isHidden());
 }
 
+// A window drawing a balloon picture under the label shows the picture exactly while the label
+// has something to say.
+TEST_F(CardOps, TheBalloonPictureFollowsItsLabel)
+{
+    QWidget form;
+    auto* picture = new QLabel(&form);
+    picture->setObjectName(QStringLiteral("imgHukidasi"));
+    auto* label = new QLabel(picture);
+    label->setObjectName(QStringLiteral("lblHukidasi"));
+    picture->hide();
+    form.show();
+    const struct
+    {
+        const char* memo;
+        bool shown;
+    } cases[] = {{"あした電話", true}, {"   ", false}, {"x", true}, {"　", false}, {"", false}};
+    for (const auto& c : cases) {
+        basCard::SubSetHukidasi(QString::fromUtf8(c.memo), &form);
+        EXPECT_EQ(picture->isVisible(), c.shown) << c.memo;
+    }
+}
+
 TEST_F(CardOps, OnlyWebAndMailAddressesAreOpened)
 {
     std::vector<QUrl> opened;

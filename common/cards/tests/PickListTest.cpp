@@ -130,6 +130,21 @@ TEST_F(PickList, DeletingTheFirstEditedNameReportsNoneAndQuotesWork)
 
 namespace {
 
+// The entry box left for the list shows the beginning of its text again.
+TEST_F(PickList, LeavingTheEntryBoxShowsItsBeginning)
+{
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txt"));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("abcdefghij"));
+    EXPECT_EQ(box->cursorPosition(), 10);
+    editor->findChild<QListWidget*>(QStringLiteral("List"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("abcdefghij"));
+}
+
 TEST(KubunCombo, TheSocialBookAddsItsOwnEntries)
 {
     resetCards();

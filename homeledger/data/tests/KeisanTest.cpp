@@ -228,6 +228,23 @@ TEST_F(Keisan, Budgets)
     EXPECT_EQ(sums[size_t(outIndex(1))], 32000);
 }
 
+// The one-pass budget reader answers as the query per item and month does, the first of two
+// rows for one month included.
+TEST_F(Keisan, BudgetTableAnswersAsTheQuery)
+{
+    for (const char* row : {"(1,1,1,30000)", "(2,1,1,32000)", "(2,1,1,99000)", "(1,0,1,250000)",
+                            "(12,2,3,7000)", "(6,0,2,500000)"})
+        exec(kakei().DbKakeiData.get(), QStringLiteral("INSERT INTO 予算 VALUES") + row);
+    const basKeisan::YosanTable table = basKeisan::YosanTable::load();
+    for (int16_t kind : {0, 1, 2, 3})
+        for (int32_t code : {1, 2, 3})
+            for (int16_t month = 1; month <= 12; ++month)
+                EXPECT_EQ(table.price(kind, code, month),
+                          basKeisan::FncGetYosan(kind, code, month, 0))
+                    << kind << ' ' << code << ' ' << month;
+    EXPECT_EQ(table.price(1, 1, 2), 32000);
+}
+
 class Balances : public Keisan
 {
 protected:

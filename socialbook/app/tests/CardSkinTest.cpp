@@ -2,7 +2,9 @@
 // from its pieces, the card sheet's picture, and the frames the pointer leaves on the strips.
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QWindow>
+#include <cmath>
 
 #include "common/ui/BevelToolButton.h"
 #include "common/ui/basFrmDisp.h"
@@ -11,6 +13,7 @@
 #include "socialbook/app/tests/CardWindowFixture.h"
 #include "socialbook/cards/OtukiaiIcons.h"
 #include "socialbook/cards/OtukiaiSkin.h"
+#include "tests/lookfit/LookFitRun.h"
 
 namespace socialbook::test {
 namespace {
@@ -148,6 +151,136 @@ TEST_F(CardSkinTest, TheFrameOfTheIconLeftIsErasedFromTheStrip)
     expectErased(shot(sub), paper, memo);
     expectRaised(shot(sub), family);
 }
+
+// The screen's twips per pixel: 15 with normal fonts, 12 with large ones (pixel scale 1.25).
+class CardWindowFonts : public CardSkinTest, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        common::basFrmDisp::ScreenMetrics m;
+        m.twipsPerPixelX = m.twipsPerPixelY = GetParam();
+        common::basFrmDisp::SetMetrics(m);
+        common::basFrmDisp::SubSetPixelScale();
+        common::basFrmDisp::SubSetWindowSizes();
+        CardSkinTest::SetUp();
+    }
+    void TearDown() override
+    {
+        CardSkinTest::TearDown();
+        common::basFrmDisp::ResetMetrics();
+        common::basFrmDisp::SubSetPixelScale();
+        common::basFrmDisp::SubSetWindowSizes();
+    }
+    int scaled(int pixels) const { return int(std::lround(pixels * 15.0 / GetParam())); }
+    // The memo typed in its window, as a person does, so that the balloon shows.
+    void typeMemo(const QString& text)
+    {
+        find<QToolButton>(QStringLiteral("imgSubToolIcon_0"))->click();
+        QWidget* memo = common::cards::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
+        ASSERT_NE(memo, nullptr);
+        type(memo->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo")), text);
+        memo->close();
+        QApplication::processEvents();
+    }
+};
+
+// With large fonts the topic picture, the strip's shade and the memo balloon grow by the pixel
+// scale and stretch their pictures; the tool bar and its icons follow right of the shade, the
+// balloon keeps clear of the sheet's other controls, and the window still looks whole. With
+// normal fonts nothing moves.
+TEST_P(CardWindowFonts, PicturesGrowWithLargeFontsAndTheStripFollows)
+{
+    const bool large = GetParam() < 15;
+    open();
+    auto* topic = find<QLabel>(QStringLiteral("imgTopic"));
+    auto* shade = find<QLabel>(QStringLiteral("imgToolLeft"));
+    auto* balloon = find<QLabel>(QStringLiteral("imgHukidasi"));
+    auto* label = find<QLabel>(QStringLiteral("lblHukidasi"));
+    QWidget* top = find<QWidget>(QStringLiteral("fraTop"));
+    ASSERT_TRUE(topic && shade && balloon && label && top);
+
+    // The pictures' own sizes at normal fonts: the topic 80 × 56, the shade 8 × 56, the balloon
+    // as wide as the photo and as high as its label's three lines with the break after them,
+    // inside its margins and 1-pixel border.
+    const QMargins around = balloon->layout()->contentsMargins();
+    const int balloonHeight =
+        label->fontMetrics().lineSpacing() * 4 + around.top() + around.bottom() + 2;
+    EXPECT_EQ(topic->size(), QSize(scaled(80), scaled(56)));
+    EXPECT_EQ(shade->size(), QSize(scaled(8), scaled(56)));
+    EXPECT_EQ(balloon->size(), QSize(scaled(124), scaled(balloonHeight)));
+    EXPECT_TRUE(topic->hasScaledContents());
+    EXPECT_EQ(shade->hasScaledContents(), large);
+    EXPECT_EQ(balloon->hasScaledContents(), large);
+
+    // The strip: shade right of the topic, the tool bar right of the shade to the window's edge,
+    // all as tall as the grown pictures; the window is the standard size in pixels.
+    EXPECT_EQ(w()->width(), scaled(792));
+    EXPECT_EQ(top->height(), scaled(56));
+    EXPECT_EQ(shade->pos(), QPoint(topic->geometry().right() + 1, 0));
+    EXPECT_EQ(strip()->geometry(),
+              QRect(shade->geometry().right() + 1, 0, w()->width() - scaled(88), scaled(56)));
+    EXPECT_EQ(topic->findChild<QLabel*>(QStringLiteral("imgTopicSub"))->geometry(),
+              QRect(0, topic->height() - 14, topic->width(), 13));
+    // Every icon stands in its own slot, the slots painted 56 pixels times the scale apart from
+    // 34 on, and below none of the pictures.
+    const double slot = 56 * 15.0 / GetParam();
+    const int toolIcons[] = {0, 1, 2, 3, 4, 5, 13, 10, 6, 7};
+    for (int k = 0; k < 10; ++k) {
+        auto* icon = find<QWidget>(QStringLiteral("imgToolIcon_%1").arg(toolIcons[k]));
+        const QRect r = icon->geometry();
+        EXPECT_EQ(icon->parentWidget(), strip());
+        EXPECT_GE(r.left(), 34 + std::floor(slot * k)) << k;
+        EXPECT_LE(r.right(), 34 + std::ceil(slot * (k + 1)) - 1) << k;
+        EXPECT_GE(r.top(), 0) << k;
+        EXPECT_LE(r.bottom(), strip()->height() - 1) << k;
+        EXPECT_GT(icon->mapTo(top, QPoint(0, 0)).x(), shade->geometry().right()) << k;
+    }
+    // The strip is painted over its whole height: the slot piece stretched to it.
+    const QImage bar = shot(strip());
+    const QImage piece = OtukiaiSkin::toolPiece(1, 56).toImage();
+    const QColor low = at(bar, 34 + 1, strip()->height() - 3);
+    const QColor want = piece.pixelColor(1, 53);
+    EXPECT_LE(std::abs(low.red() - want.red()) + std::abs(low.green() - want.green()) +
+                  std::abs(low.blue() - want.blue()),
+              6)
+        << low.name().toStdString() << " " << want.name().toStdString();
+
+    // A memo shows the balloon; it lies inside the sheet clear of every other control on it.
+    typeMemo(QStringLiteral("あしたは山田さんの誕生日"));
+    ASSERT_TRUE(balloon->isVisible());
+    EXPECT_FALSE(label->text().trimmed().isEmpty());
+    EXPECT_EQ(balloon->size(), QSize(scaled(124), scaled(balloonHeight)));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    QWidget* note = find<QWidget>(QStringLiteral("picNote"));
+    const QRect place(balloon->mapTo(note, QPoint(0, 0)), balloon->size());
+    EXPECT_TRUE(note->rect().contains(place));
+    for (const QString& name :
+         {QStringLiteral("ImgPhoto"), QStringLiteral("btnGazou_1"), QStringLiteral("fraAddress"),
+          QStringLiteral("picSubTool"), QStringLiteral("lblSubTabNm_0")}) {
+        QWidget* other = find<QWidget>(name);
+        ASSERT_TRUE(other->isVisible()) << name.toStdString();
+        const QRect r(other->mapTo(note, QPoint(0, 0)), other->size());
+        EXPECT_FALSE(place.intersects(r)) << name.toStdString();
+    }
+
+    // What a person sees at this size: no text cut, no control over another or outside.
+    platform::uiprobe::FitOptions options;
+    options.program = QStringLiteral("socialbook");
+    options.pngFolder = lookfit::pngFolder();
+    options.exemptions = &lookfit::exemptions();
+    const platform::uiprobe::FitResult fit = platform::uiprobe::checkWindow(
+        w(), QStringLiteral("frmOtukiai-") + QString::number(GetParam()), options);
+    for (const platform::uiprobe::FitFault& f : fit.faults)
+        ADD_FAILURE() << platform::uiprobe::fitKindName(f.kind).toStdString() << " "
+                      << f.control.toStdString() << " " << f.detail.toStdString() << " ("
+                      << f.size.toStdString() << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, CardWindowFonts, ::testing::Values(15.0, 12.0),
+                         [](const ::testing::TestParamInfo<double>& i) {
+                             return i.param < 15 ? std::string("large") : std::string("normal");
+                         });
 
 }  // namespace
 }  // namespace socialbook::test

@@ -163,6 +163,25 @@ TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
     EXPECT_TRUE(prompts.isEmpty());
 }
 
+// A box or list left by the user shows the beginning of its text again.
+TEST_F(CardWindowTest, LeavingABoxShowsTheBeginningOfItsText)
+{
+    open();
+    w()->activateWindow();
+    QApplication::setActiveWindow(w());
+    for (const char* name : {"AddTxt_6", "cboPostNm", "cboBunruiNm_2"}) {
+        SCOPED_TRACE(name);
+        typeInto(QString::fromUtf8(name), QStringLiteral("abcdefghijklmnop"));
+        QLineEdit* edit = w()->findChild<QLineEdit*>(QString::fromUtf8(name));
+        if (!edit) edit = cbo(QString::fromUtf8(name))->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->cursorPosition(), 16);
+        box(QStringLiteral("AddTxt_1"))->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(edit->cursorPosition(), 0);
+    }
+}
+
 // Backspace in the name never adds to the reading; an empty name empties it; the reading is
 // cut at 20 bytes on a character boundary.
 TEST_F(CardWindowTest, TheReadingFollowsTheInputMethod)

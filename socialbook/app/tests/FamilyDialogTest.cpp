@@ -151,5 +151,45 @@ TEST_F(FamilyDialogTest, ClosingAsksAboutTheEntry)
     EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("安藤"));
 }
 
+// From the keyboard: Shift turns a focused notice box over and marks the member changed, so
+// that closing asks to overwrite; the relation shows its beginning once left.
+TEST_F(FamilyDialogTest, TheKeyboardTurnsNoticeBoxesAndTheRelationShowsItsBeginning)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+    auto* list = in<QListWidget>(d, QStringLiteral("LIST"));
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+
+    auto* memorial = in<QCheckBox>(d, QStringLiteral("chk_3"));
+    ASSERT_FALSE(memorial->isChecked());
+    memorial->setFocus();
+    QTest::keyClick(memorial, Qt::Key_Shift);
+    EXPECT_TRUE(memorial->isChecked());
+    QTest::keyClick(memorial, Qt::Key_Shift);
+    EXPECT_FALSE(memorial->isChecked());
+
+    auto* relation = in<QComboBox>(d, QStringLiteral("cboZokugara"));
+    typeIn(d, QStringLiteral("cboZokugara"), QStringLiteral("abcdefghij"));
+    EXPECT_EQ(relation->lineEdit()->cursorPosition(), 10);
+    in<QLineEdit>(d, QStringLiteral("txtPersonNm"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(relation->lineEdit()->cursorPosition(), 0);
+
+    answers << int16_t(ms::vbCancel);
+    d->close();
+    EXPECT_EQ(prompts.last(), QStringLiteral("変更を上書きしますか？"));
+    EXPECT_TRUE(d->isVisible());
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace socialbook::test
