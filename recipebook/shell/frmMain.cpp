@@ -149,7 +149,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     for (int i = 0; i < 8; ++i) {
         auto* b = new QLabel(Picture1);
         b->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
-        b->setPixmap(background(i));
+        // The first tab's picture is the one the frame opens with; the others are drawn when
+        // first shown, and most never are.
+        if (i == 0) b->setPixmap(background(i));
         b->setGeometry(0, px(kBackTop, false), px(kColumnWidth), px(kBackHeight, false));
         b->setVisible(false);
         imgMainTab1[size_t(i)] = b;
@@ -157,8 +159,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     for (int i = 0; i < 2; ++i) {
         auto* pc = new QLabel(Picture1);
         pc->setObjectName(QStringLiteral("imgMainTab2_%1").arg(i));
-        pc->setPixmap(piece(i));
-        pc->setGeometry(0, 0, piece(i).width(), piece(i).height());
+        const QPixmap pm = piece(i);
+        pc->setPixmap(pm);
+        pc->setGeometry(0, 0, pm.width(), pm.height());
         pc->setVisible(false);
         imgMainTab2[size_t(i)] = pc;
     }
@@ -166,7 +169,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
         auto* icon = new QToolButton(Picture1);
         icon->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
         icon->setAutoRaise(true);
-        icon->setIcon(QIcon(tabIcon(i)));
         icon->setIconSize(QSize(px(kIconWidth), px(kIconHeight, false)));
         icon->setToolTip(QString::fromUtf8(kTabs[size_t(i)].caption));
         icon->setAccessibleName(QString::fromUtf8(kTabs[size_t(i)].caption));
@@ -218,6 +220,11 @@ void frmMain::FormLoad()
     if (!m_loaded) {
         m_loaded = true;
         m_unloading = false;
+        // The icons' pictures are drawn when the frame is first placed, not when it is built:
+        // their text brings in the fonts, which the frame's own paint then finds loaded.
+        for (int i = 0; i < 4; ++i)
+            if (ImgMainTabIcon[size_t(i)]->icon().isNull())
+                ImgMainTabIcon[size_t(i)]->setIcon(QIcon(tabIcon(i)));
         common::basFrmDisp::SubSetWindowSizes();
         setMinimumSize(px(common::basFrmDisp::StdWinWidth),
                        px(common::basFrmDisp::StdWinHeight, false));
@@ -250,8 +257,15 @@ void frmMain::showTabState()
         ImgMainTabIcon[size_t(i)]->setEnabled(true);
         placeIcon(int16_t(i), i == m_nowTab);
     }
-    imgMainTab1[size_t(m_nowTab)]->setVisible(true);
+    showBackground(m_nowTab);
     for (auto* icon : ImgMainTabIcon) icon->raise();
+}
+
+void frmMain::showBackground(int kind)
+{
+    QLabel* b = imgMainTab1[size_t(kind)];
+    if (b->pixmap().isNull()) b->setPixmap(background(kind));
+    b->setVisible(true);
 }
 
 void frmMain::SubTabClick(int16_t index)
@@ -365,7 +379,7 @@ void frmMain::SubSansyoMode(uint8_t kind, uint8_t flag)
         placeIcon(2, true);
         ImgMainTabIcon[2]->setEnabled(false);
     }
-    imgMainTab1[size_t(back)]->setVisible(true);
+    showBackground(back);
     for (auto* icon : ImgMainTabIcon) icon->raise();
 }
 

@@ -70,6 +70,7 @@ protected:
 private:
     bool FncCloseChild();
     void showTabState();
+    void showBackground(int kind);
     void placeIcon(int16_t tab, bool selected);
     void drawColumnBase();
     void onChildUnloaded(int16_t tab);

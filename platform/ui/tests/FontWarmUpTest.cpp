@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/ui/FontWarmUp.h"
+
+namespace {
+
+// Text drawn while the helper reads the font list comes out as it does without the helper, and
+// the list is whole once the helper is gone.
+TEST(FontWarmUp, TextDrawnMeanwhileMatchesTextDrawnWithout)
+{
+    const QString text = QStringLiteral("献立表 Lumora");
+    auto draw = [&] {
+        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QFont f(QStringLiteral("IPAexGothic"));
+        f.setPixelSize(18);
+        p.setFont(f);
+        p.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    QImage during;
+    {
+        const platform::ui::FontWarmUp warmUp;
+        during = draw();
+    }
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    EXPECT_EQ(during, draw());
+    // A second helper over a list already read ends as soon as it is released.
+    const platform::ui::FontWarmUp again;
+}
+
+}  // namespace
