@@ -1,8 +1,9 @@
 // 1,000 writes of one key to a small INI file shaped like "Operate.log" (one section, a few
 // keys), as the applications write their flags. "per_write" is the time of one write: read,
-// change, replace by rename (and the cross-process lock where the layer takes one).
-// Then the 120 reads of a program's settings at its start (a profile of seven label sheets and
-// thirty settings), each read on its own and in one read batch.
+// change, replace by rename (and the cross-process lock where the layer takes one). Then a
+// window's position saved key by key and as one write, and the 93 reads of a program's
+// settings at its start (thirty settings, seven label sheets), each on its own and in one read
+// batch.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,49 @@ void BM_IniStartSettingsInABatch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IniStartSettingsInABatch)->Unit(benchmark::kMicrosecond);
+// A window's position (four keys of one section) saved to its program's INI file, as a window
+// does when it closes: key by key, and as one write of the four keys.
+const QList<std::pair<QString, QString>> kPosition = {
+    {QStringLiteral("Top"), QStringLiteral("1400")},
+    {QStringLiteral("Left"), QStringLiteral("0")},
+    {QStringLiteral("Height"), QStringLiteral("7220")},
+    {QStringLiteral("Width"), QStringLiteral("12000")}};
+
+QString positionFile(const QTemporaryDir& dir)
+{
+    const QString file = dir.path() + QStringLiteral("/Life.ini");
+    platform::ini::writeString(file, QStringLiteral("seldata"), QStringLiteral("KojinCd"),
+                               QStringLiteral("1"));
+    return file;
+}
+
+void BM_IniFormPositionKeyByKey(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = positionFile(dir);
+    for (auto _ : state) {
+        for (const auto& [key, value] : kPosition) {
+            if (!platform::ini::writeString(file, QStringLiteral("main"), key, value)) {
+                state.SkipWithError("write failed");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(BM_IniFormPositionKeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_IniFormPositionAtOnce(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = positionFile(dir);
+    for (auto _ : state) {
+        if (!platform::ini::writeStrings(file, QStringLiteral("main"), kPosition)) {
+            state.SkipWithError("write failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_IniFormPositionAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "common/text/basRegist.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
@@ -278,14 +279,18 @@ void SubSaveFormPos(QWidget* form, const QString& section, const QString& iniFil
 {
     if (form == nullptr) return;
     if (form->isMinimized() || form->isMaximized()) form->showNormal();
-    const auto write = [&](const char* key, int32_t twips) {
-        basApi::SubWriteIni(section, QString::fromLatin1(key), QString::number(twips), iniFile);
+    QList<std::pair<QString, QString>> entries;
+    const auto add = [&](const char* key, int32_t twips) {
+        entries.append({QString::fromLatin1(key), QString::number(twips)});
     };
-    write("Top", platform::ui::pixelsToTwipsY(form->y()));
-    write("Left", platform::ui::pixelsToTwipsX(form->x()));
-    if (!sizeIsSaved(form)) return;
-    write("Height", platform::ui::pixelsToTwipsY(form->height()));
-    write("Width", platform::ui::pixelsToTwipsX(form->width()));
+    add("Top", platform::ui::pixelsToTwipsY(form->y()));
+    add("Left", platform::ui::pixelsToTwipsX(form->x()));
+    if (sizeIsSaved(form)) {
+        add("Height", platform::ui::pixelsToTwipsY(form->height()));
+        add("Width", platform::ui::pixelsToTwipsX(form->width()));
+    }
+    // One replacement of the file for the whole position: each replacement is flushed to disk.
+    platform::ini::writeStrings(iniFile, section, entries);
 }
 
 void SubFormEnable(const QString& windowName, bool enable)

@@ -78,7 +78,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_topic = new QLabel(m_column);
     m_topic->setObjectName(QStringLiteral("imgTopic"));
     m_topic->setGeometry(0, 0, px(1440), px(960));
-    m_topic->setPixmap(topicPicture(m_topic->size()));
     for (int i = 0; i < 2; ++i) {
         m_tabs[i] = new QLabel(m_column);
         m_tabs[i]->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
@@ -92,8 +91,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
-    showTab(0, true);
-    showTab(1, false);
+    // The pictures are drawn by Load, just before the window is first shown: a window that is
+    // never shown (a start refused by another running instance) draws none.
 }
 
 frmMain::~frmMain() = default;
@@ -123,6 +122,7 @@ void frmMain::Load()
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("main"), 1400, 0, 7220, 12000,
                                           s.LifeIni());
     m_tab = 0;
+    if (m_topic->pixmap().isNull()) m_topic->setPixmap(topicPicture(m_topic->size()));
     showTab(0, true);
     showTab(1, false);
     show();
@@ -149,7 +149,12 @@ bool frmMain::openSheetOf(int index)
         QMdiSubWindow* sub = m_mdi->addSubWindow(sheet, Qt::FramelessWindowHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
     }
-    if (QWidget* sub = slot->parentWidget()) sub->showMaximized();
+    if (QWidget* sub = slot->parentWidget()) {
+        // Given the maximised size before it is first shown, the sheet lays out its grids and
+        // draws its background once, at the size it keeps, instead of again for the maximising.
+        if (!sub->isVisible()) sub->resize(m_mdi->viewport()->size());
+        sub->showMaximized();
+    }
     slot->show();
     return true;
 }

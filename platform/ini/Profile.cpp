@@ -319,6 +319,27 @@ bool modify(const QString& file, Change change)
     return writeLines(file, l);
 }
 
+// Sets the key in the file's lines: a new section goes at the end, a new key after the
+// section's last entry.
+void setEntry(Lines& l, const QString& section, const QString& key, const QString& value)
+{
+    int s = findSection(l, section);
+    if (s < 0) {
+        l.lines << QStringLiteral("[%1]").arg(section);
+        s = l.lines.size() - 1;
+    }
+    const QString entry = key + u'=' + value;
+    const int k = findKey(l, s, key);
+    if (k >= 0) {
+        l.lines[k] = entry;
+    } else {
+        // After the section's last entry, before blank lines that separate sections.
+        int at = sectionEnd(l, s);
+        while (at > s + 1 && l.lines[at - 1].trimmed().isEmpty()) --at;
+        l.lines.insert(at, entry);
+    }
+}
+
 }  // namespace
 
 bool validSection(const QString& section)
@@ -342,23 +363,32 @@ bool writeString(const QString& file, const QString& section, const QString& key
         return false;
     }
     return modify(file, [&](Lines& l) {
-        int s = findSection(l, section);
-        if (s < 0) {
-            l.lines << QStringLiteral("[%1]").arg(section);
-            s = l.lines.size() - 1;
-        }
-        const QString entry = key + u'=' + value;
-        const int k = findKey(l, s, key);
-        if (k >= 0) {
-            l.lines[k] = entry;
-        } else {
-            // After the section's last entry, before blank lines that separate sections.
-            int at = sectionEnd(l, s);
-            while (at > s + 1 && l.lines[at - 1].trimmed().isEmpty()) --at;
-            l.lines.insert(at, entry);
-        }
+        setEntry(l, section, key, value);
         return true;
     });
+}
+
+bool writeStrings(const QString& file, const QString& section,
+                  const QList<std::pair<QString, QString>>& entries)
+{
+    if (!validSection(section)) {
+        qCWarning(lcIni) << "refused entry for" << file;
+        return false;
+    }
+    QList<std::pair<QString, QString>> accepted;
+    accepted.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (validKey(entry.first) && validValue(entry.second))
+            accepted << entry;
+        else
+            qCWarning(lcIni) << "refused entry for" << file;
+    }
+    if (accepted.isEmpty()) return entries.isEmpty();
+    const bool written = modify(file, [&](Lines& l) {
+        for (const auto& [key, value] : accepted) setEntry(l, section, key, value);
+        return true;
+    });
+    return written && accepted.size() == entries.size();
 }
 
 bool deleteKey(const QString& file, const QString& section, const QString& key)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // INI files with the Windows profile semantics the suite relies on: case-insensitive sections
 // and keys, defaults for missing files and keys, values cut at bufferSize - 1 bytes counted in
@@ -40,6 +42,13 @@ bool validValue(const QString& value);
 // lock; a lock held longer makes the write fail (false) and leaves the file as it was.
 bool writeString(const QString& file, const QString& section, const QString& key,
                  const QString& value);
+
+// Writes several keys of one section in one read-change-replace (one lock, one replacement of
+// the file), leaving the file exactly as writeString called for each entry in order would. A
+// refused entry is skipped and the others are written; the result is false when any entry was
+// refused or the file could not be written.
+bool writeStrings(const QString& file, const QString& section,
+                  const QList<std::pair<QString, QString>>& entries);
 
 // Removes a key; removing the last key keeps the empty section. Refusals and failures as for
 // writeString; a missing key or section is success.
