@@ -430,125 +430,126 @@ TEST(Profile, ABatchOnOneThreadLeavesAnotherThreadReadingTheFile)
     other->wait();
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(getInt(file, QStringLiteral("S"), QStringLiteral("k"), 0), 1);
-    // Several keys written at once leave the file byte for byte as the same keys written one by one
-    // would: keys replaced in place, new keys after the section's last entry and before the blank
-    // lines that part sections, a new section at the end. A refused entry is skipped alone.
-    TEST(Profile, SeveralKeysAtOnceLeaveTheFileAsOneByOne)
-    {
-        using Entries = QList<std::pair<QString, QString>>;
-        struct Case
-        {
-            const char* what;
-            QByteArray before;  // empty: no file yet
-            QString section;
-            Entries entries;
-            bool ok;
-        };
-        const QString main = QStringLiteral("main");
-        const Entries position = {{QStringLiteral("Top"), QStringLiteral("1400")},
-                                  {QStringLiteral("Left"), QStringLiteral("0")},
-                                  {QStringLiteral("Height"), QStringLiteral("7220")},
-                                  {QStringLiteral("Width"), QStringLiteral("12000")}};
-        const Case cases[] = {
-            {"no file yet", QByteArray(), main, position, true},
-            {"section missing", "[seldata]\r\nKojinCd=3\r\n", main, position, true},
-            {"keys present in another case and order",
-             "[MAIN]\r\nwidth=1\r\n; note\r\nTOP=2\r\n\r\n[seldata]\r\nKojinCd=3\r\n", main,
-             position, true},
-            {"some keys present, blank line before the next section",
-             "[main]\r\nLeft=5\r\n\r\n\r\n[x]\r\na=1\r\n", main, position, true},
-            {"the same key twice",
-             "[main]\r\n",
-             main,
-             {{QStringLiteral("Top"), QStringLiteral("1")},
-              {QStringLiteral("top"), QStringLiteral("2")}},
-             true},
-            {"older CP932 text kept",
-             platform::text::toCp932(QString::fromUtf8("[費目･内訳]\r\n名前=食費\r\n")),
-             QString::fromUtf8("費目･内訳"),
-             {{QString::fromUtf8("名前"), QString::fromUtf8("日用品")},
-              {QStringLiteral("n"), QStringLiteral("2")}},
-             true},
-            {"a refused entry among good ones",
-             "[main]\r\nTop=9\r\n",
-             main,
-             {{QStringLiteral("Top"), QStringLiteral("1")},
-              {QStringLiteral("a=b"), QStringLiteral("x")},
-              {QStringLiteral("Memo"), QStringLiteral("a\r\n[x]")},
-              {QStringLiteral("Left"), QStringLiteral("2")}},
-             false},
-            {"only refused entries",
-             "[main]\r\nTop=9\r\n",
-             main,
-             {{QStringLiteral(";k"), QStringLiteral("1")}},
-             false},
-            {"refused section", "[main]\r\nTop=9\r\n", QStringLiteral("a]b"), position, false},
-            {"nothing to write", "[main]\r\nTop=9\r\n", main, Entries(), true},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            const QString dir = platform::testing::makeTempFolder();
-            const QString oneByOne = dir + QStringLiteral("one/Life.ini");
-            const QString atOnce = dir + QStringLiteral("all/Life.ini");
-            if (!c.before.isEmpty()) {
-                for (const QString& path : {oneByOne, atOnce}) {
-                    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-                    QFile f(path);
-                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                    f.write(c.before);
-                }
-            }
-            bool allWritten = true;
-            for (const auto& [key, value] : c.entries)
-                allWritten = writeString(oneByOne, c.section, key, value) && allWritten;
-            EXPECT_EQ(writeStrings(atOnce, c.section, c.entries), c.ok);
-            EXPECT_EQ(allWritten, c.ok);
-            EXPECT_EQ(QFile::exists(atOnce), QFile::exists(oneByOne));
-            EXPECT_EQ(bytesOf(atOnce), bytesOf(oneByOne));
-        }
-    }
+}
 
-    // A file that exists but cannot be read is never rewritten by a write of several keys either
-    // (tried by "nobody" in a forked child when the tests run as root).
-    TEST(Profile, SeveralKeysAtOnceLeaveAnUnreadableFileAlone)
+// Several keys written at once leave the file byte for byte as the same keys written one by one
+// would: keys replaced in place, new keys after the section's last entry and before the blank
+// lines that part sections, a new section at the end. A refused entry is skipped alone.
+TEST(Profile, SeveralKeysAtOnceLeaveTheFileAsOneByOne)
+{
+    using Entries = QList<std::pair<QString, QString>>;
+    struct Case
     {
-        QByteArray folderTemplate = QDir::tempPath().toUtf8() + "/lumora-ini-unreadable-XXXXXX";
-        ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
-        const QString folder = QString::fromUtf8(folderTemplate) + u'/';
-        ASSERT_EQ(::chmod(folderTemplate.constData(), 0777), 0);
-        const QString file = folder + QStringLiteral("Life.ini");
-        const QByteArray content("[main]\r\nTop=9\r\n");
-        {
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
-        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
-        const auto attempt = [&] {
-            return writeStrings(file, QStringLiteral("main"),
-                                {{QStringLiteral("Top"), QStringLiteral("1")},
-                                 {QStringLiteral("Left"), QStringLiteral("2")}});
-        };
-        if (::geteuid() == 0) {
-            const passwd* nobody = ::getpwnam("nobody");
-            ASSERT_NE(nobody, nullptr) << "no user 'nobody' to drop to";
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
-                if (QFile(file).open(QIODevice::ReadOnly)) ::_exit(4);
-                ::_exit(attempt() ? 1 : 0);
+        const char* what;
+        QByteArray before;  // empty: no file yet
+        QString section;
+        Entries entries;
+        bool ok;
+    };
+    const QString main = QStringLiteral("main");
+    const Entries position = {{QStringLiteral("Top"), QStringLiteral("1400")},
+                              {QStringLiteral("Left"), QStringLiteral("0")},
+                              {QStringLiteral("Height"), QStringLiteral("7220")},
+                              {QStringLiteral("Width"), QStringLiteral("12000")}};
+    const Case cases[] = {
+        {"no file yet", QByteArray(), main, position, true},
+        {"section missing", "[seldata]\r\nKojinCd=3\r\n", main, position, true},
+        {"keys present in another case and order",
+         "[MAIN]\r\nwidth=1\r\n; note\r\nTOP=2\r\n\r\n[seldata]\r\nKojinCd=3\r\n", main, position,
+         true},
+        {"some keys present, blank line before the next section",
+         "[main]\r\nLeft=5\r\n\r\n\r\n[x]\r\na=1\r\n", main, position, true},
+        {"the same key twice",
+         "[main]\r\n",
+         main,
+         {{QStringLiteral("Top"), QStringLiteral("1")},
+          {QStringLiteral("top"), QStringLiteral("2")}},
+         true},
+        {"older CP932 text kept",
+         platform::text::toCp932(QString::fromUtf8("[費目･内訳]\r\n名前=食費\r\n")),
+         QString::fromUtf8("費目･内訳"),
+         {{QString::fromUtf8("名前"), QString::fromUtf8("日用品")},
+          {QStringLiteral("n"), QStringLiteral("2")}},
+         true},
+        {"a refused entry among good ones",
+         "[main]\r\nTop=9\r\n",
+         main,
+         {{QStringLiteral("Top"), QStringLiteral("1")},
+          {QStringLiteral("a=b"), QStringLiteral("x")},
+          {QStringLiteral("Memo"), QStringLiteral("a\r\n[x]")},
+          {QStringLiteral("Left"), QStringLiteral("2")}},
+         false},
+        {"only refused entries",
+         "[main]\r\nTop=9\r\n",
+         main,
+         {{QStringLiteral(";k"), QStringLiteral("1")}},
+         false},
+        {"refused section", "[main]\r\nTop=9\r\n", QStringLiteral("a]b"), position, false},
+        {"nothing to write", "[main]\r\nTop=9\r\n", main, Entries(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = platform::testing::makeTempFolder();
+        const QString oneByOne = dir + QStringLiteral("one/Life.ini");
+        const QString atOnce = dir + QStringLiteral("all/Life.ini");
+        if (!c.before.isEmpty()) {
+            for (const QString& path : {oneByOne, atOnce}) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(c.before);
             }
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), 0)
-                << "1: the write went through; 3: setuid; 4: readable";
-        } else {
-            EXPECT_FALSE(attempt());
         }
-        ::chmod(QFile::encodeName(file).constData(), 0644);
-        EXPECT_EQ(bytesOf(file), content);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
-        QDir(folder).removeRecursively();
+        bool allWritten = true;
+        for (const auto& [key, value] : c.entries)
+            allWritten = writeString(oneByOne, c.section, key, value) && allWritten;
+        EXPECT_EQ(writeStrings(atOnce, c.section, c.entries), c.ok);
+        EXPECT_EQ(allWritten, c.ok);
+        EXPECT_EQ(QFile::exists(atOnce), QFile::exists(oneByOne));
+        EXPECT_EQ(bytesOf(atOnce), bytesOf(oneByOne));
     }
+}
+
+// A file that exists but cannot be read is never rewritten by a write of several keys either
+// (tried by "nobody" in a forked child when the tests run as root).
+TEST(Profile, SeveralKeysAtOnceLeaveAnUnreadableFileAlone)
+{
+    QByteArray folderTemplate = QDir::tempPath().toUtf8() + "/lumora-ini-unreadable-XXXXXX";
+    ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
+    const QString folder = QString::fromUtf8(folderTemplate) + u'/';
+    ASSERT_EQ(::chmod(folderTemplate.constData(), 0777), 0);
+    const QString file = folder + QStringLiteral("Life.ini");
+    const QByteArray content("[main]\r\nTop=9\r\n");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+    const auto attempt = [&] {
+        return writeStrings(file, QStringLiteral("main"),
+                            {{QStringLiteral("Top"), QStringLiteral("1")},
+                             {QStringLiteral("Left"), QStringLiteral("2")}});
+    };
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr) << "no user 'nobody' to drop to";
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
+            if (QFile(file).open(QIODevice::ReadOnly)) ::_exit(4);
+            ::_exit(attempt() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write went through; 3: setuid; 4: readable";
+    } else {
+        EXPECT_FALSE(attempt());
+    }
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    EXPECT_EQ(bytesOf(file), content);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
+    QDir(folder).removeRecursively();
+}
