@@ -12,6 +12,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // The address book starts only with its switch ("/LANE6" or "/ORBWIDE6", then the file).
@@ -19,6 +20,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const platform::ui::FontWarmUp fontWarmUp;
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
     const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));

@@ -56,6 +56,8 @@ const QString kRecentSection = QStringLiteral("ADDRESSBOOK Recent Files");
 void ReadProfileSettings()
 {
     using namespace platform::ini;
+    // The file is read once for all its entries.
+    const ReadBatch batch;
     AddressbookState& s = abk();
     const QString f = ProfilePath();
     s.confirmDelete = getInt(f, kSection, QStringLiteral("DelMessage"), 1);

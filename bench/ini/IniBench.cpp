@@ -1,7 +1,9 @@
 // 1,000 writes of one key to a small INI file shaped like "Operate.log" (one section, a few
 // keys), as the applications write their flags. "per_write" is the time of one write: read,
 // change, replace by rename (and the cross-process lock where the layer takes one). Then a
-// window's position saved key by key and as one write.
+// window's position saved key by key and as one write, and the 93 reads of a program's
+// settings at its start (thirty settings, seven label sheets), each on its own and in one read
+// batch.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,52 @@ void BM_IniWrite1000(benchmark::State& state)
 }
 BENCHMARK(BM_IniWrite1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
+// The settings read at a start: 30 entries of one section, then 7 label sheets of 9 entries.
+void readSettings(const QString& file)
+{
+    for (int i = 0; i < 30; ++i)
+        benchmark::DoNotOptimize(platform::ini::getInt(file, QStringLiteral("Settings"),
+                                                       QStringLiteral("Key%1").arg(i), 0));
+    for (int n = 1; n <= 7; ++n)
+        for (const char* key : {"Name", "Maker", "PaperSize", "TopMargin", "LeftMargin",
+                                "RightMargin", "BottomMargin", "Row", "Col"})
+            benchmark::DoNotOptimize(platform::ini::getString(
+                file, QStringLiteral("Sheets"), QString::fromLatin1(key) + QString::number(n)));
+}
+
+QString settingsFile(const QTemporaryDir& dir)
+{
+    const QString file = dir.path() + QStringLiteral("/lane65.ini");
+    for (int i = 0; i < 30; ++i)
+        platform::ini::writeString(file, QStringLiteral("Settings"), QStringLiteral("Key%1").arg(i),
+                                   QString::number(i * 7));
+    for (int n = 1; n <= 7; ++n)
+        for (const char* key : {"Name", "Maker", "PaperSize", "TopMargin", "LeftMargin",
+                                "RightMargin", "BottomMargin", "Row", "Col"})
+            platform::ini::writeString(file, QStringLiteral("Sheets"),
+                                       QString::fromLatin1(key) + QString::number(n),
+                                       QStringLiteral("12"));
+    return file;
+}
+
+void BM_IniStartSettingsEachRead(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = settingsFile(dir);
+    for (auto _ : state) readSettings(file);
+}
+BENCHMARK(BM_IniStartSettingsEachRead)->Unit(benchmark::kMicrosecond);
+
+void BM_IniStartSettingsInABatch(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = settingsFile(dir);
+    for (auto _ : state) {
+        const platform::ini::ReadBatch batch;
+        readSettings(file);
+    }
+}
+BENCHMARK(BM_IniStartSettingsInABatch)->Unit(benchmark::kMicrosecond);
 // A window's position (four keys of one section) saved to its program's INI file, as a window
 // does when it closes: key by key, and as one write of the four keys.
 const QList<std::pair<QString, QString>> kPosition = {

@@ -24,7 +24,8 @@ int getInt(const QString& file, const QString& section, const QString& key, int 
 
 // While a ReadBatch lives, the reads of its thread parse each file once: a routine that reads
 // many keys of one file in a row sees the file as it stood at its first read. The thread's own
-// writes to a file are read back at once; another process's writes are seen after the batch.
+// writes to a file are read back at once; another process's writes are seen after the batch, so
+// keep a batch to one run of reads, never across waits. Batches nest; the outermost ends them.
 class ReadBatch
 {
 public:

@@ -1,14 +1,21 @@
 #include "postcardprint/app/AddressBookLink.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <thread>
+#include <vector>
 
 #include "common/postcardlink/HandOverRecord.h"
 #include "postcardprint/app/CLane2App.h"
@@ -25,6 +32,41 @@ QElapsedTimer& monotonic()
     return timer;
 }
 
+// Starts the program in a session of its own, in the folder, with this process's environment
+// and standard channels. It is spawned without copying this process first (a fork copies the
+// page tables of the whole program, milliseconds beside the strip's first paint); the program
+// runs on by itself, and a thread of ours waits for its end so that it never lingers after it.
+// False when it cannot be run (missing, not executable, the folder cannot be entered).
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    const QString path =
+        program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) return false;
+    std::vector<QByteArray> texts{QFile::encodeName(path)};
+    for (const QString& a : arguments) texts.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : texts) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray where = QFile::encodeName(folder);
+    if (!folder.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return false;
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
 }  // namespace
 
 AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
@@ -36,9 +78,7 @@ AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
                    ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.addressbook"))
                    .value();
     };
-    startProcess = [](const QString& program, const QStringList& arguments, const QString& folder) {
-        return QProcess::startDetached(program, arguments, folder);
-    };
+    startProcess = spawnDetached;
     clockMs = [] { return monotonic().elapsed(); };
     // The address book's class on the bus; never started for this.
     auto call = [](const QString& method, const QVariantList& arguments) {

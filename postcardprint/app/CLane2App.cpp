@@ -129,6 +129,8 @@ void CLane2App::LoadProfileSettings()
 {
     if (profilePath.isEmpty()) return;
     using namespace platform::ini;
+    // Well over a hundred entries of one file: it is read once for all of them.
+    const ReadBatch batch;
     const QString& f = profilePath;
     addressBookClass =
         getString(f, QStringLiteral("ETC"), QStringLiteral("WCLASS"), QStringLiteral("QLN6ADDRS"));

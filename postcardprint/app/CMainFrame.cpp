@@ -36,16 +36,13 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QString::fromUtf8("はがき印刷"));
-    m_left = pictures::StripLeft();
-    m_tile = pictures::StripTile();
-    m_right = pictures::StripRight();
     auto* centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("picStrip"));
     setCentralWidget(centre);
-    setFixedSize(800, m_left.height() + 2);
+    setFixedSize(800, pictures::kStripHeight + 2);
     // Buttons 1-4 from the right of the left picture, 24 pixels apart; 5 at the right end.
-    const int top = (m_left.height() - 48) / 2 + 1;
-    int x = m_left.width() + 24;
+    const int top = (pictures::kStripHeight - 48) / 2 + 1;
+    int x = pictures::kStripLeftWidth + 24;
     for (int i = 0; i < 5; ++i) {
         auto* b = new CLauncherButton(i, QString::fromUtf8(kLaunchers[i].tip), centre);
         b->setObjectName(QString::fromLatin1(kLaunchers[i].name));
@@ -54,7 +51,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
             b->move(x, top);
             x += b->width() + 24;
         } else {
-            b->move(800 - m_right.width() - b->width(), top);
+            b->move(800 - pictures::kStripRightWidth - b->width(), top);
         }
         const int id = kLaunchers[i].command;
         connect(b, &QAbstractButton::clicked, this, [this, id] { Q_EMIT command(id); });
@@ -102,8 +99,17 @@ void CMainFrame::OnCenterStrip()
     move((full.width() - width()) / 2, (full.height() - 600) / 2 + 600 - height());
 }
 
+void CMainFrame::ensurePictures()
+{
+    if (!m_left.isNull()) return;
+    m_left = pictures::StripLeft();
+    m_tile = pictures::StripTile();
+    m_right = pictures::StripRight();
+}
+
 void CMainFrame::paintEvent(QPaintEvent*)
 {
+    ensurePictures();
     QPainter p(this);
     p.drawPixmap(0, 1, m_left);
     const int end = width() - m_right.width();

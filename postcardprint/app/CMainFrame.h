@@ -50,9 +50,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ensurePictures();
+
     Lane2Shell* m_shell = nullptr;
     std::array<CLauncherButton*, 5> m_buttons{};
     QMenu* m_menu = nullptr;
+    // Drawn at the first paint: the left part's text is the program's first, and the font
+    // set-up it costs need not hold up the strip's build.
     QPixmap m_left, m_tile, m_right;
     QPoint m_dragOffset;
     bool m_closing = false;

@@ -23,7 +23,7 @@ void paintBand(QPixmap& p)
 
 QPixmap StripLeft()
 {
-    QPixmap p(334, 53);
+    QPixmap p(kStripLeftWidth, kStripHeight);
     paintBand(p);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -46,14 +46,14 @@ QPixmap StripLeft()
 
 QPixmap StripTile()
 {
-    QPixmap p(56, 53);
+    QPixmap p(56, kStripHeight);
     paintBand(p);
     return p;
 }
 
 QPixmap StripRight()
 {
-    QPixmap p(12, 53);
+    QPixmap p(kStripRightWidth, kStripHeight);
     paintBand(p);
     QPainter painter(&p);
     painter.setPen(QColor(0xB0, 0x84, 0x3C));

@@ -6,6 +6,9 @@
 namespace postcardprint::pictures {
 
 // The strip's left part (334 × 53), its middle tile (56 × 53) and its right end (12 × 53).
+constexpr int kStripHeight = 53;
+constexpr int kStripLeftWidth = 334;
+constexpr int kStripRightWidth = 12;
 QPixmap StripLeft();
 QPixmap StripTile();
 QPixmap StripRight();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include "TestHelpers.h"
@@ -120,4 +121,41 @@ TEST_F(AddressBookWait, TheProfileCannotNameAProgramOutsideTheInstall)
     EXPECT_TRUE(link.StartAddressBook({QStringLiteral("/LANE6")}));
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0][0], folder + QStringLiteral("addressbook"));
+}
+
+TEST(AddressBookStart, TheProgramRunsOnItsOwnInTheFolderWithItsArguments)
+{
+    const QString folder = platform::testing::makeTempFolder();
+    const QString script = folder + QStringLiteral("record.sh");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Where it ran, its arguments, and whether it leads a session of its own.
+        f.write(
+            "#!/bin/sh\n"
+            "{ pwd; for a in \"$@\"; do echo \"$a\"; done;"
+            " test \"$(cut -d' ' -f6 /proc/$$/stat)\" = \"$$\" && echo own; } > out.tmp\n"
+            "mv out.tmp out.txt\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const QString work = folder + QStringLiteral("work/");
+    ASSERT_TRUE(QDir().mkpath(work));
+    AddressBookLink link;
+    ASSERT_TRUE(link.startProcess(
+        script, {QStringLiteral("/ORBWIDE6"), QStringLiteral("住所 録.csv")}, work));
+    QFile out(work + QStringLiteral("out.txt"));
+    for (int i = 0; i < 500 && !out.exists(); ++i) QThread::msleep(10);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(out.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{QDir(work).canonicalPath(), QStringLiteral("/ORBWIDE6"),
+                           QStringLiteral("住所 録.csv"), QStringLiteral("own")}));
+
+    // What cannot be run is reported, and nothing runs.
+    EXPECT_FALSE(link.startProcess(folder + QStringLiteral("missing"), {}, work));
+    EXPECT_FALSE(link.startProcess(QStringLiteral("no-such-program-anywhere"), {}, work));
+    EXPECT_FALSE(link.startProcess(script, {}, folder + QStringLiteral("no-such-folder/")));
+    QFile plain(folder + QStringLiteral("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.setPermissions(QFileDevice::ReadOwner);
+    EXPECT_FALSE(link.startProcess(plain.fileName(), {}, work));
 }

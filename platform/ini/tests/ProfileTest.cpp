@@ -370,6 +370,68 @@ TEST(Profile, AWriteBehindAHeldLockFailsWithinTheBound)
     EXPECT_EQ(getInt(file, QStringLiteral("Operation"), QStringLiteral("Orb"), 0), 1);
 }
 
+TEST(Profile, ABatchReadsEachFileOnceAndStillSeesItsOwnWrites)
+{
+    const QString file =
+        writeFile(QStringLiteral("batch.ini"), QByteArray("[Settings]\r\nFontSize=37\r\n"));
+    const QString missing = QFileInfo(file).absolutePath() + QStringLiteral("/later.ini");
+    auto replaceBehind = [](const QString& path, const QByteArray& bytes) {
+        // As another process would: a whole new file, not through this layer.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    {
+        ReadBatch batch;
+        EXPECT_EQ(getInt(file, QStringLiteral("Settings"), QStringLiteral("FontSize"), 0), 37);
+        EXPECT_EQ(getInt(missing, QStringLiteral("Settings"), QStringLiteral("FontSize"), 5), 5);
+        replaceBehind(file, "[Settings]\r\nFontSize=12\r\nFontName=x\r\n");
+        replaceBehind(missing, "[Settings]\r\nFontSize=9\r\n");
+        // Within the batch each file answers as first read, whatever is asked of it.
+        EXPECT_EQ(getInt(file, QStringLiteral("settings"), QStringLiteral("fontsize"), 0), 37);
+        EXPECT_EQ(getString(file, QStringLiteral("Settings"), QStringLiteral("FontName"), "d"),
+                  QStringLiteral("d"));
+        EXPECT_EQ(keyNames(file, QStringLiteral("Settings")), QStringList{"FontSize"});
+        EXPECT_EQ(getInt(missing, QStringLiteral("Settings"), QStringLiteral("FontSize"), 5), 5);
+        {
+            ReadBatch inner;
+            EXPECT_EQ(getInt(file, QStringLiteral("Settings"), QStringLiteral("FontSize"), 0), 37);
+        }
+        // The inner batch ending keeps the outer one's copies.
+        EXPECT_EQ(getInt(file, QStringLiteral("Settings"), QStringLiteral("FontSize"), 0), 37);
+        // A write through the layer reads back at once, with what the file held beside it.
+        ASSERT_TRUE(writeString(file, QStringLiteral("Settings"), QStringLiteral("Bold"),
+                                QStringLiteral("700")));
+        EXPECT_EQ(getInt(file, QStringLiteral("Settings"), QStringLiteral("Bold"), 0), 700);
+        EXPECT_EQ(getString(file, QStringLiteral("Settings"), QStringLiteral("FontName")),
+                  QStringLiteral("x"));
+        EXPECT_EQ(getInt(missing, QStringLiteral("Settings"), QStringLiteral("FontSize"), 5), 9);
+        replaceBehind(file, "[Settings]\r\nFontSize=20\r\n");
+    }
+    // After the batch every read goes to the file again.
+    EXPECT_EQ(getInt(file, QStringLiteral("Settings"), QStringLiteral("FontSize"), 0), 20);
+    replaceBehind(file, "[Settings]\r\nFontSize=21\r\n");
+    EXPECT_EQ(getInt(file, QStringLiteral("Settings"), QStringLiteral("FontSize"), 0), 21);
+}
+
+TEST(Profile, ABatchOnOneThreadLeavesAnotherThreadReadingTheFile)
+{
+    const QString file = writeFile(QStringLiteral("threads.ini"), QByteArray("[S]\r\nk=1\r\n"));
+    ReadBatch batch;
+    EXPECT_EQ(getInt(file, QStringLiteral("S"), QStringLiteral("k"), 0), 1);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[S]\r\nk=2\r\n");
+    f.close();
+    int seen = 0;
+    std::unique_ptr<QThread> other(
+        QThread::create([&] { seen = getInt(file, QStringLiteral("S"), QStringLiteral("k"), 0); }));
+    other->start();
+    other->wait();
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(getInt(file, QStringLiteral("S"), QStringLiteral("k"), 0), 1);
+}
+
 // Several keys written at once leave the file byte for byte as the same keys written one by one
 // would: keys replaced in place, new keys after the section's last entry and before the blank
 // lines that part sections, a new section at the end. A refused entry is skipped alone.
