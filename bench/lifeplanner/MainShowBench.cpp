@@ -10,25 +10,13 @@
 #include <QEvent>
 #include <QTemporaryDir>
 
+#include "bench/FirstPaint.h"
 #include "lifeplanner/app/clsLife.h"
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/registry/Registry.h"
 
 namespace {
-
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
 
 void BM_MainShowToFirstPaint(benchmark::State& state)
 {
@@ -40,10 +28,7 @@ void BM_MainShowToFirstPaint(benchmark::State& state)
             state.SkipWithError("main window not shown");
             break;
         }
-        PaintWatch watch;
-        w->installEventFilter(&watch);
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
-        w->removeEventFilter(&watch);
+        bench::waitForFirstPaint(w);
         state.PauseTiming();
         cls.FncEndCheck(0);
         QApplication::processEvents();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/FirstPaint.h"
 #include "common/db/clsDBIO.h"
 #include "platform/registry/Registry.h"
 #include "recipebook/data/RyoriState.h"
@@ -37,19 +38,6 @@ bool makeData(const QString& root)
     return true;
 }
 
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
 void BM_MainShowToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -60,10 +48,7 @@ void BM_MainShowToFirstPaint(benchmark::State& state)
             state.SkipWithError("main window not shown");
             break;
         }
-        PaintWatch watch;
-        w->installEventFilter(&watch);
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
-        w->removeEventFilter(&watch);
+        bench::waitForFirstPaint(w);
         state.PauseTiming();
         cls.FncEndCheck(0);
         QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QTemporaryDir>
 
+#include "bench/FirstPaint.h"
 #include "platform/registry/Registry.h"
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/app/frmUtility.h"
@@ -17,19 +18,6 @@
 #include "suiteutil/program/UtilityProgram.h"
 
 namespace {
-
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
 
 void BM_MenuShowToFirstPaint(benchmark::State& state)
 {
@@ -41,10 +29,7 @@ void BM_MenuShowToFirstPaint(benchmark::State& state)
             state.SkipWithError("menu window not shown");
             break;
         }
-        PaintWatch watch;
-        w->installEventFilter(&watch);
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
-        w->removeEventFilter(&watch);
+        bench::waitForFirstPaint(w);
         state.PauseTiming();
         w->close();
         QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,30 @@ QString writeFile(const QString& name, const QByteArray& bytes)
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+
+// A write to a file its user cannot read must be refused. Tests run as root can read anything,
+// so there the attempt runs in a child turned into the user "nobody".
+void expectRefusedUnreadable(const QString& file, const std::function<bool()>& attempt)
+{
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(attempt());
+        return;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user 'nobody' to drop to";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
+        // Proof that the child really cannot read it.
+        if (QFile(file).open(QIODevice::ReadOnly)) ::_exit(4);
+        ::_exit(attempt() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write went through; 3: setuid; 4: readable";
 }
 }  // namespace
 
@@ -277,24 +302,7 @@ TEST(Profile, UnreadableFileStaysByteForByte)
                deleteSection(file, QStringLiteral("Operation")) ||
                ensureSection(file, QStringLiteral("Other"));
     };
-    if (::geteuid() == 0) {
-        const passwd* nobody = ::getpwnam("nobody");
-        ASSERT_NE(nobody, nullptr) << "no user 'nobody' to drop to";
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
-            // Proof that the child really cannot read it.
-            if (QFile(file).open(QIODevice::ReadOnly)) ::_exit(4);
-            ::_exit(attempt() ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a write went through; 3: setuid; 4: readable";
-    } else {
-        EXPECT_FALSE(attempt());
-    }
+    expectRefusedUnreadable(file, attempt);
     ::chmod(QFile::encodeName(file).constData(), 0644);
     EXPECT_EQ(bytesOf(file), content);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
@@ -531,23 +539,7 @@ TEST(Profile, SeveralKeysAtOnceLeaveAnUnreadableFileAlone)
                             {{QStringLiteral("Top"), QStringLiteral("1")},
                              {QStringLiteral("Left"), QStringLiteral("2")}});
     };
-    if (::geteuid() == 0) {
-        const passwd* nobody = ::getpwnam("nobody");
-        ASSERT_NE(nobody, nullptr) << "no user 'nobody' to drop to";
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
-            if (QFile(file).open(QIODevice::ReadOnly)) ::_exit(4);
-            ::_exit(attempt() ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write went through; 3: setuid; 4: readable";
-    } else {
-        EXPECT_FALSE(attempt());
-    }
+    expectRefusedUnreadable(file, attempt);
     ::chmod(QFile::encodeName(file).constData(), 0644);
     EXPECT_EQ(bytesOf(file), content);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
