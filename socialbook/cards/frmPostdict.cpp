@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +17,10 @@
 #include "common/cards/CardForms.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/postdict/PostDict.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
 #include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/basIniIO.h"
 
@@ -57,24 +60,36 @@ frmPostdict::frmPostdict(QWidget* parent) : QDialog(parent)
     search->setAutoDefault(false);
     row->addWidget(search);
     root->addLayout(row);
-    // The captions stand over the list's columns: the same fixed-pitch font and the same
-    // 13-byte code columns as the list lines, from where the lines' text begins.
+    // The list lines and their captions share one fixed-pitch font.
     QFont mono(QStringLiteral("IPAGothic"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPointSize(9);
-    auto* header =
-        new QLabel(padded13(QStringLiteral("　７桁郵便　")) +
-                       padded13(QStringLiteral("　5桁郵便　")) + QStringLiteral("　住所"),
-                   this);
+    // The one-row caption grid above the list: its code columns are as wide as the list's
+    // 13-byte columns, so each caption stands over its column.
+    auto* header = new platform::flexgrid::FlexGrid(this);
     header->setObjectName(QStringLiteral("vsFlexGrid1"));
     header->setFont(mono);
+    header->setRows(1);
+    header->setCols(3);
+    header->setFixedRows(1);
+    header->setFixedCols(0);
+    header->setTextMatrix(0, 0, QStringLiteral("　７桁郵便　"));
+    header->setTextMatrix(0, 1, QStringLiteral("　5桁郵便　"));
+    header->setTextMatrix(0, 2, QStringLiteral("　住所"));
+    const QFontMetrics metrics(mono);
+    const int codeWidth = metrics.horizontalAdvance(QString(13, QLatin1Char('0')));
+    header->setColWidth(0, platform::ui::pixelsToTwipsX(codeWidth));
+    header->setColWidth(1, platform::ui::pixelsToTwipsX(codeWidth));
+    header->setColWidth(2, platform::ui::pixelsToTwipsX(codeWidth * 3));
+    header->setRowHeight(0, platform::ui::pixelsToTwipsY(metrics.height() + 6));
+    header->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header->setFocusPolicy(Qt::NoFocus);
+    header->setFixedHeight(metrics.height() + 6 + 2 * header->frameWidth());
     root->addWidget(header);
     ListResult = new QListWidget(this);
     ListResult->setObjectName(QStringLiteral("ListResult"));
     ListResult->setFont(mono);
-    header->setIndent(
-        ListResult->frameWidth() +
-        ListResult->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListResult) + 1);
     ListResult->setMinimumHeight(160);
     root->addWidget(ListResult, 1);
     auto* status = new QHBoxLayout;

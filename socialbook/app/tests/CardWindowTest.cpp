@@ -9,6 +9,7 @@
 #include "common/cards/basCard.h"
 #include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
@@ -471,6 +472,22 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
     dialog->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("ListResult"));
     ASSERT_GT(list->count(), 1);
+    // Each caption of the one-row grid stands over its column of the lines.
+    auto* captions =
+        dialog->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("vsFlexGrid1"));
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->TextMatrix(0, 1), QStringLiteral("　5桁郵便　"));
+    const int lineStart = list->visualItemRect(list->item(0)).left();
+    const int codeWidth =
+        QFontMetrics(list->font()).horizontalAdvance(QString(13, QLatin1Char('0')));
+    for (int col : {0, 1}) {
+        const int captionX = captions->viewport()
+                                 ->mapTo(dialog, QPoint(captions->columnViewportPosition(col), 0))
+                                 .x();
+        const int columnX =
+            list->viewport()->mapTo(dialog, QPoint(lineStart + col * codeWidth, 0)).x();
+        EXPECT_LE(std::abs(captionX - columnX), 6) << col;
+    }
     prompts.clear();
     dialog->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
     EXPECT_EQ(prompts.value(0), QStringLiteral("検索結果の一覧表から選択してください。"));
