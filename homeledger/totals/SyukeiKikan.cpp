@@ -146,10 +146,16 @@ int32_t FncTblSum(const basKeisan::Totals& amounts, int count)
 void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
                     const HimokuTbl& table, int count, int16_t base)
 {
+    SubYosanTblGet(amounts, month, oneMonth, table, count, base, basKeisan::YosanTable::load());
+}
+
+void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
+                    const HimokuTbl& table, int count, int16_t base,
+                    const basKeisan::YosanTable& budget)
+{
     amounts.assign(size_t(std::max(count, 0)) + 2, 0);
     const int first = oneMonth == 1 ? month : 1;
     const int last = oneMonth == 1 ? month : 12;
-    const basKeisan::YosanTable budget = basKeisan::YosanTable::load();
     for (int j = 0; j < count; ++j) {
         // Item tables are 1-based, the account table 0-based.
         const size_t entry = base == 0 ? size_t(j + 1) : size_t(j);
@@ -171,12 +177,14 @@ void SubYosanSet(const SyukeiMonths& months, int16_t month, SyukeiKikanResult& r
     const int16_t flag = one ? 1 : 0;
     const int outCount = tblCount(kakei().HimokuOutTbl);
     const int inCount = tblCount(kakei().HimokuInTbl);
+    const basKeisan::YosanTable budget = basKeisan::YosanTable::load();
     if (outCount > 0)
-        SubYosanTblGet(result.OutYosan, calendar, flag, kakei().HimokuOutTbl, outCount, 0);
+        SubYosanTblGet(result.OutYosan, calendar, flag, kakei().HimokuOutTbl, outCount, 0, budget);
     if (inCount > 0)
-        SubYosanTblGet(result.InYosan, calendar, flag, kakei().HimokuInTbl, inCount, 0);
+        SubYosanTblGet(result.InYosan, calendar, flag, kakei().HimokuInTbl, inCount, 0, budget);
     if (!accounts.empty())
-        SubYosanTblGet(result.KouzaYosan, calendar, flag, accounts, int(accounts.size()), 1);
+        SubYosanTblGet(result.KouzaYosan, calendar, flag, accounts, int(accounts.size()), 1,
+                       budget);
 }
 
 bool FncSyukei(const Choice& choice, const SyukeiMonths& months, SyukeiKikanResult& result,

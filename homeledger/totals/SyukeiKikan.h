@@ -83,6 +83,10 @@ int32_t FncTblSum(const basKeisan::Totals& amounts, int count);
 // an item table (1-based), base 1 an account table (0-based, HmkType 3 and BankCd).
 void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
                     const HimokuTbl& table, int count, int16_t base);
+// The same from a budget table already read, for callers that fill several tables at once.
+void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
+                    const HimokuTbl& table, int count, int16_t base,
+                    const basKeisan::YosanTable& budget);
 // The budgets of one accounting month (1..12) or of the year (0) into the result.
 void SubYosanSet(const SyukeiMonths& months, int16_t month, SyukeiKikanResult& result);
 

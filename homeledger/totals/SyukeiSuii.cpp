@@ -69,12 +69,16 @@ void SubYosanSuii(const SyukeiMonths& months, SuiiTable& yosan)
     const HimokuTbl accounts = targetTable();
     const int outCount = tblCount(kakei().HimokuOutTbl);
     const int inCount = tblCount(kakei().HimokuInTbl);
+    // One reading of the budget table serves every month.
+    const basKeisan::YosanTable budget = basKeisan::YosanTable::load();
     for (int m = 1; m <= 12; ++m) {
         SuiiRec& rec = yosan[size_t(m)];
         const int16_t month = months.SuiiMonth[size_t(m)];
-        SyukeiKikan::SubYosanTblGet(rec.OutTbl, month, 1, kakei().HimokuOutTbl, outCount, 0);
-        SyukeiKikan::SubYosanTblGet(rec.InTbl, month, 1, kakei().HimokuInTbl, inCount, 0);
-        SyukeiKikan::SubYosanTblGet(rec.ZanTbl, month, 1, accounts, int(accounts.size()), 1);
+        SyukeiKikan::SubYosanTblGet(rec.OutTbl, month, 1, kakei().HimokuOutTbl, outCount, 0,
+                                    budget);
+        SyukeiKikan::SubYosanTblGet(rec.InTbl, month, 1, kakei().HimokuInTbl, inCount, 0, budget);
+        SyukeiKikan::SubYosanTblGet(rec.ZanTbl, month, 1, accounts, int(accounts.size()), 1,
+                                    budget);
         rec.ZanTbl.resize(accounts.size());
     }
 }
