@@ -3,12 +3,16 @@
 #include <QFileInfo>
 
 #include "liveupgrade/CUpdaterApp.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
+    // The wizard's first page is its first text: the font list is read meanwhile, while the
+    // configuration is parsed.
+    const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::loadQtJapanese(qtApp);
     platform::uiprobe::startIfAsked(QStringLiteral("liveupgrade"));
     // The updater works in the suite's install folder: its configuration "liveupgrade.xconf",
