@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <future>
+#include <memory>
 
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CAddressbookFrame.h"
@@ -13,6 +15,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
+#include "platform/ui/Preload.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // The address book starts only with its switch ("/LANE6" or "/ORBWIDE6", then the file).
@@ -21,13 +24,31 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
+    platform::ui::preloadInBackground();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
     const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));
     if (!command.accepted) return 1;
     using namespace common::postcardlink;
     const QString deliverable = QStringLiteral("addressbook");
-    if (platform::automation::anotherInstanceRunning(deliverable)) {
+    // Connecting to the bus is mostly waiting for it: a helper thread asks whether the address
+    // book already runs (and tells the postcard program to wait, as the start always has) while
+    // the window is built unseen. Another instance found, the window goes unshown.
+    std::future<bool> instanceCheck = std::async(std::launch::async, [&deliverable] {
+        if (platform::automation::anotherInstanceRunning(deliverable)) return true;
+        PostcardNotifier().post(QLNCMD_WAIT);
+        return false;
+    });
+    addressbook::AddressbookState& state = addressbook::abk();
+    state.debugMode = command.debug;
+    state.fileGiven = !command.file.isEmpty();
+    addressbook::ReadProfileSettings();
+    addressbook::RegisterAddressbookWindows();
+    std::unique_ptr<addressbook::CAddressbookFrame> built(
+        common::WindowRegistry::CreateAs<addressbook::CAddressbookFrame>(
+            QStringLiteral("CAddressbookFrame")));
+    if (instanceCheck.get()) {
+        built.reset();
         if (!command.file.isEmpty()) {
             addressbook::WriteHandedOverFile(command.file);
             QDBusMessage call = QDBusMessage::createMethodCall(
@@ -39,15 +60,8 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
-    addressbook::AddressbookState& state = addressbook::abk();
-    state.debugMode = command.debug;
-    state.fileGiven = !command.file.isEmpty();
-    addressbook::ReadProfileSettings();
-    addressbook::RegisterAddressbookWindows();
     addressbook::QlnLinkServer link;
-    link.Post(QLNCMD_WAIT);
-    auto* frame = common::WindowRegistry::CreateAs<addressbook::CAddressbookFrame>(
-        QStringLiteral("CAddressbookFrame"));
+    addressbook::CAddressbookFrame* frame = built.release();
     if (!frame) return 1;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setLinkServer(&link);
