@@ -150,14 +150,12 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
     : QTableView(parent), m_model(new CAddressbookListModel(this))
 {
     setObjectName(QStringLiteral("CAddressbooklistView"));
-    // The list's font comes before its model: the model's columns size the header, which then
-    // measures its 42 titles once, in the font it shows them in.
-    verticalHeader()->hide();
-    ApplyListFont();
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    ApplyListFont();
     horizontalHeader()->setObjectName(QStringLiteral("CTitleWnd"));
     horizontalHeader()->setSectionsMovable(false);
     for (size_t i = 0; i < DefaultListColumns().size(); ++i) {
