@@ -193,6 +193,10 @@ struct KakeiState
     QString SearchPickName, SearchBikouText;
     int16_t SyukeiOpt = 0;  // 0 card purchases count at withdrawal, else at purchase
     KikanWorkType KikanWork;
+    // A run of totals that holds the work table's check (basKeisan::QuerySuitouCheckOnce):
+    // how many runs hold it, and the yearly connection it was found current on (none yet).
+    int16_t QuerySuitouHolds = 0;
+    const common::clsDBIO* QuerySuitouCheckedOn = nullptr;
 
     // The accounting year and the period of the open ledger.
     int16_t NendoYear = 0, NendoStartMonth = 1, NendoStartDay = 1;

@@ -136,6 +136,8 @@ void SubMakeQuerySuitou()
 void SubQuerySuitouSync()
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiset) return;
+    if (kakei().QuerySuitouHolds > 0 && kakei().QuerySuitouCheckedOn == kakei().DbKakeiData.get())
+        return;
     using Codes = std::vector<std::tuple<int64_t, int64_t, int64_t, int64_t>>;
     const auto read = [](common::clsDBIO* db, const QString& table, Codes& codes) {
         forEachRow(db, "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2", "FROM " + table,
@@ -148,7 +150,19 @@ void SubQuerySuitouSync()
     Codes copied;
     read(kakei().DbKakeiset.get(), basIOHimoku::kTable, items);
     read(kakei().DbKakeiData.get(), QStringLiteral("QuerySuitou"), copied);
-    if (items != copied) SubMakeQuerySuitou();
+    if (items != copied) {
+        SubMakeQuerySuitou();
+        return;
+    }
+    if (kakei().QuerySuitouHolds > 0) kakei().QuerySuitouCheckedOn = kakei().DbKakeiData.get();
+}
+
+QuerySuitouCheckOnce::QuerySuitouCheckOnce() { ++kakei().QuerySuitouHolds; }
+
+QuerySuitouCheckOnce::~QuerySuitouCheckOnce()
+{
+    if (kakei().QuerySuitouHolds > 0 && --kakei().QuerySuitouHolds == 0)
+        kakei().QuerySuitouCheckedOn = nullptr;
 }
 
 void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int32_t& total,
