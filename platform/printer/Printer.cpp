@@ -91,12 +91,17 @@ QPrinter& Printer::printer() const
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        applyDevice();
-        // As the printer would stand had it sent the documents written so far.
-        if (m_sentAsPdf) {
-            m_printer->setColorMode(QPrinter::Color);
-            if (m_device == kPdfPrinterName) m_printer->setOutputFileName(m_lastPdf);
+        // As the printer would stand had it sent the documents written so far itself: a
+        // document sent to the PDF printer without a chosen file named its new file, which
+        // only a later choice of the PDF printer or file replaces.
+        const bool pdf = device() == kPdfPrinterName;
+        if (!m_unnamedPdf.isEmpty() && !pdf) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(m_unnamedPdf);
         }
+        applyDevice();
+        if (!m_unnamedPdf.isEmpty() && pdf) m_printer->setOutputFileName(m_unnamedPdf);
+        if (m_sentAsPdf) m_printer->setColorMode(QPrinter::Color);
     }
     return *m_printer;
 }
@@ -107,6 +112,7 @@ bool Printer::setDevice(const QString& name)
     if (name != kPdfPrinterName && !printerNames().contains(name)) return false;
     m_device = name;
     m_deviceKnown = true;
+    if (name == kPdfPrinterName) m_unnamedPdf.clear();
     if (m_printer) applyDevice();
     return true;
 }
@@ -116,6 +122,7 @@ void Printer::setOutputPdf(const QString& path)
     m_device = kPdfPrinterName;
     m_deviceKnown = true;
     m_pdfPath = path;
+    m_unnamedPdf.clear();
     if (m_printer) applyDevice();
 }
 
@@ -356,6 +363,7 @@ void Printer::EndDoc()
     // written as that printer would write it.
     if (!m_printer && device() == kPdfPrinterName && m_colorMode != 1) {
         m_lastPdf = m_pdfPath.isEmpty() ? defaultPdfPath() : m_pdfPath;
+        if (m_pdfPath.isEmpty()) m_unnamedPdf = m_lastPdf;
         m_sentAsPdf = true;
         m_last = std::move(document);
         sendToPdfFile(m_lastPdf, m_last);

@@ -119,8 +119,10 @@ private:
     mutable std::unique_ptr<QPrinter> m_printer;
     mutable QString m_device;
     mutable bool m_deviceKnown = false;
-    // A document went to the PDF printer before Qt's printer was made.
+    // A document went to the PDF printer before Qt's printer was made; the file the last one
+    // went to when no file was chosen.
     bool m_sentAsPdf = false;
+    QString m_unnamedPdf;
     QString m_pdfPath;
     int m_scaleMode = 1;
     RgbValue m_foreColor = 0;

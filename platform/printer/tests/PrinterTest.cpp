@@ -221,6 +221,33 @@ TEST(Printer, QtsPrinterAskedForLaterKeepsThePdfPrintersChoice)
     EXPECT_EQ(pdftext::read(pdf).pages.size(), 1u);
 }
 
+// The printer set-up after a document went to one PDF file and another file was chosen opens
+// on the file chosen last, and the next document goes there.
+TEST(Printer, TheSetUpAfterAPdfDocumentOpensOnTheFileChosenLast)
+{
+    Printer printer;
+    const QString first = tempPdf(QStringLiteral("first.pdf"));
+    const QString second = tempPdf(QStringLiteral("second.pdf"));
+    printer.setOutputPdf(first);
+    printer.Print(QStringLiteral("one"), true);
+    printer.EndDoc();
+    printer.setOutputPdf(second);
+    QString offered;
+    setPrintDialogRunner([&offered](QPrinter& qprinter, QWidget*) {
+        offered = qprinter.outputFileName();
+        qprinter.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    EXPECT_TRUE(printer.showSetupDialog());
+    setPrintDialogRunner({});
+    EXPECT_EQ(offered, second);
+    printer.Print(QStringLiteral("two"), true);
+    printer.EndDoc();
+    EXPECT_EQ(printer.lastPdfFile(), second);
+    EXPECT_EQ(pdftext::read(second).pages.size(), 1u);
+    EXPECT_EQ(pdftext::read(first).pages.size(), 1u);
+}
+
 TEST(Printer, KillDocLeavesNothingBehind)
 {
     Printer printer;
