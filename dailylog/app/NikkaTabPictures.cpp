@@ -21,20 +21,26 @@ const QColor kFront(159, 208, 255);  // the working area's colour: the front tab
 const QColor kBack(118, 178, 236);
 const QColor kEdge(40, 90, 160);
 
-QPixmap canvas(double w, double h, double tx, double ty)
+QImage canvas(double w, double h, double tx, double ty)
 {
-    QPixmap pm(int(w / tx + 0.5), int(h / ty + 0.5));
+    QImage pm(int(w / tx + 0.5), int(h / ty + 0.5), QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     return pm;
+}
+
+// The image as a picture in the very format it was drawn in.
+QPixmap picture(QImage image)
+{
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 }  // namespace
 
 int FncTabTop(int index) { return kIconTops[index] - 960 - 60; }
 
-QPixmap FncColumnPicture(int selected, double tx, double ty)
+QImage FncColumnImage(int selected, double tx, double ty)
 {
-    QPixmap pm = canvas(1440, 5715, tx, ty);
+    QImage pm = canvas(1440, 5715, tx, ty);
     pm.fill(kColumn);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -77,9 +83,9 @@ QPixmap FncColumnPicture(int selected, double tx, double ty)
     return pm;
 }
 
-QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
+QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
 {
-    QPixmap pm = canvas(840, 750, tx, ty);
+    QImage pm = canvas(840, 750, tx, ty);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pm.width();
@@ -186,9 +192,9 @@ QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
     return pm;
 }
 
-QPixmap FncTopicPicture(double tx, double ty)
+QImage FncTopicImage(double tx, double ty)
 {
-    QPixmap pm = canvas(1260, 960, tx, ty);
+    QImage pm = canvas(1260, 960, tx, ty);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, pm.height());
@@ -210,5 +216,17 @@ QPixmap FncTopicPicture(double tx, double ty)
     p.drawPath(hills);
     return pm;
 }
+
+QPixmap FncColumnPicture(int selected, double tx, double ty)
+{
+    return picture(FncColumnImage(selected, tx, ty));
+}
+
+QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
+{
+    return picture(FncTabIconImage(index, name, tx, ty));
+}
+
+QPixmap FncTopicPicture(double tx, double ty) { return picture(FncTopicImage(tx, ty)); }
 
 }  // namespace dailylog::NikkaTabPictures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,5 +19,12 @@ QPixmap FncColumnPicture(int selected, double twipsPerPixelX, double twipsPerPix
 QPixmap FncTabIcon(int index, const QString& name, double twipsPerPixelX, double twipsPerPixelY);
 // The title picture at the top of the column, 1260 x 960 twips.
 QPixmap FncTopicPicture(double twipsPerPixelX, double twipsPerPixelY);
+
+// The same three pictures as images, which any thread may draw; the pictures above are these
+// images as they stand.
+QImage FncColumnImage(int selected, double twipsPerPixelX, double twipsPerPixelY);
+QImage FncTabIconImage(int index, const QString& name, double twipsPerPixelX,
+                       double twipsPerPixelY);
+QImage FncTopicImage(double twipsPerPixelX, double twipsPerPixelY);
 
 }  // namespace dailylog::NikkaTabPictures

@@ -60,6 +60,13 @@ int px(double twips) { return int(twips / common::basFrmDisp::TwipsPerPixelX());
 
 }  // namespace
 
+struct frmNikka::Pictures
+{
+    QImage topic;
+    std::array<QImage, 6> columns;
+    std::array<QImage, 6> icons;
+};
+
 void frmNikka::SetPasswordPrompt(PasswordPrompt prompt) { promptSlot() = std::move(prompt); }
 
 frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
@@ -84,7 +91,6 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     imgTopic = new QLabel(picMainTab);
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(0, 0, px(1260), px(960));
-    imgTopic->setPixmap(NikkaTabPictures::FncTopicPicture(tx, ty));
     // The column's background below the tabs: the skin's filler and its bottom piece.
     const common::DefaultSkin::Piece pieces[2] = {common::DefaultSkin::Piece::TabTile,
                                                   common::DefaultSkin::Piece::TabBottom};
@@ -97,11 +103,24 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
         imgMainTab2[size_t(i)]->setVisible(i == 1);
     }
     SubSetTabTable();
+    // The title, the six column pictures and the six icons take a while to draw, most of it
+    // the icons' lettering; a helper thread draws them while the start opens the files, and
+    // they are in place before the window first shows.
+    QStringList names;
+    for (int i = 0; i < 6; ++i) names << nikka().TabTable[size_t(i)].TabNm;
+    m_pictures = std::async(std::launch::async, [tx, ty, names] {
+        auto made = std::make_shared<Pictures>();
+        made->topic = NikkaTabPictures::FncTopicImage(tx, ty);
+        for (int i = 0; i < 6; ++i) {
+            made->icons[size_t(i)] = NikkaTabPictures::FncTabIconImage(i, names[i], tx, ty);
+            made->columns[size_t(i)] = NikkaTabPictures::FncColumnImage(i, tx, ty);
+        }
+        return made;
+    });
     for (int i = 0; i < 6; ++i) {
         auto* pic = new QLabel(picMainTab);
         pic->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
         pic->setGeometry(0, px(960), px(1440), px(5715));
-        pic->setPixmap(NikkaTabPictures::FncColumnPicture(i, tx, ty));
         pic->hide();
         pic->installEventFilter(this);
         imgMainTab1[size_t(i)] = pic;
@@ -112,7 +131,6 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
         icon->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
         icon->setAlignment(Qt::AlignCenter);
         icon->setGeometry(px(360), px(kIconTops[i]), px(840), px(750));
-        icon->setPixmap(NikkaTabPictures::FncTabIcon(i, name, tx, ty));
         icon->setToolTip(name);
         icon->setAccessibleName(name);
         icon->installEventFilter(this);
@@ -136,6 +154,26 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
 }
 
 frmNikka::~frmNikka() = default;
+
+void frmNikka::placePictures()
+{
+    if (!m_pictures.valid()) return;
+    const std::shared_ptr<Pictures> made = m_pictures.get();
+    const auto picture = [](QImage& image) {
+        return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+    };
+    imgTopic->setPixmap(picture(made->topic));
+    for (size_t i = 0; i < 6; ++i) {
+        imgMainTab1[i]->setPixmap(picture(made->columns[i]));
+        ImgMainTabIcon[i]->setPixmap(picture(made->icons[i]));
+    }
+}
+
+void frmNikka::showEvent(QShowEvent* event)
+{
+    placePictures();
+    QMainWindow::showEvent(event);
+}
 
 void frmNikka::SubSetTabTable()
 {
@@ -180,6 +218,7 @@ void frmNikka::Load()
 {
     if (m_loaded) return;
     m_loaded = true;
+    placePictures();
     common::basFrmDisp::SubImageScale(this, -1);
     const int32_t h = common::basFrmDisp::StdWinHeight;
     const int32_t w = common::basFrmDisp::StdWinWidth;

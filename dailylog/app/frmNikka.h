@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
@@ -65,6 +67,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,6 +83,9 @@ private:
     void unloadTab(int16_t index);
     void onTabUnloaded(int16_t index);
     void SubAppEnd();
+    // Puts the column's pictures, drawn on a helper thread since the window was made, into
+    // their labels; waits for them the first time, does nothing after.
+    void placePictures();
 
     QWidget* picMainTab = nullptr;
     std::array<QLabel*, 6> imgMainTab1{};
@@ -88,6 +94,8 @@ private:
     QLabel* imgTopic = nullptr;
     QMdiArea* m_mdi = nullptr;
     QTimer* timNikkiStart = nullptr;
+    struct Pictures;
+    std::future<std::shared_ptr<Pictures>> m_pictures;
 
     std::array<QPointer<NikkaTabWindow>, 6> m_tabs{};
     QPointer<QWidget> m_select;
