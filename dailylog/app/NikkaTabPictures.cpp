@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace dailylog::NikkaTabPictures {
 namespace {
@@ -228,5 +231,55 @@ QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
 }
 
 QPixmap FncTopicPicture(double tx, double ty) { return picture(FncTopicImage(tx, ty)); }
+
+namespace {
+
+struct Prepared
+{
+    double tx = 0;
+    double ty = 0;
+    QStringList names;
+    std::shared_future<ColumnPictures> pictures;
+};
+
+// Used on the GUI thread only.
+Prepared& prepared()
+{
+    static Prepared p;
+    return p;
+}
+
+std::shared_future<ColumnPictures> drawOnHelper(double tx, double ty, const QStringList& names)
+{
+    auto promise = std::make_shared<std::promise<ColumnPictures>>();
+    std::shared_future<ColumnPictures> future = promise->get_future().share();
+    // The application object waits for the global pool when it ends.
+    QThreadPool::globalInstance()->start([promise, tx, ty, names] {
+        ColumnPictures made;
+        made.topic = FncTopicImage(tx, ty);
+        for (int i = 0; i < 6; ++i) {
+            made.icons[size_t(i)] = FncTabIconImage(i, names.value(i), tx, ty);
+            made.columns[size_t(i)] = FncColumnImage(i, tx, ty);
+        }
+        promise->set_value(std::move(made));
+    });
+    return future;
+}
+
+}  // namespace
+
+void FncPrepareColumnPictures(double tx, double ty, const QStringList& names)
+{
+    prepared() = Prepared{tx, ty, names, drawOnHelper(tx, ty, names)};
+}
+
+std::shared_future<ColumnPictures> FncTakeColumnPictures(double tx, double ty,
+                                                         const QStringList& names)
+{
+    Prepared ahead = std::exchange(prepared(), Prepared{});
+    if (ahead.pictures.valid() && ahead.tx == tx && ahead.ty == ty && ahead.names == names)
+        return ahead.pictures;
+    return drawOnHelper(tx, ty, names);
+}
 
 }  // namespace dailylog::NikkaTabPictures

@@ -58,14 +58,15 @@ int16_t askWithPasswordDialog(const QString& title, const QString& label, const 
 
 int px(double twips) { return int(twips / common::basFrmDisp::TwipsPerPixelX()); }
 
-}  // namespace
-
-struct frmNikka::Pictures
+// The six tabs of the column: their kind codes and names.
+std::array<TabEntry, 6> tabEntries()
 {
-    QImage topic;
-    std::array<QImage, 6> columns;
-    std::array<QImage, 6> icons;
-};
+    return {TabEntry{201, QStringLiteral("カレンダー")}, TabEntry{204, QStringLiteral("日記")},
+            TabEntry{207, QStringLiteral("ｴｺﾁｪｯｸ")},     TabEntry{208, QStringLiteral("健康")},
+            TabEntry{214, QStringLiteral("ﾊﾞｲｵﾘｽﾞﾑ")},   TabEntry{215, QStringLiteral("おみくじ")}};
+}
+
+}  // namespace
 
 void frmNikka::SetPasswordPrompt(PasswordPrompt prompt) { promptSlot() = std::move(prompt); }
 
@@ -104,19 +105,11 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     }
     SubSetTabTable();
     // The title, the six column pictures and the six icons take a while to draw, most of it
-    // the icons' lettering; a helper thread draws them while the start opens the files, and
-    // they are in place before the window first shows.
+    // the icons' lettering: a helper thread draws them (from the program's start on, when it
+    // prepared them) and they are put in place before the window first shows.
     QStringList names;
     for (int i = 0; i < 6; ++i) names << nikka().TabTable[size_t(i)].TabNm;
-    m_pictures = std::async(std::launch::async, [tx, ty, names] {
-        auto made = std::make_shared<Pictures>();
-        made->topic = NikkaTabPictures::FncTopicImage(tx, ty);
-        for (int i = 0; i < 6; ++i) {
-            made->icons[size_t(i)] = NikkaTabPictures::FncTabIconImage(i, names[i], tx, ty);
-            made->columns[size_t(i)] = NikkaTabPictures::FncColumnImage(i, tx, ty);
-        }
-        return made;
-    });
+    m_pictures = NikkaTabPictures::FncTakeColumnPictures(tx, ty, names);
     for (int i = 0; i < 6; ++i) {
         auto* pic = new QLabel(picMainTab);
         pic->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
@@ -158,15 +151,25 @@ frmNikka::~frmNikka() = default;
 void frmNikka::placePictures()
 {
     if (!m_pictures.valid()) return;
-    const std::shared_ptr<Pictures> made = m_pictures.get();
-    const auto picture = [](QImage& image) {
-        return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+    const NikkaTabPictures::ColumnPictures& made = m_pictures.get();
+    // In the format they were drawn in, as pictures drawn here would be.
+    const auto picture = [](const QImage& image) {
+        return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
     };
-    imgTopic->setPixmap(picture(made->topic));
+    imgTopic->setPixmap(picture(made.topic));
     for (size_t i = 0; i < 6; ++i) {
-        imgMainTab1[i]->setPixmap(picture(made->columns[i]));
-        ImgMainTabIcon[i]->setPixmap(picture(made->icons[i]));
+        imgMainTab1[i]->setPixmap(picture(made.columns[i]));
+        ImgMainTabIcon[i]->setPixmap(picture(made.icons[i]));
     }
+    m_pictures = {};
+}
+
+void frmNikka::PreparePictures()
+{
+    QStringList names;
+    for (const TabEntry& entry : tabEntries()) names << entry.TabNm;
+    NikkaTabPictures::FncPrepareColumnPictures(common::basFrmDisp::TwipsPerPixelX(),
+                                               common::basFrmDisp::TwipsPerPixelY(), names);
 }
 
 void frmNikka::showEvent(QShowEvent* event)
@@ -178,11 +181,8 @@ void frmNikka::showEvent(QShowEvent* event)
 void frmNikka::SubSetTabTable()
 {
     auto& t = nikka().TabTable;
-    const TabEntry entries[6] = {
-        {201, QStringLiteral("カレンダー")}, {204, QStringLiteral("日記")},
-        {207, QStringLiteral("ｴｺﾁｪｯｸ")},     {208, QStringLiteral("健康")},
-        {214, QStringLiteral("ﾊﾞｲｵﾘｽﾞﾑ")},   {215, QStringLiteral("おみくじ")}};
-    for (int i = 0; i < 6; ++i) t[size_t(i)] = entries[i];
+    const std::array<TabEntry, 6> entries = tabEntries();
+    for (int i = 0; i < 6; ++i) t[size_t(i)] = entries[size_t(i)];
 }
 
 QWidget* frmNikka::CurTabForm() const

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <future>
-#include <memory>
+
+#include "dailylog/app/NikkaTabPictures.h"
 
 class QLabel;
 class QMdiArea;
@@ -33,6 +34,9 @@ public:
     static void SetPasswordPrompt(PasswordPrompt prompt);
 
     explicit frmNikka(QWidget* parent = nullptr);
+    // Starts drawing the tab column's pictures ahead for the window the program will make;
+    // called once at the program's start.
+    static void PreparePictures();
     ~frmNikka() override;
 
     // 0 diary chosen: the diary becomes the current tab; 1: the highlight returns to the
@@ -94,8 +98,7 @@ private:
     QLabel* imgTopic = nullptr;
     QMdiArea* m_mdi = nullptr;
     QTimer* timNikkiStart = nullptr;
-    struct Pictures;
-    std::future<std::shared_ptr<Pictures>> m_pictures;
+    std::shared_future<NikkaTabPictures::ColumnPictures> m_pictures;
 
     std::array<QPointer<NikkaTabWindow>, 6> m_tabs{};
     QPointer<QWidget> m_select;

@@ -37,6 +37,11 @@ const int kOrder[6] = {0, 1, 2, 5, 4, 3};
 
 }  // namespace
 
+QSize frmUtility::buttonFaceSize()
+{
+    return common::ui::twipsRect(0, 0, 1005, 915).size() - QSize(8, 8);
+}
+
 frmUtility::frmUtility(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
@@ -59,8 +64,8 @@ frmUtility::frmUtility(QWidget* parent)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdSyori_%1").arg(i));
         b->setGeometry(left, top, button.width(), button.height());
-        b->setIcon(pictures::FncButtonFace(i, button.size() - QSize(8, 8)));
-        b->setIconSize(button.size() - QSize(8, 8));
+        b->setIcon(pictures::FncButtonFace(i, buttonFaceSize()));
+        b->setIconSize(buttonFaceSize());
         b->setAutoRaise(false);
         connect(b, &QToolButton::clicked, this, [this, i] { cmdSyori_Click(i); });
         m_cmdSyori[size_t(i)] = b;
