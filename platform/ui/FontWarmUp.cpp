@@ -2,8 +2,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <thread>
 
 namespace platform::ui {
@@ -21,15 +19,7 @@ FontWarmUp::FontWarmUp()
     m_helper = std::make_unique<Helper>();
     // The database serialises its readers: a window that needs a font meanwhile waits for this
     // one read instead of making its own.
-    m_helper->thread = std::thread([] {
-        (void)QFontDatabase::families();
-        // Japanese letters in the default font make the database look for the fonts that hold
-        // them; what it finds serves every thread, so the first window's first text does not
-        // look for them itself. The picture is thrown away.
-        QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&scratch);
-        painter.drawText(0, 8, QStringLiteral("あア漢ｱA"));
-    });
+    m_helper->thread = std::thread([] { (void)QFontDatabase::families(); });
 }
 
 FontWarmUp::~FontWarmUp()
