@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "dailylog/app/clsNikka.h"
+#include "dailylog/app/frmNikka.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     dailylog::SubRegisterProgramWindows();
+    dailylog::frmNikka::PreparePictures();
     dailylog::clsNikka cls;
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
     return platform::automation::ClassServer::run(&cls, QStringLiteral("dailylog"),

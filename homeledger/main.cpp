@@ -6,6 +6,8 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/ui/FontWarmUp.h"
+#include "platform/ui/Preload.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 
@@ -15,6 +17,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const platform::ui::FontWarmUp fontWarmUp;
+    platform::ui::preloadInBackground();
     platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));

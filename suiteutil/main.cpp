@@ -7,7 +7,9 @@
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
+#include "suiteutil/app/UtilityPictures.h"
 #include "suiteutil/app/clsUtility.h"
+#include "suiteutil/app/frmUtility.h"
 #include "suiteutil/program/UtilityProgram.h"
 
 // Started by the bus for a client, the program serves clsUtility until no one needs it.
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     suiteutil::SubRegisterProgramWindows();
+    suiteutil::pictures::prepareButtonFaces(suiteutil::frmUtility::buttonFaceSize());
     suiteutil::clsUtility cls;
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(); });
     return platform::automation::ClassServer::run(&cls, QStringLiteral("suiteutil"),

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace dailylog::NikkaTabPictures {
 namespace {
@@ -21,20 +24,26 @@ const QColor kFront(159, 208, 255);  // the working area's colour: the front tab
 const QColor kBack(118, 178, 236);
 const QColor kEdge(40, 90, 160);
 
-QPixmap canvas(double w, double h, double tx, double ty)
+QImage canvas(double w, double h, double tx, double ty)
 {
-    QPixmap pm(int(w / tx + 0.5), int(h / ty + 0.5));
+    QImage pm(int(w / tx + 0.5), int(h / ty + 0.5), QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     return pm;
+}
+
+// The image as a picture in the very format it was drawn in.
+QPixmap picture(QImage image)
+{
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 }  // namespace
 
 int FncTabTop(int index) { return kIconTops[index] - 960 - 60; }
 
-QPixmap FncColumnPicture(int selected, double tx, double ty)
+QImage FncColumnImage(int selected, double tx, double ty)
 {
-    QPixmap pm = canvas(1440, 5715, tx, ty);
+    QImage pm = canvas(1440, 5715, tx, ty);
     pm.fill(kColumn);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -77,9 +86,9 @@ QPixmap FncColumnPicture(int selected, double tx, double ty)
     return pm;
 }
 
-QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
+QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
 {
-    QPixmap pm = canvas(840, 750, tx, ty);
+    QImage pm = canvas(840, 750, tx, ty);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pm.width();
@@ -186,9 +195,9 @@ QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
     return pm;
 }
 
-QPixmap FncTopicPicture(double tx, double ty)
+QImage FncTopicImage(double tx, double ty)
 {
-    QPixmap pm = canvas(1260, 960, tx, ty);
+    QImage pm = canvas(1260, 960, tx, ty);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, pm.height());
@@ -209,6 +218,68 @@ QPixmap FncTopicPicture(double tx, double ty)
     p.setBrush(QColor(110, 185, 120));
     p.drawPath(hills);
     return pm;
+}
+
+QPixmap FncColumnPicture(int selected, double tx, double ty)
+{
+    return picture(FncColumnImage(selected, tx, ty));
+}
+
+QPixmap FncTabIcon(int index, const QString& name, double tx, double ty)
+{
+    return picture(FncTabIconImage(index, name, tx, ty));
+}
+
+QPixmap FncTopicPicture(double tx, double ty) { return picture(FncTopicImage(tx, ty)); }
+
+namespace {
+
+struct Prepared
+{
+    double tx = 0;
+    double ty = 0;
+    QStringList names;
+    std::shared_future<ColumnPictures> pictures;
+};
+
+// Used on the GUI thread only.
+Prepared& prepared()
+{
+    static Prepared p;
+    return p;
+}
+
+std::shared_future<ColumnPictures> drawOnHelper(double tx, double ty, const QStringList& names)
+{
+    auto promise = std::make_shared<std::promise<ColumnPictures>>();
+    std::shared_future<ColumnPictures> future = promise->get_future().share();
+    // The application object waits for the global pool when it ends.
+    QThreadPool::globalInstance()->start([promise, tx, ty, names] {
+        ColumnPictures made;
+        made.topic = FncTopicImage(tx, ty);
+        for (int i = 0; i < 6; ++i) {
+            made.icons[size_t(i)] = FncTabIconImage(i, names.value(i), tx, ty);
+            made.columns[size_t(i)] = FncColumnImage(i, tx, ty);
+        }
+        promise->set_value(std::move(made));
+    });
+    return future;
+}
+
+}  // namespace
+
+void FncPrepareColumnPictures(double tx, double ty, const QStringList& names)
+{
+    prepared() = Prepared{tx, ty, names, drawOnHelper(tx, ty, names)};
+}
+
+std::shared_future<ColumnPictures> FncTakeColumnPictures(double tx, double ty,
+                                                         const QStringList& names)
+{
+    Prepared ahead = std::exchange(prepared(), Prepared{});
+    if (ahead.pictures.valid() && ahead.tx == tx && ahead.ty == ty && ahead.names == names)
+        return ahead.pictures;
+    return drawOnHelper(tx, ty, names);
 }
 
 }  // namespace dailylog::NikkaTabPictures

@@ -58,6 +58,14 @@ int16_t askWithPasswordDialog(const QString& title, const QString& label, const 
 
 int px(double twips) { return int(twips / common::basFrmDisp::TwipsPerPixelX()); }
 
+// The six tabs of the column: their kind codes and names.
+std::array<TabEntry, 6> tabEntries()
+{
+    return {TabEntry{201, QStringLiteral("カレンダー")}, TabEntry{204, QStringLiteral("日記")},
+            TabEntry{207, QStringLiteral("ｴｺﾁｪｯｸ")},     TabEntry{208, QStringLiteral("健康")},
+            TabEntry{214, QStringLiteral("ﾊﾞｲｵﾘｽﾞﾑ")},   TabEntry{215, QStringLiteral("おみくじ")}};
+}
+
 }  // namespace
 
 void frmNikka::SetPasswordPrompt(PasswordPrompt prompt) { promptSlot() = std::move(prompt); }
@@ -84,7 +92,6 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     imgTopic = new QLabel(picMainTab);
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(0, 0, px(1260), px(960));
-    imgTopic->setPixmap(NikkaTabPictures::FncTopicPicture(tx, ty));
     // The column's background below the tabs: the skin's filler and its bottom piece.
     const common::DefaultSkin::Piece pieces[2] = {common::DefaultSkin::Piece::TabTile,
                                                   common::DefaultSkin::Piece::TabBottom};
@@ -97,11 +104,16 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
         imgMainTab2[size_t(i)]->setVisible(i == 1);
     }
     SubSetTabTable();
+    // The title, the six column pictures and the six icons take a while to draw, most of it
+    // the icons' lettering: a helper thread draws them (from the program's start on, when it
+    // prepared them) and they are put in place before the window first shows.
+    QStringList names;
+    for (int i = 0; i < 6; ++i) names << nikka().TabTable[size_t(i)].TabNm;
+    m_pictures = NikkaTabPictures::FncTakeColumnPictures(tx, ty, names);
     for (int i = 0; i < 6; ++i) {
         auto* pic = new QLabel(picMainTab);
         pic->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
         pic->setGeometry(0, px(960), px(1440), px(5715));
-        pic->setPixmap(NikkaTabPictures::FncColumnPicture(i, tx, ty));
         pic->hide();
         pic->installEventFilter(this);
         imgMainTab1[size_t(i)] = pic;
@@ -112,7 +124,6 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
         icon->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
         icon->setAlignment(Qt::AlignCenter);
         icon->setGeometry(px(360), px(kIconTops[i]), px(840), px(750));
-        icon->setPixmap(NikkaTabPictures::FncTabIcon(i, name, tx, ty));
         icon->setToolTip(name);
         icon->setAccessibleName(name);
         icon->installEventFilter(this);
@@ -137,14 +148,41 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
 
 frmNikka::~frmNikka() = default;
 
+void frmNikka::placePictures()
+{
+    if (!m_pictures.valid()) return;
+    const NikkaTabPictures::ColumnPictures& made = m_pictures.get();
+    // In the format they were drawn in, as pictures drawn here would be.
+    const auto picture = [](const QImage& image) {
+        return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    };
+    imgTopic->setPixmap(picture(made.topic));
+    for (size_t i = 0; i < 6; ++i) {
+        imgMainTab1[i]->setPixmap(picture(made.columns[i]));
+        ImgMainTabIcon[i]->setPixmap(picture(made.icons[i]));
+    }
+    m_pictures = {};
+}
+
+void frmNikka::PreparePictures()
+{
+    QStringList names;
+    for (const TabEntry& entry : tabEntries()) names << entry.TabNm;
+    NikkaTabPictures::FncPrepareColumnPictures(common::basFrmDisp::TwipsPerPixelX(),
+                                               common::basFrmDisp::TwipsPerPixelY(), names);
+}
+
+void frmNikka::showEvent(QShowEvent* event)
+{
+    placePictures();
+    QMainWindow::showEvent(event);
+}
+
 void frmNikka::SubSetTabTable()
 {
     auto& t = nikka().TabTable;
-    const TabEntry entries[6] = {
-        {201, QStringLiteral("カレンダー")}, {204, QStringLiteral("日記")},
-        {207, QStringLiteral("ｴｺﾁｪｯｸ")},     {208, QStringLiteral("健康")},
-        {214, QStringLiteral("ﾊﾞｲｵﾘｽﾞﾑ")},   {215, QStringLiteral("おみくじ")}};
-    for (int i = 0; i < 6; ++i) t[size_t(i)] = entries[i];
+    const std::array<TabEntry, 6> entries = tabEntries();
+    for (int i = 0; i < 6; ++i) t[size_t(i)] = entries[size_t(i)];
 }
 
 QWidget* frmNikka::CurTabForm() const
@@ -180,6 +218,7 @@ void frmNikka::Load()
 {
     if (m_loaded) return;
     m_loaded = true;
+    placePictures();
     common::basFrmDisp::SubImageScale(this, -1);
     const int32_t h = common::basFrmDisp::StdWinHeight;
     const int32_t w = common::basFrmDisp::StdWinWidth;

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
+
+#include "dailylog/app/NikkaTabPictures.h"
 
 class QLabel;
 class QMdiArea;
@@ -31,6 +34,9 @@ public:
     static void SetPasswordPrompt(PasswordPrompt prompt);
 
     explicit frmNikka(QWidget* parent = nullptr);
+    // Starts drawing the tab column's pictures ahead for the window the program will make;
+    // called once at the program's start.
+    static void PreparePictures();
     ~frmNikka() override;
 
     // 0 diary chosen: the diary becomes the current tab; 1: the highlight returns to the
@@ -65,6 +71,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,6 +87,9 @@ private:
     void unloadTab(int16_t index);
     void onTabUnloaded(int16_t index);
     void SubAppEnd();
+    // Puts the column's pictures, drawn on a helper thread since the window was made, into
+    // their labels; waits for them the first time, does nothing after.
+    void placePictures();
 
     QWidget* picMainTab = nullptr;
     std::array<QLabel*, 6> imgMainTab1{};
@@ -88,6 +98,7 @@ private:
     QLabel* imgTopic = nullptr;
     QMdiArea* m_mdi = nullptr;
     QTimer* timNikkiStart = nullptr;
+    std::shared_future<NikkaTabPictures::ColumnPictures> m_pictures;
 
     std::array<QPointer<NikkaTabWindow>, 6> m_tabs{};
     QPointer<QWidget> m_select;

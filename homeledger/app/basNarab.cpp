@@ -7,6 +7,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -143,6 +144,8 @@ void SubReadColumnOrder(int16_t kind)
     SubDefaultColumns(kind, titles, widths, count);
     const QString section = FncWindowName(kind);
     kakei().ShownColWidths.clear();
+    // Two keys a column of one file: read the file once for all of them.
+    const platform::ini::ReadBatch batch;
     for (int n = 1; n <= count; ++n) {
         const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(n), n,
                                                    kakei().SuitouIniPath);

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QThreadPool>
+#include <array>
+#include <future>
+#include <memory>
 
 namespace suiteutil::pictures {
 namespace {
@@ -13,11 +17,25 @@ const QString kSigns[6] = {QStringLiteral("家"), QStringLiteral("保"), QString
 const QColor kColours[6] = {QColor(255, 160, 122), QColor(102, 187, 106), QColor(121, 134, 203),
                             QColor(77, 182, 172),  QColor(239, 83, 80),   QColor(255, 202, 40)};
 
-}  // namespace
+using Faces = std::array<QImage, 6>;
 
-QPixmap FncButtonFace(int index, const QSize& size)
+// The faces drawn ahead by prepareButtonFaces, for the size it was given. Used on the GUI
+// thread only.
+struct PreparedFaces
 {
-    QPixmap pm(size);
+    QSize size;
+    std::shared_future<Faces> faces;
+};
+
+PreparedFaces& prepared()
+{
+    static PreparedFaces p;
+    return p;
+}
+
+QImage buttonFaceImage(int index, const QSize& size)
+{
+    QImage pm(size, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -35,6 +53,31 @@ QPixmap FncButtonFace(int index, const QSize& size)
     p.setPen(Qt::white);
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, kSigns[qBound(0, index, 5)]);
     return pm;
+}
+
+}  // namespace
+
+QPixmap FncButtonFace(int index, const QSize& size)
+{
+    const PreparedFaces& ahead = prepared();
+    // In the format it was drawn in, as a face drawn here would be.
+    if (ahead.faces.valid() && ahead.size == size)
+        return QPixmap::fromImage(ahead.faces.get()[size_t(qBound(0, index, 5))],
+                                  Qt::NoOpaqueDetection);
+    return QPixmap::fromImage(buttonFaceImage(index, size), Qt::NoOpaqueDetection);
+}
+
+void prepareButtonFaces(const QSize& size)
+{
+    auto promise = std::make_shared<std::promise<Faces>>();
+    prepared().size = size;
+    prepared().faces = promise->get_future().share();
+    // The application object waits for the global pool when it ends.
+    QThreadPool::globalInstance()->start([promise, size] {
+        Faces faces;
+        for (int i = 0; i < 6; ++i) faces[size_t(i)] = buttonFaceImage(i, size);
+        promise->set_value(std::move(faces));
+    });
 }
 
 QPixmap FncBusyPicture(const QSize& size)

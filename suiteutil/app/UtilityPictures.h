@@ -8,6 +8,10 @@
 namespace suiteutil::pictures {
 
 QPixmap FncButtonFace(int index, const QSize& size);
+// Draws the six button faces of this size on a helper thread, so that the menu, built later,
+// finds them drawn instead of drawing them while the family waits. The faces are the same
+// either way. Call it from the program's start, after the application object is made.
+void prepareButtonFaces(const QSize& size);
 QPixmap FncBusyPicture(const QSize& size);
 QPixmap FncVersionPicture(const QSize& size);
 

@@ -35,7 +35,21 @@ const QString kLabels[6] = {
 // From top to bottom.
 const int kOrder[6] = {0, 1, 2, 5, 4, 3};
 
+// A plain line is drawn in its palette's window-text colour; a palette costs no style sheet
+// polish.
+void setLineColour(QFrame* line, const QColor& colour)
+{
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    line->setPalette(pal);
+}
+
 }  // namespace
+
+QSize frmUtility::buttonFaceSize()
+{
+    return common::ui::twipsRect(0, 0, 1005, 915).size() - QSize(8, 8);
+}
 
 frmUtility::frmUtility(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -59,8 +73,8 @@ frmUtility::frmUtility(QWidget* parent)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdSyori_%1").arg(i));
         b->setGeometry(left, top, button.width(), button.height());
-        b->setIcon(pictures::FncButtonFace(i, button.size() - QSize(8, 8)));
-        b->setIconSize(button.size() - QSize(8, 8));
+        b->setIcon(pictures::FncButtonFace(i, buttonFaceSize()));
+        b->setIconSize(buttonFaceSize());
         b->setAutoRaise(false);
         connect(b, &QToolButton::clicked, this, [this, i] { cmdSyori_Click(i); });
         m_cmdSyori[size_t(i)] = b;
@@ -76,12 +90,12 @@ frmUtility::frmUtility(QWidget* parent)
     auto* dark = new QFrame(this);
     dark->setObjectName(QStringLiteral("linDark"));
     dark->setFrameShape(QFrame::HLine);
-    dark->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
+    setLineColour(dark, QColor(128, 128, 128));
     dark->setGeometry(left, top, width() - 2 * left, 1);
     auto* white = new QFrame(this);
     white->setObjectName(QStringLiteral("linWhite"));
     white->setFrameShape(QFrame::HLine);
-    white->setStyleSheet(QStringLiteral("color: white;"));
+    setLineColour(white, Qt::white);
     white->setGeometry(left, top + 1, width() - 2 * left, 1);
     m_cmdEdit = new QPushButton(QStringLiteral("閉じる"), this);
     m_cmdEdit->setObjectName(QStringLiteral("cmdEdit"));

@@ -28,6 +28,8 @@ class frmUtility : public QWidget
 
 public:
     explicit frmUtility(QWidget* parent = nullptr);
+    // The size of the menu buttons' faces on this screen.
+    static QSize buttonFaceSize();
     ~frmUtility() override;
 
     // pCancel 1 while a message box is up or the menu is disabled, else 0. Closes nothing.
