@@ -235,10 +235,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
     d->model = new FlexGridModel;
     d->model->setParent(this);
     d->delegate = new FlexGridDelegate(this);
-    setModel(d->model);
-    setItemDelegate(d->delegate);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(d->model);
+    setItemDelegate(d->delegate);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(0);
     d->defaultRowPx = platform::ui::twipsToPixelsY(240) + 2;
@@ -277,10 +277,11 @@ QTableView* FlexGrid::makeOverlay(const char* name)
 {
     auto* v = new QTableView(this);
     v->setObjectName(QString::fromLatin1(name));
-    v->setModel(d->model);
-    v->setItemDelegate(d->delegate);
+    // Hidden before the model comes, the headers never measure their sections' captions.
     v->horizontalHeader()->hide();
     v->verticalHeader()->hide();
+    v->setModel(d->model);
+    v->setItemDelegate(d->delegate);
     v->verticalHeader()->setMinimumSectionSize(1);
     v->horizontalHeader()->setMinimumSectionSize(0);
     v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);
