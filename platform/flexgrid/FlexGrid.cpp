@@ -35,6 +35,10 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     const std::pair<int, int> cell(index.row(), index.column());
+    // A fixed cell the grid draws itself looks as the views over it draw it: never current or
+    // under the pointer.
+    if (widget == m_grid && m_grid->d->model->isFixed(index.row(), index.column()))
+        opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     bool cut = false;
     if (!opt.text.isEmpty()) {
         // The style's item painter takes this rectangle less a margin on each side. A text too
@@ -260,6 +264,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
         for (QTableView* v : {d->top, d->left, d->corner})
             if (v) v->setRowHeight(r, size);
         resizeEvent(nullptr);
+    });
+    // The first scroll across makes the views of the fixed columns and of the corner.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0 && (!d->left || !d->corner) && isVisible()) resizeEvent(nullptr);
     });
     connect(d->model, &QAbstractItemModel::dataChanged, this, [this] { d->spansDirty = true; });
     connect(d->model, &QAbstractItemModel::layoutChanged, this, [this] { d->spansDirty = true; });
