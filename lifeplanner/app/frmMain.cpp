@@ -22,6 +22,7 @@
 #include "lifeplanner/data/LifeMessages.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/data/StickerPictures.h"
 #include "platform/vb/Vb.h"
 
 namespace lifeplanner {
@@ -115,6 +116,8 @@ void frmMain::Load()
     // A data root without "Life.mdb" gets the template; one that cannot be opened is said,
     // since every query of the sheets would fail.
     const bool present = LifeTemplates::FncLifeDbCheck(s.DataRoot, s.LifeFolder());
+    // The sticker palette opens with the first sheet; its pictures are read meanwhile.
+    StickerPictures::preload(s.LifeFolder() + LifeTemplates::kLifebmp);
     s.Db = std::make_unique<common::clsDBIO>();
     if (!present || !s.Db->DbOpenWt(s.LifeFolder(), QStringLiteral("Life.mdb")))
         common::basModalShow::FncMsgBox(msg::kDbOpenFailed, common::basModalShow::vbExclamation,

@@ -21,6 +21,7 @@
 #include "lifeplanner/app/basLifeMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/data/StickerPictures.h"
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/plan/LifePlanIcons.h"
 #include "lifeplanner/plan/frmAddBmp.h"
@@ -155,7 +156,9 @@ void frmCalIco::SubSealDisp()
         image->setObjectName(QStringLiteral("imgTheme%1").arg(i + 1));
         image->setScaledContents(true);
         image->resize(twipsToPixelsX(kImage), twipsToPixelsY(kImage));
-        image->setPixmap(QPixmap(stickerFolder() + m_list[i].SealBmpNm.trimmed()));
+        const QString file = stickerFolder() + m_list[i].SealBmpNm.trimmed();
+        QImage ahead = StickerPictures::take(file);
+        image->setPixmap(ahead.isNull() ? QPixmap(file) : QPixmap::fromImage(std::move(ahead)));
         image->installEventFilter(this);
         auto* label = new QLabel(m_list[i].SealNm, m_sheet);
         label->setObjectName(QStringLiteral("lblTheme%1").arg(i + 1));

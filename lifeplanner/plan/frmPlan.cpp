@@ -25,6 +25,7 @@
 #include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "lifeplanner/data/StickerPictures.h"
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/data/basLifeLoan.h"
 #include "lifeplanner/plan/LifePlanIcons.h"
@@ -334,7 +335,9 @@ void frmPlan::showCell(int16_t grid, int row, int col)
     QVariant picture;
     if (cell->SealCd > 0 && !cell->SealBmpPath.isEmpty() && cell->SealPoint <= 1 &&
         basLife::FncFileOpenChk(cell->SealBmpPath) == 0) {
-        QPixmap pixmap(cell->SealBmpPath);
+        QImage ahead = StickerPictures::take(cell->SealBmpPath);
+        QPixmap pixmap =
+            ahead.isNull() ? QPixmap(cell->SealBmpPath) : QPixmap::fromImage(std::move(ahead));
         if (!pixmap.isNull()) {
             if (cell->SealPoint == 0)
                 pixmap = pixmap.scaled(kReducedPicture, kReducedPicture, Qt::KeepAspectRatio,

@@ -35,6 +35,10 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     const std::pair<int, int> cell(index.row(), index.column());
+    // A fixed cell the grid draws itself looks as the views over it draw it: never current or
+    // under the pointer.
+    if (widget == m_grid && m_grid->d->model->isFixed(index.row(), index.column()))
+        opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     bool cut = false;
     if (!opt.text.isEmpty()) {
         // The style's item painter takes this rectangle less a margin on each side. A text too
@@ -235,10 +239,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
     d->model = new FlexGridModel;
     d->model->setParent(this);
     d->delegate = new FlexGridDelegate(this);
-    setModel(d->model);
-    setItemDelegate(d->delegate);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(d->model);
+    setItemDelegate(d->delegate);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(0);
     d->defaultRowPx = platform::ui::twipsToPixelsY(240) + 2;
@@ -261,6 +265,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
             if (v) v->setRowHeight(r, size);
         resizeEvent(nullptr);
     });
+    // The first scroll across makes the views of the fixed columns and of the corner.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0 && (!d->left || !d->corner) && isVisible()) resizeEvent(nullptr);
+    });
     connect(d->model, &QAbstractItemModel::dataChanged, this, [this] { d->spansDirty = true; });
     connect(d->model, &QAbstractItemModel::layoutChanged, this, [this] { d->spansDirty = true; });
 
@@ -277,10 +285,11 @@ QTableView* FlexGrid::makeOverlay(const char* name)
 {
     auto* v = new QTableView(this);
     v->setObjectName(QString::fromLatin1(name));
-    v->setModel(d->model);
-    v->setItemDelegate(d->delegate);
+    // Hidden before the model comes, the headers never measure their sections' captions.
     v->horizontalHeader()->hide();
     v->verticalHeader()->hide();
+    v->setModel(d->model);
+    v->setItemDelegate(d->delegate);
     v->verticalHeader()->setMinimumSectionSize(1);
     v->horizontalHeader()->setMinimumSectionSize(0);
     v->verticalHeader()->setDefaultSectionSize(d->defaultRowPx);

@@ -235,6 +235,10 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
     const bool topShown = FixedRows() > 0 && fixedH > 0;
     const bool leftShown = FixedCols() > 0 && fixedW > 0;
     const bool cornerShown = topShown && leftShown;
+    // Until the cells scroll across, the grid itself draws its fixed columns where they stay,
+    // and the fixed rows' view draws the corner in place: the views of the fixed columns and of
+    // the corner are made when the cells first scroll across (see the constructor).
+    const bool across = horizontalScrollBar()->value() != 0;
     // A grid not on the screen yet makes its overlays when it is shown (showEvent).
     if (isVisible()) {
         if (topShown && !d->top) {
@@ -242,12 +246,12 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
             connect(horizontalScrollBar(), &QScrollBar::valueChanged, d->top->horizontalScrollBar(),
                     &QScrollBar::setValue);
         }
-        if (leftShown && !d->left) {
+        if (leftShown && across && !d->left) {
             d->left = makeOverlay("flexFixedCols");
             connect(verticalScrollBar(), &QScrollBar::valueChanged, d->left->verticalScrollBar(),
                     &QScrollBar::setValue);
         }
-        if (cornerShown && !d->corner) d->corner = makeOverlay("flexFixedCorner");
+        if (cornerShown && across && !d->corner) d->corner = makeOverlay("flexFixedCorner");
     }
     if (d->top) {
         d->top->setVisible(topShown);

@@ -660,6 +660,39 @@ TEST(FlexGrid, TitlesStayWhileTenThousandRowsScroll)
     EXPECT_GE(g->visualRect(g->model()->index(9990, 1)).top(), top->height());
 }
 
+// The fixed columns and their corner look the same whether the grid draws them in place or the
+// views that keep them while the cells scroll across do: before the first scroll, after
+// scrolling across and back, with merged labels, the current cell in a fixed column, and the
+// rows scrolled down.
+TEST(FlexGrid, FixedColumnsLookTheSameBeforeAndAfterScrollingAcross)
+{
+    auto g = makeGrid(30, 12);
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    g->setFocus();
+    for (int c = 0; c < 12; ++c) g->setColWidth(c, 900);
+    for (int r = 1; r < 30; ++r) g->setTextMatrix(r, 0, r < 6 ? "食費" : QString("行 %1").arg(r));
+    g->setTextMatrix(0, 0, "項目");
+    g->setTextMatrix(0, 3, "収入");
+    g->setTextMatrix(0, 4, "収入");
+    g->setMergeCells(flexMergeFree);
+    g->setMergeRow(0, true);
+    g->setMergeCol(0, true);
+    g->Select(4, 0);
+    g->setTopRow(3);
+    QTest::qWait(1);
+    const QImage inPlace = g->grab().toImage();
+    EXPECT_EQ(g->findChild<QTableView*>("flexFixedCols"), nullptr);
+    g->setLeftCol(5);
+    auto* left = g->findChild<QTableView*>("flexFixedCols");
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_NE(g->findChild<QTableView*>("flexFixedCorner"), nullptr);
+    g->setLeftCol(1);
+    QTest::qWait(1);
+    EXPECT_EQ(g->grab().toImage(), inPlace);
+}
+
 TEST(FlexGrid, KeyDownCanDropAKey)
 {
     auto g = makeGrid(5, 3);
