@@ -10,7 +10,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace platform::ui {
 
@@ -25,11 +27,17 @@ void warmPictureMemory(std::size_t bytes)
     mallopt(M_TRIM_THRESHOLD, kKeptFree);
     if (bytes == 0) return;
     std::thread([bytes] {
-        void* block = malloc(bytes);
-        if (!block) return;
-        auto* pages = static_cast<volatile char*>(block);
-        for (std::size_t at = 0; at < bytes; at += 4096) pages[at] = 0;
-        free(block);
+        // The first picture comes while the rest is still being written: a first part is
+        // written and handed back ahead of the rest, which stays reserved below it meanwhile.
+        const std::size_t first = std::min<std::size_t>(bytes, 2 << 20);
+        const std::size_t rest = bytes - first;
+        void* later = rest > 0 ? malloc(rest) : nullptr;
+        for (auto [block, size] : {std::pair{malloc(first), first}, std::pair{later, rest}}) {
+            if (!block) continue;
+            auto* pages = static_cast<volatile char*>(block);
+            for (std::size_t at = 0; at < size; at += 4096) pages[at] = 0;
+            free(block);
+        }
     }).detach();
 }
 
