@@ -19,6 +19,7 @@
 #include "homeledger/totals/SyukeiSuii.h"
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
+#include "platform/ui/FontWarmUp.h"
 
 using namespace homeledger;
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // As the suite's programs start: the system's font list is read on a helper thread while
+    // the ledger opens and totals.
+    const platform::ui::FontWarmUp fontWarmUp;
     const int year = QString::fromLocal8Bit(argv[2]).toInt();
     kakei().KakeiFolder = QString::fromLocal8Bit(argv[1]);
     kakei().CurDataYear = int16_t(year);

@@ -4,7 +4,8 @@
 // database key and its opens are all inside. The ledger is made once at set-up through the
 // ledger's own data layer; the first, untimed run leaves the kept database key behind, as any
 // earlier start of a suite program would. Besides the wall time it reports the CPU time of the
-// job's process (job_cpu_ms), which a busy machine stretches far less.
+// job's process (job_cpu_ms), which a busy machine stretches far less. Beside it, the floor: a
+// process that links Qt's GUI library only and prints one page to PDF (bench_ledger_pdf_floor_run).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "common/db/clsDBIO.h"
 #include "homeledger/data/KakeiState.h"
@@ -81,20 +83,19 @@ struct JobTimes
     double cpu = 0;    // seconds of CPU the job's process used (user and system)
 };
 
-// Runs the job once.
-JobTimes runJob()
+// Runs a program of this folder once with its arguments, as its own process.
+JobTimes runProcess(const QString& name, const QList<QByteArray>& arguments)
 {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() +
-                                                 QStringLiteral("/bench_ledger_job_run"));
-    const QByteArray folder = QFile::encodeName(ledgerFolder());
-    const QByteArray year = QByteArray::number(kYear);
-    const QByteArray pdf = QFile::encodeName(home().path() + "/trend.pdf");
-    char* args[] = {const_cast<char*>(program.constData()), const_cast<char*>(folder.constData()),
-                    const_cast<char*>(year.constData()), const_cast<char*>(pdf.constData()),
-                    nullptr};
+    const QByteArray program =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+    std::vector<char*> args{const_cast<char*>(program.constData())};
+    for (const QByteArray& argument : arguments)
+        args.push_back(const_cast<char*>(argument.constData()));
+    args.push_back(nullptr);
     const double start = nowSeconds();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args, environ) != 0) return {};
+    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args.data(), environ) != 0)
+        return {};
     int status = 0;
     rusage used{};
     if (wait4(pid, &status, 0, &used) != pid) return {};
@@ -103,6 +104,21 @@ JobTimes runJob()
     t.cpu = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
             double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
     return t;
+}
+
+// Runs the job once.
+JobTimes runJob()
+{
+    return runProcess(QStringLiteral("bench_ledger_job_run"),
+                      {QFile::encodeName(ledgerFolder()), QByteArray::number(kYear),
+                       QFile::encodeName(home().path() + "/trend.pdf")});
+}
+
+void reportCpu(benchmark::State& state, double cpu)
+{
+    // The CPU the processes used, beside the wall time that the machine's load stretches.
+    state.counters["job_cpu_ms"] =
+        benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 // deriveKey: the kept database key is removed before each run, so the job derives it as every
@@ -133,13 +149,27 @@ void runJobs(benchmark::State& state, bool deriveKey)
         cpu += took.cpu;
     }
     state.counters["entries"] = kRows;
-    // The CPU the job's processes used, beside the wall time that the machine's load stretches.
-    state.counters["job_cpu_ms"] =
-        benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+    reportCpu(state, cpu);
 }
 
 void BM_LedgerJobProcess(benchmark::State& state) { runJobs(state, false); }
 void BM_LedgerJobProcessDerivingKey(benchmark::State& state) { runJobs(state, true); }
+
+void BM_QtPdfFloorProcess(benchmark::State& state)
+{
+    const QList<QByteArray> args{QFile::encodeName(home().path() + "/floor.pdf")};
+    double cpu = 0;
+    for (auto _ : state) {
+        const JobTimes took = runProcess(QStringLiteral("bench_ledger_pdf_floor_run"), args);
+        if (took.wall < 0) {
+            state.SkipWithError("the floor program failed");
+            break;
+        }
+        state.SetIterationTime(took.wall);
+        cpu += took.cpu;
+    }
+    reportCpu(state, cpu);
+}
 
 }  // namespace
 
@@ -149,6 +179,12 @@ BENCHMARK(BM_LedgerJobProcess)
     ->Iterations(1)
     ->Repetitions(10);
 BENCHMARK(BM_LedgerJobProcessDerivingKey)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(10);
+
+BENCHMARK(BM_QtPdfFloorProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -1,6 +1,8 @@
 // Totals by level-0 item for the twelve months of a year, through the totals module, beside one
-// hand-written grouped SQL sum per month over the same rows (the limit). The yearly table holds
-// either one year of 3,600 rows or ten years of 36,000 rows (3,600 of them in the year totalled).
+// hand-written grouped SQL sum per month over the same rows (the limit), and the year's trend
+// table as its window builds it (the twelve months with the accounts' balances). The yearly table
+// holds either one year of 3,600 rows or ten years of 36,000 rows (3,600 of them in the year
+// totalled).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -16,6 +18,8 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/totals/SyukeiKikan.h"
+#include "homeledger/totals/SyukeiSuii.h"
 #include "platform/jet/Jet.h"
 
 using namespace homeledger;
@@ -105,6 +109,21 @@ void BM_TotalsModule(benchmark::State& state)
     }
 }
 
+void BM_YearTrend(benchmark::State& state)
+{
+    openLedger(int(state.range(0)));
+    for (int m = 1; m <= 12; ++m)
+        kakei().KikanTbl[size_t(m)] =
+            KikanType{2008, int16_t(m), 20080000 + m * 100 + 1,
+                      20080000 + m * 100 + QDate(2008, m, 1).daysInMonth()};
+    const SyukeiMonths months = SyukeiKikan::FncMonths();
+    for (auto _ : state) {
+        SyukeiSuii::SuiiTable actual;
+        SyukeiSuii::SubSuiiJisseki(months, actual);
+        benchmark::DoNotOptimize(actual);
+    }
+}
+
 void BM_GroupedSql(benchmark::State& state)
 {
     openLedger(int(state.range(0)));
@@ -132,6 +151,7 @@ void BM_GroupedSql(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_TotalsModule)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearTrend)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupedSql)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

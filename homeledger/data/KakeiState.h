@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -193,6 +194,14 @@ struct KakeiState
     QString SearchPickName, SearchBikouText;
     int16_t SyukeiOpt = 0;  // 0 card purchases count at withdrawal, else at purchase
     KikanWorkType KikanWork;
+    // A run of totals that holds the work table's check (basKeisan::QuerySuitouCheckOnce):
+    // how many runs hold it, and the yearly connection it was found current on (none yet).
+    int16_t QuerySuitouHolds = 0;
+    const common::clsDBIO* QuerySuitouCheckedOn = nullptr;
+    // While the check is held: the work table's level-0 codes by item key (HmkType, HmkSeqCd),
+    // read once for the run's totals (QuerySuitouCodesRead).
+    std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>> QuerySuitouCodes;
+    bool QuerySuitouCodesRead = false;
 
     // The accounting year and the period of the open ledger.
     int16_t NendoYear = 0, NendoStartMonth = 1, NendoStartDay = 1;

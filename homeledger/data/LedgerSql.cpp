@@ -35,6 +35,10 @@ int64_t toInteger(const QVariant& value)
 {
     if (!value.isValid() || value.isNull()) return 0;
     switch (value.typeId()) {
+        case QMetaType::Int:
+            // What the database hands for nearly every number: read as it is, without a
+            // conversion lookup.
+            return *static_cast<const int*>(value.constData());
         case QMetaType::Double:
         case QMetaType::Float: {
             const double d = value.toDouble();

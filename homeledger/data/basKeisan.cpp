@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -98,6 +99,99 @@ struct SlipItem
     int32_t Price = 0;
 };
 
+// A key column's value when it is a whole number, which the database compares as such.
+bool wholeNumber(const QVariant& value, int64_t& number)
+{
+    switch (value.typeId()) {
+        case QMetaType::Int:
+            number = *static_cast<const int*>(value.constData());
+            return true;
+        case QMetaType::LongLong:
+            number = *static_cast<const qlonglong*>(value.constData());
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The work table's level-0 codes by item key, each key's codes in the table's key order: what
+// the view Q_出納帳 joins to a cash-book row. False when the table cannot be read or holds a
+// key that is not a whole number.
+bool readItemCodes(std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>>& codes)
+{
+    codes.clear();
+    common::clsDBIO* db = kakei().DbKakeiData.get();
+    const int16_t h = db->RcOpen("SELECT HmkType,HmkSeqCd,HmkCd1", "FROM QuerySuitou",
+                                 " ORDER BY HmkType,HmkSeqCd,rowid");
+    if (h == 0) return true;  // no codes
+    if (h < 0) return false;
+    bool whole = true;
+    do {
+        const platform::jet::Recordset* rs = db->GetRecordSet(h);
+        if (rs == nullptr) break;
+        int64_t kind = 0, item = 0;
+        if (!wholeNumber(rs->value(0), kind) || !wholeNumber(rs->value(1), item)) {
+            // A key the join compares as the database does: only the view itself gives it.
+            if (!rs->value(0).isNull() && !rs->value(1).isNull()) whole = false;
+            continue;
+        }
+        codes[{kind, item}].push_back(int32_t(toInteger(rs->value(2))));
+    } while (db->RCNext(h));
+    db->RcClose(h);
+    return whole;
+}
+
+// The rows of the view Q_出納帳 (HmkType, HmkCd1, price) under the condition, in the view's
+// order, read from the cash book and the work table's codes instead of through the join: the
+// view's join looks up the work table for every row. False, with nothing handed on, when the
+// rows can only be had through the view (a key that is not a whole number, a failed read).
+bool joinedRows(const QString& condition,
+                const std::function<void(const QVariant&, const QVariant&, const QVariant&)>& visit)
+{
+    common::clsDBIO* db = kakei().DbKakeiData.get();
+    if (db == nullptr) return false;
+    // The codes are read once for a run of totals holding the work table's check, else for
+    // this total.
+    std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>> ownCodes;
+    const bool held = kakei().QuerySuitouHolds > 0 && kakei().QuerySuitouCheckedOn == db;
+    if (held && !kakei().QuerySuitouCodesRead) {
+        if (!readItemCodes(kakei().QuerySuitouCodes)) return false;
+        kakei().QuerySuitouCodesRead = true;
+    } else if (!held && !readItemCodes(ownCodes)) {
+        return false;
+    }
+    const auto& codes = held ? kakei().QuerySuitouCodes : ownCodes;
+
+    struct Row
+    {
+        QVariant kind;
+        const std::vector<int32_t>* cd1 = nullptr;
+        QVariant price;
+    };
+    std::vector<Row> rows;
+    const int16_t h = db->RcOpen("SELECT HmkType,HmkSeqCd,price", "FROM 出納帳", condition);
+    if (h == 0) return true;  // no rows
+    if (h < 0) return false;
+    bool whole = true;
+    do {
+        const platform::jet::Recordset* rs = db->GetRecordSet(h);
+        if (rs == nullptr) break;
+        int64_t kind = 0, item = 0;
+        if (!wholeNumber(rs->value(0), kind) || !wholeNumber(rs->value(1), item)) {
+            // A row without an item key joins nothing.
+            if (!rs->value(0).isNull() && !rs->value(1).isNull()) whole = false;
+            continue;
+        }
+        const auto found = codes.find({kind, item});
+        if (found != codes.end()) rows.push_back(Row{rs->value(0), &found->second, rs->value(2)});
+    } while (db->RCNext(h));
+    db->RcClose(h);
+    if (!whole) return false;
+    for (const Row& row : rows)
+        for (int32_t cd1 : *row.cd1) visit(row.kind, QVariant(cd1), row.price);
+    return true;
+}
+
 }  // namespace
 
 void addSaturated(int32_t& sum, int64_t amount)
@@ -136,6 +230,8 @@ void SubMakeQuerySuitou()
 void SubQuerySuitouSync()
 {
     if (!kakei().DbKakeiData || !kakei().DbKakeiset) return;
+    if (kakei().QuerySuitouHolds > 0 && kakei().QuerySuitouCheckedOn == kakei().DbKakeiData.get())
+        return;
     using Codes = std::vector<std::tuple<int64_t, int64_t, int64_t, int64_t>>;
     const auto read = [](common::clsDBIO* db, const QString& table, Codes& codes) {
         forEachRow(db, "SELECT HmkType,HmkSeqCd,HmkCd1,HmkCd2", "FROM " + table,
@@ -148,7 +244,24 @@ void SubQuerySuitouSync()
     Codes copied;
     read(kakei().DbKakeiset.get(), basIOHimoku::kTable, items);
     read(kakei().DbKakeiData.get(), QStringLiteral("QuerySuitou"), copied);
-    if (items != copied) SubMakeQuerySuitou();
+    kakei().QuerySuitouCodes.clear();
+    kakei().QuerySuitouCodesRead = false;
+    if (items != copied) {
+        SubMakeQuerySuitou();
+        return;
+    }
+    if (kakei().QuerySuitouHolds > 0) kakei().QuerySuitouCheckedOn = kakei().DbKakeiData.get();
+}
+
+QuerySuitouCheckOnce::QuerySuitouCheckOnce() { ++kakei().QuerySuitouHolds; }
+
+QuerySuitouCheckOnce::~QuerySuitouCheckOnce()
+{
+    if (kakei().QuerySuitouHolds > 0 && --kakei().QuerySuitouHolds == 0) {
+        kakei().QuerySuitouCheckedOn = nullptr;
+        kakei().QuerySuitouCodes.clear();
+        kakei().QuerySuitouCodesRead = false;
+    }
 }
 
 void SubAddSyukei(int16_t level, uint8_t kind, int32_t key, Totals& totals, int32_t& total,
@@ -176,16 +289,21 @@ void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTota
     SubQuerySuitouSync();
     sized(outTotals, tblCount(kakei().HimokuOutTbl), outTotal);
     sized(inTotals, tblCount(kakei().HimokuInTbl), inTotal);
-    forEachRow(kakei().DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
-               datePart(from, to) + tail(), [&](platform::jet::Recordset& rs) {
-                   const auto kind = uint8_t(toInteger(rs.value(0)));
-                   const auto cd1 = int32_t(toInteger(rs.value(1)));
-                   const auto price = int32_t(toInteger(rs.value(2)));
-                   if (kind == 1)
-                       SubAddSyukei(0, 1, cd1, outTotals, outTotal, price);
-                   else
-                       SubAddSyukei(0, kind, cd1, inTotals, inTotal, price);
-               });
+    const auto add = [&](const QVariant& kindValue, const QVariant& cd1Value,
+                         const QVariant& priceValue) {
+        const auto kind = uint8_t(toInteger(kindValue));
+        const auto cd1 = int32_t(toInteger(cd1Value));
+        const auto price = int32_t(toInteger(priceValue));
+        if (kind == 1)
+            SubAddSyukei(0, 1, cd1, outTotals, outTotal, price);
+        else
+            SubAddSyukei(0, kind, cd1, inTotals, inTotal, price);
+    };
+    if (!joinedRows(datePart(from, to) + tail(), add))
+        forEachRow(kakei().DbKakeiData.get(), "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
+                   datePart(from, to) + tail(), [&](platform::jet::Recordset& rs) {
+                       add(rs.value(0), rs.value(1), rs.value(2));
+                   });
     FncHimokuSum(from, to, 0, 0, 0, inTotals, inTotal, outTotals, outTotal, 0);
     SubKyuyoSyukei(0, from, to, inTotals, inTotal, outTotals, outTotal, 0, 0);
 }

@@ -30,6 +30,19 @@ void SubMakeQuerySuitou();
 // item the work table does not know yet. Reports nothing; a failed rebuild leaves the table
 // as it was.
 void SubQuerySuitouSync();
+// Held by a run of totals over one yearly database that changes no item and opens no other
+// database in between, such as the months of a year: the run's first total checks the work
+// table as every total does, and the others rely on that check instead of reading both tables
+// again. The check is made again when the yearly connection is another one, and after a
+// rebuild.
+class QuerySuitouCheckOnce
+{
+public:
+    QuerySuitouCheckOnce();
+    ~QuerySuitouCheckOnce();
+    QuerySuitouCheckOnce(const QuerySuitouCheckOnce&) = delete;
+    QuerySuitouCheckOnce& operator=(const QuerySuitouCheckOnce&) = delete;
+};
 // Totals per level-0 item; the arrays are sized to HimokuOutTbl and HimokuInTbl and cleared.
 void SubSyukeiHimoku(int32_t from, int32_t to, Totals& outTotals, Totals& inTotals,
                      int32_t& outTotal, int32_t& inTotal);

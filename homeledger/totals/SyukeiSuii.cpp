@@ -95,6 +95,8 @@ bool FncYosanStale(const SuiiTable& yosan)
 void SubSuiiJisseki(const SyukeiMonths& months, SuiiTable& jisseki)
 {
     jisseki.assign(14, SuiiRec{});
+    // The months only read the one yearly database: its work table is checked once for all.
+    const basKeisan::QuerySuitouCheckOnce checkOnce;
     for (int m = 1; m <= 12; ++m)
         monthValues(months.SuiiFrDate[size_t(m)], months.SuiiToDate[size_t(m)], kakei().NendoFrDate,
                     kakei().KouzaTbl, jisseki[size_t(m)]);
@@ -131,6 +133,7 @@ bool SubSuiiZennen(SuiiTable& zennen)
             kakei().DbKakeiData->RcClose(h);
         }
     }
+    const basKeisan::QuerySuitouCheckOnce checkOnce;
     for (int m = 1; m <= 12; ++m) {
         const KikanType& k = previous.Months()[size_t(m)];
         monthValues(k.KikanStartDate, k.KikanEndDate, previous.StartDate(), accounts,

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -10,28 +11,35 @@
 
 namespace platform::printer {
 
-void sendToPrinter(QPrinter& printer, const PageDocument& document, QPointF offset)
+namespace {
+
+// The resolution of Qt's printer in high-resolution mode writing PDF (dots per inch).
+constexpr int kPdfResolution = 1200;
+
+// Sends the pages to a printer or PDF writer; pdf: the paper has no unprintable margins.
+template <typename Device>
+void sendPages(Device& device, bool pdf, const PageDocument& document, QPointF offset)
 {
     if (document.pages.empty()) return;
     auto layoutOf = [&](const Page& page) {
-        QPageLayout layout = printer.pageLayout();
+        QPageLayout layout = device.pageLayout();
         layout.setPageSize(pageSizeOf(page.paperCode));
         layout.setOrientation(page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (pdf) {
             layout.setMinimumMargins(QMarginsF());
             layout.setMargins(QMarginsF());
         }
         return layout;
     };
-    printer.setPageLayout(layoutOf(document.pages.front()));
+    device.setPageLayout(layoutOf(document.pages.front()));
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         throw TargetError(QStringLiteral("the printer could not start the document"));
-    const double scale = printer.resolution() / 1440.0;
+    const double scale = device.resolution() / 1440.0;
     for (size_t i = 0; i < document.pages.size(); ++i) {
         if (i > 0) {
-            printer.setPageLayout(layoutOf(document.pages[i]));
-            if (!printer.newPage()) {
+            device.setPageLayout(layoutOf(document.pages[i]));
+            if (!device.newPage()) {
                 painter.end();
                 throw TargetError(QStringLiteral("the printer refused a new page"));
             }
@@ -44,37 +52,85 @@ void sendToPrinter(QPrinter& printer, const PageDocument& document, QPointF offs
     if (!painter.end()) throw TargetError(QStringLiteral("the printer could not end the document"));
 }
 
-Printer::Printer()
-    : m_canvas(fontMeasurer()), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+}  // namespace
+
+void sendToPrinter(QPrinter& printer, const PageDocument& document, QPointF offset)
 {
-    const QString fallback = QPrinterInfo::defaultPrinterName();
-    m_device = fallback.isEmpty() ? kPdfPrinterName : fallback;
-    applyDevice();
-    m_canvas.font.name = QStringLiteral("ＭＳ 明朝");
+    sendPages(printer, printer.outputFormat() == QPrinter::PdfFormat, document, offset);
 }
+
+void sendToPdfFile(const QString& path, const PageDocument& document)
+{
+    // The same file Qt's printer writes on the PDF printer: its resolution, the whole paper
+    // as the page and no margins.
+    QPdfWriter writer(path);
+    writer.setResolution(kPdfResolution);
+    QPageLayout layout = writer.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    sendPages(writer, true, document, QPointF());
+}
+
+// Qt's printer and the default printer's name are asked for when first needed: the machine's
+// printing system is loaded only then, so a document for the PDF printer never loads it.
+Printer::Printer() : m_canvas(fontMeasurer()) { m_canvas.font.name = QStringLiteral("ＭＳ 明朝"); }
 
 Printer::~Printer() = default;
 
+const QString& Printer::device() const
+{
+    if (!m_deviceKnown) {
+        const QString fallback = QPrinterInfo::defaultPrinterName();
+        m_device = fallback.isEmpty() ? kPdfPrinterName : fallback;
+        m_deviceKnown = true;
+    }
+    return m_device;
+}
+
+QPrinter& Printer::printer() const
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // As the printer would stand had it sent the documents written so far itself: a
+        // document sent to the PDF printer without a chosen file named its new file, which
+        // only a later choice of the PDF printer or file replaces.
+        const bool pdf = device() == kPdfPrinterName;
+        if (!m_unnamedPdf.isEmpty() && !pdf) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(m_unnamedPdf);
+        }
+        applyDevice();
+        if (!m_unnamedPdf.isEmpty() && pdf) m_printer->setOutputFileName(m_unnamedPdf);
+        if (m_sentAsPdf) m_printer->setColorMode(QPrinter::Color);
+    }
+    return *m_printer;
+}
+
 bool Printer::setDevice(const QString& name)
 {
-    if (!printerNames().contains(name)) return false;
+    // The PDF printer is there on every machine; only another name needs the list.
+    if (name != kPdfPrinterName && !printerNames().contains(name)) return false;
     m_device = name;
-    applyDevice();
+    m_deviceKnown = true;
+    if (name == kPdfPrinterName) m_unnamedPdf.clear();
+    if (m_printer) applyDevice();
     return true;
 }
 
 void Printer::setOutputPdf(const QString& path)
 {
     m_device = kPdfPrinterName;
+    m_deviceKnown = true;
     m_pdfPath = path;
-    applyDevice();
+    m_unnamedPdf.clear();
+    if (m_printer) applyDevice();
 }
 
 QString Printer::outputPdf() const { return m_pdfPath; }
 
-void Printer::applyDevice()
+void Printer::applyDevice() const
 {
-    if (m_device == kPdfPrinterName) {
+    if (device() == kPdfPrinterName) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(m_pdfPath);
         m_printer->setFullPage(true);
@@ -92,13 +148,14 @@ void Printer::setTextMeasurer(std::shared_ptr<TextMeasurer> measurer)
 
 bool Printer::showSetupDialog(QWidget* parent)
 {
+    printer();
     m_printer->setPageSize(pageSizeOf(m_canvas.paperCode));
     m_printer->setPageOrientation(m_canvas.landscape ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait);
     m_printer->setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
     // A PDF without a chosen file goes to a new file in the documents folder; the dialog
     // offers that name, so the user sees where the print will go and may change it.
-    if (m_device == kPdfPrinterName && m_pdfPath.isEmpty())
+    if (device() == kPdfPrinterName && m_pdfPath.isEmpty())
         m_printer->setOutputFileName(defaultPdfPath());
     if (!runPrintDialog(*m_printer, parent)) {
         applyDevice();
@@ -106,9 +163,11 @@ bool Printer::showSetupDialog(QWidget* parent)
     }
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
         m_device = kPdfPrinterName;
+        m_deviceKnown = true;
         m_pdfPath = m_printer->outputFileName();
     } else {
         m_device = m_printer->printerName();
+        m_deviceKnown = true;
     }
     const int code = paperCodeOf(m_printer->pageLayout().pageSize());
     if (code != 0) m_canvas.paperCode = code;
@@ -117,7 +176,7 @@ bool Printer::showSetupDialog(QWidget* parent)
     return true;
 }
 
-QPrinter& Printer::qprinter() { return *m_printer; }
+QPrinter& Printer::qprinter() { return printer(); }
 
 double Printer::unitX() const
 {
@@ -185,7 +244,8 @@ double Printer::TextHeight(const QString& text) const
 
 double Printer::TwipsPerPixelX() const
 {
-    const int dpi = m_printer->resolution();
+    const int dpi =
+        !m_printer && device() == kPdfPrinterName ? kPdfResolution : printer().resolution();
     return dpi > 0 ? 1440.0 / dpi : 1.0;
 }
 
@@ -216,7 +276,7 @@ void Printer::setColorMode(int mode)
     m_colorMode = mode;
 }
 
-QString Printer::DeviceName() const { return m_device; }
+QString Printer::DeviceName() const { return device(); }
 
 int Printer::Page() const { return m_canvas.started() ? int(m_canvas.document().pages.size()) : 1; }
 
@@ -298,13 +358,25 @@ void Printer::EndDoc()
 {
     if (!m_canvas.started()) return;
     PageDocument document = m_canvas.takeDocument();
+    m_canvas.x = m_canvas.y = 0;
+    // A colour document for the PDF printer, while no one has asked for Qt's printer, is
+    // written as that printer would write it.
+    if (!m_printer && device() == kPdfPrinterName && m_colorMode != 1) {
+        m_lastPdf = m_pdfPath.isEmpty() ? defaultPdfPath() : m_pdfPath;
+        if (m_pdfPath.isEmpty()) m_unnamedPdf = m_lastPdf;
+        m_sentAsPdf = true;
+        m_last = std::move(document);
+        sendToPdfFile(m_lastPdf, m_last);
+        ++m_sent;
+        return;
+    }
+    printer();
     if (m_device == kPdfPrinterName && m_pdfPath.isEmpty()) {
         m_printer->setOutputFileName(defaultPdfPath());
     }
     m_lastPdf =
         m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : QString();
     m_printer->setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
-    m_canvas.x = m_canvas.y = 0;
     m_last = std::move(document);
     sendToPrinter(*m_printer, m_last);
     ++m_sent;

@@ -15,6 +15,10 @@ namespace platform::printer {
 // orientation. offset moves every page (twips). Throws TargetError when the device cannot be
 // opened.
 void sendToPrinter(QPrinter& printer, const PageDocument& document, QPointF offset = {});
+// Writes a recorded document to a PDF file as Qt's printer on the PDF printer writes it (colour,
+// its resolution, the whole paper as the page). Throws TargetError when the file cannot be
+// written.
+void sendToPdfFile(const QString& path, const PageDocument& document);
 
 // The printer object over a QPrinter: a printer installed on the machine or a PDF file. It
 // records the pages and sends them at EndDoc, so KillDoc leaves nothing behind.
@@ -105,11 +109,20 @@ private:
     double unitX() const;
     double unitY() const;
     PenSpec penOf(std::optional<RgbValue> color) const;
-    void applyDevice();
+    // The chosen device; until one is chosen, the default printer, looked up on first need.
+    const QString& device() const;
+    // Qt's printer on the chosen device, made on first need.
+    QPrinter& printer() const;
+    void applyDevice() const;
 
     Canvas m_canvas;
-    std::unique_ptr<QPrinter> m_printer;
-    QString m_device;
+    mutable std::unique_ptr<QPrinter> m_printer;
+    mutable QString m_device;
+    mutable bool m_deviceKnown = false;
+    // A document went to the PDF printer before Qt's printer was made; the file the last one
+    // went to when no file was chosen.
+    bool m_sentAsPdf = false;
+    QString m_unnamedPdf;
     QString m_pdfPath;
     int m_scaleMode = 1;
     RgbValue m_foreColor = 0;

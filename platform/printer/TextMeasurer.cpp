@@ -35,14 +35,35 @@ public:
 
     QSizeF size(const FontSpec& font, const QString& text) const override
     {
-        const QFontMetricsF& metrics = metricsOf(font);
-        return {metrics.horizontalAdvance(text), metrics.height()};
+        Metrics& metrics = metricsOf(font);
+        // A print procedure measures a text where it places it and again where it draws it,
+        // and its line height on a fixed text: each is shaped once per font.
+        auto it = metrics.widths.constFind(text);
+        if (it == metrics.widths.cend()) {
+            if (metrics.widths.size() >= kMaxWidths) metrics.widths.clear();
+            it = metrics.widths.insert(text, metrics.font.horizontalAdvance(text));
+        }
+        return {it.value(), metrics.height};
     }
 
-    double ascent(const FontSpec& font) const override { return metricsOf(font).ascent(); }
+    double ascent(const FontSpec& font) const override { return metricsOf(font).ascent; }
 
 private:
-    const QFontMetricsF& metricsOf(const FontSpec& spec) const
+    // Widths kept per font; a long document of ever new texts starts the list again.
+    static constexpr qsizetype kMaxWidths = 4096;
+
+    struct Metrics
+    {
+        explicit Metrics(const QFontMetricsF& m) : font(m), height(m.height()), ascent(m.ascent())
+        {
+        }
+        QFontMetricsF font;
+        qreal height;
+        qreal ascent;
+        QHash<QString, qreal> widths;
+    };
+
+    Metrics& metricsOf(const FontSpec& spec) const
     {
         // Print procedures measure many texts in a row with one font.
         if (m_last && spec == m_lastSpec) return *m_last;
@@ -52,7 +73,7 @@ private:
                             QLatin1Char(spec.underline ? 'u' : '-');
         auto it = m_cache.find(key);
         if (it == m_cache.end())
-            it = m_cache.insert(key, QFontMetricsF(fontForTwips(spec, 1440.0), &m_device));
+            it = m_cache.insert(key, Metrics(QFontMetricsF(fontForTwips(spec, 1440.0), &m_device)));
         m_lastSpec = spec;
         m_last = &it.value();
         return *m_last;
@@ -60,9 +81,9 @@ private:
 
     QImage m_device;
     // An insert may move the values, so m_last is set again after every lookup.
-    mutable QHash<QString, QFontMetricsF> m_cache;
+    mutable QHash<QString, Metrics> m_cache;
     mutable FontSpec m_lastSpec;
-    mutable const QFontMetricsF* m_last = nullptr;
+    mutable Metrics* m_last = nullptr;
 };
 
 }  // namespace

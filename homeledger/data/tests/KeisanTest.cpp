@@ -142,6 +142,96 @@ TEST_F(Keisan, AccountRowsAndSalaryPostingsAreNotItemTotals)
     EXPECT_EQ(out[size_t(outIndex(2))], 400);
 }
 
+// The level-0 totals read the cash book and the work table's codes instead of the view that
+// joins them; they must give what summing the view's own rows gives, with the card
+// withdrawals and salary slips beside, for every kind of row the view keeps or drops.
+TEST_F(Keisan, LevelZeroTotalsGiveWhatTheJoinedViewGives)
+{
+    struct Sums
+    {
+        basKeisan::Totals out, in;
+        int32_t outTotal = 0, inTotal = 0;
+        bool operator==(const Sums&) const = default;
+    };
+    const auto throughTheView = [](int32_t from, int32_t to) {
+        basKeisan::SubQuerySuitouSync();
+        Sums s;
+        s.out.assign(size_t(tblCount(kakei().HimokuOutTbl)) + 1, 0);
+        s.in.assign(size_t(tblCount(kakei().HimokuInTbl)) + 1, 0);
+        common::clsDBIO* db = kakei().DbKakeiData.get();
+        const int16_t h = db->RcOpen(
+            "SELECT HmkType,HmkCd1,price", "FROM Q_出納帳",
+            QStringLiteral(" WHERE SuitouDate >= %1 AND SuitouDate <= %2 AND OrgFlg<>2")
+                    .arg(from)
+                    .arg(to) +
+                (kakei().SyukeiOpt == 0 ? QStringLiteral(" AND CreditCd=0") : QString()));
+        EXPECT_GE(h, 0) << db->DBErrMsg().toStdString();
+        if (h > 0) {
+            do {
+                const auto kind = uint8_t(db->GetData(h, "HmkType", 0).toInt());
+                const int32_t cd1 = db->GetData(h, "HmkCd1", 0).toInt();
+                const int32_t price = db->GetData(h, "price", 0).toInt();
+                if (kind == 1)
+                    basKeisan::SubAddSyukei(0, 1, cd1, s.out, s.outTotal, price);
+                else
+                    basKeisan::SubAddSyukei(0, kind, cd1, s.in, s.inTotal, price);
+            } while (db->RCNext(h));
+            db->RcClose(h);
+        }
+        basKeisan::FncHimokuSum(from, to, 0, 0, 0, s.in, s.inTotal, s.out, s.outTotal, 0);
+        basKeisan::SubKyuyoSyukei(0, from, to, s.in, s.inTotal, s.out, s.outTotal, 0, 0);
+        return s;
+    };
+    const auto totals = [](int32_t from, int32_t to) {
+        Sums s;
+        basKeisan::SubSyukeiHimoku(from, to, s.out, s.in, s.outTotal, s.inTotal);
+        return s;
+    };
+
+    store(row(1, 1, 20080105, 3000, 1));
+    store(row(1, 2, 20080106, 450, 2));
+    store(row(0, 1, 20080125, 250000, 3));
+    SuitouRecord card = row(1, 1, 20080120, 8000, 4);
+    card.CreditCd = 1;
+    store(card);
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO クレジット分割 VALUES(1,1,20071220,1,1,1,20080110,6000,1)");
+    SuitouRecord posted = row(1, 2, 20080107, 999, 5);
+    posted.OrgFlg = 2;
+    store(posted);
+    store(row(1, 999, 20080108, 777, 6));  // an item code the items do not know
+    store(row(1, 3, 20080215, 1200, 7));
+    // A cash-book row without an item code, and one whose code is not a whole number.
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO 出納帳 (HmkType,HmkSeqCd,SuitouDate,CreditCd,SuitouSeqNo,Price,OrgFlg) "
+         "VALUES(1,NULL,20080109,0,8,111,0)");
+    // Item 4 listed twice, the second time under item 2: its rows count under both.
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 費目 VALUES(1,4,2,0,1,'重複','','',0,0,0,60,0)");
+    store(row(1, 4, 20080111, 640, 9));
+    basHimoku::SubLoadHimokuTbl();
+
+    const std::pair<int32_t, int32_t> periods[] = {
+        {20080101, 20080131}, {20080201, 20080229}, {20080301, 20080331}, {20080101, 20081231}};
+    for (int16_t option : {0, 1}) {
+        kakei().SyukeiOpt = option;
+        for (const auto& [from, to] : periods) {
+            const Sums expected = throughTheView(from, to);
+            EXPECT_TRUE(totals(from, to) == expected) << option << " " << from;
+            const basKeisan::QuerySuitouCheckOnce held;
+            EXPECT_TRUE(totals(from, to) == expected) << "held " << option << " " << from;
+            EXPECT_TRUE(totals(from, to) == expected) << "held again " << option << " " << from;
+        }
+    }
+    kakei().SyukeiOpt = 0;
+    EXPECT_EQ(totals(20080101, 20080131).out[size_t(outIndex(2))], 450 + 640);
+    EXPECT_EQ(totals(20080101, 20080131).out[size_t(outIndex(4))], 640);
+
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO 出納帳 (HmkType,HmkSeqCd,SuitouDate,CreditCd,SuitouSeqNo,Price,OrgFlg) "
+         "VALUES(1,1.5,20080112,0,10,222,0)");
+    EXPECT_TRUE(totals(20080101, 20080131) == throughTheView(20080101, 20080131));
+}
+
 TEST_F(Keisan, SumsSaturate)
 {
     store(row(1, 1, 20080105, 2000000000));

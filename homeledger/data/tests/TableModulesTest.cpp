@@ -1,5 +1,6 @@
 // The table-module pattern: statement texts, read modes, defaults, conditions and new codes.
 #include <functional>
+#include <limits>
 
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
@@ -32,6 +33,31 @@ using ledgertest::LedgerTest;
 class TableModules : public LedgerTest
 {
 };
+
+// A column's value as a whole number, whatever form the database handed it in.
+TEST(LedgerSqlValues, AColumnValueAsAWholeNumber)
+{
+    struct Case
+    {
+        QVariant value;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {QVariant(), 0},
+        {QVariant(QMetaType(QMetaType::Int)), 0},
+        {QVariant(0), 0},
+        {QVariant(-7), -7},
+        {QVariant(std::numeric_limits<int>::max()), std::numeric_limits<int>::max()},
+        {QVariant(std::numeric_limits<int>::min()), std::numeric_limits<int>::min()},
+        {QVariant(qlonglong(5000000000)), 5000000000},
+        {QVariant(2.5), 2},
+        {QVariant(3.5f), 4},
+        {QVariant(QStringLiteral(" 12abc")), 12},
+        {QVariant(true), -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ledgersql::toInteger(c.value), c.expected) << c.value.typeName();
+}
 
 TEST_F(TableModules, NewHmkSeqCdKeepsTheReservedCodesFree)
 {

@@ -135,6 +135,57 @@ TEST_F(TrendAndBudget, TheYearMonthByMonthBesideThePreviousYear)
     EXPECT_EQ(previous[1].ZanTbl[0], 7000) << "that year's own opening balance";
 }
 
+// The months of a year check the work table of item codes once for the twelve of them. Each
+// month must still total what its own total gives, also when an item was added since the work
+// table was built (before the year and between two years).
+TEST_F(TrendAndBudget, TheYearsMonthsTotalAsEachMonthAloneAfterItemsWereAdded)
+{
+    const auto addItem = [&](int32_t code, const char* name) {
+        // A level-0 expense item written straight to the items, as another window would.
+        exec(kakei().DbKakeiset.get(),
+             QStringLiteral("INSERT INTO 費目 SELECT HmkType,%1,%1,HmkCd2,HmkLevel,'%2',HmkYomi,"
+                            "HmkTaniNm,PackCd,PullDays,NoDelFlg,DispNo,HideFlg FROM 費目 "
+                            "WHERE HmkType=1 AND HmkSeqCd=1")
+                 .arg(code)
+                 .arg(QString::fromUtf8(name)));
+        basHimoku::SubLoadHimokuTbl();
+    };
+    const auto sameAsEachMonth = [&](const SyukeiSuii::SuiiTable& year) {
+        for (int m = 1; m <= 12; ++m) {
+            basKeisan::Totals out, in;
+            int32_t outSum = 0, inSum = 0;
+            basKeisan::SubSyukeiHimoku(months.SuiiFrDate[size_t(m)], months.SuiiToDate[size_t(m)],
+                                       out, in, outSum, inSum);
+            EXPECT_EQ(year[size_t(m)].OutTbl, out) << "month " << m;
+            EXPECT_EQ(year[size_t(m)].InTbl, in) << "month " << m;
+            EXPECT_EQ(year[size_t(m)].OutSum, outSum) << "month " << m;
+            EXPECT_EQ(year[size_t(m)].InSum, inSum) << "month " << m;
+        }
+    };
+    store(row(1, 1, 20050410, 3000, 1));
+    store(row(0, 1, 20050615, 90000, 2));
+    addItem(9001, "新しい費目");
+    store(row(1, 9001, 20050420, 700, 3));
+    store(row(1, 9001, 20060310, 900, 4));
+
+    SyukeiSuii::SuiiTable first;
+    SyukeiSuii::SubSuiiJisseki(months, first);
+    const int added = indexOf(kakei().HimokuOutTbl, 9001);
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(first[1].OutTbl[size_t(added)], 700) << "counted from the first month on";
+    EXPECT_EQ(first[12].OutTbl[size_t(added)], 900);
+    sameAsEachMonth(first);
+
+    addItem(9002, "次の費目");
+    store(row(1, 9002, 20050705, 1200, 5));
+    SyukeiSuii::SuiiTable second;
+    SyukeiSuii::SubSuiiJisseki(months, second);
+    const int next = indexOf(kakei().HimokuOutTbl, 9002);
+    ASSERT_GT(next, 0);
+    EXPECT_EQ(second[4].OutTbl[size_t(next)], 1200) << "the next year's run checks again";
+    sameAsEachMonth(second);
+}
+
 TEST_F(TrendAndBudget, WithoutAPreviousYearItsMonthsAreZero)
 {
     SyukeiSuii::SuiiTable previous;

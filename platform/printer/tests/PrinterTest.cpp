@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
@@ -125,6 +126,126 @@ TEST(Printer, PdfPagesKeepPaperOrientationAndPositions)
     const pdftext::Word* landscape = doc.find(QStringLiteral("横向き"), 1);
     ASSERT_NE(landscape, nullptr);
     EXPECT_NEAR(landscape->xMin, 200 * pdftext::kPointsPerMm, 0.3);
+}
+
+// A document for the PDF printer is the very file Qt's printer writes on the PDF printer (its
+// resolution, papers, orientations, margins, fonts and drawing), but for the moment it was
+// written; and both give a pixel the same size.
+TEST(Printer, PdfPrinterWritesTheFileQtsPrinterWrites)
+{
+    const auto draw = [](Printer& printer) {
+        printer.setScaleMode(6);
+        printer.setFontName(QStringLiteral("ＭＳ 明朝"));
+        printer.setFontSize(11);
+        printer.setPaperSize(kPaperA4);
+        printer.setOrientation(2);
+        printer.setCurrentX(15);
+        printer.setCurrentY(12);
+        printer.Print(QStringLiteral("年間推移表 ２００８年"), true);
+        printer.setDrawWidth(3);
+        printer.Line(10, 30, 280, 30, std::nullopt, PrinterObject::LineKind::Line);
+        printer.setFillStyle(0);
+        printer.setFillColor(0xC0C0C0);
+        printer.Line(10, 40, 60, 60, std::nullopt, PrinterObject::LineKind::Box);
+        printer.setFontBold(true);
+        printer.setCurrentX(200);
+        printer.setCurrentY(45);
+        printer.Print(QStringLiteral("123,456"), false);
+        printer.NewPage();
+        printer.setPaperSize(kPaperB4);
+        printer.setOrientation(1);
+        printer.setCurrentX(20);
+        printer.setCurrentY(300);
+        printer.Print(QStringLiteral("二枚目 Page 2"), false);
+    };
+    // What a PDF holds but for the moment it was written.
+    const auto withoutDate = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf("/CreationDate (");
+        EXPECT_GE(at, 0);
+        if (at >= 0) bytes.remove(at, bytes.indexOf(')', at) - at);
+        return bytes;
+    };
+
+    Printer printer;
+    const QString ours = tempPdf(QStringLiteral("ours.pdf"));
+    printer.setDevice(kPdfPrinterName);
+    printer.setOutputPdf(ours);
+    draw(printer);
+    const double twipsPerPixel = printer.TwipsPerPixelX();
+    printer.EndDoc();
+    ASSERT_EQ(printer.documentsSent(), 1);
+    EXPECT_EQ(printer.lastPdfFile(), ours);
+
+    Printer drawn;
+    drawn.setOutputPdf(tempPdf(QStringLiteral("unused.pdf")));
+    draw(drawn);
+    const PageDocument document = drawn.currentDocument();
+    QPrinter qt(QPrinter::HighResolution);
+    const QString theirs = tempPdf(QStringLiteral("theirs.pdf"));
+    qt.setOutputFormat(QPrinter::PdfFormat);
+    qt.setOutputFileName(theirs);
+    qt.setFullPage(true);
+    qt.setColorMode(QPrinter::Color);
+    sendToPrinter(qt, document);
+
+    const QByteArray a = withoutDate(ours), b = withoutDate(theirs);
+    EXPECT_GT(a.size(), 1000);
+    EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size();
+    EXPECT_DOUBLE_EQ(twipsPerPixel, 1440.0 / qt.resolution());
+    EXPECT_EQ(pdftext::read(ours).pages.size(), 2u);
+}
+
+// Qt's printer asked for after a document went to the PDF printer stands as it would had it
+// written that document itself.
+TEST(Printer, QtsPrinterAskedForLaterKeepsThePdfPrintersChoice)
+{
+    Printer printer;
+    const QString pdf = tempPdf(QStringLiteral("later.pdf"));
+    printer.setOutputPdf(pdf);
+    printer.Print(QStringLiteral("one"), true);
+    printer.EndDoc();
+    EXPECT_EQ(printer.DeviceName(), kPdfPrinterName);
+    EXPECT_EQ(printer.qprinter().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.qprinter().outputFileName(), pdf);
+    EXPECT_EQ(printer.qprinter().colorMode(), QPrinter::Color);
+    EXPECT_TRUE(printer.qprinter().fullPage());
+    // A grey document goes through Qt's printer, which writes it in grey.
+    printer.setColorMode(1);
+    printer.Print(QStringLiteral("two"), true);
+    printer.EndDoc();
+    EXPECT_EQ(printer.documentsSent(), 2);
+    EXPECT_EQ(printer.qprinter().colorMode(), QPrinter::GrayScale);
+    EXPECT_EQ(pdftext::read(pdf).pages.size(), 1u);
+}
+
+// The printer set-up after a document went to one PDF file and another file was chosen opens
+// on the file chosen last, and the next document goes there.
+TEST(Printer, TheSetUpAfterAPdfDocumentOpensOnTheFileChosenLast)
+{
+    Printer printer;
+    const QString first = tempPdf(QStringLiteral("first.pdf"));
+    const QString second = tempPdf(QStringLiteral("second.pdf"));
+    printer.setOutputPdf(first);
+    printer.Print(QStringLiteral("one"), true);
+    printer.EndDoc();
+    printer.setOutputPdf(second);
+    QString offered;
+    setPrintDialogRunner([&offered](QPrinter& qprinter, QWidget*) {
+        offered = qprinter.outputFileName();
+        qprinter.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    EXPECT_TRUE(printer.showSetupDialog());
+    setPrintDialogRunner({});
+    EXPECT_EQ(offered, second);
+    printer.Print(QStringLiteral("two"), true);
+    printer.EndDoc();
+    EXPECT_EQ(printer.lastPdfFile(), second);
+    EXPECT_EQ(pdftext::read(second).pages.size(), 1u);
+    EXPECT_EQ(pdftext::read(first).pages.size(), 1u);
 }
 
 TEST(Printer, KillDocLeavesNothingBehind)
