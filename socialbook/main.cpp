@@ -16,9 +16,13 @@
 // instance to.
 int main(int argc, char* argv[])
 {
+    // The card sheet, the list's skin layer and the two windows' surfaces: about 6 MB.
+    platform::ui::warmPictureMemory(8 << 20);
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
+    platform::ui::startPaintThreads();
+    platform::ui::preloadTextFallbacks();
     platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("socialbook"));

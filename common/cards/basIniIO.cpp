@@ -35,8 +35,10 @@ void SubGetListSort(const QString& listName, int16_t& column, int16_t& order)
 
 void SubSaveListSort(const QString& listName, int16_t column, int16_t order)
 {
-    writeInt(kSortSection, listName + QStringLiteral("項目個所"), column);
-    writeInt(kSortSection, listName + QStringLiteral("ソート"), order);
+    // Both keys in one replacement of the file.
+    platform::ini::writeStrings(basOrb::FncIniPath(1), kSortSection,
+                                {{listName + QStringLiteral("項目個所"), QString::number(column)},
+                                 {listName + QStringLiteral("ソート"), QString::number(order)}});
 }
 
 int16_t FncGetAdviceFlg() { return readInt(kAdviceSection, kAdviceKey, 0); }
