@@ -16,9 +16,13 @@
 // instance to.
 int main(int argc, char* argv[])
 {
+    // The sheet's full-size picture layer and the windows' surfaces are written into memory
+    // touched ahead, which halves the first paint here.
+    platform::ui::warmPictureMemory(8 << 20);
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
+    platform::ui::startPaintThreads();
     platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
