@@ -6,11 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
+
+#include "platform/ui/Preload.h"
 
 namespace dailylog::NikkaTabPictures {
 namespace {
@@ -251,19 +252,15 @@ Prepared& prepared()
 
 std::shared_future<ColumnPictures> drawOnHelper(double tx, double ty, const QStringList& names)
 {
-    auto promise = std::make_shared<std::promise<ColumnPictures>>();
-    std::shared_future<ColumnPictures> future = promise->get_future().share();
-    // The application object waits for the global pool when it ends.
-    QThreadPool::globalInstance()->start([promise, tx, ty, names] {
+    return platform::ui::onPool([tx, ty, names] {
         ColumnPictures made;
         made.topic = FncTopicImage(tx, ty);
         for (int i = 0; i < 6; ++i) {
             made.icons[size_t(i)] = FncTabIconImage(i, names.value(i), tx, ty);
             made.columns[size_t(i)] = FncColumnImage(i, tx, ty);
         }
-        promise->set_value(std::move(made));
+        return made;
     });
-    return future;
 }
 
 }  // namespace

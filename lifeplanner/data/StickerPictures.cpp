@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QThreadPool>
 #include <future>
-#include <memory>
+
+#include "platform/ui/Preload.h"
 
 namespace lifeplanner::StickerPictures {
 namespace {
@@ -55,11 +55,8 @@ void preload(const QString& folder)
 {
     Reading& r = reading();
     if (folder.isEmpty() || (r.result.valid() && r.folder == folder)) return;
-    auto promise = std::make_shared<std::promise<Pictures>>();
     r.folder = folder;
-    r.result = promise->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [promise, folder] { promise->set_value(readFolder(folder)); });
+    r.result = platform::ui::onPool([folder] { return readFolder(folder); });
 }
 
 QImage take(const QString& path)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QThreadPool>
 #include <cstddef>
+#include <future>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace platform::ui {
 
@@ -33,5 +38,19 @@ void startPaintThreads();
 // thread, so the first window's first text finds them chosen. Call it once, right after creating
 // the application object; it changes nothing a window shows.
 void preloadTextFallbacks();
+
+// Runs make() on Qt's global thread pool and hands its result on: the caller takes it with get(),
+// which waits for it if it is not made yet. The application object waits for the pool when it
+// ends.
+template <typename Make>
+std::shared_future<std::invoke_result_t<Make>> onPool(Make make)
+{
+    using Result = std::invoke_result_t<Make>;
+    auto promise = std::make_shared<std::promise<Result>>();
+    std::shared_future<Result> result = promise->get_future().share();
+    QThreadPool::globalInstance()->start(
+        [promise, make = std::move(make)]() mutable { promise->set_value(make()); });
+    return result;
+}
 
 }  // namespace platform::ui

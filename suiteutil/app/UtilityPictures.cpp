@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QThreadPool>
 #include <array>
 #include <future>
-#include <memory>
+
+#include "platform/ui/Preload.h"
 
 namespace suiteutil::pictures {
 namespace {
@@ -69,14 +69,11 @@ QPixmap FncButtonFace(int index, const QSize& size)
 
 void prepareButtonFaces(const QSize& size)
 {
-    auto promise = std::make_shared<std::promise<Faces>>();
     prepared().size = size;
-    prepared().faces = promise->get_future().share();
-    // The application object waits for the global pool when it ends.
-    QThreadPool::globalInstance()->start([promise, size] {
+    prepared().faces = platform::ui::onPool([size] {
         Faces faces;
         for (int i = 0; i < 6; ++i) faces[size_t(i)] = buttonFaceImage(i, size);
-        promise->set_value(std::move(faces));
+        return faces;
     });
 }
 
