@@ -114,6 +114,28 @@ bool wholeNumber(const QVariant& value, int64_t& number)
     }
 }
 
+// Walks the open recordset h to its end and closes it. Its first two columns are an item key
+// (HmkType, HmkSeqCd): each row whose key is two whole numbers is handed on, and a row with a
+// NULL in its key is passed over, as a join passes it over. False when a key is neither, which
+// only the database compares as it would.
+bool forEachItemKey(
+    common::clsDBIO* db, int16_t h,
+    const std::function<void(int64_t, int64_t, const platform::jet::Recordset&)>& visit)
+{
+    bool whole = true;
+    do {
+        const platform::jet::Recordset* rs = db->GetRecordSet(h);
+        if (rs == nullptr) break;
+        int64_t kind = 0, item = 0;
+        if (wholeNumber(rs->value(0), kind) && wholeNumber(rs->value(1), item))
+            visit(kind, item, *rs);
+        else if (!rs->value(0).isNull() && !rs->value(1).isNull())
+            whole = false;
+    } while (db->RCNext(h));
+    db->RcClose(h);
+    return whole;
+}
+
 // The work table's level-0 codes by item key, each key's codes in the table's key order: what
 // the view Q_出納帳 joins to a cash-book row. False when the table cannot be read or holds a
 // key that is not a whole number.
@@ -125,20 +147,10 @@ bool readItemCodes(std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>>& 
                                  " ORDER BY HmkType,HmkSeqCd,rowid");
     if (h == 0) return true;  // no codes
     if (h < 0) return false;
-    bool whole = true;
-    do {
-        const platform::jet::Recordset* rs = db->GetRecordSet(h);
-        if (rs == nullptr) break;
-        int64_t kind = 0, item = 0;
-        if (!wholeNumber(rs->value(0), kind) || !wholeNumber(rs->value(1), item)) {
-            // A key the join compares as the database does: only the view itself gives it.
-            if (!rs->value(0).isNull() && !rs->value(1).isNull()) whole = false;
-            continue;
-        }
-        codes[{kind, item}].push_back(int32_t(toInteger(rs->value(2))));
-    } while (db->RCNext(h));
-    db->RcClose(h);
-    return whole;
+    return forEachItemKey(db, h,
+                          [&](int64_t kind, int64_t item, const platform::jet::Recordset& rs) {
+                              codes[{kind, item}].push_back(int32_t(toInteger(rs.value(2))));
+                          });
 }
 
 // The rows of the view Q_出納帳 (HmkType, HmkCd1, price) under the condition, in the view's
@@ -172,20 +184,11 @@ bool joinedRows(const QString& condition,
     const int16_t h = db->RcOpen("SELECT HmkType,HmkSeqCd,price", "FROM 出納帳", condition);
     if (h == 0) return true;  // no rows
     if (h < 0) return false;
-    bool whole = true;
-    do {
-        const platform::jet::Recordset* rs = db->GetRecordSet(h);
-        if (rs == nullptr) break;
-        int64_t kind = 0, item = 0;
-        if (!wholeNumber(rs->value(0), kind) || !wholeNumber(rs->value(1), item)) {
-            // A row without an item key joins nothing.
-            if (!rs->value(0).isNull() && !rs->value(1).isNull()) whole = false;
-            continue;
-        }
-        const auto found = codes.find({kind, item});
-        if (found != codes.end()) rows.push_back(Row{rs->value(0), &found->second, rs->value(2)});
-    } while (db->RCNext(h));
-    db->RcClose(h);
+    const bool whole =
+        forEachItemKey(db, h, [&](int64_t kind, int64_t item, const platform::jet::Recordset& rs) {
+            const auto found = codes.find({kind, item});
+            if (found != codes.end()) rows.push_back(Row{rs.value(0), &found->second, rs.value(2)});
+        });
     if (!whole) return false;
     for (const Row& row : rows)
         for (int32_t cd1 : *row.cd1) visit(row.kind, QVariant(cd1), row.price);
