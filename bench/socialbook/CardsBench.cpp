@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "bench/socialbook/WindowBenchMain.h"
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/ui/basModalShow.h"
@@ -122,16 +123,4 @@ BENCHMARK(BM_PostalSearchByAddress)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("LUMORA6_CONFIG_DIR", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    common::basModalShow::SetMsgBoxAnswerer(
-        [](const auto&) { return int16_t(common::basModalShow::vbNo); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

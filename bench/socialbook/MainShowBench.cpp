@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "bench/socialbook/WindowBenchMain.h"
 #include "common/ui/basModalShow.h"
 #include "platform/registry/Registry.h"
 #include "socialbook/app/basStart.h"
@@ -68,16 +69,4 @@ BENCHMARK(BM_MainShow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("LUMORA6_CONFIG_DIR", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    common::basModalShow::SetMsgBoxAnswerer(
-        [](const auto&) { return int16_t(common::basModalShow::vbNo); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

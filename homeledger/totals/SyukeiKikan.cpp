@@ -144,12 +144,6 @@ int32_t FncTblSum(const basKeisan::Totals& amounts, int count)
 }
 
 void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
-                    const HimokuTbl& table, int count, int16_t base)
-{
-    SubYosanTblGet(amounts, month, oneMonth, table, count, base, basKeisan::YosanTable::load());
-}
-
-void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
                     const HimokuTbl& table, int count, int16_t base,
                     const basKeisan::YosanTable& budget)
 {

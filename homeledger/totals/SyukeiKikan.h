@@ -79,11 +79,9 @@ QString FncAmount(int32_t value);
 // The saturating sum of amounts 1..count.
 int32_t FncTblSum(const basKeisan::Totals& amounts, int count);
 
-// Budgets of every entry of a table: one calendar month (oneMonth 1) or all twelve. Base 0
-// an item table (1-based), base 1 an account table (0-based, HmkType 3 and BankCd).
-void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
-                    const HimokuTbl& table, int count, int16_t base);
-// The same from a budget table already read, for callers that fill several tables at once.
+// Budgets of every entry of a table from the budget table read once for all of them: one
+// calendar month (oneMonth 1) or all twelve. Base 0 an item table (1-based), base 1 an account
+// table (0-based, HmkType 3 and BankCd).
 void SubYosanTblGet(basKeisan::Totals& amounts, int16_t month, int16_t oneMonth,
                     const HimokuTbl& table, int count, int16_t base,
                     const basKeisan::YosanTable& budget);
