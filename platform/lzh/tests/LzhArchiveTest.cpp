@@ -27,12 +27,13 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
-// Runs Debian's lha (lhasa) on an archive: "l" lists, "x" extracts into the working folder.
+// Runs Debian's lhasa by its own name (the "lha" alternative may be another archiver): "l" lists,
+// "x" extracts into the working folder.
 QString lha(const QStringList& args, const QString& workDir, int* exitCode = nullptr)
 {
     QProcess p;
     p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral("lha"), args);
+    p.start(QStringLiteral("lhasa"), args);
     if (!p.waitForFinished(30000)) return QStringLiteral("<lha did not finish>");
     if (exitCode) *exitCode = p.exitCode();
     return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());

@@ -114,7 +114,7 @@ TEST(LzhLevelTwo, DebiansLhaListsAndExtractsJapaneseNamesAndFoldersByteForByte)
         << error.toStdString();
 
     int code = -1;
-    const QByteArray listing = run("lha", {"l", dir + "b.lzh"}, dir, &code);
+    const QByteArray listing = run("lhasa", {"l", dir + "b.lzh"}, dir, &code);
     EXPECT_EQ(code, 0);
     for (const auto& [name, data] : japaneseTree())
         EXPECT_TRUE(listing.contains(shown(name)))
@@ -122,7 +122,7 @@ TEST(LzhLevelTwo, DebiansLhaListsAndExtractsJapaneseNamesAndFoldersByteForByte)
             << platform::text::decodeUtf8OrCp932(listing).toStdString();
 
     QDir().mkpath(dir + "out");
-    run("lha", {"x", dir + "b.lzh"}, dir + "out", &code);
+    run("lhasa", {"x", dir + "b.lzh"}, dir + "out", &code);
     EXPECT_EQ(code, 0);
     const QMap<QString, QByteArray> got = tree(dir + "out");
     EXPECT_EQ(got.size(), japaneseTree().size());

@@ -45,12 +45,13 @@ inline void makeDb(const QString& path, const QStringList& statements)
         ASSERT_TRUE(db->execute(s, &e)) << s.toStdString() << ": " << e.text.toStdString();
 }
 
-// Runs Debian's lha; the output is kept as bytes (names in it are CP932).
+// Runs Debian's lhasa by its own name (the "lha" alternative may be another archiver); the output
+// is kept as bytes (names in it are CP932).
 inline QByteArray lha(const QStringList& args, const QString& workDir, int* exitCode)
 {
     QProcess p;
     p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral("lha"), args);
+    p.start(QStringLiteral("lhasa"), args);
     if (!p.waitForFinished(60000)) return QByteArray("<lha did not finish>");
     *exitCode = p.exitCode();
     return p.readAllStandardOutput() + p.readAllStandardError();
