@@ -1,6 +1,8 @@
 // Fills a prepared data root as a family's would be after some use, through the programs' own
 // data layers: one ledger with a year of cash-book entries (its first-start question already
-// answered), three members in the family registry and a few organizer cards (books).
+// answered), three members in the family registry and a few organizer cards (books), and the
+// suite's first set-up recorded as done, so the panel's start is its usual one and does not put
+// the seeded data aside as a first start's take-over would.
 //
 // Usage: bench_startup_seed DATA_ROOT
 // The registry store is the one $LUMORA6_CONFIG_DIR names, as for the programs. Exits 0 when
@@ -26,6 +28,7 @@
 #include "organizer/data/basMDBIoOrb.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/familyctl/FamilyRegistry.h"
+#include "platform/ini/Profile.h"
 
 namespace {
 
@@ -123,6 +126,15 @@ bool seedCards(const QString& root)
 
 }  // namespace
 
+// What the first set-up leaves in the data root once it has run.
+bool seedFirstSetup(const QString& root)
+{
+    return platform::ini::writeString(root + QStringLiteral("bootlog.ini"),
+                                      QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
+                                      QStringLiteral("success")) ||
+           fail("bootlog.ini");
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -132,5 +144,5 @@ int main(int argc, char** argv)
     }
     QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!root.endsWith(u'/')) root += u'/';
-    return seedLedger(root) && seedFamily(root) && seedCards(root) ? 0 : 1;
+    return seedLedger(root) && seedFamily(root) && seedCards(root) && seedFirstSetup(root) ? 0 : 1;
 }
