@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
 #include <map>
@@ -121,17 +122,42 @@ SuitouTotals::SuitouTotals(QWidget* parent) : QWidget(parent)
     lblGekkeiMsg = new QLabel(QStringLiteral("支出の費目が登録されていません"), grdSyukei[1]);
     lblGekkeiMsg->setObjectName(QStringLiteral("lblGekkeiMsg"));
     lblGekkeiMsg->move(8, 8);
-    lblGekkeiMsg->adjustSize();
+    // Sized to its text when it is first shown (showNoItemsNote): most ledgers never show it.
     lblGekkeiMsg->hide();
     // The month totals read the items' level-0 parents from the work table of the yearly
-    // database; it must follow the items as they are when the window opens.
-    basKeisan::SubMakeQuerySuitou();
+    // database; it must follow the items as they are when the window opens. It is checked
+    // now, and written anew from the items, as every opening of the window writes it, just
+    // after the window's first paint: the table already holds what the rewrite writes, and its
+    // transaction (a journal, a flush to disk) need not hold up the first picture.
+    basKeisan::SubQuerySuitouSync();
+    m_rewriteAfterPaint = parent ? parent : this;
+    m_rewriteAfterPaint->installEventFilter(this);
     basHimoku::SubLoadHimokuTbl();
     // The ledger's stored choice: shown unless it says "0".
     if (basNew4::FncGetGekkeiDisp() == QLatin1String("0")) {
         GekkeiDispFlg = 0;
         hide();
     }
+}
+
+bool SuitouTotals::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_rewriteAfterPaint && event->type() == QEvent::Paint) {
+        m_rewriteAfterPaint->removeEventFilter(this);
+        m_rewriteAfterPaint = nullptr;
+        // After the paint and the flush that ends it.
+        QTimer::singleShot(0, this, [] { basKeisan::SubMakeQuerySuitou(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SuitouTotals::showNoItemsNote(bool shown)
+{
+    if (shown && !m_noItemsNoteSized) {
+        lblGekkeiMsg->adjustSize();
+        m_noItemsNoteSized = true;
+    }
+    lblGekkeiMsg->setVisible(shown);
 }
 
 void SuitouTotals::resizeEvent(QResizeEvent* event)
@@ -228,10 +254,10 @@ void SuitouTotals::SubGekkeiRead(const std::vector<SuitouRecord>& rows, int16_t 
     GekkeiInBase.clear();
     GekkeiOutBase.clear();
     if (tblCount(kakei().HimokuOutTbl) == 0) {
-        lblGekkeiMsg->show();
+        showNoItemsNote(true);
         return;
     }
-    lblGekkeiMsg->hide();
+    showNoItemsNote(false);
     // A date outside the data year (or no month chosen) has no month to show.
     if (b == 0) return;
     const KikanType& k = kakei().KikanTbl[size_t(b)];
@@ -275,10 +301,10 @@ void SuitouTotals::SubGekkeiCalc(const SuitouBook& book)
 void SuitouTotals::SubGekkeiCalc(const std::vector<SuitouRecord>& rows, int16_t count)
 {
     if (tblCount(kakei().HimokuOutTbl) == 0) {
-        lblGekkeiMsg->show();
+        showNoItemsNote(true);
         return;
     }
-    lblGekkeiMsg->hide();
+    showNoItemsNote(false);
     if (GekkeiKikanNo == 0) return;
     const int16_t ni = tblCount(kakei().HimokuInTbl);
     const int16_t ne = tblCount(kakei().HimokuOutTbl);

@@ -84,16 +84,22 @@ public:
     platform::flexgrid::FlexGrid* grid(int index) const { return grdSyukei[index]; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void clearValues();
     void placeCross();
+    // Shows or hides the note that no expense item exists.
+    void showNoItemsNote(bool shown);
 
     platform::flexgrid::FlexGrid* grdSyukei[3] = {};
     QLabel* lblGekkeiMsg = nullptr;
+    bool m_noItemsNoteSized = false;
     QWidget* linSyukei = nullptr;
+    // The window whose first paint is followed by the work table's rewrite; null once done.
+    QWidget* m_rewriteAfterPaint = nullptr;
 };
 
 // An amount of the totals: "###,###,###,##0", the overflow marker as "#########".

@@ -110,6 +110,9 @@ std::vector<SuitouColumn> suitoug::storedColumns()
 
 frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 {
+    // The totals panel checks the work table of the items when it is made; the window's first
+    // month totals, read below, rely on that check.
+    const basKeisan::QuerySuitouCheckOnce checkOnce;
     LoadFlg = 0;
     setObjectName(QStringLiteral("frmSuitouG"));
     setWindowTitle(kakei().KakeiNm.trimmed().isEmpty()

@@ -36,6 +36,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basKakeiDate.h"
+#include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaPrint.h"
 #include "homeledger/suitou/SuitouCells.h"
@@ -96,6 +97,9 @@ QString balanceText(const SuitouRecord& r)
 
 frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
 {
+    // The totals panel checks the work table of the items when it is made; the window's first
+    // month totals, read below, rely on that check.
+    const basKeisan::QuerySuitouCheckOnce checkOnce;
     setObjectName(QStringLiteral("frmSuitouK"));
     setWindowTitle(QStringLiteral("口座・通帳"));
     buildControls();

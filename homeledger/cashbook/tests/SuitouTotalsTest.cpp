@@ -1,6 +1,7 @@
 // The month totals panel beside the cash-book grid, read as a person sees it.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "homeledger/app/basNew4.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/data/basFileIO.h"
 #include "homeledger/testsupport/CashMonthFixture.h"
 #include "homeledger/testsupport/GridTyping.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -216,6 +218,33 @@ TEST_F(Totals, OverflowingItemShowsMarkerAndStaysOutOfTheExpenseTotal)
     EXPECT_EQ(g1->TextMatrix(1, 1), "#########");
     EXPECT_EQ(g1->TextMatrix(1, 3), "#########");
     EXPECT_EQ(grd(*w, 2)->TextMatrix(0, 1), "25,000");
+}
+
+// The work table of the items' level-0 parents follows the items as they are when the window
+// opens, an item added since the table was last written included; and it is written anew, as
+// every opening of the window writes it, once the window has first been painted.
+TEST_F(Totals, WorkTableFollowsTheItemsAndIsWrittenAgainByTheFirstPaint)
+{
+    exec(kakei().DbKakeiset.get(),
+         QStringLiteral("INSERT INTO 費目 VALUES(1,950,950,0,0,'新しい費目','あたらしい',"
+                        "'',0,0,0,250,0)"));
+    basHimoku::SubLoadHimokuTbl();
+    put(row(1, 950, 20050412, 4321));
+    const QString marker =
+        kakei().KakeiFolder +
+        basFileIO::FncKakeiDataFileName(kakei().KakeiDataYear()).section('.', 0, 0) +
+        QStringLiteral(".pre");
+    {
+        frmSuitouG w;
+        const int r = itemRow(w, QStringLiteral("新しい費目"));
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(grd(w, 1)->TextMatrix(r, 1), "4,321");
+    }
+    ASSERT_TRUE(!QFile::exists(marker) || QFile::remove(marker));
+    auto w = open();
+    EXPECT_EQ(grd(*w, 1)->TextMatrix(itemRow(*w, QStringLiteral("新しい費目")), 1), "4,321");
+    for (int i = 0; i < 200 && !QFile::exists(marker); ++i) QTest::qWait(10);
+    EXPECT_TRUE(QFile::exists(marker)) << "the year's database was written after the first paint";
 }
 
 TEST_F(Totals, LedgerWithoutExpenseItemsShowsOnlyTheMessage)
