@@ -47,6 +47,9 @@ class frmOtukiai : public OtukiaiWindow,
 public:
     explicit frmOtukiai(QWidget* parent = nullptr);
     ~frmOtukiai() override;
+    // Starts drawing the pictures the window is built with on the thread pool, for a card window
+    // about to be built; the window takes them from there.
+    static void SubDrawAhead();
 
     // The kind shown (tab index 0 address book, 1 gifts received, 2 gifts given), and the
     // switch to another, which loads (and so shows) the window the first time.

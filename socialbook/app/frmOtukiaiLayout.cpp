@@ -21,10 +21,12 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
+#include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/OtukiaiIcons.h"
 #include "socialbook/cards/OtukiaiSkin.h"
+#include "socialbook/cards/PicturesAhead.h"
 
 namespace socialbook {
 
@@ -109,7 +111,23 @@ public:
     }
 };
 
+// The card sheet's picture below the data root, as the picture loading finds it.
+const QString kSheetFolder = QStringLiteral("Def/Picture/Card/");
+const QString kSheetFile = QStringLiteral("CardOtuk.bmp");
+
+QString sheetPath()
+{
+    const QString root = common::basLoadPic::DataPath();
+    return root.isEmpty() ? QString() : platform::paths::resolve(root + kSheetFolder + kSheetFile);
+}
+
 }  // namespace
+
+void frmOtukiai::SubDrawAhead()
+{
+    OtukiaiIcons::SubDrawAhead();
+    PicturesAhead::SubReadAhead(sheetPath());
+}
 
 void frmOtukiai::buildWindow()
 {
@@ -264,8 +282,6 @@ void frmOtukiai::buildWindow()
     picNote = new common::PictureBox(this);
     picNote->setObjectName(QStringLiteral("picNote"));
     picNote->setBackColor(Qt::white);
-    common::basLoadPic::SubLoadPic(picNote, QStringLiteral("Def/Picture/Card/"),
-                                   QStringLiteral("CardOtuk.bmp"));
     auto* note = new QGridLayout(picNote);
     note->setContentsMargins(14, 8, 14, 10);
     note->setHorizontalSpacing(10);
@@ -370,6 +386,13 @@ void frmOtukiai::buildWindow()
     common::basApi::SubLimitText(OtuTxt[2], 40);
     OtuTxt[1]->setMaxLength(9);
     OtuTxt[3]->setMaxLength(9);
+
+    // The card sheet's picture last: one read ahead has had the building's time.
+    QImage sheet = PicturesAhead::FncTakeRead(sheetPath());
+    if (!sheet.isNull())
+        picNote->setPicture(QPixmap::fromImage(std::move(sheet)));
+    else
+        common::basLoadPic::SubLoadPic(picNote, kSheetFolder, kSheetFile);
 }
 
 void frmOtukiai::SubScaleImages()
