@@ -108,6 +108,10 @@ private:
     void placeStrip();
     QWidget* buildAddressPanel(QWidget* parent);
     QWidget* buildGiftPanel(QWidget* parent);
+    // Makes the gift card's three choice boxes editable, once, before the gift card is first
+    // chosen: an editable box builds its edit field, completion and list, which a window opening
+    // on the address card does without.
+    void SubGiftChoicesReady();
     QFrame* buildDateBox(int index, QWidget* parent);
     void connectEntry(QWidget* control);
     void load();
@@ -156,6 +160,7 @@ private:
     bool m_readingLock = false;
     bool m_filling = false;
     bool m_closing = false;
+    bool m_giftChoicesReady = false;
 
     QMenuBar* m_menu = nullptr;
     int m_clientWidth = 792;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
@@ -379,8 +380,7 @@ void frmOtukiai::buildWindow()
                                           {6, 60}, {7, 60}, {9, 34}, {10, 34}, {11, 120}};
     for (const auto& [i, bytes] : limits) common::basApi::SubLimitText(AddTxt[size_t(i)], bytes);
     common::basApi::SubLimitText(AddTxt3, 120);
-    for (QComboBox* c : {cboBunruiNm[1], cboBunruiNm[2], cboBunruiNm[3], cboPostNm, cboBunruiNmO,
-                         cboFromPersonNm, cboToPersonNm})
+    for (QComboBox* c : {cboBunruiNm[1], cboBunruiNm[2], cboBunruiNm[3], cboPostNm})
         common::basApi::SubLimitText(c, 20);
     common::basApi::SubLimitText(OtuTxt[0], 40);
     common::basApi::SubLimitText(OtuTxt[2], 40);
@@ -582,14 +582,24 @@ QWidget* frmOtukiai::buildAddressPanel(QWidget* parent)
     return panel;
 }
 
+void frmOtukiai::SubGiftChoicesReady()
+{
+    if (std::exchange(m_giftChoicesReady, true)) return;
+    for (QComboBox* c : {cboBunruiNmO, cboFromPersonNm, cboToPersonNm}) {
+        c->setEditable(true);
+        common::basApi::SubLimitText(c, 20);
+    }
+}
+
 QWidget* frmOtukiai::buildGiftPanel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("fraGift"));
     auto* g = new QGridLayout(panel);
-    cboBunruiNmO = combo(QStringLiteral("cboBunruiNmO"), true, panel);
-    cboFromPersonNm = combo(QStringLiteral("cboFromPersonNm"), true, panel);
-    cboToPersonNm = combo(QStringLiteral("cboToPersonNm"), true, panel);
+    // Editable once the gift card is first chosen (SubGiftChoicesReady).
+    cboBunruiNmO = combo(QStringLiteral("cboBunruiNmO"), false, panel);
+    cboFromPersonNm = combo(QStringLiteral("cboFromPersonNm"), false, panel);
+    cboToPersonNm = combo(QStringLiteral("cboToPersonNm"), false, panel);
     for (QComboBox* c : {cboBunruiNmO, cboFromPersonNm, cboToPersonNm}) connectEntry(c);
     auto* keys = new NumberKeys(panel);
     for (int i = 0; i < 4; ++i) {
