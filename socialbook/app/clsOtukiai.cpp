@@ -32,6 +32,8 @@ void clsOtukiai::releaseWindows()
 void clsOtukiai::createWindows()
 {
     releaseWindows();
+    // The card window's icons are drawn on the thread pool while the window builds its menus.
+    frmOtukiai::SubDrawAhead();
     mMainForm = new frmOtukiai();
     connect(mMainForm, &frmOtukiai::ULoadForm, this, &clsOtukiai::mMainForm_ULoadForm);
     basStart::SetMainForm(mMainForm);

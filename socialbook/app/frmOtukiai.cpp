@@ -117,6 +117,7 @@ void frmOtukiai::GetTab(int16_t pFlg)
     // The program only writes 0-2; any other stored value opens the address book.
     if (tab < 0 || tab >= kCardTabCount) tab = 0;
     m_tab = tab;
+    if (!isAddress()) SubGiftChoicesReady();
     SubSetCardTabs();
     card().CardType = tabKind(m_tab);
 }
@@ -152,6 +153,7 @@ void frmOtukiai::PROSelelct(int16_t pTab)
     load();
     if (m_tab >= 0) SubArrangeKind(m_tab, false);
     m_tab = pTab;
+    if (!isAddress()) SubGiftChoicesReady();
     // The address book chosen again with its file open keeps the file: closing and opening it
     // again would give the same connection.
     const bool keep =

@@ -47,6 +47,9 @@ class frmOtukiai : public OtukiaiWindow,
 public:
     explicit frmOtukiai(QWidget* parent = nullptr);
     ~frmOtukiai() override;
+    // Starts drawing the pictures the window is built with on the thread pool, for a card window
+    // about to be built; the window takes them from there.
+    static void SubDrawAhead();
 
     // The kind shown (tab index 0 address book, 1 gifts received, 2 gifts given), and the
     // switch to another, which loads (and so shows) the window the first time.
@@ -105,6 +108,10 @@ private:
     void placeStrip();
     QWidget* buildAddressPanel(QWidget* parent);
     QWidget* buildGiftPanel(QWidget* parent);
+    // Makes the gift card's three choice boxes editable, once, before the gift card is first
+    // chosen: an editable box builds its edit field, completion and list, which a window opening
+    // on the address card does without.
+    void SubGiftChoicesReady();
     QFrame* buildDateBox(int index, QWidget* parent);
     void connectEntry(QWidget* control);
     void load();
@@ -153,6 +160,7 @@ private:
     bool m_readingLock = false;
     bool m_filling = false;
     bool m_closing = false;
+    bool m_giftChoicesReady = false;
 
     QMenuBar* m_menu = nullptr;
     int m_clientWidth = 792;

@@ -15,16 +15,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "common/cards/basLeadControl.h"
 #include "common/text/basApi.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
+#include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/OtukiaiIcons.h"
 #include "socialbook/cards/OtukiaiSkin.h"
+#include "socialbook/cards/PicturesAhead.h"
 
 namespace socialbook {
 
@@ -109,7 +112,23 @@ public:
     }
 };
 
+// The card sheet's picture below the data root, as the picture loading finds it.
+const QString kSheetFolder = QStringLiteral("Def/Picture/Card/");
+const QString kSheetFile = QStringLiteral("CardOtuk.bmp");
+
+QString sheetPath()
+{
+    const QString root = common::basLoadPic::DataPath();
+    return root.isEmpty() ? QString() : platform::paths::resolve(root + kSheetFolder + kSheetFile);
+}
+
 }  // namespace
+
+void frmOtukiai::SubDrawAhead()
+{
+    OtukiaiIcons::SubDrawAhead();
+    PicturesAhead::SubReadAhead(sheetPath());
+}
 
 void frmOtukiai::buildWindow()
 {
@@ -264,8 +283,6 @@ void frmOtukiai::buildWindow()
     picNote = new common::PictureBox(this);
     picNote->setObjectName(QStringLiteral("picNote"));
     picNote->setBackColor(Qt::white);
-    common::basLoadPic::SubLoadPic(picNote, QStringLiteral("Def/Picture/Card/"),
-                                   QStringLiteral("CardOtuk.bmp"));
     auto* note = new QGridLayout(picNote);
     note->setContentsMargins(14, 8, 14, 10);
     note->setHorizontalSpacing(10);
@@ -363,13 +380,19 @@ void frmOtukiai::buildWindow()
                                           {6, 60}, {7, 60}, {9, 34}, {10, 34}, {11, 120}};
     for (const auto& [i, bytes] : limits) common::basApi::SubLimitText(AddTxt[size_t(i)], bytes);
     common::basApi::SubLimitText(AddTxt3, 120);
-    for (QComboBox* c : {cboBunruiNm[1], cboBunruiNm[2], cboBunruiNm[3], cboPostNm, cboBunruiNmO,
-                         cboFromPersonNm, cboToPersonNm})
+    for (QComboBox* c : {cboBunruiNm[1], cboBunruiNm[2], cboBunruiNm[3], cboPostNm})
         common::basApi::SubLimitText(c, 20);
     common::basApi::SubLimitText(OtuTxt[0], 40);
     common::basApi::SubLimitText(OtuTxt[2], 40);
     OtuTxt[1]->setMaxLength(9);
     OtuTxt[3]->setMaxLength(9);
+
+    // The card sheet's picture last: one read ahead has had the building's time.
+    QImage sheet = PicturesAhead::FncTakeRead(sheetPath());
+    if (!sheet.isNull())
+        picNote->setPicture(QPixmap::fromImage(std::move(sheet)));
+    else
+        common::basLoadPic::SubLoadPic(picNote, kSheetFolder, kSheetFile);
 }
 
 void frmOtukiai::SubScaleImages()
@@ -559,14 +582,24 @@ QWidget* frmOtukiai::buildAddressPanel(QWidget* parent)
     return panel;
 }
 
+void frmOtukiai::SubGiftChoicesReady()
+{
+    if (std::exchange(m_giftChoicesReady, true)) return;
+    for (QComboBox* c : {cboBunruiNmO, cboFromPersonNm, cboToPersonNm}) {
+        c->setEditable(true);
+        common::basApi::SubLimitText(c, 20);
+    }
+}
+
 QWidget* frmOtukiai::buildGiftPanel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("fraGift"));
     auto* g = new QGridLayout(panel);
-    cboBunruiNmO = combo(QStringLiteral("cboBunruiNmO"), true, panel);
-    cboFromPersonNm = combo(QStringLiteral("cboFromPersonNm"), true, panel);
-    cboToPersonNm = combo(QStringLiteral("cboToPersonNm"), true, panel);
+    // Editable once the gift card is first chosen (SubGiftChoicesReady).
+    cboBunruiNmO = combo(QStringLiteral("cboBunruiNmO"), false, panel);
+    cboFromPersonNm = combo(QStringLiteral("cboFromPersonNm"), false, panel);
+    cboToPersonNm = combo(QStringLiteral("cboToPersonNm"), false, panel);
     for (QComboBox* c : {cboBunruiNmO, cboFromPersonNm, cboToPersonNm}) connectEntry(c);
     auto* keys = new NumberKeys(panel);
     for (int i = 0; i < 4; ++i) {

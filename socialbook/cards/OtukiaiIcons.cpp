@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "socialbook/cards/PicturesAhead.h"
+
 namespace socialbook::OtukiaiIcons {
 
 QImage cardPage(int width, int height)
@@ -156,17 +158,48 @@ void draw(QPainter& p, int index, const QColor& ink)
     }
 }
 
+// Drawn into a picture of the very format a transparent-filled pixmap takes.
+QImage toolIconImage(int index, bool disabled)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, index, disabled ? QColor(170, 170, 170) : QColor(60, 70, 100));
+    p.end();
+    return image;
+}
+
+QString toolIconName(int index, bool disabled)
+{
+    return QStringLiteral("card.toolIcon.%1.%2").arg(index).arg(disabled ? 1 : 0);
+}
+
 }  // namespace
 
 QIcon toolIcon(int index, bool disabled)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p, index, disabled ? QColor(170, 170, 170) : QColor(60, 70, 100));
-    p.end();
-    return QIcon(pixmap);
+    const QImage image = PicturesAhead::FncPicture(toolIconName(index, disabled),
+                                                   [=] { return toolIconImage(index, disabled); });
+    return QIcon(QPixmap::fromImage(image, Qt::NoOpaqueDetection));
+}
+
+void SubDrawAhead()
+{
+    // In the order the card window's building asks for them: the strip with the greyed twins of
+    // 上書保存 and 削除, the memo and family icons, the kinds' icons.
+    std::vector<PicturesAhead::Ahead> pictures;
+    for (int index : {0, 1, 2, 3, 4, 5, 13, 10, 6, 7}) {
+        pictures.push_back(
+            {toolIconName(index, false), [index] { return toolIconImage(index, false); }});
+        if (index == 2 || index == 3)
+            pictures.push_back(
+                {toolIconName(index, true), [index] { return toolIconImage(index, true); }});
+    }
+    for (int index : {20, 21, 30, 31, 32})
+        pictures.push_back(
+            {toolIconName(index, false), [index] { return toolIconImage(index, false); }});
+    PicturesAhead::SubDrawAhead(std::move(pictures));
 }
 
 }  // namespace socialbook::OtukiaiIcons

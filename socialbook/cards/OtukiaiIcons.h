@@ -17,5 +17,8 @@ QImage cardPage(int width = 792, int height = 398);
 // 一覧表), the memo (20) and family (21) icons, and the kinds (30 住所録, 31 いただき物, 32
 // おくり物). disabled draws the greyed twin.
 QIcon toolIcon(int index, bool disabled = false);
+// Starts drawing the icons the card window is built with on the thread pool, for a card window
+// about to be built.
+void SubDrawAhead();
 
 }  // namespace socialbook::OtukiaiIcons

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "common/ui/basFrmDisp.h"
+#include "socialbook/cards/PicturesAhead.h"
 
 namespace socialbook::OtukiaiSkin {
 
@@ -167,9 +168,14 @@ QPixmap toolLeft(const QSize& size)
     return pm;
 }
 
-QPixmap topicSub(const QSize& size)
+namespace {
+
+// Drawn into a picture of the very format a transparent-filled pixmap takes.
+QImage topicSubImage(const QSize& size)
 {
-    QPixmap pm = canvas(size.width(), size.height());
+    QImage pm(std::max(size.width(), 1), std::max(size.height(), 1),
+              QImage::Format_ARGB32_Premultiplied);
+    pm.fill(Qt::transparent);
     QPainter p(&pm);
     QFont f;
     f.setPixelSize(std::max(8, size.height() - 3));
@@ -178,6 +184,20 @@ QPixmap topicSub(const QSize& size)
     p.setPen(kBarLine.darker(140));
     p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("rorov"));
     return pm;
+}
+
+QString topicSubName(const QSize& size)
+{
+    return QStringLiteral("topicSub.%1x%2").arg(size.width()).arg(size.height());
+}
+
+}  // namespace
+
+QPixmap topicSub(const QSize& size)
+{
+    const QImage image =
+        PicturesAhead::FncPicture(topicSubName(size), [size] { return topicSubImage(size); });
+    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
 QPixmap noteBase(const QSize& size)

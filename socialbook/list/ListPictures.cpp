@@ -4,26 +4,37 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "socialbook/cards/PicturesAhead.h"
+
 namespace socialbook::ListPictures {
 namespace {
 
-// A rounded tile in the colour with a word drawn on it.
+// A rounded tile in the colour with a word drawn on it. A tile is drawn once: the tab of the
+// address book and the tool that goes to it show the same one, and so do the window's icon and
+// the two tools without a word.
 QPixmap tile(int size, const QColor& colour, const QString& glyph)
 {
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(colour.darker(150), 1.5));
-    g.setBrush(colour);
-    g.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
-    QFont f;
-    f.setPixelSize(int(size * 0.5));
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
-    return p;
+    const QString name =
+        QStringLiteral("list.tile.%1.%2.%3").arg(size).arg(colour.rgba(), 0, 16).arg(glyph);
+    const QImage image = PicturesAhead::FncPicture(name, [=] {
+        // The format a transparent-filled pixmap takes.
+        QImage p(size, size, QImage::Format_ARGB32_Premultiplied);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(colour.darker(150), 1.5));
+        g.setBrush(colour);
+        g.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
+        QFont f;
+        f.setPixelSize(int(size * 0.5));
+        f.setBold(true);
+        g.setFont(f);
+        g.setPen(Qt::white);
+        g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
+        g.end();
+        return p;
+    });
+    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
 }  // namespace
