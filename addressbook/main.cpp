@@ -6,6 +6,7 @@
 
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/QlnLinkServer.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/program/AddressbookProgram.h"
@@ -25,6 +26,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
+    // The record list's title bar and row height are measured on helper threads while the
+    // window is built.
+    const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
     const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));

@@ -1,8 +1,13 @@
 #include "addressbook/app/CAddressbooklistView.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
+#include <future>
+#include <utility>
 
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CColumnDlg.h"
@@ -110,6 +115,64 @@ bool ApplyColumnLayoutText(const QString& text, std::vector<ColumnState>& layout
     return true;
 }
 
+namespace {
+
+// The list font of the profile (FONT100): its height in pixels and its face.
+QFont ProfileListFont()
+{
+    QString face;
+    int size = 0;
+    GetFontSetting(100, &face, &size);
+    QFont f(
+        platform::ui::substituteFontFamily(face.isEmpty() ? QStringLiteral("ＭＳ 明朝") : face));
+    f.setPixelSize(size);
+    return f;
+}
+
+// The measures the next list built takes.
+ListMeasures& pendingMeasures()
+{
+    static ListMeasures pending;
+    return pending;
+}
+
+}  // namespace
+
+ListMeasuresAhead::ListMeasuresAhead(void (*beforeFonts)())
+{
+    // What the helpers need of the book and the profile is read here; they only measure.
+    TitleMeasures titles;
+    titles.font = QApplication::font("QHeaderView");
+    for (const ListColumn& c : DefaultListColumns())
+        titles.sizes.insert(ListColumnTitle(c.item), {});
+    FontHeight list;
+    list.font = ProfileListFont();
+    ListMeasures& pending = pendingMeasures();
+    pending.titles =
+        std::async(std::launch::async, [beforeFonts, titles = std::move(titles)]() mutable {
+            if (beforeFonts) beforeFonts();
+            // As the title bar measures its sections: the text in its font made bold.
+            QFont bold = titles.font;
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            for (auto it = titles.sizes.begin(); it != titles.sizes.end(); ++it)
+                it.value() = metrics.size(0, it.key());
+            return std::move(titles);
+        }).share();
+    pending.listFont =
+        std::async(std::launch::async, [beforeFonts, list = std::move(list)]() mutable {
+            if (beforeFonts) beforeFonts();
+            list.height = QFontMetrics(list.font).height();
+            return std::move(list);
+        }).share();
+}
+
+ListMeasuresAhead::~ListMeasuresAhead()
+{
+    // The last reference to a helper's figures waits for the helper.
+    const ListMeasures untaken = std::exchange(pendingMeasures(), {});
+}
+
 int CAddressbookListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : abk().store.VisibleCount();
@@ -135,6 +198,8 @@ QVariant CAddressbookListModel::data(const QModelIndex& index, int role) const
 
 QVariant CAddressbookListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::SizeHintRole && orientation == Qt::Horizontal)
+        return measuredTitleSize(section);
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     if (section < 0 || section >= int(DefaultListColumns().size())) return {};
     return ListColumnTitle(DefaultListColumns()[size_t(section)].item);
@@ -146,10 +211,49 @@ void CAddressbookListModel::Refresh()
     endResetModel();
 }
 
+void CAddressbookListModel::SetMeasuredTitles(const QHeaderView* header,
+                                              std::shared_future<TitleMeasures> measures)
+{
+    m_header = header;
+    m_titles = std::move(measures);
+}
+
+QVariant CAddressbookListModel::measuredTitleSize(int section) const
+{
+    // No hint makes the title bar measure the section itself.
+    if (!m_header || !m_titles.valid()) return {};
+    if (section < 0 || section >= int(DefaultListColumns().size())) return {};
+    // Waits for the helper while it still measures.
+    const TitleMeasures& measured = m_titles.get();
+    const QFont font = m_header->font();
+    if (font != measured.font) return {};
+    const auto it =
+        measured.sizes.constFind(ListColumnTitle(DefaultListColumns()[size_t(section)].item));
+    if (it == measured.sizes.constEnd()) return {};
+    const QStyle* style = m_header->style();
+    if (m_marginStyle != style || m_marginFont != font) {
+        // The style sizes a section as its text and the margins around it; the margins are what
+        // it gives an empty title in the font already shown.
+        QStyleOptionHeader opt;
+        opt.initFrom(m_header);
+        opt.orientation = Qt::Horizontal;
+        opt.text = QStringLiteral("");
+        const QSize whole =
+            style->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), m_header);
+        m_margins = whole - opt.fontMetrics.size(0, opt.text);
+        m_marginStyle = style;
+        m_marginFont = font;
+    }
+    return *it + m_margins;
+}
+
 CAddressbooklistView::CAddressbooklistView(QWidget* parent)
-    : QTableView(parent), m_model(new CAddressbookListModel(this))
+    : QTableView(parent),
+      m_model(new CAddressbookListModel(this)),
+      m_measures(std::exchange(pendingMeasures(), {}))
 {
     setObjectName(QStringLiteral("CAddressbooklistView"));
+    m_model->SetMeasuredTitles(horizontalHeader(), m_measures.titles);
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -172,17 +276,20 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
 
 void CAddressbooklistView::ApplyListFont()
 {
-    // The profile's list font (its height in pixels and its face); each row is the text's
-    // height with 3 pixels above and 2 below.
-    QString face;
-    int size = 0;
-    GetFontSetting(100, &face, &size);
-    QFont f(
-        platform::ui::substituteFontFamily(face.isEmpty() ? QStringLiteral("ＭＳ 明朝") : face));
-    f.setPixelSize(size);
+    // The profile's list font; each row is the text's height with 3 pixels above and 2 below.
+    const QFont f = ProfileListFont();
     setFont(f);
+    int height = measuredListFontHeight(f);
+    if (height == 0) height = QFontMetrics(f).height();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 3 + 2);
+    verticalHeader()->setDefaultSectionSize(height + 3 + 2);
+}
+
+int CAddressbooklistView::measuredListFontHeight(const QFont& font) const
+{
+    if (!m_measures.listFont.valid()) return 0;
+    const FontHeight& measured = m_measures.listFont.get();
+    return measured.font == font ? measured.height : 0;
 }
 
 int CAddressbooklistView::FirstSelectedRow() const

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHash>
+#include <QSize>
 #include <QTableView>
+#include <future>
 #include <vector>
+
+class QHeaderView;
+class QStyle;
 
 // The record list: a table over the visible list of the record index, one row per record, with
 // extended selection (Shift and Ctrl) and a title bar of columns.
@@ -37,6 +43,43 @@ QString ColumnLayoutText(const std::vector<ColumnState>& layout);
 // empty text.
 bool ApplyColumnLayoutText(const QString& text, std::vector<ColumnState>& layout);
 
+// What the list measures in fonts its first show does not draw: its title bar sizes itself by
+// the column titles in bold (it shows them in the normal weight), and its rows take their height
+// from the list font (a new book has no rows). Font engines are kept per thread, so measured on
+// helper threads while the window is built these cost the window's thread nothing; the figures
+// are the ones the list would measure itself.
+struct TitleMeasures
+{
+    QFont font;                   // the title bar's font, before it is made bold
+    QHash<QString, QSize> sizes;  // each title's text size in that font made bold
+};
+struct FontHeight
+{
+    QFont font;
+    int height = 0;
+};
+struct ListMeasures
+{
+    std::shared_future<TitleMeasures> titles;
+    std::shared_future<FontHeight> listFont;
+};
+
+// Measures, on helper threads, what the next record list built measures at its first show (the
+// titles of the book as it is now, the list font of the profile); that list takes the figures
+// and measures the rest itself. For a start that builds the main window next. `beforeFonts`,
+// when given, is called by each helper before its first font (a start that reads the font
+// configuration ahead hands its wait for it here). The helpers use the application's fonts:
+// keep the object within the application object's life; when destroyed it waits for figures no
+// list took.
+class ListMeasuresAhead
+{
+public:
+    explicit ListMeasuresAhead(void (*beforeFonts)() = nullptr);
+    ~ListMeasuresAhead();
+    ListMeasuresAhead(const ListMeasuresAhead&) = delete;
+    ListMeasuresAhead& operator=(const ListMeasuresAhead&) = delete;
+};
+
 class CAddressbookListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -49,6 +92,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The store changed: everything is read again.
     void Refresh();
+    // The title sizes measured ahead for the title bar `header`: its sections take them as size
+    // hints while it shows the font they were measured in, and measure other titles themselves.
+    void SetMeasuredTitles(const QHeaderView* header, std::shared_future<TitleMeasures> measures);
+
+private:
+    QVariant measuredTitleSize(int section) const;
+
+    const QHeaderView* m_header = nullptr;
+    std::shared_future<TitleMeasures> m_titles;
+    // What the header's style adds around a title's text, for the style and font it was found in.
+    mutable const QStyle* m_marginStyle = nullptr;
+    mutable QFont m_marginFont;
+    mutable QSize m_margins;
 };
 
 class CAddressbooklistView : public QTableView
@@ -82,7 +138,11 @@ Q_SIGNALS:
     void RowActivated(int row);
 
 private:
+    // The list font's height measured ahead, or 0 when it was not measured in `font`.
+    int measuredListFontHeight(const QFont& font) const;
+
     CAddressbookListModel* m_model;
+    ListMeasures m_measures;
     // The widths hidden columns had, shown again when they come back.
     QHash<int, int> m_hiddenWidths;
 };
