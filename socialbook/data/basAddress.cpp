@@ -56,6 +56,22 @@ bool update(const QString& set, const QString& condition)
     return scope.db() && scope.db()->DbUpdate(kTable, set, condition);
 }
 
+// Whether the book is marked active and no other book is.
+bool onlyActive(int32_t addressCd)
+{
+    SetAddScope scope;
+    common::clsDBIO* db = scope.db();
+    if (!db) return false;
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT AddressCd"), QStringLiteral("FROM ") + kTable,
+                   QStringLiteral("WHERE ActiveFlg=1"));
+    if (h <= 0) return false;
+    bool only = db->GetData(h, QStringLiteral("AddressCd"), 0).toInt() == addressCd;
+    if (only && db->RCNext(h)) only = false;
+    db->RcClose(h);
+    return only;
+}
+
 }  // namespace
 
 namespace basMDBSetAdd {
@@ -181,8 +197,12 @@ void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
 
 void SubChangeAddressBook(int32_t addressCd)
 {
-    FncClearActiveFlg();
-    FncSetActiveFlg(addressCd);
+    // Every show of the list chooses the book again; when it is already the one marked, and
+    // the only one, the settings file is left unwritten (each write waits for the disk).
+    if (!onlyActive(addressCd)) {
+        FncClearActiveFlg();
+        FncSetActiveFlg(addressCd);
+    }
     // The book already open stays open; another one replaces it.
     if (otukiai().ActiveAddressCd == addressCd && basMDBIoOrb::FncActiveBookOpen()) return;
     basMDBIoOrb::FncDBClose(101);

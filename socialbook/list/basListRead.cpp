@@ -36,6 +36,20 @@ bool passes(common::clsDBIO& db, int16_t h, int16_t tab, bool view)
     return FncMojiMatch(tab, db.GetData(h, field, QString()).toString());
 }
 
+// Whether QueryYomi holds the one row of the kana range and nothing else.
+bool holdsOnlyRange(common::clsDBIO& db, const QString& lower, const QString& upper)
+{
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM QueryYomi"), QString());
+    if (h <= 0) return false;
+    bool same = db.GetData(h, QStringLiteral("YomiNo"), -1).toInt() == 0 &&
+                db.GetData(h, QStringLiteral("YomiFrom"), QString()).toString() == lower &&
+                db.GetData(h, QStringLiteral("YomiTo"), QString()).toString() == upper;
+    if (same && db.RCNext(h)) same = false;
+    db.RcClose(h);
+    return same;
+}
+
 void readWeb(common::clsDBIO& db)
 {
     const int32_t code = otukiai().AddressMainRec.RecSeqCd;
@@ -144,14 +158,18 @@ void SubAddressListRead(int16_t kanaTab, int16_t tab, const std::vector<int32_t>
     QString where = cond.isEmpty() ? QString() : QStringLiteral("WHERE ") + cond;
     QString from = QStringLiteral("FROM QAll");
     if (kanaTab >= 1) {
-        db->DbDelete(QStringLiteral("QueryYomi"), QString());
         const QString lower = kanaTab == 11 ? QString() : basOtukiai::FncTabFirst(kanaTab);
         const QString upper = kanaTab == 11 ? QString() : basOtukiai::FncTabLast(kanaTab);
-        if (!db->DbInsert(QStringLiteral("QueryYomi"),
-                          QStringLiteral("0,'") + common::FncSqlQuote(lower) +
-                              QStringLiteral("','") + common::FncSqlQuote(upper) +
-                              QStringLiteral("'")))
-            return;
+        // The list shows the same row again at every start: a range already in place is left
+        // unwritten (each write waits for the disk).
+        if (!holdsOnlyRange(*db, lower, upper)) {
+            db->DbDelete(QStringLiteral("QueryYomi"), QString());
+            if (!db->DbInsert(QStringLiteral("QueryYomi"),
+                              QStringLiteral("0,'") + common::FncSqlQuote(lower) +
+                                  QStringLiteral("','") + common::FncSqlQuote(upper) +
+                                  QStringLiteral("'")))
+                return;
+        }
         if (kanaTab == 11) {
             // Outside every kana row in the same collation the rows are read with, so that no
             // card falls outside all twelve tabs.

@@ -1,5 +1,7 @@
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basIniIO.h"
@@ -64,6 +66,37 @@ TEST_F(OtukiaiTest, ChangingBookMakesItActiveAndCreatesItsFolder)
     // No row 7 exists, so no book is flagged any more; the fallback gives the smallest.
     EXPECT_EQ(basAddress::FncActiveAddressCd(0), 0);
     EXPECT_EQ(basAddress::FncActiveAddressCd(1), 1);
+}
+
+// Each show of the list chooses the book again: the marked book chosen again leaves the list of
+// books unwritten; any other state ends with the chosen book marked alone.
+TEST_F(OtukiaiTest, ChoosingTheMarkedBookAgainLeavesTheListOfBooksUnwritten)
+{
+    const QString list = dataFolder() + "SetAdd.mdb";
+    basAddress::SubChangeAddressBook(1);
+    basMDBIoOrb::FncDBClose(101);
+    ASSERT_TRUE(QFile::exists(list));
+    const QDateTime written = QFileInfo(list).lastModified();
+    QThread::msleep(30);
+    basAddress::SubChangeAddressBook(1);
+    basMDBIoOrb::FncDBClose(101);
+    EXPECT_EQ(QFileInfo(list).lastModified(), written);
+    EXPECT_EQ(basAddress::FncActiveAddressCd(0), 1);
+
+    basMDBIoOrb::SubDBOpen(104);
+    for (int cd : {2, 3}) {
+        otukiai().AddressSetRow = {1, cd, QStringLiteral("帳%1").arg(cd)};
+        ASSERT_TRUE(basMDBSetAdd::FncInsertAddressSet());
+    }
+    basMDBIoOrb::FncDBClose(104);
+    // Books 1, 2 and 3 marked: choosing one of them leaves it alone marked.
+    basAddress::SubChangeAddressBook(2);
+    basMDBIoOrb::FncDBClose(101);
+    EXPECT_EQ(scalar(list, QStringLiteral("SELECT COUNT(*) AS n"),
+                     QStringLiteral("FROM 住所録設定 WHERE ActiveFlg=1"), QStringLiteral("n"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(basAddress::FncActiveAddressCd(0), 2);
 }
 
 TEST_F(OtukiaiTest, BookFolderDeleteTakesItsFilesAndStopsAtAReadOnlyOne)

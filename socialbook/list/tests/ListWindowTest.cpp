@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -220,6 +223,27 @@ TEST_F(ListWindow, KanaTabsShowTheirCardsAndTheTabIsRemembered)
         EXPECT_EQ(control<QLabel>(QStringLiteral("ken"))->text(),
                   QStringLiteral("0/%1").arg(c.names.size()));
     }
+}
+
+// The kana row's range is kept in the book for its query: the same row shown again leaves the
+// book unwritten, another row replaces the range.
+TEST_F(ListWindow, TheSameKanaRowShownAgainLeavesTheBookUnwritten)
+{
+    addCard(QStringLiteral("相田"), QStringLiteral("あいだ"));
+    addCard(QStringLiteral("加藤"), QStringLiteral("カトウ"));
+    const QString book = dataFolder() + QStringLiteral("Address1/Address.mdb");
+    click(QStringLiteral("picTab0"));
+    click(QStringLiteral("picTab1"));
+    ASSERT_EQ(shownNames(), QStringList{QStringLiteral("相田")});
+    const QDateTime written = QFileInfo(book).lastModified();
+    QThread::msleep(30);
+    click(QStringLiteral("picTab1"));
+    refresh();
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("相田")});
+    EXPECT_EQ(QFileInfo(book).lastModified(), written);
+    click(QStringLiteral("picTab2"));
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("加藤")});
+    EXPECT_NE(QFileInfo(book).lastModified(), written);
 }
 
 TEST_F(ListWindow, ColumnsFromTheSettingsAndTheWidthLimit)
