@@ -9,6 +9,7 @@
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "socialbook/app/clsOtukiai.h"
+#include "socialbook/list/ListPictures.h"
 #include "socialbook/program/OtukiaiProgram.h"
 
 // Started by the bus for a client, the program serves clsOtukiai until no one needs it.
@@ -23,6 +24,9 @@ int main(int argc, char* argv[])
     platform::ui::preloadInBackground();
     platform::ui::startPaintThreads();
     platform::ui::preloadTextFallbacks();
+    // The list's icons with words: their fonts and glyphs are made on the pool while the program
+    // connects to the bus, before the windows' own text needs the font database.
+    socialbook::ListPictures::SubDrawAhead();
     platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("socialbook"));

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <iterator>
+#include <vector>
 
 #include "socialbook/cards/PicturesAhead.h"
 
@@ -12,30 +14,63 @@ namespace {
 // A rounded tile in the colour with a word drawn on it. A tile is drawn once: the tab of the
 // address book and the tool that goes to it show the same one, and so do the window's icon and
 // the two tools without a word.
+QString tileName(int size, const QColor& colour, const QString& glyph)
+{
+    return QStringLiteral("list.tile.%1.%2.%3").arg(size).arg(colour.rgba(), 0, 16).arg(glyph);
+}
+
+QImage tileImage(int size, const QColor& colour, const QString& glyph)
+{
+    // The format a transparent-filled pixmap takes.
+    QImage p(size, size, QImage::Format_ARGB32_Premultiplied);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(colour.darker(150), 1.5));
+    g.setBrush(colour);
+    g.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
+    QFont f;
+    f.setPixelSize(int(size * 0.5));
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
+    g.end();
+    return p;
+}
+
 QPixmap tile(int size, const QColor& colour, const QString& glyph)
 {
-    const QString name =
-        QStringLiteral("list.tile.%1.%2.%3").arg(size).arg(colour.rgba(), 0, 16).arg(glyph);
-    const QImage image = PicturesAhead::FncPicture(name, [=] {
-        // The format a transparent-filled pixmap takes.
-        QImage p(size, size, QImage::Format_ARGB32_Premultiplied);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setPen(QPen(colour.darker(150), 1.5));
-        g.setBrush(colour);
-        g.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
-        QFont f;
-        f.setPixelSize(int(size * 0.5));
-        f.setBold(true);
-        g.setFont(f);
-        g.setPen(Qt::white);
-        g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
-        g.end();
-        return p;
-    });
+    const QImage image = PicturesAhead::FncPicture(tileName(size, colour, glyph),
+                                                   [=] { return tileImage(size, colour, glyph); });
     return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
+
+struct Tile
+{
+    int size;
+    QColor colour;
+    const char* glyph;
+};
+
+const Tile kMainTabs[3] = {{32, QColor(0x3A, 0x8F, 0x5C), "住"},
+                           {32, QColor(0xD0, 0x7A, 0x2C), "受"},
+                           {32, QColor(0x4A, 0x74, 0xB8), "贈"}};
+
+struct Look
+{
+    int index;
+    Tile tile;
+};
+const Look kTools[] = {
+    {0, {32, QColor(0x3A, 0x7C, 0xA5), "検"}}, {1, {32, QColor(0x5C, 0x5C, 0x8A), "印"}},
+    {2, {32, QColor(0x7A, 0x6A, 0x3A), "並"}}, {3, {32, QColor(0x3A, 0x8F, 0x5C), "カ"}},
+    {4, {32, QColor(0x8A, 0x5C, 0x8A), "？"}}, {5, {32, QColor(0x9A, 0x3A, 0x3A), "終"}},
+    {7, {32, QColor(0xC0, 0x50, 0x40), "〒"}}, {8, {32, QColor(0x3A, 0x8F, 0x5C), "住"}}};
+const Tile kNoWordTool = {32, QColor(Qt::gray), ""};
+const Tile kDelete = {26, QColor(0x9A, 0x3A, 0x3A), "削"};
+
+QPixmap tile(const Tile& t) { return tile(t.size, t.colour, QString::fromUtf8(t.glyph)); }
 
 }  // namespace
 
@@ -57,29 +92,30 @@ QPixmap topic(const QSize& size)
 
 QIcon mainTab(int index)
 {
-    static const QColor colours[3] = {QColor(0x3A, 0x8F, 0x5C), QColor(0xD0, 0x7A, 0x2C),
-                                      QColor(0x4A, 0x74, 0xB8)};
-    static const char* const glyphs[3] = {"住", "受", "贈"};
     const int i = index < 0 || index > 2 ? 0 : index;
-    return QIcon(tile(32, colours[i], QString::fromUtf8(glyphs[i])));
+    return QIcon(tile(kMainTabs[i]));
 }
 
 QIcon tool(int index)
 {
-    struct Look
-    {
-        int index;
-        const char* glyph;
-        QColor colour;
-    };
-    static const Look looks[] = {
-        {0, "検", QColor(0x3A, 0x7C, 0xA5)}, {1, "印", QColor(0x5C, 0x5C, 0x8A)},
-        {2, "並", QColor(0x7A, 0x6A, 0x3A)}, {3, "カ", QColor(0x3A, 0x8F, 0x5C)},
-        {4, "？", QColor(0x8A, 0x5C, 0x8A)}, {5, "終", QColor(0x9A, 0x3A, 0x3A)},
-        {7, "〒", QColor(0xC0, 0x50, 0x40)}, {8, "住", QColor(0x3A, 0x8F, 0x5C)}};
-    for (const Look& l : looks)
-        if (l.index == index) return QIcon(tile(32, l.colour, QString::fromUtf8(l.glyph)));
-    return QIcon(tile(32, Qt::gray, QString()));
+    for (const Look& l : kTools)
+        if (l.index == index) return QIcon(tile(l.tile));
+    return QIcon(tile(kNoWordTool));
+}
+
+void SubDrawAhead()
+{
+    std::vector<Tile> tiles(std::begin(kMainTabs), std::end(kMainTabs));
+    for (const Look& l : kTools) tiles.push_back(l.tile);
+    tiles.push_back(kNoWordTool);
+    tiles.push_back(kDelete);
+    std::vector<PicturesAhead::Ahead> pictures;
+    for (const Tile& t : tiles) {
+        const QString glyph = QString::fromUtf8(t.glyph);
+        pictures.push_back({tileName(t.size, t.colour, glyph),
+                            [t, glyph] { return tileImage(t.size, t.colour, glyph); }});
+    }
+    PicturesAhead::SubDrawAhead(std::move(pictures));
 }
 
 QPixmap optionStrip(bool searched)
@@ -100,7 +136,7 @@ QPixmap optionStrip(bool searched)
     return p;
 }
 
-QIcon deleteIcon() { return QIcon(tile(26, QColor(0x9A, 0x3A, 0x3A), QStringLiteral("削"))); }
+QIcon deleteIcon() { return QIcon(tile(kDelete)); }
 
 QPixmap sortMark(bool ascending)
 {

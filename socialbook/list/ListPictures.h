@@ -17,6 +17,9 @@ QIcon tool(int index);
 // The option strip: all rows, or search results.
 QPixmap optionStrip(bool searched);
 QIcon deleteIcon();
+// Starts drawing the main-tab, tool and delete icons on the thread pool, for a list window about
+// to be built; the window takes them when it asks (see PicturesAhead).
+void SubDrawAhead();
 QPixmap sortMark(bool ascending);
 
 }  // namespace socialbook::ListPictures

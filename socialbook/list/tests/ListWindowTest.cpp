@@ -38,6 +38,7 @@
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
 #include "socialbook/cards/OtukiaiSkin.h"
+#include "socialbook/cards/PicturesAhead.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basMDBIoOrb.h"
@@ -45,6 +46,7 @@
 #include "socialbook/data/tests/OtukiaiFixture.h"
 #include "socialbook/handover/basQuillCsv.h"
 #include "socialbook/handover/tests/SocialCardMaker.h"
+#include "socialbook/list/ListPictures.h"
 #include "socialbook/list/basListRead.h"
 #include "socialbook/list/frmList.h"
 #include "socialbook/program/OtukiaiProgram.h"
@@ -820,6 +822,29 @@ INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, ListWindowFonts, ::testing::Values(15.0,
                          [](const ::testing::TestParamInfo<double>& i) {
                              return i.param < 15 ? std::string("large") : std::string("normal");
                          });
+
+// The list's icons drawn ahead on the pool are the very pictures the main thread draws.
+TEST(ListPicturesAhead, IconsDrawnAheadAreTheIconsDrawnHere)
+{
+    const auto icons = [] {
+        std::vector<QImage> out;
+        for (int i = 0; i < 3; ++i) out.push_back(ListPictures::mainTab(i).pixmap(32).toImage());
+        for (int i = 0; i <= 8; ++i) out.push_back(ListPictures::tool(i).pixmap(32).toImage());
+        out.push_back(ListPictures::deleteIcon().pixmap(26).toImage());
+        return out;
+    };
+    PicturesAhead::SubForget();
+    const std::vector<QImage> here = icons();
+    PicturesAhead::SubForget();
+    ListPictures::SubDrawAhead();
+    const std::vector<QImage> ahead = icons();
+    PicturesAhead::SubForget();
+    ASSERT_EQ(ahead.size(), here.size());
+    for (size_t i = 0; i < here.size(); ++i) {
+        EXPECT_FALSE(ahead[i].isNull()) << i;
+        EXPECT_TRUE(ahead[i] == here[i]) << i;
+    }
+}
 
 }  // namespace
 }  // namespace socialbook::test
