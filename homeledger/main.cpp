@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
+    platform::ui::preloadTextFallbacks();
     platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
