@@ -23,12 +23,15 @@
 // A second start hands its file to the running one and ends.
 int main(int argc, char* argv[])
 {
+    // The first window's text waits for the system's font configuration, most of which is read
+    // while the application object is built; the record list's title bar and row height are
+    // measured on helper threads as soon as it is read.
+    platform::ui::FontWarmUp::readConfigurationAhead();
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
-    // The record list's title bar and row height are measured on helper threads while the
-    // window is built.
-    const addressbook::ListMeasuresAhead listMeasures;
+    const addressbook::ListMeasuresAhead listMeasures(
+        &platform::ui::FontWarmUp::waitForConfiguration);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
     const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));
@@ -48,6 +51,7 @@ int main(int argc, char* argv[])
     state.fileGiven = !command.file.isEmpty();
     addressbook::ReadProfileSettings();
     addressbook::RegisterAddressbookWindows();
+    platform::ui::FontWarmUp::waitForConfiguration();
     std::unique_ptr<addressbook::CAddressbookFrame> built(
         common::WindowRegistry::CreateAs<addressbook::CAddressbookFrame>(
             QStringLiteral("CAddressbookFrame")));

@@ -16,6 +16,16 @@ public:
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
+    // Most of reading the list is reading the system's font configuration, which needs no
+    // application object: called first thing in main, a helper thread reads it while the
+    // application object is built, and the list is then made from it. It is the configuration
+    // the list would read itself.
+    static void readConfigurationAhead();
+    // Waits for the configuration read ahead, if any. Two first reads at once would each read
+    // all of it, so a program that reads it ahead waits here before the first text of each of
+    // its threads.
+    static void waitForConfiguration();
+
 private:
     struct Helper;
     std::unique_ptr<Helper> m_helper;

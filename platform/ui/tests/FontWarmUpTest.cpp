@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <thread>
 
 #include "platform/ui/FontWarmUp.h"
 
@@ -33,6 +34,35 @@ TEST(FontWarmUp, TextDrawnMeanwhileMatchesTextDrawnWithout)
     EXPECT_EQ(during, draw());
     // A second helper over a list already read ends as soon as it is released.
     const platform::ui::FontWarmUp again;
+}
+
+// The font configuration read ahead is waited for by whoever asks, as often as asked, and the
+// list made after it draws text as before; a second read ahead is the first one.
+TEST(FontWarmUp, ConfigurationReadAheadIsWaitedForAndLeavesTextAsItWas)
+{
+    using platform::ui::FontWarmUp;
+    auto draw = [] {
+        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QFont f(QStringLiteral("IPAexGothic"));
+        f.setPixelSize(18);
+        p.setFont(f);
+        p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("献立表 Lumora"));
+        return image;
+    };
+    const QImage before = draw();
+    FontWarmUp::readConfigurationAhead();
+    FontWarmUp::readConfigurationAhead();
+    std::thread other([] { FontWarmUp::waitForConfiguration(); });
+    FontWarmUp::waitForConfiguration();
+    other.join();
+    {
+        const FontWarmUp warmUp;
+        FontWarmUp::waitForConfiguration();
+        EXPECT_EQ(draw(), before);
+    }
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
 
 }  // namespace
