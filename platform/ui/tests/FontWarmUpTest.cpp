@@ -10,28 +10,30 @@
 
 namespace {
 
+// A line of Japanese and Latin text drawn in a font of the machine.
+QImage drawSample()
+{
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont f(QStringLiteral("IPAexGothic"));
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("献立表 Lumora"));
+    return image;
+}
+
 // Text drawn while the helper reads the font list comes out as it does without the helper, and
 // the list is whole once the helper is gone.
 TEST(FontWarmUp, TextDrawnMeanwhileMatchesTextDrawnWithout)
 {
-    const QString text = QStringLiteral("献立表 Lumora");
-    auto draw = [&] {
-        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        QFont f(QStringLiteral("IPAexGothic"));
-        f.setPixelSize(18);
-        p.setFont(f);
-        p.drawText(image.rect(), Qt::AlignCenter, text);
-        return image;
-    };
     QImage during;
     {
         const platform::ui::FontWarmUp warmUp;
-        during = draw();
+        during = drawSample();
     }
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
-    EXPECT_EQ(during, draw());
+    EXPECT_EQ(during, drawSample());
     // A second helper over a list already read ends as soon as it is released.
     const platform::ui::FontWarmUp again;
 }
@@ -41,17 +43,7 @@ TEST(FontWarmUp, TextDrawnMeanwhileMatchesTextDrawnWithout)
 TEST(FontWarmUp, ConfigurationReadAheadIsWaitedForAndLeavesTextAsItWas)
 {
     using platform::ui::FontWarmUp;
-    auto draw = [] {
-        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        QFont f(QStringLiteral("IPAexGothic"));
-        f.setPixelSize(18);
-        p.setFont(f);
-        p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("献立表 Lumora"));
-        return image;
-    };
-    const QImage before = draw();
+    const QImage before = drawSample();
     FontWarmUp::readConfigurationAhead();
     FontWarmUp::readConfigurationAhead();
     std::thread other([] { FontWarmUp::waitForConfiguration(); });
@@ -60,7 +52,7 @@ TEST(FontWarmUp, ConfigurationReadAheadIsWaitedForAndLeavesTextAsItWas)
     {
         const FontWarmUp warmUp;
         FontWarmUp::waitForConfiguration();
-        EXPECT_EQ(draw(), before);
+        EXPECT_EQ(drawSample(), before);
     }
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
