@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,14 +15,17 @@ namespace postcardprint::test {
 
 // Runs the action on the next modal dialog that opens (offscreen there is no other way to
 // reach a dialog that exec() is showing).
-inline void onNextDialog(std::function<void(QDialog*)> action, int tries = 200)
+// It looks every 10 ms for up to a minute of the clock: on a loaded machine a dialog can take
+// longer than a count of looks would allow, and one given up on would wait for ever.
+inline void onNextDialog(std::function<void(QDialog*)> action,
+                         QDeadlineTimer until = QDeadlineTimer(60000))
 {
-    QTimer::singleShot(10, [action, tries] {
+    QTimer::singleShot(10, [action, until] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             action(d);
             return;
         }
-        if (tries > 0) onNextDialog(action, tries - 1);
+        if (!until.hasExpired()) onNextDialog(action, until);
     });
 }
 
