@@ -158,30 +158,26 @@ void draw(QPainter& p, int index, const QColor& ink)
     }
 }
 
-// Drawn into a picture of the very format a transparent-filled pixmap takes.
-QImage toolIconImage(int index, bool disabled)
+// The icon under its picture name, with its drawing.
+PicturesAhead::Ahead toolIconAhead(int index, bool disabled)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p, index, disabled ? QColor(170, 170, 170) : QColor(60, 70, 100));
-    p.end();
-    return image;
-}
-
-QString toolIconName(int index, bool disabled)
-{
-    return QStringLiteral("card.toolIcon.%1.%2").arg(index).arg(disabled ? 1 : 0);
+    return {QStringLiteral("card.toolIcon.%1.%2").arg(index).arg(disabled ? 1 : 0), [=] {
+                QImage image = PicturesAhead::FncCanvas(QSize(32, 32));
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                draw(p, index, disabled ? QColor(170, 170, 170) : QColor(60, 70, 100));
+                p.end();
+                return image;
+            }};
 }
 
 }  // namespace
 
 QIcon toolIcon(int index, bool disabled)
 {
-    const QImage image = PicturesAhead::FncPicture(toolIconName(index, disabled),
-                                                   [=] { return toolIconImage(index, disabled); });
-    return QIcon(QPixmap::fromImage(image, Qt::NoOpaqueDetection));
+    const PicturesAhead::Ahead icon = toolIconAhead(index, disabled);
+    return QIcon(
+        QPixmap::fromImage(PicturesAhead::FncPicture(icon.name, icon.draw), Qt::NoOpaqueDetection));
 }
 
 void SubDrawAhead()
@@ -190,15 +186,10 @@ void SubDrawAhead()
     // 上書保存 and 削除, the memo and family icons, the kinds' icons.
     std::vector<PicturesAhead::Ahead> pictures;
     for (int index : {0, 1, 2, 3, 4, 5, 13, 10, 6, 7}) {
-        pictures.push_back(
-            {toolIconName(index, false), [index] { return toolIconImage(index, false); }});
-        if (index == 2 || index == 3)
-            pictures.push_back(
-                {toolIconName(index, true), [index] { return toolIconImage(index, true); }});
+        pictures.push_back(toolIconAhead(index, false));
+        if (index == 2 || index == 3) pictures.push_back(toolIconAhead(index, true));
     }
-    for (int index : {20, 21, 30, 31, 32})
-        pictures.push_back(
-            {toolIconName(index, false), [index] { return toolIconImage(index, false); }});
+    for (int index : {20, 21, 30, 31, 32}) pictures.push_back(toolIconAhead(index, false));
     PicturesAhead::SubDrawAhead(std::move(pictures));
 }
 

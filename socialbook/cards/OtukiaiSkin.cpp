@@ -170,12 +170,9 @@ QPixmap toolLeft(const QSize& size)
 
 namespace {
 
-// Drawn into a picture of the very format a transparent-filled pixmap takes.
 QImage topicSubImage(const QSize& size)
 {
-    QImage pm(std::max(size.width(), 1), std::max(size.height(), 1),
-              QImage::Format_ARGB32_Premultiplied);
-    pm.fill(Qt::transparent);
+    QImage pm = PicturesAhead::FncCanvas(size);
     QPainter p(&pm);
     QFont f;
     f.setPixelSize(std::max(8, size.height() - 3));

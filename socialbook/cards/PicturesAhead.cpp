@@ -86,6 +86,13 @@ QImage FncTakeRead(const QString& file)
     return image;
 }
 
+QImage FncCanvas(const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 void SubDrawAhead(std::vector<Ahead> pictures)
 {
     struct Job

@@ -18,6 +18,10 @@ struct Ahead
     QString name;
     std::function<QImage()> draw;
 };
+// A transparent picture of the size (1 by 1 at least) in the format a transparent-filled pixmap
+// takes, to draw a picture into on any thread: one drawn ahead is then the one drawn in place.
+QImage FncCanvas(const QSize& size);
+
 // Starts drawing the pictures one after another on one pool thread, in the order given, each
 // under its name; a picture drawn or being drawn already is left out.
 void SubDrawAhead(std::vector<Ahead> pictures);

@@ -198,10 +198,14 @@ void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
 void SubChangeAddressBook(int32_t addressCd)
 {
     // Every show of the list chooses the book again; when it is already the one marked, and
-    // the only one, the settings file is left unwritten (each write waits for the disk).
-    if (!onlyActive(addressCd)) {
-        FncClearActiveFlg();
-        FncSetActiveFlg(addressCd);
+    // the only one, the settings file is left unwritten (each write waits for the disk). The
+    // list of books stays open for the check and the writes.
+    {
+        SetAddScope scope;
+        if (!onlyActive(addressCd)) {
+            FncClearActiveFlg();
+            FncSetActiveFlg(addressCd);
+        }
     }
     // The book already open stays open; another one replaces it.
     if (otukiai().ActiveAddressCd == addressCd && basMDBIoOrb::FncActiveBookOpen()) return;

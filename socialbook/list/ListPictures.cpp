@@ -11,41 +11,6 @@
 namespace socialbook::ListPictures {
 namespace {
 
-// A rounded tile in the colour with a word drawn on it. A tile is drawn once: the tab of the
-// address book and the tool that goes to it show the same one, and so do the window's icon and
-// the two tools without a word.
-QString tileName(int size, const QColor& colour, const QString& glyph)
-{
-    return QStringLiteral("list.tile.%1.%2.%3").arg(size).arg(colour.rgba(), 0, 16).arg(glyph);
-}
-
-QImage tileImage(int size, const QColor& colour, const QString& glyph)
-{
-    // The format a transparent-filled pixmap takes.
-    QImage p(size, size, QImage::Format_ARGB32_Premultiplied);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(colour.darker(150), 1.5));
-    g.setBrush(colour);
-    g.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
-    QFont f;
-    f.setPixelSize(int(size * 0.5));
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
-    g.end();
-    return p;
-}
-
-QPixmap tile(int size, const QColor& colour, const QString& glyph)
-{
-    const QImage image = PicturesAhead::FncPicture(tileName(size, colour, glyph),
-                                                   [=] { return tileImage(size, colour, glyph); });
-    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
-}
-
 struct Tile
 {
     int size;
@@ -70,7 +35,39 @@ const Look kTools[] = {
 const Tile kNoWordTool = {32, QColor(Qt::gray), ""};
 const Tile kDelete = {26, QColor(0x9A, 0x3A, 0x3A), "削"};
 
-QPixmap tile(const Tile& t) { return tile(t.size, t.colour, QString::fromUtf8(t.glyph)); }
+// A rounded tile in the colour with a word drawn on it, under its picture name. A tile is drawn
+// once: the tab of the address book and the tool that goes to it show the same one, and so do
+// the window's icon and the two tools without a word.
+PicturesAhead::Ahead tileAhead(const Tile& t)
+{
+    const int size = t.size;
+    const QColor colour = t.colour;
+    const QString glyph = QString::fromUtf8(t.glyph);
+    return {QStringLiteral("list.tile.%1.%2.%3").arg(size).arg(colour.rgba(), 0, 16).arg(glyph),
+            [=] {
+                QImage p = PicturesAhead::FncCanvas(QSize(size, size));
+                QPainter g(&p);
+                g.setRenderHint(QPainter::Antialiasing);
+                g.setPen(QPen(colour.darker(150), 1.5));
+                g.setBrush(colour);
+                g.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
+                QFont f;
+                f.setPixelSize(int(size * 0.5));
+                f.setBold(true);
+                g.setFont(f);
+                g.setPen(Qt::white);
+                g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
+                g.end();
+                return p;
+            }};
+}
+
+QPixmap tile(const Tile& t)
+{
+    const PicturesAhead::Ahead picture = tileAhead(t);
+    return QPixmap::fromImage(PicturesAhead::FncPicture(picture.name, picture.draw),
+                              Qt::NoOpaqueDetection);
+}
 
 }  // namespace
 
@@ -110,11 +107,7 @@ void SubDrawAhead()
     tiles.push_back(kNoWordTool);
     tiles.push_back(kDelete);
     std::vector<PicturesAhead::Ahead> pictures;
-    for (const Tile& t : tiles) {
-        const QString glyph = QString::fromUtf8(t.glyph);
-        pictures.push_back({tileName(t.size, t.colour, glyph),
-                            [t, glyph] { return tileImage(t.size, t.colour, glyph); }});
-    }
+    for (const Tile& t : tiles) pictures.push_back(tileAhead(t));
     PicturesAhead::SubDrawAhead(std::move(pictures));
 }
 

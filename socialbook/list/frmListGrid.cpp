@@ -46,20 +46,16 @@ void frmList::SubListColumnSet()
     // The shown items, 23 at most, get their columns at once: a grid given its columns one by one
     // lays its headers out again for each.
     std::vector<const cc::ListLayout::Item*> shown;
-    for (const cc::ListLayout::Item& item : items) {
-        if (item.shown != 1) continue;
-        if (shown.size() + 1 >= 24) break;
-        shown.push_back(&item);
-    }
+    for (const cc::ListLayout::Item& item : items)
+        if (item.shown == 1 && shown.size() < 23) shown.push_back(&item);
     grid->setCols(int(shown.size()) + 1);
     grid2->setCols(int(shown.size()) + 1);
-    for (const cc::ListLayout::Item* shownItem : shown) {
-        const cc::ListLayout::Item& item = *shownItem;
+    for (const cc::ListLayout::Item* item : shown) {
         const int16_t c = cols.ListColCount;
-        cols.ListColIds.push_back(item.number);
-        grid->setTextMatrix(0, c, item.caption);
-        grid2->setTextMatrix(0, c, item.caption);
-        const int w = int(std::lround(std::max<int>(item.width, 1) * m_charWidth + 120));
+        cols.ListColIds.push_back(item->number);
+        grid->setTextMatrix(0, c, item->caption);
+        grid2->setTextMatrix(0, c, item->caption);
+        const int w = int(std::lround(std::max<int>(item->width, 1) * m_charWidth + 120));
         grid->setColWidth(c, w);
         grid2->setColWidth(c, w);
         m_colWidthSave[size_t(c)] = w;
