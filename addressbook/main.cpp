@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
-    const addressbook::ListMeasuresAhead listMeasures(
-        &platform::ui::FontWarmUp::waitForConfiguration);
+    const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
     const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));

@@ -16,6 +16,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Twips.h"
 
 namespace addressbook {
@@ -138,7 +139,7 @@ ListMeasures& pendingMeasures()
 
 }  // namespace
 
-ListMeasuresAhead::ListMeasuresAhead(void (*beforeFonts)())
+ListMeasuresAhead::ListMeasuresAhead()
 {
     // What the helpers need of the book and the profile is read here; they only measure.
     TitleMeasures titles;
@@ -148,23 +149,21 @@ ListMeasuresAhead::ListMeasuresAhead(void (*beforeFonts)())
     FontHeight list;
     list.font = ProfileListFont();
     ListMeasures& pending = pendingMeasures();
-    pending.titles =
-        std::async(std::launch::async, [beforeFonts, titles = std::move(titles)]() mutable {
-            if (beforeFonts) beforeFonts();
-            // As the title bar measures its sections: the text in its font made bold.
-            QFont bold = titles.font;
-            bold.setBold(true);
-            const QFontMetrics metrics(bold);
-            for (auto it = titles.sizes.begin(); it != titles.sizes.end(); ++it)
-                it.value() = metrics.size(0, it.key());
-            return std::move(titles);
-        }).share();
-    pending.listFont =
-        std::async(std::launch::async, [beforeFonts, list = std::move(list)]() mutable {
-            if (beforeFonts) beforeFonts();
-            list.height = QFontMetrics(list.font).height();
-            return std::move(list);
-        }).share();
+    pending.titles = std::async(std::launch::async, [titles = std::move(titles)]() mutable {
+                         platform::ui::FontWarmUp::waitForConfiguration();
+                         // As the title bar measures its sections: the text in its font made bold.
+                         QFont bold = titles.font;
+                         bold.setBold(true);
+                         const QFontMetrics metrics(bold);
+                         for (auto it = titles.sizes.begin(); it != titles.sizes.end(); ++it)
+                             it.value() = metrics.size(0, it.key());
+                         return std::move(titles);
+                     }).share();
+    pending.listFont = std::async(std::launch::async, [list = std::move(list)]() mutable {
+                           platform::ui::FontWarmUp::waitForConfiguration();
+                           list.height = QFontMetrics(list.font).height();
+                           return std::move(list);
+                       }).share();
 }
 
 ListMeasuresAhead::~ListMeasuresAhead()

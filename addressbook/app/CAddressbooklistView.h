@@ -66,15 +66,14 @@ struct ListMeasures
 
 // Measures, on helper threads, what the next record list built measures at its first show (the
 // titles of the book as it is now, the list font of the profile); that list takes the figures
-// and measures the rest itself. For a start that builds the main window next. `beforeFonts`,
-// when given, is called by each helper before its first font (a start that reads the font
-// configuration ahead hands its wait for it here). The helpers use the application's fonts:
-// keep the object within the application object's life; when destroyed it waits for figures no
-// list took.
+// and measures the rest itself. For a start that builds the main window next. Each helper waits
+// for a font configuration read ahead (FontWarmUp) before its first font. The helpers use the
+// application's fonts: keep the object within the application object's life; when destroyed it
+// waits for figures no list took.
 class ListMeasuresAhead
 {
 public:
-    explicit ListMeasuresAhead(void (*beforeFonts)() = nullptr);
+    ListMeasuresAhead();
     ~ListMeasuresAhead();
     ListMeasuresAhead(const ListMeasuresAhead&) = delete;
     ListMeasuresAhead& operator=(const ListMeasuresAhead&) = delete;
