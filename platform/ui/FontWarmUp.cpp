@@ -11,21 +11,11 @@ namespace platform::ui {
 
 namespace {
 
-// The configuration read started before the application object: done once it is read; its
-// thread is waited for at exit.
-struct ConfigurationRead
+// The configuration read started before the application object: ready once it is read. The
+// last reference to a read made by std::async waits for it, so the read ends before the exit.
+std::shared_future<void>& configurationRead()
 {
-    std::thread thread;
-    std::shared_future<void> done;
-    ~ConfigurationRead()
-    {
-        if (thread.joinable()) thread.join();
-    }
-};
-
-ConfigurationRead& configurationRead()
-{
-    static ConfigurationRead read;
+    static std::shared_future<void> read;
     return read;
 }
 
@@ -43,15 +33,10 @@ struct FontWarmUp::Helper
 
 void FontWarmUp::readConfigurationAhead()
 {
-    ConfigurationRead& read = configurationRead();
-    if (read.thread.joinable()) return;
-    std::promise<void> finished;
-    read.done = finished.get_future().share();
+    std::shared_future<void>& read = configurationRead();
+    if (read.valid()) return;
     // The font list reads the configuration through the same call, which then finds it read.
-    read.thread = std::thread([finished = std::move(finished)]() mutable {
-        FcInit();
-        finished.set_value();
-    });
+    read = std::async(std::launch::async, [] { (void)FcInit(); }).share();
 }
 
 FontWarmUp::FontWarmUp()
@@ -62,7 +47,7 @@ FontWarmUp::FontWarmUp()
     m_helper = std::make_unique<Helper>();
     // The database serialises its readers: a window that needs a font meanwhile waits for this
     // one read instead of making its own.
-    m_helper->thread = std::thread([ahead = configurationRead().done] {
+    m_helper->thread = std::thread([ahead = configurationRead()] {
         waitForRead(ahead);
         (void)QFontDatabase::families();
     });
@@ -73,6 +58,6 @@ FontWarmUp::~FontWarmUp()
     if (m_helper && m_helper->thread.joinable()) m_helper->thread.join();
 }
 
-void FontWarmUp::waitForConfiguration() { waitForRead(configurationRead().done); }
+void FontWarmUp::waitForConfiguration() { waitForRead(configurationRead()); }
 
 }  // namespace platform::ui
