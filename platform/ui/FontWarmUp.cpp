@@ -19,11 +19,6 @@ std::shared_future<void>& configurationRead()
     return read;
 }
 
-void waitForRead(const std::shared_future<void>& done)
-{
-    if (done.valid()) done.wait();
-}
-
 }  // namespace
 
 struct FontWarmUp::Helper
@@ -47,8 +42,8 @@ FontWarmUp::FontWarmUp()
     m_helper = std::make_unique<Helper>();
     // The database serialises its readers: a window that needs a font meanwhile waits for this
     // one read instead of making its own.
-    m_helper->thread = std::thread([ahead = configurationRead()] {
-        waitForRead(ahead);
+    m_helper->thread = std::thread([] {
+        waitForConfiguration();
         (void)QFontDatabase::families();
     });
 }
@@ -58,6 +53,10 @@ FontWarmUp::~FontWarmUp()
     if (m_helper && m_helper->thread.joinable()) m_helper->thread.join();
 }
 
-void FontWarmUp::waitForConfiguration() { waitForRead(configurationRead()); }
+void FontWarmUp::waitForConfiguration()
+{
+    const std::shared_future<void>& read = configurationRead();
+    if (read.valid()) read.wait();
+}
 
 }  // namespace platform::ui

@@ -175,9 +175,7 @@ PicturesAhead::Ahead toolIconAhead(int index, bool disabled)
 
 QIcon toolIcon(int index, bool disabled)
 {
-    const PicturesAhead::Ahead icon = toolIconAhead(index, disabled);
-    return QIcon(
-        QPixmap::fromImage(PicturesAhead::FncPicture(icon.name, icon.draw), Qt::NoOpaqueDetection));
+    return QIcon(PicturesAhead::FncPixmap(toolIconAhead(index, disabled)));
 }
 
 void SubDrawAhead()

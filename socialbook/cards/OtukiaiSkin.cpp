@@ -170,32 +170,25 @@ QPixmap toolLeft(const QSize& size)
 
 namespace {
 
-QImage topicSubImage(const QSize& size)
+// The word under its picture name, with its drawing.
+PicturesAhead::Ahead topicSubAhead(const QSize& size)
 {
-    QImage pm = PicturesAhead::FncCanvas(size);
-    QPainter p(&pm);
-    QFont f;
-    f.setPixelSize(std::max(8, size.height() - 3));
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(kBarLine.darker(140));
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("rorov"));
-    return pm;
-}
-
-QString topicSubName(const QSize& size)
-{
-    return QStringLiteral("topicSub.%1x%2").arg(size.width()).arg(size.height());
+    return {QStringLiteral("topicSub.%1x%2").arg(size.width()).arg(size.height()), [size] {
+                QImage pm = PicturesAhead::FncCanvas(size);
+                QPainter p(&pm);
+                QFont f;
+                f.setPixelSize(std::max(8, size.height() - 3));
+                f.setBold(true);
+                p.setFont(f);
+                p.setPen(kBarLine.darker(140));
+                p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("rorov"));
+                return pm;
+            }};
 }
 
 }  // namespace
 
-QPixmap topicSub(const QSize& size)
-{
-    const QImage image =
-        PicturesAhead::FncPicture(topicSubName(size), [size] { return topicSubImage(size); });
-    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
-}
+QPixmap topicSub(const QSize& size) { return PicturesAhead::FncPixmap(topicSubAhead(size)); }
 
 QPixmap noteBase(const QSize& size)
 {

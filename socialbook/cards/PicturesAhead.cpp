@@ -124,4 +124,9 @@ QImage FncPicture(const QString& name, const std::function<QImage()>& draw)
     return image;
 }
 
+QPixmap FncPixmap(const Ahead& picture)
+{
+    return QPixmap::fromImage(FncPicture(picture.name, picture.draw), Qt::NoOpaqueDetection);
+}
+
 }  // namespace socialbook::PicturesAhead

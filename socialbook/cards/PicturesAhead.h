@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -28,6 +29,8 @@ void SubDrawAhead(std::vector<Ahead> pictures);
 // The picture under the name: the one drawn ahead, else draw() run here (and kept for the next
 // asking).
 QImage FncPicture(const QString& name, const std::function<QImage()>& draw);
+// The same picture as the pixmap a window shows.
+QPixmap FncPixmap(const Ahead& picture);
 
 // Forgets every picture drawn, drawn ahead or read ahead (waiting for those still being made).
 void SubForget();

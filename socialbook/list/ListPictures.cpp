@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <iterator>
 #include <vector>
 
 #include "socialbook/cards/PicturesAhead.h"
@@ -62,12 +61,7 @@ PicturesAhead::Ahead tileAhead(const Tile& t)
             }};
 }
 
-QPixmap tile(const Tile& t)
-{
-    const PicturesAhead::Ahead picture = tileAhead(t);
-    return QPixmap::fromImage(PicturesAhead::FncPicture(picture.name, picture.draw),
-                              Qt::NoOpaqueDetection);
-}
+QPixmap tile(const Tile& t) { return PicturesAhead::FncPixmap(tileAhead(t)); }
 
 }  // namespace
 
@@ -102,12 +96,11 @@ QIcon tool(int index)
 
 void SubDrawAhead()
 {
-    std::vector<Tile> tiles(std::begin(kMainTabs), std::end(kMainTabs));
-    for (const Look& l : kTools) tiles.push_back(l.tile);
-    tiles.push_back(kNoWordTool);
-    tiles.push_back(kDelete);
     std::vector<PicturesAhead::Ahead> pictures;
-    for (const Tile& t : tiles) pictures.push_back(tileAhead(t));
+    for (const Tile& t : kMainTabs) pictures.push_back(tileAhead(t));
+    for (const Look& l : kTools) pictures.push_back(tileAhead(l.tile));
+    pictures.push_back(tileAhead(kNoWordTool));
+    pictures.push_back(tileAhead(kDelete));
     PicturesAhead::SubDrawAhead(std::move(pictures));
 }
 
