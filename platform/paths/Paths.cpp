@@ -97,7 +97,9 @@ bool makePath(const QString& folder)
         built += name;
         const QFileInfo info(built);
         if (!info.exists()) {
-            if (!QDir().mkdir(built)) return false;
+            // Another process may make the same level between the look and the making; a level
+            // that is there as a folder is what was asked for.
+            if (!QDir().mkdir(built) && !QFileInfo(built).isDir()) return false;
         } else if (!info.isDir()) {
             return false;
         }

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "platform/paths/Paths.h"
 #include "platform/testing/TestSupport.h"
@@ -44,6 +47,28 @@ TEST(Paths, MakePathKeepsTheGivenSpellingAndExistingLevels)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_FALSE(makePath(root + QStringLiteral("file/sub")));
+}
+
+// Two programs (or two build steps) making the same folder at the same moment both succeed: a
+// level another one made between the look and the making is there, which is what was asked.
+TEST(Paths, MakePathSucceedsWhenAnotherMakesTheSameFolderMeanwhile)
+{
+    const QString root = platform::testing::makeTempFolder();
+    for (int round = 0; round < 40; ++round) {
+        const QString folder = root + QStringLiteral("r%1/Def/Orbdef/").arg(round);
+        std::atomic<int> ready{0};
+        std::atomic<int> failed{0};
+        std::vector<std::thread> makers;
+        for (int i = 0; i < 8; ++i)
+            makers.emplace_back([&] {
+                ++ready;
+                while (ready < 8) std::this_thread::yield();
+                if (!makePath(folder)) ++failed;
+            });
+        for (std::thread& t : makers) t.join();
+        ASSERT_EQ(failed, 0) << "round " << round;
+        ASSERT_TRUE(QDir(folder).exists());
+    }
 }
 
 TEST(Paths, OutsidePathsAreRefused)
