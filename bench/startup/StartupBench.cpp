@@ -129,27 +129,54 @@ QString programOf(qint64 pid)
     return exe.isEmpty() ? QString() : QFileInfo(exe).fileName();
 }
 
+// The state letter of a process (R, S, D, Z, ...); empty when it is gone.
+QString stateOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close < 0 || close + 2 >= text.size() ? QString() : QString(QChar(text[close + 2]));
+}
+
+// Gone, or ended and only waiting for its parent (the bench itself, for a program it started)
+// to collect it.
+bool ended(qint64 pid)
+{
+    const QString state = stateOf(pid);
+    return state.isEmpty() || state == QLatin1String("Z");
+}
+
 void endProcess(qint64 pid)
 {
     if (pid <= 0) return;
     ::kill(pid_t(pid), SIGTERM);
-    for (int i = 0; i < 100 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); ++i)
-        QThread::msleep(50);
-    if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) ::kill(pid_t(pid), SIGKILL);
+    for (int i = 0; i < 100 && !ended(pid); ++i) QThread::msleep(50);
+    if (!ended(pid)) ::kill(pid_t(pid), SIGKILL);
 }
 
-// Ends whatever still runs from the installed prefix: a program the bench started may have
-// started another itself (the postcard program starts the address book), and a leftover would
-// both skew the next run and outlive the bench.
-void endLeftovers(const QString& prefix)
+// Whether a process was started for this bench: it traces its start into this bench's folder.
+bool startedHere(qint64 pid, const QByteArray& traceSetting)
+{
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly)) return false;
+    return environ.readAll().split('\0').contains(traceSetting);
+}
+
+// Ends whatever this bench started that still runs from the installed prefix: a program the
+// bench started may have started another itself (the postcard program starts the address book),
+// and a leftover would both skew the next run and outlive the bench. Another bench, or a family's
+// session, running the same prefix meanwhile keeps its programs.
+void endLeftovers(const QString& prefix, const QString& traceFolder)
 {
     const QString bin = QDir(prefix + "/bin").canonicalPath() + u'/';
+    const QByteArray traceSetting = "LUMORA6_START_TRACE=" + traceFolder.toLocal8Bit();
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (!isPid || pid == QCoreApplication::applicationPid()) continue;
         const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-        if (exe.startsWith(bin)) endProcess(pid);
+        if (exe.startsWith(bin) && startedHere(pid, traceSetting)) endProcess(pid);
     }
 }
 
@@ -176,7 +203,7 @@ QJsonObject probe(const QString& socket, const QJsonObject& request)
 // program is given a moment to leave. Whatever is still running after that is ended.
 void closeLikeAPerson(const QString& socket, qint64 pid)
 {
-    const auto alive = [pid] { return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); };
+    const auto alive = [pid] { return !ended(pid); };
     QElapsedTimer clock;
     clock.start();
     while (alive() && clock.elapsed() < 15000) {
@@ -352,8 +379,18 @@ int main(int argc, char** argv)
             }
             const qint64 pid = QFileInfo(traceFile).baseName().toLongLong();
             if (!hasPainted(marks)) {
-                std::fprintf(stderr, "%s: no painted window within 30 s\n",
-                             qPrintable(p.deliverable));
+                // What the start got to, for a look at why: its marks, and whether it still runs.
+                QStringList reached;
+                for (const Mark& m : marks)
+                    reached << QStringLiteral("%1 %2").arg(m.phase).arg(m.at, 0, 'f', 1);
+                const QString state = stateOf(pid);
+                const QString where =
+                    traceFile.isEmpty() ? QStringLiteral("no trace: the program did not start")
+                    : state.isEmpty()   ? QStringLiteral("process %1 gone").arg(pid)
+                                        : QStringLiteral("process %1 state %2").arg(pid).arg(state);
+                std::fprintf(stderr, "%s: no painted window within 30 s (%s; %s)\n",
+                             qPrintable(p.deliverable), qPrintable(where),
+                             qPrintable(reached.join(QStringLiteral(", "))));
             } else {
                 double before = 0, cpuBefore = 0;
                 QStringList& names = order[p.deliverable];
@@ -375,7 +412,7 @@ int main(int argc, char** argv)
             }
             closeLikeAPerson(root + "probe/" + p.deliverable + ".sock", pid);
             if (!viaBus) direct.waitForFinished(5000);
-            endLeftovers(prefix);
+            endLeftovers(prefix, root + "trace");
             // The bus forgets the name before the next start asks for it.
             for (int i = 0; viaBus && i < 200 && bus.interface()->isServiceRegistered(name).value();
                  ++i)
