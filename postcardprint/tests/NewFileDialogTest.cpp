@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -940,7 +941,10 @@ TEST(LayoutFileDialogs, TheOpenDialogShowsTheSelectedLayoutAndRemembersItsFolder
         auto* dialog = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(dialog, nullptr);
         shownFolder = dialog->directory().absolutePath() + QLatin1Char('/');
-        dialog->selectFile(card);
+        // The name is typed into the file name box: a file chosen in the list is only chosen
+        // once the dialog has listed the folder, which it does on a thread of its own, and OK
+        // with nothing chosen leaves the dialog open.
+        child<QLineEdit>(d, "fileNameEdit")->setText(QFileInfo(card).fileName());
         Q_EMIT dialog->currentChanged(card);
         paper = child<QLabel>(d, "lblPaper")->text();
         orientation = child<QLabel>(d, "lblOrientation")->text();
