@@ -1,6 +1,7 @@
 #include "platform/oldrecords/KeyOrder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -97,6 +98,16 @@ int order(T a, T b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Floats by value. A NaN, which only a damaged record holds, is neither less nor greater than
+// any number, and would make the order no order at all: sorting would be undefined and a search
+// would miss records. It stands after every number, equal to any other NaN.
+template <typename T>
+int orderFloat(T a, T b)
+{
+    const bool nanA = std::isnan(a), nanB = std::isnan(b);
+    return nanA || nanB ? order(nanA, nanB) : order(a, b);
+}
+
 int compareText(const FileLayout& layout, const KeySegment& s, const uint8_t* a, size_t la,
                 const uint8_t* b, size_t lb)
 {
@@ -144,12 +155,12 @@ int compareSegment(const FileLayout& layout, const KeySegment& s, const uint8_t*
                 float x, y;
                 std::memcpy(&x, a, 4);
                 std::memcpy(&y, b, 4);
-                return order(x, y);
+                return orderFloat(x, y);
             } else {
                 double x, y;
                 std::memcpy(&x, a, 8);
                 std::memcpy(&y, b, 8);
-                return order(x, y);
+                return orderFloat(x, y);
             }
         case TypeDate:  // day, month, year (16-bit)
             return order(uint32_t(a[2] | a[3] << 8) << 16 | a[1] << 8 | a[0],

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstring>
+#include <limits>
 #include <random>
 
+#include "platform/oldrecords/KeyOrder.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/text/Cp932.h"
@@ -109,6 +112,39 @@ TEST(WorkCopy, IndexesFollowInsertsAndUpdates)
     ASSERT_EQ(again.open(path, "lumo"), Ok);
     EXPECT_EQ(order(again, 0), live0);
     EXPECT_EQ(order(again, 1), live1);
+}
+
+// A damaged record may hold a NaN in a float key: it sorts after every number, and every record
+// is still found where the order put it.
+template <typename T>
+void expectNaNKeysAfterTheNumbers()
+{
+    constexpr T nan = std::numeric_limits<T>::quiet_NaN();
+    const T values[] = {2, nan, -1, nan, T(0.5), -nan};
+    FileLayout layout;
+    layout.recordLength = sizeof(T);
+    KeyDefinition key;
+    key.segments.push_back({0, uint16_t(sizeof(T)), KeyDuplicates, TypeFloat, -1});
+    std::vector<std::vector<uint8_t>> records;
+    for (T v : values) {
+        std::vector<uint8_t> r(sizeof(T));
+        std::memcpy(r.data(), &v, sizeof(T));
+        records.push_back(r);
+    }
+    const KeyIndex index(layout, key, records);
+    std::vector<uint32_t> order;
+    for (size_t rank = 0; rank < index.size(); ++rank) order.push_back(index.recordAt(rank));
+    EXPECT_EQ(order, (std::vector<uint32_t>{2, 4, 0, 1, 3, 5}));
+    for (uint32_t r = 0; r < records.size(); ++r) {
+        EXPECT_LE(index.lowerBound(index.imageOf(r), false), index.rankOf(r)) << r;
+        EXPECT_GT(index.lowerBound(index.imageOf(r), true), index.rankOf(r)) << r;
+    }
+}
+
+TEST(KeyOrder, ANaNFloatKeySortsAfterEveryNumberAndIsFoundWhereItStands)
+{
+    expectNaNKeysAfterTheNumbers<float>();
+    expectNaNKeysAfterTheNumbers<double>();
 }
 
 }  // namespace
