@@ -122,10 +122,16 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The program file a running process runs; empty when it is gone or not yet known.
+QString executableOf(qint64 pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
+
 // The program file name of a running process; empty when it is gone or not yet known.
 QString programOf(qint64 pid)
 {
-    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    const QString exe = executableOf(pid);
     return exe.isEmpty() ? QString() : QFileInfo(exe).fileName();
 }
 
@@ -175,8 +181,7 @@ void endLeftovers(const QString& prefix, const QString& traceFolder)
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (!isPid || pid == QCoreApplication::applicationPid()) continue;
-        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-        if (exe.startsWith(bin) && startedHere(pid, traceSetting)) endProcess(pid);
+        if (executableOf(pid).startsWith(bin) && startedHere(pid, traceSetting)) endProcess(pid);
     }
 }
 
@@ -267,7 +272,8 @@ int main(int argc, char** argv)
     env.insert("LUMORA6_CONFIG_DIR", root + "config");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LANG", "C.UTF-8");
-    env.insert("LUMORA6_START_TRACE", root + "trace");
+    const QString traceFolder = root + "trace";
+    env.insert("LUMORA6_START_TRACE", traceFolder);
     env.insert("LUMORA6_UI_PROBE", root + "probe");
 
     if (prefix.isEmpty()) {
@@ -359,13 +365,13 @@ int main(int argc, char** argv)
                 if (traceFile.isEmpty()) {
                     // The trace of this start: a new one written by the program asked for (a
                     // program may start others, which write traces of their own).
-                    for (const QString& f : QDir(root + "trace").entryList({"*.trace"})) {
+                    for (const QString& f : QDir(traceFolder).entryList({"*.trace"})) {
                         if (seen.contains(f)) continue;
                         const QString program = programOf(QFileInfo(f).baseName().toLongLong());
                         if (program.isEmpty()) continue;
                         seen.insert(f);
                         if (program == p.deliverable) {
-                            traceFile = root + "trace/" + f;
+                            traceFile = traceFolder + u'/' + f;
                             break;
                         }
                         endProcess(QFileInfo(f).baseName().toLongLong());
@@ -412,7 +418,7 @@ int main(int argc, char** argv)
             }
             closeLikeAPerson(root + "probe/" + p.deliverable + ".sock", pid);
             if (!viaBus) direct.waitForFinished(5000);
-            endLeftovers(prefix, root + "trace");
+            endLeftovers(prefix, traceFolder);
             // The bus forgets the name before the next start asks for it.
             for (int i = 0; viaBus && i < 200 && bus.interface()->isServiceRegistered(name).value();
                  ++i)

@@ -1,5 +1,5 @@
-// The field rules every take-over codec uses, and the indexes of a work copy kept in step
-// with its inserts and updates.
+// The field rules every take-over codec uses, the indexes of a work copy kept in step with its
+// inserts and updates, and the order of a key that holds what no sound record holds.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
