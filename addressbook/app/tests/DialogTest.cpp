@@ -332,13 +332,15 @@ TEST_F(DialogTest, PrintSideForAllRecordsReportsTheCount)
 TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
 {
     EXPECT_EQ(CPrintFontDlg::StartFont().pixelSize(), 16);
-    // The font dialog hands back only faces the machine has: an italic one of those installed
-    // (the deps lists bring DejaVu Serif's), so what was chosen is what comes back.
+    // The font dialog offers the machine's scalable fixed-pitch faces only and hands back one of
+    // them: an italic one of those installed (the deps lists bring DejaVu Sans Mono's), so what
+    // was chosen is what comes back.
     QString family;
     QString style;
     QStringList families = QFontDatabase::families();
-    families.prepend(QStringLiteral("DejaVu Serif"));
+    families.prepend(QStringLiteral("DejaVu Sans Mono"));
     for (const QString& f : families) {
+        if (!QFontDatabase::isFixedPitch(f) || !QFontDatabase::isScalable(f)) continue;
         for (const QString& st : QFontDatabase::styles(f))
             if (QFontDatabase::italic(f, st) && !QFontDatabase::bold(f, st)) style = st;
         if (!style.isEmpty()) {
