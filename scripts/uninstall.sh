@@ -14,16 +14,23 @@ else
   echo "setuphook is not installed in $prefix/bin: registrations left as they are" >&2
 fi
 if [ -n "$manifest" ] && [ -f "$manifest" ]; then
-  while IFS= read -r file; do
+  # CMake ends the manifest's last line without a line break, and names files installed into
+  # the prefix's top as "PREFIX/./NAME".
+  while IFS= read -r file || [ -n "$file" ]; do
+    while [[ $file == *"/./"* ]]; do file=${file//\/.\//\/}; done
     case "$file" in
       "$prefix"/*) ;;
       *) continue ;;   # only what lies inside the prefix
     esac
     case "$file" in
-      */../*|*/./*) continue ;;
+      */../*) continue ;;
     esac
     if [ -f "$file" ] || [ -L "$file" ]; then rm -f -- "$file"; fi
   done < "$manifest"
+  # What the install wrote without listing it: the bus configuration and service files (made by
+  # the install step itself) and the folder names of the data preparation.
+  rm -f -- "$prefix/share/lumora6/dbus-session.conf" "$prefix/share/lumora6/DirName.ini" \
+    "$prefix"/share/dbus-1/services/jp.orvanta.Lumora6.*.service
   # Folders the install made and that are now empty.
   find "$prefix" -mindepth 1 -depth -type d -empty -delete 2>/dev/null || true
 fi
