@@ -1,0 +1,36 @@
+#include "platform/ui/WindowPlace.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <algorithm>
+
+namespace platform::ui {
+
+int titleBarHeight()
+{
+    // Window managers draw title bars of about one and a half lines of the desktop's font.
+    const int line = QFontMetrics(QGuiApplication::font()).height();
+    return std::max(20, line * 3 / 2);
+}
+
+bool titleBarOnScreen(QPoint topLeft, int width)
+{
+    const int bar = titleBarHeight();
+    const QRect strip(topLeft, QSize(std::max(width, bar), bar));
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect area = screen->geometry();
+        const QRect shown = area.intersected(strip);
+        if (shown.height() * 2 >= bar && shown.width() >= bar) return true;
+    }
+    return false;
+}
+
+QPoint placeOnScreen(QPoint saved, int width, QPoint fallback)
+{
+    return titleBarOnScreen(saved, width) ? saved : fallback;
+}
+
+}  // namespace platform::ui
