@@ -30,7 +30,16 @@ bool titleBarOnScreen(QPoint topLeft, int width)
 
 QPoint placeOnScreen(QPoint saved, int width, QPoint fallback)
 {
-    return titleBarOnScreen(saved, width) ? saved : fallback;
+    // A coordinate past the screens' right or bottom edge is taken as missing on its own, as
+    // the stored places always were; what is left must still show the title bar.
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+    QPoint place = saved;
+    if (!desktop.isNull()) {
+        if (place.x() > desktop.right()) place.setX(fallback.x());
+        if (place.y() > desktop.bottom()) place.setY(fallback.y());
+    }
+    return titleBarOnScreen(place, width) ? place : fallback;
 }
 
 }  // namespace platform::ui

@@ -11,8 +11,9 @@ namespace platform::ui {
 // would open the window where the family cannot see or move it.
 bool titleBarOnScreen(QPoint topLeft, int width);
 
-// `saved` when a window of `width` placed there keeps its title bar on a screen, else
-// `fallback`.
+// Where a window of `width` with the saved place opens: a coordinate past the screens' right or
+// bottom edge takes the fallback's, and a place that then still hides the title bar is the
+// fallback as a whole.
 QPoint placeOnScreen(QPoint saved, int width, QPoint fallback);
 
 // The height of the strip of a window that must stay on a screen: a title bar's.

@@ -593,4 +593,14 @@ TEST_F(FormPositions, APlaceThatHidesTheTitleBarTakesTheDefault)
                            platform::ui::twipsToPixelsY(c.twips.y()));
         EXPECT_EQ(form.pos(), c.kept ? saved : byDefault) << c.name;
     }
+    // A left past the right edge alone takes the default left and keeps the stored top.
+    const QPoint past = tw(screen.width() + 50, 120);
+    platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Top"),
+                               QString::number(past.y()));
+    platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Left"),
+                               QString::number(past.x()));
+    QWidget form;
+    form.resize(300, 200);
+    chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 4500, m_ini);
+    EXPECT_EQ(form.pos(), QPoint(byDefault.x(), platform::ui::twipsToPixelsY(past.y())));
 }
