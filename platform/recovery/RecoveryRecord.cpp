@@ -76,6 +76,15 @@ bool isPlainName(const QString& name)
     return bytes.size() <= 255 && QString::fromUtf8(bytes) == name;
 }
 
+bool isCleanPath(const QString& path)
+{
+    if (!path.startsWith(u'/') || path.size() > 4096) return false;
+    const QStringList levels = path.mid(1).split(u'/');
+    for (const QString& level : levels)
+        if (!isPlainName(level)) return false;
+    return true;
+}
+
 ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes)
 {
     ReadResult r;
@@ -112,7 +121,7 @@ ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes)
         if (!shapes.empty() && !shape)
             return fail(bad, i, QStringLiteral("unknown kind ") + e.kind);
         for (const QString& n : std::as_const(e.names)) {
-            if (!isPlainName(n))
+            if (shape && shape->paths ? !isCleanPath(n) : !isPlainName(n))
                 return fail(Status::Refused, i,
                             QStringLiteral("not a plain name of the folder: ") +
                                 QString(n).replace(QChar(0), u'?'));
@@ -180,7 +189,7 @@ QByteArray encode(const Record& record, QString* why)
         }
         out += e.kind.toUtf8();
         for (const QString& n : e.names) {
-            if (!isPlainName(n)) {
+            if (!isPlainName(n) && !isCleanPath(n)) {
                 if (why) *why = QStringLiteral("not a plain name: ") + n;
                 return {};
             }

@@ -28,7 +28,8 @@
 // Examples of callers' shapes:
 //   stage list:   "0<TAB>live<TAB>built" / "1<TAB>live<TAB>built"
 //   undo set:     "list<TAB>Book.mdb-commit"
-//   commit list:  "prepare" or "commit", then "file<TAB>Book.mdb" per file
+//   commit list:  "prepare" or "commit", then "file<TAB>Book.mdb" per file (a file of another
+//                 folder: "far<TAB>/abs/path", a kind with paths set)
 //   restore list: "rename<TAB>old name<TAB>new name" (renames within one folder)
 namespace platform::recovery {
 
@@ -43,11 +44,15 @@ struct Entry
 using Record = std::vector<Entry>;
 
 // A kind the caller accepts and how many names its entries carry (-1: any number, at least
-// one).
+// one). With paths set, the names of that kind are clean absolute paths (isCleanPath()) instead
+// of plain names: only for a record that must reach a file of another folder (a commit over
+// databases of two folders), whose caller then takes such a path only when the file there
+// carries a record of its own, in its own folder, that names this record back.
 struct Shape
 {
     QString kind;
     int names = 0;
+    bool paths = false;
 };
 
 enum class Status {
@@ -71,6 +76,10 @@ struct ReadResult
 // (U+0000-U+001F, U+007F), at most 255 bytes in UTF-8.
 bool isPlainName(const QString& name);
 
+// True for an absolute path of plain names: starts with '/', every level isPlainName(), no
+// empty level (no "//", no trailing '/').
+bool isCleanPath(const QString& path);
+
 // The record's bytes against the shapes (an empty list of shapes takes any kind, names
 // checked all the same). Touches nothing.
 ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes);
@@ -79,7 +88,8 @@ ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes);
 // following links), at most 1 MiB. Missing when there is none.
 ReadResult read(const QString& path, const std::vector<Shape>& shapes);
 
-// The bytes of a record, or empty with *why set when a kind or name is invalid.
+// The bytes of a record, or empty with *why set when a kind or name is invalid (a name is
+// either plain or a clean absolute path; the reader's shapes say which a kind takes).
 QByteArray encode(const Record& record, QString* why = nullptr);
 
 // Writes the record whole in place of the one at path (temporary file, fsync, rename, fsync of

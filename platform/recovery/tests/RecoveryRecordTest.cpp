@@ -43,6 +43,16 @@ TEST(RecoveryRecord, PlainNamesOnly)
     for (const QString& name : bad) EXPECT_FALSE(rec::isPlainName(name)) << name.toStdString();
 }
 
+TEST(RecoveryRecord, PathsOnlyWhereTheShapeTakesThem)
+{
+    const std::vector<rec::Shape> shapes = {{"file", 1}, {"far", 1, true}};
+    EXPECT_TRUE(rec::parse("far\t/data/com/Family.mdb\nfile\tCard.mdb\n", shapes).ok());
+    for (const char* bad :
+         {"file\t/data/com/Family.mdb\n", "far\tFamily.mdb\n", "far\t/data/../etc/passwd\n",
+          "far\t/data//x\n", "far\t/data/x/\n", "far\t/\n"})
+        EXPECT_EQ(rec::parse(bad, shapes).status, rec::Status::Refused) << bad;
+}
+
 // Each hostile line is refused or damaged, never read; a record with one is not taken in part.
 TEST(RecoveryRecord, HostileLinesAreNeverTaken)
 {
