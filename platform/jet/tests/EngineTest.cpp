@@ -11,8 +11,8 @@
 #include <csignal>
 
 #include "platform/jet/Jet.h"
-#include "platform/registry/Registry.h"
 #include "platform/recovery/RecoveryRecord.h"
+#include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace platform::jet;
