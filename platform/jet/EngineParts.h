@@ -406,9 +406,29 @@ inline bool exportInto(const QString& src, const QString& dst, const QByteArray&
         setError(error, kErrReadOnly, QStringLiteral("ファイルは既に存在します: ") + dst);
         return false;
     }
+    // The copy is made empty first with the rights of the file it copies (a new one with the
+    // suite's), so it never exists with the rights of the process umask, not even for a moment:
+    // it usually takes the place of that file.
+    {
+        const int fd = ::open(QFile::encodeName(dst).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            setError(error, kErrReadOnly, QStringLiteral("ファイルを作れません: ") + dst);
+            return false;
+        }
+        ::close(fd);
+        if (!platform::recovery::giveRightsOf(dst, src)) {
+            QFile::remove(dst);
+            setError(error, kErrReadOnly, QStringLiteral("ファイルの権限を設定できません: ") + dst);
+            return false;
+        }
+    }
     QByteArray srcKey;
     sqlite3* db = openPrivate(src, error, &srcKey);
-    if (!db) return false;
+    if (!db) {
+        QFile::remove(dst);
+        return false;
+    }
     bool ok = false;
     int rc = runBound(db, "ATTACH DATABASE ? AS jet_compact KEY ?",
                       {dst.toUtf8(), newKey.isEmpty() ? srcKey : newKey});
