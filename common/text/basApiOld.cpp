@@ -1,12 +1,12 @@
 #include "common/text/basApiOld.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
 
 #include "common/text/basRegist.h"
 #include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
+#include "platform/ui/DesktopOpen.h"
 
 namespace common::basApiOld {
 
@@ -35,9 +35,11 @@ void SubShowHelp(QWidget* /*form*/)
                       ms::vbOKOnly | ms::vbExclamation);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
-        ms::FncMsgBox(QStringLiteral("「ヘルプ」を開けませんでした。\n") + file,
-                      ms::vbOKOnly | ms::vbExclamation);
+    if (!platform::ui::openWithDesktop(QUrl::fromLocalFile(file))) {
+        ms::FncMsgBox(
+            platform::ui::noViewerText(QStringLiteral("「ヘルプ」"), QUrl::fromLocalFile(file)) +
+                u'\n' + file,
+            ms::vbOKOnly | ms::vbExclamation);
     }
 }
 
@@ -47,9 +49,11 @@ void SubShowHelpFirst(QWidget* form, const QStringList& files)
         if (f.isEmpty()) continue;
         const QString file = platform::paths::resolve(f);
         if (!platform::paths::fileExists(file)) continue;
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        if (!platform::ui::openWithDesktop(QUrl::fromLocalFile(file))) {
             namespace ms = common::basModalShow;
-            ms::FncMsgBox(QStringLiteral("「ヘルプ」を開けませんでした。\n") + file,
+            ms::FncMsgBox(platform::ui::noViewerText(QStringLiteral("「ヘルプ」"),
+                                                     QUrl::fromLocalFile(file)) +
+                              u'\n' + file,
                           ms::vbOKOnly | ms::vbExclamation);
         }
         return;
