@@ -1,12 +1,12 @@
 #include "common/text/basApiOld.h"
 
+#include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
 
 #include "common/text/basRegist.h"
 #include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
-#include "platform/ui/DesktopOpen.h"
 
 namespace common::basApiOld {
 
@@ -35,11 +35,9 @@ void SubShowHelp(QWidget* /*form*/)
                       ms::vbOKOnly | ms::vbExclamation);
         return;
     }
-    if (!platform::ui::openWithDesktop(QUrl::fromLocalFile(file))) {
-        ms::FncMsgBox(
-            platform::ui::noViewerText(QStringLiteral("「ヘルプ」"), QUrl::fromLocalFile(file)) +
-                u'\n' + file,
-            ms::vbOKOnly | ms::vbExclamation);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        ms::FncMsgBox(QStringLiteral("「ヘルプ」を開けませんでした。\n") + file,
+                      ms::vbOKOnly | ms::vbExclamation);
     }
 }
 
@@ -49,11 +47,9 @@ void SubShowHelpFirst(QWidget* form, const QStringList& files)
         if (f.isEmpty()) continue;
         const QString file = platform::paths::resolve(f);
         if (!platform::paths::fileExists(file)) continue;
-        if (!platform::ui::openWithDesktop(QUrl::fromLocalFile(file))) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
             namespace ms = common::basModalShow;
-            ms::FncMsgBox(platform::ui::noViewerText(QStringLiteral("「ヘルプ」"),
-                                                     QUrl::fromLocalFile(file)) +
-                              u'\n' + file,
+            ms::FncMsgBox(QStringLiteral("「ヘルプ」を開けませんでした。\n") + file,
                           ms::vbOKOnly | ms::vbExclamation);
         }
         return;

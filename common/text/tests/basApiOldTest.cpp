@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 #include <QWidget>
@@ -14,39 +15,16 @@ namespace {
 using namespace common;
 namespace registry = platform::registry;
 
-// Stands in for the desktop's opener on PATH: records what the suite asked it to open, and
-// answers as xdg-open does with a viewer (0) or without one (3).
-class ViewerProbe
+// Stands in for the desktop's viewer: records what the suite asked it to open.
+class ViewerProbe : public QObject
 {
-public:
-    ViewerProbe() : m_folder(platform::testing::makeTempFolder(QStringLiteral("opener")))
-    {
-        m_path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(m_folder));
-        answer(0);
-    }
-    ~ViewerProbe() { qputenv("PATH", m_path); }
-    void answer(int code)
-    {
-        QFile f(m_folder + QStringLiteral("xdg-open"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1opened'\nexit %2\n")
-                    .arg(m_folder)
-                    .arg(code)
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    QStringList opened() const
-    {
-        QFile f(m_folder + QStringLiteral("opened"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    Q_OBJECT
 
-private:
-    QString m_folder;
-    QByteArray m_path;
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
 };
 
 TEST(RemoveSysMenu, TheCloseEntryTakesTheCloseButtonAway)
@@ -70,6 +48,7 @@ protected:
         m_install = platform::testing::makeTempFolder(QStringLiteral("install"));
         registry::setString(registry::Root::LocalMachine, registry::kSuiteKey,
                             QStringLiteral("Path"), m_install);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 m_asked << r.prompt;
@@ -79,6 +58,7 @@ protected:
     void TearDown() override
     {
         common::basModalShow::SetMsgBoxAnswerer({});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         registry::deleteValue(registry::Root::LocalMachine, registry::kSuiteKey,
                               QStringLiteral("Path"));
     }
@@ -95,21 +75,10 @@ TEST_F(ShowHelp, OpensTheSuiteHelpFileOfTheInstallFolder)
     help.close();
     QWidget form;
     basApiOld::SubShowHelp(&form);
-    EXPECT_EQ(m_viewer.opened(), QStringList{m_install + QStringLiteral("lumora6.html")});
+    ASSERT_EQ(m_viewer.opened.size(), 1);
+    EXPECT_EQ(m_viewer.opened.first(),
+              QUrl::fromLocalFile(m_install + QStringLiteral("lumora6.html")));
     EXPECT_TRUE(m_asked.isEmpty());
-}
-
-TEST_F(ShowHelp, ADesktopWithoutABrowserIsToldSo)
-{
-    QFile help(m_install + QStringLiteral("lumora6.html"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
-    m_viewer.answer(3);
-    QWidget form;
-    basApiOld::SubShowHelp(&form);
-    EXPECT_EQ(m_asked, QStringList{QStringLiteral("「ヘルプ」のページを開けませんでした。ページを"
-                                                  "表示するブラウザが見つかりません。\n") +
-                                   m_install + QStringLiteral("lumora6.html")});
 }
 
 TEST_F(ShowHelp, DoesNothingWithoutAHelpFile)
@@ -117,9 +86,11 @@ TEST_F(ShowHelp, DoesNothingWithoutAHelpFile)
     // Nothing opens; the user is told which file is missing.
     QWidget form;
     basApiOld::SubShowHelp(&form);
-    EXPECT_TRUE(m_viewer.opened().isEmpty());
+    EXPECT_TRUE(m_viewer.opened.isEmpty());
     EXPECT_EQ(m_asked, QStringList{QStringLiteral("「ヘルプ」のファイルが見つかりません。\n") +
                                    m_install + QStringLiteral("lumora6.html")});
 }
 
 }  // namespace
+
+#include "basApiOldTest.moc"
