@@ -128,7 +128,6 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
                         continue;
                     }
                     if (lineEnd(c)) {
-                        if (book) break;  // the suite's files hold no line break in a field
                         if (c == QLatin1Char('\r') && i + 1 < n &&
                             text[i + 1] == QLatin1Char('\n')) {
                             field += QStringLiteral("\r\n");
@@ -143,7 +142,14 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
                     field += c;
                     ++i;
                 }
-                if (!closed && error.isEmpty()) error = kOpenQuote;
+                if (!closed) {
+                    // A quote that never closes names its row; reading goes on at the next
+                    // line, so the rows behind it are not lost in it.
+                    error = kOpenQuote;
+                    i = eol;
+                    line = first;
+                    break;
+                }
                 while (i < n && text[i] != sep && !lineEnd(text[i])) {
                     if (!book) field += text[i];
                     ++i;

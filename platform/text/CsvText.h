@@ -7,18 +7,19 @@
 
 // Comma-separated text as both books read it: bytes in, rows and the rows that could not be
 // read out. A record's separator is the tab when its first line holds a tab and no comma,
-// else the comma; empty lines give no row.
+// else the comma; a quoted field may hold line breaks (a quote still open at the end names its
+// row, and reading goes on at the line after the row's first); empty lines give no row.
 namespace platform::text {
 
 // How a quoted field writes a double quote.
 enum class CsvQuoting {
     // The suite's own files: a backslash before a double quote or a backslash stands for that
-    // character, a doubled double quote for one double quote too; a record never spans lines;
-    // text between a closing quote and the next separator is ignored; blanks before a field
+    // character, a doubled double quote for one double quote too; text between a closing quote and
+    // the next separator is ignored; blanks before a field
     // are skipped in the comma form.
     Book,
-    // What spreadsheets write (RFC 4180): a doubled double quote is one, a backslash is itself,
-    // a quoted field may hold line breaks; text after a closing quote and blanks before a
+    // What spreadsheets write (RFC 4180): a doubled double quote is one, a backslash is itself;
+    // text after a closing quote and blanks before a
     // field belong to the field.
     Spreadsheet,
 };

@@ -237,7 +237,7 @@ TEST_F(CsvRoundTrip, WhatCannotBeReadIsRefusedOrNamed)
         << flags.refusal.toStdString();
     EXPECT_EQ(s.RecordCount(), 0);
 
-    // A quote that never closes: the rows before it are read, the broken one is named.
+    // A quote that never closes: the rows around it are read, the broken one is named.
     const QString broken = m_dir + QStringLiteral("broken.csv");
     {
         QFile f(broken);
@@ -246,7 +246,7 @@ TEST_F(CsvRoundTrip, WhatCannotBeReadIsRefusedOrNamed)
             QStringLiteral("よみ,氏名\r\nr00,山田\r\nr01,\"佐藤\r\nr02,鈴木\r\n")));
     }
     EXPECT_EQ(ReadCsvFile(broken, 1, -1, twoColumns(), s, flags), 0);
-    EXPECT_EQ(s.RecordCount(), 1);
+    EXPECT_EQ(s.RecordCount(), 2);
     ASSERT_EQ(flags.unreadRows.size(), 1u);
     EXPECT_EQ(flags.unreadRows[0].line, 3);
     EXPECT_EQ(CsvReadNotice(flags), QStringLiteral("CSVファイルの読み込みを終了しました。\n"

@@ -32,6 +32,7 @@ TEST(CsvText, ReadsBothQuotings)
         {CsvQuoting::Book, QStringLiteral("\"a\"\"b\",\"c:\\d\""), {{"a\"b", "c:\\d"}}},
         {CsvQuoting::Book, QStringLiteral("\"ab\"junk,c\n\nd\te"), {{"ab", "c"}, {"d", "e"}}},
         {CsvQuoting::Book, QStringLiteral("  a , b\r"), {{"a ", "b"}}},
+        {CsvQuoting::Book, QStringLiteral("\"1\r\n2\",\"\\\\\"\r\n"), {{"1\r\n2", "\\"}}},
         {CsvQuoting::Spreadsheet, QStringLiteral("\"a\\\",b"), {{"a\\", "b"}}},
         {CsvQuoting::Spreadsheet,
          QStringLiteral("\"x\"\"y\"\"\",\"1\r\n2\"\r\nz"),
@@ -47,13 +48,14 @@ TEST(CsvText, LinesAreNumberedAcrossQuotedBreaksAndBrokenRowsNamed)
 {
     const CsvTable t = ReadCsvText(QStringLiteral("h\r\n\"a\r\nb\",c\r\nd\r\n\"open,e\r\nf"),
                                    CsvQuoting::Spreadsheet, 256, 1);
-    ASSERT_EQ(t.rows.size(), 2u);
+    ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[0].line, 2);
     EXPECT_EQ(t.rows[1].line, 4);
+    EXPECT_EQ(t.rows[2].line, 6);  // reading went on behind the broken row
     ASSERT_EQ(t.errors.size(), 1u);
     EXPECT_EQ(t.errors[0].line, 5);
     EXPECT_EQ(CsvErrorSummary(t.errors), QStringLiteral("読み込めなかった行：1 行（5 行目）"));
-    // The suite's own files keep a broken quote to its line.
+    // A quote that never closes costs its row only.
     const CsvTable b = ReadCsvText(QStringLiteral("\"a,b\r\nc,d"), CsvQuoting::Book);
     ASSERT_EQ(b.errors.size(), 1u);
     EXPECT_EQ(b.errors[0].line, 1);
