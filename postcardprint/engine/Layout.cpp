@@ -326,6 +326,34 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
             }
         }
         line.replace('\t', ' ');
+        // A vertical run; with kanji numerals each full-width hyphen of it is a small bold ノ
+        // centred in the column. u is the run's offset down the column and grows past it.
+        const auto drawVertical = [&](const QByteArray& run, int& u) {
+            if (!ctx.JapaneseDecimal || !run.contains(hyphen())) {
+                DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()),
+                            nullptr);
+                u += GetTextLength(dc, run);
+                return;
+            }
+            LOGFONT half = lf;
+            half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
+            half.lfWeight = 700;
+            const QList<QByteArray> parts = splitOnCharacter(run, hyphen());
+            for (int i = 0; i < parts.size(); ++i) {
+                if (!parts[i].isEmpty()) {
+                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i],
+                                int(parts[i].size()), nullptr);
+                    u += GetTextLength(dc, parts[i]);
+                }
+                if (i + 1 < parts.size()) {
+                    FontSelection hs(dc, half);
+                    const int h = half.lfHeight;
+                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f,
+                                noMark(), int(noMark().size()), nullptr);
+                    u += GetTextLength(dc, noMark());
+                }
+            }
+        };
         if (vertical && !line.isEmpty() && ctx.Kumimoji) {
             int u = 0;
             for (int i = 0; i < line.size();) {
@@ -346,34 +374,13 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
                                 f, run, int(run.size()), nullptr);
                     u += GetTextExtent(dc, "1").height();
                 } else {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()),
-                                nullptr);
-                    u += GetTextLength(dc, run);
+                    drawVertical(run, u);
                 }
                 i = j;
             }
         } else if (vertical && ctx.JapaneseDecimal && line.contains(hyphen())) {
-            // Each full-width hyphen of a kanji-numeral address is a small bold ノ centred in the
-            // column.
-            LOGFONT half = lf;
-            half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
-            half.lfWeight = 700;
             int u = 0;
-            const QList<QByteArray> parts = splitOnCharacter(line, hyphen());
-            for (int i = 0; i < parts.size(); ++i) {
-                if (!parts[i].isEmpty()) {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i],
-                                int(parts[i].size()), nullptr);
-                    u += GetTextLength(dc, parts[i]);
-                }
-                if (i + 1 < parts.size()) {
-                    FontSelection hs(dc, half);
-                    const int h = half.lfHeight;
-                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f,
-                                noMark(), int(noMark().size()), nullptr);
-                    u += GetTextLength(dc, noMark());
-                }
-            }
+            drawVertical(line, u);
         } else if (vertical) {
             DrawTextRun(dc, true, x + c, y + a + t, options, f, line, int(line.size()), nullptr);
         } else {
