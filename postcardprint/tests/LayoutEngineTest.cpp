@@ -135,6 +135,26 @@ TEST(PostalCodes, DigitsGoIntoTheirBoxes)
     EXPECT_EQ(ZipBoxRect(5, 4, QRect(0, 0, 440, 80)), QRect(380, 0, 60, 80));
 }
 
+TEST(PostalCodes, ThePublishedBoxesEndAtTheFrameRightAndShrinkOnlyIntoANarrowerFrame)
+{
+    // The seven-digit frame of an upright card: 44.0-92.0 mm across, 12.0-20.0 mm down.
+    const auto boxes = PublishedZipBoxes({440, 120, 920, 200});
+    const int lefts[7] = {443, 513, 583, 659, 727, 795, 863};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(boxes[size_t(i)].left, lefts[i]) << i;
+        EXPECT_EQ(boxes[size_t(i)].width(), 57) << i;
+        EXPECT_EQ(boxes[size_t(i)].top, 120) << i;
+        EXPECT_EQ(boxes[size_t(i)].height(), 80) << i;
+    }
+    EXPECT_EQ(boxes[6].right, 920);
+    // Half as wide: half the boxes, still ending at the right.
+    const auto narrow = PublishedZipBoxes({600, 0, 838, 200});
+    EXPECT_EQ(narrow[0].left, 600);
+    EXPECT_EQ(narrow[6].right, 838);
+    EXPECT_EQ(narrow[6].width(), 28);
+    EXPECT_EQ(narrow[6].height(), 40);
+}
+
 TEST(CellSize, TheSmallerOfTheTwoBudgetsMadeEven)
 {
     bool clipped = true;
