@@ -38,18 +38,17 @@ struct Glyph
 QList<Glyph> firstPageGlyphs(const QString& pdf, QSizeF& pageMm)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-             QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const double mm = 25.4 / 72.0;
     static const QRegularExpression page(
         QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
     const auto size = page.match(html);
-    pageMm = size.hasMatch() ? QSizeF(size.captured(1).toDouble() * mm,
-                                      size.captured(2).toDouble() * mm)
-                             : QSizeF();
+    pageMm = size.hasMatch()
+                 ? QSizeF(size.captured(1).toDouble() * mm, size.captured(2).toDouble() * mm)
+                 : QSizeF();
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Glyph> out;
@@ -166,11 +165,11 @@ TEST(ZipDigitsOnPaper, EachDigitOfANewYearCardStandsInTheMiddleOfItsPrintedBox)
     // the band of the boxes.
     const QString png = platform::testing::makeTempFolder() + "page";
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),
-                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                  QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
-                  png});
+    render.start(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, png});
     ASSERT_TRUE(render.waitForFinished(60000));
     const QImage picture(png + ".png");
     ASSERT_FALSE(picture.isNull());
