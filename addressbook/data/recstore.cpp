@@ -14,6 +14,7 @@
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
+#include "addressbook/data/recstoreLeftovers.h"
 #include "addressbook/data/recstoreParts.h"
 #include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
@@ -161,7 +162,9 @@ QString makeWorkFolder()
     if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &st) != 0 ||
         !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         base = QDir::tempPath();
-    QByteArray templ = QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-XXXXXX"));
+    RemoveLeftoverWorkFolders(base);
+    QByteArray templ =
+        QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-") + RunTag() + "XXXXXX");
     if (!::mkdtemp(templ.data())) return {};
     return QFile::decodeName(templ);
 }
@@ -822,8 +825,9 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
     // Written beside the target under a fresh name and put in its place in one rename, so a
     // failed save leaves both the old file and the working set as they were.
     const QFileInfo target(path);
+    RemoveLeftoverSaves(path);
     const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".") +
+                         QStringLiteral(".") + RunTag() +
                          QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     Error err;
     std::unique_ptr<Database> working = std::move(m_output);
