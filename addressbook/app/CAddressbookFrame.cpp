@@ -542,7 +542,9 @@ void CAddressbookFrame::OpenFile(const QString& path)
         result = s.NewBook();
         if (result == 0) {
             result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
-            s.m_modified = 1;
+            // Imported cards are a book not yet saved anywhere; the suite's hand-over is the
+            // book as the other program keeps it, unchanged until the family changes it.
+            s.m_modified = flags.handOverMode ? 0 : 1;
         }
         QApplication::restoreOverrideCursor();
         if (!flags.refusal.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "socialbook/handover/basQuillCsv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -415,7 +416,9 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error)
 {
     common::cards::cardState().CardType = 101;
     const auto& cols = columns();
-    QString out = FncVersionLine(common::cards::cards().AppPath) + QStringLiteral("\r\n");
+    // The program the postcard program starts when it closes is the installed panel, which
+    // lies beside this program (not in the data folder, where the Windows install kept both).
+    QString out = FncVersionLine(QCoreApplication::applicationDirPath()) + QStringLiteral("\r\n");
     QStringList titles;
     for (int c = 1; c <= kColumnCount; ++c) titles << cols[size_t(c)].title;
     titles << basMDBAddress::FncExtractionLoad();

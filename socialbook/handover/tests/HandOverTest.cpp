@@ -2,6 +2,7 @@
 // on real databases of a fresh data root.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -92,7 +93,10 @@ TEST_F(HandOver, FileOfCardsHasVersionTitlesAndFieldsInOrder)
     ASSERT_TRUE(handover::SubMakeCsv({b, a}, nullptr));
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("#GENCSV100/\\opt\\lumora6\\infopanel/\\opt\\lumora6"));
+    // The program to start again is the panel beside this program, in its folder.
+    QString bin = QCoreApplication::applicationDirPath();
+    bin.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    EXPECT_EQ(lines[0], QStringLiteral("#GENCSV100/") + bin + QStringLiteral("\\infopanel/") + bin);
     // Line 1 splits at "/" in three: the marker, the program and its folder.
     EXPECT_EQ(lines[0].split(QLatin1Char('/')).size(), 3);
     const QStringList titles = FncSplitLine(lines[1]);
