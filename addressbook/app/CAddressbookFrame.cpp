@@ -782,6 +782,7 @@ void CAddressbookFrame::PrintCommand()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_pdfTarget);
     } else {
+        CMyPrintDlg::PreparePrinter(printer);
         CMyPrintDlg dialog(&printer, this);
         dialog.SetHasSelection(!rows.empty());
         if (dialog.exec() != QDialog::Accepted) return;
