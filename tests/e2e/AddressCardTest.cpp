@@ -116,7 +116,7 @@ TEST_F(InstalledAddressCard, TypedDataSurvivesEveryRoadOutUnlessTheUserDropsIt)
     ASSERT_NO_FATAL_FAILURE(answerQuestion(kDropQuestion, "Yes"));
     ASSERT_TRUE(cardGone());
     QStringList names;
-    for (int row = 0; row < 2; ++row) names << book().cell("CAddressbooklistView", row, 0);
+    for (int row = 0; row < 2; ++row) names << book().cell("CAddressbooklistView", row, 1);
     names.sort();
     EXPECT_EQ(names, QStringList({"Abe", "Tanaka"}));
 
