@@ -4,11 +4,11 @@
 // search after a record was overwritten, "Again" a repeated search.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/recstore.h"
+#include "bench/CoreBenchMain.h"
 
 using namespace addressbook;
 
@@ -120,11 +120,4 @@ BENCHMARK(BM_SearchJointAgain30000)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runCoreBenchmarks(argc, argv); }

@@ -8,7 +8,8 @@
 namespace addressbook {
 namespace {
 
-addressbookrec_c searchPerson(const QString& reading, const QString& name, const QString& joint = {})
+addressbookrec_c searchPerson(const QString& reading, const QString& name,
+                              const QString& joint = {})
 {
     addressbookrec_c r;
     r.m_items[kItemReading] = reading;
