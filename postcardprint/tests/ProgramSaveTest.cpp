@@ -86,10 +86,7 @@ public:
                 return w.toObject().value("text").toString();
         return {};
     }
-    bool answer(const QString& button) const
-    {
-        return ok({{"op", "answer"}, {"button", button}});
-    }
+    bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
     QString describe() const
     {
         return QString::fromUtf8(QJsonDocument(call({{"op", "windows"}}).value("windows").toArray())
@@ -221,7 +218,8 @@ TEST_P(ProgramSave, ANewLayoutIsSavedUnderANewNameAndTheOpenedOneStaysAsItWas)
 
     // 新規作成 with the sheet as it opens.
     ASSERT_TRUE(m_card->command("mnu57600"));
-    ASSERT_TRUE(waitFor([&] { return m_card->shown("cmdOK"); })) << m_card->describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return m_card->shown("cmdOK"); }))
+        << m_card->describe().toStdString();
     ASSERT_TRUE(m_card->click("cmdOK"));
     ASSERT_TRUE(waitFor([&] { return !m_card->shown("cmdOK"); }));
     EXPECT_EQ(m_card->caption(frame), QStringLiteral("無題") + suffix);
@@ -251,7 +249,8 @@ TEST_P(ProgramSave, AWrongKindOfLayoutAndACutFileAreToldInJapanese)
     // The other side's layout, written by the program's other side, whose frame is then closed
     // (one frame at a time, so each command goes to the side meant).
     const QString other = m_root + "layouts/other" + side.otherExtension;
-    const QString otherFrame = addressSide ? QStringLiteral("CTailFrame") : QStringLiteral("CHeadFrame");
+    const QString otherFrame =
+        addressSide ? QStringLiteral("CTailFrame") : QStringLiteral("CHeadFrame");
     ASSERT_TRUE(m_card->click(addressSide ? QStringLiteral("cmdPictureSide")
                                           : QStringLiteral("cmdAddressSide")));
     ASSERT_TRUE(waitFor([&] { return m_card->shown(otherFrame); }));
@@ -293,10 +292,9 @@ TEST_P(ProgramSave, AWrongKindOfLayoutAndACutFileAreToldInJapanese)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothSides, ProgramSave,
-    ::testing::Values(Side{"AddressSide", "cmdAddressSide", "CHeadFrame", ".QLF", ".QLR",
-                           "このファイルはハガキ裏面用です"},
-                      Side{"PictureSide", "cmdPictureSide", "CTailFrame", ".QLR", ".QLF",
-                           "このファイルはハガキ表面用です"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothSides, ProgramSave,
+                         ::testing::Values(Side{"AddressSide", "cmdAddressSide", "CHeadFrame",
+                                                ".QLF", ".QLR", "このファイルはハガキ裏面用です"},
+                                           Side{"PictureSide", "cmdPictureSide", "CTailFrame",
+                                                ".QLR", ".QLF", "このファイルはハガキ表面用です"}),
+                         [](const auto& info) { return std::string(info.param.name); });
