@@ -15,12 +15,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
+
+#include "platform/testing/ProbeClient.h"
 
 namespace {
 
@@ -42,18 +43,7 @@ public:
     explicit Program(QString socket) : m_socket(std::move(socket)) {}
     QJsonObject call(const QJsonObject& request) const
     {
-        QLocalSocket s;
-        s.connectToServer(m_socket);
-        if (!s.waitForConnected(2000)) return {};
-        s.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-        s.flush();
-        QElapsedTimer clock;
-        clock.start();
-        while (!s.canReadLine()) {
-            if (clock.elapsed() > 15000) return {};
-            if (!s.waitForReadyRead(500) && s.state() != QLocalSocket::ConnectedState) return {};
-        }
-        return QJsonDocument::fromJson(s.readLine()).object();
+        return platform::testing::callProbe(m_socket, request);
     }
     bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
     bool shown(const QString& name) const { return ok({{"op", "find"}, {"name", name}}); }
