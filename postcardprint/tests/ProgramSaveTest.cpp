@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "platform/testing/ProbeClient.h"
+#include "platform/testing/TestSupport.h"
 
 namespace {
 
@@ -225,9 +226,17 @@ TEST_P(ProgramSave, ANewLayoutIsSavedUnderANewNameAndTheOpenedOneStaysAsItWas)
     // 名前を付けて保存: the caption names the new file; the old one is still as it was.
     const QString fresh = m_root + "layouts/fresh" + side.extension;
     ASSERT_TRUE(m_card->command("mnu57604"));
+    // The name it proposes is a new one, not the file opened before.
+    ASSERT_TRUE(waitFor([&] { return m_card->shown("fileNameEdit"); }));
+    EXPECT_EQ(m_card->call({{"op", "find"}, {"name", "fileNameEdit"}}).value("text").toString(),
+              QStringLiteral("新規") + side.extension);
     ASSERT_NO_FATAL_FAILURE(typeFileName(fresh));
     EXPECT_TRUE(QFileInfo::exists(fresh));
     EXPECT_EQ(m_card->caption(frame), "fresh" + QString::fromLatin1(side.extension) + suffix);
+    // The frame as the person sees it now, kept with the test's pictures.
+    const QString picture = platform::testing::artifactFolder() + "postcard-program-" +
+                            QString::fromLatin1(side.name) + "-saved.png";
+    EXPECT_TRUE(m_card->ok({{"op", "grab"}, {"name", frame}, {"file", picture}}));
     EXPECT_EQ(digest(victim), before);
 }
 
