@@ -215,6 +215,25 @@ TEST_P(ProgramSave, ANewLayoutIsSavedUnderANewNameAndTheOpenedOneStaysAsItWas)
     ASSERT_TRUE(waitFor([&] { return !m_card->shown("cmdOK"); }));
     EXPECT_EQ(m_card->caption(frame), QStringLiteral("無題") + suffix);
 
+    // A text frame makes the new layout a changed one; closing the side asks about it by its
+    // new name, not by the file opened before. Cancel keeps the side open.
+    ASSERT_TRUE(m_card->command("mnu32793"));
+    ASSERT_TRUE(waitFor([&] { return m_card->shown("txtText"); }))
+        << m_card->describe().toStdString();
+    ASSERT_TRUE(m_card->type("txtText", QStringLiteral("謹賀新年")));
+    ASSERT_TRUE(m_card->click("cmdOK"));
+    ASSERT_TRUE(waitFor([&] { return !m_card->shown("txtText"); }));
+    ASSERT_TRUE(m_card->ok({{"op", "close"}, {"name", frame}}));
+    QString question;
+    ASSERT_TRUE(waitFor([&] { return !(question = m_card->messageBox()).isEmpty(); }))
+        << m_card->describe().toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("新規の%1ファイル").arg(side.extension + 1)))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("victim"))) << question.toStdString();
+    ASSERT_TRUE(m_card->answer("Cancel"));
+    ASSERT_TRUE(waitFor([&] { return m_card->messageBox().isEmpty(); }));
+    ASSERT_TRUE(m_card->shown(frame));
+
     // 上書き保存 asks for a name; cancelled, the opened file is as it was, byte for byte.
     ASSERT_TRUE(m_card->command("mnu57603"));
     ASSERT_TRUE(waitFor([&] { return m_card->shown("CFileSaveDialog"); }))
