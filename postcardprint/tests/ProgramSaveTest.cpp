@@ -6,6 +6,7 @@
 // file are refused with a message in Japanese.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <functional>
 
 #include "platform/testing/ProbeClient.h"
@@ -137,8 +139,12 @@ protected:
         env.insert("LUMORA6_UI_PROBE", m_root + "probe");
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // A process group of its own: whatever the program starts (an installed address book)
+        // ends with it.
+        m_process.setChildProcessModifier([] { ::setsid(); });
         m_process.start(program, {QStringLiteral("/ORBWIDE6")});
         ASSERT_TRUE(m_process.waitForStarted());
+        m_group = pid_t(m_process.processId());
         m_card = std::make_unique<Program>(m_root + "probe/postcardprint.sock");
         ASSERT_TRUE(waitFor([&] { return m_card->shown("CMainFrame"); }, 60))
             << m_process.readAll().toStdString();
@@ -152,10 +158,9 @@ protected:
     }
     void TearDown() override
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        if (m_group > 0) ::kill(-m_group, SIGTERM);
+        if (!m_process.waitForFinished(5000) && m_group > 0) ::kill(-m_group, SIGKILL);
+        m_process.waitForFinished(2000);
     }
 
     // A file dialog in front, its name typed and taken as a person does.
@@ -182,6 +187,7 @@ protected:
     QTemporaryDir m_tmp;
     QString m_root;
     QProcess m_process;
+    pid_t m_group = 0;
     std::unique_ptr<Program> m_card;
 };
 
