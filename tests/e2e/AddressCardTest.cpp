@@ -15,12 +15,7 @@ class InstalledAddressCard : public InstalledSuite
 protected:
     void startBook()
     {
-        m_program.setProcessEnvironment(m_env);
-        m_program.setProcessChannelMode(QProcess::MergedChannels);
-        m_program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-        m_program.start(QStringLiteral("dbus-run-session"),
-                        {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--",
-                         m_prefix + "/bin/addressbook", "/LANE6"});
+        startAlone(m_program, QStringLiteral("addressbook"), {QStringLiteral("/LANE6")});
         ASSERT_TRUE(waitFor([&] { return book().shown("QLN6ADDRS"); }, 60))
             << book().describe().toStdString();
     }
