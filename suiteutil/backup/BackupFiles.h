@@ -93,6 +93,28 @@ bool FncLzhPack(const QString& folder, const QString& archiveName, QString* erro
 // into folder + archiveName; "*.lzh" files are left out. Any other mode is false.
 bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t mode,
                     QString* error = nullptr);
+// Packs folder's files (its tree when tree) into the archive at archivePath, anywhere: it
+// grows under a hidden name beside archivePath and replaces an earlier archive only when it
+// is whole on the disk (platform::lzh::writeArchive).
+bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree,
+                    QString* error = nullptr);
+
+// Removes a job's work folder under the data root's "Tmp/" with all it holds when the job
+// ends, whether it succeeded, failed or was refused; "Tmp/KakeiOld/", where the family collects
+// older ledger archives, is never touched.
+class WorkFolderCleanup
+{
+public:
+    explicit WorkFolderCleanup(QString folder);
+    ~WorkFolderCleanup();
+    WorkFolderCleanup(const WorkFolderCleanup&) = delete;
+    WorkFolderCleanup& operator=(const WorkFolderCleanup&) = delete;
+    void release() { m_folder.clear(); }  // the folder outlives the cleanup: a caller uses it
+
+private:
+    QString m_folder;
+};
+
 // Unpacks every member into target; a member that would leave target, a link or a device
 // refuses the whole archive before anything is written.
 bool FncLzhUnpack(const QString& archive, const QString& target, QString* error = nullptr);

@@ -43,6 +43,7 @@ int FncBackupOne(const QString& destination, const ArchiveJob& job, int32_t over
                  const BackupUi& ui)
 {
     const QString work = SubMakeWorkFolder(job.area, {});
+    const WorkFolderCleanup cleanup(work);
     const QString dest = platform::paths::withSlash(destination);
     if (QFileInfo::exists(dest + job.backupName)) {
         const int16_t answer =
@@ -60,14 +61,14 @@ int FncBackupOne(const QString& destination, const ArchiveJob& job, int32_t over
              copied == 53 && !job.noDataMessage.isEmpty() ? job.noDataMessage : msg::kCopyFailed);
         return 0;
     }
-    const bool packed =
-        job.tree ? FncLzhPackTree(work, job.archiveName, 1) : FncLzhPack(work, job.archiveName);
-    if (!packed) {
-        tell(ui, msg::kBackupFailed);
+    // Packed straight into the chosen folder: the archive grows under a hidden name there and
+    // replaces an earlier backup of the same name only when it is whole on the disk.
+    if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
+        tell(ui, msg::kBackupCopyFailed);
         return 0;
     }
-    if (basFileControl::FncFileCopy(work + job.archiveName, dest + job.backupName) != 0) {
-        tell(ui, msg::kBackupCopyFailed);
+    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + job.backupName, job.tree)) {
+        tell(ui, msg::kBackupFailed);
         return 0;
     }
     return 1;
@@ -133,19 +134,19 @@ bool FncRecoverOne(const QString& source, const QString& backupFile, const Archi
                    const BackupUi& ui, const BeforeCheck& beforeCheck)
 {
     const QString work = SubMakeWorkFolder(job.area, {});
+    const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) {
         tell(ui, msg::kRecoverProcessFailed);
         return false;
     }
     const QString staged = work + QStringLiteral("data/");
     QString error;
-    if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + backupFile,
-                                    work + job.archiveName) != 0 ||
-        !FncLzhUnpack(work + job.archiveName, staged, &error)) {
+    // Unpacked straight from the chosen file; only what passes every check reaches the data.
+    if (!FncLzhUnpack(platform::paths::resolve(platform::paths::withSlash(source) + backupFile),
+                      staged, &error)) {
         tell(ui, msg::kRecoverProcessFailed + (error.isEmpty() ? QString() : u'\n' + error));
         return false;
     }
-    QFile::remove(work + job.archiveName);
     if (beforeCheck && !beforeCheck(work, staged)) return false;
     const QStringList names = FncExpandFileList(staged, job.files);
     if (names.isEmpty() || !FncCheckDatabases(staged, names)) {

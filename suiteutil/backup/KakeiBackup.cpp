@@ -236,6 +236,7 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
 {
     const QString name = FncFileNameSafe(listName.trimmed());
     const QString work = SubMakeWorkFolder(AreaLedger, QString::number(code));
+    const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) {
         say(ui, msg::kCopyFailed);
         return false;
@@ -263,14 +264,18 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
         if (row.KakeiCd == code && row.PasswordFlg == 1) hash = row.KakeiPass;
     }
     if (!FncWriteStartInfo(work + QString::number(y) + ".tmp", name, start / 10000,
-                           (start / 100) % 100, start % 100, y, hash) ||
-        !FncLzhPack(work, QStringLiteral("家計簿") + year + ".lzh")) {
+                           (start / 100) % 100, start % 100, y, hash)) {
         say(ui, msg::kBackupFailed);
         return false;
     }
-    if (basFileControl::FncFileCopy(work + QStringLiteral("家計簿") + year + ".lzh",
-                                    dest + backupName) != 0) {
+    // Packed straight into the chosen folder, under a hidden name until it is whole on the
+    // disk: an earlier backup of the year stays as it was when this one fails.
+    if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
         say(ui, msg::kBackupCopyFailed);
+        return false;
+    }
+    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + backupName, false)) {
+        say(ui, msg::kBackupFailed);
         return false;
     }
     return true;
@@ -288,6 +293,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     }
     if (newCode) *newCode = code;
     const QString work = SubMakeWorkFolder(AreaLedger, QString::number(code));
+    const WorkFolderCleanup cleanup(work);
     const QString folder = FncKakeiFolder(code);
     if (work.isEmpty()) {
         say(ui, msg::kRecoverFailed);
@@ -300,15 +306,13 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     }
 
     // Unpack and check in the work folder; the ledger is not touched before both passed.
-    const QString copy = work + QStringLiteral("家計") + QString::number(y) + ".lzh";
     const QString staged = work + QStringLiteral("data/");
-    if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + archiveName.trimmed(),
-                                    copy) != 0 ||
-        !FncLzhUnpack(copy, staged)) {
+    if (!FncLzhUnpack(
+            platform::paths::resolve(platform::paths::withSlash(source) + archiveName.trimmed()),
+            staged)) {
         say(ui, msg::kRecoverFailed);
         return false;
     }
-    QFile::remove(copy);
     const QStringList files = SubSetAreaFiles(AreaLedger, QString::number(y));
     for (const QString& f : files) {
         if (!QFileInfo(staged + f).isFile()) {
