@@ -32,8 +32,9 @@ void refreshCopies(const QString& dataFolder, const QStringList& names)
     const QString live = utility().DataRoot + dataFolder;
     const QString copies = utility().BackupFolder() + dataFolder;
     for (const QString& name : names) {
-        if (platform::paths::makePath(QFileInfo(copies + name).path() + u'/'))
-            basFileControl::FncFileCopy(live + name, copies + name);
+        if (!platform::paths::makePath(QFileInfo(copies + name).path() + u'/')) continue;
+        const QString copy = platform::paths::resolve(copies + name);
+        basFileControl::FncFileCopy(platform::paths::resolve(live + name), copy);
     }
 }
 

@@ -294,7 +294,8 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     if (newCode) *newCode = code;
     const QString work = SubMakeWorkFolder(AreaLedger, QString::number(code));
     const WorkFolderCleanup cleanup(work);
-    const QString folder = FncKakeiFolder(code);
+    // The ledger's folder as it is spelled on the disk ("Kakeibo1" serves "kakeibo1").
+    const QString folder = platform::paths::resolve(FncKakeiFolder(code));
     if (work.isEmpty()) {
         say(ui, msg::kRecoverFailed);
         return false;
@@ -410,7 +411,9 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const QString copies = utility().BackupFolder() + utility().KakeiPath +
                            QStringLiteral("kakeibo") + QString::number(code) + u'/';
     if (platform::paths::makePath(copies)) {
-        for (const QString& f : files) basFileControl::FncFileCopy(folder + f, copies + f);
+        const QString copyFolder = platform::paths::resolve(copies);
+        for (const QString& f : files)
+            basFileControl::FncFileCopy(platform::paths::resolve(folder + f), copyFolder + f);
     }
     return true;
 }

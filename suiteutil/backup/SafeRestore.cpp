@@ -63,41 +63,50 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
                      QString* error)
 {
     const QString src = platform::paths::withSlash(source);
-    const QString dst = platform::paths::withSlash(target);
+    const QString given = platform::paths::withSlash(target);
+    // Every place is found as the rest of the suite finds it, whatever its letter case: a
+    // ledger folder spelled "Kakeibo1" on the disk takes the files meant for "kakeibo1/".
+    QStringList places;
+    for (const QString& name : names) {
+        if (!platform::paths::makePath(QFileInfo(given + name).path() + u'/')) {
+            if (error) *error = QStringLiteral("フォルダを作成できません: ") + given + name;
+            return false;
+        }
+        places << platform::paths::resolve(given + name);
+    }
     QStringList staged;    // new copies beside their places
     QStringList setAside;  // old files renamed away
     QStringList placed;    // new files renamed into place
     const auto undo = [&] {
-        for (const QString& name : placed) QFile::remove(dst + name);
-        for (const QString& name : setAside) QFile::rename(dst + name + kOld, dst + name);
-        for (const QString& name : staged) QFile::remove(dst + name + kNew);
+        for (const QString& place : placed) QFile::remove(place);
+        for (const QString& place : setAside) QFile::rename(place + kOld, place);
+        for (const QString& place : staged) QFile::remove(place + kNew);
     };
     const auto fail = [&](const QString& text) {
         undo();
         if (error) *error = text;
         return false;
     };
-    for (const QString& name : names) {
-        if (!platform::paths::makePath(QFileInfo(dst + name).path() + u'/'))
-            return fail(QStringLiteral("フォルダを作成できません: ") + dst + name);
-        QFile::remove(dst + name + kNew);
-        if (basFileControl::FncFileCopy(src + name, dst + name + kNew) != 0)
-            return fail(QStringLiteral("ファイルをコピーできません: ") + dst + name);
-        staged << name;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& place = places.at(i);
+        QFile::remove(place + kNew);
+        if (basFileControl::FncFileCopy(src + names.at(i), place + kNew) != 0)
+            return fail(QStringLiteral("ファイルをコピーできません: ") + place);
+        staged << place;
     }
-    for (const QString& name : names) {
-        if (QFileInfo::exists(dst + name)) {
-            QFile::remove(dst + name + kOld);
-            if (!QFile::rename(dst + name, dst + name + kOld))
-                return fail(QStringLiteral("ファイルを置き換えられません: ") + dst + name);
-            setAside << name;
+    for (const QString& place : places) {
+        if (QFileInfo::exists(place)) {
+            QFile::remove(place + kOld);
+            if (!QFile::rename(place, place + kOld))
+                return fail(QStringLiteral("ファイルを置き換えられません: ") + place);
+            setAside << place;
         }
-        if (!QFile::rename(dst + name + kNew, dst + name))
-            return fail(QStringLiteral("ファイルを置き換えられません: ") + dst + name);
-        staged.removeOne(name);
-        placed << name;
+        if (!QFile::rename(place + kNew, place))
+            return fail(QStringLiteral("ファイルを置き換えられません: ") + place);
+        staged.removeOne(place);
+        placed << place;
     }
-    for (const QString& name : setAside) QFile::remove(dst + name + kOld);
+    for (const QString& place : setAside) QFile::remove(place + kOld);
     return true;
 }
 
