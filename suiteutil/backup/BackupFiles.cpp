@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/ini/Profile.h"
@@ -335,6 +336,18 @@ bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t m
 bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree, QString* error)
 {
     return packTo(folder, archivePath, tree, error);
+}
+
+QString FncDefaultBackupFolder()
+{
+    const QString name = QStringLiteral("lumora6-backup/");
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || docs == QDir::homePath()) docs = QDir::homePath();
+    QString folder = platform::paths::withSlash(docs) + name;
+    const QString root = platform::paths::withSlash(utility().DataRoot);
+    if (!root.isEmpty() && (folder.startsWith(root) || root.startsWith(folder)))
+        folder = platform::paths::withSlash(QDir::homePath()) + name;
+    return folder;
 }
 
 WorkFolderCleanup::WorkFolderCleanup(QString folder) : m_folder(std::move(folder)) {}

@@ -99,6 +99,11 @@ bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t m
 bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree,
                     QString* error = nullptr);
 
+// The folder the backup window offers first: "lumora6-backup/" in the user's documents folder
+// (the home folder when there is none, or when the documents folder and the data root lie one
+// inside the other), so that a backup never lies inside the data it protects.
+QString FncDefaultBackupFolder();
+
 // Removes a job's work folder under the data root's "Tmp/" with all it holds when the job
 // ends, whether it succeeded, failed or was refused; "Tmp/KakeiOld/", where the family collects
 // older ledger archives, is never touched.

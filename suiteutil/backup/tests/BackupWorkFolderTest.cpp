@@ -123,3 +123,37 @@ TEST_F(WorkFolders, ARestoreIntoALedgerFolderSpelledKakeibo1Succeeds)
 
 }  // namespace
 }  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// The folder the backup window offers first lies outside the data root.
+TEST_F(WorkFolders, TheOfferedBackupFolderLiesOutsideTheDataRoot)
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString home = m_root + "home";
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    const struct
+    {
+        const char* what;
+        QString dataRoot;
+        QString offered;
+    } cases[] = {
+        {"data root of its own", m_root + "data/", home + "/Documents/lumora6-backup/"},
+        {"data root in the documents folder", home + "/Documents/", home + "/lumora6-backup/"},
+        {"data root beside it in the documents folder", home + "/Documents/lumora6/",
+         home + "/Documents/lumora6-backup/"},
+    };
+    for (const auto& c : cases) {
+        utility().DataRoot = c.dataRoot;
+        EXPECT_EQ(FncDefaultBackupFolder(), c.offered) << c.what;
+        EXPECT_FALSE(FncDefaultBackupFolder().startsWith(c.dataRoot)) << c.what;
+    }
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
