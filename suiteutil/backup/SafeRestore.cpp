@@ -3,21 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/basFileControl.h"
 
 namespace suiteutil::backup {
-namespace {
-
-const QString kNew = QStringLiteral(".restore-new");
-const QString kOld = QStringLiteral(".restore-old");
-
-}  // namespace
-
 QStringList FncExpandFileList(const QString& folder, const QStringList& entries)
 {
     const QString base = platform::paths::withSlash(folder);
@@ -64,49 +59,36 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
 {
     const QString src = platform::paths::withSlash(source);
     const QString given = platform::paths::withSlash(target);
+    // The names by the folder they lie in; each folder is replaced whole under its journal.
     // Every place is found as the rest of the suite finds it, whatever its letter case: a
-    // ledger folder spelled "Kakeibo1" on the disk takes the files meant for "kakeibo1/".
-    QStringList places;
+    // ledger folder spelled "Kakeibo1" on the disk takes the files meant for "kakeibo1/", and
+    // a file there keeps its spelling.
+    struct Group
+    {
+        QString folder;
+        QStringList sources, names;
+    };
+    QList<Group> groups;
     for (const QString& name : names) {
-        if (!platform::paths::makePath(QFileInfo(given + name).path() + u'/')) {
-            if (error) *error = QStringLiteral("フォルダを作成できません: ") + given + name;
+        const qsizetype slash = name.lastIndexOf(u'/');
+        const QString sub = slash < 0 ? QString() : name.left(slash + 1);
+        if (!platform::paths::makePath(given + sub)) {
+            if (error) *error = QStringLiteral("フォルダを作成できません: ") + given + sub;
             return false;
         }
-        places << platform::paths::resolve(given + name);
+        const QString folder = platform::paths::withSlash(platform::paths::resolve(given + sub));
+        const QString place = platform::paths::resolve(given + name);
+        const QString onDisk =
+            place.startsWith(folder) ? place.mid(folder.size()) : name.mid(sub.size());
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const Group& g) { return g.folder == folder; });
+        if (it == groups.end()) it = groups.insert(groups.end(), Group{folder, {}, {}});
+        it->sources << src + name;
+        it->names << onDisk;
     }
-    QStringList staged;    // new copies beside their places
-    QStringList setAside;  // old files renamed away
-    QStringList placed;    // new files renamed into place
-    const auto undo = [&] {
-        for (const QString& place : placed) QFile::remove(place);
-        for (const QString& place : setAside) QFile::rename(place + kOld, place);
-        for (const QString& place : staged) QFile::remove(place + kNew);
-    };
-    const auto fail = [&](const QString& text) {
-        undo();
-        if (error) *error = text;
-        return false;
-    };
-    for (int i = 0; i < names.size(); ++i) {
-        const QString& place = places.at(i);
-        QFile::remove(place + kNew);
-        if (basFileControl::FncFileCopy(src + names.at(i), place + kNew) != 0)
-            return fail(QStringLiteral("ファイルをコピーできません: ") + place);
-        staged << place;
+    for (const Group& g : groups) {
+        if (!JobJournal::FncReplaceInFolder(g.sources, g.folder, g.names, error)) return false;
     }
-    for (const QString& place : places) {
-        if (QFileInfo::exists(place)) {
-            QFile::remove(place + kOld);
-            if (!QFile::rename(place, place + kOld))
-                return fail(QStringLiteral("ファイルを置き換えられません: ") + place);
-            setAside << place;
-        }
-        if (!QFile::rename(place + kNew, place))
-            return fail(QStringLiteral("ファイルを置き換えられません: ") + place);
-        staged.removeOne(place);
-        placed << place;
-    }
-    for (const QString& place : setAside) QFile::remove(place + kOld);
     return true;
 }
 

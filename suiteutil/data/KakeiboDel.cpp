@@ -1,15 +1,15 @@
 #include "suiteutil/data/KakeiboDel.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <cstdio>
+#include <QSet>
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
 #include "platform/paths/Paths.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
@@ -32,11 +32,6 @@ QString ledgerFolder(int16_t code)
 bool openList(common::clsDBIO& db)
 {
     return db.DbOpenWt(platform::paths::resolve(utility().KakeiFolder()), kList);
-}
-
-bool renameTo(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // The earliest cash-book date of a year's database, 0 when it has no entry or does not open.
@@ -124,17 +119,20 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
         if (message) *message = text;
         return false;
     };
-    // 1. The ledger's folder goes aside under a name no program opens.
+    // 1. The ledger's folder goes aside under a name no program opens, after the journal that
+    //    lets the next start finish or undo a deletion a kill interrupts.
     QString folder = ledgerFolder(code);
     if (folder.endsWith(u'/')) folder.chop(1);
+    const QString parent = QFileInfo(folder).path() + u'/';
+    const QString name = QFileInfo(folder).fileName();
     QString aside;
     if (QFileInfo(folder).isDir()) {
-        aside = folder + QStringLiteral(".deleting-") +
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-        if (!renameTo(folder, aside)) return fail(msg::kLedgerDeleteFailed);
+        aside = JobJournal::FncDeleteBegin(parent, QStringLiteral("ledger"), name,
+                                           QString::number(code));
+        if (aside.isEmpty()) return fail(msg::kLedgerDeleteFailed);
     }
     auto putBack = [&] {
-        if (!aside.isEmpty() && !renameTo(aside, folder))
+        if (!aside.isEmpty() && !JobJournal::FncDeleteUndo(parent, name, aside))
             qCWarning(lcLedgerDel) << "the ledger folder stays at" << aside;
     };
     // 2. Its row, in one transaction: a failure leaves the row and brings the folder back.
@@ -155,13 +153,9 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
         db.DbClose();
     }
     // 3. Only now do the files go. A folder that cannot be removed stays aside, whole or in
-    // part, where nothing opens it.
-    if (!aside.isEmpty()) {
-        basFileControl::DeleteOptions all;
-        all.removeFolder = all.removeSubFolders = true;
-        if (!basFileControl::FncDeleteFolder(aside + u'/', all))
-            qCWarning(lcLedgerDel) << "could not remove" << aside;
-    }
+    // part, where nothing opens it, and the next start tries again.
+    if (!aside.isEmpty() && !JobJournal::FncDeleteFinish(parent, aside))
+        qCWarning(lcLedgerDel) << "could not remove" << aside;
     if (FncPackList()) {
         const QString copy = utility().BackupFolder() + utility().KakeiPath +
                              QStringLiteral("Kakeibo") + QString::number(code) + u'/';
@@ -192,6 +186,35 @@ void KakeiboDel::SubEnsureActive()
         }
     }
     db.DbClose();
+}
+
+bool KakeiboDel::FncFinishInterrupted()
+{
+    const QString parent = platform::paths::resolve(utility().KakeiFolder());
+    if (!QFileInfo::exists(platform::paths::withSlash(parent) + JobJournal::kDeleteJournal))
+        return true;
+    QSet<int16_t> codes;
+    bool read = false;
+    {
+        common::clsDBIO db;
+        if (db.DbOpen(parent, kList)) {
+            const int16_t h = db.RcOpen(QStringLiteral("SELECT KakeiCd"),
+                                        QStringLiteral("FROM 家計簿設定"), QString());
+            read = h >= 0;
+            for (bool more = h > 0; more; more = db.RCNext(h))
+                codes.insert(int16_t(db.GetData(h, QStringLiteral("KakeiCd"), 0).toInt()));
+            if (h > 0) db.RcClose(h);
+        }
+        db.DbClose();
+    }
+    // Without a readable list nothing can tell which way a deletion went: it waits.
+    if (!read) return false;
+    return JobJournal::FncFinishDeletions(parent, QStringLiteral("ledger"),
+                                          [&codes](const QString& code) {
+                                              bool ok = false;
+                                              const int n = code.toInt(&ok);
+                                              return !ok || codes.contains(int16_t(n));
+                                          });
 }
 
 bool KakeiboDel::FncPackList()

@@ -198,7 +198,8 @@ WriteCase prepareWrite(const QString& root)
 // the archive's name is the earlier archive byte for byte, or the new one whole.
 TEST(LzhDurableWrite, AKillAtAnyStepLeavesTheEarlierArchiveOrTheNewOneWhole)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Forked children work on this test's own folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const WriteCase c = prepareWrite(dir.path());
@@ -208,7 +209,7 @@ TEST(LzhDurableWrite, AKillAtAnyStepLeavesTheEarlierArchiveOrTheNewOneWhole)
     ASSERT_TRUE(writeArchive(dir.path() + "/count.lzh", c.members, nullptr));
     setStepHook({});
     ASSERT_GT(steps, 5);
-    int sawOld = 0, sawNew = 0;
+    int sawOld = 0, sawNew = 0, sawPart = 0;
     for (int n = 0; n < steps; ++n) {
         putBytes(c.archive, c.old);
         EXPECT_EXIT(writeKilledAt(c, n), ::testing::KilledBySignal(SIGKILL), "") << "step " << n;
@@ -218,22 +219,27 @@ TEST(LzhDurableWrite, AKillAtAnyStepLeavesTheEarlierArchiveOrTheNewOneWhole)
         EXPECT_TRUE(old || whole) << "step " << n << ": " << now.size() << " bytes";
         sawOld += old;
         sawNew += whole;
+        // The kill left the part it was writing beside the archive.
+        sawPart += entriesOf(c.folder).size() > 1;
         // The next backup of the same name finds the part the kill left and removes it.
         ASSERT_TRUE(writeArchive(c.archive, c.members, nullptr));
         EXPECT_EQ(entriesOf(c.folder), QStringList{QStringLiteral("料理.lzh")}) << "step " << n;
     }
     EXPECT_EQ(sawOld, steps);  // the rename is the last step
     EXPECT_EQ(sawNew, 0);
+    EXPECT_EQ(sawPart, steps);
 }
 
 // A medium that fills up while the archive is written: the write fails, and the earlier
 // archive and the folder are as they were.
 TEST(LzhDurableWrite, AFullMediumLeavesTheEarlierArchiveByteForByte)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const WriteCase c = prepareWrite(dir.path());
+    const QString part = c.folder + QStringLiteral(".料理.lzh.part-planted");
+    putBytes(part, "a part a kill left");  // the writer removes it too
     EXPECT_EXIT(writeOnAFullMedium(c), ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(bytesOf(c.archive), c.old);
     EXPECT_EQ(entriesOf(c.folder), QStringList{QStringLiteral("料理.lzh")});

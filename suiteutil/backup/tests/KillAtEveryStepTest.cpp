@@ -1,0 +1,202 @@
+// A kill at every write and rename of a ledger backup, a ledger restore and a ledger deletion.
+// Each run is a forked child that the step hook kills at step n; the parent then does what the
+// utility's next start does and finds the archive, and the ledger's folder, wholly old or
+// wholly new, with no ".restore-*" or ".deleting-*" left anywhere in the data root.
+#include <QDirIterator>
+#include <csignal>
+#include <functional>
+
+#include "common/db/clsDBIO.h"
+#include "platform/lzh/DurableFile.h"
+#include "platform/lzh/LzhArchive.h"
+#include "suiteutil/backup/KakeiBackup.h"
+#include "suiteutil/backup/tests/BackupFixture.h"
+#include "suiteutil/data/AddressDel.h"
+#include "suiteutil/data/JobJournal.h"
+#include "suiteutil/data/KakeiboDel.h"
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// The steps a job takes, counted by a hook that lets them all pass.
+int stepsOf(const std::function<void()>& job)
+{
+    int steps = 0;
+    platform::lzh::setStepHook([&steps](const char*) { ++steps; });
+    job();
+    platform::lzh::setStepHook({});
+    return steps;
+}
+
+[[noreturn]] void killedAt(int n, const std::function<void()>& job)
+{
+    int at = 0;
+    platform::lzh::setStepHook([&at, n](const char*) {
+        if (at++ == n) ::raise(SIGKILL);
+    });
+    job();
+    std::_Exit(0);
+}
+
+class KillAtEveryStep : public BackupFixture
+{
+protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        GTEST_FLAG_SET(death_test_style, "fast");  // the children work on this test's folders
+        utility().KakeiPath = "kakeibo/";
+        utility().OrbPath = "orb/";
+        makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+        makeLedgerYear(1, 2008, 20080401, 5);
+    }
+    void TearDown() override { platform::lzh::setStepHook({}); }
+
+    // What the utility's next start does with the journals of the data root.
+    static void nextStart()
+    {
+        JobJournal::FncFinishRestores(utility().DataRoot);
+        KakeiboDel::FncFinishInterrupted();
+        AddressDel::FncFinishInterrupted();
+    }
+    // Files and folders of the job's own names left anywhere in the data root.
+    QStringList leftovers() const
+    {
+        QStringList out;
+        QDirIterator it(utility().DataRoot, QDir::AllEntries | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = QFileInfo(it.next()).fileName();
+            if (name.contains(".restore-") || name.contains(".deleting-")) out << it.filePath();
+        }
+        return out;
+    }
+    QString folder() const { return ledgerRoot() + "kakeibo1/"; }
+    // The ledger folder's files with their bytes.
+    QMap<QString, QByteArray> ledgerFiles() const
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& f : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+            out[f] = bytesOf(folder() + f);
+        return out;
+    }
+    bool listed() const
+    {
+        for (const LedgerRow& r : FncReadLedgers())
+            if (r.KakeiCd == 1) return true;
+        return false;
+    }
+};
+
+TEST_F(KillAtEveryStep, ABackupKilledAnywhereLeavesTheEarlierArchiveOrTheNewOneWhole)
+{
+    const QString archive = m_out + QStringLiteral("家計簿2008(生活費).lzh");
+    const QByteArray earlier =
+        QByteArray("an earlier backup of this year ") + QByteArray(4000, 'e');
+    const auto job = [this] { FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()); };
+    putBytes(archive, earlier);
+    const int steps = stepsOf(job);
+    ASSERT_GT(steps, 3);
+    int old = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        putBytes(archive, earlier);
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        nextStart();
+        const QByteArray now = bytesOf(archive);
+        if (now == earlier) {
+            ++old;
+            continue;
+        }
+        // Wholly new: it unpacks, and holds the year as it is.
+        const QString out = m_root + QStringLiteral("check%1/").arg(n);
+        ASSERT_TRUE(platform::lzh::extractArchive(archive, out, nullptr)) << now.size();
+        EXPECT_EQ(bytesOf(out + "kakei08.mdb"), bytesOf(folder() + "kakei08.mdb"));
+    }
+    EXPECT_EQ(old, steps);  // the rename over the earlier archive is the last step
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(KillAtEveryStep, ARestoreKilledAnywhereLeavesTheLedgerWhollyOldOrWhollyNew)
+{
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString archive = QStringLiteral("家計簿2008(生活費).lzh");
+    // What the restore brings: the files as they were backed up, with the start file.
+    const QMap<QString, QByteArray> backedUp = ledgerFiles();
+    makeLedgerYear(1, 2008, 20080401, 30);  // the ledger moves on after the backup
+    const QMap<QString, QByteArray> before = ledgerFiles();
+    ASSERT_NE(before, backedUp);
+    const QString year = folder() + "kakei08.mdb";
+    const QString set = folder() + "kakeiset.mdb";
+    const auto job = [&] { FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()); };
+    const auto reset = [&] {
+        QDir(folder()).removeRecursively();
+        for (auto it = before.begin(); it != before.end(); ++it)
+            putBytes(folder() + it.key(), it.value());
+    };
+    const int steps = stepsOf(job);
+    reset();
+    ASSERT_GT(steps, 6);
+    int old = 0, fresh = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        nextStart();
+        const bool wasOld = bytesOf(year) == before.value("kakei08.mdb") &&
+                            bytesOf(set) == before.value("kakeiset.mdb") &&
+                            !QFileInfo::exists(folder() + "2008.tmp");
+        const bool isNew = bytesOf(year) == backedUp.value("kakei08.mdb") &&
+                           bytesOf(set) == backedUp.value("kakeiset.mdb") &&
+                           QFileInfo::exists(folder() + "2008.tmp");
+        EXPECT_TRUE(wasOld || isNew) << ledgerFiles().keys().join(' ').toStdString();
+        old += wasOld;
+        fresh += isNew;
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(fresh, 0);
+}
+
+TEST_F(KillAtEveryStep, ADeletionKilledAnywhereLeavesTheLedgerListedWithItsFolderOrGone)
+{
+    const QMap<QString, QByteArray> before = ledgerFiles();
+    const QByteArray list = bytesOf(ledgerRoot() + "kakeibo.mdb");
+    const auto job = [] {
+        KakeiboDel del;
+        if (del.FncLoad()) del.FncDeleteLedger(0, nullptr);
+    };
+    const auto reset = [&] {
+        QDir(folder()).removeRecursively();
+        for (auto it = before.begin(); it != before.end(); ++it)
+            putBytes(folder() + it.key(), it.value());
+        putBytes(ledgerRoot() + "kakeibo.mdb", list);
+        QFile::remove(ledgerRoot() + ".deleting-journal");
+    };
+    const int steps = stepsOf(job);
+    ASSERT_FALSE(listed());
+    reset();
+    ASSERT_GE(steps, 3);
+    int kept = 0, gone = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        ASSERT_TRUE(listed());
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        nextStart();
+        if (listed()) {
+            EXPECT_EQ(ledgerFiles(), before);
+            ++kept;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(folder()));
+            ++gone;
+        }
+        EXPECT_EQ(leftovers(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + ".deleting-journal"));
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(gone, 0);
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
