@@ -11,6 +11,7 @@
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/CardSetMerge.h"
 #include "suiteutil/backup/SafeRestore.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
@@ -206,12 +207,26 @@ bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t e
         tell(ui, msg::FncDuplicateAddress(live));
         return false;
     }
+    // A new book's folder is journaled before the restore makes it: a kill before its row is
+    // stored leaves no folder of an unlisted book after the next start.
+    QString bookFolder = live;
+    if (bookFolder.endsWith(u'/')) bookFolder.chop(1);
+    const QString parent =
+        platform::paths::withSlash(platform::paths::resolve(QFileInfo(bookFolder).path()));
+    const QString bookName = QFileInfo(bookFolder).fileName();
+    if (!existing && !JobJournal::FncCreateBegin(parent, QStringLiteral("address"), bookName,
+                                                 QString::number(code))) {
+        tell(ui, msg::kRecoverProcessFailed);
+        return false;
+    }
     const auto undoNew = [&] {
         if (existing) return;
         basFileControl::DeleteOptions options;
         options.removeFolder = true;
         options.removeSubFolders = true;
-        basFileControl::FncDeleteFolder(live, options);
+        if (!QFileInfo::exists(platform::paths::resolve(live)) ||
+            basFileControl::FncDeleteFolder(live, options))
+            JobJournal::FncCreateEnd(parent, bookName);
     };
     ArchiveJob job{AreaAddress,
                    folder,
@@ -254,6 +269,7 @@ bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t e
         tell(ui, msg::kRecoverProcessFailedHalf);
         return false;
     }
+    if (!existing) JobJournal::FncCreateEnd(parent, bookName);
     return true;
 }
 

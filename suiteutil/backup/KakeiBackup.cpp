@@ -14,6 +14,7 @@
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/SafeRestore.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
@@ -356,7 +357,14 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     QStringList names = files;
     if (QFileInfo(staged + tmpName).isFile()) names << tmpName;
     const bool madeFolder = !existing;
-    if (madeFolder && !platform::paths::makePath(folder)) {
+    // A new ledger's folder is journaled before it is made: a kill before its row is stored
+    // leaves no folder of an unlisted ledger after the next start.
+    const QString parent = platform::paths::withSlash(platform::paths::resolve(ledgerRoot()));
+    const QString folderName = QFileInfo(folder.chopped(1)).fileName();
+    if (madeFolder && (!JobJournal::FncCreateBegin(parent, QStringLiteral("ledger"), folderName,
+                                                   QString::number(code)) ||
+                       !platform::paths::makePath(folder))) {
+        JobJournal::FncCreateEnd(parent, folderName);
         say(ui, msg::kRecoverFailed);
         return false;
     }
@@ -365,7 +373,8 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
         basFileControl::DeleteOptions options;
         options.removeFolder = true;
         options.removeSubFolders = true;
-        basFileControl::FncDeleteFolder(folder, options);
+        if (basFileControl::FncDeleteFolder(folder, options))
+            JobJournal::FncCreateEnd(parent, folderName);
     };
     if (!FncReplaceFiles(staged, folder, names)) {
         undoNew();
@@ -403,6 +412,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
         }
         platform::ini::writeString(folder + QStringLiteral("nendo.ini"), QStringLiteral("年度"),
                                    QStringLiteral("年度"), QString::number(y));
+        JobJournal::FncCreateEnd(parent, folderName);
     }
     platform::ini::writeString(folder + QStringLiteral("suitou.ini"), QStringLiteral("給与"),
                                QStringLiteral("初回起動"), QStringLiteral("1"));

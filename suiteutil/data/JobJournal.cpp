@@ -34,7 +34,9 @@ const std::vector<rec::Shape>& restoreShapes()
 const std::vector<rec::Shape>& deleteShapes()
 {
     static const std::vector<rec::Shape> shapes = {{QStringLiteral("ledger"), 3},
-                                                   {QStringLiteral("address"), 3}};
+                                                   {QStringLiteral("address"), 3},
+                                                   {QStringLiteral("ledger-new"), 2},
+                                                   {QStringLiteral("address-new"), 2}};
     return shapes;
 }
 
@@ -293,8 +295,8 @@ QString FncDeleteBegin(const QString& parentIn, const QString& kind, const QStri
 
 namespace {
 
-// The journal without the entry of aside; the file goes when no entry is left.
-bool dropEntry(const QString& parent, const QString& aside)
+// The journal without the entry that match() picks; the file goes when no entry is left.
+bool dropEntry(const QString& parent, const std::function<bool(const rec::Entry&)>& match)
 {
     const QString journal = parent + kDeleteJournal;
     const rec::ReadResult read = rec::read(journal, deleteShapes());
@@ -302,11 +304,41 @@ bool dropEntry(const QString& parent, const QString& aside)
     if (!read.ok()) return false;
     rec::Record left;
     for (const rec::Entry& e : read.record)
-        if (e.names.value(1) != aside) left.push_back(e);
+        if (!match(e)) left.push_back(e);
     return left.empty() ? removeJournal(parent, kDeleteJournal) : writeJournal(journal, left);
 }
 
+bool dropEntry(const QString& parent, const QString& aside)
+{
+    return dropEntry(parent, [&aside](const rec::Entry& e) {
+        return !e.kind.endsWith(QStringLiteral("-new")) && e.names.value(1) == aside;
+    });
+}
+
 }  // namespace
+
+bool FncCreateBegin(const QString& parentIn, const QString& kind, const QString& name,
+                    const QString& code)
+{
+    const QString parent = platform::paths::withSlash(parentIn);
+    const QString journal = parent + kDeleteJournal;
+    const rec::ReadResult read = rec::read(journal, deleteShapes());
+    if (read.status != rec::Status::Missing && !read.ok()) {
+        refuse(journal, read.why);
+        return false;
+    }
+    rec::Record record = read.record;
+    record.push_back({kind + QStringLiteral("-new"), {name, code}});
+    return writeJournal(journal, record);
+}
+
+bool FncCreateEnd(const QString& parentIn, const QString& name)
+{
+    const QString parent = platform::paths::withSlash(parentIn);
+    return dropEntry(parent, [&name](const rec::Entry& e) {
+        return e.kind.endsWith(QStringLiteral("-new")) && e.names.value(0) == name;
+    });
+}
 
 bool FncDeleteUndo(const QString& parentIn, const QString& name, const QString& aside)
 {
@@ -347,7 +379,19 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
     }
     bool ok = true;
     rec::Record left;
+    const QString created = kind + QStringLiteral("-new");
     for (const rec::Entry& e : read.record) {
+        if (e.kind == created) {
+            // A new item's folder whose row never came is removed; one with its row stays.
+            const QString name = e.names.value(0);
+            bool done = true;
+            if (!listed(e.names.value(1)) && rec::kindOf(parent, name) != rec::Kind::Missing)
+                done = removeTree(parent + name);
+            qCInfo(lcJobJournal) << "interrupted new item finished" << parent + name << done;
+            if (!done) left.push_back(e);
+            ok = ok && done;
+            continue;
+        }
         if (e.kind != kind) {
             left.push_back(e);
             continue;

@@ -45,7 +45,15 @@ bool FncDeleteUndo(const QString& parent, const QString& name, const QString& as
 // Removes the folder set aside and then the journal, once the row is gone.
 bool FncDeleteFinish(const QString& parent, const QString& aside);
 
-// Finishes or undoes the deletions of kind a kill interrupted in parent: listed(code) tells
+// A new item's folder (a restore into a new ledger or address book): the journal entry
+// (kind + "-new", name, code) is written before the folder is made and dropped once the item's
+// row is stored (FncCreateEnd), or after the folder was removed again on a failure.
+bool FncCreateBegin(const QString& parent, const QString& kind, const QString& name,
+                    const QString& code);
+bool FncCreateEnd(const QString& parent, const QString& name);
+
+// Finishes or undoes the deletions of kind a kill interrupted in parent (and removes the
+// folder of a new item whose row never came): listed(code) tells
 // whether the item's row is still there (its folder goes back) or gone (the folder set aside
 // is removed). True when nothing is left to do.
 bool FncFinishDeletions(const QString& parent, const QString& kind,

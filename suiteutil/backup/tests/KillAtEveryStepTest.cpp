@@ -158,6 +158,44 @@ TEST_F(KillAtEveryStep, ARestoreKilledAnywhereLeavesTheLedgerWhollyOldOrWhollyNe
     EXPECT_GT(fresh, 0);
 }
 
+// A restore that makes a new ledger: afterwards the ledger is listed with its folder, or there
+// is neither.
+TEST_F(KillAtEveryStep, ARestoreIntoANewLedgerKilledAnywhereLeavesItListedOrWithoutAFolder)
+{
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString archive = QStringLiteral("家計簿2008(生活費).lzh");
+    const QByteArray list = bytesOf(ledgerRoot() + "kakeibo.mdb");
+    const QString fresh = ledgerRoot() + "kakeibo2/";
+    const auto job = [&] { FncRecoverKakei(m_out, archive, 0, QString(), ui()); };
+    const auto reset = [&] {
+        QDir(fresh).removeRecursively();
+        putBytes(ledgerRoot() + "kakeibo.mdb", list);
+        QFile::remove(ledgerRoot() + ".deleting-journal");
+    };
+    const int steps = stepsOf(job);
+    ASSERT_EQ(FncReadLedgers().size(), 2);
+    reset();
+    int none = 0, made = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        nextStart();
+        const bool listedNew = FncReadLedgers().size() == 2;
+        if (listedNew) {
+            EXPECT_TRUE(QFileInfo::exists(fresh + "kakei08.mdb"));
+            ++made;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(fresh));
+            ++none;
+        }
+        EXPECT_EQ(leftovers(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + ".deleting-journal"));
+    }
+    EXPECT_GT(none, 0);
+    EXPECT_GT(made, 0);  // a kill after the row was stored, while the journal was dropped
+}
+
 TEST_F(KillAtEveryStep, ADeletionKilledAnywhereLeavesTheLedgerListedWithItsFolderOrGone)
 {
     const QMap<QString, QByteArray> before = ledgerFiles();
