@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSet>
 
 #include "common/db/clsDBIO.h"
 #include "platform/paths/Paths.h"
@@ -132,30 +131,9 @@ void AddressDel::SubEnsureActive()
 
 bool AddressDel::FncFinishInterrupted()
 {
-    const QString parent = platform::paths::resolve(utility().OrbFolder());
-    if (!QFileInfo::exists(platform::paths::withSlash(parent) + JobJournal::kDeleteJournal))
-        return true;
-    QSet<int32_t> codes;
-    bool read = false;
-    {
-        common::clsDBIO db;
-        if (db.DbOpen(parent, kSettings)) {
-            const int16_t h = db.RcOpen(QStringLiteral("SELECT AddressCd"),
-                                        QStringLiteral("FROM 住所録設定"), QString());
-            read = h >= 0;
-            for (bool more = h > 0; more; more = db.RCNext(h))
-                codes.insert(db.GetData(h, QStringLiteral("AddressCd"), 0).toInt());
-            if (h > 0) db.RcClose(h);
-        }
-        db.DbClose();
-    }
-    if (!read) return false;
-    return JobJournal::FncFinishDeletions(parent, QStringLiteral("address"),
-                                          [&codes](const QString& code) {
-                                              bool ok = false;
-                                              const int n = code.toInt(&ok);
-                                              return !ok || codes.contains(n);
-                                          });
+    return JobJournal::FncFinishDeletionsOf(platform::paths::resolve(utility().OrbFolder()),
+                                            QStringLiteral("address"), kSettings, kTable,
+                                            QStringLiteral("AddressCd"));
 }
 
 bool AddressDel::FncPackSettings()

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include "common/db/clsDBIO.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -414,6 +415,34 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
     }
     if (left.empty()) return removeJournal(parent, kDeleteJournal) && ok;
     return writeJournal(journal, left) && ok;
+}
+
+bool FncFinishDeletionsOf(const QString& parentIn, const QString& kind, const QString& listFile,
+                          const QString& table, const QString& column)
+{
+    const QString parent = platform::paths::withSlash(parentIn);
+    if (isMissing(parent, kDeleteJournal)) return true;
+    QSet<QString> codes;
+    bool read = false;
+    {
+        common::clsDBIO db;
+        if (db.DbOpen(parent, listFile)) {
+            const int16_t h =
+                db.RcOpen(QStringLiteral("SELECT ") + column, QStringLiteral("FROM ") + table, {});
+            read = h >= 0;
+            for (bool more = h > 0; more; more = db.RCNext(h))
+                codes.insert(QString::number(db.GetData(h, column, 0).toInt()));
+            if (h > 0) db.RcClose(h);
+        }
+        db.DbClose();
+    }
+    // Without a readable list nothing tells which way a deletion went: it waits.
+    if (!read) return false;
+    return FncFinishDeletions(parent, kind, [&codes](const QString& code) {
+        bool number = false;
+        const int n = code.toInt(&number);
+        return !number || codes.contains(QString::number(n));
+    });
 }
 
 void FncFinishRestores(const QString& dataRootIn)

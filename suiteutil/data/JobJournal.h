@@ -59,6 +59,13 @@ bool FncCreateEnd(const QString& parent, const QString& name);
 bool FncFinishDeletions(const QString& parent, const QString& kind,
                         const std::function<bool(const QString& code)>& listed);
 
+// FncFinishDeletions for the items listed in column of table in the list database
+// parent + listFile (the ledger list, the address books' settings). Nothing is read when there
+// is no journal; false while something is left (the list cannot be read, a folder cannot be
+// moved), to be tried again at the next start.
+bool FncFinishDeletionsOf(const QString& parent, const QString& kind, const QString& listFile,
+                          const QString& table, const QString& column);
+
 // Every restore journal (and leftover staged copy) in the data root's folders, three levels
 // deep; the work folders under "Tmp/" and the crash-restore copies under "backup/" hold none.
 void FncFinishRestores(const QString& dataRoot);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSet>
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
@@ -190,31 +189,9 @@ void KakeiboDel::SubEnsureActive()
 
 bool KakeiboDel::FncFinishInterrupted()
 {
-    const QString parent = platform::paths::resolve(utility().KakeiFolder());
-    if (!QFileInfo::exists(platform::paths::withSlash(parent) + JobJournal::kDeleteJournal))
-        return true;
-    QSet<int16_t> codes;
-    bool read = false;
-    {
-        common::clsDBIO db;
-        if (db.DbOpen(parent, kList)) {
-            const int16_t h = db.RcOpen(QStringLiteral("SELECT KakeiCd"),
-                                        QStringLiteral("FROM 家計簿設定"), QString());
-            read = h >= 0;
-            for (bool more = h > 0; more; more = db.RCNext(h))
-                codes.insert(int16_t(db.GetData(h, QStringLiteral("KakeiCd"), 0).toInt()));
-            if (h > 0) db.RcClose(h);
-        }
-        db.DbClose();
-    }
-    // Without a readable list nothing can tell which way a deletion went: it waits.
-    if (!read) return false;
-    return JobJournal::FncFinishDeletions(parent, QStringLiteral("ledger"),
-                                          [&codes](const QString& code) {
-                                              bool ok = false;
-                                              const int n = code.toInt(&ok);
-                                              return !ok || codes.contains(int16_t(n));
-                                          });
+    return JobJournal::FncFinishDeletionsOf(platform::paths::resolve(utility().KakeiFolder()),
+                                            QStringLiteral("ledger"), kList, kTable,
+                                            QStringLiteral("KakeiCd"));
 }
 
 bool KakeiboDel::FncPackList()

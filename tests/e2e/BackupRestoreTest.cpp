@@ -33,6 +33,14 @@ protected:
             },
             seconds);
     }
+    // Answers the utility's boxes until one after the first `after` begins with text.
+    bool answeringUntil(const Probe& utility, qsizetype after, const QString& text)
+    {
+        return answering(
+            utility,
+            [&] { return boxes.size() > after && boxes.last().section(u'|', 1).startsWith(text); },
+            120);
+    }
     bool boxSaid(const QString& start) const
     {
         return std::any_of(boxes.begin(), boxes.end(),
@@ -157,13 +165,7 @@ TEST_F(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUti
     picture(utility, "frmBackup", "backup-2-ledger-year");
     const int before = int(boxes.size());
     ASSERT_TRUE(utility.click("CmdOk"));
-    ASSERT_TRUE(answering(
-        utility,
-        [&] {
-            return boxes.size() > before && boxes.last().section(u'|', 1).startsWith(msgBackupDone);
-        },
-        120))
-        << boxes.join('\n').toStdString();
+    ASSERT_TRUE(answeringUntil(utility, before, msgBackupDone)) << boxes.join('\n').toStdString();
     const QStringList ledgerArchives =
         QDir(target).entryList({QStringLiteral("家計簿*(わが家).lzh")});
     EXPECT_EQ(ledgerArchives.size(), 1) << QDir(target).entryList().join(' ').toStdString();
@@ -182,13 +184,7 @@ TEST_F(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUti
     picture(utility, "frmBackup", "backup-3-restore-list-recipes");
     int asked = int(boxes.size());
     ASSERT_TRUE(utility.click("CmdOk"));
-    ASSERT_TRUE(answering(
-        utility,
-        [&] {
-            return boxes.size() > asked && boxes.last().section(u'|', 1).startsWith(msgRecoverDone);
-        },
-        120))
-        << boxes.join('\n').toStdString();
+    ASSERT_TRUE(answeringUntil(utility, asked, msgRecoverDone)) << boxes.join('\n').toStdString();
     EXPECT_EQ(bytesOf(recipes), recipeBytes);
     EXPECT_EQ(leftInTmp(), QStringList());
 
@@ -211,13 +207,7 @@ TEST_F(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUti
         << boxes.join('\n').toStdString();
     pictureFront(utility, "backup-5-restore-ledger-start");
     ASSERT_TRUE(utility.click("Btn_0"));
-    ASSERT_TRUE(answering(
-        utility,
-        [&] {
-            return boxes.size() > asked && boxes.last().section(u'|', 1).startsWith(msgRecoverDone);
-        },
-        120))
-        << boxes.join('\n').toStdString();
+    ASSERT_TRUE(answeringUntil(utility, asked, msgRecoverDone)) << boxes.join('\n').toStdString();
     EXPECT_EQ(bytesOf(yearFile), yearBytes);
     EXPECT_EQ(leftInTmp(), QStringList());
     picture(utility, "frmBackup", "backup-6-restored");

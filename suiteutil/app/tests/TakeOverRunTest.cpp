@@ -120,6 +120,20 @@ void typeCell(FlexGrid* g, int row, int col, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// The details step as the user passes it: the grandfather's birth date, never known to the
+// older version, is typed.
+void typeGrandfathersBirth(QWidget* w)
+{
+    auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 1) != "祖父") continue;
+        typeCell(g, r, 2, "1935");
+        typeCell(g, r, 3, "4");
+        typeCell(g, r, 4, "1");
+    }
+    click(w, "cmdNavi_1");
+}
+
 class TakeOverRun : public ::testing::Test
 {
 protected:
@@ -316,16 +330,7 @@ TEST_F(TakeOverRun, AFailingApplicationMakesTheResultFalseAndTheOthersAreStillCa
     User user(platform::testing::artifactFolder() + "suiteutil-takeover-fail/");
     user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
     user.hands["frmDataConv5"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
-    user.hands["frmDataConv6"] = [](QWidget* w) {
-        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
-        for (int r = 1; r < g->Rows(); ++r) {
-            if (g->TextMatrix(r, 1) != "祖父") continue;
-            typeCell(g, r, 2, "1935");
-            typeCell(g, r, 3, "4");
-            typeCell(g, r, 4, "1");
-        }
-        click(w, "cmdNavi_1");
-    };
+    user.hands["frmDataConv6"] = typeGrandfathersBirth;
     clsUtility cls;
     const QList<bool> ends = convertStart(cls, "1");
     EXPECT_EQ(calls.size(), 6);
@@ -344,16 +349,7 @@ TEST_F(TakeOverRun, OnlyApplicationsWithTheirOwnFilesAreAskedAndAFailingOneIsNam
     User user(platform::testing::artifactFolder() + "suiteutil-takeover-own/");
     user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
     user.hands["frmDataConv5"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
-    user.hands["frmDataConv6"] = [](QWidget* w) {
-        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
-        for (int r = 1; r < g->Rows(); ++r) {
-            if (g->TextMatrix(r, 1) != "祖父") continue;
-            typeCell(g, r, 2, "1935");
-            typeCell(g, r, 3, "4");
-            typeCell(g, r, 4, "1");
-        }
-        click(w, "cmdNavi_1");
-    };
+    user.hands["frmDataConv6"] = typeGrandfathersBirth;
     clsUtility cls;
     const QList<bool> ends = convertStart(cls, "1");
     EXPECT_EQ(calls, QStringList({"clsNikka:" + m_old + "orb/ , 5,0",
