@@ -39,7 +39,7 @@ inline QString FncTakeOverFailed(const QStringList& applications)
            applications.join(u'\n') +
            QStringLiteral(
                "\n\n登録した家族と、ほかの機能で引き継いだデータはそのまま使えます。"
-               "\n引き継げなかった機能は、ユーティリティの「旧データ引き継ぎ」から"
+               "\n引き継げなかった機能は、ユーティリティの「旧バージョンデータ引き継ぎ」から"
                "もう一度引き継いでください。");
 }
 inline const QString kFamilySaveFailed =
