@@ -5,9 +5,11 @@
 // stays in the data root's work folders.
 #include <QDirIterator>
 
-#include "tests/e2e/InstalledSuite.h"
+#include "tests/e2e/E2eHarness.h"
 
 namespace {
+
+using namespace e2e;
 
 const QString msgBackupDone = QStringLiteral("データのバックアップが終了しました。");
 const QString msgRecoverDone = QStringLiteral("データのリカバリが終了しました。");

@@ -4,9 +4,11 @@
 // Whatever an application makes of the older folder, the family typed in the wizard stays in
 // the common folder's "Family.mdb", and an application that fails is named in a message.
 #include "suiteutil/data/tests/OldFixtures.h"
-#include "tests/e2e/InstalledSuite.h"
+#include "tests/e2e/E2eHarness.h"
 
 namespace {
+
+using namespace e2e;
 
 // Every program whose window probe may show a box during the take-over.
 const QStringList kPrograms = {"suiteutil",  "socialbook", "dailylog",    "organizer",

@@ -1,9 +1,8 @@
 #pragma once
 
-// The installed suite as the end-to-end tests start it: the tree installed from the build (or
-// the one SUITE_E2E_PREFIX names), a fresh data root and registry store, the programs on a
-// private session bus, offscreen, each answering through its window probe; and the fixture
-// that prepares all of it for one test. Included once by each test file of the folder.
+// The harness of the end-to-end tests: the installed tree, a fresh data root and registry store
+// prepared by the run command's own script, the programs' window probes and message log, and the
+// fixture every case starts from. Each test file of this folder includes it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,17 +30,18 @@
 #include "common/db/clsDBIO.h"
 #include "platform/testing/TestSupport.h"
 
-namespace {
+namespace e2e {
 
-const QString kSource = QStringLiteral(SUITE_SOURCE_DIR);
-const QString kBinary = QStringLiteral(SUITE_BINARY_DIR);
+inline const QString kSource = QStringLiteral(SUITE_SOURCE_DIR);
+inline const QString kBinary = QStringLiteral(SUITE_BINARY_DIR);
 
 // What the programs are expected to ask on the way; anything else they show is a failure.
-const QString kFelicaQuestionStart = QStringLiteral("フェリカ対応機能が追加されました。");
-const QString kSaveQuestion = QStringLiteral("出納帳が変更されています。変更内容を保存しますか？");
+inline const QString kFelicaQuestionStart = QStringLiteral("フェリカ対応機能が追加されました。");
+inline const QString kSaveQuestion =
+    QStringLiteral("出納帳が変更されています。変更内容を保存しますか？");
 
 // The pictures of every step and the logs of the runs, kept after the test as CI artifacts.
-QString e2eArtifacts()
+inline QString e2eArtifacts()
 {
     const QString folder = platform::testing::artifactFolder() + QStringLiteral("e2e/");
     QDir().mkpath(folder);
@@ -69,14 +69,14 @@ void pictureFront(const P& probe, const QString& step)
 }
 
 // A button's text without its mnemonic: "はい(&Y)" reads "はい".
-QString plainButton(QString text)
+inline QString plainButton(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
     return text;
 }
 
 // Whether the process is gone (or only waits to be reaped).
-bool processEnded(qint64 pid)
+inline bool processEnded(qint64 pid)
 {
     if (pid <= 0) return false;
     if (::kill(pid_t(pid), 0) != 0) return true;
@@ -90,7 +90,7 @@ bool processEnded(qint64 pid)
 // Ends whatever still runs from the test's installed prefix. A program may start another
 // outside the run's process group (the postcard program starts the address book detached), and
 // a leftover would outlive the test and hold its temporary folder.
-void endLeftovers(const QString& prefix)
+inline void endLeftovers(const QString& prefix)
 {
     const QString bin = QDir(prefix + "/bin").canonicalPath();
     if (bin.isEmpty()) return;
@@ -111,7 +111,7 @@ void endLeftovers(const QString& prefix)
     for (const pid_t pid : left) ::kill(pid, SIGKILL);
 }
 
-bool waitFor(const std::function<bool()>& done, int seconds)
+inline bool waitFor(const std::function<bool()>& done, int seconds)
 {
     QElapsedTimer clock;
     clock.start();
@@ -466,4 +466,4 @@ protected:
     QProcessEnvironment m_env;
 };
 
-}  // namespace
+}  // namespace e2e
