@@ -236,5 +236,55 @@ TEST_F(KillAtEveryStep, ADeletionKilledAnywhereLeavesTheLedgerListedWithItsFolde
     EXPECT_GT(gone, 0);
 }
 
+// The same for an address book: listed with its folder, or gone with it.
+TEST_F(KillAtEveryStep, AnAddressBookDeletionKilledAnywhereLeavesItListedWithItsFolderOrGone)
+{
+    const QString orb = utility().DataRoot + "orb/";
+    const QString book = orb + "Address1/";
+    const auto make = [&] {
+        QDir(book).removeRecursively();
+        QFile::remove(orb + ".deleting-journal");
+        makeDb(orb + "SetAdd.mdb",
+               {QStringLiteral("CREATE TABLE 住所録設定 (ActiveFlg BYTE, AddressCd LONG, "
+                               "AddressNm TEXT(50))"),
+                QStringLiteral("INSERT INTO 住所録設定 VALUES(1, 1, '親戚')")});
+        makeDb(book + "Address.mdb",
+               {QStringLiteral("CREATE TABLE 住所録メイン (Cd LONG, Nm TEXT(50))"),
+                QStringLiteral("INSERT INTO 住所録メイン VALUES (1, '山田')")});
+    };
+    const auto bookListed = [&] {
+        common::clsDBIO db;
+        if (!db.DbOpen(orb, "SetAdd.mdb")) return false;
+        const int n = db.GetRcCount("住所録設定", "AddressCd=1");
+        db.DbClose();
+        return n == 1;
+    };
+    const auto job = [] {
+        AddressDel del;
+        if (del.FncLoad()) del.FncDeleteBook(0, nullptr);
+    };
+    make();
+    const int steps = stepsOf(job);
+    ASSERT_FALSE(bookListed());
+    int kept = 0, gone = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        make();
+        const QByteArray before = bytesOf(book + "Address.mdb");
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        nextStart();
+        if (bookListed()) {
+            EXPECT_EQ(bytesOf(book + "Address.mdb"), before);
+            ++kept;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(book));
+            ++gone;
+        }
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(gone, 0);
+}
+
 }  // namespace
 }  // namespace suiteutil::backup::testing
