@@ -9,6 +9,8 @@
 #include "common/db/clsDBIO.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/lzh/LzhArchive.h"
+#include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/backup/BackupJobs.h"
 #include "suiteutil/backup/KakeiBackup.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
 #include "suiteutil/data/AddressDel.h"
@@ -90,31 +92,51 @@ protected:
 
 TEST_F(KillAtEveryStep, ABackupKilledAnywhereLeavesTheEarlierArchiveOrTheNewOneWhole)
 {
-    const QString archive = m_out + QStringLiteral("家計簿2008(生活費).lzh");
+    utility().RyoriPath = "ryori/";
+    makeDb(utility().DataRoot + "ryori/Ryori.mdb",
+           {QStringLiteral("CREATE TABLE 料理 (Cd LONG, Nm TEXT(50))"),
+            QStringLiteral("INSERT INTO 料理 VALUES (1, 'カレー')")});
+    const struct
+    {
+        const char* what;
+        QString archive;  // the backup file in the chosen folder
+        QString member;   // a member of it and the live file it holds
+        QString live;
+        std::function<void()> job;
+    } cases[] = {
+        {"ledger year", m_out + QStringLiteral("家計簿2008(生活費).lzh"), "kakei08.mdb",
+         folder() + "kakei08.mdb",
+         [this] { FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()); }},
+        {"recipe item", m_out + QStringLiteral("料理.lzh"), "Ryori.mdb",
+         utility().DataRoot + "ryori/Ryori.mdb",
+         [this] { FncBackupItems(m_out, AreaRecipes, {2}, ui()); }},
+    };
     const QByteArray earlier =
-        QByteArray("an earlier backup of this year ") + QByteArray(4000, 'e');
-    const auto job = [this] { FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()); };
-    putBytes(archive, earlier);
-    const int steps = stepsOf(job);
-    ASSERT_GT(steps, 3);
-    int old = 0;
-    for (int n = 0; n < steps; ++n) {
-        SCOPED_TRACE(n);
-        putBytes(archive, earlier);
-        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
-        nextStart();
-        const QByteArray now = bytesOf(archive);
-        if (now == earlier) {
-            ++old;
-            continue;
+        QByteArray("an earlier backup of that name ") + QByteArray(4000, 'e');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putBytes(c.archive, earlier);
+        const int steps = stepsOf(c.job);
+        ASSERT_GT(steps, 3);
+        int old = 0;
+        for (int n = 0; n < steps; ++n) {
+            SCOPED_TRACE(n);
+            putBytes(c.archive, earlier);
+            EXPECT_EXIT(killedAt(n, c.job), ::testing::KilledBySignal(SIGKILL), "");
+            nextStart();
+            const QByteArray now = bytesOf(c.archive);
+            if (now == earlier) {
+                ++old;
+                continue;
+            }
+            // Wholly new: it unpacks, and holds the file as it is.
+            const QString out = m_root + QStringLiteral("check-%1-%2/").arg(c.member).arg(n);
+            ASSERT_TRUE(platform::lzh::extractArchive(c.archive, out, nullptr)) << now.size();
+            EXPECT_EQ(bytesOf(out + c.member), bytesOf(c.live));
         }
-        // Wholly new: it unpacks, and holds the year as it is.
-        const QString out = m_root + QStringLiteral("check%1/").arg(n);
-        ASSERT_TRUE(platform::lzh::extractArchive(archive, out, nullptr)) << now.size();
-        EXPECT_EQ(bytesOf(out + "kakei08.mdb"), bytesOf(folder() + "kakei08.mdb"));
+        EXPECT_EQ(old, steps);  // the rename over the earlier archive is the last step
+        EXPECT_EQ(leftovers(), QStringList());
     }
-    EXPECT_EQ(old, steps);  // the rename over the earlier archive is the last step
-    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(KillAtEveryStep, ARestoreKilledAnywhereLeavesTheLedgerWhollyOldOrWhollyNew)
