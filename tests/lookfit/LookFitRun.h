@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,13 +34,25 @@ struct ProgramRun
     QHash<QString, std::function<void()>> closers;
     // Pictures from the fixture that windows show, by window name.
     QHash<QString, QList<platform::uiprobe::PictureSpot>> pictures;
+    // Texts of the family's data each window must show whole, by window name.
+    QHash<QString, QStringList> wholeTexts;
+    // Registered names that are no window of their own (a view opened inside another and checked
+    // there), with the reason; every other name that opens nothing is a fault.
+    QHash<QString, QString> notWindows;
+    // The smallest screen the program's windows must fit.
+    QSize screen = QSize(800, 600);
 };
 
 struct ProgramReport
 {
     QList<platform::uiprobe::FitResult> results;
-    QStringList notOpened;      // registered names that opened no window
+    QStringList notOpened;      // registered names that opened no window: each is a fault
     QStringList closedDialogs;  // dialogs that a window opened on its own while shown
+    // Faults found that the table of faults still to mend names: printed, not counted. An entry
+    // of that table for a window checked here that no fault matches any more is a fault (the
+    // window was mended: the entry goes).
+    QStringList known;
+    QStringList mended;
     int faults() const;
     // One line a fault, then the totals by kind: what the test prints.
     QString text(const QString& program) const;
@@ -48,6 +61,8 @@ struct ProgramReport
 // The folder the PNGs go to (made when missing) and the exemption table beside the check.
 QString pngFolder();
 const QList<platform::uiprobe::FitExemption>& exemptions();
+// The faults found and not mended yet, in the same form, with what is to be mended.
+const QList<platform::uiprobe::FitExemption>& knownFaults();
 
 ProgramReport runProgram(const ProgramRun& run);
 
