@@ -9,6 +9,7 @@
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/program/AddressbookProgram.h"
 #include "common/ui/WindowRegistry.h"
+#include "tests/fixtures/family/FamilyData.h"
 #include "tests/lookfit/LookFitRun.h"
 
 namespace {
@@ -20,17 +21,18 @@ TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
     RegisterAddressbookWindows();
     auto* frame = new CAddressbookFrame;
     ASSERT_EQ(frame->NewBook(), 0);
-    const char* people[][4] = {
-        {"やまだ", "山田 太郎", "100-0001", "東京都千代田区千代田1-1"},
-        {"さとう", "佐藤 花子", "060-0042", "北海道札幌市中央区大通西1丁目"},
-        {"すずき", "鈴木 一郎", "530-0001", "大阪府大阪市北区梅田3-1-1"},
-    };
-    for (const auto& p : people) {
+    // The family's 300 addresses, written as the card dialog writes them.
+    for (const familyfixture::Address& a : familyfixture::addresses()) {
         addressbookrec_c r;
-        r.m_items[kItemReading] = QString::fromUtf8(p[0]);
-        r.m_items[kItemName] = QString::fromUtf8(p[1]);
-        r.m_items[kItemPostal] = QString::fromUtf8(p[2]);
-        r.m_items[kItemAddress] = QString::fromUtf8(p[3]);
+        r.m_items[kItemReading] = a.reading;
+        r.m_items[kItemName] = a.name;
+        r.m_items[kItemHonorific] = a.honorific;
+        r.m_items[kItemPostal] = a.postal;
+        r.m_items[kItemAddress] = a.address;
+        r.m_items[kItemPhone] = a.phone;
+        r.m_items[kItemCompany] = a.company;
+        r.m_items[kItemNote] = a.note;
+        if (!a.joint.isEmpty()) r.m_items[kItemHomeJoint1] = a.joint;
         ASSERT_EQ(abk().store.AddRecord(r, true), 0);
     }
     frame->Refresh();
