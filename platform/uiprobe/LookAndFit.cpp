@@ -481,19 +481,37 @@ bool exempt(const FitFault& f, const QString& program, const QString& window,
 
 }  // namespace
 
+namespace {
+
+// A wildcard pattern (* and ?) over a whole name; "*" also spans the "/" of a control path.
+bool wildcardMatch(const QString& pattern, const QString& text)
+{
+    QString re;
+    for (QChar ch : pattern) {
+        if (ch == QLatin1Char('*'))
+            re += QStringLiteral(".*");
+        else if (ch == QLatin1Char('?'))
+            re += QLatin1Char('.');
+        else
+            re += QRegularExpression::escape(QString(ch));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(re),
+                              QRegularExpression::CaseInsensitiveOption)
+        .match(text)
+        .hasMatch();
+}
+
+}  // namespace
+
 bool matches(const FitFault& f, const QString& program, const QString& window,
              const QList<FitExemption>& table)
 {
     for (const FitExemption& e : table) {
         if (e.kind != f.kind) continue;
         if (e.program.compare(program, Qt::CaseInsensitive) != 0) continue;
-        if (e.window.compare(window, Qt::CaseInsensitive) != 0) continue;
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
-            e.control, QRegularExpression::UnanchoredWildcardConversion));
-        if (QRegularExpression(QRegularExpression::anchoredPattern(re.pattern()))
-                .match(f.control)
-                .hasMatch())
-            return true;
+        // A window name may stand for a window at each of its states ("frmSeiri*").
+        if (!wildcardMatch(e.window, window)) continue;
+        if (wildcardMatch(e.control, f.control)) return true;
     }
     return false;
 }
