@@ -5,6 +5,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/testsupport/RyoriFixture.h"
 #include "tests/lookfit/LookFitRun.h"
@@ -41,6 +42,14 @@ TEST_F(LookFitRecipebook, EveryWindowShowsItsContentWhole)
                               QStringLiteral("ティッシュペーパー"), QStringLiteral("歯ブラシ")},
                              {0, 1, 2, 3});
         return static_cast<QWidget*>(list);
+    });
+    // The search as the menu table opens it for both foods and recipes: its three tabs, each
+    // with the options its databases give (the check shows every tab in turn).
+    run.openers.insert(QStringLiteral("frmP001"), [] {
+        auto* search = qobject_cast<recipebook::frmP001*>(
+            common::WindowRegistry::Create(QStringLiteral("frmP001"), nullptr));
+        if (search) search->ProKenOpt(3);
+        return static_cast<QWidget*>(search);
     });
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
