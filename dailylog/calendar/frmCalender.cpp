@@ -173,6 +173,9 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     });
     connect(cmdSealEdit[2], &QPushButton::clicked, this, &frmCalender::cmdSealDelete);
     panel->addLayout(sealRow);
+    // The column keeps a few pixels from the window's right and bottom edges, so its buttons'
+    // right borders show.
+    panel->setContentsMargins(0, 0, 4, 4);
     body->addLayout(panel);
     root->addLayout(body, 1);
 

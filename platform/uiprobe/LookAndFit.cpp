@@ -486,6 +486,8 @@ namespace {
 // A wildcard pattern (* and ?) over a whole name; "*" also spans the "/" of a control path.
 bool wildcardMatch(const QString& pattern, const QString& text)
 {
+    // "(window)" names the window itself: a fault of its size, place, title or wording.
+    if (pattern == QLatin1String("(window)")) return text.isEmpty();
     QString re;
     for (QChar ch : pattern) {
         if (ch == QLatin1Char('*'))

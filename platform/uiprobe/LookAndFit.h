@@ -51,8 +51,9 @@ struct PictureSpot
     QString file;
 };
 
-// One intended overlap or shortening: the window, the control path (wildcards * and ?), the kind
-// and why it is meant so. A fault matching an entry is not reported.
+// One intended overlap or shortening: the window, the control path (wildcards * and ?; the
+// window itself is "(window)"), the kind and why it is meant so. A fault matching an entry is not
+// reported.
 struct FitExemption
 {
     QString program;
