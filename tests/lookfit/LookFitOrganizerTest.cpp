@@ -9,6 +9,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basIniIO.h"
+#include "common/cards/frmListSet.h"
 #include "organizer/app/clsSeiri.h"
 #include "organizer/app/frmMain.h"
 #include "organizer/data/OrbTemplates.h"
@@ -94,6 +95,14 @@ TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
             });
         }
     }
+    // The list's column settings (設定 → 一覧表の項目並替), as the list window opens them over
+    // itself for the book kind.
+    run.openers.insert(QStringLiteral("frmListSet"), [&cls, main]() -> QWidget* {
+        showBox(main, 0, 0);
+        cls.listWindow()->show();
+        QApplication::processEvents();
+        return new cc::frmListSet(cls.listWindow());
+    });
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
