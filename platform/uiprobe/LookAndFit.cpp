@@ -712,6 +712,7 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
         QList<FitFault> placed;
         if (!options.embedded) rules::checkPlacement(placed, window, options.screen, options.main);
         rules::checkWholeTexts(placed, window, options.wholeTexts);
+        rules::checkSideways(placed, window);
         for (FitFault& f : placed) {
             f.size = QStringLiteral("default");
             if (exempt(f, options.program, name, options.exemptions))

@@ -9,12 +9,15 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -338,6 +341,28 @@ void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, 
                         .arg(screen.width())
                         .arg(screen.height()),
                     {}});
+}
+
+void checkSideways(QList<FitFault>& out, QWidget* window)
+{
+    for (auto* view : window->findChildren<QAbstractItemView*>()) {
+        if (view->window() != window || !view->isVisible()) continue;
+        QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view)) header = table->horizontalHeader();
+        if (auto* tree = qobject_cast<QTreeView*>(view)) header = tree->header();
+        QScrollBar* bar = view->horizontalScrollBar();
+        if (!header || !bar || !bar->isVisible()) continue;
+        const int need = header->length();
+        const int room = view->viewport()->width();
+        // Columns far wider than the room are meant to scroll (a year of months, 42 address
+        // items); columns a quarter wider at most were meant to show whole.
+        if (need <= room || need * 4 > room * 5) continue;
+        add(out, FitKind::CutText, view,
+            QStringLiteral("needs a sideways scroll bar at the window's default size: %1 px of "
+                           "columns in %2 px")
+                .arg(need)
+                .arg(room));
+    }
 }
 
 void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& texts)

@@ -32,6 +32,11 @@ void checkWording(QList<FitFault>& out, QWidget* window, bool titled);
 // main window is shown), and a window larger than the screen or, modal, lying outside it.
 void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, QWidget* main);
 
+// A list or grid that needs a sideways scroll bar at the window's default size while its
+// columns are at most a quarter wider than its room: they were meant to show whole, and a person
+// must scroll to read a row.
+void checkSideways(QList<FitFault>& out, QWidget* window);
+
 // Each text of texts must be painted whole somewhere in the window.
 void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& texts);
 

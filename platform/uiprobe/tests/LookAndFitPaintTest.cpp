@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "platform/uiprobe/LookAndFit.h"
@@ -172,6 +173,29 @@ TEST(LookAndFitPaint, TextsOfTheFamilysDataMustShowWhole)
     ASSERT_EQ(r.faults.size(), 1) << describe(r.faults).toStdString();
     EXPECT_EQ(r.faults[0].kind, FitKind::CutText);
     EXPECT_TRUE(r.faults[0].detail.contains(QStringLiteral("\"クリスマ\"")));
+}
+
+TEST(LookAndFitPaint, AGridMeantToShowItsColumnsMustNotScrollSideways)
+{
+    struct Case
+    {
+        int columns;
+        int faults;
+    };
+    // Three columns of 100 px in a grid of 280: meant to fit, they do not. Ten in the same
+    // room are meant to scroll. Two fit.
+    for (const Case c : {Case{3, 1}, Case{10, 0}, Case{2, 0}}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("家族の登録"));
+        window.resize(300, 200);
+        auto* grid = new QTableWidget(3, c.columns, &window);
+        grid->setObjectName(QStringLiteral("grdFamilyNm"));
+        grid->setGeometry(10, 10, 280, 180);
+        for (int i = 0; i < c.columns; ++i) grid->setColumnWidth(i, 100);
+        const FitResult r = checkWindow(&window, QStringLiteral("frmDataConv6"), {});
+        EXPECT_EQ(count(r.faults, FitKind::CutText), c.faults) << c.columns << "\n"
+                                                               << describe(r.faults).toStdString();
+    }
 }
 
 }  // namespace
