@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,7 +23,7 @@ int ProgramReport::faults() const
 {
     int n = 0;
     for (const auto& r : results) n += int(r.faults.size());
-    return n + int(notOpened.size()) + int(mended.size());
+    return n + int(notOpened.size()) + int(mended.size()) + int(standIns.size());
 }
 
 QString ProgramReport::text(const QString& program) const
@@ -60,6 +62,9 @@ QString ProgramReport::text(const QString& program) const
     for (const QString& m : mended)
         out += QStringLiteral("%1 %2: listed as a fault still to mend, no longer found\n")
                    .arg(program, m);
+    for (const QString& picture : standIns)
+        out += QStringLiteral("%1 %2 StandIn [default] : a picture drawn as a stand-in\n")
+                   .arg(program, picture);
     for (const QString& name : notOpened)
         out += QStringLiteral("%1 %2 NotOpened [default] : the window did not open\n")
                    .arg(program, name);
@@ -219,6 +224,14 @@ ProgramReport runProgram(const ProgramRun& run)
         }
         current = nullptr;
         QApplication::processEvents();
+    }
+    for (const QString& path : run.standInLists) {
+        QFile list(path);
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                report.standIns << QFileInfo(path).dir().filePath(
+                    QString::fromUtf8(line.trimmed()));
     }
     return report;
 }

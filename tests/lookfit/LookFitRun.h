@@ -41,6 +41,9 @@ struct ProgramRun
     QHash<QString, QString> notWindows;
     // The smallest screen the program's windows must fit.
     QSize screen = QSize(800, 600);
+    // Lists a program's template builder writes of the pictures it drew as stand-ins (one file
+    // name a line); each picture listed is a fault.
+    QStringList standInLists;
 };
 
 struct ProgramReport
@@ -53,6 +56,7 @@ struct ProgramReport
     // window was mended: the entry goes).
     QStringList known;
     QStringList mended;
+    QStringList standIns;  // pictures listed as stand-ins: each is a fault
     int faults() const;
     // One line a fault, then the totals by kind: what the test prints.
     QString text(const QString& program) const;
