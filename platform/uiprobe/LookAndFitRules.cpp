@@ -185,18 +185,22 @@ void checkPainted(QList<FitFault>& out, QWidget* control)
 void checkCombo(QList<FitFault>& out, QWidget* w)
 {
     auto* combo = qobject_cast<QComboBox*>(w);
-    if (!combo || combo->isEditable() || combo->currentText().isEmpty()) return;
+    if (!combo || combo->isEditable()) return;
+    // Blanks after the text are not seen: only what a person reads is measured.
+    QString text = combo->currentText();
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) return;
     QStyleOptionComboBox opt;
     opt.initFrom(combo);
     opt.currentText = combo->currentText();
     opt.editable = false;
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
                                                        QStyle::SC_ComboBoxEditField, combo);
-    const int need = combo->fontMetrics().horizontalAdvance(combo->currentText());
+    const int need = combo->fontMetrics().horizontalAdvance(text);
     if (need > field.width() + 1)
         add(out, FitKind::CutText, combo,
             QStringLiteral("list's text \"%1\" needs %2 px, has %3")
-                .arg(shortText(combo->currentText()))
+                .arg(shortText(text))
                 .arg(need)
                 .arg(field.width()));
 }

@@ -196,7 +196,7 @@ ProgramReport runProgram(const ProgramRun& run)
         }
         const bool main = w == run.mainWindow || run.kept.contains(w);
         current = w;
-        options.embedded = !w->isWindow();
+        options.embedded = !w->isWindow() || run.shownInside.contains(name, Qt::CaseInsensitive);
         options.main = run.mainWindow;
         if (!w->isWindow()) w->setWindowFlag(Qt::Window);
         // A tab window is seen inside the main window, under its own name.

@@ -39,6 +39,9 @@ struct ProgramRun
     // Registered names that are no window of their own (a view opened inside another and checked
     // there), with the reason; every other name that opens nothing is a fault.
     QHash<QString, QString> notWindows;
+    // Views another program shows inside its own window (the panel's parts): checked with no
+    // title or place on the screen of their own, as the ones a program shows in its main window.
+    QStringList shownInside;
     // The smallest screen the program's windows must fit.
     QSize screen = QSize(800, 600);
     // Lists a program's template builder writes of the pictures it drew as stand-ins (one file
