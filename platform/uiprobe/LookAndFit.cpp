@@ -623,7 +623,8 @@ QWidget* findShown(QWidget* window, const QString& path)
 
 namespace {
 
-QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures, bool titled)
+QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures, bool titled,
+                             const QList<PaintHook>& hooks)
 {
     QList<FitFault> out;
     // Grids tell what they shortened when they paint: paint everything once, now.
@@ -631,6 +632,11 @@ QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures
     walk(out, window);
     checkPictures(out, window, pictures);
     rules::checkWording(out, window, titled);
+    // A graph drawn into a picture is measured where it shows, on the page that shows it.
+    for (const PaintHook& hook : hooks) {
+        QWidget* control = findShown(window, hook.control);
+        if (control && control->isVisible()) rules::checkDrawing(out, control, hook.draw);
+    }
     return out;
 }
 
@@ -649,9 +655,10 @@ bool showPage(QStackedWidget* stack, int index)
 
 }  // namespace
 
-QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures, bool titled)
+QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures, bool titled,
+                              const QList<PaintHook>& hooks)
 {
-    QList<FitFault> out = inspectShown(window, pictures, titled);
+    QList<FitFault> out = inspectShown(window, pictures, titled, hooks);
     QList<QPointer<QStackedWidget>> stacks;
     for (QStackedWidget* s : window->findChildren<QStackedWidget*>())
         if (s->window() == window && s->isVisible() && s->count() > 1) stacks << s;
@@ -663,7 +670,7 @@ QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& picture
             QString page = QString::number(i);
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
                 page = QStringLiteral("\"%1\"").arg(tabs->tabText(i));
-            for (FitFault f : inspectShown(window, pictures, titled)) {
+            for (FitFault f : inspectShown(window, pictures, titled, hooks)) {
                 f.detail += QStringLiteral(" (on page %1 of %2)").arg(page, controlPath(stack));
                 out << f;
             }
@@ -684,7 +691,8 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     QList<FitFault> all;
     QSet<QString> exempted;
     const auto take = [&](const QString& size) {
-        QList<FitFault> found = inspectWindow(window, options.pictures, !options.embedded);
+        QList<FitFault> found =
+            inspectWindow(window, options.pictures, !options.embedded, options.paintHooks);
         for (FitFault& f : found) {
             f.size = size;
             if (exempt(f, options.program, name, options.exemptions)) {

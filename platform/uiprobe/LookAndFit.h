@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QPainter;
 
 class QWidget;
 
@@ -51,6 +54,14 @@ struct PictureSpot
     QString file;
 };
 
+// A control that shows a picture the window draws itself (a graph): its drawing code, run again
+// at the control's size so the texts it paints are measured.
+struct PaintHook
+{
+    QString control;  // path below the window, or the end of the path of a control
+    std::function<void(QPainter&, const QSize&)> draw;
+};
+
 // One intended overlap or shortening: the window, the control path (wildcards * and ?; the
 // window itself is "(window)"), the kind and why it is meant so. A fault matching an entry is not
 // reported.
@@ -82,6 +93,7 @@ struct FitOptions
     QString program;
     QString pngFolder;  // empty: no pictures saved
     QList<PictureSpot> pictures;
+    QList<PaintHook> paintHooks;
     const QList<FitExemption>* exemptions = nullptr;
     // The smallest screen the window must fit at its default size (empty: not looked at).
     QSize screen = QSize(800, 600);
@@ -103,7 +115,7 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
 // The faults of a shown window at its current size, without the growth check. Every page of
 // each tab control and stack of pages is shown in turn and looked at, then the first put back.
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {},
-                              bool titled = true);
+                              bool titled = true, const QList<PaintHook>& hooks = {});
 
 // Whether fault of window of program matches an entry of table.
 bool matches(const FitFault& fault, const QString& program, const QString& window,

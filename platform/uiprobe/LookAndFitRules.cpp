@@ -111,6 +111,59 @@ bool paintsItself(const QWidget* w)
     return !qt;
 }
 
+namespace {
+
+// The texts of picture, painted on a control of size whole, that its room cuts or that were
+// shortened with "…". A scrolled view's own edges hide what its scroll bars bring into view; a
+// text wholly outside its room counts only where nothing scrolls it in (outside).
+void checkTexts(QList<FitFault>& out, const PaintedPicture& picture, QWidget* painted,
+                const QSizeF& size, bool scrolled, bool sideways, bool outside)
+{
+    const QRectF whole(QPointF(0, 0), size);
+    QSet<QString> said;
+    for (const PaintedText& t : picture.texts) {
+        if (said.contains(t.text)) continue;
+        const QRectF shows = t.box.intersected(t.room);
+        if (shows.isEmpty() && !outside) continue;
+        QString why;
+        const QString text = t.text.trimmed();
+        if (text.endsWith(QChar(0x2026)) || text == QStringLiteral("..."))
+            why = QStringLiteral("is painted shortened");
+        const qreal hiddenLeft = t.room.left() - t.box.left();
+        const qreal hiddenRight = t.box.right() - t.room.right();
+        const bool atEdgeRight = scrolled && t.room.right() >= whole.right() - 1;
+        const bool atEdgeLeft = scrolled && t.room.left() <= 1;
+        if (why.isEmpty() && ((hiddenRight > 1.5 && !(atEdgeRight && sideways)) ||
+                              (hiddenLeft > 1.5 && !(atEdgeLeft && sideways))))
+            why = QStringLiteral("needs %1 px, shows %2")
+                      .arg(qRound(t.box.width()))
+                      .arg(qRound(std::max<qreal>(0, shows.width())));
+        const qreal slack = std::max<qreal>(2, t.box.height() * 0.2);
+        const bool atEdgeV =
+            scrolled && (t.room.bottom() >= whole.bottom() - 1 || t.room.top() <= 1);
+        if (why.isEmpty() && !atEdgeV &&
+            (t.box.bottom() - t.room.bottom() > slack || t.room.top() - t.box.top() > slack))
+            why = QStringLiteral("needs %1 px in height, shows %2")
+                      .arg(qRound(t.box.height()))
+                      .arg(qRound(std::max<qreal>(0, shows.height())));
+        if (why.isEmpty()) continue;
+        said.insert(t.text);
+        add(out, FitKind::CutText, named(painted),
+            QStringLiteral("painted \"%1\"%2 %3")
+                .arg(shortText(t.text), placeOf(painted, t.box), why));
+    }
+}
+
+}  // namespace
+
+void checkDrawing(QList<FitFault>& out, QWidget* control,
+                  const std::function<void(QPainter&, const QSize&)>& draw)
+{
+    if (!control || control->width() <= 0 || control->height() <= 0) return;
+    checkTexts(out, recordDrawing(control->size(), control, draw), control, control->size(), false,
+               false, true);
+}
+
 void checkPainted(QList<FitFault>& out, QWidget* control)
 {
     QWidget* painted = control;
@@ -123,40 +176,7 @@ void checkPainted(QList<FitFault>& out, QWidget* control)
     }
     if (!painted || !painted->isVisible()) return;
     const PaintedPicture picture = recordPainting(painted);
-    const QRectF whole(QPointF(0, 0), painted->size());
-    QSet<QString> said;
-    for (const PaintedText& t : picture.texts) {
-        if (said.contains(t.text)) continue;
-        const QRectF shows = t.box.intersected(t.room);
-        if (shows.isEmpty()) continue;  // scrolled away or drawn over by nothing a person sees
-        QString why;
-        const QString text = t.text.trimmed();
-        if (text.endsWith(QChar(0x2026)) || text == QStringLiteral("..."))
-            why = QStringLiteral("is painted shortened");
-        const qreal hiddenLeft = t.room.left() - t.box.left();
-        const qreal hiddenRight = t.box.right() - t.room.right();
-        // A scrolled view's own edge hides what the scroll bar brings into view.
-        const bool atEdgeRight = scrolled && t.room.right() >= whole.right() - 1;
-        const bool atEdgeLeft = scrolled && t.room.left() <= 1;
-        if (why.isEmpty() && ((hiddenRight > 1.5 && !(atEdgeRight && sideways)) ||
-                              (hiddenLeft > 1.5 && !(atEdgeLeft && sideways))))
-            why = QStringLiteral("needs %1 px, shows %2")
-                      .arg(qRound(t.box.width()))
-                      .arg(qRound(shows.width()));
-        const qreal slack = std::max<qreal>(2, t.box.height() * 0.2);
-        const bool atEdgeV =
-            scrolled && (t.room.bottom() >= whole.bottom() - 1 || t.room.top() <= 1);
-        if (why.isEmpty() && !atEdgeV &&
-            (t.box.bottom() - t.room.bottom() > slack || t.room.top() - t.box.top() > slack))
-            why = QStringLiteral("needs %1 px in height, shows %2")
-                      .arg(qRound(t.box.height()))
-                      .arg(qRound(shows.height()));
-        if (why.isEmpty()) continue;
-        said.insert(t.text);
-        add(out, FitKind::CutText, named(painted),
-            QStringLiteral("painted \"%1\"%2 %3")
-                .arg(shortText(t.text), placeOf(painted, t.box), why));
-    }
+    checkTexts(out, picture, painted, painted->size(), scrolled, sideways, false);
     // Lines a control paints through its children's captions.
     if (picture.lines.isEmpty() || scrolled) return;
     for (QObject* o : control->children()) {

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QSize>
 #include <QStringList>
+#include <functional>
+
+class QPainter;
 
 #include "platform/uiprobe/LookAndFit.h"
 
@@ -19,6 +22,13 @@ bool paintsItself(const QWidget* w);
 // The texts control paints cut by its own room or shortened with "…"; and, for the controls
 // directly under it, their texts crossed by a line it paints (a separator drawn under a caption).
 void checkPainted(QList<FitFault>& out, QWidget* control);
+
+// The texts a window's own drawing code paints for control (a graph drawn into a picture the
+// control then shows), drawn once more at the control's size into the recording device: each
+// text cut by the picture's edge or its clip. The paint hook of a graph that no paint event
+// shows.
+void checkDrawing(QList<FitFault>& out, QWidget* control,
+                  const std::function<void(QPainter&, const QSize&)>& draw);
 
 // The current text of a drop-down list wider than its field.
 void checkCombo(QList<FitFault>& out, QWidget* combo);

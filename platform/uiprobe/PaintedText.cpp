@@ -138,6 +138,18 @@ PaintedPicture recordPainting(QWidget* control)
     return device.engine().picture;
 }
 
+PaintedPicture recordDrawing(const QSize& size, const QWidget* like,
+                             const std::function<void(QPainter&, const QSize&)>& draw)
+{
+    if (size.isEmpty() || !like || !draw) return {};
+    RecordingDevice device(size, like);
+    {
+        QPainter painter(&device);
+        draw(painter, size);
+    }
+    return device.engine().picture;
+}
+
 QList<QString> paintedTexts(QWidget* control)
 {
     QList<QString> out;

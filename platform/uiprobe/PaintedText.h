@@ -4,6 +4,9 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 class QWidget;
 
@@ -28,6 +31,11 @@ struct PaintedPicture
 
 // Paints control alone (not its children) into the recording device.
 PaintedPicture recordPainting(QWidget* control);
+
+// Runs draw on a painter of the recording device of size (the metrics of like's screen): what a
+// window's drawing code paints into a picture it shows.
+PaintedPicture recordDrawing(const QSize& size, const QWidget* like,
+                             const std::function<void(QPainter&, const QSize&)>& draw);
 
 // Paints control and every control under it; the texts only, with no places.
 QList<QString> paintedTexts(QWidget* control);

@@ -205,6 +205,9 @@ ProgramReport runProgram(const ProgramRun& run)
         for (auto it = run.pictures.cbegin(); it != run.pictures.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) spots = it.value();
         options.pictures = spots;
+        options.paintHooks.clear();
+        for (auto it = run.paintHooks.cbegin(); it != run.paintHooks.cend(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.paintHooks = it.value();
         options.wholeTexts.clear();
         for (auto it = run.wholeTexts.cbegin(); it != run.wholeTexts.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.wholeTexts = it.value();

@@ -34,6 +34,8 @@ struct ProgramRun
     QHash<QString, std::function<void()>> closers;
     // Pictures from the fixture that windows show, by window name.
     QHash<QString, QList<platform::uiprobe::PictureSpot>> pictures;
+    // Graphs a window draws into pictures, by window name: their drawing code, measured again.
+    QHash<QString, QList<platform::uiprobe::PaintHook>> paintHooks;
     // Texts of the family's data each window must show whole, by window name.
     QHash<QString, QStringList> wholeTexts;
     // Registered names that are no window of their own (a view opened inside another and checked

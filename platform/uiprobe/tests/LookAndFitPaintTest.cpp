@@ -175,6 +175,31 @@ TEST(LookAndFitPaint, TextsOfTheFamilysDataMustShowWhole)
     EXPECT_TRUE(r.faults[0].detail.contains(QStringLiteral("\"クリスマ\"")));
 }
 
+TEST(LookAndFitPaint, AGraphDrawnIntoAPictureIsMeasuredByItsPaintHook)
+{
+    // The chart's caption 40 px above its centre: whole in a picture 120 px high, cut off in
+    // one 60 px high. The picture itself is a plain label: only the hook sees the caption.
+    for (const int height : {120, 60}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("料理カード"));
+        window.resize(200, 140);
+        auto* picture = new QLabel(&window);
+        picture->setObjectName(QStringLiteral("picSeibun"));
+        picture->setGeometry(10, 10, 180, height);
+        const auto draw = [](QPainter& p, const QSize& size) {
+            p.drawText(QRectF(0, size.height() / 2.0 - 40, size.width(), 0),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip,
+                       QStringLiteral("エネルギー"));
+        };
+        window.show();
+        const QList<FitFault> faults =
+            inspectWindow(&window, {}, true, {{QStringLiteral("picSeibun"), draw}});
+        EXPECT_EQ(count(faults, FitKind::CutText), height == 60 ? 1 : 0)
+            << height << "\n"
+            << describe(faults).toStdString();
+    }
+}
+
 TEST(LookAndFitPaint, AGridMeantToShowItsColumnsMustNotScrollSideways)
 {
     struct Case
