@@ -19,15 +19,11 @@
 
 namespace {
 
-TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
+// The first count of the family's addresses, added to the open book as the card dialog adds them.
+void addFamilyAddresses(int count)
 {
     using namespace addressbook;
-    resetAddressbook();
-    RegisterAddressbookWindows();
-    auto* frame = new CAddressbookFrame;
-    ASSERT_EQ(frame->NewBook(), 0);
-    // The family's 300 addresses, written as the card dialog writes them.
-    for (const familyfixture::Address& a : familyfixture::addresses()) {
+    for (const familyfixture::Address& a : familyfixture::addresses(count)) {
         addressbookrec_c r;
         r.m_items[kItemReading] = a.reading;
         r.m_items[kItemName] = a.name;
@@ -40,6 +36,17 @@ TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
         if (!a.joint.isEmpty()) r.m_items[kItemHomeJoint1] = a.joint;
         ASSERT_EQ(abk().store.AddRecord(r, true), 0);
     }
+}
+
+TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
+{
+    using namespace addressbook;
+    resetAddressbook();
+    RegisterAddressbookWindows();
+    auto* frame = new CAddressbookFrame;
+    ASSERT_EQ(frame->NewBook(), 0);
+    // The family's 300 addresses, written as the card dialog writes them.
+    ASSERT_NO_FATAL_FAILURE(addFamilyAddresses(300));
     frame->Refresh();
     frame->show();
     QApplication::processEvents();
@@ -75,14 +82,7 @@ TEST(LookFitAddressbook, ThePrintedListShowsEveryTextApart)
     RegisterAddressbookWindows();
     auto* frame = new CAddressbookFrame;
     ASSERT_EQ(frame->NewBook(), 0);
-    for (const familyfixture::Address& a : familyfixture::addresses(12)) {
-        addressbookrec_c r;
-        r.m_items[kItemReading] = a.reading;
-        r.m_items[kItemName] = a.name;
-        r.m_items[kItemPostal] = a.postal;
-        r.m_items[kItemAddress] = a.address;
-        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(addFamilyAddresses(12));
     const QString pdf =
         platform::testing::makeTempFolder(QStringLiteral("listprint")) + QStringLiteral("list.pdf");
     {

@@ -82,27 +82,30 @@ QString pngFolder()
     return folder;
 }
 
+namespace {
+
+// A table in the exemption table's form beside the check; its lines that do not parse are
+// warned about.
+QList<platform::uiprobe::FitExemption> readTable(const char* name)
+{
+    QStringList errors;
+    auto t = platform::uiprobe::readFitExemptions(
+        QStringLiteral(SUITE_SOURCE_DIR "/tests/lookfit/") + QString::fromLatin1(name), &errors);
+    for (const QString& e : errors) qWarning("%s: %s", name, qPrintable(e));
+    return t;
+}
+
+}  // namespace
+
 const QList<platform::uiprobe::FitExemption>& exemptions()
 {
-    static const QList<platform::uiprobe::FitExemption> table = [] {
-        QStringList errors;
-        auto t = platform::uiprobe::readFitExemptions(
-            QStringLiteral(SUITE_SOURCE_DIR "/tests/lookfit/exemptions.tsv"), &errors);
-        for (const QString& e : errors) qWarning("exemptions.tsv: %s", qPrintable(e));
-        return t;
-    }();
+    static const QList<platform::uiprobe::FitExemption> table = readTable("exemptions.tsv");
     return table;
 }
 
 const QList<platform::uiprobe::FitExemption>& knownFaults()
 {
-    static const QList<platform::uiprobe::FitExemption> table = [] {
-        QStringList errors;
-        auto t = platform::uiprobe::readFitExemptions(
-            QStringLiteral(SUITE_SOURCE_DIR "/tests/lookfit/known-faults.tsv"), &errors);
-        for (const QString& e : errors) qWarning("known-faults.tsv: %s", qPrintable(e));
-        return t;
-    }();
+    static const QList<platform::uiprobe::FitExemption> table = readTable("known-faults.tsv");
     return table;
 }
 
