@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -284,4 +286,36 @@ TEST_F(Memos, TheMenuDeletesMovesAndColoursTheSelectedMemo)
     EXPECT_EQ(memo->memo(1).text, QString());
     EXPECT_EQ(memo->memo(1).color, 0) << "deleting from the menu resets the colour";
     EXPECT_EQ(rows().size(), 5) << "no row is ever deleted";
+}
+
+// The text field of a box as its style lays it out, beside the arrow.
+static int editFieldWidth(QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    return box->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+        .width();
+}
+
+TEST_F(Memos, TheDateBoxesShowTheirLongestEntriesWholeSideBySide)
+{
+    start();
+    editMemo(3, [&](frmMemo* d) {
+        const struct
+        {
+            QComboBox* box;
+            const char* longest;
+        } boxes[] = {{d->cboYear, "2029"}, {d->cboMonth, "12"}, {d->cboDay, "29"}};
+        int right = 0;
+        for (const auto& b : boxes) {
+            EXPECT_GE(editFieldWidth(b.box), b.box->fontMetrics().horizontalAdvance(b.longest))
+                << b.box->objectName().toStdString();
+            EXPECT_GT(b.box->x(), right) << b.box->objectName().toStdString();
+            right = b.box->geometry().right();
+        }
+        EXPECT_GT(d->imgcboColors->x(), right);
+        EXPECT_LE(d->imgcboColors->geometry().right(), d->width());
+    });
 }
