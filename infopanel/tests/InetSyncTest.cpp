@@ -574,3 +574,40 @@ TEST(DialUp, WithoutADiallingServiceNothingIsConnectedListedOrDialled)
         EXPECT_EQ(dun.HangUp(), -1) << "nothing dialled, nothing to hang up";
     }
 }
+
+TEST_F(InetSync, TheMachinesOwnStateChecksAlsoWithoutNetworkManager)
+{
+    // Off the network means no check; online, a site, or a state no backend can tell, a check.
+    struct Case
+    {
+        QNetworkInformation::Reachability reachability;
+        int connection;
+    };
+    for (const Case c : {Case{QNetworkInformation::Reachability::Disconnected, 0},
+                         Case{QNetworkInformation::Reachability::Local, 0},
+                         Case{QNetworkInformation::Reachability::Site, 2},
+                         Case{QNetworkInformation::Reachability::Online, 2},
+                         Case{QNetworkInformation::Reachability::Unknown, 2}})
+        EXPECT_EQ(modConfig::connectionOf(c.reachability), c.connection) << int(c.reachability);
+
+    // The machine as it is (here no NetworkManager runs; Qt's next backend or none answers).
+    modConfig::setMachineConnectionDefaultForTests(-1);
+    panel->connectionQuery = [] { return modConfig::machineConnectionDefault(); };
+    const int state = modConfig::machineConnectionDefault();
+    std::printf("network information backend: %s, connection %d\n",
+                QNetworkInformation::instance()
+                    ? qPrintable(QNetworkInformation::instance()->backendName())
+                    : "none",
+                state);
+    // A machine that reports itself off the network checks nothing, rightly.
+    if (QNetworkInformation::instance() && QNetworkInformation::instance()->reachability() ==
+                                               QNetworkInformation::Reachability::Disconnected) {
+        EXPECT_EQ(state, 0);
+        return;
+    }
+    EXPECT_EQ(state, 2);
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/12010.xml"))) << "no check happened";
+}
