@@ -211,13 +211,28 @@ bool WeatherFetcher::weather_update(WeatherType& record, const QString& code, in
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
     request.setMaximumRedirectsAllowed(3);
-    // A redirect may never take an https address down to plain http.
+    // The forecasts come only from the address the household set: a redirect is followed
+    // within its host alone, and never from https down to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     if (m_ssl) request.setSslConfiguration(*m_ssl);
     QNetworkReply* reply = m_net->get(request);
     m_records[size_t(index)] = &record;
     m_replies[size_t(index)] = reply;
+    connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl& to) {
+        const bool sameHost = to.host().compare(url.host(), Qt::CaseInsensitive) == 0;
+        const bool noLessSafe = url.scheme() != u"https" || to.scheme() == u"https";
+        if (sameHost && noLessSafe && (to.scheme() == u"http" || to.scheme() == u"https"))
+            Q_EMIT reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    // The inactivity limit above ends a silent server; this one ends a transfer that drips on
+    // for longer than a whole forecast may take.
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    connect(whole, &QTimer::timeout, reply, &QNetworkReply::abort);
+    whole->start(m_wholeTransferMs);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > kMaxBytes || total > kMaxBytes) reply->abort();
     });

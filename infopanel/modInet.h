@@ -83,6 +83,8 @@ public:
     bool weather_update(WeatherType& record, const QString& code, int index,
                         const QDateTime& now = QDateTime::currentDateTime());
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // The longest a whole download may take, however steadily it trickles in.
+    void setWholeTransferMs(int ms) { m_wholeTransferMs = ms; }
     // The TLS settings of every download (tests trust their own loopback server's certificate).
     void setSslConfiguration(const QSslConfiguration& ssl) { m_ssl = ssl; }
     QString savedFile(int index) const;
@@ -101,6 +103,7 @@ private:
     QString m_folder;
     QString m_baseUrl;
     int m_timeoutMs = 15000;
+    int m_wholeTransferMs = 60000;
     std::optional<QSslConfiguration> m_ssl;
     std::array<WeatherType*, 2> m_records{};
     std::array<QPointer<QNetworkReply>, 2> m_replies{};

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,6 +131,16 @@ public:
                 const QString path = QString::fromLatin1(head.split(' ').value(1));
                 paths << path;
                 if (silentPaths.contains(path)) return;
+                if (dripPaths.contains(path)) {
+                    // One byte at a time, each well within the inactivity limit, for ever.
+                    s->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+                        "4000\r\n\r\n<");
+                    auto* drip = new QTimer(s);
+                    connect(drip, &QTimer::timeout, s, [s] { s->write(" "); });
+                    drip->start(300);
+                    return;
+                }
                 if (redirects.contains(path)) {
                     s->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path).toLatin1() +
                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -154,6 +166,7 @@ public:
     QHash<QString, QByteArray> documents;
     QHash<QString, QString> redirects;
     QStringList silentPaths;
+    QStringList dripPaths;
     QStringList paths;
 };
 
@@ -610,4 +623,51 @@ TEST_F(InetSync, TheMachinesOwnStateChecksAlsoWithoutNetworkManager)
     EXPECT_TRUE(panel->PANEL_inet_synchronize());
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/12010.xml"))) << "no check happened";
+}
+
+TEST_F(InetSync, ForecastsFollowRedirectsOnlyWithinTheirHostAndADrippingServerIsCutOff)
+{
+    // Area 1 is sent to another host (the same machine under another name); area 2 moves
+    // within its own host and arrives.
+    TinyHttp elsewhere;
+    const QString otherHost =
+        QStringLiteral("http://localhost:%1/tenki/12010.xml").arg(elsewhere.server->serverPort());
+    elsewhere.documents[QStringLiteral("/tenki/12010.xml")] =
+        http.documents.value("/tenki/12010.xml");
+    http.redirects[QStringLiteral("/tenki/12010.xml")] = otherHost;
+    http.documents[QStringLiteral("/tenki/moved-27010.xml")] =
+        http.documents.value("/tenki/27010.xml");
+    http.redirects[QStringLiteral("/tenki/27010.xml")] =
+        http.base() + QStringLiteral("moved-27010.xml");
+    modConfig::PanelConfigType& c = panel->config();
+    c.weather_strArea_code1 = QStringLiteral("12010");
+    c.weather_strArea_code2 = QStringLiteral("27010");
+    c.mail_bEnabled = false;
+    panel->PANEL_inet_synchronize();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(elsewhere.paths.isEmpty()) << "another host was asked";
+    EXPECT_FALSE(panel->weather(0).valid);
+    EXPECT_TRUE(panel->weather(1).valid);
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/moved-27010.xml")));
+
+    // A server that sends a byte now and then, never idle long enough for the inactivity
+    // limit: the whole transfer's limit ends it.
+    modInet::WeatherFetcher& fetcher = panel->weatherFetcher();
+    fetcher.setWholeTransferMs(1500);
+    http.redirects.clear();
+    http.dripPaths << QStringLiteral("/tenki/12010.xml");
+    QList<bool> done;
+    QObject::connect(&fetcher, &modInet::WeatherFetcher::areaDone,
+                     [&](int, bool ok) { done << ok; });
+    modInet::WeatherType record;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(
+        fetcher.weather_update(record, QStringLiteral("12010"), 0, QDateTime::currentDateTime()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, 8000))
+        << "the download never ended";
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_EQ(done, QList<bool>{false});
+    EXPECT_FALSE(record.valid);
 }
