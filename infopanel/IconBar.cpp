@@ -36,8 +36,10 @@ private:
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
-QString tooltipFor(int icon, bool checking, bool disabled)
+QString tooltipFor(int icon, bool checking, bool disabled, const QString& mailFailure)
 {
+    // A mail check that failed says why on the mail icon until the next check.
+    if (icon == 2 && !checking && !disabled && !mailFailure.isEmpty()) return mailFailure;
     const char* text = "";
     switch (icon) {
         case 0:
@@ -267,6 +269,10 @@ void IconBar::icon_set_mail_arrived(bool disabled)
 {
     setIcon(2, StripInet1, IconType::Animation, 0, 0, 0, 2, 3, 0, disabled);
 }
+
+void IconBar::icon_set_mail_failure(const QString& text) { m_window->mailFailure = text; }
+
+QString IconBar::mailFailure() const { return m_window->mailFailure; }
 
 void IconBar::icon_set_mailer_ready(bool disabled)
 {
@@ -498,7 +504,7 @@ int IconBar::icon_hit_test(const QPoint& pt)
     QString tip;
     if (m_bar == Top && (r >= 0 || r == -4)) {
         const int i = x / m_lngCell_width;
-        tip = tooltipFor(i, m_window->g_bChecking, m_arrIcons[i].bDisabled);
+        tip = tooltipFor(i, m_window->g_bChecking, m_arrIcons[i].bDisabled, m_window->mailFailure);
     }
     if (toolTip() != tip) setToolTip(tip);
     return r;

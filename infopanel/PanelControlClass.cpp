@@ -324,6 +324,9 @@ bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& set
                                            bool bInet_changed)
 {
     m_config = settings;
+    // What the family set reaches "Panel.ini" and the secret store at once, not only at 終了:
+    // a panel ended by the session or a crash keeps it.
+    save_settings();
     apply_panel_settings(false);
     m_bInet_settings_changed = bInet_changed;
     return true;
@@ -476,6 +479,9 @@ void PanelControlClass::refresh_top_icons()
         bar->icon_set_mailer_none();
     } else {
         m_lngMail_count = modInet::g_lngMail_count();
+        bar->icon_set_mail_failure(m_config.mail_bEnabled
+                                       ? modInet::Pop3Session::failureText(m_pop3.failure())
+                                       : QString());
         const bool noMailer = m_config.mail_strMailer_exec.isEmpty();
         if (m_lngMail_count > 0)
             bar->icon_set_mail_arrived(noMailer);

@@ -270,13 +270,17 @@ TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)
         bool split;
         int count;
         bool passSent;
+        modInet::Pop3Session::Failure failure;
     };
+    using F = modInet::Pop3Session::Failure;
     const Case cases[] = {
-        {"twelve mails", true, true, false, "+OK 12 34567\r\n", false, 12, true},
-        {"a reply in two segments", true, true, false, "+OK 7 100\r\n", true, 7, true},
-        {"no STLS", false, true, false, "+OK 3 1\r\n", false, 0, false},
-        {"no STLS, plain text allowed", false, true, true, "+OK 3 1\r\n", false, 3, true},
-        {"a certificate nobody vouches for", true, false, false, "+OK 3 1\r\n", false, 0, false},
+        {"twelve mails", true, true, false, "+OK 12 34567\r\n", false, 12, true, F::None},
+        {"a reply in two segments", true, true, false, "+OK 7 100\r\n", true, 7, true, F::None},
+        {"no STLS", false, true, false, "+OK 3 1\r\n", false, 0, false, F::PlainTextRefused},
+        {"no STLS, plain text allowed", false, true, true, "+OK 3 1\r\n", false, 3, true, F::None},
+        {"a certificate nobody vouches for", true, false, false, "+OK 3 1\r\n", false, 0, false,
+         F::Certificate},
+        {"a count below zero", true, true, false, "+OK -5 0\r\n", false, 0, true, F::BadAnswer},
     };
     for (const Case& c : cases) {
         pop3.commands.clear();
@@ -291,6 +295,7 @@ TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)
         ASSERT_TRUE(waitForEnd()) << c.what;
         EXPECT_EQ(panel->mailCount(), c.count) << c.what;
         EXPECT_EQ(pop3.commands.contains(QStringLiteral("PASS secret")), c.passSent) << c.what;
+        EXPECT_EQ(panel->pop3().failure(), c.failure) << c.what;
         if (!c.offersTls && !c.allowPlain) {
             EXPECT_EQ(pop3.commands.last(), QStringLiteral("QUIT")) << c.what;
             QFile log(modCommon::logFile());
@@ -311,6 +316,7 @@ TEST_F(InetSync, RefusedLoginQuitsAndCountsNothing)
     EXPECT_EQ(pop3.commands.last(), QStringLiteral("QUIT"));
     EXPECT_FALSE(pop3.commands.contains(QStringLiteral("STAT")));
     EXPECT_EQ(panel->mailCount(), 0);
+    EXPECT_EQ(panel->pop3().failure(), modInet::Pop3Session::Failure::Login);
 }
 
 TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
@@ -324,6 +330,7 @@ TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
     ASSERT_TRUE(waitForEnd(5000));
     EXPECT_EQ(panel->pop3().dialogueState(), 0);
     EXPECT_EQ(panel->mailCount(), 0);
+    EXPECT_EQ(panel->pop3().failure(), modInet::Pop3Session::Failure::NoAnswer);
 }
 
 TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
