@@ -9,6 +9,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::ui::SessionEnd::install();
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::loadQtJapanese(app);

@@ -8,6 +8,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // touched ahead, which halves the first paint here.
     platform::ui::warmPictureMemory(8 << 20);
     QApplication app(argc, argv);
+    platform::ui::SessionEnd::install();
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::startPaintThreads();

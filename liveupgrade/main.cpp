@@ -4,12 +4,14 @@
 
 #include "liveupgrade/CUpdaterApp.h"
 #include "platform/ui/FontWarmUp.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
+    platform::ui::SessionEnd::install();
     // The wizard's first page is its first text: the font list is read meanwhile, while the
     // configuration is parsed.
     const platform::ui::FontWarmUp fontWarmUp;

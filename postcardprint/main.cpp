@@ -5,6 +5,7 @@
 
 #include "platform/automation/ClassServer.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "postcardprint/app/CLane2App.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
 {
     using namespace postcardprint;
     QApplication app(argc, argv);
+    platform::ui::SessionEnd::install();
     const Lane2Command command = ParseLane2Command(app.arguments().mid(1));
     if (command.kind == Lane2Command::Switch::None) return -1;
     platform::ui::loadQtJapanese(app);

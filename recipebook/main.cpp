@@ -5,6 +5,7 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -16,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::ui::SessionEnd::install();
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::loadQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "socialbook/app/clsOtukiai.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // The card sheet, the list's skin layer and the two windows' surfaces: about 6 MB.
     platform::ui::warmPictureMemory(8 << 20);
     QApplication app(argc, argv);
+    platform::ui::SessionEnd::install();
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::startPaintThreads();
