@@ -133,10 +133,27 @@ void IconBar::icon_layout(int sizeMode, int left, int top)
     setGeometry(left, top, (m_lngLast + 1) * m_lngCell_width, m_barHeight);
     QFont f = parentWidget() ? parentWidget()->font() : font();
     if (m_bar == Bottom) f.setPointSize(big ? 9 : 8);
-    for (int i = 0; i < m_lngCount; ++i) {
-        QLabel* l = m_captions[i];
+    for (QLabel* l : std::as_const(m_captions)) {
         l->setFont(f);
         l->adjustSize();
+    }
+    // Two neighbouring captions that would meet (long names in the 800 layout) keep a gap of a
+    // few pixels: the wider of them takes a smaller size until they do.
+    constexpr int kGap = 4;
+    for (int i = 0; i + 1 < m_lngCount; ++i) {
+        QLabel* a = m_captions[i];
+        QLabel* b = m_captions[i + 1];
+        while ((a->width() + b->width()) / 2 + kGap > m_lngCell_width) {
+            QLabel* wider = a->width() >= b->width() ? a : b;
+            QFont smaller = wider->font();
+            if (smaller.pointSizeF() <= 6) break;
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+            wider->setFont(smaller);
+            wider->adjustSize();
+        }
+    }
+    for (int i = 0; i < m_lngCount; ++i) {
+        QLabel* l = m_captions[i];
         l->move(left + (m_lngIcon_width - l->width()) / 2 + m_lngOffset_x + i * m_lngCell_width,
                 top + m_barHeight + m_lngOffset_y);
     }

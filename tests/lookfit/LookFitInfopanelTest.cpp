@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <iostream>
 
 #include "common/ui/basModalShow.h"
@@ -28,9 +29,11 @@ using namespace infopanel;
 class LookFitInfopanel : public ::testing::Test
 {
 protected:
+    // The screen of the machine; the panel picks its layout by it.
+    virtual QSize screen() const { return QSize(1280, 1024); }
     void SetUp() override
     {
-        paneltest::setUpSuite(QSize(1280, 1024));
+        paneltest::setUpSuite(screen());
         platform::ini::writeString(modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"),
                                    QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
                                    QStringLiteral("Success"));
@@ -98,5 +101,39 @@ TEST_F(LookFitInfopanel, EveryWindowShowsItsContentWhole)
     EXPECT_EQ(report.faults(), 0);
     EXPECT_TRUE(report.notOpened.isEmpty());
 }
+
+// The panel window in its two layouts: 800 (on an 800×600 screen) and 1024 (on 1024×768).
+class LookFitPanelLayouts : public LookFitInfopanel, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    QSize screen() const override { return GetParam(); }
+};
+
+TEST_P(LookFitPanelLayouts, ThePanelShowsItsContentWhole)
+{
+    lookfit::ProgramRun run;
+    run.program = QStringLiteral("infopanel-%1").arg(GetParam().width());
+    run.mainWindow = panel->window();
+    run.openers.insert(QStringLiteral("frmPanel"),
+                       [this] { return static_cast<QWidget*>(panel->window()); });
+    // The captions under the icons keep a gap between them: none touches its neighbour.
+    for (const char* bar : {"lblTop_labels%1", "lblBottom_labels%1"}) {
+        for (int i = 0;; ++i) {
+            auto* a = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i));
+            auto* b = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i + 1));
+            if (!a || !b) break;
+            if (!a->isVisible() || !b->isVisible()) continue;
+            EXPECT_GE(b->x() - (a->x() + a->width()), 3)
+                << a->text().toStdString() << " / " << b->text().toStdString();
+        }
+    }
+    const lookfit::ProgramReport report = lookfit::runProgram(run);
+    std::cout << report.text(run.program).toStdString() << std::endl;
+    EXPECT_EQ(report.faults(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LookFitPanelLayouts,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const auto& info) { return std::to_string(info.param.width()); });
 
 }  // namespace
