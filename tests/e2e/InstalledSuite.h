@@ -394,6 +394,19 @@ protected:
         return tree;
     }
 
+    // Starts one installed program by itself on a bus of the install's own, as a desktop's
+    // menu or another program starts it; its output goes to the run's log.
+    void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
+    {
+        program.setProcessEnvironment(m_env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        program.start(QStringLiteral("dbus-run-session"),
+                      QStringList{"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf",
+                                  "--", m_prefix + "/bin/" + deliverable} +
+                          args);
+    }
+
     std::unique_ptr<SuiteRun> start(const QStringList& args = {})
     {
         return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);

@@ -87,6 +87,37 @@ TEST_F(SessionEnd, APortChangedAndConfirmedInThePanelsSettingsOutlivesSigterm)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// The address book keeps its open book in a working copy of its own, in the session's runtime
+// folder; ended with the session it removes it as its own end does.
+TEST_F(SessionEnd, TheAddressBookEndedBySigtermLeavesNoWorkingCopy)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const QString runtime = m_root + "runtime";
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_env.insert("XDG_RUNTIME_DIR", runtime);
+    const auto workingCopies = [&] {
+        return QDir(runtime).entryList({QStringLiteral("lumora6-addressbook-*")},
+                                       QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const Probe book(m_root + "probe/addressbook.sock");
+    QProcess program;
+    startAlone(program, "addressbook", {"/LANE6"});
+    ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
+        << book.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(workingCopies().size(), 1) << "the open book's working copy";
+    const qint64 pid = book.pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
+        << "still running: " << book.describe().toStdString();
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(workingCopies(), QStringList());
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // A program the panel starts, the window it opens with and the key of its run flag.
 struct ProgramCase
 {
