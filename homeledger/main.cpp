@@ -8,8 +8,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
-#include "platform/ui/SessionEnd.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsKakeibo until no one needs it.
@@ -18,11 +17,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    platform::ui::SessionEnd::install();
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::preloadTextFallbacks();
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("家計簿"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -8,8 +8,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
-#include "platform/ui/SessionEnd.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsLife until no one needs it. Started
@@ -21,11 +20,10 @@ int main(int argc, char* argv[])
     // touched ahead, which halves the first paint here.
     platform::ui::warmPictureMemory(8 << 20);
     QApplication app(argc, argv);
-    platform::ui::SessionEnd::install();
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::startPaintThreads();
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("ライフプラン"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -5,8 +5,7 @@
 
 #include "platform/automation/ClassServer.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
-#include "platform/ui/SessionEnd.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
@@ -22,10 +21,9 @@ int main(int argc, char* argv[])
 {
     using namespace postcardprint;
     QApplication app(argc, argv);
-    platform::ui::SessionEnd::install();
     const Lane2Command command = ParseLane2Command(app.arguments().mid(1));
     if (command.kind == Lane2Command::Switch::None) return -1;
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("はがき印刷"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();

@@ -12,6 +12,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/CommandPictures.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -27,23 +28,47 @@ using platform::qln3cmn32::CSubTool;
 
 namespace {
 
-// The bars and menus both frames share.
+// The bars and menus both frames share: the top tool bar, the small icon window on a row of
+// its own below it, and the tool palette at the left.
 template <class Frame>
 void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>& icons)
 {
     auto* bar = new CCustomBar(frame);
     bar->setObjectName(QStringLiteral("barTop"));
+    bar->LoadBitmapA(pictures::CommandStrip(top, 24, true), pictures::CommandStrip(top, 24, false));
     bar->SetButtons(top, CommandTip);
     frame->addToolBar(Qt::TopToolBarArea, bar);
     QObject::connect(bar, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
     auto* sub = new CSubIcon(frame);
-    sub->SetButtons(icons, CommandTip);
-    frame->addToolBar(Qt::RightToolBarArea, sub);
-    QObject::connect(sub, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
+    sub->LoadBitmaps(pictures::IconBackground(30), pictures::IconGlyphs(icons, 16),
+                     pictures::IconFaces(22));
+    sub->SetButtons(icons);
+    frame->addToolBarBreak(Qt::TopToolBarArea);
+    frame->addToolBar(Qt::TopToolBarArea, sub);
+    QObject::connect(sub, &CSubIcon::commandTriggered, frame, &Frame::OnCommand);
+    const std::vector<int> palette = {57635, 57634, 57637, 116, 117};
     auto* tool = new CSubTool(frame);
-    tool->SetButtons({57635, 57634, 57637, 116, 117}, CommandTip);
+    tool->LoadBitmapA(pictures::CommandStrip(palette, 24, true),
+                      pictures::CommandStrip(palette, 24, false));
+    tool->SetButtons(palette, CommandTip);
     frame->addToolBar(Qt::LeftToolBarArea, tool);
     QObject::connect(tool, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
+}
+
+// The small icon window's font, direction and order buttons follow the view: enabled when
+// the command can be given, pushed when it is on.
+void followView(CSubIcon* icons, CBaseView* view)
+{
+    if (!icons || !view) return;
+    const auto apply = [icons, view] {
+        for (int id : {57696, 32789, 32791, 32790, 32792, 32855, 32809, 32810}) {
+            const CBaseView::CommandState state = view->FontCommandState(id);
+            icons->SetCommandEnabled(id, state.enabled);
+            icons->SetCommandChecked(id, state.checked);
+        }
+    };
+    QObject::connect(view, &CBaseView::commandsChanged, icons, apply);
+    apply();
 }
 
 QString openLayout(QWidget* parent, bool addressSide)
@@ -96,6 +121,7 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32792:
         case 32855:
             view->OnFontCommand(id);
+            Q_EMIT view->commandsChanged();
             return true;
         case 57634:
             view->OnEditCopy();
@@ -268,6 +294,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
                32809, 32810});
     m_top = findChild<CCustomBar*>(QStringLiteral("barTop"));
     m_icons = findChild<CSubIcon*>();
+    followView(m_icons, m_view);
     auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
         addCommand(m, t, id, k);
     };
@@ -332,7 +359,7 @@ void CHeadFrame::updateCommands()
     if (!m_icons) return;
     const bool back = m_head->CanMoveBack(), forward = m_head->CanMoveForward();
     auto enable = [this](int id, bool on) {
-        if (QAction* a = m_icons->action(id)) a->setEnabled(on);
+        m_icons->SetCommandEnabled(id, on);
         if (auto* m = findChild<QAction*>(QStringLiteral("mnu%1").arg(id))) m->setEnabled(on);
     };
     enable(32776, back);
@@ -444,6 +471,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     setCentralWidget(m_view);
     buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32853, 57666, 57602},
               {57696, 32789, 32791, 32790, 0, 32792, 32855, 0, 32809, 32810});
+    followView(findChild<CSubIcon*>(), m_view);
     auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
         addCommand(m, t, id, k);
     };

@@ -6,35 +6,11 @@
 // The test then works their windows as a person does, through the window probe the programs
 // carry (inert unless LUMORA6_UI_PROBE is set), and reads every message box they showed from
 // the log their one message-box function keeps when LUMORA6_MSGBOX_LOG is set.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <QDate>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocalSocket>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <QTemporaryDir>
-#include <QThread>
-#include <algorithm>
-#include <csignal>
-#include <functional>
-#include <memory>
-
-#include "common/db/clsDBIO.h"
-#include "platform/testing/TestSupport.h"
-#include "tests/e2e/InstalledSuite.h"
+#include "tests/e2e/E2eHarness.h"
 
 namespace {
+
+using namespace e2e;
 
 TEST_F(InstalledSuite, InstallKeepsOneTemplateTreeWithTheLedgerAndPanelTemplates)
 {
@@ -352,62 +328,6 @@ TEST_F(InstalledSuite, RecipeBookStartedFromThePanelOpensItsTabsAndEndsCleanly)
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
     EXPECT_EQ(messages(), QStringList());
-}
-
-// The postcard program as the panel starts it ("/LANE6" and the hand-over file whose first line
-// names the installed panel) on the install's bus: the strip comes up with the address book
-// beside it, the address side opens from the strip, and closing the strip closes the address
-// book, ends the program and starts the installed panel again with "/CLOSEQL".
-TEST_F(InstalledSuite, PostcardProgramStartedAsThePanelDoesHandsBackToThePanel)
-{
-    ASSERT_NO_FATAL_FAILURE(install());
-    EXPECT_TRUE(QFileInfo::exists(
-        m_prefix + "/share/dbus-1/services/jp.orvanta.Lumora6.postcardprint.service"));
-    EXPECT_TRUE(QFileInfo::exists(m_prefix +
-                                  "/share/applications/jp.orvanta.Lumora6.postcardprint.desktop"));
-    auto windows = [](QString path) { return path.replace(u'/', u'\\'); };
-    const QString handOver = m_root + "orbwide.csv";
-    {
-        QFile f(handOver);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#GENCSV100/" + windows(m_prefix + "/bin/infopanel") + "/" +
-                 windows(m_prefix + "/bin") + "\r\n")
-                    .toUtf8());
-    }
-    const Probe card(m_root + "probe/postcardprint.sock");
-    const Probe book(m_root + "probe/addressbook.sock");
-    const Probe panel(m_root + "probe/infopanel.sock");
-    QProcess program;
-    startAlone(program, "postcardprint", {"/LANE6", handOver});
-    ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 60))
-        << card.describe().toStdString() << "\n"
-        << messages().join('\n').toStdString();
-    EXPECT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
-        << "the address book was not started beside the strip";
-    picture(card, "CMainFrame", "postcard-1-strip");
-
-    ASSERT_TRUE(waitFor([&] { return card.click("cmdAddressSide"); }, 10));
-    ASSERT_TRUE(waitFor([&] { return card.shown("CHeadFrame"); }, 30))
-        << card.describe().toStdString();
-    EXPECT_TRUE(card.shown("CHeadView"));
-    picture(card, "CHeadFrame", "postcard-2-address-side");
-
-    // The panel has not run in this data root yet; its log appears when it is started.
-    const QString panelLog = QDir(m_data).filePath("Panel/Panel.log");
-    ASSERT_FALSE(QFileInfo::exists(panelLog));
-    ASSERT_TRUE(card.ok({{"op", "close"}, {"name", "CMainFrame"}}));
-    EXPECT_TRUE(waitFor([&] { return !book.shown("QLN6ADDRS"); }, 30))
-        << "the address book was not asked to close";
-    EXPECT_TRUE(program.waitForFinished(60000)) << "the postcard program did not end";
-    const auto panelRan = [&] {
-        QFile log(panelLog);
-        return log.open(QIODevice::ReadOnly) && log.readAll().contains("modMain::Main()");
-    };
-    EXPECT_TRUE(waitFor(panelRan, 60)) << "the panel was not started again\n"
-                                       << messages().join('\n').toStdString();
-    if (const qint64 pid = panel.pid(); pid > 0) ::kill(pid_t(pid), SIGTERM);
-    EXPECT_FALSE(messages().join('\n').contains(QString::fromUtf8("起動に失敗しました")))
-        << messages().join('\n').toStdString();
 }
 
 // From the panel's daily-log icon on a fresh data root: the health records open the family
@@ -1138,7 +1058,12 @@ TEST_F(InstalledSuite, AddressBookStartsWithItsSwitchAndEndsWithItsWindow)
         QFileInfo::exists(m_prefix + "/share/applications/jp.orvanta.Lumora6.addressbook.desktop"));
     const Probe book(m_root + "probe/addressbook.sock");
     QProcess program;
-    startAlone(program, "addressbook", {"/LANE6"});
+    program.setProcessEnvironment(m_env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+    program.start(QStringLiteral("dbus-run-session"),
+                  {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--",
+                   m_prefix + "/bin/addressbook", "/LANE6"});
     ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
         << book.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();

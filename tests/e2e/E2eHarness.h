@@ -1,10 +1,8 @@
 #pragma once
 
-// The installed suite for the end-to-end tests: a fresh data root and registry store, the
-// installed programs started by the run command's start script, offscreen, on a private session
-// bus, and worked through the window probe the programs carry (inert unless LUMORA6_UI_PROBE
-// is set). Every message box they showed is read from the log their one message-box function
-// keeps when LUMORA6_MSGBOX_LOG is set.
+// The harness of the end-to-end tests: the installed tree, a fresh data root and registry store
+// prepared by the run command's own script, the programs' window probes and message log, and the
+// fixture every case starts from. Each test file of this folder includes it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +18,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -27,19 +27,22 @@
 #include <functional>
 #include <memory>
 
+#include "common/db/clsDBIO.h"
+#include "platform/testing/ProbeClient.h"
 #include "platform/testing/TestSupport.h"
 
-namespace {
+namespace e2e {
 
-const QString kSource = QStringLiteral(SUITE_SOURCE_DIR);
-const QString kBinary = QStringLiteral(SUITE_BINARY_DIR);
+inline const QString kSource = QStringLiteral(SUITE_SOURCE_DIR);
+inline const QString kBinary = QStringLiteral(SUITE_BINARY_DIR);
 
 // What the programs are expected to ask on the way; anything else they show is a failure.
-const QString kFelicaQuestionStart = QStringLiteral("フェリカ対応機能が追加されました。");
-const QString kSaveQuestion = QStringLiteral("出納帳が変更されています。変更内容を保存しますか？");
+inline const QString kFelicaQuestionStart = QStringLiteral("フェリカ対応機能が追加されました。");
+inline const QString kSaveQuestion =
+    QStringLiteral("出納帳が変更されています。変更内容を保存しますか？");
 
 // The pictures of every step and the logs of the runs, kept after the test as CI artifacts.
-QString e2eArtifacts()
+inline QString e2eArtifacts()
 {
     const QString folder = platform::testing::artifactFolder() + QStringLiteral("e2e/");
     QDir().mkpath(folder);
@@ -67,14 +70,14 @@ void pictureFront(const P& probe, const QString& step)
 }
 
 // A button's text without its mnemonic: "はい(&Y)" reads "はい".
-QString plainButton(QString text)
+inline QString plainButton(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
     return text;
 }
 
 // Whether the process is gone (or only waits to be reaped).
-bool processEnded(qint64 pid)
+inline bool processEnded(qint64 pid)
 {
     if (pid <= 0) return false;
     if (::kill(pid_t(pid), 0) != 0) return true;
@@ -88,7 +91,7 @@ bool processEnded(qint64 pid)
 // Ends whatever still runs from the test's installed prefix. A program may start another
 // outside the run's process group (the postcard program starts the address book detached), and
 // a leftover would outlive the test and hold its temporary folder.
-void endLeftovers(const QString& prefix)
+inline void endLeftovers(const QString& prefix)
 {
     const QString bin = QDir(prefix + "/bin").canonicalPath();
     if (bin.isEmpty()) return;
@@ -109,7 +112,7 @@ void endLeftovers(const QString& prefix)
     for (const pid_t pid : left) ::kill(pid, SIGKILL);
 }
 
-bool waitFor(const std::function<bool()>& done, int seconds)
+inline bool waitFor(const std::function<bool()>& done, int seconds)
 {
     QElapsedTimer clock;
     clock.start();
@@ -143,18 +146,7 @@ public:
 
     QJsonObject call(const QJsonObject& request) const
     {
-        QLocalSocket s;
-        s.connectToServer(m_socket);
-        if (!s.waitForConnected(2000)) return {};
-        s.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-        s.flush();
-        QElapsedTimer clock;
-        clock.start();
-        while (!s.canReadLine()) {
-            if (clock.elapsed() > 15000) return {};
-            if (!s.waitForReadyRead(500) && s.state() != QLocalSocket::ConnectedState) return {};
-        }
-        return QJsonDocument::fromJson(s.readLine()).object();
+        return platform::testing::callProbe(m_socket, request);
     }
     bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
     bool answers() const { return ok({{"op", "windows"}}); }
@@ -394,19 +386,6 @@ protected:
         return tree;
     }
 
-    // Starts one installed program by itself on a bus of the install's own, as a desktop's
-    // menu or another program starts it; its output goes to the run's log.
-    void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
-    {
-        program.setProcessEnvironment(m_env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-        program.start(QStringLiteral("dbus-run-session"),
-                      QStringList{"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf",
-                                  "--", m_prefix + "/bin/" + deliverable} +
-                          args);
-    }
-
     std::unique_ptr<SuiteRun> start(const QStringList& args = {})
     {
         return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);
@@ -477,4 +456,4 @@ protected:
     QProcessEnvironment m_env;
 };
 
-}  // namespace
+}  // namespace e2e
