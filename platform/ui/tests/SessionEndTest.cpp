@@ -94,8 +94,9 @@ TEST_F(SessionEndTest, AQuestionInFrontIsNotAnsweredButStopsTheProgramAsACrashWo
     Window window;
     window.show();
     const int status = run([&] {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("保存しますか？"),
-                        QMessageBox::Yes | QMessageBox::No, &window);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"),
+                        QStringLiteral("保存しますか？"), QMessageBox::Yes | QMessageBox::No,
+                        &window);
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
         box.exec();
     });
