@@ -133,6 +133,50 @@ TEST_F(SessionEnd, TheAddressBookEndedBySigtermLeavesNoWorkingCopy)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A cash-book row typed: the ledger's own end saves it without a question in the mode a new
+// ledger has, so ended with the session it saves it too and clears its run flag.
+TEST_F(SessionEnd, TheLedgerKeepsATypedRowAsItsOwnEndDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe ledger(m_root + "probe/homeledger.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 3));
+    ASSERT_TRUE(waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 60))
+        << ledger.describe().toStdString();
+    ASSERT_TRUE(ledger.answerJapanese("No"));
+    ASSERT_NO_FATAL_FAILURE(makeFirstLedger(ledger));
+    ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
+        << ledger.describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeIntoTheGrid(ledger));
+    ASSERT_NO_FATAL_FAILURE(
+        typeLedgerRow(ledger, 1, QStringLiteral("4321"), QStringLiteral("4,321")));
+    EXPECT_TRUE(runFlags().contains("Kakeibo=1")) << runFlags().toStdString();
+
+    const qint64 pid = ledger.pid();
+    const qsizetype shownBefore = messages().size();
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
+        << "still running: " << ledger.describe().toStdString();
+    EXPECT_EQ(messages().mid(shownBefore), QStringList()) << "the end asked something";
+    EXPECT_TRUE(waitFor([&] { return runFlags().contains("Kakeibo=0"); }, 30))
+        << runFlags().toStdString();
+
+    // The next start from the panel: the row is there.
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 3));
+    ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
+        << ledger.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const int out = column(ledger, QStringLiteral("支出"));
+    bool found = false;
+    for (int r = 1; r < ledger.rows("grdSuitou") && !found; ++r)
+        found = ledger.cell("grdSuitou", r, out) == QStringLiteral("4,321");
+    EXPECT_TRUE(found) << rowText(ledger, 1).toStdString();
+}
+
 // A program the panel starts, the window it opens with and the key of its run flag.
 struct ProgramCase
 {
