@@ -15,19 +15,6 @@ using namespace e2e;
 class SessionEnd : public InstalledSuite
 {
 protected:
-    // Starts one installed program by itself on a bus of the install's own, as a desktop's
-    // menu or another program starts it; its output goes to the run's log.
-    void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
-    {
-        program.setProcessEnvironment(m_env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-        program.start(QStringLiteral("dbus-run-session"),
-                      QStringList{"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf",
-                                  "--", m_prefix + "/bin/" + deliverable} +
-                          args);
-    }
-
     // A click on an icon of the panel's top (0) or bottom (1) bar by its caption's place.
     static bool clickIcon(const Probe& panel, int bar, int icon)
     {
