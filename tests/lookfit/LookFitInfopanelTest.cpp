@@ -25,15 +25,14 @@ namespace {
 
 using namespace infopanel;
 
-// The panel of a set-up machine on a 1280×1024 screen, with today's forecast saved.
-class LookFitInfopanel : public ::testing::Test
+// The panel of a set-up machine with today's forecast saved, on the smallest screen of each of
+// its two layouts: 800×600 and 1024×768.
+class LookFitInfopanel : public ::testing::TestWithParam<QSize>
 {
 protected:
-    // The screen of the machine; the panel picks its layout by it.
-    virtual QSize screen() const { return QSize(1280, 1024); }
     void SetUp() override
     {
-        paneltest::setUpSuite(screen());
+        paneltest::setUpSuite(GetParam());
         platform::ini::writeString(modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"),
                                    QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
                                    QStringLiteral("Success"));
@@ -86,11 +85,13 @@ protected:
     platform::printer::Printer pdf;
 };
 
-TEST_F(LookFitInfopanel, EveryWindowShowsItsContentWhole)
+TEST_P(LookFitInfopanel, EveryWindowShowsItsContentWhole)
 {
     ASSERT_TRUE(panel->weather(0).valid);
     lookfit::ProgramRun run;
-    run.program = QStringLiteral("infopanel");
+    // Each layout's pictures and faults under a name of their own.
+    run.program = QStringLiteral("infopanel%1").arg(GetParam().width());
+    run.screen = GetParam();
     run.mainWindow = panel->window();
     // The panel window is the one the start opens.
     run.openers.insert(QStringLiteral("frmPanel"),
@@ -102,21 +103,10 @@ TEST_F(LookFitInfopanel, EveryWindowShowsItsContentWhole)
     EXPECT_TRUE(report.notOpened.isEmpty());
 }
 
-// The panel window in its two layouts: 800 (on an 800×600 screen) and 1024 (on 1024×768).
-class LookFitPanelLayouts : public LookFitInfopanel, public ::testing::WithParamInterface<QSize>
+// The captions under the icons keep a gap between them in both layouts: none touches or
+// covers its neighbour.
+TEST_P(LookFitInfopanel, IconCaptionsKeepAGapBetweenThem)
 {
-protected:
-    QSize screen() const override { return GetParam(); }
-};
-
-TEST_P(LookFitPanelLayouts, ThePanelShowsItsContentWhole)
-{
-    lookfit::ProgramRun run;
-    run.program = QStringLiteral("infopanel-%1").arg(GetParam().width());
-    run.mainWindow = panel->window();
-    run.openers.insert(QStringLiteral("frmPanel"),
-                       [this] { return static_cast<QWidget*>(panel->window()); });
-    // The captions under the icons keep a gap between them: none touches its neighbour.
     for (const char* bar : {"lblTop_labels%1", "lblBottom_labels%1"}) {
         for (int i = 0;; ++i) {
             auto* a = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i));
@@ -127,13 +117,12 @@ TEST_P(LookFitPanelLayouts, ThePanelShowsItsContentWhole)
                 << a->text().toStdString() << " / " << b->text().toStdString();
         }
     }
-    const lookfit::ProgramReport report = lookfit::runProgram(run);
-    std::cout << report.text(run.program).toStdString() << std::endl;
-    EXPECT_EQ(report.faults(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LookFitPanelLayouts,
+INSTANTIATE_TEST_SUITE_P(BothLayouts, LookFitInfopanel,
                          ::testing::Values(QSize(800, 600), QSize(1024, 768)),
-                         [](const auto& info) { return std::to_string(info.param.width()); });
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width());
+                         });
 
 }  // namespace
