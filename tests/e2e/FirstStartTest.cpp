@@ -126,21 +126,7 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
         ASSERT_TRUE(ledger.answerJapanese("No"));
 
         // The wizard makes the first ledger with its proposals.
-        ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30))
-            << ledger.describe().toStdString() << "\n"
-            << messages().join('\n').toStdString();
-        ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
-        for (int page = 1; page <= 5; ++page) {
-            const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
-            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30))
-                << ledger.describe().toStdString();
-            const QString next = name + "/cmdNavi_1";
-            ASSERT_TRUE(
-                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
-            ASSERT_TRUE(ledger.click("cmdNavi_1")) << next.toStdString();
-            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30))
-                << ledger.describe().toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(makeFirstLedger(ledger));
 
         // The cash book, reached from the panel.
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
@@ -148,37 +134,13 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
             << messages().join('\n').toStdString();
         picture(ledger, "frmMain", "ledger-2-cashbook-from-panel");
 
-        // A new ledger starts with the number pad on; amounts are typed straight into the grid
-        // here, so the pad is switched off with its tool button first.
-        if (ledger.shown("imgEditT_0")) {
-            ASSERT_TRUE(ledger.click("imgEditT_0"));
-            ASSERT_TRUE(waitFor([&] { return ledger.shown("imgEditF_0"); }, 10));
-        }
-        // It also starts with card input; this row is typed straight into the grid.
-        if (ledger.shown("optInputMode_0")) ASSERT_TRUE(ledger.click("optInputMode_0"));
-        const int month = column(ledger, QStringLiteral("月"));
-        const int day = column(ledger, QStringLiteral("日付"));
-        const int item = column(ledger, QStringLiteral("費目"));
-        const int out = column(ledger, QStringLiteral("支出"));
-        ASSERT_TRUE(month > 0 && day > 0 && item > 0 && out > 0) << month << day << item << out;
+        ASSERT_NO_FATAL_FAILURE(typeIntoTheGrid(ledger));
         // Two rows: one typed, one more under it.
         for (int row : {1, 2}) {
             SCOPED_TRACE(row);
             const QString typed = row == 1 ? QStringLiteral("1234") : QStringLiteral("567");
-            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, month, QString::number(today.month())));
-            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, day, QString::number(today.day())));
-            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, out, typed));
-            ASSERT_TRUE(ledger.clickCell("grdSuitou", row, item));
-            ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
-            ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
-            ASSERT_TRUE(ledger.key("cboInput", "Down"));
-            ASSERT_TRUE(ledger.key("cboInput", "Return"));
-            ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", row, item).isEmpty(); }, 10))
-                << rowText(ledger, row).toStdString();
             const QString shown = row == 1 ? amount : QStringLiteral("567");
-            ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", row, out) == shown; }, 10))
-                << rowText(ledger, row).toStdString() << "\n"
-                << ledger.describe().toStdString();
+            ASSERT_NO_FATAL_FAILURE(typeLedgerRow(ledger, row, typed, shown));
             picture(ledger, "frmMain", QStringLiteral("ledger-3-row-%1").arg(row));
         }
 

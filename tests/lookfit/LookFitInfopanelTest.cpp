@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <iostream>
 
 #include "common/ui/basModalShow.h"
@@ -100,6 +101,22 @@ TEST_P(LookFitInfopanel, EveryWindowShowsItsContentWhole)
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
     EXPECT_EQ(report.faults(), 0);
     EXPECT_TRUE(report.notOpened.isEmpty());
+}
+
+// The captions under the icons keep a gap between them in both layouts: none touches or
+// covers its neighbour.
+TEST_P(LookFitInfopanel, IconCaptionsKeepAGapBetweenThem)
+{
+    for (const char* bar : {"lblTop_labels%1", "lblBottom_labels%1"}) {
+        for (int i = 0;; ++i) {
+            auto* a = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i));
+            auto* b = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i + 1));
+            if (!a || !b) break;
+            if (!a->isVisible() || !b->isVisible()) continue;
+            EXPECT_GE(b->x() - (a->x() + a->width()), 3)
+                << a->text().toStdString() << " / " << b->text().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, LookFitInfopanel,
