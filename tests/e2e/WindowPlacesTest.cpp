@@ -131,36 +131,49 @@ TEST_F(DesktopSuite, RecipeNumberPadAndUnitPickerStandBesideTheirField)
         << "a small window stands in the screen's corner";
 }
 
-// Five starts of the panel: its bar comes up at the same place each time.
+// Five starts of the panel, each with a program used meanwhile (the panel makes way for its
+// strip and comes back): the panel and its strip come up at the same place each time.
 TEST_F(DesktopSuite, PanelBarComesBackAtTheSamePlace)
 {
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
-    QList<QRect> places;
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    QList<QRect> places, strips;
+    const auto where = [&] {
+        XWindow bar;
+        waitFor(
+            [&] {
+                bar = m_x->windowStartingWith(qtTitle(panel, "frmPanel"));
+                return bar.id != 0;
+            },
+            20);
+        // The window manager has placed it once its frame is known.
+        QThread::msleep(700);
+        return m_x->windowStartingWith(qtTitle(panel, "frmPanel")).rect;
+    };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         auto run = start();
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 90))
             << "the panel did not come up";
-        XWindow bar;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                bar = m_x->windowStartingWith(qtTitle(panel, "frmPanel"));
-                return bar.id != 0;
-            },
-            20));
-        // The window manager has placed it once its frame is known.
-        QThread::msleep(500);
-        bar = m_x->windowStartingWith(qtTitle(panel, "frmPanel"));
-        places << bar.rect;
+        places << where();
         if (i == 0 || i == 4) m_x->picture(QStringLiteral("places-3-panel-start-%1").arg(i + 1));
+        ASSERT_TRUE(clickBottomIcon(panel, 4));
+        ASSERT_TRUE(waitFor([&] { return recipes.shown("frmMain"); }, 60));
+        strips << where();
+        if (i == 0 || i == 4) m_x->picture(QStringLiteral("places-3-strip-start-%1").arg(i + 1));
+        const qint64 pid = recipes.pid();
+        ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+        ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+        ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
         ASSERT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
     }
-    for (const QRect& r : places)
-        EXPECT_EQ(r.topLeft(), places.first().topLeft())
-            << "the bar moved: " << r.x() << "," << r.y() << " after " << places.first().x() << ","
-            << places.first().y();
+    for (const auto& [list, what] : {std::pair{places, "panel"}, std::pair{strips, "strip"}})
+        for (const QRect& r : list)
+            EXPECT_EQ(r.topLeft(), list.first().topLeft())
+                << "the " << what << " moved: " << r.x() << "," << r.y() << " after "
+                << list.first().x() << "," << list.first().y();
 }
 
 // 終了 on every page of the recipe book ends the program, and the frame's title names the page.
