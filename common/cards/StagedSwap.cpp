@@ -11,15 +11,22 @@
 #include <filesystem>
 
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 
 Q_LOGGING_CATEGORY(lcStagedSwap, "suite.common.cards.swap")
 
 namespace common::cards {
 
+namespace rec = platform::recovery;
+
 namespace {
 
 const char kJournal[] = "swap.lst";
 const char kDone[] = "swap.done";
+// A line per file: "1" when a live file was there (it is kept aside as "kept-<live>"), "0"
+// when the built file is new; then the live file's name and the built file's name.
+const std::vector<rec::Shape> kJournalShape = {{QStringLiteral("0"), 2}, {QStringLiteral("1"), 2}};
+const QString kKeptPrefix = QStringLiteral("kept-");
 // Held by the job that owns a stage folder, so that a start's recovery never takes a stage
 // folder that a running job is still building or swapping.
 const char kLock[] = "stage.lock";
@@ -92,7 +99,7 @@ void StagedSwap::add(const QString& built, const QString& live)
     Entry e;
     e.built = built;
     e.live = live;
-    e.kept = m_stage + QStringLiteral("kept-") + QFileInfo(live).fileName();
+    e.kept = m_stage + kKeptPrefix + QFileInfo(live).fileName();
     m_entries.push_back(e);
 }
 
@@ -105,11 +112,14 @@ bool StagedSwap::swapIn()
 {
     if (m_swapped || m_done) return false;
     const QString parent = parentOf(m_stage);
-    QByteArray journal;
+    rec::Record journal;
     for (Entry& e : m_entries) {
-        // The journal names files of the data folder alone, so that it stays readable there.
+        // The journal names files of the data folder and of the stage folder alone, by plain
+        // names, so that it stays readable there and recovery needs nothing else.
         if (platform::paths::withSlash(QFileInfo(e.live).path()) != parent) return false;
-        if (!QFileInfo(e.built).isFile()) return false;
+        if (platform::paths::withSlash(QFileInfo(e.built).path()) != m_stage) return false;
+        if (!QFileInfo(e.built).isFile() || QFileInfo(e.built).isSymLink()) return false;
+        if (!rec::isPlainName(QFileInfo(e.kept).fileName())) return false;
         const QFileInfo live(e.live);
         if (live.exists() && !live.isFile()) {
             qCWarning(lcStagedSwap).noquote() << "not a file where a database belongs:" << e.live;
@@ -119,10 +129,18 @@ bool StagedSwap::swapIn()
         auto lock = std::make_unique<platform::jet::ExclusiveUse>(e.live);
         if (!lock->acquired()) return false;
         m_locks.push_back(std::move(lock));
-        journal += (e.had ? "1\t" : "0\t") + QFileInfo(e.live).fileName().toUtf8() + '\t' +
-                   QFileInfo(e.built).fileName().toUtf8() + '\n';
+        journal.push_back({e.had ? QStringLiteral("1") : QStringLiteral("0"),
+                           {QFileInfo(e.live).fileName(), QFileInfo(e.built).fileName()}});
+        // The built file takes the place of the live one with its rights (a new one gets the
+        // suite's), never the process umask's.
+        if (!rec::giveRightsOf(e.built, e.had ? e.live : QString())) {
+            m_locks.clear();
+            return false;
+        }
     }
-    if (!writeDurable(m_stage + QLatin1String(kJournal), journal)) {
+    QString why;
+    if (!rec::write(m_stage + QLatin1String(kJournal), journal, &why)) {
+        qCWarning(lcStagedSwap).noquote() << "the swap list cannot be written:" << why;
         m_locks.clear();
         return false;
     }
@@ -195,6 +213,56 @@ void StagedSwap::finish()
     removeTree(m_stage);
 }
 
+namespace {
+
+struct Move
+{
+    bool had;
+    QString live, kept, built;
+};
+
+// The moves a stage folder's journal asks for, every name checked: plain names of the data
+// folder and of the stage folder, each a regular file or nothing (never a link or a folder).
+// Empty with *refused set when the journal names anything else; it is then left as it is.
+std::vector<Move> journalMoves(const QString& data, const QString& stage, bool* refused)
+{
+    *refused = false;
+    const QString path = stage + QLatin1String(kJournal);
+    const rec::ReadResult r = rec::read(path, kJournalShape);
+    if (r.status == rec::Status::Missing) return {};
+    QString why = r.why;
+    std::vector<Move> moves;
+    if (r.ok()) {
+        for (const rec::Entry& e : r.record) {
+            const QString& live = e.names[0];
+            const QString& built = e.names[1];
+            const QString kept = kKeptPrefix + live;
+            if (!rec::isPlainName(kept)) {
+                why = QStringLiteral("a name too long: ") + live;
+                break;
+            }
+            if (rec::kindOf(data, live) == rec::Kind::Other ||
+                rec::kindOf(stage, kept) == rec::Kind::Other ||
+                rec::kindOf(stage, built) == rec::Kind::Other) {
+                why = QStringLiteral("not a plain file: ") + live;
+                break;
+            }
+            moves.push_back({e.kind == u"1", data + live, stage + kept, stage + built});
+        }
+        if (moves.size() == r.record.size()) return moves;
+    }
+    rec::noteRefused(path, why);
+    *refused = true;
+    return {};
+}
+
+bool move(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}  // namespace
+
 int StagedSwap::FncRecoverStages(const QString& folder,
                                  const std::function<bool(const QString&)>& stands)
 {
@@ -204,44 +272,38 @@ int StagedSwap::FncRecoverStages(const QString& folder,
     int count = 0;
     for (const QString& name : stages) {
         const QString stage = data + name + u'/';
+        // A link named like a stage folder is none of ours: what it leads to is never touched.
+        if (!rec::isRealFolder(stage)) {
+            rec::noteRefused(stage, QStringLiteral("a stage folder that is a link"));
+            continue;
+        }
         const platform::jet::ExclusiveUse owner(stage + QLatin1String(kLock));
         if (QFile::exists(stage + QLatin1String(kLock)) && !owner.acquired()) continue;
         bool ok = true;
         bool forward = false;
-        QFile journal(stage + QLatin1String(kJournal));
-        if (!QFile::exists(stage + QLatin1String(kDone)) && journal.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> lines = journal.readAll().split('\n');
-            journal.close();
-            forward = stands && stands(stage);
-            for (const QByteArray& line : lines) {
-                const QList<QByteArray> f = line.split('\t');
-                if (f.size() != 3) continue;
-                const QString live = data + QString::fromUtf8(f[1]);
-                const QString kept = stage + QStringLiteral("kept-") + QString::fromUtf8(f[1]);
-                const QString built = stage + QString::fromUtf8(f[2]);
-                auto move = [](const QString& from, const QString& to) {
-                    return ::rename(QFile::encodeName(from).constData(),
-                                    QFile::encodeName(to).constData()) == 0;
-                };
+        if (!QFile::exists(stage + QLatin1String(kDone))) {
+            bool refused = false;
+            const std::vector<Move> moves = journalMoves(data, stage, &refused);
+            if (refused) continue;  // kept as found, and reported
+            forward = !moves.empty() && stands && stands(stage);
+            for (const Move& m : moves) {
                 if (forward) {
                     // The built file that is still in the stage goes in; the live one it
                     // replaces is kept aside first, and dropped with the folder.
-                    if (!QFileInfo(built).isFile()) continue;
-                    if (QFileInfo(live).isFile() && !QFileInfo::exists(kept))
-                        ok = move(live, kept) && ok;
-                    ok = move(built, live) && ok;
+                    if (!QFileInfo(m.built).isFile()) continue;
+                    if (QFileInfo(m.live).isFile() && !QFileInfo::exists(m.kept))
+                        ok = move(m.live, m.kept) && ok;
+                    ok = move(m.built, m.live) && ok;
                     continue;
                 }
-                if (QFileInfo(kept).isFile()) {
-                    ok = ::rename(QFile::encodeName(kept).constData(),
-                                  QFile::encodeName(live).constData()) == 0 &&
-                         ok;
-                } else if (f[0] == "0" && !QFileInfo::exists(built) && QFileInfo(live).isFile()) {
-                    ok = QFile::remove(live) && ok;
+                if (QFileInfo(m.kept).isFile()) {
+                    ok = move(m.kept, m.live) && ok;
+                } else if (!m.had && !QFileInfo::exists(m.built) && QFileInfo(m.live).isFile()) {
+                    ok = QFile::remove(m.live) && ok;
                 }
             }
             syncFolder(data);
-            if (ok)
+            if (ok && !moves.empty())
                 qCInfo(lcStagedSwap).noquote() << (forward ? "an unfinished swap was completed:"
                                                            : "an unfinished swap was put back:")
                                                << stage;

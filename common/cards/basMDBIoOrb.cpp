@@ -1,5 +1,7 @@
 #include "common/cards/basMDBIoOrb.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include "common/cards/CardsState.h"
 #include "common/db/DbMessage.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 
 namespace common::cards::basMDBIoOrb {
 
@@ -69,7 +72,9 @@ bool FncDBFileCheck(int16_t kind, const QString& templateFolder, const QString& 
         QFile::remove(work);
         return false;
     }
-    QFile(work).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // The user's alone, or the household's where the folder is shared.
+    ::chmod(QFile::encodeName(work).constData(),
+            platform::recovery::fileModeFor(platform::paths::resolve(df)));
     if (!QFile::rename(work, to)) {
         QFile::remove(work);
         return false;

@@ -8,9 +8,11 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/StagedSwap.h"
 #include "common/cards/basDBCvtCsv.h"
+#include "common/db/DataMessage.h"
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 
 namespace common::cards::basOperateCheckOrb {
 
@@ -52,6 +54,11 @@ bool FncOperateCheck()
         StagedSwap::FncRecoverStages(folder + sub + u'/', cards().Data.StageStands);
         basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);
     }
+    // A record that names files outside its folder was left as found: the family hears of it
+    // at every start until someone looks at the folder.
+    const QString refused = platform::recovery::takeRefusedNotice();
+    if (!refused.isEmpty())
+        common::FncDataMessage(refused, basModalShow::vbOKOnly | basModalShow::vbExclamation);
     if (brokeOff) {
         if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, QString(), 0)) return false;
         for (const QString& sub : plainSubFolders(folder)) {

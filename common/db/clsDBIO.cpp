@@ -517,6 +517,7 @@ bool clsDBIO::RecOneCopy(const QString& pathTo, const QString& tableTo, const QS
 bool clsDBIO::DBBeginTrans()
 {
     if (m_transFlag == 1) return true;
+    m_transFlag = 0;  // a new transaction after a failed commit: that one is over
     Error e;
     if (!Workspace::instance().beginTrans(&e)) {
         qCWarning(lcDbio) << "transaction not begun:" << e.number << e.text;
@@ -528,6 +529,7 @@ bool clsDBIO::DBBeginTrans()
 
 bool clsDBIO::DBCommitTrans()
 {
+    if (m_transFlag == 2) return false;  // the failed commit's changes are gone
     if (m_transFlag != 1) return true;
     Error e;
     if (!Workspace::instance().commitTrans(&e)) {
@@ -536,7 +538,7 @@ bool clsDBIO::DBCommitTrans()
         // open for a later commit to write what this one left.
         Error r;
         if (Workspace::instance().rollback(&r))
-            m_transFlag = 0;
+            m_transFlag = 2;
         else
             qCWarning(lcDbio) << "rollback after the failed commit failed:" << r.number << r.text;
         return false;
@@ -547,6 +549,10 @@ bool clsDBIO::DBCommitTrans()
 
 bool clsDBIO::DBRollbackTrans()
 {
+    if (m_transFlag == 2) {
+        m_transFlag = 0;  // rolled back already by the failed commit
+        return true;
+    }
     if (m_transFlag != 1) return true;
     Error e;
     if (!Workspace::instance().rollback(&e)) {

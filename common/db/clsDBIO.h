@@ -129,8 +129,10 @@ public:
 
     // The workspace transaction. Begin through an instance that has begun one does nothing;
     // commit or rollback through an instance that has begun none does nothing and is true.
-    // These never change the failure record. A commit that fails rolls the transaction back
-    // before it returns false, so every file is as before it began.
+    // These never change the failure record. A commit that fails has already rolled the
+    // transaction back when it returns false, so every file is as before it began; as the
+    // engine does, every later commit through the instance answers false (nothing it would
+    // "save" is there any more) until DBRollbackTrans() (true) or a new DBBeginTrans().
     bool DBCommitTrans();
     bool DBBeginTrans();
     bool DBRollbackTrans();
@@ -164,7 +166,7 @@ private:
     QString m_fileName;
     QString m_baseName;
     QString m_folder;
-    int16_t m_transFlag = 0;
+    int16_t m_transFlag = 0;  // 1 in a transaction, 2 after a failed (rolled back) commit
     QString m_errMsg;
     int32_t m_errNo = 0;
     QByteArray m_markerFile;  // encoded path of the change marker, once known

@@ -54,6 +54,18 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     if (create) {
         // A journal left by another file of the same name would be played into the new one.
         QFile::remove(path + QStringLiteral("-journal"));
+        // The new file has the suite's rights from the start (SQLite would make it with the
+        // process umask's): the user's alone, or the household's in a folder it shares.
+        const QByteArray name = QFile::encodeName(path);
+        const mode_t mode = platform::recovery::fileModeFor(QFileInfo(path).absolutePath());
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            setError(error, kErrReadOnly, QStringLiteral("ファイルを作れません: ") + pathIn);
+            return nullptr;
+        }
+        ::fchmod(fd, mode);
+        ::close(fd);
     } else if (!finishInterruptedCommit(path, error)) {
         return nullptr;
     }
@@ -101,6 +113,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool crea
     }
     if (rc != SQLITE_OK) {
         if (useFd >= 0) ::close(useFd);
+        if (create) QFile::remove(path);
         return nullptr;
     }
     run(db, "PRAGMA journal_mode = DELETE");

@@ -128,16 +128,20 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
             copies.push_back({c.get(), f.first, f.second, f.second + kUndoSuffix});
     const QString listPath = files.front()->path() + kCommitListSuffix;
     const QByteArray listName = QFile::encodeName(listPath);
-    QByteArray names;
-    for (const Copy& c : copies) names += c.file.toUtf8() + '\n';
+    platform::recovery::Record names;
+    for (const Copy& c : copies)
+        names.push_back(entryFor(c.file, listPath, QStringLiteral("file")));
     // The list is written beside under another name and renamed, so that whoever finds it
     // finds it whole and locked; it says "prepare" while the copies are made and "commit"
     // once they all are.
     int listFd = -1;
-    const auto writeList = [&](const QByteArray& state) {
+    const auto writeList = [&](const QString& state) {
         const QString temporary = listPath + QStringLiteral(".new");
+        platform::recovery::Record record{{state, {}}};
+        record.insert(record.end(), names.begin(), names.end());
+        const QByteArray bytes = platform::recovery::encode(record);
         int fd = -1;
-        if (writeSynced(temporary, state + '\n' + names, &fd) &&
+        if (!bytes.isEmpty() && writeSynced(temporary, bytes, &fd) &&
             ::rename(QFile::encodeName(temporary).constData(), listName.constData()) == 0) {
             if (listFd >= 0) ::close(listFd);
             listFd = fd;
@@ -152,17 +156,19 @@ bool Workspace::commitAcrossFiles(std::vector<std::shared_ptr<Connection>>& file
         for (const Copy& c : copies) removeUndoFiles(c.file);
     };
     for (auto& c : files) run(c->db(), "PRAGMA locking_mode = EXCLUSIVE");
-    bool ok = writeList("prepare");
+    bool ok = writeList(QStringLiteral("prepare"));
     for (size_t i = 0; ok && i < copies.size(); ++i) {
         const Copy& c = copies[i];
         QFile::remove(c.copy);
-        if (!writeSynced(c.file + kUndoSetSuffix, listPath.toUtf8()) ||
+        const QString setFile = c.file + kUndoSetSuffix;
+        if (!platform::recovery::write(setFile,
+                                       {entryFor(listPath, setFile, QStringLiteral("list"))}) ||
             !QFile::copy(c.file, c.copy) || !syncFile(c.copy)) {
             setError(error, kErrReadOnly, QStringLiteral("コミットの準備ができません: ") + c.file);
             ok = false;
         }
     }
-    if (ok) ok = writeList("commit");
+    if (ok) ok = writeList(QStringLiteral("commit"));
     size_t committed = 0;
     while (ok && committed < files.size()) {
         if (!files[committed]->endLevel(true, error)) {

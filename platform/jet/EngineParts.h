@@ -21,6 +21,7 @@
 #include "platform/jet/Jet.h"
 #include "platform/jet/JetSql.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/starttrace/StartTrace.h"
 #include "platform/vb/Vb.h"
 
@@ -405,9 +406,29 @@ inline bool exportInto(const QString& src, const QString& dst, const QByteArray&
         setError(error, kErrReadOnly, QStringLiteral("ファイルは既に存在します: ") + dst);
         return false;
     }
+    // The copy is made empty first with the rights of the file it copies (a new one with the
+    // suite's), so it never exists with the rights of the process umask, not even for a moment:
+    // it usually takes the place of that file.
+    {
+        const int fd = ::open(QFile::encodeName(dst).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            setError(error, kErrReadOnly, QStringLiteral("ファイルを作れません: ") + dst);
+            return false;
+        }
+        ::close(fd);
+        if (!platform::recovery::giveRightsOf(dst, src)) {
+            QFile::remove(dst);
+            setError(error, kErrReadOnly, QStringLiteral("ファイルの権限を設定できません: ") + dst);
+            return false;
+        }
+    }
     QByteArray srcKey;
     sqlite3* db = openPrivate(src, error, &srcKey);
-    if (!db) return false;
+    if (!db) {
+        QFile::remove(dst);
+        return false;
+    }
     bool ok = false;
     int rc = runBound(db, "ATTACH DATABASE ? AS jet_compact KEY ?",
                       {dst.toUtf8(), newKey.isEmpty() ? srcKey : newKey});
@@ -450,11 +471,17 @@ inline bool syncFile(const QString& path)
     return ok;
 }
 
+// A new file, made afresh: whatever was at path (a link someone left there) is removed, never
+// followed. Its rights are the suite's for the folder.
 inline bool writeSynced(const QString& path, const QByteArray& bytes, int* lockedFd = nullptr)
 {
+    const QByteArray name = QFile::encodeName(path);
+    ::unlink(name.constData());
+    const mode_t mode = platform::recovery::fileModeFor(QFileInfo(path).absolutePath());
     const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return false;
+    ::fchmod(fd, mode);
     bool ok = !lockedFd || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     if (ok) ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     if (ok) ok = ::fsync(fd) == 0;
@@ -498,52 +525,180 @@ inline void removeUndoFiles(const QString& path)
     QFile::remove(path + kUndoSetSuffix);
 }
 
+// The records of a commit over several files, read and written by the shared recovery
+// record reader. A file's "-undoset" names the commit list: "list<TAB><name>" when the list
+// is in the file's own folder, "far<TAB><path>" otherwise. The list says "prepare" or
+// "commit", then names each file: "file<TAB><name>" in the list's folder, "far<TAB><path>" in
+// another one. The folders are shared by the household, so a record found there is trusted
+// only as far as the files it names name it back: a list is taken only when it names the file
+// whose undo set led to it, and a file of the list is touched only when its own undo set names
+// the list.
+const std::vector<platform::recovery::Shape> kUndoSetShape = {{QStringLiteral("list"), 1},
+                                                              {QStringLiteral("far"), 1, true}};
+const std::vector<platform::recovery::Shape> kCommitListShape = {{QStringLiteral("prepare"), 0},
+                                                                 {QStringLiteral("commit"), 0},
+                                                                 {QStringLiteral("file"), 1},
+                                                                 {QStringLiteral("far"), 1, true}};
+
+inline QString folderOfFile(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// How a record names file from the folder of the record at recordPath.
+inline platform::recovery::Entry entryFor(const QString& file, const QString& recordPath,
+                                          const QString& nearKind)
+{
+    if (folderOfFile(file) == folderOfFile(recordPath))
+        return {nearKind, {QFileInfo(file).fileName()}};
+    return {QStringLiteral("far"), {QFileInfo(file).absoluteFilePath()}};
+}
+
+// The file an entry of the record at recordPath names.
+inline QString fileOf(const platform::recovery::Entry& e, const QString& recordPath)
+{
+    if (e.kind == u"far") return e.names.front();
+    return folderOfFile(recordPath) + u'/' + e.names.front();
+}
+
+// The commit list the undo set of path names: Missing (no undo set), or Ok with *list set,
+// or a refusal (reported, nothing touched).
+inline platform::recovery::Status undoSetList(const QString& path, QString* list)
+{
+    namespace rec = platform::recovery;
+    const QString setFile = path + kUndoSetSuffix;
+    const rec::ReadResult r = rec::read(setFile, kUndoSetShape);
+    if (r.status == rec::Status::Missing) return r.status;
+    QString why = r.why;
+    if (r.ok() && r.record.size() == 1) {
+        *list = fileOf(r.record.front(), setFile);
+        if (list->endsWith(kCommitListSuffix)) return rec::Status::Ok;
+        why = QStringLiteral("not a commit list: ") + *list;
+    } else if (r.ok()) {
+        why = QStringLiteral("not one list");
+    }
+    rec::noteRefused(setFile, why);
+    return rec::Status::Refused;
+}
+
+// Whether the undo set of file names list (and so file belongs to the commit of that list).
+inline bool namesList(const QString& file, const QString& list)
+{
+    QString named;
+    return undoSetList(file, &named) == platform::recovery::Status::Ok &&
+           QFileInfo(named).absoluteFilePath() == QFileInfo(list).absoluteFilePath();
+}
+
 // Opens the commit list a file's "-undoset" names and locks it. -1 when there is none (the
-// commit finished), -2 when its process still holds it.
+// commit finished), -2 when its process still holds it, -3 when it is no plain file (a link).
 inline int lockCommitList(const QString& list)
 {
     const QByteArray name = QFile::encodeName(list);
     for (int attempt = 0; attempt < 50; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return -1;
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return errno == ENOENT ? -1 : -3;
+        struct stat held
+        {
+        }, now{};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return -3;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             return -2;
         }
-        struct stat held
-        {
-        }, now{};
-        if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &now) == 0 &&
-            held.st_ino == now.st_ino && held.st_dev == now.st_dev)
+        if (::lstat(name.constData(), &now) == 0 && held.st_ino == now.st_ino &&
+            held.st_dev == now.st_dev)
             return fd;
         ::close(fd);  // replaced (the commit moved on) or removed meanwhile: look again
     }
     return -2;
 }
 
+// The list's state and files, each checked: the list names path, every file is a plain file
+// with a plain-file copy where it must be put back. Empty files with *why set when refused.
+inline QStringList commitListFiles(int fd, const QString& list, const QString& path,
+                                   bool* committing, QString* why)
+{
+    namespace rec = platform::recovery;
+    QFile listFile;
+    QByteArray bytes;
+    if (listFile.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        bytes = listFile.read(1 << 20);
+    listFile.close();
+    const rec::ReadResult r = rec::parse(bytes, kCommitListShape);
+    *why = r.why;
+    if (!r.ok()) return {};
+    if (r.record.empty() || !r.record.front().names.isEmpty()) {
+        *why = QStringLiteral("no state");
+        return {};
+    }
+    *committing = r.record.front().kind == u"commit";
+    QStringList files;
+    for (size_t i = 1; i < r.record.size(); ++i) {
+        const rec::Entry& e = r.record[i];
+        const QString file = fileOf(e, list);
+        if (e.names.isEmpty() ||
+            rec::kindOf(folderOfFile(file), QFileInfo(file).fileName()) == rec::Kind::Other) {
+            *why = QStringLiteral("not a state or a plain file: ") + file;
+            return {};
+        }
+        files << file;
+    }
+    if (!files.contains(QFileInfo(path).absoluteFilePath()) && !files.contains(path)) {
+        *why = QStringLiteral("the list does not name ") + path;
+        return {};
+    }
+    return files;
+}
+
 inline bool finishInterruptedCommit(const QString& path, Error* error)
 {
-    const QString setFile = path + kUndoSetSuffix;
-    if (::access(QFile::encodeName(setFile).constData(), F_OK) != 0) return true;
-    QFile set(setFile);
-    const QString list =
-        set.open(QIODevice::ReadOnly) ? QString::fromUtf8(set.readAll()).trimmed() : QString();
-    set.close();
-    const int fd = list.isEmpty() ? -1 : lockCommitList(list);
+    namespace rec = platform::recovery;
+    QString list;
+    const rec::Status set = undoSetList(path, &list);
+    if (set == rec::Status::Missing || set == rec::Status::Refused) return true;
+    const int fd = lockCommitList(list);
     if (fd == -1) {
         // No list: the commit finished, and only its cleaning up was cut short.
         removeUndoFiles(path);
         return true;
     }
+    if (fd == -3) {
+        rec::noteRefused(path + kUndoSetSuffix, QStringLiteral("the list is no plain file"));
+        return true;
+    }
     // The committing process still runs: it finishes or undoes its commit itself, and
     // SQLite's locks keep its files from everyone else until then.
     if (fd == -2) return true;
-    QFile listFile;
+    // A refusal is reported for the undo set that led here: its folder is the one the family
+    // is told to look at, even when the list it names lies elsewhere.
+    bool committing = false;
+    QString why;
+    const QStringList listed = commitListFiles(fd, list, path, &committing, &why);
+    if (listed.isEmpty()) {
+        rec::noteRefused(path + kUndoSetSuffix, list + QStringLiteral(": ") + why);
+        ::close(fd);
+        return true;
+    }
+    // Only the files whose own undo set names this list are the commit's. Once "commit" was
+    // written every file had its undo set and copy: one without is none of this commit's.
     QStringList lines;
-    if (listFile.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        lines = QString::fromUtf8(listFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    listFile.close();
-    const bool committing = !lines.isEmpty() && lines.takeFirst() == u"commit";
+    for (const QString& file : listed) {
+        if (namesList(file, list)) {
+            if (!committing ||
+                rec::kindOf(folderOfFile(file), QFileInfo(file + kUndoSuffix).fileName()) ==
+                    rec::Kind::File)
+                lines << file;
+            else
+                why = QStringLiteral("no plain copy of ") + file;
+        } else if (committing) {
+            why = QStringLiteral("a file that does not name the list: ") + file;
+        }
+        if (committing && !lines.contains(file)) {
+            rec::noteRefused(path + kUndoSetSuffix, list + QStringLiteral(": ") + why);
+            ::close(fd);
+            return true;
+        }
+    }
     bool ok = true;
     if (committing) {
         qCWarning(lcJet) << "undoing a commit over" << lines.size()

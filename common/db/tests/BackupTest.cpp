@@ -534,6 +534,12 @@ TEST_P(RepairAfterCrash, ReplacesOnlyADamagedFile)
             break;
         }
     }
+    if (c.run == RunAs::Nobody) {
+        // The other account may read the files but not write the folder (the suite makes its
+        // databases its user's alone).
+        for (const QString& f : {live, live + "-journal"})
+            if (QFileInfo::exists(f)) ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0644), 0);
+    }
     const QByteArray before = bytesOf(live);
     const QByteArray journal = bytesOf(live + "-journal");
     const ino_t inode = inodeOf(live);

@@ -255,8 +255,9 @@ TEST(ClsDbio, TransactionOfOneInstanceCoversAnother)
 }
 
 // A commit over two files that meets another process's lock fails and leaves no transaction
-// behind: both files are as before, and the next change through either instance commits
-// only itself, never what the failed commit left.
+// behind: both files are as before, a retried commit answers false until the rollback, and
+// the next change through either instance commits only itself, never what the failed commit
+// left.
 TEST(ClsDbio, FailedCommitRollsBackAtOnce)
 {
     CardFolder a, b;
@@ -282,7 +283,12 @@ TEST(ClsDbio, FailedCommitRollsBackAtOnce)
     reader.closeWriteChannel();
     ASSERT_TRUE(reader.waitForFinished(20000));
     EXPECT_FALSE(platform::jet::Workspace::instance().inTransaction());
+    // A retry, with the lock gone, still says that nothing was saved, until the rollback.
+    EXPECT_FALSE(dbA.DBCommitTrans());
+    EXPECT_FALSE(dbA.DBCommitTrans());
+    EXPECT_EQ(count(dbA), 3);
     EXPECT_TRUE(dbA.DBRollbackTrans());  // nothing left to roll back
+    EXPECT_TRUE(dbA.DBCommitTrans());    // began none after the rollback: commits nothing
     EXPECT_EQ(count(dbA), 3);
     EXPECT_EQ(count(dbB), 3);
     ASSERT_TRUE(dbA.DBBeginTrans());

@@ -1,6 +1,8 @@
 // The safe-keeper card window as a person uses it in the organizer: typing cards of each kind,
 // units and dates, the loan frame, the box password, saving, paging and the card sheet.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -718,6 +720,95 @@ TEST_F(SafeKeeper, TheBoxPasswordKeysItsFiles)
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(boxkey::sqlcipherShell(card, suiteKey + "SELECT CardPassWord FROM カードメイン;\n")
                     .contains("1234"));
+}
+
+namespace boxkey {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+// The stock shell run as another account (nobody) on a box file with the suite's key; only
+// where this test may change its account (as root), else empty.
+QString sqlcipherAsOther(const QString& path, const QString& script)
+{
+    if (::geteuid() != 0) return QString();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("setpriv"),
+            {"--reuid=65534", "--regid=65534", "--clear-groups", "sqlcipher", path});
+    if (!p.waitForStarted()) return QStringLiteral("(no setpriv)");
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAll());
+}
+
+}  // namespace boxkey
+
+// Setting and clearing the box password under the usual umask leaves every box file with the
+// rights it had: the user's alone (0600), or the household's where the folder is shared
+// (0660), never readable by others; another account's stock shell cannot open them.
+TEST_F(SafeKeeper, TheBoxPasswordKeepsTheRightsOfItsFiles)
+{
+    const mode_t umaskBefore = ::umask(022);
+    open();
+    list->SubSubTabClick(1);
+    type(QStringLiteral("cboData_0"), QStringLiteral("キャッシュ"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("1234"));
+    click(QStringLiteral("imgToolIcon_1"));
+    QStringList boxFiles;
+    for (const QString& name : common::OrbBox::FncBoxFileNames())
+        if (QFile::exists(orbFolder() + name)) boxFiles << name;
+    ASSERT_GE(boxFiles.size(), 2);
+    // Every folder on the way may be passed by the other account: only the files' own rights
+    // keep it out.
+    for (QString f = orbFolder(); f.size() > 1; f = QFileInfo(f.chopped(1)).path() + u'/') {
+        struct stat st
+        {
+        };
+        ::stat(QFile::encodeName(f).constData(), &st);
+        ::chmod(QFile::encodeName(f).constData(), (st.st_mode & 07777) | 0001);
+        if (f == QDir::tempPath() + u'/') break;
+    }
+    const QString suiteKey = "PRAGMA key='" + platform::jet::databasePassword() + "';\n";
+    struct Folder
+    {
+        const char* what;
+        mode_t folder;
+        mode_t files;
+    };
+    for (const Folder& f : {Folder{"the user's folder", 0701, 0600},
+                            Folder{"a folder the household shares", 02771, 0660}}) {
+        SCOPED_TRACE(f.what);
+        // As the install's folder-permission step leaves a shared folder and its files.
+        ASSERT_EQ(::chmod(QFile::encodeName(orbFolder()).constData(), f.folder), 0);
+        for (const QString& name : boxFiles)
+            ASSERT_EQ(::chmod(QFile::encodeName(orbFolder() + name).constData(), f.files), 0);
+        for (const auto& [current, next] : {std::pair{QString(), QStringLiteral("ab12")},
+                                            std::pair{QStringLiteral("ab12"), QString()}}) {
+            setPassword(current, next);
+            asked.clear();
+            for (const QString& name : boxFiles) {
+                const QString path = orbFolder() + name;
+                EXPECT_EQ(boxkey::modeOf(path), f.files) << name.toStdString();
+                const QString other = boxkey::sqlcipherAsOther(
+                    path, suiteKey + "SELECT CardPassWord FROM カードメイン;\n");
+                EXPECT_FALSE(other.contains("1234")) << name.toStdString() << other.toStdString();
+                if (!other.isEmpty())
+                    EXPECT_TRUE(other.contains("unable to open")) << other.toStdString();
+            }
+        }
+        // Every database of the folder, the box's and the others.
+        for (const QString& e : QDir(orbFolder()).entryList({"*.mdb", "*.dir"}, QDir::Files))
+            EXPECT_EQ(boxkey::modeOf(orbFolder() + e) & 0007, 0u) << e.toStdString();
+    }
+    ::umask(umaskBefore);
 }
 
 // A re-keying that dies half way: at the next start the box's files and its password row

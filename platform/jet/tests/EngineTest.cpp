@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "platform/jet/Jet.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -616,15 +617,13 @@ TEST(Workspace, LeftoverCopiesOfAFinishedOrUnbegunCommitAreDropped)
                 ASSERT_TRUE(QFile::resize(p + "-undo", QFileInfo(p).size() / 2));
             }
         }
-        for (const QString& p : paths) {
-            QFile set(p + "-undoset");
-            ASSERT_TRUE(set.open(QIODevice::WriteOnly));
-            set.write((paths[0] + "-commit").toUtf8());
-        }
+        const QString listName = QFileInfo(paths[0]).fileName() + "-commit";
+        for (const QString& p : paths)
+            ASSERT_TRUE(platform::recovery::write(p + "-undoset", {{"list", {listName}}}));
         if (!finished) {
-            QFile list(paths[0] + "-commit");
-            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-            list.write(("prepare\n" + paths.join('\n') + "\n").toUtf8());
+            platform::recovery::Record list{{"prepare", {}}};
+            for (const QString& p : paths) list.push_back({"file", {QFileInfo(p).fileName()}});
+            ASSERT_TRUE(platform::recovery::write(paths[0] + "-commit", list));
         }
         for (const QString& p : paths) {
             SCOPED_TRACE(p.toStdString());

@@ -1,0 +1,332 @@
+#include "platform/recovery/RecoveryRecord.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QStringDecoder>
+#include <cerrno>
+
+Q_LOGGING_CATEGORY(lcRecovery, "suite.platform.recovery")
+
+namespace platform::recovery {
+
+namespace {
+
+constexpr qsizetype kMaxRecord = 1 << 20;
+
+bool isKind(const QString& kind)
+{
+    if (kind.isEmpty() || kind.size() > 32) return false;
+    for (const QChar c : kind) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+                        (u >= u'0' && u <= u'9') || u == u'-' || u == u'_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+QString folderOf(const QString& path)
+{
+    QString s = path;
+    while (s.size() > 1 && s.endsWith(u'/')) s.chop(1);
+    return QFileInfo(s).path();
+}
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+QMutex& noticeMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QStringList& refusedFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+}  // namespace
+
+bool isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == u'/' || u < 0x20 || u == 0x7f) return false;
+    }
+    const QByteArray bytes = name.toUtf8();
+    // A lone surrogate does not survive the round trip: it is not a name of the file system.
+    return bytes.size() <= 255 && QString::fromUtf8(bytes) == name;
+}
+
+bool isCleanPath(const QString& path)
+{
+    if (!path.startsWith(u'/') || path.size() > 4096) return false;
+    const QStringList levels = path.mid(1).split(u'/');
+    for (const QString& level : levels)
+        if (!isPlainName(level)) return false;
+    return true;
+}
+
+ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes)
+{
+    ReadResult r;
+    r.status = Status::Ok;
+    if (bytes.isEmpty()) return r;
+    QList<QByteArray> lines = bytes.split('\n');
+    const bool cut = !bytes.endsWith('\n');
+    if (!cut) lines.removeLast();  // the empty piece after the last LF
+    const auto fail = [&r](Status s, int line, const QString& why) {
+        r.status = s;
+        r.badLine = line;
+        r.why = why;
+        return r;
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool last = i == lines.size() - 1;
+        const QByteArray& raw = lines[i];
+        // A cut-short last line is told apart only when it is otherwise sound or at least
+        // readable text; anything refused stays refused.
+        const Status bad = cut && last ? Status::CutShort : Status::Damaged;
+        if (raw.isEmpty()) return fail(bad, i, QStringLiteral("empty line"));
+        if (raw.contains('\0')) return fail(Status::Refused, i, QStringLiteral("NUL byte"));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(raw);
+        if (utf8.hasError()) return fail(bad, i, QStringLiteral("not UTF-8"));
+        const QStringList fields = text.split(u'\t');
+        Entry e;
+        e.kind = fields.front();
+        e.names = fields.mid(1);
+        if (!isKind(e.kind)) return fail(bad, i, QStringLiteral("no kind"));
+        const Shape* shape = nullptr;
+        for (const Shape& s : shapes)
+            if (s.kind == e.kind) shape = &s;
+        if (!shapes.empty() && !shape)
+            return fail(bad, i, QStringLiteral("unknown kind ") + e.kind);
+        for (const QString& n : std::as_const(e.names)) {
+            if (shape && shape->paths ? !isCleanPath(n) : !isPlainName(n))
+                return fail(Status::Refused, i,
+                            QStringLiteral("not a plain name of the folder: ") +
+                                QString(n).replace(QChar(0), u'?'));
+        }
+        if (shape && (shape->names < 0 ? e.names.isEmpty() : e.names.size() != shape->names))
+            return fail(bad, i, QStringLiteral("wrong number of names"));
+        if (cut && last) return fail(Status::CutShort, i, QStringLiteral("last line cut short"));
+        r.record.push_back(std::move(e));
+    }
+    return r;
+}
+
+ReadResult read(const QString& path, const std::vector<Shape>& shapes)
+{
+    ReadResult r;
+    const int fd =
+        ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        r.status = Status::Refused;
+        r.why = errno == ELOOP ? QStringLiteral("the record is a link")
+                               : QStringLiteral("the record cannot be opened");
+        return r;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxRecord) {
+        ::close(fd);
+        r.status = Status::Refused;
+        r.why = QStringLiteral("the record is not a small plain file");
+        return r;
+    }
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            r.status = Status::Damaged;
+            r.why = QStringLiteral("the record cannot be read");
+            return r;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, n);
+        if (bytes.size() > kMaxRecord) break;
+    }
+    ::close(fd);
+    if (bytes.size() > kMaxRecord) {
+        r.status = Status::Refused;
+        r.why = QStringLiteral("the record is too large");
+        return r;
+    }
+    return parse(bytes, shapes);
+}
+
+QByteArray encode(const Record& record, QString* why)
+{
+    QByteArray out;
+    for (const Entry& e : record) {
+        if (!isKind(e.kind)) {
+            if (why) *why = QStringLiteral("invalid kind");
+            return {};
+        }
+        out += e.kind.toUtf8();
+        for (const QString& n : e.names) {
+            if (!isPlainName(n) && !isCleanPath(n)) {
+                if (why) *why = QStringLiteral("not a plain name: ") + n;
+                return {};
+            }
+            out += '\t' + n.toUtf8();
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+bool write(const QString& path, const Record& record, QString* why)
+{
+    QString fault;
+    const QByteArray bytes = encode(record, &fault);
+    if (bytes.isEmpty() && !record.empty()) {
+        if (why) *why = fault;
+        return false;
+    }
+    const QString folder = folderOf(path);
+    const QString temporary = path + QStringLiteral(".new");
+    const QByteArray tmp = encoded(temporary);
+    ::unlink(tmp.constData());
+    const mode_t mode = fileModeFor(folder);
+    const int fd =
+        ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+        if (why) *why = QStringLiteral("cannot create ") + temporary;
+        return false;
+    }
+    bool ok = ::fchmod(fd, mode) == 0;
+    qsizetype done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.constData(), encoded(path).constData()) == 0;
+    if (!ok) {
+        ::unlink(tmp.constData());
+        if (why) *why = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    if (!syncFolder(folder)) {
+        if (why) *why = QStringLiteral("cannot sync ") + folder;
+        return false;
+    }
+    return true;
+}
+
+Kind kindOf(const QString& folder, const QString& name)
+{
+    if (!isPlainName(name)) return Kind::Other;
+    struct stat st
+    {
+    };
+    const QString path = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    if (::lstat(encoded(path).constData(), &st) != 0)
+        return errno == ENOENT ? Kind::Missing : Kind::Other;
+    return S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
+}
+
+bool isRealFolder(const QString& path)
+{
+    QString s = path;
+    while (s.size() > 1 && s.endsWith(u'/')) s.chop(1);
+    struct stat st
+    {
+    };
+    return ::lstat(encoded(s).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+mode_t fileModeFor(const QString& folder)
+{
+    struct stat st
+    {
+    };
+    const bool shared = ::stat(encoded(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID);
+    return shared ? 0660 : 0600;
+}
+
+bool giveRightsOf(const QString& file, const QString& replaced)
+{
+    const int fd = ::open(encoded(file).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat old
+    {
+    };
+    mode_t mode = 0;
+    bool ok = true;
+    if (!replaced.isEmpty() && ::stat(encoded(replaced).constData(), &old) == 0 &&
+        S_ISREG(old.st_mode)) {
+        mode = old.st_mode & 0660;
+        struct stat now
+        {
+        };
+        // The replaced file's group, where this account may give it (a member of that group).
+        if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid) ::fchown(fd, uid_t(-1), old.st_gid);
+        if (mode == 0) mode = fileModeFor(folderOf(replaced));
+    } else {
+        mode = fileModeFor(folderOf(file));
+    }
+    ok = ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    if (!ok) qCWarning(lcRecovery).noquote() << "cannot set the rights of" << file;
+    return ok;
+}
+
+void noteRefused(const QString& recordPath, const QString& why)
+{
+    qCWarning(lcRecovery).noquote()
+        << "a recovery record is refused and left in place:" << recordPath << "-" << why;
+    QString folder = folderOf(recordPath);
+    QMutexLocker lock(&noticeMutex());
+    if (!refusedFolders().contains(folder)) refusedFolders() << folder;
+}
+
+QString refusedMessage(const QString& folder)
+{
+    return QStringLiteral(
+               "フォルダ「%1」に、このソフトが作ったものではない復旧の記録があります。"
+               "記録はそのまま残し、ファイルには手を付けていません。"
+               "心当たりがなければ、このフォルダをご家族で確かめてから、記録を消してください。")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString takeRefusedNotice()
+{
+    QMutexLocker lock(&noticeMutex());
+    QStringList parts;
+    for (const QString& f : std::as_const(refusedFolders())) parts << refusedMessage(f);
+    refusedFolders().clear();
+    return parts.join(u'\n');
+}
+
+}  // namespace platform::recovery
