@@ -49,26 +49,8 @@ TEST_F(DesktopSuite, LedgerCardInputServesTheVisibleMainWindow)
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
     const Probe ledger(m_root + "probe/homeledger.sock");
-    auto run = start();
-    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
-        << "the panel did not come up";
-    ASSERT_TRUE(clickBottomIcon(panel, 3));
-    ASSERT_TRUE(waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 60))
-        << ledger.describe().toStdString() << "\n"
-        << messages().join('\n').toStdString();
-    ASSERT_TRUE(ledger.answerJapanese("No"));
-    ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30));
-    ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
-    for (int page = 1; page <= 5; ++page) {
-        const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
-        ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30));
-        ASSERT_TRUE(
-            waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
-        ASSERT_TRUE(ledger.click("cmdNavi_1"));
-        ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30));
-    }
-    ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
-        << ledger.describe().toStdString();
+    auto run = startFromPanel(panel, 3);
+    ASSERT_NO_FATAL_FAILURE(ledgerFirstStart(ledger));
     if (ledger.shown("optInputMode_1")) ASSERT_TRUE(ledger.click("optInputMode_1"));
     ASSERT_TRUE(ledger.clickCell("grdSuitou", 1, 1));
     ASSERT_TRUE(waitFor([&] { return ledger.shown("frmSuitouDialog"); }, 20))
@@ -87,11 +69,8 @@ TEST_F(DesktopSuite, RecipeNumberPadAndUnitPickerStandBesideTheirField)
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
     const Probe recipes(m_root + "probe/recipebook.sock");
-    auto run = start();
-    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
-        << "the panel did not come up";
-    ASSERT_TRUE(clickBottomIcon(panel, 4));
-    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmMain"); }, 60));
+    auto run = startFromPanel(panel, 4, &recipes, "frmMain");
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(recipes.click("ImgMainTabIcon_1"));
     ASSERT_TRUE(waitFor([&] { return recipes.shown("frmC010"); }, 30));
     ASSERT_TRUE(
@@ -163,8 +142,9 @@ TEST_F(DesktopSuite, PanelBarComesBackAtTheSamePlace)
         strips << where();
         if (i == 0 || i == 4) m_x->picture(QStringLiteral("places-3-strip-start-%1").arg(i + 1));
         const qint64 pid = recipes.pid();
-        ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
-        ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+        // Closed as a person does, again while the recipe book is still busy opening.
+        ASSERT_TRUE(closeUntilEnded(recipes, "frmMain", pid, 60))
+            << recipes.describe().toStdString();
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
         ASSERT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
@@ -182,9 +162,8 @@ TEST_F(DesktopSuite, RecipeBookEndsFromEveryPage)
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
     const Probe recipes(m_root + "probe/recipebook.sock");
-    auto run = start();
-    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
-        << "the panel did not come up";
+    auto run = startFromPanel(panel);
+    ASSERT_FALSE(HasFailure());
     const struct
     {
         int tab;
