@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "common/db/clsDBIO.h"
+#include "platform/testing/ProbeClient.h"
 #include "platform/testing/TestSupport.h"
 
 namespace e2e {
@@ -145,18 +146,7 @@ public:
 
     QJsonObject call(const QJsonObject& request) const
     {
-        QLocalSocket s;
-        s.connectToServer(m_socket);
-        if (!s.waitForConnected(2000)) return {};
-        s.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-        s.flush();
-        QElapsedTimer clock;
-        clock.start();
-        while (!s.canReadLine()) {
-            if (clock.elapsed() > 15000) return {};
-            if (!s.waitForReadyRead(500) && s.state() != QLocalSocket::ConnectedState) return {};
-        }
-        return QJsonDocument::fromJson(s.readLine()).object();
+        return platform::testing::callProbe(m_socket, request);
     }
     bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
     bool answers() const { return ok({{"op", "windows"}}); }
