@@ -207,7 +207,8 @@ TEST_P(ProgramSave, ANewLayoutIsSavedUnderANewNameAndTheOpenedOneStaysAsItWas)
     // A layout of the side, written by the program and opened again.
     ASSERT_TRUE(m_card->command("mnu57604"));
     ASSERT_NO_FATAL_FAILURE(typeFileName(victim));
-    ASSERT_TRUE(QFileInfo::exists(victim));
+    // The dialog closes before the layout reaches the disk.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(victim); }));
     ASSERT_TRUE(m_card->command("mnu57601"));
     ASSERT_NO_FATAL_FAILURE(typeFileName(victim));
     EXPECT_EQ(m_card->caption(frame), "victim" + QString::fromLatin1(side.extension) + suffix);
@@ -256,7 +257,7 @@ TEST_P(ProgramSave, ANewLayoutIsSavedUnderANewNameAndTheOpenedOneStaysAsItWas)
     EXPECT_EQ(m_card->call({{"op", "find"}, {"name", "fileNameEdit"}}).value("text").toString(),
               QStringLiteral("新規") + side.extension);
     ASSERT_NO_FATAL_FAILURE(typeFileName(fresh));
-    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(fresh); }));
     EXPECT_EQ(m_card->caption(frame), "fresh" + QString::fromLatin1(side.extension) + suffix);
     // The frame as the person sees it now, kept with the test's pictures.
     const QString picture = platform::testing::artifactFolder() + "postcard-program-" +
@@ -280,7 +281,8 @@ TEST_P(ProgramSave, AWrongKindOfLayoutAndACutFileAreToldInJapanese)
     ASSERT_TRUE(waitFor([&] { return m_card->shown(otherFrame); }));
     ASSERT_TRUE(m_card->command("mnu57604"));
     ASSERT_NO_FATAL_FAILURE(typeFileName(other));
-    ASSERT_TRUE(QFileInfo::exists(other));
+    // The dialog closes before the layout reaches the disk.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(other); }));
     ASSERT_TRUE(m_card->ok({{"op", "close"}, {"name", otherFrame}}));
     ASSERT_TRUE(waitFor([&] { return !m_card->shown(otherFrame); }))
         << m_card->describe().toStdString();
