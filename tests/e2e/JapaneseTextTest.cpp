@@ -139,7 +139,7 @@ TEST_F(DesktopSuite, EveryProgramsBoxesAndDialogsReadJapanese)
             if (!run.waitForFinished(5000)) ::kill(-pid_t(run.processId()), SIGKILL);
             run.waitForFinished(2000);
         }
-        endLeftovers(m_prefix);
+        endLeftovers(m_prefix, m_root + "probe");
     }
     QFile out(e2eArtifacts() + "japanese-table.md");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
