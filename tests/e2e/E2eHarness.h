@@ -443,6 +443,19 @@ protected:
             << ledger.describe().toStdString();
     }
 
+    // Starts one installed program by itself on a private session bus of the installed
+    // configuration, its output into the suite's log.
+    void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
+    {
+        program.setProcessEnvironment(m_env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        program.start(QStringLiteral("dbus-run-session"),
+                      QStringList{"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf",
+                                  "--", m_prefix + "/bin/" + deliverable} +
+                          args);
+    }
+
     QStringList messages() const
     {
         QFile f(m_root + "messages.log");
