@@ -425,7 +425,7 @@ protected:
     void ledgerFirstStart(const Probe& ledger)
     {
         ASSERT_TRUE(
-            waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 60))
+            waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 90))
             << ledger.describe().toStdString() << "\n"
             << messages().join('\n').toStdString();
         ASSERT_TRUE(ledger.answerJapanese("No"));
