@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/ui/SessionEnd.h"
+#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/Translations.h"
 
 namespace platform::ui {
@@ -111,6 +112,7 @@ bool startProgram(QCoreApplication& app, const QString& japaneseName)
     if (qobject_cast<QApplication*>(&app)) {
         app.installEventFilter(new WindowOwnerFilter(&app));
         SessionEnd::install();
+        DesktopOpenHandler::install(&app);
     }
     return japanese;
 }

@@ -15,7 +15,9 @@ namespace platform::ui {
 //   a visible window of the program and inside that window's screen, so that a window manager
 //   keeps it in front of the window it serves;
 // - (for a widget application) its end on SIGTERM, SIGHUP and the session manager's end of
-//   the session, as its own end does, without asking (SessionEnd.h).
+//   the session, as its own end does, without asking (SessionEnd.h);
+// - (for a widget application) pages and files opened with the desktop's viewer tell the family
+//   when no viewer (no browser) took them (DesktopOpenHandler).
 // Returns whether Qt's Japanese texts were found.
 bool startProgram(QCoreApplication& app, const QString& japaneseName);
 

@@ -402,6 +402,47 @@ protected:
         return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);
     }
 
+    // Starts the suite and waits for the panel; with an icon, clicks it and waits for the window
+    // of the program it starts.
+    std::unique_ptr<SuiteRun> startFromPanel(const Probe& panel, int icon = -1,
+                                             const Probe* program = nullptr,
+                                             const QString& window = {})
+    {
+        auto run = start();
+        EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+            << "the panel did not come up";
+        if (icon < 0) return run;
+        EXPECT_TRUE(clickBottomIcon(panel, icon));
+        if (program)
+            EXPECT_TRUE(waitFor([&] { return program->shown(window); }, 60))
+                << program->describe().toStdString() << "\n"
+                << messages().join('\n').toStdString();
+        return run;
+    }
+
+    // The ledger's first start on a fresh data root: the card reader question answered No, the
+    // wizard's five pages with its proposals, up to the cash book.
+    void ledgerFirstStart(const Probe& ledger)
+    {
+        ASSERT_TRUE(
+            waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 90))
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        ASSERT_TRUE(ledger.answerJapanese("No"));
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30));
+        ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
+        for (int page = 1; page <= 5; ++page) {
+            const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
+            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30));
+            ASSERT_TRUE(
+                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
+            ASSERT_TRUE(ledger.click("cmdNavi_1"));
+            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30));
+        }
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
+            << ledger.describe().toStdString();
+    }
+
     // Starts one installed program by itself on a private session bus of the installed
     // configuration, its output into the suite's log.
     void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
