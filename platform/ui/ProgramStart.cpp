@@ -9,8 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/ui/SessionEnd.h"
 #include "platform/ui/DesktopOpen.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 
 namespace platform::ui {
