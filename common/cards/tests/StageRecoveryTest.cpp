@@ -9,8 +9,10 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/StagedSwap.h"
+#include "common/cards/basDBCvtCsv.h"
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DataMessage.h"
+#include "common/db/basAutoBack.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/tests/PlantedTree.h"
 #include "platform/testing/TestSupport.h"
@@ -135,6 +137,25 @@ TEST_F(StageRecovery, ASwapKilledHalfWayIsStillPutBack)
     EXPECT_EQ(card.readAll(), QByteArray("live card file"));
     EXPECT_FALSE(QFileInfo::exists(stage));
     EXPECT_TRUE(platform::recovery::takeRefusedNotice().isEmpty());
+}
+
+// Links planted in the data folder under the names of a set-aside copy or of a database with a
+// change marker: neither the start's recovery nor the end-of-run backup follows them, so the
+// file they lead to is neither moved into the folder nor copied into the household's backup.
+TEST_F(StageRecovery, LinksInTheDataFolderAreNeverFollowed)
+{
+    ASSERT_TRUE(writeFile(root + "outside/private.mdb", "someone else's database"));
+    ASSERT_TRUE(QFile::link(root + "outside/private.mdb", orb + "Golf.old"));
+    ASSERT_TRUE(QFile::link(root + "outside/private.mdb", orb + "Steal.mdb"));
+    ASSERT_TRUE(writeFile(orb + "Steal.pre", ""));
+    const auto before = treeOf(root + "outside/");
+    EXPECT_EQ(basDBCvtCsv::FncRecoverOld(orb, true), 0);
+    EXPECT_FALSE(QFileInfo::exists(orb + "Golf.mdb"));
+    EXPECT_TRUE(QFileInfo(orb + "Golf.old").isSymLink());
+    EXPECT_FALSE(common::basAutoBack::FncPreBackup(root + "data/", "orb/", "", 0));
+    EXPECT_FALSE(QFileInfo::exists(root + "data/backup/orb/Steal.mdb"));
+    EXPECT_TRUE(QFileInfo(orb + "Steal.mdb").isSymLink());
+    EXPECT_EQ(treeOf(root + "outside/"), before);
 }
 
 }  // namespace
