@@ -17,6 +17,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // The address book starts only with its switch ("/LANE6" or "/ORBWIDE6", then the file).
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     platform::ui::FontWarmUp::readConfigurationAhead();
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
+    platform::ui::startProgram(app, QStringLiteral("はがき印刷 －住所録－"));
     platform::ui::preloadInBackground();
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,7 +9,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsNikka until no one needs it. Started
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("日課"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("dailylog"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

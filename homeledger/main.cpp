@@ -8,7 +8,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsKakeibo until no one needs it.
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::preloadTextFallbacks();
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("家計簿"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -174,7 +174,7 @@ void frmSupport::onReleased(int n, const QPoint& pos)
     const QString failure =
         n == 0 ? modShell::open_link_file(p.programFolder + QStringLiteral("res/support.url"),
                                           QStringLiteral("サポートページ"))
-               : modShell::start_program(p.installFolder + QStringLiteral("support.exe"),
+               : modShell::start_program(p.installFolder + QStringLiteral("support"),
                                          p.programFolder, QStringLiteral("サポートツール"));
     if (failure.isEmpty()) return;
     modCommon::write_log(QStringLiteral("frmSupport::picButtons_MouseUp()"),

@@ -7,7 +7,7 @@
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/SuiteMenuControl.h"
 #include "infopanel/modMain.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("Lumora６"));
     app.setApplicationName(QStringLiteral("infopanel"));
     platform::uiprobe::startIfAsked(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();

@@ -1,12 +1,12 @@
 #include "infopanel/modShell.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
+#include "platform/ui/DesktopOpen.h"
 
 Q_LOGGING_CATEGORY(lcShell, "suite.infopanel.shell")
 
@@ -16,7 +16,9 @@ namespace {
 Hooks defaultHooks()
 {
     Hooks h;
-    h.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // The desktop's opener is asked and its answer waited for: QDesktopServices reports success
+    // even when the opener found no browser.
+    h.openUrl = [](const QUrl& url) { return platform::ui::openWithDesktop(url); };
     h.startProgram = [](const QString& program, const QStringList& arguments,
                         const QString& folder) {
         return QProcess::startDetached(program, arguments, folder);
@@ -66,7 +68,7 @@ QString open_link_file(const QString& file, const QString& name)
         return failure(quoted(name) + QStringLiteral("のリンクファイルにアドレスがありません。"),
                        path);
     if (!hooks().openUrl(QUrl(url)))
-        return failure(quoted(name) + QStringLiteral("のページを開けませんでした。"), url);
+        return failure(platform::ui::noViewerText(quoted(name), QUrl(url)), url);
     return QString();
 }
 
@@ -76,7 +78,7 @@ QString open_document(const QString& file, const QString& name)
     if (!QFileInfo(path).isFile())
         return failure(quoted(name) + QStringLiteral("のファイルが見つかりません。"), file);
     if (!hooks().openUrl(QUrl::fromLocalFile(path)))
-        return failure(quoted(name) + QStringLiteral("を開けませんでした。"), path);
+        return failure(platform::ui::noViewerText(quoted(name), QUrl::fromLocalFile(path)), path);
     return QString();
 }
 

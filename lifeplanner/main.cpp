@@ -8,7 +8,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsLife until no one needs it. Started
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::startPaintThreads();
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("ライフプラン"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

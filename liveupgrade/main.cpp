@@ -4,7 +4,7 @@
 
 #include "liveupgrade/CUpdaterApp.h"
 #include "platform/ui/FontWarmUp.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
 int main(int argc, char** argv)
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // The wizard's first page is its first text: the font list is read meanwhile, while the
     // configuration is parsed.
     const platform::ui::FontWarmUp fontWarmUp;
-    platform::ui::loadQtJapanese(qtApp);
+    platform::ui::startProgram(qtApp, QStringLiteral("オンライン アップデート"));
     platform::uiprobe::startIfAsked(QStringLiteral("liveupgrade"));
     // The updater works in the suite's install folder: its configuration "liveupgrade.xconf",
     // its work files and the updates it unpacks are relative to the folder it runs in. Started

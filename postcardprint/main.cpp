@@ -5,7 +5,7 @@
 
 #include "platform/automation/ClassServer.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const Lane2Command command = ParseLane2Command(app.arguments().mid(1));
     if (command.kind == Lane2Command::Switch::None) return -1;
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("はがき印刷"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();

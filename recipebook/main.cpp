@@ -5,7 +5,7 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/shell/clsRyori.h"
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("Lumora６－料理"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("recipebook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the run need. Lists live in
 # scripts/deps/*.txt (one package a line, '#' starts a comment), so each part of the suite
-# names its own packages. Only what is missing is installed; nothing is asked.
+# names its own packages. Only what is missing is installed; nothing is asked. Lists given as
+# arguments are installed instead (CI's own tools, scripts/deps/ci/, are not the suite's).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(cat "$here"/deps/*.txt | sed 's/#.*//' | awk 'NF{print $1}' | sort -u)
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=("$here"/deps/*.txt)
+mapfile -t wanted < <(cat "${lists[@]}" | sed 's/#.*//' | awk 'NF{print $1}' | sort -u)
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -24,9 +24,30 @@ if [ -z "${LUMORA6_PRIVATE_BUS:-}" ] &&
   export LUMORA6_PRIVATE_BUS=1
   exec dbus-run-session --config-file="$config" -- bash "$0" "$prefix" "$@"
 fi
+# Whether a program of this install that takes over from the panel still runs: the postcard
+# program and its address book (the social book hands its cards to them and the panel makes way;
+# the postcard program starts the panel again when it closes).
+road_program_runs() {
+  local exe bin
+  bin=$(cd "$prefix/bin" && pwd -P)
+  for exe in /proc/[0-9]*/exe; do
+    case "$(readlink "$exe" 2>/dev/null)" in
+      "$bin/infopanel" | "$bin/postcardprint" | "$bin/addressbook") return 0 ;;
+    esac
+  done
+  return 1
+}
 # Until the panel is installed, the household ledger opens alone.
 if [ -x "$prefix/bin/infopanel" ]; then
-  exec "$prefix/bin/infopanel" "$@"
+  if [ -z "${LUMORA6_PRIVATE_BUS:-}" ]; then
+    exec "$prefix/bin/infopanel" "$@"
+  fi
+  # The private bus lives as long as this script: it stays while the programs that took over
+  # from the panel run, so they can still reach each other and start the panel again.
+  rc=0
+  "$prefix/bin/infopanel" "$@" || rc=$?
+  while road_program_runs; do sleep 1; done
+  exit "$rc"
 fi
 if [ -x "$prefix/bin/homeledger" ]; then
   exec "$prefix/bin/homeledger" --show "$@"

@@ -6,7 +6,7 @@
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "socialbook/app/clsOtukiai.h"
 #include "socialbook/list/ListPictures.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     // The list's icons with words: their fonts and glyphs are made on the pool while the program
     // connects to the bus, before the windows' own text needs the font database.
     socialbook::ListPictures::SubDrawAhead();
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("rorov"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("socialbook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

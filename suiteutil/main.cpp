@@ -5,7 +5,7 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/ui/FontWarmUp.h"
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "suiteutil/app/UtilityPictures.h"
 #include "suiteutil/app/clsUtility.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
-    platform::ui::loadQtJapanese(app);
+    platform::ui::startProgram(app, QStringLiteral("ユーティリティ"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("suiteutil"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -426,10 +426,13 @@ void CAddressbookFrame::OpenCommand(bool append)
             if (!askCsvLayout(path, &mapping, &skip)) return;
             CsvFlags flags;
             if (ReadCsvFile(path, skip, -1, mapping, s, flags) < 0)
-                FncMsgBox(msg::kCsvReadFailed, vbExclamation, msg::kTitle);
+                FncMsgBox(flags.refusal.isEmpty() ? msg::kCsvReadFailed : flags.refusal,
+                          vbExclamation, msg::kTitle);
             else
                 s.m_modified = 1;
             if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+            if (!CsvReadNotice(flags).isEmpty())
+                FncMsgBox(CsvReadNotice(flags), vbExclamation, msg::kTitle);
         } else if (s.LoadFile(path, true) != 0) {
             FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
         }
@@ -539,10 +542,18 @@ void CAddressbookFrame::OpenFile(const QString& path)
         result = s.NewBook();
         if (result == 0) {
             result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
-            s.m_modified = 1;
+            // Imported cards are a book not yet saved anywhere; the suite's hand-over is the
+            // book as the other program keeps it, unchanged until the family changes it.
+            s.m_modified = flags.handOverMode ? 0 : 1;
         }
         QApplication::restoreOverrideCursor();
+        if (!flags.refusal.isEmpty()) {
+            FncMsgBox(flags.refusal, vbExclamation, msg::kTitle);
+            result = 0;  // told already; the empty book stays
+        }
         if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
+        if (!CsvReadNotice(flags).isEmpty())
+            FncMsgBox(CsvReadNotice(flags), vbExclamation, msg::kTitle);
     } else {
         result = s.LoadFile(path, false);
         QApplication::restoreOverrideCursor();
@@ -620,7 +631,10 @@ void CAddressbookFrame::ExportCsvCommand()
     const std::vector<int> rows = list()->SelectedRows();
     const int r = rows.size() > 1 ? WriteSelectedCsv(abk().store, rows, path, flags)
                                   : WriteAddressFileCsv(abk().store, path, flags);
-    if (r != 0) FncMsgBox(msg::kCsvWriteFailed, vbExclamation, msg::kTitle);
+    if (r != 0)
+        FncMsgBox(msg::kCsvWriteFailed, vbExclamation, msg::kTitle);
+    else if (!CsvWriteNotice(flags).isEmpty())
+        FncMsgBox(CsvWriteNotice(flags), vbInformation, msg::kTitle);
 }
 
 void CAddressbookFrame::openCard(int position)

@@ -419,6 +419,19 @@ bool keepsPlace(const QString& address, const QString& place)
     return !address.isEmpty() && address.size() >= place.size() && address.contains(place);
 }
 
+// What follows the place in the typed address (a house number, a building), with or without
+// the prefecture typed; "" when the typed text does not hold the place.
+QString followingPlace(const QString& typed, const QString& place)
+{
+    for (const QString& text : {typed, PostalKey(typed)})
+        for (const QString& p : {place, PostalKey(place), RemovePrefecture(PostalKey(place))}) {
+            if (p.isEmpty()) continue;
+            const qsizetype at = text.indexOf(p);
+            if (at >= 0) return text.mid(at + p.size());
+        }
+    return QString();
+}
+
 }  // namespace
 
 bool CAtenaPage::runDictionary(const QString& key, QString* code, QString* address)
@@ -478,7 +491,7 @@ void CAtenaPage::LookUpAddress(bool company)
     if (hits.size() >= 2 || key.isEmpty()) {
         if (!runDictionary(key, &code, &place)) return;
         postal->setText(code);
-        address->setText(place);
+        address->setText(place + followingPlace(address->text(), place));
     } else if (hits.size() == 1) {
         const PostalHit& h = hits[0];
         postal->setText(ReadDictionarySettings().codeLength == 5 && !h.code5.isEmpty() ? h.code5
@@ -576,6 +589,19 @@ void CPropAddressbookCard::SetRecordPosition(int position)
     m_prev->setVisible(!adding);
     m_next->setVisible(!adding);
     setWindowTitle(adding ? QStringLiteral("住所録カード - 追加") : QStringLiteral("住所録カード"));
+    m_baseline = collect();
+}
+
+bool CPropAddressbookCard::changed() const { return collect().Compare(m_baseline) != 0; }
+
+void CPropAddressbookCard::reject()
+{
+    if (changed() && common::basModalShow::FncMsgBox(
+                         QStringLiteral("データの編集を取り消し終了します。"),
+                         common::basModalShow::vbYesNo | common::basModalShow::vbExclamation,
+                         QStringLiteral("編集終了の確認")) != common::basModalShow::vbYes)
+        return;
+    QDialog::reject();
 }
 
 addressbookrec_c CPropAddressbookCard::collect() const
@@ -599,35 +625,56 @@ void CPropAddressbookCard::add()
     if (onStored) onStored(pos < 0 ? 0 : pos + 1);
     m_atena->Empty(m_copyAddress->isChecked());
     m_bunrui->Load(addressbookrec_c());
+    m_baseline = collect();
+}
+
+int CPropAddressbookCard::saveCurrent(int* newPos)
+{
+    using namespace common::basModalShow;
+    *newPos = m_position;
+    if (m_position <= 0 || !changed()) return 0;
+    if (abk().confirmOverwrite) {
+        const int answer = FncMsgBox(QStringLiteral("データが変更されています。保存しますか？"),
+                                     vbYesNoCancel | vbQuestion, msg::kTitle);
+        if (answer == vbCancel) return -1;
+        if (answer != vbYes) return 0;
+    }
+    const addressbookrec_c r = collect();
+    const int before = abk().store.VisibleCount();
+    int pos = 0;
+    if (abk().store.OverwriteRecord(m_position, r, &pos) != 0) {
+        FncMsgBox(QStringLiteral("ERROR:更新失敗"), vbExclamation, msg::kTitle);
+        return -1;
+    }
+    m_baseline = r;
+    m_shown = r;
+    if (onStored) onStored(pos);
+    *newPos = pos;
+    return (abk().store.VisibleCount() != before || pos != m_position) ? 1 : 0;
 }
 
 void CPropAddressbookCard::overwrite()
 {
-    const addressbookrec_c r = collect();
-    if (r.Compare(m_shown) == 0) return;
-    if (abk().confirmOverwrite &&
-        common::basModalShow::FncMsgBox(
-            QStringLiteral("レコードを上書きしますか？"),
-            common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
-            msg::kTitle) != common::basModalShow::vbYes)
-        return;
     int newPos = 0;
-    if (abk().store.OverwriteRecord(m_position, r, &newPos) != 0) {
-        common::basModalShow::FncMsgBox(msg::kSaveError, common::basModalShow::vbExclamation,
-                                        msg::kTitle);
-        return;
-    }
-    if (onStored) onStored(newPos);
+    if (!changed() || saveCurrent(&newPos) < 0) return;
     if (newPos > 0) SetRecordPosition(newPos);
 }
 
 void CPropAddressbookCard::move(int step)
 {
-    if (m_position > 0 && collect().Compare(m_shown) != 0) overwrite();
-    const int next = m_position + step;
-    if (next >= 1 && next <= abk().store.VisibleCount()) {
-        SetRecordPosition(next);
-        if (onStored) onStored(next);
+    int newPos = m_position;
+    const int saved = saveCurrent(&newPos);
+    if (saved < 0) return;  // cancelled: the card, its place and the book stay
+    // The neighbour is the one from before the stored record moved.
+    int target = m_position + step;
+    if (saved == 1 &&
+        ((step < 0 && newPos < m_position) || (step > 0 && (newPos < 1 || newPos > m_position))))
+        target = m_position;
+    if (target >= 1 && target <= abk().store.VisibleCount()) {
+        SetRecordPosition(target);
+        if (onStored) onStored(target);
+    } else if (saved == 1 && newPos > 0) {
+        SetRecordPosition(newPos);
     }
 }
 

@@ -104,14 +104,27 @@ public:
     void SetRecordPosition(int position) override;
     int position() const { return m_position; }
 
+protected:
+    // 閉じる, Esc and the close box: a card with changes asks before they are dropped.
+    void reject() override;
+
 private:
     void add();
     void overwrite();
     void move(int step);
     addressbookrec_c collect() const;
+    // Whether the card differs from what it showed when loaded, emptied or stored.
+    bool changed() const;
+    // Stores a changed card after the question: -1 cancelled or failed, 0 nothing stored or
+    // stored in place, 1 stored and the record moved or the list changed; newPos receives the
+    // record's position.
+    int saveCurrent(int* newPos);
 
     int m_position = 0;
     addressbookrec_c m_shown;
+    // The card's own reading of what it showed; the pages give back a loaded record with small
+    // differences (line ends, country codes), so the comparison is against this.
+    addressbookrec_c m_baseline;
     CAtenaPage* m_atena;
     CBunruiPage* m_bunrui;
     QTabWidget* m_tabs;

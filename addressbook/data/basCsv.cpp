@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <climits>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvText.h"
+
+namespace text = platform::text;
 
 namespace addressbook {
 namespace {
@@ -110,8 +114,9 @@ int csvNumber(const QString& text, bool* ok = nullptr) { return text.trimmed().t
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
-bool writeCp932(const QString& path, const QString& text)
+bool writeCp932(const QString& path, const QString& text, CsvFlags& flags)
 {
+    flags.unholdable = text::Cp932UnholdableCount(text);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(platform::text::toCp932(text));
@@ -122,37 +127,40 @@ bool writeCp932(const QString& path, const QString& text)
 
 QStringList SplitCsvLine(const QString& line, int max)
 {
-    QStringList fields;
-    const bool tabs = !line.contains(QLatin1Char(',')) && line.contains(QLatin1Char('\t'));
-    const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    while (fields.size() < max) {
-        if (!tabs)
-            while (i < n && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t') ||
-                             line[i] == QLatin1Char('\n')))
-                ++i;
-        QString field;
-        if (i < n && line[i] == QLatin1Char('"')) {
-            ++i;
-            while (i < n) {
-                if (line[i] == QLatin1Char('\\') && i + 1 < n && line[i + 1] == QLatin1Char('"')) {
-                    field += QLatin1Char('"');  // the writers' escaped quote reads back as one
-                    i += 2;
-                    continue;
-                }
-                if (line[i] == QLatin1Char('"')) break;
-                field += line[i++];
-            }
-            while (i < n && line[i] != sep) ++i;  // text after the closing quote is ignored
-        } else {
-            while (i < n && line[i] != sep) field += line[i++];
-        }
-        fields << field;
-        if (i >= n) break;
-        ++i;  // the separator
-    }
-    return fields;
+    const text::CsvTable t = text::ReadCsvText(line, text::CsvQuoting::Book, max);
+    return t.rows.empty() ? QStringList() : t.rows.front().fields;
+}
+
+text::CsvQuoting CsvQuotingOf(const QString& text)
+{
+    // The suite's own files (the hand-over file and the plain export, known by its fixed 43rd
+    // title) escape with backslashes; anything else is read as a spreadsheet writes it.
+    if (text.startsWith(QStringLiteral("#GENCSV")) ||
+        text.startsWith(QStringLiteral("\uFEFF#GENCSV")))
+        return text::CsvQuoting::Book;
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        ++end;
+    const QStringList first = SplitCsvLine(text.left(end), 256);
+    if (first.size() == 44 && first[42] == QStringLiteral("分類フラグ"))
+        return text::CsvQuoting::Book;
+    return text::CsvQuoting::Spreadsheet;
+}
+
+QString CsvReadNotice(const CsvFlags& flags)
+{
+    if (flags.unreadRows.empty()) return QString();
+    return QStringLiteral("CSVファイルの読み込みを終了しました。\n") +
+           text::CsvErrorSummary(flags.unreadRows);
+}
+
+QString CsvWriteNotice(const CsvFlags& flags)
+{
+    if (flags.unholdable <= 0) return QString();
+    return QStringLiteral(
+               "CSVファイルへの書き出しを終了しました。\nShift-JIS（CP932）で書けない文字 "
+               "%1 文字を「?」にしました。")
+        .arg(flags.unholdable);
 }
 
 void NewRecordDefaults(addressbookrec_c& r, int origin)
@@ -308,55 +316,57 @@ int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMappi
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     flags.limitReached = false;
-    const qint64 size = std::max<qint64>(1, f.size());
-    auto nextLine = [&](QString* line) {
-        if (f.atEnd()) return false;
-        QByteArray b = f.readLine();
-        while (b.endsWith('\n') || b.endsWith('\r')) b.chop(1);
-        *line = platform::text::decodeUtf8OrCp932(b);
-        return true;
-    };
+    flags.unreadRows.clear();
+    flags.refusal.clear();
+    const QString content = text::DecodeCsvBytes(f.readAll(), &flags.refusal);
+    f.close();
+    if (!flags.refusal.isEmpty()) return -1;
     int mode = 0;
-    QString line;
+    int skipLines = skip;
+    text::CsvQuoting quoting = CsvQuotingOf(content);
     if (skip == kOlderTableFormat) {
         mode = 1;
-        if (nextLine(&line)) {
-            const QStringList h = SplitCsvLine(line, 256);
-            if (h.size() >= 4) {
-                const int items[] = {2, 3, 4, 1};
-                for (int i = 0; i < 4; ++i) {
-                    QString t = h[i];
-                    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
-                    store.m_itemNames[size_t(items[i])] = t;
-                }
+        skipLines = 2;
+        quoting = text::CsvQuoting::Book;
+        const QStringList lines = content.left(65536).split(QLatin1Char('\n'));
+        auto line = [&lines](int k) {
+            QString l = k < lines.size() ? lines[k] : QString();
+            if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+            return l;
+        };
+        const QStringList h = SplitCsvLine(line(0), 256);
+        if (h.size() >= 4) {
+            const int items[] = {2, 3, 4, 1};
+            for (int i = 0; i < 4; ++i) {
+                QString t = h[i];
+                if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+                store.m_itemNames[size_t(items[i])] = t;
             }
         }
-        if (nextLine(&line) && line.startsWith(QLatin1String("#GN,"))) {
-            const QStringList names = SplitCsvLine(line.mid(4), 32);
+        if (line(1).startsWith(QLatin1String("#GN,"))) {
+            const QStringList names = SplitCsvLine(line(1).mid(4), 32);
             for (int i = 0; i < names.size() && i < 32; ++i)
                 store.m_classNames[size_t(i)] = names[i];
         }
     } else if (skip == kOlderTextFormat) {
         mode = 2;
-        for (int i = 0; i < 7 && nextLine(&line); ++i) {
-        }
-    } else {
-        for (int i = 0; i < skip && nextLine(&line); ++i) {
-        }
+        skipLines = 7;
+        quoting = text::CsvQuoting::Book;
     }
+    const text::CsvTable table = text::ReadCsvText(content, quoting, 256, std::max(0, skipLines));
+    flags.unreadRows = table.errors;
+    const int lastLine = std::max(1, int(content.count(QLatin1Char('\n'))) + 1);
     int result = 0;
     store.BeginBulkAdd();
-    while (nextLine(&line)) {
-        if (line.isEmpty()) continue;
-        const QStringList fields = SplitCsvLine(line, 256);
-        if (fields.isEmpty()) continue;
+    for (const text::CsvRow& row : table.rows) {
+        const QStringList& fields = row.fields;
         if (store.RecordCount() >= kMaxRecords) {
             flags.limitReached = true;
             break;
         }
         result = BuildRecordFromFields(fields, mapping, mode, store, flags);
         if (!flags.clipboard) {
-            if (store.m_progress) store.m_progress(int(100 * f.pos() / size));
+            if (store.m_progress) store.m_progress(std::min(100, 100 * row.line / lastLine));
             if (mappedColumns >= 0 && fields.size() > mappedColumns)
                 for (int i = mappedColumns; i < fields.size() && i - mappedColumns < 32; ++i)
                     store.m_classNames[size_t(i - mappedColumns)] = fields[i];
@@ -374,16 +384,17 @@ int PasteRecords(const QString& text, recstore_c& store, CsvFlags& flags)
     const bool wasClipboard = flags.clipboard;
     flags.clipboard = true;
     store.BeginBulkAdd();
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        const QStringList fields = SplitCsvLine(line, kItemCount);
-        if (fields.size() != kItemCount) break;
+    const text::CsvTable table = text::ReadCsvText(text, text::CsvQuoting::Book, kItemCount);
+    // A line that cannot be read ends the paste where it stands.
+    const int stop = table.errors.empty() ? INT_MAX : table.errors.front().line;
+    for (const text::CsvRow& row : table.rows) {
+        if (row.line > stop || row.fields.size() != kItemCount) break;
         if (store.RecordCount() >= kMaxRecords) {
             flags.limitReached = true;
             break;
         }
         store.m_mergingHandOver = flags.handOverMode;
-        result |= BuildRecordFromFields(fields, mapping, 0, store, flags);
+        result |= BuildRecordFromFields(row.fields, mapping, 0, store, flags);
         store.m_mergingHandOver = false;
     }
     flags.clipboard = wasClipboard;
@@ -434,6 +445,7 @@ CsvMapping HandOverLayoutMapping()
 QString EscapeHandOver(const QString& text)
 {
     QString t = text;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
     t.replace(QChar(0x0D), QChar(0x01)).replace(QChar(0x0A), QChar(0x02));
     return t;
@@ -442,6 +454,7 @@ QString EscapeHandOver(const QString& text)
 QString EscapePlain(const QString& text)
 {
     QString t = text;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
     // A line break, or a lone CR or LF, becomes one full-width space: other programs read one
     // line per address.
@@ -553,7 +566,7 @@ int WriteAddressFileCsv(recstore_c& store, const QString& path, CsvFlags& flags)
             out += PlainRecordLine(*r, flags) + QStringLiteral("\r\n");
         }
     }
-    return writeCp932(path, out) ? 0 : -1;
+    return writeCp932(path, out, flags) ? 0 : -1;
 }
 
 int WriteSelectedCsv(recstore_c& store, const std::vector<int>& positions, const QString& path,
@@ -566,7 +579,7 @@ int WriteSelectedCsv(recstore_c& store, const std::vector<int>& positions, const
         out += (flags.handOverMode ? HandOverRecordLine(*r) : PlainRecordLine(*r, flags)) +
                QStringLiteral("\r\n");
     }
-    return writeCp932(path, out) ? 0 : -1;
+    return writeCp932(path, out, flags) ? 0 : -1;
 }
 
 const std::array<CsvAssignment, 41>& CsvAssignmentTable()
@@ -626,11 +639,12 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields)
     fields->clear();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    for (int i = 0; i < skip && !f.atEnd(); ++i) f.readLine(4097);
-    if (f.atEnd()) return true;
-    QByteArray b = f.readLine(4097);
-    while (b.endsWith('\n') || b.endsWith('\r')) b.chop(1);
-    *fields = SplitCsvLine(platform::text::decodeUtf8OrCp932(b), 256);
+    QString refusal;
+    const QString content = text::DecodeCsvBytes(f.read(1 << 20), &refusal);
+    if (!refusal.isEmpty()) return false;
+    const text::CsvTable t = text::ReadCsvText(content, CsvQuotingOf(content), 256, skip);
+    if (!t.rows.empty() && (t.errors.empty() || t.rows.front().line < t.errors.front().line))
+        *fields = t.rows.front().fields;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "addressbook/data/addressbookrec.h"
+#include "platform/text/CsvText.h"
 
 // CSV in and out: splitting lines, records from fields, the import loop with its limit, paste,
 // and the writers of the hand-over file, the plain export and the clipboard form. Files are
@@ -24,6 +25,12 @@ struct CsvFlags
     bool limitReached = false;     // set by the readers when the record limit stopped them
     QString replacementHonorific;  // written for "(既定値)" in the plain export
     QString handOverPaths[2];      // the two paths of a hand-over file's first line
+    // Set by the readers: the rows that could not be read, and a Japanese refusal when the
+    // file is no text at all (the reader then returns -1).
+    std::vector<platform::text::CsvRowError> unreadRows;
+    QString refusal;
+    // Set by the writers: the characters CP932 cannot hold, written as "?".
+    int unholdable = 0;
 };
 
 enum CsvSkip : int { kOlderTableFormat = -800, kOlderTextFormat = -900 };
@@ -41,8 +48,16 @@ int OlderTextFormatCode(OlderTextKind kind);
 bool IsTextDataFile(const QString& path);
 
 // Splits at tabs when the line has a tab and no comma, else at commas. A quoted field runs to
-// the next quote that is not escaped by a backslash; an escaped quote reads as one quote.
+// the closing quote; a backslash before a quote or a backslash, and a doubled quote, read as
+// that one character.
 QStringList SplitCsvLine(const QString& line, int max);
+// The quoting a CSV text was written with: backslashes for the hand-over file and the plain
+// export, else a spreadsheet's.
+platform::text::CsvQuoting CsvQuotingOf(const QString& text);
+// The end messages: the rows a read could not take, the characters a write could not hold;
+// "" when there is nothing to tell.
+QString CsvReadNotice(const CsvFlags& flags);
+QString CsvWriteNotice(const CsvFlags& flags);
 void NewRecordDefaults(addressbookrec_c& record, int origin);
 int BuildRecordFromFields(const QStringList& fields, const CsvMapping& mapping, int mode,
                           recstore_c& store, CsvFlags& flags);

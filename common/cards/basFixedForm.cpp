@@ -6,6 +6,7 @@
 
 #include "common/text/basApi.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace common::cards::basFixed {
 
@@ -13,13 +14,14 @@ void SubLoadFormTopLeft(QWidget* form, const QString& section, int32_t defaultTo
                         int32_t defaultLeft, const QString& iniFile)
 {
     if (!form) return;
-    int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
-    int32_t left = basApi::FncGetIniInt(section, QStringLiteral("Left"), defaultLeft, iniFile);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (top > platform::ui::pixelsToTwipsY(area.height())) top = defaultTop;
-    if (left > platform::ui::pixelsToTwipsX(area.width())) left = defaultLeft;
-    form->move(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
+    const int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
+    const int32_t left =
+        basApi::FncGetIniInt(section, QStringLiteral("Left"), defaultLeft, iniFile);
+    // A place that would leave the title bar off every screen is taken as missing.
+    const QPoint saved(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
+    const QPoint fallback(platform::ui::twipsToPixelsX(defaultLeft),
+                          platform::ui::twipsToPixelsY(defaultTop));
+    form->move(platform::ui::placeOnScreen(saved, form->frameGeometry().width(), fallback));
 }
 
 void SubSaveFormTopLeft(QWidget* form, const QString& section, const QString& iniFile)

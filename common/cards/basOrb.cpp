@@ -1,6 +1,7 @@
 #include "common/cards/basOrb.h"
 
 #include <QDate>
+#include <QDir>
 #include <cstdlib>
 
 #include "common/cards/CardsState.h"
@@ -44,6 +45,9 @@ QString FncCrLfToSpace(const QString& text)
 
 QString FncIniPath(int16_t type)
 {
+    // Without a data root (a window shown before the program's start named it) there is no
+    // settings file: a relative name would put it in whatever folder the process runs in.
+    if (!QDir::isAbsolutePath(cards().DataPath)) return QString();
     switch (type) {
         case 1:
             return orbFolder() + QStringLiteral("Orbwide6.ini");

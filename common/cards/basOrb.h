@@ -15,7 +15,8 @@ QString FncCsvText(const QString& text);
 // Trimmed, then every CR+LF pair and TAB replaced by one ideographic space.
 QString FncCrLfToSpace(const QString& text);
 // 1 "Orbwide6.ini", 2 "OrbList.ini", 3 "CalBmp/OrbCal.ini" in the organizer data folder; any
-// other type gives the empty text.
+// other type, or no data root named yet, gives the empty text (reads give their defaults,
+// writes are refused).
 QString FncIniPath(int16_t type);
 // The text up to its first NUL character.
 QString FncCutNull(const QString& text);

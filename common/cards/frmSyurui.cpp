@@ -22,6 +22,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace common::cards {
 
@@ -137,11 +138,8 @@ void frmSyurui::showEvent(QShowEvent* event)
     const QString path = basOrb::FncIniPath(1);
     QPoint place(platform::ini::getInt(path, kPickSection, QStringLiteral("Left"), 4320) / 15,
                  platform::ini::getInt(path, kPickSection, QStringLiteral("Top"), 1500) / 15);
-    // A stored place beyond the screen gives the default.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && !screen->availableGeometry().contains(place))
-        place = QPoint(4320 / 15, 1500 / 15);
-    move(place);
+    // A stored place that would leave the title bar off every screen gives the default.
+    move(platform::ui::placeOnScreen(place, frameGeometry().width(), QPoint(4320 / 15, 1500 / 15)));
     List->clear();
     if (picker()) {
         for (QWidget* w : std::initializer_list<QWidget*>{txt, lbl0, cmdAdd, cmdUpd, cmdDel})

@@ -19,6 +19,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 #include "platform/vb/Vb.h"
 
 namespace common::basUniChgAnsi {
@@ -248,25 +249,21 @@ bool sizeIsSaved(const QWidget* form)
     return form->minimumSize() != form->maximumSize();
 }
 
-QRect screenGeometry(const QWidget* form)
-{
-    const QScreen* screen = form->screen();
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect();
-}
-
 }  // namespace
 
 void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
                     int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile)
 {
     if (form == nullptr) return;
-    int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
-    int32_t left = basApi::FncGetIniInt(section, QStringLiteral("Left"), defaultLeft, iniFile);
-    const QRect screen = screenGeometry(form);
-    if (top > platform::ui::pixelsToTwipsY(screen.height())) top = defaultTop;
-    if (left > platform::ui::pixelsToTwipsX(screen.width())) left = defaultLeft;
-    form->move(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
+    const int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
+    const int32_t left =
+        basApi::FncGetIniInt(section, QStringLiteral("Left"), defaultLeft, iniFile);
+    // A place that would leave the title bar off every screen (negative places included) is
+    // taken as missing: the family could neither see nor move the window.
+    const QPoint saved(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top));
+    const QPoint fallback(platform::ui::twipsToPixelsX(defaultLeft),
+                          platform::ui::twipsToPixelsY(defaultTop));
+    form->move(platform::ui::placeOnScreen(saved, form->frameGeometry().width(), fallback));
     if (!sizeIsSaved(form)) return;
     const int32_t height =
         basApi::FncGetIniInt(section, QStringLiteral("Height"), defaultHeight, iniFile);

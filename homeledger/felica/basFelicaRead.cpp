@@ -1,6 +1,7 @@
 #include "homeledger/felica/basFelicaRead.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 #include "common/text/basApi.h"
 #include "homeledger/data/KakeiState.h"
@@ -35,10 +36,36 @@ bool empty(const Block& b)
 
 int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
+// A railway read can hold one history block twice (a reader that repeats a block, or a card
+// written while it was read). Each railway amount is the difference of two neighbouring
+// balances, so a copy beside its original would be diffed against itself and book 0 yen
+// instead of the real fare or charge. Later copies of a history number are dropped first; the
+// first copy is the newest, where the card lists it.
+std::vector<Block> withoutRepeatedHistory(const std::vector<Block>& blocks)
+{
+    std::vector<Block> kept;
+    std::vector<int32_t> seen;
+    kept.reserve(blocks.size());
+    for (const Block& b : blocks) {
+        if (!empty(b)) {
+            const int32_t no = be16(b, 13);
+            if (std::find(seen.begin(), seen.end(), no) != seen.end()) {
+                qCInfo(lcFelicaRead)
+                    << "railway history" << no << "read twice; the copy is dropped";
+                continue;
+            }
+            seen.push_back(no);
+        }
+        kept.push_back(b);
+    }
+    return kept;
+}
+
 }  // namespace
 
-std::vector<FelicaRec> FncFelicaDecode(uint8_t kind, const std::vector<Block>& blocks)
+std::vector<FelicaRec> FncFelicaDecode(uint8_t kind, const std::vector<Block>& read)
 {
+    const std::vector<Block> blocks = kind == kRailway ? withoutRepeatedHistory(read) : read;
     std::vector<FelicaRec> recs(blocks.size());
     if (kind == kRailway) {
         for (size_t i = 0; i < blocks.size(); ++i) {

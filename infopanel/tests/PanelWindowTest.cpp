@@ -322,8 +322,10 @@ TEST_F(PanelWindow, ShoppingTvAndHelpSayWhatIsMissing)
     modShell::hooks().openUrl = [](const QUrl&) { return false; };
     boxes.clear();
     clickIcon(0, 4);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("「お買物情報」のページを開けませんでした。\n"
-                                                "https://www.orvanta.jp/lumora6/shopping/")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "「お買物情報」のページを開けませんでした。ページを表示するブラウザが"
+                         "見つかりません。\n"
+                         "https://www.orvanta.jp/lumora6/shopping/")});
 }
 
 TEST_F(PanelWindow, QlStartKeepsTheWindowHiddenAndPassesTheArgumentToThePostcardProgram)

@@ -75,7 +75,7 @@ TEST(ShellProgram, AProgramThatIsNotThereOrCannotRunIsNamed)
         started << p + u'|' + f;
         return true;
     };
-    const QString tool = folder + QStringLiteral("support.exe");
+    const QString tool = folder + QStringLiteral("support");
     EXPECT_EQ(modShell::start_program(tool, folder, QStringLiteral("サポートツール")),
               QStringLiteral("「サポートツール」はインストールされていません。\n") + tool);
     QFile f(tool);

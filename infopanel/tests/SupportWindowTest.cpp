@@ -55,7 +55,7 @@ protected:
     }
     void installSupportTool()
     {
-        QFile tool(install + QStringLiteral("support.exe"));
+        QFile tool(install + QStringLiteral("support"));
         ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
         tool.write("#!/bin/sh\nexit 0\n");
         tool.close();
@@ -119,7 +119,7 @@ TEST_F(SupportWindow, PressAndReleaseInsideStartsTheActionAndLeavesTheHoverLook)
         int button;
         QString expected;
     } cases[] = {{0, QStringLiteral("https://www.orvanta.jp/lumora6/support/|")},
-                 {1, p.installFolder + QStringLiteral("support.exe|") + p.programFolder}};
+                 {1, p.installFolder + QStringLiteral("support|") + p.programFolder}};
     for (const auto& c : cases) {
         opened.clear();
         click(c.button);
@@ -137,7 +137,7 @@ TEST_F(SupportWindow, AMissingSupportToolIsNamedInAMessage)
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("「サポートツール」はインストールされていません。\n") +
-                               install + QStringLiteral("support.exe"));
+                               install + QStringLiteral("support"));
     EXPECT_TRUE(window->isVisible());
     // What the user was told is in the panel's log too.
     QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));

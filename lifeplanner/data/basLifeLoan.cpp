@@ -88,4 +88,13 @@ bool FncLoanDelete(common::clsDBIO& db, const LoanKey& key, int16_t age)
     return db.DbDelete(kTable, covering(key, age));
 }
 
+QString FncLoanOffSheetMessage(int first, int last)
+{
+    return QStringLiteral(
+               "返済期間がライフプランの%1年から%2年にかかりません。"
+               "返済開始年を正しく設定を行ってください。")
+        .arg(first)
+        .arg(last);
+}
+
 }  // namespace lifeplanner::basLifeLoan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "lifeplanner/data/LoanSetting.h"
@@ -29,5 +30,8 @@ bool FncLoanStore(common::clsDBIO& db, const LoanKey& key, int16_t age1, int16_t
 int16_t FncLoanRead(common::clsDBIO& db, const LoanKey& key, int16_t age, LoanSetting& loan);
 // Deletes the loan rows of the key whose ages cover `age`; false when the delete fails.
 bool FncLoanDelete(common::clsDBIO& db, const LoanKey& key, int16_t age);
+
+// The refusal of a loan none of whose years lies on the design sheet of years first to last.
+QString FncLoanOffSheetMessage(int first, int last);
 
 }  // namespace lifeplanner::basLifeLoan

@@ -211,6 +211,11 @@ LoanResult FncLoanCalculate(const LoanSetting& loan)
     else if (second > 0)
         out.sortedBonusMonths = {second, 0};
 
+    // A period below one month has no schedule: the input window refuses it, and a loan record
+    // read from elsewhere must not size the schedule with a negative count.
+    if (loan.Kikan < 1 || (loan.RoonKind == 1 && loan.Kikan > 35) ||
+        (loan.RoonKind != 1 && loan.Kikan > 420))
+        return out;
     out.computed = true;
     if (loan.RoonKind == 1 && loan.Kind == 1)
         housingEqualInstalments(loan, out);

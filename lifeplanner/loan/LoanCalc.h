@@ -20,7 +20,7 @@ struct LoanResult
     std::vector<int32_t> bonus;
     std::array<int16_t, 2> sortedBonusMonths{0, 0};
     std::array<int32_t, 4> figures{0, 0, 0, 0};
-    bool computed = false;  // false for a kind/method pair that has no calculation
+    bool computed = false;  // false for a kind/method pair or a period that has no calculation
 };
 
 // The repayment schedule of `loan`. Arithmetic is in double precision, the single-precision

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "lifeplanner/data/basLife.h"
+#include "lifeplanner/data/basLifeLoan.h"
 #include "platform/vb/Vb.h"
 
 namespace lifeplanner {
@@ -30,7 +31,15 @@ bool toSingle(const QString& text, float& out)
 
 }  // namespace
 
-QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan)
+int FncLoanLastYear(const LoanSetting& loan)
+{
+    const int months = loan.RoonKind == 1 ? loan.Kikan * 12 : loan.Kikan;
+    const int startMonth = loan.StartMonth < 1 ? 1 : loan.StartMonth;
+    if (months < 1) return loan.StartYear;
+    return loan.StartYear + (startMonth - 1 + months - 1) / 12;
+}
+
+QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan, const SheetYears& sheet)
 {
     bool yearOk = true, periodOk = true, bonusOk = true;
     loan.StartYear = platform::vb::CInt(platform::vb::Val(texts.year), &yearOk);
@@ -53,13 +62,24 @@ QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan)
         return QStringLiteral("返済開始月が設定されていません。設定を行ってください。");
     if (!purchaseOk) return kPurchaseTooLarge;
     if (loan.KounyuKingaku == 0) return kNoPurchase;
+    if (loan.KounyuKingaku < 0)
+        return QStringLiteral(
+            "購入金額の値が正しく設定されていません。正しく設定を行ってください。");
     if (loan.KounyuKingaku > 30000) return kPurchaseTooLarge;
     if (!downOk || loan.KounyuKingaku < loan.Atamakin)
         return QStringLiteral("頭金が購入金額より高いです。正しく設定を行ってください。");
+    if (loan.Atamakin < 0)
+        return QStringLiteral(
+            "自己資金の値が正しく設定されていません。正しく設定を行ってください。");
     if (!periodOk) return kPeriodTooLong;
     if (loan.Kikan == 0)
         return QStringLiteral("返済期間が設定されていません。設定を行ってください。");
+    if (loan.Kikan < 0)
+        return QStringLiteral(
+            "返済期間の値が正しく設定されていません。正しく設定を行ってください。");
     if ((housing && loan.Kikan > 35) || (!housing && loan.Kikan > 420)) return kPeriodTooLong;
+    if (sheet.first != 0 && (loan.StartYear > sheet.last || FncLoanLastYear(loan) < sheet.first))
+        return basLifeLoan::FncLoanOffSheetMessage(sheet.first, sheet.last);
     if (!bonusOk) return kBonusAboveLoan;
     const bool anyBonusMonth = loan.BounsMonth[0] != 0 || loan.BounsMonth[1] != 0;
     if (loan.BonusMoney >= 1 && !anyBonusMonth)

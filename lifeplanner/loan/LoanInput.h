@@ -23,13 +23,29 @@ struct LoanInputTexts
     int how = 1;
 };
 
+// The calendar years the life design sheet covers, first and last; first 0 when no sheet is
+// known (the start year is then not held against it).
+struct SheetYears
+{
+    int first = 0;
+    int last = 0;
+};
+
+// The last calendar year that holds a monthly repayment of `loan` (its start, kind and period
+// as read), or the start year itself for a period below one month.
+int FncLoanLastYear(const LoanSetting& loan);
+
 // Reads `texts` into `loan` (numbers are the texts' leading numeric parts, whole numbers
 // rounded half to even), then checks them in the input window's order. Returns the message of
 // the first refusal, or an empty text when the settings are accepted, in which case
 // BonusGankin is set. On a refusal the values read stay in `loan` and BonusGankin keeps its
 // former value. Besides the window's own checks, a number too large for its field is refused
 // with that field's message, and a bonus part above the borrowed amount is refused (it would
-// make every monthly payment negative).
-QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan);
+// make every monthly payment negative). Negative amounts and periods are refused as well (a
+// negative period has no schedule at all), and with `sheet` a loan none of whose years lies on
+// the design sheet is refused with a message naming the sheet's years: transferring it would
+// have no column to show it in.
+QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan,
+                          const SheetYears& sheet = {});
 
 }  // namespace lifeplanner

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lifeplanner/data/LoanSetting.h"
+#include "lifeplanner/loan/LoanInput.h"
 
 class QWidget;
 
@@ -25,6 +26,8 @@ public:
     virtual QString stickerPicture() const = 0;
     // The main window, whose corner places an input window that has no stored place yet.
     virtual QWidget* mainWindow() const = 0;
+    // The calendar years of the design sheet the loan is to be placed on; none known by default.
+    virtual SheetYears sheetYears() const { return {}; }
 
     // The input window closed: 1 after キャンセル, 2 after an accepted 計算, 0 otherwise.
     virtual void LoanInputClosed(int16_t resultCode) = 0;

@@ -248,7 +248,7 @@ LoanInputTexts frmLoan02::texts() const
 
 void frmLoan02::cmdKeisan_Click()
 {
-    const QString refusal = FncLoanInputCheck(texts(), m_owner.loanSetting());
+    const QString refusal = FncLoanInputCheck(texts(), m_owner.loanSetting(), m_owner.sheetYears());
     if (!refusal.isEmpty()) {
         common::basModalShow::FncMsgBox(refusal, common::basModalShow::vbExclamation,
                                         QStringLiteral("メッセージ"));

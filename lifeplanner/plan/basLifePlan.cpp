@@ -209,6 +209,9 @@ LoanTransfer FncLoanTransfer(common::clsDBIO& db, int32_t kojinCd, LifePlanModel
     // Columns 1-based as the sheet counts them.
     const int first = S < P ? 1 : S - P + 1;
     const int last = std::min(S < P ? count - (P - S) : first + count - 1, kPlanCols);
+    // A loan wholly before the sheet or past its last column has nowhere to go; erasing the
+    // sticker it was started from would lose the family's plan for nothing.
+    if (count == 0 || first > kPlanCols || last < first) return LoanTransfer::OffSheet;
     int stickers = 0;
     for (int c = first; c <= last; ++c)
         if ((*cells)[c - 1].SealPoint == 1) ++stickers;

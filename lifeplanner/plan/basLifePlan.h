@@ -75,6 +75,7 @@ inline const QString kLoanTwoStickers = QStringLiteral(
 enum class LoanTransfer {
     Placed,       // the yearly sums are on the sheet and the loan is stored
     NoCell,       // no current cell with a sticker
+    OffSheet,     // none of the loan's years lies on the sheet: nothing changed
     TwoStickers,  // the loan's years hold two stickers or more: nothing changed
     StoreFailed,  // placed on the sheet, but its row could not be stored
 };

@@ -15,6 +15,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/data/LifeMessages.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/plan/basLifePlan.h"
@@ -36,6 +37,15 @@ bool dbReady()
 {
     const LifeState& s = life();
     return s.Db && s.Db->isOpen();
+}
+
+// An action that changes the plan's data says why it cannot when "Life.mdb" is not open, instead
+// of doing nothing (or showing an empty message).
+bool dbReadyOrSaid()
+{
+    if (dbReady()) return true;
+    box::FncMsgBox(msg::kDbUnavailable, box::vbExclamation, QStringLiteral("エラーメッセージ"));
+    return false;
 }
 
 QString birthdayText(int32_t birthday)
@@ -289,7 +299,7 @@ bool frmLifeKazoku::FncKazokuEntry()
     const int16_t check = basLifeKazoku::FncKazokuCheck(rows, &message);
     if (check == -1)
         box::FncMsgBox(message, box::vbExclamation, QStringLiteral("エラーメッセージ"));
-    if (check != 1 || !dbReady()) return false;
+    if (check != 1 || !dbReadyOrSaid()) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int32_t code = 0;
     QString error;
@@ -332,9 +342,10 @@ bool frmLifeKazoku::FncKazokuRowDelete(int row)
             QStringLiteral("現在選択されている人の全データを削除します。\r\nよろしいですか？"),
             box::vbYesNo | box::vbQuestion, QStringLiteral("デ－タの削除")) != box::vbYes)
         return false;
+    if (!dbReadyOrSaid()) return false;
     QString error;
-    if (!dbReady() || !basLifeKazoku::FncPersonDelete(*life().Db, g->RowData(1).toInt(),
-                                                      g->RowData(row).toInt(), &error)) {
+    if (!basLifeKazoku::FncPersonDelete(*life().Db, g->RowData(1).toInt(), g->RowData(row).toInt(),
+                                        &error)) {
         box::FncMsgBox(error, box::vbOKOnly);
         return false;
     }
@@ -356,8 +367,9 @@ bool frmLifeKazoku::FncKazokuAllDelete()
                            "削除します。 \r\nよろしいですか？"),
             box::vbYesNo | box::vbQuestion, QStringLiteral("デ－タの削除")) != box::vbYes)
         return false;
+    if (!dbReadyOrSaid()) return false;
     QString error;
-    if (!dbReady() || !basLifeKazoku::FncPlanDelete(*life().Db, plan, &error)) {
+    if (!basLifeKazoku::FncPlanDelete(*life().Db, plan, &error)) {
         box::FncMsgBox(error, box::vbOKOnly);
         return false;
     }
@@ -480,7 +492,12 @@ void frmLifeKazoku::fillMemberRow(int row, int32_t kazokuCd, const QString& name
 void frmLifeKazoku::EvtComFamily_MemberPicked(int32_t kazokuCd, const QString& name, int16_t sexFlg,
                                               int32_t birthDate)
 {
-    fillMemberRow(m_grdKazoku->Row(), kazokuCd, name, sexFlg, birthDate);
+    const int row = m_grdKazoku->Row();
+    if (row < 1 || row >= m_grdKazoku->Rows()) {
+        box::FncMsgBox(msg::kNoRowForMember, box::vbExclamation, QStringLiteral("メッセージ"));
+        return;
+    }
+    fillMemberRow(row, kazokuCd, name, sexFlg, birthDate);
 }
 
 void frmLifeKazoku::EvtComFamily_MemberChanged(quint8 kind, int32_t kazokuCd, const QString& name,

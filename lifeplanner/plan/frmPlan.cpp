@@ -715,6 +715,12 @@ void frmPlan::EvtLoan03_CmdTenki(const std::vector<int32_t>& yearly)
                        QStringLiteral("エラーメッセージ"));
         return;
     }
+    if (outcome == basLifePlan::LoanTransfer::OffSheet) {
+        box::FncMsgBox(basLifeLoan::FncLoanOffSheetMessage(s.Plan.PlanStartYear,
+                                                           s.Plan.PlanStartYear + kPlanCols - 1),
+                       box::vbExclamation, QStringLiteral("エラーメッセージ"));
+        return;
+    }
     if (outcome == basLifePlan::LoanTransfer::NoCell) return;
     if (outcome == basLifePlan::LoanTransfer::StoreFailed)
         box::FncMsgBox(QStringLiteral("ERROR"), box::vbOKOnly, s.AppName);

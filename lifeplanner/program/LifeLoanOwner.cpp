@@ -25,6 +25,13 @@ QString LifeLoanOwner::lifeIniFile() const { return life().LifeIni(); }
 
 QWidget* LifeLoanOwner::mainWindow() const { return basLifeMain::MainForm(); }
 
+SheetYears LifeLoanOwner::sheetYears() const
+{
+    const int first = life().Plan.PlanStartYear;
+    if (first == 0) return {};
+    return {first, first + kPlanCols - 1};
+}
+
 void LifeLoanOwner::SetSticker(const QString& name, const QString& picture)
 {
     m_stickerName = name;

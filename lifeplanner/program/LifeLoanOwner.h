@@ -25,6 +25,7 @@ public:
     QString stickerName() const override { return m_stickerName; }
     QString stickerPicture() const override { return m_stickerPicture; }
     QWidget* mainWindow() const override;
+    SheetYears sheetYears() const override;
 
     void LoanInputClosed(int16_t resultCode) override;
     void LoanResultClosed(uint8_t lastButton) override;

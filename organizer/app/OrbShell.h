@@ -33,6 +33,8 @@ struct OrbShellState
     OrbShellJobs Jobs;
     // The command fields of the last dispatch (0-5).
     QString Fields[6];
+    // The start check set the shared run flag for the windows shown; their end clears it.
+    bool RunFlagSet = false;
 };
 
 OrbShellState& orbShell();

@@ -41,6 +41,7 @@ bool FncCmdDispatch(const QString& command)
                 list->show();
                 list->startAdviceTimer();
                 result = true;
+                shell.RunFlagSet = true;
             }
         } else if (code == 14 || code == 19) {
             const int16_t version = int16_t(platform::vb::Val(f[2]));
@@ -56,6 +57,14 @@ bool FncCmdDispatch(const QString& command)
     }
     QApplication::restoreOverrideCursor();
     return result;
+}
+
+void SubWindowsEnded()
+{
+    OrbShellState& shell = orbShell();
+    if (!shell.RunFlagSet) return;
+    shell.RunFlagSet = false;
+    if (shell.Jobs.OperateEnd) shell.Jobs.OperateEnd();
 }
 
 }  // namespace organizer::basStart

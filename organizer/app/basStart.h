@@ -12,5 +12,8 @@ bool FncStart(const QString& command);
 // The family registry, the start check, then the code; after a job that succeeded the end step
 // of the operation check runs at once. An empty command shows the box shown last.
 bool FncCmdDispatch(const QString& command);
+// The end of the organizer's windows, whichever road they took: the end step of the operation
+// check, once, after a start that showed them, so the shared run flag does not stay set.
+void SubWindowsEnded();
 
 }  // namespace organizer::basStart

@@ -83,14 +83,18 @@ void clsSeiri::onMainUnloaded()
 {
     if (mMainForm) mMainForm->deleteLater();
     mMainForm = nullptr;
-    if (!mListForm) Q_EMIT SeiriEnd(true, QString());
+    if (mListForm) return;
+    basStart::SubWindowsEnded();
+    Q_EMIT SeiriEnd(true, QString());
 }
 
 void clsSeiri::onListUnloaded()
 {
     if (mListForm) mListForm->deleteLater();
     mListForm = nullptr;
-    if (!mMainForm) Q_EMIT SeiriEnd(true, QString());
+    if (mMainForm) return;
+    basStart::SubWindowsEnded();
+    Q_EMIT SeiriEnd(true, QString());
 }
 
 }  // namespace organizer

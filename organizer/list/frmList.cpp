@@ -41,6 +41,7 @@
 #include "organizer/list/frmListSearch.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace organizer {
 
@@ -102,7 +103,8 @@ void frmList::loadPlace()
     width = std::max(width, kMinWidth);
     height = std::max(height, kMinHeight);
     resize(width / kTw, height / kTw);
-    move(std::max(0, left / kTw), std::max(0, top / kTw));
+    move(platform::ui::placeOnScreen(QPoint(left / kTw, top / kTw), frameGeometry().width(),
+                                     QPoint(defaultLeft / kTw, 1400 / kTw)));
 }
 
 void frmList::savePlace()

@@ -19,6 +19,7 @@
 #include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace organizer {
 
@@ -225,11 +226,9 @@ frmListSearch::frmListSearch(frmList* list)
     const QString path = cc::basOrb::FncIniPath(1);
     QPoint place(platform::ini::getInt(path, kSection, QStringLiteral("Left"), 2460) / kSearchTw,
                  platform::ini::getInt(path, kSection, QStringLiteral("Top"), 2235) / kSearchTw);
-    // A stored place beyond the screen gives the default.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && !screen->availableGeometry().contains(place))
-        place = QPoint(2460 / kSearchTw, 2235 / kSearchTw);
-    move(place);
+    // A stored place that would leave the title bar off every screen gives the default.
+    move(platform::ui::placeOnScreen(place, frameGeometry().width(),
+                                     QPoint(2460 / kSearchTw, 2235 / kSearchTw)));
     cc::cardForms().Dialogs.Add(this);
 }
 

@@ -323,6 +323,11 @@ bool hasLineBreak(const QString& s) { return s.contains(u'\r') || s.contains(u'\
 template <typename Change>
 bool modify(const QString& file, Change change)
 {
+    // No file named: the lock and the file would land in the process's current folder.
+    if (file.isEmpty()) {
+        qCWarning(lcIni) << "no settings file named: write refused";
+        return false;
+    }
     QMutexLocker lock(&fileMutex());
     const WriteLock fileLock(file);
     if (!fileLock.ok()) return false;

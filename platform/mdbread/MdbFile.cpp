@@ -78,6 +78,12 @@ struct MdbFile::Impl
         if (!e) return nullptr;
         MdbTableDef* t = mdb_read_table(e);
         if (!t) return nullptr;
+        // A damaged table page can leave the table without its page usage map, and the library
+        // walks the map without looking: such a table cannot be read.
+        if (!t->usage_map || t->map_sz == 0) {
+            mdb_free_tabledef(t);
+            return nullptr;
+        }
         if (!mdb_read_columns(t)) {
             mdb_free_tabledef(t);
             return nullptr;

@@ -19,6 +19,9 @@ struct Row
 struct Table
 {
     std::vector<Row> rows;
+    // The large offices' own codes, found by their code only: an address search would
+    // otherwise give a building's code for its town.
+    std::vector<Row> offices;
     QStringList prefectures;
 };
 
@@ -26,8 +29,9 @@ struct Table
 //   u32 prefecture count, each: u16 byte length, UTF-8 name
 //   u32 city count, each: u16 prefecture index, u16 byte length, UTF-8 name
 //   u32 row count, each: 7 ASCII digits, u32 city index, u16 byte length, UTF-8 town
-// in the order of the postal-code table. Numbers are little-endian.
-const QByteArray kMark = QByteArrayLiteral("LPDICT\x00\x01");
+//   u32 office row count, each as a row, the town followed by the office's street
+// in the order of the postal-code tables. Numbers are little-endian.
+const QByteArray kMark = QByteArrayLiteral("LPDICT\x00\x02");
 
 class Writer
 {
@@ -125,18 +129,21 @@ std::shared_ptr<Table> parse(const QByteArray& payload)
         const QString& p = table->prefectures.at(qsizetype(pref));
         cities.push_back({p, name, p + name});
     }
-    if (!in.u32(count)) return nullptr;
-    table->rows.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        Row r;
-        quint32 city = 0;
-        if (!in.latin1(r.code7, 7) || !in.u32(city) || !in.text(r.town) || city >= cities.size())
-            return nullptr;
-        const City& c = cities[city];
-        r.prefecture = c.prefecture;
-        r.city = c.name;
-        r.joined = c.joined + r.town;
-        table->rows.push_back(std::move(r));
+    for (std::vector<Row>* rows : {&table->rows, &table->offices}) {
+        if (!in.u32(count)) return nullptr;
+        rows->reserve(count);
+        for (quint32 i = 0; i < count; ++i) {
+            Row r;
+            quint32 city = 0;
+            if (!in.latin1(r.code7, 7) || !in.u32(city) || !in.text(r.town) ||
+                city >= cities.size())
+                return nullptr;
+            const City& c = cities[city];
+            r.prefecture = c.prefecture;
+            r.city = c.name;
+            r.joined = c.joined + r.town;
+            rows->push_back(std::move(r));
+        }
     }
     if (!in.atEnd()) return nullptr;
     return table;
@@ -170,19 +177,34 @@ int Search(const QString& dictionaryPath, const QString& text, const HitCallback
     for (QChar c : text)
         if (!c.isSpace()) wanted += c;
     if (wanted.isEmpty()) return 0;
-    QString digits = wanted;
-    digits.remove(QLatin1Char('-'));
-    bool isCode = !digits.isEmpty();
-    for (QChar c : digits)
+    // A code typed in full-width digits (and hyphens) is the same code.
+    QString digits;
+    bool isCode = true;
+    for (QChar c : wanted) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19)) c = QChar(c.unicode() - 0xFF10 + u'0');
+        if (c == QLatin1Char('-') || c == QChar(0xFF0D) || c == QChar(0x2010) || c == QChar(0x2212))
+            continue;
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) isCode = false;
+        digits += c;
+    }
+    isCode = isCode && !digits.isEmpty();
     int hits = 0;
+    if (isCode) {
+        for (const std::vector<Row>* rows : {&table->rows, &table->offices})
+            for (const Row& r : *rows) {
+                if (!r.code7.startsWith(digits)) continue;
+                ++hits;
+                if (callback && callback(r.prefecture, r.city, r.town, QString(), r.code7, 0) == 0)
+                    return hits;
+            }
+        return hits;
+    }
     for (const Row& r : table->rows) {
-        const bool hit = isCode ? r.code7.startsWith(digits) : r.joined.contains(wanted);
-        if (!hit) continue;
+        if (!r.joined.contains(wanted)) continue;
         ++hits;
         if (callback && callback(r.prefecture, r.city, r.town, QString(), r.code7, 0) == 0) break;
     }
-    if (hits > 0 || isCode) return hits;
+    if (hits > 0) return hits;
     // An address with a house number or a building behind the place: the rows whose whole
     // place begins the text, the longest place only (a town before its city's catch-all row).
     qsizetype longest = 0;
@@ -211,52 +233,68 @@ int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callbac
 
 bool BuildDictionary(const QString& csvPath, const QString& dictionaryPath, QString* error)
 {
+    return BuildDictionary(QStringList{csvPath}, dictionaryPath, error);
+}
+
+bool BuildDictionary(const QStringList& csvPaths, const QString& dictionaryPath, QString* error)
+{
     auto fail = [error](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    QFile in(csvPath);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(csvPath + QStringLiteral(": ") + in.errorString());
     QStringList prefectures;
     QHash<QString, quint32> prefectureIndex;
     QHash<QString, quint32> cityIndex;  // prefecture index and city name
     Writer cities;
-    Writer rows;
+    Writer rows[2];  // the address rows, the office rows
     quint32 cityCount = 0;
-    quint32 rowCount = 0;
-    bool header = true;
-    int lineNo = 0;
-    while (!in.atEnd()) {
-        ++lineNo;
-        const QString line = QString::fromUtf8(in.readLine()).trimmed();
-        if (header) {
-            header = false;
-            if (line.startsWith(QLatin1String("postal_code"))) continue;
+    quint32 rowCount[2] = {0, 0};
+    for (const QString& csvPath : csvPaths) {
+        QFile in(csvPath);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(csvPath + QStringLiteral(": ") + in.errorString());
+        bool header = true;
+        bool offices = false;  // a table of office codes has the office's street behind the town
+        int lineNo = 0;
+        while (!in.atEnd()) {
+            ++lineNo;
+            const QString line = QString::fromUtf8(in.readLine()).trimmed();
+            if (header) {
+                header = false;
+                if (line.startsWith(QLatin1String("postal_code"))) {
+                    offices = line.split(QLatin1Char(',')).value(4) == QLatin1String("street");
+                    continue;
+                }
+            }
+            if (line.isEmpty()) continue;
+            const QStringList cols = line.split(QLatin1Char(','));
+            if (cols.size() < (offices ? 5 : 4) || cols[0].size() != 7)
+                return fail(
+                    QStringLiteral("%1:%2: not a postal-code row").arg(csvPath).arg(lineNo));
+            for (QChar c : cols[0])
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return fail(
+                        QStringLiteral("%1:%2: not a postal code").arg(csvPath).arg(lineNo));
+            auto p = prefectureIndex.constFind(cols[1]);
+            if (p == prefectureIndex.constEnd()) {
+                p = prefectureIndex.insert(cols[1], quint32(prefectures.size()));
+                prefectures << cols[1];
+            }
+            const QString cityKey = QString::number(*p) + QLatin1Char('\t') + cols[2];
+            auto c = cityIndex.constFind(cityKey);
+            if (c == cityIndex.constEnd()) {
+                c = cityIndex.insert(cityKey, cityCount++);
+                cities.u16(*p);
+                if (!cities.text(cols[2]))
+                    return fail(QStringLiteral("line %1 too long").arg(lineNo));
+            }
+            Writer& out = rows[offices ? 1 : 0];
+            out.raw(cols[0].toLatin1());
+            out.u32(*c);
+            if (!out.text(offices ? cols[3] + cols[4] : cols[3]))
+                return fail(QStringLiteral("line %1 too long").arg(lineNo));
+            ++rowCount[offices ? 1 : 0];
         }
-        if (line.isEmpty()) continue;
-        const QStringList cols = line.split(QLatin1Char(','));
-        if (cols.size() < 4 || cols[0].size() != 7)
-            return fail(QStringLiteral("%1:%2: not a postal-code row").arg(csvPath).arg(lineNo));
-        for (QChar c : cols[0])
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return fail(QStringLiteral("%1:%2: not a postal code").arg(csvPath).arg(lineNo));
-        auto p = prefectureIndex.constFind(cols[1]);
-        if (p == prefectureIndex.constEnd()) {
-            p = prefectureIndex.insert(cols[1], quint32(prefectures.size()));
-            prefectures << cols[1];
-        }
-        const QString cityKey = QString::number(*p) + QLatin1Char('\t') + cols[2];
-        auto c = cityIndex.constFind(cityKey);
-        if (c == cityIndex.constEnd()) {
-            c = cityIndex.insert(cityKey, cityCount++);
-            cities.u16(*p);
-            if (!cities.text(cols[2])) return fail(QStringLiteral("line %1 too long").arg(lineNo));
-        }
-        rows.raw(cols[0].toLatin1());
-        rows.u32(*c);
-        if (!rows.text(cols[3])) return fail(QStringLiteral("line %1 too long").arg(lineNo));
-        ++rowCount;
     }
     if (prefectures.size() > 0xFFFF) return fail(QStringLiteral("too many prefectures"));
     Writer payload;
@@ -265,8 +303,10 @@ bool BuildDictionary(const QString& csvPath, const QString& dictionaryPath, QStr
         if (!payload.text(name)) return fail(QStringLiteral("a prefecture name is too long"));
     payload.u32(cityCount);
     payload.raw(cities.bytes());
-    payload.u32(rowCount);
-    payload.raw(rows.bytes());
+    for (int k = 0; k < 2; ++k) {
+        payload.u32(rowCount[k]);
+        payload.raw(rows[k].bytes());
+    }
     // Written under a temporary name and renamed: an interrupted build leaves no half file.
     QSaveFile out(dictionaryPath);
     if (!out.open(QIODevice::WriteOnly))
@@ -333,7 +373,7 @@ long GetPostdictData(QString& part1, QString& part2, QString& part3, QString& co
     const Session::Hit& h = s.hits[s.next++];
     part1 = cutBytes(h.prefecture, 10);
     part2 = cutBytes(h.city, 30);
-    part3 = cutBytes(h.town, 50);
+    part3 = h.town;  // whole: a building's floor row runs past 50 bytes
     code7 = cutBytes(h.code7, 7);
     code5 = cutBytes(h.code7, 5);
     return long(s.next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The postal-code dictionary: searches the dictionary file "postdict.dat", made at build time
@@ -15,8 +16,9 @@ using HitCallback =
                       const QString& code5, const QString& code7, int value)>;
 using PrefectureCallback = std::function<int(const QString& prefecture)>;
 
-// Searches the dictionary file. A text of digits (a hyphen is allowed) finds the codes that
-// begin with it; any other text the rows whose prefecture, city and town joined contain it,
+// Searches the dictionary file. A text of digits (hyphens allowed, digits and hyphens also in
+// full width) finds the codes that begin with it, the large offices' codes after the others;
+// any other text the rows whose prefecture, city and town joined contain it,
 // and when none does, the rows whose joined place is the longest one the text begins with (an
 // address with its house number finds its town).
 // White space in the text is ignored. The number of hits, -1 when the file cannot be read or
@@ -29,18 +31,20 @@ int Prefectures(const QString& dictionaryPath, const PrefectureCallback& callbac
 // "<program folder>/../share/lumora6/postal/postdict.dat".
 QString DefaultDictionaryPath();
 
-// Makes the dictionary file from the postal-code table (UTF-8 CSV with a header row: code of
-// seven digits, prefecture, city, town, further columns not kept), in the table's order. False
-// with the reason in *error when the table cannot be read or holds a row that is no postal
-// code; nothing is left at dictionaryPath then.
+// Makes the dictionary file from the postal-code tables (UTF-8 CSV with a header row: code of
+// seven digits, prefecture, city, town, further columns not kept; a table whose fifth title is
+// "street" holds large offices' codes, whose street is kept behind the town), in the tables'
+// order. False with the reason in *error when a table cannot be read or holds a row that is no
+// postal code; nothing is left at dictionaryPath then.
+bool BuildDictionary(const QStringList& csvPaths, const QString& dictionaryPath, QString* error);
 bool BuildDictionary(const QString& csvPath, const QString& dictionaryPath, QString* error);
 
 }  // namespace platform::postdict
 
 // The dictionary as a session of four calls: a search begun for a keyword, its number of hits,
 // the hits one by one into five fields cut to their byte lengths (CP932, never inside a
-// character: address parts of 10, 30 and 50 bytes, the five-digit code - the first five digits
-// of the code, the table keeps no older codes - and the seven-digit code), and its end. One
+// character: address parts of 10 and 30 bytes, the town whole, the five-digit code - the first five
+// digits of the code, the table keeps no older codes - and the seven-digit code), and its end. One
 // session at a time per program.
 namespace platform::postdict {
 

@@ -311,41 +311,6 @@ QObject* listen_reload_sender(QObject* owner, std::function<void()> callback)
     return new ReloadListener(owner, std::move(callback));
 }
 
-CCustomBar::CCustomBar(QWidget* parent) : QToolBar(parent)
-{
-    setObjectName(QStringLiteral("CCustomBar"));
-    setMovable(false);
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
-}
-
-void CCustomBar::SetButtons(const std::vector<int>& ids, const std::function<QString(int)>& tipOf)
-{
-    clear();
-    for (int id : ids) {
-        if (id == 0) {
-            addSeparator();
-            continue;
-        }
-        const QString tip = tipOf ? tipOf(id) : QString::number(id);
-        QAction* a = addAction(tip);
-        a->setObjectName(QStringLiteral("cmd%1").arg(id));
-        a->setToolTip(tip);
-        if (QWidget* w = widgetForAction(a)) w->setObjectName(QStringLiteral("cmd%1").arg(id));
-        connect(a, &QAction::triggered, this, [this, id] { Q_EMIT commandTriggered(id); });
-    }
-}
-
-QAction* CCustomBar::action(int id) const
-{
-    return findChild<QAction*>(QStringLiteral("cmd%1").arg(id));
-}
-
-CSubTool::CSubTool(QWidget* parent) : CCustomBar(parent)
-{
-    setObjectName(QStringLiteral("CSubTool"));
-    setOrientation(Qt::Vertical);
-}
-
 }  // namespace platform::qln3cmn32
 
 #include "Qln3Cmn32.moc"

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QToolBar>
 #include <array>
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 // The postcard product's common library: sender records kept in the postcard profile, the
 // sender list dialog, the about box, the button bars of the side frames, and the notice that
@@ -56,19 +59,46 @@ void post_reload_sender();
 // listening when it is destroyed.
 QObject* listen_reload_sender(QObject* owner, std::function<void()> callback);
 
-// A bar of command buttons; a button's click reports its command id. Id 0 leaves a gap.
+// A picture cut into equal cells (columns x rows), drawn one cell at a time.
+class CPicture
+{
+public:
+    // The picture; false for a null one.
+    bool LoadImageA(const QPixmap& picture);
+    void SetDivisor(int columns, int rows);
+    // The size of one cell.
+    int Width() const;
+    int Height() const;
+    void Draw(QPainter& painter, int x, int y, int column, int row) const;
+    bool isNull() const { return m_picture.isNull(); }
+
+private:
+    QPixmap m_picture;
+    int m_columns = 1;
+    int m_rows = 1;
+};
+
+// A bar of command buttons, each showing its picture; a button's click reports its command id.
+// Id 0 leaves a gap.
 class CCustomBar : public QToolBar
 {
     Q_OBJECT
 
 public:
     explicit CCustomBar(QWidget* parent = nullptr);
-    // The buttons, each with its text and tool tip, object names "cmd<id>".
+    // The buttons' pictures: strips of equal square cells, one cell per button (gaps not
+    // counted) in the order SetButtons is given, for enabled and for disabled buttons. False
+    // when a strip is missing.
+    bool LoadBitmapA(const QPixmap& pictures, const QPixmap& disabled);
+    // The buttons, each with its picture and tool tip, object names "cmd<id>".
     void SetButtons(const std::vector<int>& ids, const std::function<QString(int)>& tipOf);
     QAction* action(int id) const;
 
 Q_SIGNALS:
     void commandTriggered(int id);
+
+private:
+    QPixmap m_pictures, m_disabled;
 };
 
 // The tool palette of the side frames: the same bar, vertical.
@@ -78,6 +108,28 @@ class CSubTool : public CCustomBar
 
 public:
     explicit CSubTool(QWidget* parent = nullptr);
+};
+
+// A bar with a background picture, tiled across it; its height is the picture's. Derived bars
+// draw over it.
+class CBitmapWnd : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    explicit CBitmapWnd(QWidget* parent = nullptr);
+    bool LoadBitmapA(const QPixmap& background);
+    int Height() const { return m_background.isNull() ? 24 : m_background.height(); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Draws the background over the rectangle; derived bars draw their faces after it.
+    virtual void OnEraseBkgnd(QPainter& painter, const QRect& clip);
+
+private:
+    QPixmap m_background;
 };
 
 }  // namespace platform::qln3cmn32

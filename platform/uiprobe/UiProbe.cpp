@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -272,6 +273,15 @@ void later(QWidget* w, std::function<void(QWidget*)> action)
 
 QJsonObject failure(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
 
+// The geometry of the screen the widget's window is on (the primary one when Qt knows none).
+QJsonObject screenOf(const QWidget* w)
+{
+    const QScreen* screen = w->window()->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->geometry() : QRect();
+    return QJsonObject{{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+}
+
 QJsonObject answer(const QJsonObject& request)
 {
     const QString op = request.value("op").toString();
@@ -359,11 +369,24 @@ QJsonObject answer(const QJsonObject& request)
     if (!w) return failure(QStringLiteral("not shown: ") + name);
     if (op == QLatin1String("find")) {
         const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
-        return QJsonObject{
-            {"ok", true},        {"class", QString::fromLatin1(w->metaObject()->className())},
-            {"text", textOf(w)}, {"enabled", w->isEnabled()},
-            {"x", at.x()},       {"y", at.y()},
-            {"w", w->width()},   {"h", w->height()}};
+        return QJsonObject{{"ok", true},
+                           {"class", QString::fromLatin1(w->metaObject()->className())},
+                           {"text", textOf(w)},
+                           {"enabled", w->isEnabled()},
+                           {"x", at.x()},
+                           {"y", at.y()},
+                           {"w", w->width()},
+                           {"h", w->height()},
+                           // Where the window stands on the desktop, and the screen it is on.
+                           {"left", w->window()->frameGeometry().x()},
+                           {"top", w->window()->frameGeometry().y()},
+                           {"screen", screenOf(w)}};
+    }
+    if (op == QLatin1String("move")) {
+        // As a person drags a window by its title bar: its frame goes to the place given.
+        const QPoint to(request.value("left").toInt(), request.value("top").toInt());
+        later(w, [to](QWidget* target) { target->window()->move(to); });
+        return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("click")) {
         const QPoint at = request.contains("x")

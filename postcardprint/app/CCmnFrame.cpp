@@ -61,13 +61,22 @@ void CCmnFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
     if (CLane2App::instance().LoadWindowRect(m_kind, m_kind == 1 ? document.paperIndex : 0, place))
         setGeometry(place);
     view()->setDocument(&document);
-    setWindowTitle(document.title + QStringLiteral(" - ") +
-                   QString::fromUtf8(m_kind == 1 ? "はがき印刷 －表面－" : "はがき印刷 －裏面－"));
+    connect(view(), &CBaseView::titleChanged, this, &CCmnFrame::OnUpdateFrameTitle,
+            Qt::UniqueConnection);
+    OnUpdateFrameTitle();
     if (makeVisible) {
         show();
         raise();
         activateWindow();
     }
+}
+
+void CCmnFrame::OnUpdateFrameTitle()
+{
+    const CBaseDocument* document = view() ? view()->GetDocument() : nullptr;
+    const QString side =
+        QString::fromUtf8(m_kind == 1 ? "はがき印刷 －表面－" : "はがき印刷 －裏面－");
+    setWindowTitle(document ? document->title + QStringLiteral(" - ") + side : side);
 }
 
 void CCmnFrame::OnPrintPreview()

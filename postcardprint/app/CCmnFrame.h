@@ -44,6 +44,8 @@ public:
 
     void SaveWindowRect(int paperIndex) override;
     void InitialUpdateFrame(CBaseDocument& document, bool makeVisible) override;
+    // The caption: the document's title and the side.
+    void OnUpdateFrameTitle();
 
     // The print preview in place of the view; null while none is shown.
     CLanePreviewView* preview() const { return m_preview; }

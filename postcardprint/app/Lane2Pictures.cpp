@@ -21,6 +21,13 @@ void paintBand(QPixmap& p)
 
 }  // namespace
 
+QPixmap Band(int width, int height)
+{
+    QPixmap p(width, height);
+    paintBand(p);
+    return p;
+}
+
 QPixmap StripLeft()
 {
     QPixmap p(kStripLeftWidth, kStripHeight);

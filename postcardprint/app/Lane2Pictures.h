@@ -9,6 +9,8 @@ namespace postcardprint::pictures {
 constexpr int kStripHeight = 53;
 constexpr int kStripLeftWidth = 334;
 constexpr int kStripRightWidth = 12;
+// The strip's band (light above, darker below, a line at the foot) in any size.
+QPixmap Band(int width, int height);
 QPixmap StripLeft();
 QPixmap StripTile();
 QPixmap StripRight();

@@ -12,6 +12,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
+#include "postcardprint/app/CommandPictures.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -27,21 +28,29 @@ using platform::qln3cmn32::CSubTool;
 
 namespace {
 
-// The bars and menus both frames share.
+// The bars and menus both frames share: the top tool bar, the small icon window on a row of
+// its own below it, and the tool palette at the left.
 template <class Frame>
 void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>& icons)
 {
     auto* bar = new CCustomBar(frame);
     bar->setObjectName(QStringLiteral("barTop"));
+    bar->LoadBitmapA(pictures::CommandStrip(top, 24, true), pictures::CommandStrip(top, 24, false));
     bar->SetButtons(top, CommandTip);
     frame->addToolBar(Qt::TopToolBarArea, bar);
     QObject::connect(bar, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
     auto* sub = new CSubIcon(frame);
-    sub->SetButtons(icons, CommandTip);
-    frame->addToolBar(Qt::RightToolBarArea, sub);
-    QObject::connect(sub, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
+    sub->LoadBitmaps(pictures::IconBackground(30), pictures::IconGlyphs(icons, 16),
+                     pictures::IconFaces(22));
+    sub->SetButtons(icons);
+    frame->addToolBarBreak(Qt::TopToolBarArea);
+    frame->addToolBar(Qt::TopToolBarArea, sub);
+    QObject::connect(sub, &CSubIcon::commandTriggered, frame, &Frame::OnCommand);
+    const std::vector<int> palette = {57635, 57634, 57637, 116, 117};
     auto* tool = new CSubTool(frame);
-    tool->SetButtons({57635, 57634, 57637, 116, 117}, CommandTip);
+    tool->LoadBitmapA(pictures::CommandStrip(palette, 24, true),
+                      pictures::CommandStrip(palette, 24, false));
+    tool->SetButtons(palette, CommandTip);
     frame->addToolBar(Qt::LeftToolBarArea, tool);
     QObject::connect(tool, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
 }
@@ -332,7 +341,7 @@ void CHeadFrame::updateCommands()
     if (!m_icons) return;
     const bool back = m_head->CanMoveBack(), forward = m_head->CanMoveForward();
     auto enable = [this](int id, bool on) {
-        if (QAction* a = m_icons->action(id)) a->setEnabled(on);
+        m_icons->SetCommandEnabled(id, on);
         if (auto* m = findChild<QAction*>(QStringLiteral("mnu%1").arg(id))) m->setEnabled(on);
     };
     enable(32776, back);

@@ -19,15 +19,16 @@ Archive::Archive() : m_storing(true) {}
 void Archive::seek(qsizetype pos)
 {
     if (pos < 0 || pos > m_data.size())
-        throw ArchiveException(QStringLiteral("ファイルの位置が範囲外です"));
+        throw ArchiveException(QStringLiteral("ファイルの中身が壊れています。"));
     m_pos = pos;
 }
 
 void Archive::require(qint64 n, const char* what) const
 {
+    // What was being read helps a debugger, not the family reading the message.
+    (void)what;
     if (n < 0 || n > remaining())
-        throw ArchiveException(
-            QStringLiteral("ファイルが途中で終わっています（%1）").arg(QLatin1String(what)));
+        throw ArchiveException(QStringLiteral("ファイルが途中で終わっています。"));
 }
 
 uint8_t Archive::readByte()
@@ -81,7 +82,7 @@ QByteArray Archive::readString()
     if (n == 0xFF) {
         n = readWord();
         if (n == 0xFFFE)  // the marker of a wide-character text, which this program never writes
-            throw ArchiveException(QStringLiteral("読み込めない形式の文字列があります"));
+            throw ArchiveException(QStringLiteral("読み込めない形式の文字があります。"));
         if (n == 0xFFFF) n = readDword();
     }
     return readBytes(n);

@@ -456,6 +456,18 @@ void CBaseDocument::addView(DocumentView* view)
 
 void CBaseDocument::removeView(DocumentView* view) { std::erase(m_views, view); }
 
+void CBaseDocument::SetTitle(const QString& newTitle)
+{
+    title = newTitle;
+    for (DocumentView* v : m_views) v->OnTitleChanged();
+}
+
+void CBaseDocument::SetPathName(const QString& path)
+{
+    pathName = path;
+    SetTitle(QFileInfo(path).fileName());
+}
+
 // ---- files ---------------------------------------------------------------------------------
 
 bool CBaseDocument::hasOwnExtension(const QString& path) const
@@ -480,7 +492,7 @@ bool CBaseDocument::DoSave(const QString& given, bool replace)
     // was and there is nothing half-written to remove.
     if (!OnSaveDocument(path)) return false;
     if (replace) {
-        pathName = path;
+        SetPathName(path);
         ctx.addRecentFile(path);
     }
     (isAddressSide() ? ctx.lastHeadFile : ctx.lastTailFile) = replace ? pathName : path;
@@ -553,9 +565,7 @@ void CBaseDocument::readObjects(Archive& ar, int count,
     for (int n = 0; n < count; ++n) {
         const uint16_t code = ar.readWord();
         if (!allowed(code))
-            throw ArchiveException(QStringLiteral("読み込めない種類のオブジェクトがあります（%1）")
-                                       .arg(code, 4, 16, QLatin1Char('0'))
-                                       .toUpper());
+            throw ArchiveException(QStringLiteral("読み込めない種類の枠があります。"));
         if (code == TypeCode::BackgroundBitmap) {
             auto picture = std::make_unique<CPostBitmapObjectNp>(nullptr);
             if (ar.version() < 600)

@@ -33,6 +33,9 @@ public:
     }
     // The view's frame is disabled while the document asks whether to save.
     virtual void EnableFrame(bool enable) { (void)enable; }
+    // The document's title changed (a new layout, or a save under another name): the frame's
+    // caption names it.
+    virtual void OnTitleChanged() {}
 };
 
 // The version of a layout file from its first 8 bytes: "Post" and three digits (30, 301, 302,
@@ -101,7 +104,11 @@ public:
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
     // ---- views
+    // Shown in the frame's caption: the file name, or the untitled name of a new layout.
     QString title;
+    void SetTitle(const QString& newTitle);
+    // The file the layout is saved to (none for a new layout) and the title from its name.
+    void SetPathName(const QString& path);
     void addView(DocumentView* view);
     void removeView(DocumentView* view);
     const std::vector<DocumentView*>& views() const { return m_views; }
@@ -185,6 +192,11 @@ namespace DocMessages {
 inline const char16_t* const kCannotHandle = u"このファイルは扱えません";
 inline const char16_t* const kSaveChanges = u"%1 への変更を保存しますか?";
 inline const char16_t* const kCaption = u"はがき印刷";
+// A layout of the other side, older or current.
+inline const char16_t* const kPictureSideFile =
+    u"このファイルはハガキ裏面用です\n　　オープンできません";
+inline const char16_t* const kAddressSideFile =
+    u"このファイルはハガキ表面用です\n　　オープンできません";
 inline const char16_t* const kTemplateFailed =
     u"テンプレートファイルの読込に失敗しました。選択した条件で、新規作成は行えません。";
 }  // namespace DocMessages

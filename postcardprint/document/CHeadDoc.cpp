@@ -6,6 +6,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/OlderFiles.h"
 #include "postcardprint/document/PostPictureObjects.h"
 
@@ -185,11 +186,38 @@ void CHeadDoc::Serialize(Archive& ar)
     RearrangeNameFields(layoutMode ? 0 : 1);
 }
 
+bool CHeadDoc::IsLayoutFile(const QByteArray& bytes)
+{
+    try {
+        Archive ar(bytes);
+        const int version = PostVersion(ar.readBytes(8));
+        if (version < 301) return false;
+        ar.setVersion(version);
+        if (version >= 303) {
+            CMyAddress discarded;
+            ReadSenderStrings(ar, discarded);
+        }
+        ar.readWord();
+        if (!PlausiblePaper(ar)) return false;
+        if (version >= 302) ar.readString();
+        ar.readString();
+        ar.readWord();
+        if (version >= 400) ar.skip(8);
+        if (version >= 600 && ar.readLong() == 10000) {
+            CSealSheet discarded;
+            discarded.Serialize(ar);
+        }
+        const int count = ar.readWord();
+        return count == 0 ? ar.remaining() == 0 : addressSideReads(ar.readWord());
+    } catch (const ArchiveException&) {
+        return false;
+    }
+}
+
 bool CHeadDoc::OnOpenDocument(const QString& path)
 {
-    if (IsOldTailFile(path)) {
-        CLane2App::instance().showMessage(
-            QStringLiteral("このファイルはハガキ裏面用です\n　　オープンできません"));
+    if (IsOldTailFile(path) || IsOtherSideLayout(path, IsLayoutFile, CTailDoc::IsLayoutFile)) {
+        CLane2App::instance().showMessage(QString::fromUtf16(DocMessages::kPictureSideFile));
         return false;
     }
     if (IsOldHeadFile(path)) return ImportOlderDataFile(path);

@@ -63,6 +63,10 @@ public:
     // True when the path has the ".qlf" extension, in any case; a save elsewhere asks for a new
     // name.
     static bool isOwnExtension(const QString& path);
+    // Whether the bytes begin as an address-side layout file does: a known version, the paper
+    // and settings, and an object the address side reads (or none). Reads nothing into a
+    // document, so a file of the wrong side can be told apart before anything is replaced.
+    static bool IsLayoutFile(const QByteArray& bytes);
 
 private:
     std::unique_ptr<CsvDataBase> m_records = std::make_unique<CsvDataBase>();

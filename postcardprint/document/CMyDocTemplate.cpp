@@ -61,8 +61,11 @@ std::unique_ptr<CBaseDocument> CMyDocTemplate::RemoveDocument(CBaseDocument* doc
 
 void CMyDocTemplate::giveUntitledName(CBaseDocument& document) const
 {
-    document.title =
-        m_documentName.isEmpty() ? QString::fromUtf16(DocMessages::kUntitled) : m_documentName;
+    // A new layout has no file yet: saving it asks for a name instead of writing over the
+    // file the reused document showed before.
+    document.pathName.clear();
+    document.SetTitle(m_documentName.isEmpty() ? QString::fromUtf16(DocMessages::kUntitled)
+                                               : m_documentName);
 }
 
 CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
@@ -120,8 +123,7 @@ CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
             }
             return nullptr;
         }
-        document->pathName = path;
-        document->title = QFileInfo(path).fileName();
+        document->SetPathName(path);
         ctx.addRecentFile(path);
     }
     frame->InitialUpdateFrame(*document, makeVisible);

@@ -4,6 +4,7 @@
 
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/OlderFiles.h"
 
 namespace postcardprint {
@@ -109,11 +110,32 @@ void CTailDoc::Serialize(Archive& ar)
     RearrangeNameFields(layoutMode ? 0 : 1);
 }
 
+bool CTailDoc::IsLayoutFile(const QByteArray& bytes)
+{
+    try {
+        Archive ar(bytes);
+        const int version = PostVersion(ar.readBytes(8));
+        if (version < 302) return false;
+        ar.setVersion(version);
+        ar.readWord();
+        if (!PlausiblePaper(ar)) return false;
+        ar.readString();
+        ar.readString();
+        CMyAddress discarded;
+        ReadSenderStrings(ar, discarded);
+        ar.readWord();
+        if (version >= 400) ar.skip(8);
+        const int count = ar.readWord();
+        return count == 0 ? ar.remaining() == 0 : pictureSideReads(ar.readWord());
+    } catch (const ArchiveException&) {
+        return false;
+    }
+}
+
 bool CTailDoc::OnOpenDocument(const QString& path)
 {
-    if (IsOldHeadFile(path)) {
-        CLane2App::instance().showMessage(
-            QStringLiteral("このファイルはハガキ表面用です\n　　オープンできません"));
+    if (IsOldHeadFile(path) || IsOtherSideLayout(path, IsLayoutFile, CHeadDoc::IsLayoutFile)) {
+        CLane2App::instance().showMessage(QString::fromUtf16(DocMessages::kAddressSideFile));
         return false;
     }
     if (IsOldTailFile(path)) return ImportOlderLayoutFile(path);

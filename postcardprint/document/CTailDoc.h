@@ -30,6 +30,8 @@ public:
     // Reads an older picture-side layout in profile form into a new layout.
     bool ImportOlderLayoutFile(const QString& path);
     static bool isOwnExtension(const QString& path);
+    // Whether the bytes begin as a picture-side layout file does (see CHeadDoc::IsLayoutFile).
+    static bool IsLayoutFile(const QByteArray& bytes);
 };
 
 }  // namespace postcardprint

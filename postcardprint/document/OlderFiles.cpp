@@ -6,12 +6,30 @@
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/document/PostPictureObjects.h"
 
 namespace postcardprint {
+
+bool PlausiblePaper(Archive& ar)
+{
+    const int width = ar.readShort();
+    const int height = ar.readShort();
+    const int orientation = ar.readShort();
+    return width > 0 && height > 0 && (orientation == 0 || orientation == 1);
+}
+
+bool IsOtherSideLayout(const QString& path, bool (*isOwn)(const QByteArray&),
+                       bool (*isOther)(const QByteArray&))
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    return !isOwn(bytes) && isOther(bytes);
+}
 
 namespace {
 const QByteArray& headerLettrix()

@@ -394,9 +394,11 @@ int CZipCodeObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBas
     DrawZipBoxes5(dc, r.GetField(CsvPerson::Zip), m_rect, font);
     return 1;
 }
-int CZipCode7Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
+int CZipCode7Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument* doc)
 {
-    DrawZipBoxes7(dc, r.GetField(CsvPerson::Zip), m_rect, font);
+    // Upright postcards carry the post's printed boxes; the digits go into them.
+    const bool card = doc && doc->GetPaperSize() == QSize(1000, 1480);
+    DrawZipBoxes7(dc, r.GetField(CsvPerson::Zip), m_rect, font, card);
     return 1;
 }
 int CZipCode52Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)

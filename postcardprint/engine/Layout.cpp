@@ -326,6 +326,34 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
             }
         }
         line.replace('\t', ' ');
+        // A vertical run; with kanji numerals each full-width hyphen of it is a small bold ノ
+        // centred in the column. u is the run's offset down the column and grows past it.
+        const auto drawVertical = [&](const QByteArray& run, int& u) {
+            if (!ctx.JapaneseDecimal || !run.contains(hyphen())) {
+                DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()),
+                            nullptr);
+                u += GetTextLength(dc, run);
+                return;
+            }
+            LOGFONT half = lf;
+            half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
+            half.lfWeight = 700;
+            const QList<QByteArray> parts = splitOnCharacter(run, hyphen());
+            for (int i = 0; i < parts.size(); ++i) {
+                if (!parts[i].isEmpty()) {
+                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i],
+                                int(parts[i].size()), nullptr);
+                    u += GetTextLength(dc, parts[i]);
+                }
+                if (i + 1 < parts.size()) {
+                    FontSelection hs(dc, half);
+                    const int h = half.lfHeight;
+                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f,
+                                noMark(), int(noMark().size()), nullptr);
+                    u += GetTextLength(dc, noMark());
+                }
+            }
+        };
         if (vertical && !line.isEmpty() && ctx.Kumimoji) {
             int u = 0;
             for (int i = 0; i < line.size();) {
@@ -346,34 +374,13 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
                                 f, run, int(run.size()), nullptr);
                     u += GetTextExtent(dc, "1").height();
                 } else {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()),
-                                nullptr);
-                    u += GetTextLength(dc, run);
+                    drawVertical(run, u);
                 }
                 i = j;
             }
         } else if (vertical && ctx.JapaneseDecimal && line.contains(hyphen())) {
-            // Each full-width hyphen of a kanji-numeral address is a small bold ノ centred in the
-            // column.
-            LOGFONT half = lf;
-            half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
-            half.lfWeight = 700;
             int u = 0;
-            const QList<QByteArray> parts = splitOnCharacter(line, hyphen());
-            for (int i = 0; i < parts.size(); ++i) {
-                if (!parts[i].isEmpty()) {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i],
-                                int(parts[i].size()), nullptr);
-                    u += GetTextLength(dc, parts[i]);
-                }
-                if (i + 1 < parts.size()) {
-                    FontSelection hs(dc, half);
-                    const int h = half.lfHeight;
-                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f,
-                                noMark(), int(noMark().size()), nullptr);
-                    u += GetTextLength(dc, noMark());
-                }
-            }
+            drawVertical(line, u);
         } else if (vertical) {
             DrawTextRun(dc, true, x + c, y + a + t, options, f, line, int(line.size()), nullptr);
         } else {
@@ -685,9 +692,31 @@ std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& cod
     return out;
 }
 
-void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame,
-                  const LOGFONT& fieldFont)
+std::array<PRect, 7> PublishedZipBoxes(const PRect& frame)
 {
+    // Each box's left edge from the right edge of the last one, in 0.1 mm.
+    static constexpr int kFromRight[7] = {477, 407, 337, 261, 193, 125, 57};
+    static constexpr int kWidth = 57, kHeight = 80, kWhole = 477;
+    const int scaled = std::clamp(frame.width(), 1, kWhole);
+    std::array<PRect, 7> out;
+    for (int i = 0; i < 7; ++i) {
+        const int left = frame.right - MulDiv(kFromRight[i], scaled, kWhole);
+        out[size_t(i)] = {left, frame.top, left + MulDiv(kWidth, scaled, kWhole),
+                          frame.top + std::min(frame.height(), MulDiv(kHeight, scaled, kWhole))};
+    }
+    return out;
+}
+
+void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame,
+                  const LOGFONT& fieldFont, bool published)
+{
+    published = published && kind == 7;
+    std::array<QRect, 7> boxes;
+    if (published) {
+        const auto logical = PublishedZipBoxes(frame);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i] = dc.LPtoDP(logical[i].toQRect()).normalized();
+    }
     DeviceUnits du(dc, frame);
     const QRect f = du.frame;
     const int ref = kind == 7 ? 447 : 440, bw = kind == 7 ? 50 : 60;
@@ -698,12 +727,20 @@ void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect
     if (font.faceName().startsWith('@')) font.setFaceName(font.faceName().mid(1));
     font.lfWidth = MulDiv(MulDiv(std::max(W, H), bw, ref), 95, 100);
     font.lfHeight = MulDiv(std::min(W, H), 90, 100);
+    if (published) {
+        // A digit never reaches over the lines of its printed box.
+        font.lfWidth = std::min(font.lfWidth, MulDiv(boxes[0].width(), 95, 100));
+        font.lfHeight = std::min(font.lfHeight, MulDiv(boxes[0].height(), 90, 100));
+    }
+    const auto boxAt = [&](int boxKind, int i) {
+        return published ? boxes[size_t(i)] : ZipBoxRect(boxKind, i, f);
+    };
     if (!dc.isPrinting() && dc.painter()) {
         QPainter* p = dc.painter();
         p->save();
         p->setPen(QPen(QColor(255, 32, 32), 0));
         p->setBrush(Qt::NoBrush);
-        for (int i = 0; i < (kind == 7 ? 7 : 5); ++i) p->drawRect(ZipBoxRect(kind, i, f));
+        for (int i = 0; i < (kind == 7 ? 7 : 5); ++i) p->drawRect(boxAt(kind, i));
         p->restore();
     }
     FontSelection sel(dc, font);
@@ -711,9 +748,11 @@ void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect
     for (const auto& [place, digit] : ZipDigitPlaces(kind, code)) {
         const bool lower = place >= 100;
         const int j = lower ? place - 100 : place;
-        QRect box = ZipBoxRect(kind == 52 ? 5 : kind, j, f);
+        const QRect box = boxAt(kind == 52 ? 5 : kind, j);
         int top = f.top() + H * digitPercent / 100;
         if (lower) top = f.top() + f.height() * 11 / 21 + H * 5 / 100;
+        // In a published box the digit stands in its middle both ways.
+        if (published) top = box.top() + (box.height() - font.lfHeight) / 2;
         const int x = box.left() + (box.width() - font.lfWidth) / 2;
         DrawTextRun(dc, false, x, top, 0, f, QByteArray(1, digit), 1, nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <array>
 #include <vector>
 
 #include "postcardprint/base/DrawContext.h"
@@ -81,15 +82,23 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
 QRect ZipBoxRect(int kind, int i, const QRect& frame);
 // The positions the digits of a code go to: pairs of (box position, digit).
 std::vector<std::pair<int, char>> ZipDigitPlaces(int kind, const QByteArray& code);
+// With `published` (seven boxes only) the boxes are those the post publishes for upright
+// 100 x 148 mm cards, laid from the frame's right edge (PublishedZipBoxes).
 void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect& frame,
-                  const LOGFONT& font);
+                  const LOGFONT& font, bool published = false);
+// The seven boxes of the post's published standard in logical units, the seventh ending at the
+// frame's right edge and each reaching down from its top: 5.7 x 8.0 mm, 1.3 mm apart among the
+// first three, 1.9 mm between the third and the fourth, 1.1 mm among the last four. A frame
+// narrower than the 47.7 mm they take gets them scaled down to its width.
+std::array<PRect, 7> PublishedZipBoxes(const PRect& frame);
 inline void DrawZipBoxes5(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
 {
     DrawZipBoxes(dc, 5, c, f, l);
 }
-inline void DrawZipBoxes7(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
+inline void DrawZipBoxes7(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l,
+                          bool published = false)
 {
-    DrawZipBoxes(dc, 7, c, f, l);
+    DrawZipBoxes(dc, 7, c, f, l, published);
 }
 inline void DrawZipBoxes52(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
 {

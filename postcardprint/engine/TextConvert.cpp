@@ -121,8 +121,21 @@ int NarrowDigitRun(QByteArray& t, int p)
 void ConvertMinusSigns(QByteArray& t, int japaneseDecimal)
 {
     int p = 0;
+    bool afterDigit = false;  // the character before p is a digit
     while (p < t.size()) {
         const uint8_t c = uint8_t(t[p]);
+        const bool digit = IsDigitAt(t, p);
+        if (c == '-' && afterDigit && IsDigitAt(t, p + 1)) {
+            // A half-width hyphen between digits of a vertical line would be a short tick
+            // across the column: it becomes the full-width hyphen that kanji-numeral addresses
+            // draw as ノ, or the full-width dash, which the vertical form turns along the column.
+            t.insert(p + 1, ' ');
+            putCode(t, p, japaneseDecimal ? 0x815D : 0x815C);
+            p += 2;
+            afterDigit = false;
+            continue;
+        }
+        afterDigit = digit;
         if (isLeadByte(c) && p + 1 < t.size()) {
             if (codeAt(t, p) == 0x817C) {
                 if (p >= 2 && isLeadByte(uint8_t(t[p - 2])) && isKana(codeAt(t, p - 2))) {

@@ -20,6 +20,9 @@ inline void WidenForVertical(QByteArray& text, bool vertical)
     NormalizeFieldText(text, vertical, false);
 }
 
+// For a vertical line: a full-width minus becomes the long-vowel mark after kana, elsewhere the
+// full-width hyphen (kanji numerals on) or a half-width hyphen; a half-width hyphen between two
+// digits becomes the full-width hyphen (kanji numerals on, drawn as ノ) or the full-width dash.
 void ConvertMinusSigns(QByteArray& text, int japaneseDecimal);
 // Form 0 full words, 1 bracketed abbreviations, 2 one-character symbols; others change nothing.
 void ConvertCompanyForm(QByteArray& text, int form);

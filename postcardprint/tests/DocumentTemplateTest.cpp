@@ -308,6 +308,7 @@ TEST_F(Documents, AFailedOpenKeepsAnUnchangedLayoutAndTurnsAChangedOneIntoANewOn
     bad.close();
     EXPECT_EQ(side.OpenDocumentFile(folder + "bad.qlf"), nullptr);
     EXPECT_EQ(doc->title, QStringLiteral("無題"));
+    EXPECT_TRUE(doc->pathName.isEmpty());  // saving the emptied layout never replaces good.qlf
     EXPECT_TRUE(doc->items().empty());
     EXPECT_EQ(side.document(), doc);
 }
@@ -321,4 +322,80 @@ TEST_F(Documents, NoFrameMeansNoDocument)
     EXPECT_EQ(side.document(), nullptr);
     ASSERT_FALSE(messages->isEmpty());
     EXPECT_EQ(messages->last(), QStringLiteral("ドキュメントを作成できませんでした。"));
+}
+
+namespace {
+class TitleView : public DocumentView
+{
+public:
+    explicit TitleView(CBaseDocument*& doc) : m_doc(doc) {}
+    QStringList titles;
+    void OnTitleChanged() override { titles << m_doc->title; }
+
+private:
+    CBaseDocument*& m_doc;
+};
+}  // namespace
+
+TEST_F(Documents, ANewLayoutAfterAnOpenedOneIsSavedUnderANewNameOnBothSides)
+{
+    for (bool addressSide : {true, false}) {
+        SCOPED_TRACE(addressSide ? "address side" : "picture side");
+        FrameLog log;
+        CMyDocTemplate side(
+            QString(),
+            [addressSide]() -> std::unique_ptr<CBaseDocument> {
+                if (addressSide) return std::make_unique<CHeadDoc>();
+                return std::make_unique<CTailDoc>();
+            },
+            [&log](CBaseDocument&) { return std::make_unique<TestFrame>(log); });
+        CBaseDocument* doc = side.OpenDocumentFile(QString());
+        ASSERT_TRUE(doc);
+        doc->CreatePostTextObject();
+        const QString ext = doc->fileExtension();
+        const QString victim = makeLayout(folder + "victim" + ext, *doc);
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        ASSERT_EQ(side.OpenDocumentFile(victim), doc);
+        TitleView view(doc);
+        doc->addView(&view);
+
+        ASSERT_EQ(side.OpenDocumentFile(QString()), doc);
+        EXPECT_TRUE(doc->pathName.isEmpty());
+        EXPECT_EQ(doc->title, QStringLiteral("無題"));
+        doc->CreatePostTextObject();
+        doc->CreatePostTextObject();
+        doc->SetModifiedFlag(true);
+
+        // The leave question names no file.
+        Question q;
+        answerQuestions(q, *doc);
+        q.answer = Answer::Cancel;
+        EXPECT_FALSE(doc->SaveModified());
+        ASSERT_EQ(q.texts.size(), 1);
+        EXPECT_FALSE(q.texts[0].contains(victim));
+        EXPECT_TRUE(q.texts[0].contains(QStringLiteral("新規の%1ファイル").arg(ext.mid(1))));
+
+        // 上書き保存 asks for a name; cancelled, nothing is written.
+        Prompted prompt;
+        answerPrompts(prompt);
+        EXPECT_FALSE(doc->OnFileSave());
+        EXPECT_EQ(prompt.proposed, QStringList{QStringLiteral("新規") + ext});
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+
+        // Saved under a new name, the title follows it.
+        prompt.answer = folder + "new" + ext;
+        EXPECT_TRUE(doc->OnFileSaveAs());
+        EXPECT_EQ(doc->pathName, folder + "new" + ext);
+        EXPECT_EQ(doc->title, QStringLiteral("new") + ext);
+        EXPECT_EQ(view.titles, (QStringList{QStringLiteral("無題"), QStringLiteral("new") + ext}));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        doc->removeView(&view);
+    }
 }

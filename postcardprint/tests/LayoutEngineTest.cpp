@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -52,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConversionCase{"GroupedDigits", 0, 1, 3, true, true, u"１２－３４５", u"12-345"},
         ConversionCase{"KanjiNumerals", 1, 1, 3, true, true, u"１２－３４", u"一二‐三四"},
-        ConversionCase{"HalfWidthHyphenStays", 1, 1, 3, true, true, u"1-2", u"一-二"},
+        ConversionCase{"HyphenBetweenDigitsIsNo", 1, 1, 3, true, true, u"1-2-3", u"一‐二‐三"},
+        ConversionCase{"HyphenInGroupedDigitsIsNo", 1, 0, 3, true, true, u"12-34", u"一二‐三四"},
+        ConversionCase{"HyphenBetweenWideDigits", 1, 0, 3, true, true, u"１-２", u"一‐二"},
+        ConversionCase{"HyphenTurnsWithoutNumerals", 0, 0, 3, true, true, u"1-2-3", u"１―２―３"},
+        ConversionCase{"HyphenBetweenGroupedDigits", 0, 1, 3, true, true, u"12-34", u"12―34"},
+        ConversionCase{"HyphenAfterALetterStays", 1, 1, 3, true, true, u"A-1", u"Ａ-一"},
+        ConversionCase{"TrailingHyphenStays", 1, 1, 3, true, true, u"1-", u"一-"},
+        ConversionCase{"HyphenKeptHorizontally", 1, 1, 3, false, true, u"1-2", u"一-二"},
         ConversionCase{"FiveDigitsStayWide", 0, 1, 3, true, true, u"１２３４５", u"１２３４５"},
         ConversionCase{"OneDigitStaysWide", 0, 1, 3, true, true, u"１", u"１"},
         ConversionCase{"VoicedMarksMerge", 0, 1, 3, true, false, u"ｶﾞｷﾞｸﾞ", u"ガギグ"},
@@ -125,6 +133,26 @@ TEST(PostalCodes, DigitsGoIntoTheirBoxes)
     const QRect frame(0, 0, 447, 80);
     EXPECT_EQ(ZipBoxRect(7, 1, frame), QRect(65, 0, 50, 80));
     EXPECT_EQ(ZipBoxRect(5, 4, QRect(0, 0, 440, 80)), QRect(380, 0, 60, 80));
+}
+
+TEST(PostalCodes, ThePublishedBoxesEndAtTheFrameRightAndShrinkOnlyIntoANarrowerFrame)
+{
+    // The seven-digit frame of an upright card: 44.0-92.0 mm across, 12.0-20.0 mm down.
+    const auto boxes = PublishedZipBoxes({440, 120, 920, 200});
+    const int lefts[7] = {443, 513, 583, 659, 727, 795, 863};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(boxes[size_t(i)].left, lefts[i]) << i;
+        EXPECT_EQ(boxes[size_t(i)].width(), 57) << i;
+        EXPECT_EQ(boxes[size_t(i)].top, 120) << i;
+        EXPECT_EQ(boxes[size_t(i)].height(), 80) << i;
+    }
+    EXPECT_EQ(boxes[6].right, 920);
+    // Half as wide: half the boxes, still ending at the right.
+    const auto narrow = PublishedZipBoxes({600, 0, 838, 200});
+    EXPECT_EQ(narrow[0].left, 600);
+    EXPECT_EQ(narrow[6].right, 838);
+    EXPECT_EQ(narrow[6].width(), 28);
+    EXPECT_EQ(narrow[6].height(), 40);
 }
 
 TEST(CellSize, TheSmallerOfTheTwoBudgetsMadeEven)
@@ -440,17 +468,49 @@ TEST_F(Engine, AnAddressInCustomLayoutWrapsOnThePrinterAndKeepsItsFont)
 
 TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
 {
-    CLane2App::instance().JapaneseDecimal = 1;
-    CLane2App::instance().Kumimoji = 0;
-    CHeadDoc doc;
-    static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
-        ->SetPosition({700, 300, 880, 1300}, &doc);
-    CsvPerson r;
-    r.fields[CsvPerson::Address] = sjis(QStringLiteral("本町１－２－３"));
-    const QString printed = printedCharacters(doc, r);
-    EXPECT_EQ(printed.count(QStringLiteral("ノ")), 2) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("一")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("三")));
+    // Full-width minus signs and half-width hyphens between digits alike.
+    const struct
+    {
+        const char16_t* address;
+        int nos;
+        const char16_t* numerals;
+    } cases[] = {
+        {u"本町１－２－３", 2, u"一二三"},
+        {u"本町1-2-3", 2, u"一二三"},
+        {u"本町12-34", 1, u"一二三四"},
+    };
+    QImage picture(900, 1060, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    int column = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.address).toStdString());
+        test::resetContext();
+        CLane2App::instance().JapaneseDecimal = 1;
+        CHeadDoc doc;
+        static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
+            ->SetPosition({700, 300, 880, 1300}, &doc);
+        CsvPerson r;
+        r.fields[CsvPerson::Address] = sjis(QString::fromUtf16(c.address));
+        const QString printed = printedCharacters(doc, r);
+        EXPECT_EQ(printed.count(QStringLiteral("ノ")), c.nos) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(u'-')) << printed.toStdString();
+        for (QChar numeral : QString::fromUtf16(c.numerals))
+            EXPECT_TRUE(printed.contains(numeral)) << printed.toStdString();
+        // The card's column, drawn for a person to look at.
+        QImage card(1000, 1480, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        {
+            QPainter painter(&card);
+            DrawContext dc(&painter, 254, 254, DeviceKind::Printer);
+            drawCard(doc, dc, r);
+        }
+        QPainter into(&picture);
+        into.drawImage(QPoint(column, 0), card.copy(650, 250, 280, 1060));
+        column += 300;
+    }
+    const QString file = platform::testing::artifactFolder() + "/postcard-vertical-hyphens.png";
+    EXPECT_TRUE(picture.save(file));
+    std::printf("picture: %s\n", qPrintable(file));
 }
 
 TEST_F(Engine, ContactFieldsCarryTheirLabelAndSplitCommaSeparatedNumbers)

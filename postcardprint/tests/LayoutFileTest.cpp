@@ -293,7 +293,7 @@ TEST_F(LayoutFile, AnUnknownCodeEndsTheOpenAndEmptiesTheDocument)
     EXPECT_FALSE(opened.OnOpenDocument(path));
     EXPECT_TRUE(opened.items().empty());
     ASSERT_FALSE(messages->isEmpty());
-    EXPECT_TRUE(messages->last().contains(QStringLiteral("820A")));
+    EXPECT_TRUE(messages->last().contains(QStringLiteral("読み込めない種類の枠があります")));
 }
 
 TEST_F(LayoutFile, EveryCutOfASavedFileFailsCleanly)

@@ -339,41 +339,10 @@ TEST_F(Pictures, AnOlderLinkedBitmapIsFoundBesideTheLayoutFile)
     EXPECT_EQ(picture.GetRect(), (PRect{1, 2, 30, 40}));
 }
 
-#include <QLineEdit>
 #include <QPrinter>
 
 #include "postcardprint/base/DrawContext.h"
-#include "postcardprint/document/CPrintOffsetDialog.h"
 #include "postcardprint/document/PrinterDefaults.h"
-
-TEST(PrintOffset, LeavingAnEditRoundsTheShownValueAndTruncatesTheStoredOne)
-{
-    CPrintOffsetDialog dialog;
-    dialog.horizontalOffset = 12;
-    dialog.verticalOffset = -3000;
-    dialog.OnInitDialog();
-    auto* right = dialog.findChild<QLineEdit*>("edit252");
-    auto* down = dialog.findChild<QLineEdit*>("edit251");
-    ASSERT_TRUE(right && down);
-    EXPECT_EQ(right->text(), QStringLiteral("1.2"));
-    right->setText(QStringLiteral("1.26"));
-    dialog.leaveEdit(right);
-    EXPECT_EQ(right->text(), QStringLiteral("1.3"));
-    EXPECT_EQ(dialog.horizontalOffset, 12);
-    down->setText(QStringLiteral("-301"));
-    dialog.leaveEdit(down);
-    EXPECT_EQ(down->text(), QStringLiteral("-300.0"));
-    EXPECT_EQ(dialog.verticalOffset, -3000);
-    down->setText(QStringLiteral("abc"));
-    dialog.leaveEdit(down);
-    EXPECT_EQ(down->text(), QStringLiteral("0.0"));
-    right->setText(QStringLiteral("200"));
-    dialog.updatePreview();
-    EXPECT_EQ(dialog.preview()->shiftRight(), 300);
-    right->setText(QStringLiteral("125"));
-    dialog.updatePreview();
-    EXPECT_EQ(dialog.preview()->shiftRight(), 300);
-}
 
 TEST(PrinterDefaultsTest, AMachineWithoutAPrinterLaysOutForThePdfTarget)
 {

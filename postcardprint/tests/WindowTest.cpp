@@ -62,11 +62,15 @@ T* child(QWidget* parent, const char* name)
     return w;
 }
 
+// A button of a bar by its command's name: a tool button, or a button the small icon window
+// draws itself (its marker takes the click to the bar). The command is posted; it has run once
+// the events are through.
 void clickTool(QWidget* frame, const char* name)
 {
-    auto* button = frame->findChild<QToolButton*>(QString::fromLatin1(name));
+    auto* button = frame->findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
 }
 
 }  // namespace

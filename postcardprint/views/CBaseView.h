@@ -121,7 +121,11 @@ public:
     // Picture frames drawn grey on the screen.
     bool grayImageFrames = false;
 
+    void OnTitleChanged() override { Q_EMIT titleChanged(); }
+
 Q_SIGNALS:
+    // The document's title changed.
+    void titleChanged();
     // The pointer's place on the paper in whole millimetres, or blank.
     void positionText(const QString& text);
     // The current object's place and size in whole millimetres, or blank.

@@ -55,6 +55,9 @@ class frmC010 : public RecipeCardWindow
     Q_OBJECT
 
 public:
+    // The names of the rows the nutrient panel's last computation left out (a quantity without
+    // a unit the food converts to grams), in row order.
+    QStringList notCountedRows() const { return m_notCounted; }
     explicit frmC010(QWidget* parent = nullptr);
     ~frmC010() override;
 
@@ -249,8 +252,12 @@ private:
     std::array<QToolButton*, 4> imgRowEdit{};
     QComboBox* cboKijun = nullptr;
     QLabel* picSeibun = nullptr;
+    // Names the ingredient rows whose quantity has no unit the food converts to grams, which the
+    // nutrient panel therefore leaves out; hidden while every row counts.
+    QLabel* lblNotCounted = nullptr;
     QPushButton* cmdDetail = nullptr;
     QPointer<QWidget> m_EvtDetail;
+    QStringList m_notCounted;
     QPointer<QWidget> m_RefFood;
     std::array<QLabel*, 5> imgToolBase{};
     int m_ToolIconIdx =

@@ -262,6 +262,13 @@ void frmC010::buildControls()
             picSeibun = new QLabel(pic);
             picSeibun->setObjectName(QStringLiteral("picSeibun"));
             place(picSeibun, 60, 420, 3855, 2100);
+            // Left of the panel, above the ingredient table that covers the page's lower part.
+            lblNotCounted = new QLabel(page);
+            lblNotCounted->setObjectName(QStringLiteral("lblNotCounted"));
+            lblNotCounted->setWordWrap(true);
+            lblNotCounted->setStyleSheet(QStringLiteral("color: #c00000;"));
+            place(lblNotCounted, 120, 60, 5880, 450);
+            lblNotCounted->hide();
         }
         if (i == 4) {
             txtInfo = new QPlainTextEdit(page);

@@ -88,9 +88,11 @@ void frmC010::SubCalcRySeibun(float servings)
     ryori().SeibunSumTbl.fill(0);
     bs::SeibunArray totals{};
     bs::ZaiRows rows(1);
+    std::vector<size_t> cardRow(1, 0);  // the card's row of each computed row
     for (size_t i = 1; i < m_ZaiRows.size(); ++i) {
         const RyZaiRec& z = m_ZaiRows[i];
         if (platform::vb::Val(z.RyZaiCd) == 0) continue;
+        cardRow.push_back(i);
         bs::ZaiRow r;
         r.ZaiKubun = z.RyZaiKubun;
         r.ZaiCd = z.RyZaiCd;
@@ -104,6 +106,21 @@ void frmC010::SubCalcRySeibun(float servings)
     if (rows.size() > 1 && m_DbShoku) {
         bs::SubCalcZaiSeibun(*m_DbShoku, rows, totals, ryori().SeibunDispSh);
         for (int i = 1; i <= 46; ++i) ryori().SeibunSumTbl[size_t(i)] += totals[size_t(i)];
+    }
+    // A quantity whose unit is not chosen yet (or not one the food converts) weighs nothing in
+    // the computation: the family is told which rows the figures leave out.
+    m_notCounted.clear();
+    if (m_DbShoku)
+        for (size_t k = 1; k < rows.size(); ++k)
+            if (rows[k].Bunryo != 0 && rows[k].Gram == 0 && rows[k].Keisu >= 0)
+                m_notCounted << grdRY->TextMatrix(int(cardRow[k]), 3).trimmed();
+    if (lblNotCounted) {
+        lblNotCounted->setText(m_notCounted.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("単位が決まっていない材料は成分値に含まれていま"
+                                                    "せん（単位を選んでください）：") +
+                                         m_notCounted.join(QStringLiteral("、")));
+        lblNotCounted->setVisible(!m_notCounted.isEmpty());
     }
     SubDispSeibunChart();
 }

@@ -313,7 +313,10 @@ bool frmMain::FncMENU_SHOWFRM(int16_t tab)
         if (!rycard->FncSansyoUnload(flag)) return false;
     }
     if (tab < 0 || tab > 3) return true;
-    if (m_child[size_t(tab)]) return true;
+    if (m_child[size_t(tab)]) {
+        showTitleOf(tab);
+        return true;
+    }
     if (!FncCloseChild()) return false;
     const QString form = QString::fromUtf8(kTabs[size_t(tab)].form);
     RyoriTabWindow* w = common::WindowRegistry::CreateAs<RyoriTabWindow>(form);
@@ -322,10 +325,39 @@ bool frmMain::FncMENU_SHOWFRM(int16_t tab)
     auto* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     m_sub[size_t(tab)] = sub;
-    connect(w, &RyoriChildWindow::ULoadForm, this, [this, tab] { onChildUnloaded(tab); });
+    connect(w, &RyoriChildWindow::ULoadForm, this, [this, tab] { onChildEnded(tab); });
     sub->showMaximized();
     w->show();
+    showTitleOf(tab);
     return true;
+}
+
+void frmMain::showTitleOf(int16_t tab)
+{
+    if (tab < 0 || tab > 3) return;
+    setWindowTitle(msg::kMainCaption + QStringLiteral("（") +
+                   QString::fromUtf8(kTabs[size_t(tab)].caption) + QStringLiteral("）"));
+}
+
+void frmMain::onChildEnded(int16_t tab)
+{
+    const bool byFrame = m_closingChild;
+    onChildUnloaded(tab);
+    if (byFrame || m_unloading || !m_loaded) return;
+    for (int i = 0; i < 4; ++i)
+        if (m_child[size_t(i)]) return;
+    // Another window of the program still open (a dialog, a referenced card) keeps the frame.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != this && top->isVisible() && top->windowType() != Qt::ToolTip &&
+            top->windowType() != Qt::Popup)
+            return;
+    // After the page's own close has finished: the frame's close asks the pages again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_loaded && !m_unloading) close();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::onChildUnloaded(int16_t tab)
@@ -341,7 +373,9 @@ bool frmMain::FncCloseChild()
         RyoriTabWindow* w = m_child[size_t(tab)];
         if (!w) continue;
         int16_t cancel = 0;
+        m_closingChild = true;
         w->FrmUnload(cancel);
+        m_closingChild = false;
         if (cancel == 1) return false;
         if (m_child[size_t(tab)]) onChildUnloaded(tab);
         return true;
@@ -393,7 +427,9 @@ void frmMain::FrmUnload(int16_t& cancel)
         RyoriTabWindow* w = m_child[size_t(tab)];
         if (!w) continue;
         int16_t c = 0;
+        m_closingChild = true;
         w->FrmUnload(c);
+        m_closingChild = false;
         cancel = c == 1 ? 1 : 0;
         if (c != 1 && m_child[size_t(tab)]) onChildUnloaded(tab);
         return;

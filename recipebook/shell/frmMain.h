@@ -74,6 +74,11 @@ private:
     void placeIcon(int16_t tab, bool selected);
     void drawColumnBase();
     void onChildUnloaded(int16_t tab);
+    // A tab window that ended by itself (its 終了) leaves the frame empty: with no other window
+    // of the program left, the recipe book ends.
+    void onChildEnded(int16_t tab);
+    // The frame's title names the page shown: "料理（食品カード）".
+    void showTitleOf(int16_t tab);
 
     common::PictureBox* Picture1 = nullptr;
     QLabel* imgTopic = nullptr;
@@ -91,6 +96,8 @@ private:
     uint8_t m_sansyoMode = 0;
     bool m_loaded = false;
     bool m_unloading = false;
+    // Set while the frame itself closes a tab window (a tab change), which ends nothing.
+    bool m_closingChild = false;
 };
 
 }  // namespace recipebook

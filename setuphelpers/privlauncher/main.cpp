@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "platform/ui/Translations.h"
+#include "platform/ui/ProgramStart.h"
 #include "setuphelpers/privlauncher/FolderPermissions.h"
 
 int main(int argc, char** argv)
@@ -16,6 +16,6 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
-    platform::ui::loadQtJapanese(*app);
+    platform::ui::startProgram(*app, QStringLiteral("Lumora６"));
     return setuphelpers::FolderPermissions().Run(silent);
 }

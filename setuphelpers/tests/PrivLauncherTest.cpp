@@ -266,8 +266,14 @@ TEST_F(PrivLauncherTest, FoldersOthersMayChangeOrOwnAreRefusedAndLeftAsTheyAre)
     ASSERT_NE(nobody, nullptr);
     const bool asRoot = ::geteuid() == 0;
     std::vector<std::unique_ptr<QTemporaryDir>> shared;
+    // A folder made in a shared temporary folder: one everyone may write, with the sticky bit.
+    // The machine's own (/var/tmp) is tried only when it is of that kind; the test makes one of
+    // its own too, as /dev/shm and /tmp are on most machines.
     const auto sharedFolder = [&](const QString& base) -> QString {
-        if (!QFileInfo(base).isDir()) return QString();
+        struct stat st;
+        if (::stat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            (st.st_mode & 01777) != 01777)
+            return QString();
         auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/lumora-priv-XXXXXX"));
         if (!dir->isValid()) return QString();
         ::chmod(QFile::encodeName(dir->path()).constData(), 0755);
@@ -288,7 +294,7 @@ TEST_F(PrivLauncherTest, FoldersOthersMayChangeOrOwnAreRefusedAndLeftAsTheyAre)
     };
     std::vector<Case> cases = {
         {"in /var/tmp", sharedFolder(QStringLiteral("/var/tmp"))},
-        {"in /dev/shm", sharedFolder(QStringLiteral("/dev/shm"))},
+        {"in a shared temporary folder", sharedFolder(folder(QStringLiteral("shm"), 01777))},
         {"another user's folder", folder(QStringLiteral("theirs"), 0755), true},
         {"a sticky folder", folder(QStringLiteral("sticky"), 01755)},
         {"a folder everyone may write", folder(QStringLiteral("open"), 0777)},

@@ -1,5 +1,6 @@
 #include "socialbook/handover/basQuillCsv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +13,7 @@
 #include "common/db/MsgBoxCodes.h"
 #include "common/db/clsDBIO.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvText.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basAddress.h"
@@ -245,9 +247,12 @@ QString outText(Card& card, int c, int32_t rid)
     return oneLine(value);
 }
 
+// Each field in quotes, a backslash escaped as the address book reads it back.
 QString quotedLine(const QStringList& fields)
 {
-    return QLatin1Char('"') + fields.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+    QStringList quoted;
+    for (const QString& f : fields) quoted << platform::text::CsvQuoteBook(f);
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 int titleToField(const QString& title)
@@ -260,14 +265,12 @@ int titleToField(const QString& title)
     return kUnmatched;
 }
 
-// The file's lines, read as Shift-JIS, without their line ends.
-QStringList fileLines(const QByteArray& bytes)
+// The fields of a row as the cards take them: a double quote, which the cards' own file
+// writes as an apostrophe, stays one.
+QStringList cardFields(QStringList fields)
 {
-    QString text = platform::text::fromCp932(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    for (QString& f : fields) f.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return fields;
 }
 
 // A whole number 0-255.
@@ -413,7 +416,9 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error)
 {
     common::cards::cardState().CardType = 101;
     const auto& cols = columns();
-    QString out = FncVersionLine(common::cards::cards().AppPath) + QStringLiteral("\r\n");
+    // The program the postcard program starts when it closes is the installed panel, which
+    // lies beside this program (not in the data folder, where the Windows install kept both).
+    QString out = FncVersionLine(QCoreApplication::applicationDirPath()) + QStringLiteral("\r\n");
     QStringList titles;
     for (int c = 1; c <= kColumnCount; ++c) titles << cols[size_t(c)].title;
     titles << basMDBAddress::FncExtractionLoad();
@@ -455,28 +460,9 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error)
 
 QStringList FncSplitLine(const QString& raw)
 {
-    QStringList out;
-    // The address book writes a quote inside a field as a backslash and the quote.
-    QString line = raw;
-    line.replace(QStringLiteral("\\\""), QStringLiteral("'"));
-    line = line.trimmed();
-    if (line.startsWith(QLatin1Char('"'))) {
-        int from = 0;
-        while (true) {
-            const int a = line.indexOf(QLatin1Char('"'), from);
-            if (a < 0) break;
-            const int b = line.indexOf(QLatin1Char('"'), a + 1);
-            if (b < 0) break;
-            out << line.mid(a + 1, b - a - 1);
-            from = b + 1;
-        }
-        return out;
-    }
-    for (QString f : line.split(QLatin1Char(','))) {
-        if (f.startsWith(QLatin1Char('"'))) f = f.mid(1, f.size() - 2);
-        out << f;
-    }
-    return out;
+    const platform::text::CsvTable t =
+        platform::text::ReadCsvText(raw, platform::text::CsvQuoting::Book);
+    return t.rows.empty() ? QStringList() : cardFields(t.rows.front().fields);
 }
 
 QString FncYomiHiragana(const QString& reading)
@@ -509,15 +495,22 @@ bool SubReadCsv(const Answerer& ask)
         say(text, ms::vbOKOnly, QString());
         return false;
     }
-    const QStringList lines = fileLines(file.readAll());
+    // The address book's quoting, also where a spreadsheet wrote the file over.
+    const platform::text::CsvTable table =
+        platform::text::ReadCsv(file.readAll(), platform::text::CsvQuoting::Book);
     file.close();
-    int next = 0;
-    if (!lines.isEmpty() && lines.first().trimmed().left(10) == QStringLiteral("#GENCSV100"))
+    if (!table.refusal.isEmpty()) {
+        say(table.refusal, ms::vbOKOnly, QString());
+        return false;
+    }
+    const std::vector<platform::text::CsvRow>& lines = table.rows;
+    size_t next = 0;
+    if (!lines.empty() && !lines.front().fields.isEmpty() &&
+        lines.front().fields.first().trimmed().left(10) == QStringLiteral("#GENCSV100"))
         next = 1;
     TitleMap map;
     if (next < lines.size()) {
-        const QString titleLine = lines[next].trimmed();
-        const QStringList titles = FncSplitLine(titleLine);
+        const QStringList titles = cardFields(lines[next].fields);
         for (int p = 0; p < titles.size() && p < kMaxPositions; ++p) {
             // A field that names nothing (a plain line's last field among them) keeps its
             // place and gives no value.
@@ -558,8 +551,8 @@ bool SubReadCsv(const Answerer& ask)
     bool stopped = false;
     bool firstLine = true;
     Card card;
-    for (int li = next; ok && li < lines.size(); ++li) {
-        const QStringList fields = FncSplitLine(lines[li]);
+    for (size_t li = next; ok && li < lines.size(); ++li) {
+        const QStringList fields = cardFields(lines[li].fields);
         auto at = [&fields](int p) { return p >= 0 && p < fields.size() ? fields[p] : QString(); };
         const QString flag = at(map.flag);
         int32_t rid = 0;
@@ -639,7 +632,10 @@ bool SubReadCsv(const Answerer& ask)
         say(msg::kNotStored, ms::vbOKOnly | ms::vbExclamation, QString());
         return false;
     }
-    say(msg::kDone, ms::vbOKOnly, QString());
+    // Rows the file could not give are named, so that nobody takes the book for complete.
+    const QString unread = platform::text::CsvErrorSummary(table.errors);
+    say(unread.isEmpty() ? msg::kDone : msg::kDone + QLatin1Char('\n') + unread, ms::vbOKOnly,
+        QString());
     return true;
 }
 

@@ -35,8 +35,9 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error);
 // questions go through `ask`. True when the book was changed and stored.
 bool SubReadCsv(const Answerer& ask);
 
-// The fields of one line: a line beginning with a double quote takes the texts between pairs
-// of quotes, any other line splits at every comma (a field in quotes loses them).
+// The fields of one line, quoted as the address book writes them (a backslash before a quote
+// or a backslash, or a doubled quote); a double quote inside a field becomes an apostrophe,
+// as the cards' own file writes it.
 QStringList FncSplitLine(const QString& line);
 // The second reading of a reading: full-width upper-case hiragana when its first character
 // becomes a kana so, else empty.

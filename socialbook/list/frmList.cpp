@@ -32,6 +32,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/WindowPlace.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/cards/OtukiaiSkin.h"
@@ -448,9 +449,9 @@ void frmList::loadWindow()
     const int width = platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Width"), kMinWidth);
     QRect place(left / kTw, top / kTw, std::max(width, kMinWidth) / kTw,
                 std::max(height, kMinHeight) / kTw);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        if (!avail.intersects(place)) place.moveTopLeft(avail.topLeft());
+    if (!platform::ui::titleBarOnScreen(place.topLeft(), place.width())) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            place.moveTopLeft(screen->availableGeometry().topLeft());
     }
     setGeometry(place);
     // A new window opens on the kind the start command chose for the card window.

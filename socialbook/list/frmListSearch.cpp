@@ -16,6 +16,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrbForm.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/WindowPlace.h"
 #include "socialbook/app/OtukiaiListWindow.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -121,7 +122,9 @@ frmListSearch::frmListSearch(QWidget* parent)
     const QString ini = iniFile();
     int top = platform::ini::getInt(ini, kSection, QStringLiteral("Top"), 2235);
     int left = platform::ini::getInt(ini, kSection, QStringLiteral("Left"), 2460);
-    move(left / 15, top / 15);
+    // A place that would leave the title bar off every screen gives the default.
+    move(platform::ui::placeOnScreen(QPoint(left / 15, top / 15), frameGeometry().width(),
+                                     QPoint(2460 / 15, 2235 / 15)));
     cc::cardForms().Dialogs.Add(this);
 }
 

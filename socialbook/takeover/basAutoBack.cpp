@@ -81,8 +81,13 @@ bool FncCovOldData(const QString& folderText, int16_t version, const QString& /*
     closeAll();
     OtukiaiStage stage(otukiai().DataFolder());
     try {
-        if (cards && !basDBCovOrb::FncCovAddress(resolved, version, book, stage))
-            return fail(failure);
+        QString damaged;
+        if (cards && !basDBCovOrb::FncCovAddress(resolved, version, book, stage, &damaged))
+            return fail(
+                damaged.isEmpty()
+                    ? failure
+                    : failure +
+                          QStringLiteral("\n%1 が壊れているため読み込めません。").arg(damaged));
         if (gifts && !basDBCovOrb::FncCovGift(resolved, stage)) return fail(failure);
     } catch (const common::cards::OldFieldError&) {
         return fail(failure);

@@ -38,10 +38,33 @@ bool covLists(common::clsDBIO& db, const QString& folder, const QString& suffix,
     return true;
 }
 
+// A read of a file beside the card file: found, or no such record; anything else is a
+// damaged file, which fails the whole take-over rather than read as "no record".
+struct SideRead
+{
+    QString* damaged;
+    bool ok = true;
+    bool found(int16_t status, const QString& name)
+    {
+        if (status == 0) return true;
+        if (status != platform::oldrecords::KeyNotFound &&
+            status != platform::oldrecords::EndOfFile &&
+            status != platform::oldrecords::FileNotOpen && ok) {
+            ok = false;
+            if (damaged) *damaged = name + QStringLiteral(".dat");
+        }
+        return false;
+    }
+};
+
 bool covCards(int16_t version, OldFile& f0, OldFile& f2, OldFile& f3, OldFile& f5,
-              QStringList& codes)
+              QStringList& codes, QString* damaged)
 {
     OtukiaiState& s = otukiai();
+    SideRead side{damaged};
+    const QString n2 = basDBCovOtukiai::FncAddressFileName(version, 2);
+    const QString n3 = basDBCovOtukiai::FncAddressFileName(version, 3);
+    const QString n5 = basDBCovOtukiai::FncAddressFileName(version, 5);
     for (int16_t st = f0.getFirst(0); st == 0; st = f0.getNext()) {
         basMDBOrbCom::SubMainClear();
         basMDBAddress::SubAddressClear(s.HomeRec, 1);
@@ -52,20 +75,24 @@ bool covCards(int16_t version, OldFile& f0, OldFile& f2, OldFile& f3, OldFile& f
         const QString key = six(code);
         codes << key;
         if (version == 3) {
-            if (f2.getEqual(0, key) == 0) basDBCovOtukiai::SubAdd2Conv(f2.record(), code);
+            if (side.found(f2.getEqual(0, key), n2))
+                basDBCovOtukiai::SubAdd2Conv(f2.record(), code);
         } else if (version == 4 || version == 5) {
-            if (f2.getEqual(1, key + QStringLiteral("01")) == 0)
+            if (side.found(f2.getEqual(1, key + QStringLiteral("01")), n2))
                 basDBCovOtukiai::SubAddSub1Conv(f2.record(), code, 1);
-            if (f2.getEqual(1, key + QStringLiteral("02")) == 0)
+            if (side.found(f2.getEqual(1, key + QStringLiteral("02")), n2))
                 basDBCovOtukiai::SubAddSub1Conv(f2.record(), code, 2);
-            if (f3.getEqual(0, key) == 0) basDBCovOtukiai::SubAddSub2Conv(f3.record(), code);
+            if (side.found(f3.getEqual(0, key), n3))
+                basDBCovOtukiai::SubAddSub2Conv(f3.record(), code);
         }
+        if (!side.ok) return false;
         s.HomeRec.RecSeqCd = s.WorkRec.RecSeqCd = s.AddressWebRec.RecSeqCd = code;
         for (const char* table :
              {"住所録メイン", "住所録自宅", "住所録勤務先", "住所録ウェブアドレス"})
             if (!basMDBIoOrb::FncAddressInsert(QString::fromUtf8(table))) return false;
         int32_t member = 0;
-        for (int16_t fs = f5.getEqual(1, key); fs == 0 && f5.keyText() == key; fs = f5.getNext()) {
+        int16_t fs = f5.getEqual(1, key);
+        for (; fs == 0 && f5.keyText() == key; fs = f5.getNext()) {
             basMDBAddress::SubFamilyClear();
             basDBCovOtukiai::SubKankeiConv(f5.record(), code);
             s.ContactFamilyRec.KzkSeqCd = ++member;
@@ -73,24 +100,34 @@ bool covCards(int16_t version, OldFile& f0, OldFile& f2, OldFile& f3, OldFile& f
                 !basMDBIoOrb::FncAddressInsert(QStringLiteral("住所録家族行事")))
                 return false;
         }
+        side.found(fs, n5);
+        if (!side.ok) return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool FncCovAddress(const QString& folder, int16_t version, int32_t addressCd, OtukiaiStage& stage)
+bool FncCovAddress(const QString& folder, int16_t version, int32_t addressCd, OtukiaiStage& stage,
+                   QString* damaged)
 {
     OtukiaiState& s = otukiai();
     const QByteArray& owner = s.OwnerName;
     OldFile f0, f2, f3, f5;
     const int16_t st = f0.open(folder, basDBCovOtukiai::FncAddressFileName(version, 0), owner);
     if (st != 0) return false;
-    if (const QString n2 = basDBCovOtukiai::FncAddressFileName(version, 2); !n2.isEmpty())
-        f2.open(folder, n2, owner);
-    if (const QString n3 = basDBCovOtukiai::FncAddressFileName(version, 3); !n3.isEmpty())
-        f3.open(folder, n3, owner);
-    f5.open(folder, basDBCovOtukiai::FncAddressFileName(version, 5), owner);
+    // A file beside the card file may be missing (the cards had none of it); one that is
+    // there and cannot be read stops the take-over before anything is built.
+    const std::pair<OldFile*, int> sides[] = {{&f2, 2}, {&f3, 3}, {&f5, 5}};
+    for (const auto& [file, number] : sides) {
+        const QString name = basDBCovOtukiai::FncAddressFileName(version, number);
+        if (name.isEmpty()) continue;
+        const int16_t status = file->open(folder, name, owner);
+        if (status != 0 && status != platform::oldrecords::FileNotFound) {
+            if (damaged) *damaged = name + QStringLiteral(".dat");
+            return false;
+        }
+    }
 
     const int32_t cd = addressCd == 0 ? 1 : addressCd;
     // The list of books: a new one for book 0, else the live one, with the book's row added
@@ -120,7 +157,7 @@ bool FncCovAddress(const QString& folder, int16_t version, int32_t addressCd, Ot
         if (!tx.ok()) return false;
         if (keepLists && !basMDBIoOrb::FncDBClear(0, 101, QString())) return false;
         QStringList codes;
-        if (!covCards(version, f0, f2, f3, f5, codes)) return false;
+        if (!covCards(version, f0, f2, f3, f5, codes, damaged)) return false;
         common::clsDBIO& db = *s.AddressConn;
         const QString suffix = QStringLiteral("17");
         if (!common::cards::basDBCovOrb::FncCovMemo(db, suffix, folder, codes, QString(), owner) ||

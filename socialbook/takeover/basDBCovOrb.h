@@ -14,7 +14,10 @@ class OtukiaiStage;
 // build their files in the stage (nothing live is written); the job swaps them in together.
 namespace socialbook::takeover::basDBCovOrb {
 
-bool FncCovAddress(const QString& folder, int16_t version, int32_t addressCd, OtukiaiStage& stage);
+// False also when a file beside the card file (the addresses, e-mail or family members) is
+// there but cannot be read; its name (e.g. "kankei.dat") is then in *damaged.
+bool FncCovAddress(const QString& folder, int16_t version, int32_t addressCd, OtukiaiStage& stage,
+                   QString* damaged = nullptr);
 bool FncCovGift(const QString& folder, OtukiaiStage& stage);
 
 }  // namespace socialbook::takeover::basDBCovOrb

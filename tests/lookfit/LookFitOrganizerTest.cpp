@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "common/cards/CardsState.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "tests/lookfit/LookFitRun.h"
 
@@ -10,6 +11,14 @@ namespace {
 
 class LookFitOrganizer : public organizer::shelltest::ShellTest
 {
+protected:
+    // The windows are shown without the program's start, which would name the card services'
+    // data root; the test names it, so their settings go to the test's folder.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        common::cards::cards().DataPath = m_root;
+    }
 };
 
 TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -331,13 +332,29 @@ TEST_F(DialogTest, PrintSideForAllRecordsReportsTheCount)
 TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
 {
     EXPECT_EQ(CPrintFontDlg::StartFont().pixelSize(), 16);
+    // The font dialog offers the machine's scalable fixed-pitch faces only and hands back one of
+    // them: an italic one of those installed (the deps lists bring DejaVu Sans Mono's), so what
+    // was chosen is what comes back.
+    QString family;
+    QString style;
+    QStringList families = QFontDatabase::families();
+    families.prepend(QStringLiteral("DejaVu Sans Mono"));
+    for (const QString& f : families) {
+        if (!QFontDatabase::isFixedPitch(f) || !QFontDatabase::isScalable(f)) continue;
+        for (const QString& st : QFontDatabase::styles(f))
+            if (QFontDatabase::italic(f, st) && !QFontDatabase::bold(f, st)) style = st;
+        if (!style.isEmpty()) {
+            family = f;
+            break;
+        }
+    }
+    ASSERT_FALSE(family.isEmpty()) << "no italic face installed";
     QString shownFace;
     whenModal(QStringLiteral("CPrintFontDlg"), [&](QWidget* d) {
         shownFace = d->findChild<QLineEdit*>(QStringLiteral("edtFontName"))->text();
-        whenModal(QStringLiteral("QFontDialog"), [](QWidget* f) {
-            QFont chosen(QStringLiteral("IPAGothic"));
+        whenModal(QStringLiteral("QFontDialog"), [&](QWidget* f) {
+            QFont chosen = QFontDatabase::font(family, style, 30);
             chosen.setPointSize(30);
-            chosen.setItalic(true);
             static_cast<QFontDialog*>(f)->setCurrentFont(chosen);
             static_cast<QDialog*>(f)->accept();
         });
@@ -347,7 +364,7 @@ TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
     });
     trigger("cmdPrintFont");
     EXPECT_EQ(shownFace, "ＭＳ 明朝");
-    EXPECT_FALSE(abk().printFont.isEmpty());
+    EXPECT_EQ(abk().printFont, QFont(family).family());
     EXPECT_EQ(abk().printFontSize, 200);  // kept within 20 points
     EXPECT_TRUE(abk().printFontItalic);
     EXPECT_NEAR(CPrintFontDlg::StartFont().pointSizeF(), 20.0, 0.01);

@@ -131,6 +131,24 @@ TEST_F(PostalTest, CardLooksUpCodesAndAddressesAsTheUserTypesThem)
     EXPECT_EQ(postal->text(), "0600042");
     EXPECT_EQ(address->text(), "北海道札幌市中央区大通西");
 
+    // Several hits for a typed address: the chosen place comes in, the house number stays.
+    for (const QString& typed : {QStringLiteral("北海道札幌市中央区大通西１０丁目"),
+                                 QStringLiteral("北海道 札幌市中央区 大通西１０丁目")}) {
+        postal->clear();
+        address->setText(typed);
+        whenModal(QStringLiteral("CPostalDictionaryDlg"), [](QWidget* d) {
+            auto* grid = d->findChild<QTableWidget*>(QStringLiteral("CGridListCtrl"));
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int col = 0; col < grid->columnCount(); ++col)
+                    if (grid->item(row, col) && grid->item(row, col)->text() == "0600042")
+                        grid->selectRow(row);
+            click(d, "btnOK");
+        });
+        click(card, "btnAddressLookup");
+        EXPECT_EQ(postal->text(), "0600042") << typed.toStdString();
+        EXPECT_EQ(address->text(), "北海道札幌市中央区大通西１０丁目") << typed.toStdString();
+    }
+
     // Company side, address not found.
     edit(card, "edtAddress2")->setText(QStringLiteral("存在しない町名"));
     boxes.clear();

@@ -556,3 +556,51 @@ TEST(AppInit, SetsTheInstallFolderOwnerFieldAndScale)
 }
 
 }  // namespace
+
+// Saved places that would put the title bar off every screen (far above or left of it, past its
+// right or bottom edge) give the default; a place that keeps the title bar on the screen stays.
+TEST_F(FormPositions, APlaceThatHidesTheTitleBarTakesTheDefault)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto tw = [](int x, int y) {
+        return QPoint(platform::ui::pixelsToTwipsX(x), platform::ui::pixelsToTwipsY(y));
+    };
+    const QPoint byDefault(platform::ui::twipsToPixelsX(600), platform::ui::twipsToPixelsY(300));
+    const struct
+    {
+        const char* name;
+        QPoint twips;
+        bool kept;
+    } cases[] = {
+        {"far above and left", QPoint(-5000 * 15, -2185 * 15), false},
+        {"above the screen", tw(100, -2185), false},
+        {"left of the screen", tw(-5000, 100), false},
+        {"past the right edge", tw(screen.width() - 5, 100), false},
+        {"past the bottom edge", tw(100, screen.height() - 5), false},
+        {"a little above the top", tw(100, -8), true},
+        {"partly left of the screen", tw(-100, 40), true},
+        {"inside", tw(120, 80), true},
+    };
+    for (const auto& c : cases) {
+        platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Top"),
+                                   QString::number(c.twips.y()));
+        platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Left"),
+                                   QString::number(c.twips.x()));
+        QWidget form;
+        form.resize(300, 200);
+        chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 4500, m_ini);
+        const QPoint saved(platform::ui::twipsToPixelsX(c.twips.x()),
+                           platform::ui::twipsToPixelsY(c.twips.y()));
+        EXPECT_EQ(form.pos(), c.kept ? saved : byDefault) << c.name;
+    }
+    // A left past the right edge alone takes the default left and keeps the stored top.
+    const QPoint past = tw(screen.width() + 50, 120);
+    platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Top"),
+                               QString::number(past.y()));
+    platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Left"),
+                               QString::number(past.x()));
+    QWidget form;
+    form.resize(300, 200);
+    chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 4500, m_ini);
+    EXPECT_EQ(form.pos(), QPoint(byDefault.x(), platform::ui::twipsToPixelsY(past.y())));
+}

@@ -211,6 +211,45 @@ TEST_F(FelicaPosting, AHistoryNumberReadTwicePostsOnce)
         count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高 WHERE SerialNo=5"), 1);
 }
 
+// A railway read that holds a block twice posts that entry once with its real amount: the
+// amounts are balance differences, and a copy beside its original would make it 0 yen. The
+// account then stands at the card's balance.
+TEST_F(FelicaPosting, ARailwayBlockReadTwicePostsItsRealAmountOnce)
+{
+    const struct
+    {
+        const char* name;
+        int repeated;  // index into the card's blocks, newest first
+    } cases[] = {{"repeated charge", 0}, {"repeated fare", 1}, {"repeated oldest", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(kakei().DbKakeiData->FncGetDatabase()->execute(
+            QStringLiteral("DELETE FROM 出納帳"), nullptr));
+        ASSERT_TRUE(kakei().DbKakeiData->FncGetDatabase()->execute(
+            QStringLiteral("DELETE FROM フェリカ残高"), nullptr));
+        std::vector<platform::felica::Block> blocks = {
+            rail(2005, 3, 3, 2840, 12, 0, 0), rail(2005, 3, 2, 1840, 11),
+            rail(2005, 3, 1, 1880, 10, 0, 0x0304), rail(2005, 2, 28, 2000, 9, 0, 0)};
+        blocks.insert(blocks.begin() + c.repeated + 1, blocks[size_t(c.repeated)]);
+        useDump(railDump(blocks));
+        const std::vector<FelicaGridRow> list = readCard();
+        ASSERT_EQ(list.size(), 4u);
+        ASSERT_TRUE(tenki.FncFelicaTenki(account, list));
+        EXPECT_EQ(posted(12).price, 1000);
+        EXPECT_EQ(posted(12).type, 2);
+        EXPECT_EQ(posted(11).price, 40);
+        EXPECT_EQ(posted(10).price, 120);
+        EXPECT_EQ(posted(9).price, 2000);
+        EXPECT_EQ(rows("出納帳"), 4);
+        EXPECT_EQ(count(kakei().DbKakeiData.get(),
+                        "SELECT SUM(CASE HmkType WHEN 2 THEN Price ELSE -Price END) FROM 出納帳 "
+                        "WHERE KouzaCd=1"),
+                  2840)
+            << "the account stands at the card's balance";
+        EXPECT_EQ(zandaka(1, 12), 2840);
+    }
+}
+
 // Choosing another account keeps the card's history only where it can be that card's: a
 // railway history for any railway account, an e-money history for the account of its number.
 TEST_F(FelicaPosting, AnotherAccountKeepsTheHistoryOnlyWhenItCanBeItsCard)

@@ -222,3 +222,20 @@ TEST(LoanTable, NotesAndRowsByKindAndMethod)
     EXPECT_EQ(lifeplanner::FncLoanTable(twoMonths, FncLoanCalculate(twoMonths)).settings[8][1],
               QStringLiteral("6月と12月"));
 }
+
+// A loan record read from elsewhere may hold a period the input window refuses; the schedule is
+// then empty instead of sized with a negative count.
+TEST(LoanCalc, APeriodWithoutMonthsHasNoSchedule)
+{
+    for (const LoanSetting& loan : {housing(1, -5), housing(2, -5), housing(1, 0), housing(2, 36),
+                                    general(1, -5), general(2, -5), general(2, 421)}) {
+        const LoanResult result = FncLoanCalculate(loan);
+        EXPECT_FALSE(result.computed);
+        EXPECT_TRUE(result.monthly.empty());
+        EXPECT_TRUE(result.bonus.empty());
+        EXPECT_EQ(result.figures, (std::array<int32_t, 4>{0, 0, 0, 0}));
+        const std::vector<int32_t> yearly = FncLoanYearly(loan, result);
+        for (std::size_t i = 1; i < yearly.size(); ++i)
+            EXPECT_EQ(yearly[i], 0) << "no repayment beyond the down payment";
+    }
+}

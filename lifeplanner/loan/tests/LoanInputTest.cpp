@@ -161,3 +161,99 @@ TEST(LoanInput, BonusPartByKindAndMonths)
     EXPECT_EQ(FncLoanInputCheck(texts, november), QString());
     EXPECT_EQ(november.BonusGankin, 5);
 }
+
+namespace {
+
+struct BoundCase
+{
+    const char* name;
+    int kind;  // RoonKind
+    void (*change)(LoanInputTexts&);
+    const char* message;  // "" when accepted
+};
+
+const char kOffSheet[] =
+    "返済期間がライフプランの2000年から2079年にかかりません。"
+    "返済開始年を正しく設定を行ってください。";
+
+// Values below the fields' lower bounds, and start years whose loan has no year on a sheet of
+// 2000 to 2079, which a transfer could not show.
+const BoundCase kBounds[] = {
+    {"PeriodMinus5Months", 2, [](LoanInputTexts& t) { t.period = "-5"; },
+     "返済期間の値が正しく設定されていません。正しく設定を行ってください。"},
+    {"PeriodMinus1Year", 1, [](LoanInputTexts& t) { t.period = "-1"; },
+     "返済期間の値が正しく設定されていません。正しく設定を行ってください。"},
+    {"Period0Months", 2, [](LoanInputTexts& t) { t.period = "0"; },
+     "返済期間が設定されていません。設定を行ってください。"},
+    {"Period421Months", 2, [](LoanInputTexts& t) { t.period = "421"; },
+     "返済期間の設定が３５年を超えています。正しく設定を行ってください。"},
+    {"DownPaymentMinus500", 1, [](LoanInputTexts& t) { t.downPayment = "-500"; },
+     "自己資金の値が正しく設定されていません。正しく設定を行ってください。"},
+    {"DownPaymentAbovePrice", 1, [](LoanInputTexts& t) { t.downPayment = "3001"; },
+     "頭金が購入金額より高いです。正しく設定を行ってください。"},
+    {"NegativePurchase", 1,
+     [](LoanInputTexts& t) {
+         t.purchase = "-100";
+         t.downPayment = "-200";
+     },
+     "購入金額の値が正しく設定されていません。正しく設定を行ってください。"},
+    {"StartYear1900", 1, [](LoanInputTexts& t) { t.year = "1900"; }, kOffSheet},
+    {"StartYearMinus1", 1, [](LoanInputTexts& t) { t.year = "-1"; }, kOffSheet},
+    {"StartYear10000", 1, [](LoanInputTexts& t) { t.year = "10000"; }, kOffSheet},
+    {"StartYearAfterTheLastYear", 1, [](LoanInputTexts& t) { t.year = "2080"; }, kOffSheet},
+    {"StartYearOnTheLastYear", 1, [](LoanInputTexts& t) { t.year = "2079"; }, ""},
+    // A loan begun before the sheet shows its later years: the sheet keeps such loans.
+    {"BegunFiveYearsBeforeTheSheet", 1, [](LoanInputTexts& t) { t.year = "1995"; }, ""},
+    {"EndsTheYearBeforeTheSheet", 1,
+     [](LoanInputTexts& t) {
+         t.year = "1965";
+         t.month = 1;
+     },
+     kOffSheet},
+    {"GeneralLoanEndingInTheFirstYear", 2,
+     [](LoanInputTexts& t) {
+         t.year = "1999";
+         t.month = 12;
+         t.period = "2";
+     },
+     ""},
+    {"RateMinus1", 1, [](LoanInputTexts& t) { t.rate1 = "-1"; },
+     "金利の値が正しく設定されていません。設定を行ってください。"},
+    {"Rate100", 1, [](LoanInputTexts& t) { t.rate1 = "100"; },
+     "金利の値が正しく設定されていません。設定を行ってください。"},
+    {"SecondRateMinus1", 1, [](LoanInputTexts& t) { t.rate2 = "-1"; },
+     "１１年目からの金利の値が正しく設定されていません。設定を行ってください。"},
+};
+
+class LoanInputBounds : public ::testing::TestWithParam<BoundCase>
+{
+};
+
+}  // namespace
+
+TEST_P(LoanInputBounds, RefusesValuesOutsideTheFieldsAndTheSheet)
+{
+    LoanSetting loan;
+    loan.RoonKind = GetParam().kind;
+    LoanInputTexts texts = housingTexts();
+    GetParam().change(texts);
+    EXPECT_EQ(FncLoanInputCheck(texts, loan, {2000, 2079}), QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoanInputBounds, ::testing::ValuesIn(kBounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoanInput, LastYearOfTheMonthlyRepayments)
+{
+    LoanSetting loan;
+    loan.RoonKind = 1;
+    loan.StartYear = 2010;
+    loan.StartMonth = 4;
+    loan.Kikan = 35;  // April 2010 to March 2045
+    EXPECT_EQ(lifeplanner::FncLoanLastYear(loan), 2045);
+    loan.RoonKind = 2;
+    loan.Kikan = 9;  // April to December
+    EXPECT_EQ(lifeplanner::FncLoanLastYear(loan), 2010);
+    loan.Kikan = 10;
+    EXPECT_EQ(lifeplanner::FncLoanLastYear(loan), 2011);
+}

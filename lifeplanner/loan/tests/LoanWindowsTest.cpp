@@ -44,6 +44,8 @@ public:
     void LoanInputClosed(int16_t code) override { inputCodes.push_back(code); }
     void LoanResultClosed(uint8_t button) override { resultButtons.push_back(button); }
     void CmdTenki(const std::vector<int32_t>& yearly) override { transfers.push_back(yearly); }
+    lp::SheetYears sheetYears() const override { return sheet; }
+    lp::SheetYears sheet;
 };
 
 struct Boxes
@@ -115,6 +117,58 @@ TEST(LoanInputWindow, TypedHousingLoanIsCheckedStoredAndReported)
     EXPECT_EQ(owner.loan.Kikan, 35);
     EXPECT_FLOAT_EQ(owner.loan.Rate[1], 3.0f);
     EXPECT_EQ(owner.loan.BounsMonth, (std::array<int16_t, 2>{12, 6}));
+}
+
+// Typed values below a field's bounds, or a start year whose loan misses the sheet, are each
+// refused with their message; the window stays open and reports nothing to the sheet.
+TEST(LoanInputWindow, ValuesOutsideTheirBoundsAreRefusedAndTheWindowStays)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.sheet = {2026, 2105};
+    Boxes boxes;
+    lp::frmLoan02 window(owner);
+    window.show();
+    const auto fillValid = [&] {
+        typeInto(window, "txtYear", QStringLiteral("2027"));
+        typeInto(window, "txtKounyuKingaku", QStringLiteral("300"));
+        typeInto(window, "txtAtamakin", QStringLiteral("50"));
+        typeInto(window, "txtKikan", QStringLiteral("60"));
+        typeInto(window, "txtRate_1", QStringLiteral("2.0"));
+    };
+    const struct
+    {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"txtKikan", "-5", "返済期間の値が正しく設定されていません。正しく設定を行ってください。"},
+        {"txtAtamakin", "-500",
+         "自己資金の値が正しく設定されていません。正しく設定を行ってください。"},
+        {"txtYear", "1900",
+         "返済期間がライフプランの2026年から2105年にかかりません。返済開始年を正しく設定を行って"
+         "ください。"},
+        {"txtYear", "2106",
+         "返済期間がライフプランの2026年から2105年にかかりません。返済開始年を正しく設定を行って"
+         "ください。"},
+        {"txtRate_1", "-1", "金利の値が正しく設定されていません。設定を行ってください。"},
+    };
+    auto* keisan = window.findChild<QPushButton*>("cmdKeisan");
+    for (const auto& c : cases) {
+        fillValid();
+        typeInto(window, c.field, QString::fromUtf8(c.text));
+        boxes.shown.clear();
+        QTest::mouseClick(keisan, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.field << " " << c.text;
+        EXPECT_EQ(boxes.shown[0].prompt, QString::fromUtf8(c.message));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(owner.inputCodes.empty());
+    }
+    fillValid();
+    boxes.shown.clear();
+    QTest::mouseClick(keisan, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{2});
 }
 
 TEST(LoanInputWindow, GeneralLoanHidesTheSecondRateAndCancelReportsOne)

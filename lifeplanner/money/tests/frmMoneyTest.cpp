@@ -320,6 +320,28 @@ TEST_F(frmMoneyTest, RateDialogRefusesBadValuesWithTheBlocksWording)
     EXPECT_EQ(grids[1]->TextMatrix(0, 0), QStringLiteral("給与"));
 }
 
+// A rate fill that would pass the 32-bit limit stops at the last year below it and says so; the
+// years before it keep their amounts and the later ones stay empty.
+TEST_F(frmMoneyTest, ARateFillPastTheLimitStopsAndSaysSo)
+{
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    open();
+    boxes.clear();
+    clickCell(grids[1], 0, 0);
+    auto* k = dialog<frmKeisan>(frmKeisan::kFormName);
+    ASSERT_NE(k, nullptr);
+    typeInto(k, "txtKingaku", QStringLiteral("100000"));
+    typeInto(k, "txtRate", QStringLiteral("20"));
+    clickButton(k, "cmdKeisan");
+    ASSERT_EQ(boxes, QStringList{QStringLiteral("入力した金額は、上限を越えています")});
+    int filled = 0;
+    for (int c = 2; c <= 81; ++c)
+        if (!grids[1]->TextMatrix(0, c).isEmpty()) ++filled;
+    EXPECT_GT(filled, 0);
+    EXPECT_LT(filled, 80);
+    for (int c = 2 + filled; c <= 81; ++c) EXPECT_TRUE(grids[1]->TextMatrix(0, c).isEmpty()) << c;
+}
+
 TEST_F(frmMoneyTest, FixedExpenseRowsExplainThemselvesAndTakeNothing)
 {
     open();

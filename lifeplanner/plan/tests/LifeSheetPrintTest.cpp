@@ -194,3 +194,32 @@ TEST(LifeSheetPrint, ACancelBeforeABlockDiscardsTheJob)
 
 }  // namespace
 }  // namespace lifeplanner
+
+namespace lifeplanner {
+namespace {
+
+// A printer that cannot start the document (here a PDF in a folder that does not exist) prints
+// nothing and says so, naming the file, instead of passing in silence.
+TEST(LifeSheetPrint, APdfThatCannotBeWrittenIsSaid)
+{
+    const QString root = platform::testing::makeTempFolder(QStringLiteral("lifeprint"));
+    LifePlanModel model = planOf(2, root);
+    QStringList shown;
+    common::basModalShow::SetMsgBoxAnswerer([&shown](const common::basModalShow::MsgBoxRequest& r) {
+        shown << r.prompt;
+        return int16_t(common::basModalShow::vbOK);
+    });
+    LifeSheetPrint::PrintRun run;
+    run.cancelled = [] { return false; };
+    const QString pdf = root + QStringLiteral("no-such-folder/sheet.pdf");
+    platform::printer::systemPrinter().setOutputPdf(pdf);
+    common::PrnTarget = nullptr;
+    LifeSheetPrint::FncPrintSheet(model, run);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("sheet.pdf"))) << shown[0].toStdString();
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+}
+
+}  // namespace
+}  // namespace lifeplanner

@@ -284,6 +284,33 @@ TEST_F(LifePlanTest, ALoanOverTwoStickersChangesNothing)
     EXPECT_EQ(db.GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), 0);
 }
 
+// A loan none of whose years lies on the sheet (2000 to 2079 here) has no column: the transfer
+// is refused and the sticker it was started from keeps its loan, on the sheet and stored.
+TEST_F(LifePlanTest, ALoanOffTheSheetKeepsTheStickerAndItsLoan)
+{
+    ASSERT_TRUE(show(1));
+    startLoanOn(model, 1, 3, 11);
+    LoanSetting loan;
+    loan.StartYear = 2010;
+    ASSERT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {600, 100, 100}),
+              basLifePlan::LoanTransfer::Placed);
+    const auto before = model.GoalCells[2];
+    const int stored = db.GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1"));
+    ASSERT_EQ(stored, 1);
+    for (const int16_t year : {int16_t(1900), int16_t(-1), int16_t(10000), int16_t(2080)}) {
+        loan.StartYear = year;
+        EXPECT_EQ(basLifePlan::FncLoanTransfer(db, 1, model, pictures, loan, {600, 100, 100}),
+                  basLifePlan::LoanTransfer::OffSheet)
+            << year;
+        for (int c = 0; c < kPlanCols; ++c) {
+            EXPECT_EQ(model.GoalCells[2][c].SealCd, before[c].SealCd) << year << " " << c;
+            EXPECT_EQ(model.GoalCells[2][c].SealPoint, before[c].SealPoint) << year << " " << c;
+            EXPECT_EQ(model.GoalCells[2][c].LoanKingaku, before[c].LoanKingaku) << year << " " << c;
+        }
+        EXPECT_EQ(db.GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("1 = 1")), stored);
+    }
+}
+
 TEST_F(LifePlanTest, AMembersLoanIsStillFoundAfterAnEarlierMemberLeft)
 {
     ASSERT_TRUE(show(1));

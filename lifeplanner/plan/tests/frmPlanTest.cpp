@@ -421,6 +421,30 @@ TEST_F(frmPlanTest, ANewPlanWithAChildIsRegisteredThenFilledAndKeptAcrossSwitche
     EXPECT_EQ(totals->TextMatrix(0, 3), total3);
 }
 
+// With "Life.mdb" not open (damaged since the start), 登録 says why it cannot register instead
+// of doing nothing, and the settings stay open with what was typed.
+TEST_F(frmPlanTest, RegisteringWithoutTheDatabaseSaysWhy)
+{
+    open();
+    choose(QStringLiteral("＜新規＞"));
+    frmLifeKazoku* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<frmLifeKazoku*>(w)) settings = k;
+    ASSERT_NE(settings, nullptr);
+    auto* grid = settings->findChild<FlexGrid*>(QStringLiteral("grdKazoku"));
+    typeCell(grid, 1, 1, QStringLiteral("佐藤"));
+    typeCell(grid, 1, 2, QStringLiteral("1980/06/01"));
+    pickCell(grid, 1, 3, QStringLiteral("男"));
+    ASSERT_TRUE(life().Db->DbClose());
+    boxes.clear();
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                      Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Life.mdb"))) << boxes[0].toStdString();
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("佐藤"));
+}
+
 TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
 {
     open();

@@ -60,7 +60,7 @@ TEST(PostDict, SessionGivesTheHitsOneByOne)
     EXPECT_GT(n, 1);
     for (long i = 1; i <= n; ++i) {
         ASSERT_EQ(GetPostdictData(p1, p2, p3, c5, c7), i);
-        for (const auto& [part, bytes] : {std::pair{p1, 10}, {p2, 30}, {p3, 50}}) {
+        for (const auto& [part, bytes] : {std::pair{p1, 10}, {p2, 30}}) {
             int b = 0;
             for (QChar ch : part) b += ch.unicode() < 0x80 ? 1 : 2;
             EXPECT_LE(b, bytes);
@@ -68,6 +68,47 @@ TEST(PostDict, SessionGivesTheHitsOneByOne)
     }
     EndPostdictSearch();
     EXPECT_EQ(BeginPostdictSearch(QStringLiteral("100"), QStringLiteral("/no/such/file")), -1);
+    EndPostdictSearch();
+}
+
+// The large offices' codes, whole towns and codes typed in full-width digits.
+TEST(PostDict, OfficeCodesWholeTownsAndFullWidthDigits)
+{
+    const QString dict = DefaultDictionaryPath();
+    QStringList found;
+    auto collect = [&](const QString& p, const QString& c, const QString& t, const QString&,
+                       const QString& code7, int) {
+        found << code7 + QLatin1Char('|') + p + c + t;
+        return 1;
+    };
+    const struct
+    {
+        const char* text;
+        const char* hit;
+    } cases[] = {
+        {"0018501", "0018501|北海道札幌市北区北二十九条西２丁目１番１号"},
+        {"151-8674", "1518674|東京都渋谷区代々木２丁目１２－２（代々木郵便局私書箱第６５号）"},
+        {"０６０００４２", "0600042|北海道札幌市中央区大通西"},
+        {"０６０－００４２", "0600042|北海道札幌市中央区大通西"},
+    };
+    for (const auto& c : cases) {
+        found.clear();
+        EXPECT_EQ(Search(dict, QString::fromUtf8(c.text), collect), 1) << c.text;
+        EXPECT_EQ(found, QStringList{QString::fromUtf8(c.hit)}) << c.text;
+    }
+    // An address finds the town's code, not a building's on it.
+    found.clear();
+    Search(dict, QStringLiteral("北海道札幌市中央区大通西１０丁目"), collect);
+    for (const QString& f : found) EXPECT_FALSE(f.startsWith("0608")) << f.toStdString();
+    EXPECT_FALSE(found.isEmpty());
+
+    // The session gives the town whole, past 50 bytes.
+    ASSERT_EQ(BeginPostdictSearch(QStringLiteral("1506210"), dict), 0);
+    ASSERT_EQ(GetPostdictTotal(), 1);
+    QString p1, p2, p3, c5, c7;
+    ASSERT_EQ(GetPostdictData(p1, p2, p3, c5, c7), 1);
+    EXPECT_EQ(p3, QStringLiteral(
+                      "桜丘町渋谷サクラステージＳＨＩＢＵＹＡサイドＳＨＩＢＵＹＡタワー１０階"));
     EndPostdictSearch();
 }
 
@@ -153,6 +194,20 @@ TEST(PostDictFile, MadeFromATableItGivesBackEveryRowInItsOrder)
     QStringList prefectures;
     Prefectures(dir + "postdict.dat", [&](const QString& p) { return prefectures << p, 1; });
     EXPECT_EQ(prefectures, QStringList({"沖縄県", "北海道", "東京都"}));
+
+    // With a table of offices: their codes are found, their street behind the town, and an
+    // address search passes them over.
+    ASSERT_NO_FATAL_FAILURE(writeFile(
+        dir + "offices.csv",
+        "postal_code,prefecture,city,town,street,office_name,a,b,c,d\n"
+        "0608510,北海道,札幌市中央区,大通西,１０丁目札幌第２合同庁舎,国税局,x,y,z,01101\n"));
+    ASSERT_TRUE(BuildDictionary(QStringList{dir + "table.csv", dir + "offices.csv"},
+                                dir + "both.dat", &error))
+        << error.toStdString();
+    hits.clear();
+    EXPECT_EQ(Search(dir + "both.dat", "060", collect), 3);
+    EXPECT_EQ(hits.last(), "0608510|北海道|札幌市中央区|大通西１０丁目札幌第２合同庁舎|");
+    EXPECT_EQ(Search(dir + "both.dat", "大通西", {}), 1);
 
     // The table itself, a cut file and a file of another kind are no dictionary.
     QFile::copy(dir + "postdict.dat", dir + "whole.dat");

@@ -690,3 +690,32 @@ TEST_F(CardTest, TheRecipeSearchBesideTheCardPaintsItsControls)
 
 }  // namespace
 }  // namespace recipebook::cardtest
+
+namespace recipebook::cardtest {
+namespace {
+
+// A quantity left without its unit weighs nothing in the nutrient panel; the card names that row
+// on the panel's page instead of showing lower figures without a word.
+TEST_F(CardWindow, ARowWithAQuantityButNoUnitIsNamedAsNotCounted)
+{
+    for (const char* cd : {"06061", "01088", "11220"})
+        exec(ryoriFolder(), "Shoku.mdb",
+             QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'%1',0,1,0,50,0,0,0,0,0,0,0,0)")
+                 .arg(QString::fromUtf8(cd)));
+    addCard(101, 1, 0, QStringLiteral("スープ"), QStringLiteral("すーぷ"), 1);
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    addRow(101, 1, 0, 2, "01088", 150, 0);  // the unit never chosen
+    addRow(101, 1, 0, 3, "11220", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    EXPECT_FLOAT_EQ(ryori().SeibunSumTbl[1], 100.0f) << "the two weighed rows";
+    EXPECT_EQ(w->notCountedRows(), QStringList{QStringLiteral("こめ")});
+    auto* tabs = find<QTabWidget>("tabRY");
+    tabs->setCurrentIndex(3);
+    auto* note = find<QLabel>("lblNotCounted");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("こめ"))) << note->text().toStdString();
+}
+
+}  // namespace
+}  // namespace recipebook::cardtest

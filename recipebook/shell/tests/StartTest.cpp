@@ -69,7 +69,7 @@ TEST_F(StartTest, MainShowWithAnEmptyCommandOrADayOpensTheMainWindow)
         cls.MainShow(command);
         ASSERT_NE(cls.mainWindow(), nullptr) << command.toStdString();
         EXPECT_TRUE(cls.mainWindow()->isVisible());
-        EXPECT_EQ(cls.mainWindow()->windowTitle(), QStringLiteral("料理"));
+        EXPECT_EQ(cls.mainWindow()->windowTitle(), QStringLiteral("料理（献立表）"));
         EXPECT_EQ(operateFlag(), 1);
         EXPECT_FALSE(ryori().TaniTbl.empty());  // the code tables were loaded
         EXPECT_TRUE(end.isEmpty());

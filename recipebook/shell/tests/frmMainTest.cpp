@@ -193,3 +193,37 @@ TEST_F(MainWindow, ACardClosingItselfUnloadsTheFrame)
     w->SubFrmUnload(1);
     EXPECT_EQ(ended->size(), 1);
 }
+
+// The page of every tab ending by itself (its 終了) ends the recipe book, and the frame's
+// title named that page while it was shown.
+TEST_F(MainWindow, EveryPageEndingByItselfEndsTheRecipeBook)
+{
+    const char* titles[4] = {"料理（献立表）", "料理（料理カード）", "料理（食品カード）",
+                             "料理（買い物リスト）"};
+    for (int tab = 0; tab < 4; ++tab) {
+        ended->clear();
+        frmMain* w = open();
+        ASSERT_NE(w, nullptr) << tab;
+        if (tab != 0) QTest::mouseClick(icon(w, tab), Qt::LeftButton);
+        ASSERT_EQ(w->NowTab(), tab);
+        RyoriTabWindow* page = w->tabWindow(int16_t(tab));
+        ASSERT_NE(page, nullptr) << tab;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(titles[tab]));
+        EXPECT_TRUE(page->close()) << tab;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ended->isEmpty(); }, 5000))
+            << "page " << tab << " left an empty frame";
+        EXPECT_FALSE(w->isVisible()) << tab;
+    }
+}
+
+// A tab change closes the page before it, and the recipe book goes on.
+TEST_F(MainWindow, ATabChangeEndsNothing)
+{
+    frmMain* w = open();
+    QTest::mouseClick(icon(w, 2), Qt::LeftButton);
+    QTest::mouseClick(icon(w, 3), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_TRUE(ended->isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("料理（買い物リスト）"));
+}

@@ -2,6 +2,7 @@
 // on real databases of a fresh data root.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -92,7 +93,10 @@ TEST_F(HandOver, FileOfCardsHasVersionTitlesAndFieldsInOrder)
     ASSERT_TRUE(handover::SubMakeCsv({b, a}, nullptr));
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("#GENCSV100/\\opt\\lumora6\\infopanel/\\opt\\lumora6"));
+    // The program to start again is the panel beside this program, in its folder.
+    QString bin = QCoreApplication::applicationDirPath();
+    bin.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    EXPECT_EQ(lines[0], QStringLiteral("#GENCSV100/") + bin + QStringLiteral("\\infopanel/") + bin);
     // Line 1 splits at "/" in three: the marker, the program and its folder.
     EXPECT_EQ(lines[0].split(QLatin1Char('/')).size(), 3);
     const QStringList titles = FncSplitLine(lines[1]);
@@ -133,18 +137,51 @@ TEST_F(HandOver, NoCardsGivesTheTwoHeadLinesAndAFailedWriteKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(handover::FncCsvPath()).isDir());
 }
 
-TEST_F(HandOver, SplittingTakesQuotedPairsOrCommasAndTheEscapedQuote)
+TEST_F(HandOver, SplittingTakesTheAddressBooksQuoting)
 {
     struct Case
     {
         QString line;
         QStringList fields;
     };
-    for (const Case& c : {Case{QStringLiteral("\"a\",\"b\",c,\"d\""), {"a", "b", "d"}},
+    for (const Case& c : {Case{QStringLiteral("\"a\",\"b\",c,\"d\""), {"a", "b", "c", "d"}},
                           Case{QStringLiteral("a,\"b\",c"), {"a", "b", "c"}},
                           Case{QStringLiteral("\"x\\\"y\",\"z\""), {"x'y", "z"}},
+                          Case{QStringLiteral("\"x\"\"y\",\"\\\\\""), {"x'y", "\\"}},
                           Case{QStringLiteral("  \"a\" "), {"a"}}})
         EXPECT_EQ(FncSplitLine(c.line), c.fields) << c.line.toStdString();
+}
+
+// Doubled quotes, a quoted line break and an escaped backslash at a field's end keep the row
+// and its flag in place; a row that cannot be read is named in the end message.
+TEST_F(HandOver, SpreadsheetQuotingComesBackAndBrokenRowsAreNamed)
+{
+    const int32_t a = addCard(QStringLiteral("山田"), QStringLiteral("やまだ"), QString(),
+                              QString(), QString(), QString());
+    ASSERT_TRUE(handover::SubMakeCsv({a}, nullptr));
+    QString text =
+        QStringLiteral("#GENCSV100/x/y\r\n\"氏名\",\"自宅住所\",\"RID\",\"レコードフラグ\"\r\n");
+    text += QStringLiteral("\"山田 \"\"太\"\"\",\"東京都\r\n港区\\\\\",\"%1\",\"1\"\r\n").arg(a);
+    text += QStringLiteral("\"新人\",\"\",\"\",\"2\"\r\n");
+    text += QStringLiteral("\"壊れた,,,2\r\n");
+    {
+        QFile f(handover::FncCsvPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(text));
+    }
+    EXPECT_TRUE(handover::SubReadCsv(answer()));
+    EXPECT_EQ(asked, QStringList{handover::msg::kDone +
+                                 QStringLiteral("\n読み込めなかった行：1 行（6 行目）")});
+    EXPECT_EQ(cell(QStringLiteral("SELECT PersonNm"),
+                   QStringLiteral("FROM 住所録メイン WHERE RecSeqCd=%1").arg(a))
+                  .toString(),
+              QStringLiteral("山田 '太'"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT Address"),
+                   QStringLiteral("FROM 住所録自宅 WHERE RecSeqCd=%1").arg(a))
+                  .toString(),
+              QStringLiteral("東京都\r\n港区\\"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT COUNT(*)"), QStringLiteral("FROM 住所録メイン")).toInt(),
+              2);
 }
 
 TEST_F(HandOver, SecondReadingIsHiraganaOnlyForAKanaStart)

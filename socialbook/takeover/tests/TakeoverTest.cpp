@@ -177,6 +177,46 @@ TEST_F(TakeoverTest, MissingCardFileLeavesTheBooks)
     EXPECT_EQ(rows("Okurimon.mdb", "おくり物メイン", "SinaNm='ハム'"), 1);
 }
 
+// A file beside the card file that is there but damaged fails the take-over with its name;
+// every live file stays byte for byte.
+TEST_F(TakeoverTest, ADamagedSideFileFailsWithItsNameAndChangesNothing)
+{
+    for (const char* name : {"kankei", "addsub1", "addsub2"}) {
+        for (int damage = 0; damage < 2; ++damage) {
+            SCOPED_TRACE(std::string(name) + (damage ? " cut" : " garbage"));
+            writeVersion4();
+            OldRecord other(100);
+            other.text(0, 6, six(57));
+            if (QByteArray(name) == "addsub2")
+                ASSERT_TRUE(writeOld(m_old, QStringLiteral("addsub2"), 100, {{0, 6}}, {other}));
+            const QString path = m_old + QString::fromLatin1(name) + QStringLiteral(".dat");
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            ASSERT_GT(bytes.size(), 1024);
+            if (damage == 0)
+                for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 37 + 11) & 0xFF);
+            else
+                bytes = bytes.left(bytes.size() / 2 + 7);
+            f.resize(0);
+            f.write(bytes);
+            f.close();
+            const auto before = snapshot();
+            shown.clear();
+            EXPECT_FALSE(FncCovOldData(m_old, 4, QString(), QString(), QStringLiteral("1")));
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0], QStringLiteral("ユーティリティ|データの引継ぎに失敗しました。(4)\n"
+                                               "%1.dat が壊れているため読み込めません。")
+                                    .arg(QString::fromLatin1(name)));
+            const auto after = snapshot();
+            EXPECT_EQ(after.keys(), before.keys());
+            for (auto it = before.begin(); it != before.end(); ++it)
+                EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+            EXPECT_EQ(rows("Address1/Address.mdb", "住所録メイン", "PersonNm='今の人'"), 1);
+        }
+    }
+}
+
 struct GuardCase
 {
     const char* name;

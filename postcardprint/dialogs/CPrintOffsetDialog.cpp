@@ -1,4 +1,4 @@
-#include "postcardprint/document/CPrintOffsetDialog.h"
+#include "postcardprint/dialogs/CPrintOffsetDialog.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -36,6 +36,7 @@ void CPrintOffsetPreview::paintEvent(QPaintEvent*)
 
 CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("CPrintOffsetDialog"));
     setWindowTitle(QStringLiteral("印刷位置の微調整"));
     setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     m_right = new QLineEdit(this);

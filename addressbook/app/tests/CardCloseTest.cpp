@@ -1,0 +1,158 @@
+// What is typed into the card is dropped only with the user's answer: 閉じる, Esc and the close
+// box ask about a changed card, 前へ and 次へ ask whether to store it, and Cancel stays.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <deque>
+
+#include "DialogTestSupport.h"
+#include "addressbook/app/CPropAddressbookCard.h"
+
+namespace addressbook {
+namespace {
+
+using test::click;
+namespace ms = common::basModalShow;
+
+const QString kDropQuestion = QStringLiteral("データの編集を取り消し終了します。");
+const QString kSaveQuestion = QStringLiteral("データが変更されています。保存しますか？");
+
+class CardCloseTest : public ::testing::Test, public test::FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked << r.prompt;
+            titles << r.title;
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    CPropAddressbookCard* open(const char* command)
+    {
+        frame->findChild<QAction*>(QLatin1String(command))->trigger();
+        auto* card =
+            frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+        if (card) QTest::qWaitForWindowExposed(card);
+        return card;
+    }
+    QLineEdit* name(CPropAddressbookCard* card)
+    {
+        return card->findChild<QLineEdit*>(QStringLiteral("CImeEdit"));
+    }
+    // The three roads out of the card.
+    static void leave(CPropAddressbookCard* card, int road)
+    {
+        if (road == 0) click(card, "btnClose");
+        if (road == 1) QTest::keyClick(card, Qt::Key_Escape);
+        if (road == 2) card->close();  // the close box
+    }
+    QStringList asked, titles;
+    std::deque<int16_t> answers;
+};
+
+TEST_F(CardCloseTest, ATypedNewPersonIsDroppedOnlyWithYes)
+{
+    for (int road = 0; road < 3; ++road) {
+        SCOPED_TRACE(road);
+        CPropAddressbookCard* card = open("cmdNewRecord");
+        ASSERT_TRUE(card);
+        // Unchanged: the card closes without a word.
+        asked.clear();
+        titles.clear();
+        leave(card, road);
+        QTest::qWait(20);
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_FALSE(frame->findChild<CPropAddressbookCard*>());
+        card = open("cmdNewRecord");
+        ASSERT_TRUE(card);
+        QTest::keyClicks(name(card), QStringLiteral("Tanaka"));
+        answers = {ms::vbNo};
+        leave(card, road);
+        QTest::qWait(20);
+        EXPECT_EQ(asked, QStringList{kDropQuestion});
+        EXPECT_EQ(titles, QStringList{QStringLiteral("編集終了の確認")});
+        ASSERT_TRUE(card->isVisible());
+        EXPECT_EQ(name(card)->text(), "Tanaka");
+        asked.clear();
+        titles.clear();
+        answers = {ms::vbYes};
+        leave(card, road);
+        QTest::qWait(20);
+        EXPECT_EQ(asked, QStringList{kDropQuestion});
+        EXPECT_FALSE(frame->findChild<CPropAddressbookCard*>());
+        EXPECT_EQ(abk().store.RecordCount(), 0);
+    }
+}
+
+TEST_F(CardCloseTest, AChangedStoredPersonIsDroppedOnlyWithYes)
+{
+    add(QStringLiteral("やまだ"), QStringLiteral("山田"));
+    for (int road = 0; road < 3; ++road) {
+        SCOPED_TRACE(road);
+        frame->list()->SelectRow(1);
+        CPropAddressbookCard* card = open("cmdEditRecord");
+        ASSERT_TRUE(card);
+        name(card)->setText(QStringLiteral("山田 花子"));
+        asked.clear();
+        answers = {ms::vbNo};
+        leave(card, road);
+        QTest::qWait(20);
+        EXPECT_EQ(asked, QStringList{kDropQuestion});
+        ASSERT_TRUE(card->isVisible());
+        answers = {ms::vbYes};
+        leave(card, road);
+        QTest::qWait(20);
+        EXPECT_FALSE(frame->findChild<CPropAddressbookCard*>());
+        EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], "山田");
+    }
+}
+
+TEST_F(CardCloseTest, PreviousAsksToStoreAndCancelStaysOnTheCard)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->list()->SelectRow(2);
+    CPropAddressbookCard* card = open("cmdEditRecord");
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->position(), 2);
+    name(card)->setText(QStringLiteral("伊藤 一"));
+    // Cancel: the card, its place and the book stay.
+    answers = {ms::vbCancel};
+    click(card, "btnPrev");
+    EXPECT_EQ(asked, QStringList{kSaveQuestion});
+    EXPECT_EQ(card->position(), 2);
+    EXPECT_EQ(name(card)->text(), "伊藤 一");
+    EXPECT_EQ(abk().store.GetRecord(2)->m_items[kItemName], "伊藤");
+    // No: the change is dropped and the card moves.
+    asked.clear();
+    answers = {ms::vbNo};
+    click(card, "btnPrev");
+    EXPECT_EQ(asked, QStringList{kSaveQuestion});
+    EXPECT_EQ(card->position(), 1);
+    EXPECT_EQ(abk().store.GetRecord(2)->m_items[kItemName], "伊藤");
+    // Yes: stored, then the next record.
+    name(card)->setText(QStringLiteral("阿部 一"));
+    asked.clear();
+    answers = {ms::vbYes};
+    click(card, "btnNext");
+    EXPECT_EQ(asked, QStringList{kSaveQuestion});
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], "阿部 一");
+    EXPECT_EQ(card->position(), 2);
+    EXPECT_EQ(name(card)->text(), "伊藤");
+    // An unchanged card moves without a question.
+    asked.clear();
+    click(card, "btnPrev");
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(card->position(), 1);
+    card->close();
+}
+
+}  // namespace
+}  // namespace addressbook

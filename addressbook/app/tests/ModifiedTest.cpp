@@ -1,0 +1,93 @@
+// The close question of the address book asks only about what the family changed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/QlnLinkServer.h"
+#include "addressbook/data/AddressbookState.h"
+#include "addressbook/program/AddressbookProgram.h"
+#include "common/ui/basModalShow.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+
+namespace addressbook {
+namespace {
+
+using namespace common::basModalShow;
+
+const QString kAskSave = QStringLiteral("住所録は変更されています。保存しますか？");
+
+class Modified : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetAddressbook();
+        RegisterAddressbookWindows();
+        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            boxes << r.prompt;
+            return int16_t(vbCancel);
+        });
+        frame = new CAddressbookFrame;
+        frame->setLinkServer(&link);
+        frame->show();
+        ASSERT_EQ(frame->NewBook(), 0);
+    }
+    void TearDown() override
+    {
+        abk().store.m_modified = 0;
+        delete frame;
+        SetMsgBoxAnswerer({});
+    }
+    // A file in the suite's hand-over layout: the version line, the 76 titles, two cards.
+    QString handOverFile()
+    {
+        const QString path =
+            platform::testing::makeTempFolder(QStringLiteral("abkmod")) + QStringLiteral("h.csv");
+        QStringList titles;
+        for (int i = 0; i < 76; ++i) titles << QStringLiteral("\"t%1\"").arg(i);
+        QString text = QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n") + titles.join(u',') +
+                       QStringLiteral("\r\n\"山田太郎\",\"やまだ\"\r\n\"佐藤花子\",\"さとう\"\r\n");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(text));
+        return path;
+    }
+
+    CAddressbookFrame* frame = nullptr;
+    QlnLinkServer link;
+    QStringList boxes;
+};
+
+// Opened on the suite's hand-over and closed untouched: no question, the window closes.
+TEST_F(Modified, AHandOverOpenedAndClosedUntouchedAsksNothing)
+{
+    frame->OpenFile(handOverFile());
+    ASSERT_GT(abk().store.RecordCount(), 0) << boxes.join(u'\n').toStdString();
+    boxes.clear();
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(boxes.contains(kAskSave)) << boxes.join(u'\n').toStdString();
+}
+
+// A card deleted after the hand-over is a change: the question comes, and Cancel keeps the
+// window open.
+TEST_F(Modified, AChangeAfterTheHandOverIsAskedAbout)
+{
+    frame->OpenFile(handOverFile());
+    ASSERT_EQ(abk().store.DeleteRecord(1), 0);
+    boxes.clear();
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(boxes.contains(kAskSave)) << boxes.join(u'\n').toStdString();
+}
+
+// A new empty book closes without a question.
+TEST_F(Modified, ANewEmptyBookAsksNothing)
+{
+    boxes.clear();
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace addressbook

@@ -1,0 +1,27 @@
+#!/usr/bin/env python3
+"""A spreadsheet-like peer of the address book's CSV files, through Python's csv module.
+
+  csv_peer.py read FILE            prints the rows of the book's own file as JSON
+  csv_peer.py write FILE ENC QUOTE  reads JSON rows from stdin and writes them as a spreadsheet
+                                    does (ENC a Python codec, QUOTE "minimal" or "all")
+"""
+import csv
+import json
+import sys
+
+
+def main():
+    if sys.argv[1] == "read":
+        with open(sys.argv[2], encoding="cp932", newline="") as f:
+            rows = list(csv.reader(f, escapechar="\\"))
+        sys.stdout.write(json.dumps(rows, ensure_ascii=True))
+        return
+    path, encoding, quote = sys.argv[2], sys.argv[3], sys.argv[4]
+    rows = json.loads(sys.stdin.read())
+    quoting = csv.QUOTE_ALL if quote == "all" else csv.QUOTE_MINIMAL
+    with open(path, "w", encoding=encoding, newline="") as f:
+        csv.writer(f, quoting=quoting, lineterminator="\r\n").writerows(rows)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+// Fuzz target of the older database reader: any bytes as an ".mdb" file. Every table is listed
+// and every row read. Property: a table's rows each hold as many values as it has columns.
+#include <QDir>
+#include <QFile>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/mdbread/MdbFile.h"
+
+namespace {
+
+QString scratch()
+{
+    static const QString dir = [] {
+        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
+        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/mdb-fuzz");
+        QDir().mkpath(d);
+        return d + u'/';
+    }();
+    return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = scratch() + QStringLiteral("input.mdb");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    QString error;
+    auto file = platform::mdbread::MdbFile::open(path, &error);
+    if (!file) return 0;
+    for (const QString& table : file->tables()) {
+        const int columns = int(file->columns(table).size());
+        file->rowCount(table);
+        int rows = 0;
+        file->forEachRow(
+            table,
+            [&](const std::vector<QVariant>& row) {
+                if (int(row.size()) != columns) {
+                    std::fprintf(stderr, "property failed: a row of %d values in %d columns\n",
+                                 int(row.size()), columns);
+                    std::abort();
+                }
+                return ++rows < 10000;
+            },
+            &error);
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// Writes the seeds of the older database fuzz target into the folder given: Jet files as the
+// take-over tests make them, one with rows of every column type and one with empty tables.
+#include <QDateTime>
+#include <QDir>
+#include <cstdio>
+
+#include "addressbook/testsupport/JetTestFile.h"
+
+using namespace addressbook::testsupport;
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) return 2;
+    const QString dir = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/mdb/");
+    QDir().mkpath(dir);
+    JetTable main = Quillane5Table();
+    main.addRow({{"ContactName", QStringLiteral("山田 太郎")}, {"BunruiFlag", 5}, {"ID1", 3}});
+    main.addRow({{"ContactName", QStringLiteral("佐藤 花子")}, {"BunruiFlag", 1}});
+    JetTable types{QStringLiteral("Types"),
+                   {{QStringLiteral("B"), JetType::Byte},
+                    {QStringLiteral("I"), JetType::Integer},
+                    {QStringLiteral("L"), JetType::Long},
+                    {QStringLiteral("D"), JetType::Double},
+                    {QStringLiteral("T"), JetType::DateTime},
+                    {QStringLiteral("S"), JetType::Text, 20}},
+                   {}};
+    types.rows.push_back({7, -3, 100000, 2.5, QDateTime(QDate(2004, 2, 29), QTime(12, 30)),
+                          QStringLiteral("ｶﾅ漢字")});
+    QString error;
+    std::vector<JetTable> full{main, LumoraTable(), types};
+    for (const JetTable& t : PreviousVersionSideTables()) full.push_back(t);
+    if (!WriteJetFile(dir + QStringLiteral("full.mdb"), full, &error) ||
+        !WriteJetFile(dir + QStringLiteral("empty.mdb"), {Quillane5Table()}, &error)) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}

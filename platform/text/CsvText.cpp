@@ -1,0 +1,209 @@
+#include "platform/text/CsvText.h"
+
+#include <QStringDecoder>
+
+#include "platform/text/Cp932.h"
+
+namespace platform::text {
+namespace {
+
+const QString kNotText =
+    QStringLiteral("このファイルは文字のファイルではないため、CSVとして読み込めません。");
+const QString kOpenQuote = QStringLiteral("引用符が閉じていません");
+const QString kBadCharacter = QStringLiteral("読めない文字があります");
+
+// Zero bytes at odd places only (little-endian) or at even places only (big-endian) mark
+// UTF-16 text without a byte-order mark; 0 when the bytes are not such text.
+int utf16Order(const QByteArray& bytes)
+{
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0') ++((i % 2) ? odd : even);
+    if (even + odd == 0 || bytes.size() % 2 != 0) return 0;
+    if (even == 0 && odd * 4 >= bytes.size() / 2) return 1;
+    if (odd == 0 && even * 4 >= bytes.size() / 2) return 2;
+    return 0;
+}
+
+QString decodeUtf16(const QByteArray& bytes, bool littleEndian, QString* refusal)
+{
+    QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || bytes.size() % 2 != 0) {
+        if (refusal) *refusal = kNotText;
+        return QString();
+    }
+    return text;
+}
+
+bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+}  // namespace
+
+QString DecodeCsvBytes(const QByteArray& bytes, QString* refusal)
+{
+    if (refusal) refusal->clear();
+    if (bytes.startsWith("\xEF\xBB\xBF")) return decodeUtf8OrCp932(bytes);
+    if (bytes.startsWith("\xFF\xFE")) return decodeUtf16(bytes.mid(2), true, refusal);
+    if (bytes.startsWith("\xFE\xFF")) return decodeUtf16(bytes.mid(2), false, refusal);
+    if (bytes.contains('\0')) {
+        if (const int order = utf16Order(bytes)) return decodeUtf16(bytes, order == 1, refusal);
+        if (refusal) *refusal = kNotText;
+        return QString();
+    }
+    return decodeUtf8OrCp932(bytes);
+}
+
+CsvTable ReadCsv(const QByteArray& bytes, CsvQuoting quoting, int maxFields, int skipLines)
+{
+    QString refusal;
+    const QString text = DecodeCsvBytes(bytes, &refusal);
+    if (!refusal.isEmpty()) {
+        CsvTable t;
+        t.refusal = refusal;
+        return t;
+    }
+    return ReadCsvText(text, quoting, maxFields, skipLines);
+}
+
+CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int skipLines)
+{
+    CsvTable t;
+    const bool book = quoting == CsvQuoting::Book;
+    const qsizetype n = text.size();
+    qsizetype i = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    int line = 1;
+    // Passes one line end (CR LF, CR or LF) at i.
+    auto endOfLine = [&] {
+        if (i < n && text[i] == QLatin1Char('\r')) {
+            ++i;
+            if (i < n && text[i] == QLatin1Char('\n')) ++i;
+        } else if (i < n && text[i] == QLatin1Char('\n')) {
+            ++i;
+        }
+        ++line;
+    };
+    for (; skipLines > 0 && i < n; --skipLines) {
+        while (i < n && !lineEnd(text[i])) ++i;
+        endOfLine();
+    }
+    while (i < n) {
+        const int first = line;
+        qsizetype eol = i;
+        while (eol < n && !lineEnd(text[eol])) ++eol;
+        if (eol == i) {  // an empty line
+            endOfLine();
+            continue;
+        }
+        const QStringView physical(text.constData() + i, eol - i);
+        const bool tabs =
+            !physical.contains(QLatin1Char(',')) && physical.contains(QLatin1Char('\t'));
+        const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
+        QStringList fields;
+        QString error;
+        while (true) {
+            if (book && !tabs)
+                while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+            QString field;
+            if (i < n && text[i] == QLatin1Char('"')) {
+                ++i;
+                bool closed = false;
+                while (i < n) {
+                    const QChar c = text[i];
+                    if (c == QLatin1Char('"')) {
+                        if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                            field += c;
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        closed = true;
+                        break;
+                    }
+                    if (book && c == QLatin1Char('\\') && i + 1 < n &&
+                        (text[i + 1] == QLatin1Char('"') || text[i + 1] == QLatin1Char('\\'))) {
+                        field += text[i + 1];
+                        i += 2;
+                        continue;
+                    }
+                    if (lineEnd(c)) {
+                        if (c == QLatin1Char('\r') && i + 1 < n &&
+                            text[i + 1] == QLatin1Char('\n')) {
+                            field += QStringLiteral("\r\n");
+                            i += 2;
+                        } else {
+                            field += c;
+                            ++i;
+                        }
+                        ++line;
+                        continue;
+                    }
+                    field += c;
+                    ++i;
+                }
+                if (!closed) {
+                    // A quote that never closes names its row; reading goes on at the next
+                    // line, so the rows behind it are not lost in it.
+                    error = kOpenQuote;
+                    i = eol;
+                    line = first;
+                    break;
+                }
+                while (i < n && text[i] != sep && !lineEnd(text[i])) {
+                    if (!book) field += text[i];
+                    ++i;
+                }
+            } else {
+                while (i < n && text[i] != sep && !lineEnd(text[i])) field += text[i++];
+            }
+            if (fields.size() < maxFields) fields << field;
+            if (i < n && text[i] == sep) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        endOfLine();
+        if (error.isEmpty())
+            for (const QString& f : fields)
+                if (f.contains(QChar(QChar::ReplacementCharacter))) error = kBadCharacter;
+        if (!error.isEmpty())
+            t.errors.push_back({first, error});
+        else
+            t.rows.push_back({first, fields});
+    }
+    return t;
+}
+
+QString CsvQuoteBook(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString CsvErrorSummary(const std::vector<CsvRowError>& errors)
+{
+    if (errors.empty()) return QString();
+    QStringList lines;
+    for (size_t k = 0; k < errors.size() && k < 10; ++k) lines << QString::number(errors[k].line);
+    if (errors.size() > 10) lines << QStringLiteral("…");
+    return QStringLiteral("読み込めなかった行：%1 行（%2 行目）")
+        .arg(errors.size())
+        .arg(lines.join(QStringLiteral(", ")));
+}
+
+int Cp932UnholdableCount(const QString& text)
+{
+    // Each character CP932 cannot hold becomes one "?" of its own.
+    return int(toCp932(text).count('?') - text.count(QLatin1Char('?')));
+}
+
+}  // namespace platform::text

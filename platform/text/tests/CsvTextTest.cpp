@@ -1,0 +1,110 @@
+// The one CSV reader of both books: the suite's backslash quoting and a spreadsheet's doubled
+// quotes, byte-order marks, and what it refuses or names.
+#include <gtest/gtest.h>
+
+#include <QStringEncoder>
+
+#include "platform/text/Cp932.h"
+#include "platform/text/CsvText.h"
+
+namespace platform::text {
+namespace {
+
+using Rows = QList<QStringList>;
+
+Rows rowsOf(const CsvTable& t)
+{
+    Rows r;
+    for (const CsvRow& row : t.rows) r << row.fields;
+    return r;
+}
+
+TEST(CsvText, ReadsBothQuotings)
+{
+    const struct
+    {
+        CsvQuoting quoting;
+        QString text;
+        Rows rows;
+    } cases[] = {
+        {CsvQuoting::Book, QStringLiteral("\"a\\\\\",\"b\"\r\n"), {{"a\\", "b"}}},
+        {CsvQuoting::Book, QStringLiteral("\"say \\\"hi\\\"\",x"), {{"say \"hi\"", "x"}}},
+        {CsvQuoting::Book, QStringLiteral("\"a\"\"b\",\"c:\\d\""), {{"a\"b", "c:\\d"}}},
+        {CsvQuoting::Book, QStringLiteral("\"ab\"junk,c\n\nd\te"), {{"ab", "c"}, {"d", "e"}}},
+        {CsvQuoting::Book, QStringLiteral("  a , b\r"), {{"a ", "b"}}},
+        {CsvQuoting::Book, QStringLiteral("\"1\r\n2\",\"\\\\\"\r\n"), {{"1\r\n2", "\\"}}},
+        {CsvQuoting::Spreadsheet, QStringLiteral("\"a\\\",b"), {{"a\\", "b"}}},
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("\"x\"\"y\"\"\",\"1\r\n2\"\r\nz"),
+         {{"x\"y\"", "1\r\n2"}, {"z"}}},
+        {CsvQuoting::Spreadsheet, QStringLiteral(" a ,\"b\"c,"), {{" a ", "bc", ""}}},
+        {CsvQuoting::Spreadsheet, QStringLiteral("\"\"\r\n\r\n,\n"), {{""}, {"", ""}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rowsOf(ReadCsvText(c.text, c.quoting)), c.rows) << c.text.toStdString();
+}
+
+TEST(CsvText, LinesAreNumberedAcrossQuotedBreaksAndBrokenRowsNamed)
+{
+    const CsvTable t = ReadCsvText(QStringLiteral("h\r\n\"a\r\nb\",c\r\nd\r\n\"open,e\r\nf"),
+                                   CsvQuoting::Spreadsheet, 256, 1);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].line, 2);
+    EXPECT_EQ(t.rows[1].line, 4);
+    EXPECT_EQ(t.rows[2].line, 6);  // reading went on behind the broken row
+    ASSERT_EQ(t.errors.size(), 1u);
+    EXPECT_EQ(t.errors[0].line, 5);
+    EXPECT_EQ(CsvErrorSummary(t.errors), QStringLiteral("読み込めなかった行：1 行（5 行目）"));
+    // A quote that never closes costs its row only.
+    const CsvTable b = ReadCsvText(QStringLiteral("\"a,b\r\nc,d"), CsvQuoting::Book);
+    ASSERT_EQ(b.errors.size(), 1u);
+    EXPECT_EQ(b.errors[0].line, 1);
+    EXPECT_EQ(rowsOf(b), Rows({{"c", "d"}}));
+}
+
+TEST(CsvText, DecodesByteOrderMarksAndUtf16AndRefusesOtherBytes)
+{
+    const QString text = QStringLiteral("氏名,髙﨑\r\n");
+    auto utf16 = [&](QStringEncoder::Encoding e, bool mark) {
+        QStringEncoder enc(e,
+                           mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(enc.encode(text));
+    };
+    const QByteArray forms[] = {
+        toCp932(text),
+        text.toUtf8(),
+        QByteArray("\xEF\xBB\xBF") + text.toUtf8(),
+        utf16(QStringEncoder::Utf16LE, true),
+        utf16(QStringEncoder::Utf16BE, true),
+        utf16(QStringEncoder::Utf16LE, false),
+        utf16(QStringEncoder::Utf16BE, false),
+    };
+    for (const QByteArray& bytes : forms) {
+        const CsvTable t = ReadCsv(bytes, CsvQuoting::Spreadsheet);
+        EXPECT_TRUE(t.refusal.isEmpty());
+        EXPECT_EQ(rowsOf(t), Rows({{"氏名", "髙﨑"}})) << bytes.toHex().toStdString();
+    }
+    const CsvTable bad =
+        ReadCsv(QByteArray("PK\x03\x04\0\0\x08\0\x08\0abc", 14), CsvQuoting::Spreadsheet);
+    EXPECT_FALSE(bad.refusal.isEmpty());
+    EXPECT_TRUE(bad.rows.empty());
+    // A CP932 byte that is no character names its row.
+    const CsvTable odd = ReadCsv(QByteArray("a,b\r\n\x81\x20x,c\r\n"), CsvQuoting::Spreadsheet);
+    EXPECT_EQ(odd.rows.size(), 1u);
+    ASSERT_EQ(odd.errors.size(), 1u);
+    EXPECT_EQ(odd.errors[0].line, 2);
+}
+
+TEST(CsvText, BookQuotingWritesWhatItReads)
+{
+    for (const QString& s : {QStringLiteral("a\\"), QStringLiteral("\\\""), QStringLiteral("\"\""),
+                             QStringLiteral("x,y"), QString()}) {
+        const CsvTable t =
+            ReadCsvText(CsvQuoteBook(s) + QLatin1Char(',') + CsvQuoteBook(s), CsvQuoting::Book);
+        EXPECT_EQ(rowsOf(t), Rows({{s, s}})) << s.toStdString();
+    }
+    EXPECT_EQ(Cp932UnholdableCount(QStringLiteral("?a😀〜①\u2F00")), 2);
+}
+
+}  // namespace
+}  // namespace platform::text

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+class QWidget;
+
+namespace platform::ui {
+
+// What every program of the suite does right after creating its application object:
+// - Qt's own Japanese texts (standard buttons, Qt's file, print and font dialogs);
+// - its Japanese name as the application's display name, so that a message box or dialog that
+//   gives no title of its own reads the program's name, never its file name;
+// - (for a widget application) every dialog and tool window that opens is kept transient for
+//   a visible window of the program and inside that window's screen, so that a window manager
+//   keeps it in front of the window it serves.
+// Returns whether Qt's Japanese texts were found.
+bool startProgram(QCoreApplication& app, const QString& japaneseName);
+
+// The visible window a newly shown window serves: the active window, else the visible
+// top-level window shown last that is no dialog, tool or popup. Null when none is visible.
+QWidget* visibleOwnerFor(const QWidget* window);
+
+// Keeps a window that is being shown transient for a visible window and inside that window's
+// screen (the work the start installs for every window; callers use it for a window they
+// show before the application runs its event loop).
+void keepWithOwner(QWidget* window);
+
+}  // namespace platform::ui

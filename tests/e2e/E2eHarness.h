@@ -1,0 +1,469 @@
+#pragma once
+
+// The harness of the end-to-end tests: the installed tree, a fresh data root and registry store
+// prepared by the run command's own script, the programs' window probes and message log, and the
+// fixture every case starts from. Each test file of this folder includes it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include "common/db/clsDBIO.h"
+#include "platform/testing/TestSupport.h"
+
+namespace e2e {
+
+inline const QString kSource = QStringLiteral(SUITE_SOURCE_DIR);
+inline const QString kBinary = QStringLiteral(SUITE_BINARY_DIR);
+
+// What the programs are expected to ask on the way; anything else they show is a failure.
+inline const QString kFelicaQuestionStart = QStringLiteral("フェリカ対応機能が追加されました。");
+inline const QString kSaveQuestion =
+    QStringLiteral("出納帳が変更されています。変更内容を保存しますか？");
+
+// The pictures of every step and the logs of the runs, kept after the test as CI artifacts.
+inline QString e2eArtifacts()
+{
+    const QString folder = platform::testing::artifactFolder() + QStringLiteral("e2e/");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Saves a picture of the named window of one program's probe into the artifacts.
+template <class P>
+void picture(const P& probe, const QString& window, const QString& step)
+{
+    const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+    QFile::remove(file);
+    EXPECT_TRUE(probe.ok({{"op", "grab"}, {"name", window}, {"file", file}})) << step.toStdString();
+    EXPECT_GT(QImage(file).width(), 100) << step.toStdString();
+}
+
+// Saves a picture of the message box or dialog in front of one program into the artifacts.
+template <class P>
+void pictureFront(const P& probe, const QString& step)
+{
+    const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+    QFile::remove(file);
+    EXPECT_TRUE(probe.ok({{"op", "grab"}, {"file", file}})) << step.toStdString();
+    EXPECT_GT(QImage(file).width(), 50) << step.toStdString();
+}
+
+// A button's text without its mnemonic: "はい(&Y)" reads "はい".
+inline QString plainButton(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    return text;
+}
+
+// Whether the process is gone (or only waits to be reaped).
+inline bool processEnded(qint64 pid)
+{
+    if (pid <= 0) return false;
+    if (::kill(pid_t(pid), 0) != 0) return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) == "Z";
+}
+
+// Ends whatever still runs from the test's installed prefix. A program may start another
+// outside the run's process group (the postcard program starts the address book detached), and
+// a leftover would outlive the test and hold its temporary folder.
+inline void endLeftovers(const QString& prefix)
+{
+    const QString bin = QDir(prefix + "/bin").canonicalPath();
+    if (bin.isEmpty()) return;
+    QList<pid_t> left;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (exe.startsWith(bin + u'/')) left << pid_t(pid);
+    }
+    for (const pid_t pid : left) ::kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (std::all_of(left.begin(), left.end(), [](pid_t pid) { return processEnded(pid); }))
+            return;
+        QThread::msleep(50);
+    }
+    for (const pid_t pid : left) ::kill(pid, SIGKILL);
+}
+
+inline bool waitFor(const std::function<bool()>& done, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        QThread::msleep(150);
+    }
+    return true;
+}
+
+// Closes a window as a person does, and again while the program is busy and keeps it (a close
+// is refused while it waits on another program), until the program has ended.
+template <class P>
+bool closeUntilEnded(const P& probe, const QString& window, qint64 pid, int seconds)
+{
+    return waitFor(
+        [&] {
+            if (processEnded(pid)) return true;
+            if (probe.shown(window)) probe.ok({{"op", "close"}, {"name", window}});
+            QThread::msleep(1500);
+            return processEnded(pid);
+        },
+        seconds);
+}
+
+// One program's window probe: one request, one answer, over its local socket.
+class Probe
+{
+public:
+    explicit Probe(QString socket) : m_socket(std::move(socket)) {}
+
+    QJsonObject call(const QJsonObject& request) const
+    {
+        QLocalSocket s;
+        s.connectToServer(m_socket);
+        if (!s.waitForConnected(2000)) return {};
+        s.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+        s.flush();
+        QElapsedTimer clock;
+        clock.start();
+        while (!s.canReadLine()) {
+            if (clock.elapsed() > 15000) return {};
+            if (!s.waitForReadyRead(500) && s.state() != QLocalSocket::ConnectedState) return {};
+        }
+        return QJsonDocument::fromJson(s.readLine()).object();
+    }
+    bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
+    bool answers() const { return ok({{"op", "windows"}}); }
+    QJsonArray windows() const { return call({{"op", "windows"}}).value("windows").toArray(); }
+    bool shown(const QString& name) const { return ok({{"op", "find"}, {"name", name}}); }
+    QJsonObject find(const QString& name) const { return call({{"op", "find"}, {"name", name}}); }
+    bool click(const QString& name) const { return ok({{"op", "click"}, {"name", name}}); }
+    // A click on the button, else the tab, that reads text.
+    bool clickText(const QString& text) const { return ok({{"op", "click"}, {"text", text}}); }
+    bool clickAt(const QString& name, int x, int y) const
+    {
+        return ok({{"op", "click"}, {"name", name}, {"x", x}, {"y", y}});
+    }
+    bool type(const QString& name, const QString& text) const
+    {
+        return ok({{"op", "type"}, {"name", name}, {"text", text}});
+    }
+    bool key(const QString& name, const QString& key) const
+    {
+        return ok({{"op", "key"}, {"name", name}, {"key", key}});
+    }
+    QString cell(const QString& name, int row, int col) const
+    {
+        return call({{"op", "cell"}, {"name", name}, {"row", row}, {"col", col}})
+            .value("text")
+            .toString();
+    }
+    int columns(const QString& name) const
+    {
+        return call({{"op", "cell"}, {"name", name}, {"row", 0}, {"col", 0}}).value("cols").toInt();
+    }
+    int rows(const QString& name) const
+    {
+        return call({{"op", "cell"}, {"name", name}, {"row", 0}, {"col", 0}}).value("rows").toInt();
+    }
+    bool clickCell(const QString& name, int row, int col) const
+    {
+        return ok({{"op", "clickCell"}, {"name", name}, {"row", row}, {"col", col}});
+    }
+    // The buttons of the message box in front, as the user reads them.
+    QStringList messageButtons() const
+    {
+        for (const QJsonValue& w : windows()) {
+            const QJsonObject o = w.toObject();
+            if (o.value("class").toString() != QLatin1String("QMessageBox")) continue;
+            QStringList out;
+            for (const QJsonValue& b : o.value("buttons").toArray())
+                out << plainButton(b.toString());
+            return out;
+        }
+        return {};
+    }
+    // The text of the message box in front, or a null text when none is up.
+    QString messageBox() const
+    {
+        for (const QJsonValue& w : windows()) {
+            const QJsonObject o = w.toObject();
+            if (o.value("class").toString() == QLatin1String("QMessageBox"))
+                return o.value("text").toString();
+        }
+        return {};
+    }
+    bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
+    // Answers the message box in front after checking that every button on it reads Japanese,
+    // as the standard buttons of every program do.
+    bool answerJapanese(const QString& button) const
+    {
+        static const QStringList kJapanese = {QStringLiteral("はい"), QStringLiteral("いいえ"),
+                                              QStringLiteral("OK"), QStringLiteral("キャンセル")};
+        const QStringList buttons = messageButtons();
+        EXPECT_FALSE(buttons.isEmpty()) << "no message box: " << describe().toStdString();
+        for (const QString& b : buttons)
+            EXPECT_TRUE(kJapanese.contains(b))
+                << "a button reads " << b.toStdString() << " on: " << messageBox().toStdString();
+        return answer(button);
+    }
+    // The id of the program's process, 0 when it does not answer.
+    qint64 pid() const { return call({{"op", "windows"}}).value("pid").toInteger(); }
+    QString describe() const
+    {
+        return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact));
+    }
+
+private:
+    QString m_socket;
+};
+
+// One run of the installed suite, started as the run command starts it. The script runs in a
+// process group of its own, so whatever it leaves behind ends with the run.
+class SuiteRun
+{
+public:
+    SuiteRun(const QString& prefix, const QProcessEnvironment& env, const QString& log,
+             const QStringList& args = {})
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(log, QIODevice::Append);
+        m_process.setChildProcessModifier([] { ::setsid(); });
+        m_process.start(QStringLiteral("bash"),
+                        QStringList{kSource + "/scripts/start-suite.sh", prefix} + args);
+        m_process.waitForStarted();
+        m_group = pid_t(m_process.processId());
+    }
+    ~SuiteRun()
+    {
+        if (m_group > 0) ::kill(-m_group, SIGTERM);
+        m_process.waitForFinished(5000);
+        if (m_group > 0) ::kill(-m_group, SIGKILL);
+        m_process.waitForFinished(2000);
+    }
+    bool ended(int seconds)
+    {
+        return m_process.state() == QProcess::NotRunning ||
+               m_process.waitForFinished(seconds * 1000);
+    }
+
+private:
+    QProcess m_process;
+    pid_t m_group = 0;
+};
+
+class InstalledSuite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        m_root = m_tmp.path() + u'/';
+        m_prefix = m_root + "prefix";
+        m_data = m_root + "data";
+        for (const char* sub : {"home", "probe", "config"})
+            ASSERT_TRUE(QDir().mkpath(m_root + sub));
+        m_env = QProcessEnvironment::systemEnvironment();
+        // A new user's session without a desktop: no session bus, no display.
+        for (const char* name :
+             {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+              "SESSION_MANAGER", "LUMORA6_UI_PROBE", "LUMORA6_MSGBOX_LOG"})
+            m_env.remove(QString::fromLatin1(name));
+        const QString home = m_root + "home";
+        m_env.insert("HOME", home);
+        m_env.insert("XDG_CONFIG_HOME", home + "/.config");
+        m_env.insert("XDG_DATA_HOME", home + "/.local/share");
+        m_env.insert("XDG_CACHE_HOME", home + "/.cache");
+        m_env.insert("LUMORA6_CONFIG_DIR", m_root + "config");
+        m_env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_env.insert("LANG", "C.UTF-8");
+        m_env.insert("LUMORA6_UI_PROBE", m_root + "probe");
+        m_env.insert("LUMORA6_MSGBOX_LOG", m_root + "messages.log");
+    }
+    void TearDown() override
+    {
+        endLeftovers(m_prefix);
+        // The logs stay with the test's pictures, to read after a failed run.
+        const QString artifacts = e2eArtifacts() +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  QStringLiteral("-");
+        for (const QString& name : {QStringLiteral("suite.log"), QStringLiteral("messages.log")}) {
+            QFile::remove(artifacts + "e2e-" + name);
+            QFile::copy(m_root + name, artifacts + "e2e-" + name);
+        }
+        const QString panelLog = QDir(m_data).filePath("Panel/Panel.log");
+        QFile::remove(artifacts + "e2e-Panel.log");
+        QFile::copy(panelLog, artifacts + "e2e-Panel.log");
+    }
+
+    int runTool(const QString& program, const QStringList& args, QString* output = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!p.waitForFinished(300000)) return -1;
+        if (output) *output = QString::fromUtf8(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    void install()
+    {
+        QString out;
+        const QString given = qEnvironmentVariable("SUITE_E2E_PREFIX");
+        if (!given.isEmpty()) {
+            ASSERT_TRUE(QFileInfo(given + "/bin").isDir())
+                << "SUITE_E2E_PREFIX names no installed tree: " << given.toStdString();
+            m_prefix = QDir(given).absolutePath();
+        } else {
+            ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
+                              {"--install", kBinary, "--prefix", m_prefix}, &out),
+                      0)
+                << out.toStdString();
+        }
+        RecordProperty("installed_tree", m_prefix.toStdString());
+        std::printf("installed tree: %s\npictures and logs: %s\n", qPrintable(m_prefix),
+                    qPrintable(e2eArtifacts()));
+        ASSERT_EQ(runTool("bash", {kSource + "/scripts/prepare-data.sh", m_prefix, m_data}, &out),
+                  0)
+            << out.toStdString();
+    }
+
+    // An install tree like the one installed but without one program: its binary and the bus
+    // service file that would start it are missing, as on a machine where it was never
+    // installed. The tree is made of links into the installed one, which stays whole for the
+    // other tests; its bus configuration names its own services folder.
+    QString treeWithout(const QString& deliverable)
+    {
+        const QString tree = m_root + "partial";
+        const QString service = "jp.orvanta.Lumora6." + deliverable + ".service";
+        // Links every entry of from/ into to/, except the names skipped and those made by hand.
+        auto link = [](const QString& from, const QString& to, const QStringList& skip) {
+            EXPECT_TRUE(QDir().mkpath(to));
+            for (const QFileInfo& e : QDir(from).entryInfoList(
+                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                if (skip.contains(e.fileName())) continue;
+                EXPECT_TRUE(QFile::link(e.absoluteFilePath(), to + "/" + e.fileName()))
+                    << e.absoluteFilePath().toStdString();
+            }
+        };
+        link(m_prefix, tree, {"bin", "share"});
+        link(m_prefix + "/bin", tree + "/bin", {deliverable});
+        link(m_prefix + "/share", tree + "/share", {"lumora6", "dbus-1"});
+        link(m_prefix + "/share/lumora6", tree + "/share/lumora6", {"dbus-session.conf"});
+        link(m_prefix + "/share/dbus-1", tree + "/share/dbus-1", {"services"});
+        link(m_prefix + "/share/dbus-1/services", tree + "/share/dbus-1/services", {service});
+        QFile conf(m_prefix + "/share/lumora6/dbus-session.conf");
+        EXPECT_TRUE(conf.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(conf.readAll());
+        text.replace(QRegularExpression(QStringLiteral("<servicedir>[^<]*</servicedir>")),
+                     "<servicedir>" + tree + "/share/dbus-1/services</servicedir>");
+        QFile own(tree + "/share/lumora6/dbus-session.conf");
+        EXPECT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write(text.toUtf8());
+        own.close();
+        EXPECT_FALSE(QFileInfo::exists(tree + "/bin/" + deliverable));
+        EXPECT_FALSE(QFileInfo::exists(tree + "/share/dbus-1/services/" + service));
+        EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/dbus-1/services/" + service))
+            << "the installed tree has the program";
+        return tree;
+    }
+
+    std::unique_ptr<SuiteRun> start(const QStringList& args = {})
+    {
+        return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);
+    }
+
+    QStringList messages() const
+    {
+        QFile f(m_root + "messages.log");
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QStringList out;
+        for (const QString& line :
+             QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            out << line.section(u'\t', 2);
+        }
+        return out;
+    }
+
+    // A click on the panel's bottom icon whose caption is the label of that number.
+    static bool clickBottomIcon(const Probe& panel, int icon)
+    {
+        const QJsonObject bar = panel.find("picIcons1");
+        const QJsonObject caption = panel.find(QStringLiteral("lblBottom_labels%1").arg(icon));
+        if (!bar.value("ok").toBool() || !caption.value("ok").toBool()) return false;
+        const int x =
+            caption.value("x").toInt() + caption.value("w").toInt() / 2 - bar.value("x").toInt();
+        return panel.clickAt("picIcons1", x, bar.value("h").toInt() / 2);
+    }
+
+    // Answers the save question with Yes whenever the ledger asks it, until done() holds.
+    static bool untilAnsweringSave(const Probe& ledger, const std::function<bool()>& done,
+                                   int seconds)
+    {
+        return waitFor(
+            [&] {
+                if (ledger.messageBox() == kSaveQuestion) ledger.answerJapanese("Yes");
+                return done();
+            },
+            seconds);
+    }
+
+    // The column of the cash book whose heading is caption.
+    static int column(const Probe& ledger, const QString& caption)
+    {
+        const int cols = ledger.columns("grdSuitou");
+        for (int c = 0; c < cols; ++c) {
+            if (ledger.cell("grdSuitou", 0, c) == caption) return c;
+        }
+        return -1;
+    }
+
+    static QString rowText(const Probe& ledger, int row)
+    {
+        QStringList cells;
+        for (int c = 0; c < ledger.columns("grdSuitou"); ++c)
+            cells << ledger.cell("grdSuitou", row, c);
+        return cells.join(u'|');
+    }
+
+    static void typeCell(const Probe& ledger, int row, int col, const QString& text)
+    {
+        ASSERT_TRUE(ledger.clickCell("grdSuitou", row, col));
+        ASSERT_TRUE(ledger.type("grdSuitou", text));
+        ASSERT_TRUE(ledger.key("grdSuitou", "Return"));
+    }
+
+    QTemporaryDir m_tmp{QDir::tempPath() + "/lumora6-e2e-XXXXXX"};
+    QString m_root, m_prefix, m_data;
+    QProcessEnvironment m_env;
+};
+
+}  // namespace e2e
