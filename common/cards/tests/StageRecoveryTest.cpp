@@ -13,6 +13,7 @@
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DataMessage.h"
 #include "common/db/basAutoBack.h"
+#include "platform/jet/Jet.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/tests/PlantedTree.h"
 #include "platform/testing/TestSupport.h"
@@ -137,6 +138,19 @@ TEST_F(StageRecovery, ASwapKilledHalfWayIsStillPutBack)
     EXPECT_EQ(card.readAll(), QByteArray("live card file"));
     EXPECT_FALSE(QFileInfo::exists(stage));
     EXPECT_TRUE(platform::recovery::takeRefusedNotice().isEmpty());
+}
+
+// An undo set refused when a database opened during the run is told at the run's end.
+TEST_F(StageRecovery, ARecordRefusedDuringTheRunIsToldAtItsEnd)
+{
+    ASSERT_TRUE(writeFile(orb + "Card.mdb-undoset", "list\t../../victim.txt-commit\n"));
+    platform::jet::Error e;
+    EXPECT_FALSE(platform::jet::Database::open(orb + "Card.mdb", false, &e));  // no database
+    EXPECT_TRUE(basOperateCheckOrb::FncOperateEnd());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], platform::recovery::refusedMessage(orb.chopped(1)));
+    EXPECT_TRUE(QFileInfo::exists(orb + "Card.mdb-undoset"));
+    EXPECT_TRUE(QFileInfo::exists(root + "victim.txt"));
 }
 
 // Links planted in the data folder under the names of a set-aside copy or of a database with a
