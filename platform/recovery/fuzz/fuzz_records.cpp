@@ -35,7 +35,7 @@ const std::vector<rec::Shape>& shapesOf(uint8_t pick)
 QString sandbox()
 {
     static const QString root = [] {
-        QString base = qEnvironmentVariable("RECOVERY_FUZZ_SANDBOX");
+        QString base = qEnvironmentVariable("FUZZ_SCRATCH");
         if (base.isEmpty()) base = QDir::tempPath() + QStringLiteral("/recovery-fuzz");
         QDir().mkpath(base + QStringLiteral("/data/.stage-x"));
         QDir().mkpath(base + QStringLiteral("/outside"));
