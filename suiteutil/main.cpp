@@ -10,6 +10,7 @@
 #include "suiteutil/app/UtilityPictures.h"
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/app/frmUtility.h"
+#include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/program/UtilityProgram.h"
 
 // Started by the bus for a client, the program serves clsUtility until no one needs it.
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::startProgram(app, QStringLiteral("ユーティリティ"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Message boxes without a title of their own carry the utility's name.
+    QApplication::setApplicationDisplayName(suiteutil::msg::kAppTitle);
     platform::uiprobe::startIfAsked(QStringLiteral("suiteutil"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("suiteutil"))) {

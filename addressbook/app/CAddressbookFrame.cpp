@@ -27,6 +27,7 @@
 #include "addressbook/app/CCsvMappingDlg.h"
 #include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPostalBatchDlg.h"
+#include "addressbook/app/CRecTool.h"
 #include "addressbook/app/CSettingsDialogs.h"
 #include "addressbook/app/ListPrint.h"
 #include "addressbook/data/AddressbookMessages.h"
@@ -101,6 +102,12 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     panel->addWidget(m_editCondition);
     panel->addWidget(m_newCondition);
     panel->addWidget(m_clearCondition);
+    // The record tool on a row of its own, so the panel needs no more width.
+    auto* tools = new QHBoxLayout;
+    m_recTool = new CRecTool(this);
+    tools->addWidget(m_recTool);
+    tools->addStretch(1);
+    layout->addLayout(tools);
     layout->addLayout(panel);
     m_list = new CAddressbooklistView(this);
     layout->addWidget(m_list, 1);
@@ -237,6 +244,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         edit, QStringLiteral("レコードの編集(&E)"), "cmdEditRecord",
         [this] { EditRecordCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_view->recordTool()->SetCommands(findChild<QAction*>(QStringLiteral("cmdNewRecord")),
+                                      findChild<QAction*>(QStringLiteral("cmdEditRecord")), list());
     action(
         edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); },
         QKeySequence::Delete);
@@ -782,6 +791,7 @@ void CAddressbookFrame::PrintCommand()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_pdfTarget);
     } else {
+        CMyPrintDlg::PreparePrinter(printer);
         CMyPrintDlg dialog(&printer, this);
         dialog.SetHasSelection(!rows.empty());
         if (dialog.exec() != QDialog::Accepted) return;

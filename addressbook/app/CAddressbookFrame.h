@@ -35,6 +35,8 @@ private:
 };
 
 // The panel above the list and the list itself.
+class CRecTool;
+
 class CAddressbookView : public QWidget
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ public:
     // Entry 0 makes a new condition, entry k edits condition k-1; false when cancelled.
     bool EditCondition(int entry);
     QComboBox* conditionBox() const { return m_condition; }
+    CRecTool* recordTool() const { return m_recTool; }
 
 Q_SIGNALS:
     void FilterChanged();
@@ -62,6 +65,7 @@ private:
     QToolButton* m_newCondition;
     QToolButton* m_clearCondition;
     CAddressbooklistView* m_list;
+    CRecTool* m_recTool;
 };
 
 class CAddressbookFrame : public QMainWindow, public LinkHost

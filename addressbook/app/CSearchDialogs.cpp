@@ -124,16 +124,14 @@ CSearchDlg::CSearchDlg(QWidget* parent) : QDialog(parent)
 int CSearchDlg::SearchFrom(int start, bool up)
 {
     const SearchField& f = searchFields()[size_t(std::max(0, m_field->currentIndex()))];
-    const QString text = m_text->text();
-    int best = 0;
-    for (int item : f.items) {
-        int pos = 0, found = 0;
-        const int from = up ? start - 1 : start + 1;
-        if (up && from < 1) break;
-        if (abk().store.Search(text, from, item, up, &pos, &found) == 1)
-            if (best == 0 || (up ? pos > best : pos < best)) best = pos;
-    }
-    return best;
+    const int from = up ? start - 1 : start + 1;
+    if (up && from < 1) return 0;
+    // All of the field's items in one walk: the nearest record holding the text in any.
+    int pos = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int found = abk().store.SearchItems(m_text->text(), from, f.items, up, &pos, nullptr);
+    QApplication::restoreOverrideCursor();
+    return found == 1 ? pos : 0;
 }
 
 void CSearchDlg::find(bool up, bool fromTop)

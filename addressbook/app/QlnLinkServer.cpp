@@ -1,5 +1,7 @@
 #include "addressbook/app/QlnLinkServer.h"
 
+#include <QTimer>
+
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basLink.h"
@@ -48,7 +50,11 @@ int QlnLinkServer::QLNCMD_CLOSE()
 
 int QlnLinkServer::QLNCMD_LOADFILE()
 {
-    if (m_host) m_host->OpenFile(ReadHandedOverFile());
+    const QString path = ReadHandedOverFile();
+    const bool window = !m_hostObject.isNull();
+    QTimer::singleShot(0, this, [this, path, window] {
+        if (m_host && (!window || m_hostObject)) m_host->OpenFile(path);
+    });
     return 1;
 }
 

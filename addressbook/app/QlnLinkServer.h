@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include "common/postcardlink/PostcardNotifier.h"
@@ -36,7 +37,11 @@ class QlnLinkServer : public QObject
 
 public:
     explicit QlnLinkServer(QObject* parent = nullptr);
-    void setHost(LinkHost* host) { m_host = host; }
+    void setHost(LinkHost* host)
+    {
+        m_host = host;
+        m_hostObject = dynamic_cast<QObject*>(host);
+    }
     common::postcardlink::PostcardNotifier& notifier() { return m_notifier; }
     bool connected() const { return m_connected; }
 
@@ -51,6 +56,8 @@ public Q_SLOTS:
     int QLNCMD_GETCURRENT();
     int QLNCMD_SETCURRENT(int position);
     int QLNCMD_CLOSE();
+    // Answers at once; the handed-over file opens right after the reply, so the second start
+    // that asked does not wait for the opening (nor for a question it brings).
     int QLNCMD_LOADFILE();
     // The postcard program arranges its address side beside the address book's window.
     QRect WindowRect() const;
@@ -67,6 +74,7 @@ public:
 
 private:
     LinkHost* m_host = nullptr;
+    QPointer<QObject> m_hostObject;  // the host's window, when it is one: it may go first
     common::postcardlink::PostcardNotifier m_notifier;
     bool m_connected = false;
     int m_lastGetRecord = 0;

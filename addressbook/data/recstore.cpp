@@ -14,6 +14,7 @@
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
+#include "addressbook/data/recstoreLeftovers.h"
 #include "addressbook/data/recstoreParts.h"
 #include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
@@ -161,12 +162,22 @@ QString makeWorkFolder()
     if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &st) != 0 ||
         !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         base = QDir::tempPath();
-    QByteArray templ = QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-XXXXXX"));
+    RemoveLeftoverWorkFolders(base);
+    QByteArray templ =
+        QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-") + RunTag() + "XXXXXX");
     if (!::mkdtemp(templ.data())) return {};
     return QFile::decodeName(templ);
 }
 
 }  // namespace
+
+int MainColumnOfItem(int item)
+{
+    const auto& cols = columns();
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].field == item && item >= 0) return int(i);
+    return -1;
+}
 
 const QStringList& MainColumns()
 {
@@ -355,6 +366,7 @@ int recstore_c::CreateDatabase(const QString& path)
         return -1;
     }
     ::chmod(QFile::encodeName(path).constData(), 0600);
+    dropSearchTexts();
     m_output = std::move(db);
     m_kind = kKindCurrent;
     return 0;
@@ -378,6 +390,7 @@ int recstore_c::CreateWorkingDatabase()
         return -1;
     }
     ::chmod(QFile::encodeName(m_workPath).constData(), 0600);
+    dropSearchTexts();
     m_output = std::move(db);
     m_workRows = 0;
     m_currentRow = -1;
@@ -386,6 +399,7 @@ int recstore_c::CreateWorkingDatabase()
 
 int recstore_c::CloseRecordStore()
 {
+    dropSearchTexts();
     m_output.reset();
     m_source.reset();
     if (!m_workPath.isEmpty()) {
@@ -499,6 +513,12 @@ int recstore_c::ReadRecord(addressbookrec_c& record, int row)
 
 bool recstore_c::writeRow(Database& db, const addressbookrec_c& record, int updateRowid)
 {
+    if (&db == m_output.get()) {
+        if (updateRowid > 0)
+            keepSearchTexts(record, updateRowid);
+        else
+            dropSearchTexts();  // AppendRecord keeps the texts of the row it counts
+    }
     Error err;
     QVariantList values = RowValues(record);
     bool ok;
@@ -531,10 +551,18 @@ int recstore_c::AppendRecord(addressbookrec_c& record, bool toFile)
 {
     if (!m_output) return 0;
     NormaliseRecord(record);
+    const bool kept = !m_searchTexts.empty() && m_searchDb == m_output.get();
+    auto texts = std::move(m_searchTexts);
     if (!writeRow(*m_output, record, 0)) return 0;
     if (toFile) return 0;
     if (m_workRows < 1) m_currentRow = 0;
-    return ++m_workRows;
+    ++m_workRows;
+    if (kept) {
+        m_searchTexts = std::move(texts);
+        m_searchDb = m_output.get();
+        keepSearchTexts(record, m_workRows);
+    }
+    return m_workRows;
 }
 
 void recstore_c::NormaliseRecord(addressbookrec_c& r) const
@@ -675,18 +703,8 @@ void recstore_c::RemoveClassData(int index)
 int recstore_c::Search(const QString& text, int start, int item, bool backwards, int* foundPosition,
                        int* foundItem)
 {
-    const int last = VisibleCount();
     if (item < 0 || item >= kItemCount) return 0;
-    const int step = backwards ? -1 : 1;
-    for (int p = start; p >= 1 && p <= last; p += step) {
-        const addressbookrec_c* r = GetRecord(p);
-        if (r && r->m_items[size_t(item)].contains(text)) {
-            if (foundPosition) *foundPosition = p;
-            if (foundItem) *foundItem = item;
-            return 1;
-        }
-    }
-    return 0;
+    return SearchItems(text, start, {item}, backwards, foundPosition, foundItem);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -807,19 +825,22 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
     // Written beside the target under a fresh name and put in its place in one rename, so a
     // failed save leaves both the old file and the working set as they were.
     const QFileInfo target(path);
+    RemoveLeftoverSaves(path);
     const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".") +
+                         QStringLiteral(".") + RunTag() +
                          QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     Error err;
     std::unique_ptr<Database> working = std::move(m_output);
     const int kindBefore = m_kind;
     if (CreateDatabase(temp) != 0) {
+        dropSearchTexts();
         m_output = std::move(working);
         m_kind = kindBefore;
         setError(msg::kSaveError);
         return -1;
     }
     std::unique_ptr<Database> out = std::move(m_output);
+    dropSearchTexts();
     m_output = std::move(working);
     m_kind = kindBefore;
     auto fail = [&](const QString& why) {

@@ -75,6 +75,12 @@ public:
     void RemoveClassData(int index);
     int Search(const QString& text, int start, int item, bool backwards, int* foundPosition,
                int* foundItem);
+    // The first visible position from start (1-based, counting down when backwards) whose
+    // record holds the text in any of the items; 1 found (foundPosition, foundItem), 0 none.
+    // The items' texts are read from the working database once and kept until a record is
+    // written, so a search over a large book costs one pass in memory.
+    int SearchItems(const QString& text, int start, const std::vector<int>& items, bool backwards,
+                    int* foundPosition, int* foundItem);
     int VisibleCount() const { return m_recIndex.VisibleCount(); }
     int RecordCount() const { return m_recIndex.Count(); }
 
@@ -146,8 +152,16 @@ private:
         if (m_progress) m_progress(value);
     }
     void finishBulk();
+    // The items' texts joined by tabs (the store keeps none in an item) for every record
+    // number (index 0 unused), read in one statement on first use and kept.
+    const std::vector<QString>& searchTexts(const std::vector<int>& items);
+    // A record written to the working database: its kept texts follow it.
+    void keepSearchTexts(const addressbookrec_c& record, int recordNumber);
+    void dropSearchTexts() { m_searchTexts.clear(), m_searchDb = nullptr; }
 
-    std::unique_ptr<platform::jet::Database> m_output;  // the working database
+    std::vector<std::pair<std::vector<int>, std::vector<QString>>> m_searchTexts;
+    const platform::jet::Database* m_searchDb = nullptr;  // the database the texts came from
+    std::unique_ptr<platform::jet::Database> m_output;    // the working database
     std::unique_ptr<Source> m_source;
     QString m_workPath;
     QString m_workFolder;
@@ -162,6 +176,8 @@ void FillRecordFromPreviousRow(addressbookrec_c& record, const QStringList& name
 QVariantList RowValues(const addressbookrec_c& record);
 // The column names of the main table in their order.
 const QStringList& MainColumns();
+// The main table's column that holds a record item's text, -1 when none does.
+int MainColumnOfItem(int item);
 // The statement that creates the main table.
 QString MainTableDdl();
 

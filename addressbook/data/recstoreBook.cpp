@@ -13,6 +13,7 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
 #include "addressbook/data/recstore.h"
+#include "addressbook/data/recstoreLeftovers.h"
 #include "addressbook/data/recstoreParts.h"
 #include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
@@ -87,6 +88,8 @@ int recstore_c::EndBulkAdd()
 
 int recstore_c::LoadFile(const QString& path, bool append)
 {
+    // A save of this book that a killed run left half-written goes first.
+    RemoveLeftoverSaves(path);
     if (!append) CloseBook();
     if (OpenAddressFile(path, append) != 0) {
         const bool notAddress = m_kind < 0;

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
@@ -72,15 +74,38 @@ void BM_PageThrough1000Cards(benchmark::State& state)
     }
     socialbook::clsOtukiai cls;
     cls.MainShow(QString());
+    // The list's "全" tab clicked, so the card window pages through every card.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* all = top->findChild<QPushButton*>(QStringLiteral("picTab0"))) all->click();
+    if (!cls.mainWindow() || common::cards::cardState().ListLastRow < kCards - 1) {
+        state.SkipWithError("the list does not hold the cards");
+        cls.FncEndCheck(0);
+        return;
+    }
     auto* next = cls.mainWindow()->findChild<QToolButton*>(QStringLiteral("imgToolIcon_5"));
+    auto* name = cls.mainWindow()->findChild<QLineEdit*>(QStringLiteral("AddTxt_0"));
+    if (!next || !name) {
+        state.SkipWithError("no page button or name box");
+        cls.FncEndCheck(0);
+        return;
+    }
     const QPointF at(next->width() * 0.75, next->height() / 2.0);
+    int moved = 0;
     for (auto _ : state) {
         for (int i = 0; i < kCards; ++i) {
+            const QString before = name->text();
+            // A click as the user makes it: press and release on the page button's next half.
             QMouseEvent press(QEvent::MouseButtonPress, at, next->mapToGlobal(at), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(next, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, next->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(next, &release);
+            if (name->text() != before) ++moved;
         }
     }
+    if (moved < kCards * int(state.iterations()))
+        state.SkipWithError("a click did not show the next card");
     state.counters["cards"] = kCards;
     state.counters["per_card_ms"] =
         benchmark::Counter(double(kCards) * double(state.iterations()) / 1000.0,
@@ -107,6 +132,7 @@ void BM_PostalSearchByCode(benchmark::State& state)
     searchAll(QStringLiteral("0600042"), dictionary);  // the dictionary read once
     long hits = 0;
     for (auto _ : state) hits = searchAll(QStringLiteral("0600042"), dictionary);
+    if (hits != 1) state.SkipWithError("the code was not found: is the dictionary there?");
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_PostalSearchByCode)->Unit(benchmark::kMillisecond);
@@ -117,6 +143,7 @@ void BM_PostalSearchByAddress(benchmark::State& state)
     searchAll(QStringLiteral("大通"), dictionary);
     long hits = 0;
     for (auto _ : state) hits = searchAll(QStringLiteral("中央区"), dictionary);
+    if (hits < 100) state.SkipWithError("the address found too little: is the dictionary there?");
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_PostalSearchByAddress)->Unit(benchmark::kMillisecond);

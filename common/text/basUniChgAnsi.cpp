@@ -251,8 +251,8 @@ bool sizeIsSaved(const QWidget* form)
 
 }  // namespace
 
-void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
-                    int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile)
+void SubLoadFormTopLeft(QWidget* form, const QString& section, int32_t defaultTop,
+                        int32_t defaultLeft, const QString& iniFile)
 {
     if (form == nullptr) return;
     const int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
@@ -264,6 +264,13 @@ void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, i
     const QPoint fallback(platform::ui::twipsToPixelsX(defaultLeft),
                           platform::ui::twipsToPixelsY(defaultTop));
     form->move(platform::ui::placeOnScreen(saved, form->frameGeometry().width(), fallback));
+}
+
+void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
+                    int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile)
+{
+    if (form == nullptr) return;
+    SubLoadFormTopLeft(form, section, defaultTop, defaultLeft, iniFile);
     if (!sizeIsSaved(form)) return;
     const int32_t height =
         basApi::FncGetIniInt(section, QStringLiteral("Height"), defaultHeight, iniFile);

@@ -70,9 +70,12 @@ int16_t FncMakePath(QString& path);
 // The day, or the number of days of the month when the day is larger.
 int16_t FncDayLimit(int16_t year, int16_t month, int16_t day);
 
-// Places a window from "Top"/"Left" (and for a resizable or frameless window "Height"/"Width")
-// of the section, in twips. A saved top below the screen or left right of it takes the
-// default. Failures are ignored.
+// Places a window from "Top"/"Left" of the section, in twips. A saved top below the screens or
+// left right of them takes its default; a place that then leaves the title bar off every screen
+// takes both defaults. Failures are ignored.
+void SubLoadFormTopLeft(QWidget* form, const QString& section, int32_t defaultTop,
+                        int32_t defaultLeft, const QString& iniFile);
+// The same, and for a resizable or frameless window its size from "Height"/"Width".
 void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
                     int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile);
 // Saves the window's position (and the size of a resizable or frameless window) in twips,

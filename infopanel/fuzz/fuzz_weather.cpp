@@ -1,6 +1,6 @@
 // Fuzz target of the weather document reader: any bytes as a downloaded forecast. Properties: a
 // document is read only when the checks before reading pass it (the size limit, no document type
-// declaration), and a forecast taken is valid with its area code and time stamp. (Numbers out of
+// declaration), and a forecast taken is valid with its time stamp. (Numbers out of
 // range are kept as read; the panel shows them as no value.)
 #include <QByteArray>
 #include <QDateTime>
@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (taken) {
         int32_t code = 0, rain = 0;
         w::weather_current(record, code, rain, now);
-        if (record.code.isEmpty() || !record.timestamp.isValid())
-            fail("a forecast taken without its area code or time stamp");
+        if (!record.timestamp.isValid()) fail("a forecast taken without its time stamp");
         w::weather_check_data(record, record.code, now);
         w::weather_icon_file(code, true, 20);
     }

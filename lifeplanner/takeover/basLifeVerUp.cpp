@@ -1,8 +1,10 @@
 #include "lifeplanner/takeover/basLifeVerUp.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <cmath>
 #include <map>
@@ -32,6 +34,22 @@ struct StepFailed
 const QString kNotFound = QStringLiteral(
     "ライフプラン(ほしぞら帳)のデータが見つかりませんでした。\r\n"
     "旧バージョンの[Lumora]のインストール先をフォルダで指定してください。");
+
+// The not-found message asks for the older installation's folder: OK opens a folder chooser,
+// whose choice is returned; "" when the user cancels either.
+QString askOlderFolder(const QString& given)
+{
+    if (modal::FncMsgBox(kNotFound, modal::vbOKCancel, life().AppName) != modal::vbOK) return {};
+    QFileDialog dialog(QApplication::activeWindow(),
+                       QStringLiteral("旧バージョンのインストール先を選択"));
+    dialog.setObjectName(QStringLiteral("dlgOldLifeFolder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString start = platform::paths::resolve(given);
+    dialog.setDirectory(QFileInfo(start).isDir() ? start : QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
 
 QString q(const QString& text)
 {
@@ -728,10 +746,13 @@ bool FncConvertOld(QString& oldFolder, const QString& version, int16_t picFlag)
     job.version = version;
     const QString folder =
         platform::paths::withSlash(platform::paths::fromWindows(platform::vb::Trim(oldFolder)));
-    if (!sourceUsable(folder)) {
-        modal::FncMsgBox(kNotFound, modal::vbOKOnly, life().AppName);
-        return false;
-    }
+    const auto askAgain = [&] {
+        QString chosen = askOlderFolder(folder);
+        if (chosen.isEmpty()) return false;
+        oldFolder = chosen;
+        return FncConvertOld(oldFolder, version, picFlag);
+    };
+    if (!sourceUsable(folder)) return askAgain();
     oldFolder = folder;
     const QStringList olderFiles = [&] {
         QStringList l;
@@ -740,10 +761,8 @@ bool FncConvertOld(QString& oldFolder, const QString& version, int16_t picFlag)
         return l;
     }();
     const QString olderPictures = folder + QStringLiteral("Lifebmp/");
-    if (olderFiles.isEmpty() && filesOf(olderPictures, QStringLiteral("bmp")).isEmpty()) {
-        modal::FncMsgBox(kNotFound, modal::vbOKOnly, life().AppName);
-        return false;
-    }
+    if (olderFiles.isEmpty() && filesOf(olderPictures, QStringLiteral("bmp")).isEmpty())
+        return askAgain();
     if (mainWindowHoldsTheData() || !prepareFolders(job)) {
         failMessage(version);
         return false;

@@ -38,10 +38,17 @@ int main(int argc, char** argv)
         if (!reply.ok) return false;
         return ended ? success : reply.flag();
     };
-    // A take-over that failed or was cancelled still leaves the suite a data set to start
-    // with (what was taken over goes aside, not away); the take-over can be run later from
-    // the utility's menu.
-    if (!convert(flag) && (flag == QStringLiteral("0") || !convert(QStringLiteral("0")))) return 1;
+    // A take-over that failed or was cancelled has already laid out the data set it ran on,
+    // with the family typed in its steps: that set is kept (the utility named what failed, and
+    // the take-over can be run again from its menu). Asking for a fresh set now would move the
+    // family's registry aside. Only a start that laid out nothing gets a fresh set.
+    if (!convert(flag)) {
+        if (flag == QStringLiteral("0")) return 1;
+        const bool laidOut =
+            platform::paths::fileExists(data + QStringLiteral("com/Family.mdb")) &&
+            platform::paths::fileExists(data + QStringLiteral("kakeibo/Kakeibo.mdb"));
+        if (!laidOut && !convert(QStringLiteral("0"))) return 1;
+    }
     return platform::ini::writeString(data + QStringLiteral("bootlog.ini"),
                                       QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
                                       QStringLiteral("success"))

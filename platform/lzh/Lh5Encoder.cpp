@@ -37,10 +37,17 @@ public:
             }
         }
     }
-    QByteArray finish()
+    // Pads the last byte with zero bits.
+    void flushBits()
     {
         if (m_bits > 0) put(8 - m_bits, 0);
-        return m_out;
+    }
+    // The whole bytes written so far; a started byte stays for the next bits.
+    QByteArray take()
+    {
+        QByteArray out;
+        out.swap(m_out);
+        return out;
     }
 
 private:
@@ -285,61 +292,109 @@ uint16_t lzhCrc16(const QByteArray& data, uint16_t crc)
     return crc;
 }
 
-QByteArray lh5Compress(const QByteArray& data)
+// The matcher works on a sliding buffer: a position is coded only when the longest match and
+// the hash of every byte it covers can be read (or the input has ended), so the codes are the
+// same however the input is cut into pieces. Positions are absolute; the chain of earlier
+// positions with the same hash is a ring longer than twice the window, so no link a match can
+// still use is overwritten.
+struct Lh5Stream::State
 {
-    const auto* in = reinterpret_cast<const uint8_t*>(data.constData());
-    const int size = int(data.size());
-    std::vector<int> head(size_t(1) << kHashBits, -1);
-    std::vector<int> prev(size_t(std::max(size, 1)), -1);
-    auto hashAt = [&](int pos) {
-        return ((uint32_t(in[pos]) << 10) ^ (uint32_t(in[pos + 1]) << 5) ^ in[pos + 2]) &
-               ((1u << kHashBits) - 1);
-    };
-    auto insert = [&](int pos) {
-        if (pos + kMinMatch > size) return;
-        const uint32_t h = hashAt(pos);
-        prev[size_t(pos)] = head[h];
-        head[h] = pos;
-    };
-
-    BitWriter w;
+    static constexpr int kRingBits = 15;
+    std::vector<uint8_t> buf;  // input bytes from absolute position base
+    int64_t base = 0;
+    int64_t pos = 0;
+    std::vector<int64_t> head = std::vector<int64_t>(size_t(1) << kHashBits, -1);
+    std::vector<int64_t> prev = std::vector<int64_t>(size_t(1) << kRingBits, -1);
     std::vector<Code> block;
-    block.reserve(kBlockCodes);
-    int pos = 0;
-    while (pos < size) {
-        int bestLen = 0, bestDist = 0;
-        if (pos + kMinMatch <= size) {
-            const int limit = std::min(kMaxMatch, size - pos);
-            int candidate = head[hashAt(pos)];
-            for (int depth = 0; candidate >= 0 && depth < kChainDepth; ++depth) {
-                const int dist = pos - candidate;
-                if (dist > kWindow) break;
-                int l = 0;
-                while (l < limit && in[candidate + l] == in[pos + l]) ++l;
-                if (l > bestLen) {
-                    bestLen = l;
-                    bestDist = dist;
-                    if (l == limit) break;
+    BitWriter w;
+
+    uint8_t at(int64_t p) const { return buf[size_t(p - base)]; }
+    int64_t end() const { return base + int64_t(buf.size()); }
+    uint32_t hashAt(int64_t p) const
+    {
+        return ((uint32_t(at(p)) << 10) ^ (uint32_t(at(p + 1)) << 5) ^ at(p + 2)) &
+               ((1u << kHashBits) - 1);
+    }
+    void insert(int64_t p, int64_t size)
+    {
+        if (p + kMinMatch > size) return;
+        const uint32_t h = hashAt(p);
+        prev[size_t(p) & ((size_t(1) << kRingBits) - 1)] = head[h];
+        head[h] = p;
+    }
+    int64_t prevOf(int64_t p) const { return prev[size_t(p) & ((size_t(1) << kRingBits) - 1)]; }
+
+    void run(bool final)
+    {
+        const int64_t size = end();
+        while (pos < size && (final || pos + kMaxMatch + kMinMatch <= size)) {
+            int bestLen = 0, bestDist = 0;
+            if (pos + kMinMatch <= size) {
+                const int limit = int(std::min<int64_t>(kMaxMatch, size - pos));
+                int64_t candidate = head[hashAt(pos)];
+                for (int depth = 0; candidate >= 0 && depth < kChainDepth; ++depth) {
+                    const int64_t dist = pos - candidate;
+                    if (dist > kWindow || dist <= 0) break;
+                    int l = 0;
+                    while (l < limit && at(candidate + l) == at(pos + l)) ++l;
+                    if (l > bestLen) {
+                        bestLen = l;
+                        bestDist = int(dist);
+                        if (l == limit) break;
+                    }
+                    candidate = prevOf(candidate);
                 }
-                candidate = prev[size_t(candidate)];
+            }
+            if (bestLen >= kMinMatch) {
+                block.push_back({uint16_t(256 + bestLen - kMinMatch), uint16_t(bestDist - 1)});
+                for (int i = 0; i < bestLen; ++i) insert(pos + i, size);
+                pos += bestLen;
+            } else {
+                block.push_back({at(pos), 0});
+                insert(pos, size);
+                ++pos;
+            }
+            if (int(block.size()) == kBlockCodes) {
+                writeBlock(w, block);
+                block.clear();
             }
         }
-        if (bestLen >= kMinMatch) {
-            block.push_back({uint16_t(256 + bestLen - kMinMatch), uint16_t(bestDist - 1)});
-            for (int i = 0; i < bestLen; ++i) insert(pos + i);
-            pos += bestLen;
-        } else {
-            block.push_back({in[pos], 0});
-            insert(pos);
-            ++pos;
-        }
-        if (int(block.size()) == kBlockCodes) {
-            writeBlock(w, block);
-            block.clear();
+        // Bytes the window no longer reaches are dropped once they make up a large part.
+        const int64_t keepFrom = pos - kWindow - 1;
+        if (keepFrom - base > (int64_t(1) << 20)) {
+            buf.erase(buf.begin(), buf.begin() + ptrdiff_t(keepFrom - base));
+            base = keepFrom;
         }
     }
-    if (!block.empty()) writeBlock(w, block);
-    return w.finish();
+};
+
+Lh5Stream::Lh5Stream() : m_state(std::make_unique<State>()) { m_state->block.reserve(kBlockCodes); }
+
+Lh5Stream::~Lh5Stream() = default;
+
+void Lh5Stream::feed(const char* data, qsizetype size)
+{
+    m_state->buf.insert(m_state->buf.end(), reinterpret_cast<const uint8_t*>(data),
+                        reinterpret_cast<const uint8_t*>(data) + size);
+    m_state->run(false);
+}
+
+void Lh5Stream::finish()
+{
+    m_state->run(true);
+    if (!m_state->block.empty()) writeBlock(m_state->w, m_state->block);
+    m_state->block.clear();
+    m_state->w.flushBits();
+}
+
+QByteArray Lh5Stream::take() { return m_state->w.take(); }
+
+QByteArray lh5Compress(const QByteArray& data)
+{
+    Lh5Stream stream;
+    stream.feed(data.constData(), data.size());
+    stream.finish();
+    return stream.take();
 }
 
 }  // namespace platform::lzh

@@ -4,13 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <memory>
 
 extern "C" {
 #include <lhasa.h>
 }
 
+#include "platform/lzh/DurableFile.h"
 #include "platform/lzh/Lh5Encoder.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -115,19 +118,19 @@ namespace {
 // attribute, level, name, the data's CRC, the system ("U", so readers keep the name's letter
 // case) and no extended header.
 bool levelOneHeader(QByteArray& out, const QByteArray& method, const QByteArray& name,
-                    qint64 packedSize, const QByteArray& data, const QDateTime& modified)
+                    qint64 packedSize, qint64 length, uint16_t crc, const QDateTime& modified)
 {
     if (name.size() > 200) return false;
     QByteArray body;
     body.append(method);
     putLe(body, uint32_t(packedSize), 4);
-    putLe(body, uint32_t(data.size()), 4);
+    putLe(body, uint32_t(length), 4);
     putLe(body, dosTime(modified), 4);
     body.append(char(0x20));
     body.append(char(1));
     body.append(char(name.size()));
     body.append(name);
-    putLe(body, lzhCrc16(data), 2);
+    putLe(body, crc, 2);
     body.append('U');
     putLe(body, 0, 2);
     uint8_t sum = 0;
@@ -142,7 +145,7 @@ bool levelOneHeader(QByteArray& out, const QByteArray& method, const QByteArray&
 // headers (header CRC, file name, folder with 0xFF between levels). A header whose size ends
 // in a zero byte gets one byte of padding, because a zero first byte ends the archive.
 bool levelTwoHeader(QByteArray& out, const QByteArray& method, const QByteArray& name,
-                    qint64 packedSize, const QByteArray& data, const QDateTime& modified)
+                    qint64 packedSize, qint64 length, uint16_t crc, const QDateTime& modified)
 {
     const int slash = int(name.lastIndexOf('/'));
     const QByteArray file = slash < 0 ? name : name.mid(slash + 1);
@@ -165,11 +168,11 @@ bool levelTwoHeader(QByteArray& out, const QByteArray& method, const QByteArray&
     QByteArray head;
     head.append(method);
     putLe(head, uint32_t(packedSize), 4);
-    putLe(head, uint32_t(data.size()), 4);
+    putLe(head, uint32_t(length), 4);
     putLe(head, uint32_t(modified.isValid() ? modified.toSecsSinceEpoch() : 0), 4);
     head.append(char(0x20));
     head.append(char(2));
-    putLe(head, lzhCrc16(data), 2);
+    putLe(head, crc, 2);
     head.append('U');
     // The first extended header's size belongs to the fixed part; tail starts with it.
     qsizetype total = 2 + head.size() + tail.size();
@@ -183,10 +186,118 @@ bool levelTwoHeader(QByteArray& out, const QByteArray& method, const QByteArray&
     if (pad) header.append(char(0));
     // The header CRC is taken over the whole header with its own field zero; it sits right
     // after the fixed part's 24 bytes, the first extended header's size and its type byte.
-    const uint16_t crc = lzhCrc16(header);
-    header[24 + 2 + 1] = char(crc & 0xFF);
-    header[24 + 2 + 2] = char(crc >> 8);
+    const uint16_t headerCrc = lzhCrc16(header);
+    header[24 + 2 + 1] = char(headerCrc & 0xFF);
+    header[24 + 2 + 2] = char(headerCrc >> 8);
     out.append(header);
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr qint64 kReadBlock = 1 << 20;
+// Sizes in the headers are 32-bit fields.
+constexpr qint64 kMaxMemberLength = 0xFFFFFFFFll;
+
+// One member streamed into out at its end: a header with the sizes still unknown, the data
+// compressed block by block, then the header written again with the sizes and the CRC. When
+// compression gains nothing the member is written again stored.
+bool writeMember(QFile& out, const Member& m, HeaderLevel level, QString* error)
+{
+    QFile source(platform::paths::resolve(m.sourcePath));
+    if (!source.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("ファイルを読めません: ") + m.sourcePath);
+        return false;
+    }
+    const QByteArray name = encodeName(m.name);
+    const QDateTime modified = QFileInfo(source).lastModified();
+    const auto header = [&](const QByteArray& method, qint64 packed, qint64 length, uint16_t crc) {
+        QByteArray h;
+        const bool ok = level == HeaderLevel::One
+                            ? levelOneHeader(h, method, name, packed, length, crc, modified)
+                            : levelTwoHeader(h, method, name, packed, length, crc, modified);
+        return ok ? h : QByteArray();
+    };
+    const auto put = [&](const QByteArray& bytes) {
+        step("write");
+        return out.write(bytes) == bytes.size();
+    };
+    const QString cannotWrite = QStringLiteral("書庫ファイルを書けません: ") + out.fileName();
+    const qint64 start = out.pos();
+    const QByteArray first = header("-lh5-", 0, 0, 0);
+    if (first.isEmpty()) {
+        setError(error, QStringLiteral("名前が長すぎます: ") + m.name);
+        return false;
+    }
+    if (!put(first)) {
+        setError(error, cannotWrite);
+        return false;
+    }
+    const qint64 dataStart = out.pos();
+    Lh5Stream stream;
+    QByteArray block(kReadBlock, Qt::Uninitialized);
+    qint64 length = 0;
+    uint16_t crc = 0;
+    for (;;) {
+        const qint64 n = source.read(block.data(), block.size());
+        if (n < 0) {
+            setError(error, QStringLiteral("ファイルを読めません: ") + m.sourcePath);
+            return false;
+        }
+        if (n == 0) break;
+        length += n;
+        if (length > kMaxMemberLength) {
+            setError(error, QStringLiteral("ファイルが大きすぎます: ") + m.sourcePath);
+            return false;
+        }
+        crc = lzhCrc16(QByteArray::fromRawData(block.constData(), qsizetype(n)), crc);
+        stream.feed(block.constData(), qsizetype(n));
+        const QByteArray packed = stream.take();
+        if (!packed.isEmpty() && !put(packed)) {
+            setError(error, cannotWrite);
+            return false;
+        }
+    }
+    stream.finish();
+    if (!put(stream.take())) {
+        setError(error, cannotWrite);
+        return false;
+    }
+    qint64 packedSize = out.pos() - dataStart;
+    QByteArray method("-lh5-");
+    if (length == 0 || packedSize >= length) {
+        // Stored: the bytes again, as they are.
+        method = "-lh0-";
+        if (!out.seek(dataStart) || !out.resize(dataStart) || !source.seek(0)) {
+            setError(error, cannotWrite);
+            return false;
+        }
+        qint64 copied = 0;
+        uint16_t again = 0;
+        for (;;) {
+            const qint64 n = source.read(block.data(), qMin(block.size(), length - copied));
+            if (n <= 0) break;
+            copied += n;
+            again = lzhCrc16(QByteArray::fromRawData(block.constData(), qsizetype(n)), again);
+            if (!put(QByteArray::fromRawData(block.constData(), qsizetype(n)))) {
+                setError(error, cannotWrite);
+                return false;
+            }
+        }
+        if (copied != length || again != crc) {
+            setError(error, QStringLiteral("ファイルが読む間に変わりました: ") + m.sourcePath);
+            return false;
+        }
+        packedSize = length;
+    }
+    const qint64 end = out.pos();
+    const QByteArray last = header(method, packedSize, length, crc);
+    if (last.size() != first.size() || !out.seek(start) || !put(last) || !out.seek(end)) {
+        setError(error, cannotWrite);
+        return false;
+    }
     return true;
 }
 
@@ -195,43 +306,44 @@ bool levelTwoHeader(QByteArray& out, const QByteArray& method, const QByteArray&
 bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error,
                   HeaderLevel level)
 {
-    QByteArray out;
     for (const Member& m : members) {
         if (!plainRelative(m.name)) {
             setError(error, QStringLiteral("書庫に入れる名前が正しくありません: ") + m.name);
             return false;
         }
-        QFile source(platform::paths::resolve(m.sourcePath));
-        if (!source.open(QIODevice::ReadOnly)) {
-            setError(error, QStringLiteral("ファイルを読めません: ") + m.sourcePath);
-            return false;
-        }
-        const QByteArray data = source.readAll();
-        const QByteArray name = encodeName(m.name);
-        QByteArray packed = lh5Compress(data);
-        QByteArray method("-lh5-");
-        if (data.isEmpty() || packed.size() >= data.size()) {
-            packed = data;
-            method = "-lh0-";
-        }
-        const QDateTime modified = QFileInfo(source).lastModified();
-        const bool ok = level == HeaderLevel::One
-                            ? levelOneHeader(out, method, name, packed.size(), data, modified)
-                            : levelTwoHeader(out, method, name, packed.size(), data, modified);
-        if (!ok) {
-            setError(error, QStringLiteral("名前が長すぎます: ") + m.name);
-            return false;
-        }
-        out.append(packed);
     }
-    out.append(char(0));
-
     const QString target = platform::paths::resolve(archivePath);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
-        setError(error, QStringLiteral("書庫ファイルを書けません: ") + archivePath);
+    const QFileInfo info(target);
+    const QString folder = info.path() + u'/';
+    const QString cannotWrite = QStringLiteral("書庫ファイルを書けません: ") + archivePath;
+    // Parts a killed run of the same archive left behind go first.
+    const QString partPrefix = u'.' + info.fileName() + QStringLiteral(".part-");
+    for (const QString& old :
+         QDir(folder).entryList({partPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder + old);
+    // The archive grows under a name of its own in the same folder; the earlier archive stays
+    // byte for byte until the new one is complete on the disk.
+    QTemporaryFile part(folder + partPrefix + QStringLiteral("XXXXXX"));
+    if (!part.open()) {
+        setError(error, cannotWrite);
         return false;
     }
+    for (const Member& m : members) {
+        if (!writeMember(part, m, level, error)) return false;
+    }
+    step("write");
+    if (!part.putChar(char(0)) || !syncFile(part)) {
+        setError(error, cannotWrite);
+        return false;
+    }
+    part.close();
+    if (!QFile::setPermissions(part.fileName(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther) ||
+        !renameDurable(part.fileName(), target)) {
+        setError(error, cannotWrite);
+        return false;
+    }
+    part.setAutoRemove(false);
     return true;
 }
 
@@ -280,61 +392,72 @@ namespace {
 // The member paths as the headers hold them, before the reading library tidies them: it drops
 // ".." levels, which would let an archive made to climb out pass as a harmless one. Levels 0
 // to 2 are read; any other level, or a header that does not fit the file, is refused.
-bool rawPaths(const QString& archivePath, QStringList* paths, QString* error)
+bool rawPaths(const QString& archivePath, QStringList* paths, QString* error,
+              QList<qint64>* lengths = nullptr)
 {
     QFile f(platform::paths::resolve(archivePath));
     if (!f.open(QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("書庫ファイルを開けません: ") + archivePath);
         return false;
     }
-    const QByteArray b = f.readAll();
-    const auto u8 = [&](qsizetype i) { return uint8_t(b[i]); };
-    const auto le = [&](qsizetype i, int n) {
+    // Only the headers are read, each where it lies; the packed data between them is skipped.
+    const qint64 fileSize = f.size();
+    const auto read = [&](qint64 pos, qint64 n) {
+        if (pos < 0 || n <= 0 || pos >= fileSize || !f.seek(pos)) return QByteArray();
+        return f.read(qMin(n, fileSize - pos));
+    };
+    const auto le = [](const QByteArray& b, qsizetype i, int n) {
         uint32_t v = 0;
-        for (int k = n - 1; k >= 0; --k) v = (v << 8) | u8(i + k);
+        for (int k = n - 1; k >= 0; --k) v = (v << 8) | uint8_t(b[i + k]);
         return v;
     };
     const QString bad = QStringLiteral("書庫の見出しが壊れています: ") + archivePath;
-    qsizetype at = 0;
-    while (at < b.size() && u8(at) != 0) {
-        if (at + 24 > b.size()) break;  // trailing bytes the reader ignores too
-        const int level = u8(at + 20);
-        const uint32_t packed = le(at + 7, 4);
-        const bool dirEntry = b.mid(at + 2, 5) == "-lhd-";
+    qint64 at = 0;
+    for (;;) {
+        const QByteArray fixed = read(at, 26);
+        if (fixed.isEmpty() || uint8_t(fixed[0]) == 0) break;
+        if (fixed.size() < 24) break;  // trailing bytes the reader ignores too
+        const int level = uint8_t(fixed[20]);
+        const uint32_t packed = le(fixed, 7, 4);
+        const bool dirEntry = fixed.mid(2, 5) == "-lhd-";
         QByteArray name;
         QByteArray folder;
-        qsizetype next = 0;
-        const auto readExtended = [&](qsizetype pos, qsizetype end, uint32_t size) -> bool {
+        qint64 next = 0;
+        // Extended headers from pos, each ending in the size of the next one; none may reach
+        // past end.
+        const auto readExtended = [&](qint64 pos, qint64 end, uint32_t size) -> bool {
             while (size != 0) {
-                if (size < 3 || pos + qsizetype(size) > end) return false;
-                const uint8_t type = u8(pos);
-                const QByteArray data = b.mid(pos + 1, qsizetype(size) - 3);
-                if (type == 0x01) name = data;
-                if (type == 0x02) folder = data;
+                if (size < 3 || pos + qint64(size) > end) return false;
+                const QByteArray e = read(pos, size);
+                if (e.size() != qsizetype(size)) return false;
+                const uint8_t type = uint8_t(e[0]);
+                if (type == 0x01) name = e.mid(1, qsizetype(size) - 3);
+                if (type == 0x02) folder = e.mid(1, qsizetype(size) - 3);
                 pos += size;
-                size = le(pos - 2, 2);
+                size = le(e, qsizetype(size) - 2, 2);
             }
             return true;
         };
         if (level == 0 || level == 1) {
-            const qsizetype size = u8(at);
-            if (at + 2 + size > b.size() || 22 + u8(at + 21) > size + 2) {
+            const qint64 size = uint8_t(fixed[0]);
+            const QByteArray h = read(at, 2 + size);
+            if (h.size() != 2 + size || 22 + uint8_t(h[21]) > size + 2) {
                 setError(error, bad);
                 return false;
             }
-            name = b.mid(at + 22, u8(at + 21));
+            name = h.mid(22, uint8_t(h[21]));
             next = at + 2 + size + packed;
             if (level == 1) {
-                const qsizetype end = qMin<qsizetype>(b.size(), next);
-                if (!readExtended(at + 2 + size, end, le(at + size, 2))) {
+                const qint64 end = qMin<qint64>(fileSize, next);
+                if (!readExtended(at + 2 + size, end, le(h, size, 2))) {
                     setError(error, bad);
                     return false;
                 }
             }
         } else if (level == 2) {
-            const qsizetype size = le(at, 2);
-            if (at + size > b.size() || size < 26 ||
-                !readExtended(at + 26, at + size, le(at + 24, 2))) {
+            const qint64 size = le(fixed, 0, 2);
+            if (fixed.size() < 26 || at + size > fileSize || size < 26 ||
+                !readExtended(at + 26, at + size, le(fixed, 24, 2))) {
                 setError(error, bad);
                 return false;
             }
@@ -343,7 +466,7 @@ bool rawPaths(const QString& archivePath, QStringList* paths, QString* error)
             setError(error, QStringLiteral("この形式の書庫は扱えません: ") + archivePath);
             return false;
         }
-        if (next <= at || next > b.size()) {
+        if (next <= at || next > fileSize) {
             setError(error, bad);
             return false;
         }
@@ -355,6 +478,7 @@ bool rawPaths(const QString& archivePath, QStringList* paths, QString* error)
         path.replace(u'\\', u'/');
         if (dirEntry && path.contains(u'|')) path = QStringLiteral("|") + path;  // link form
         paths->append(path);
+        if (lengths) lengths->append(dirEntry ? 0 : qint64(le(fixed, 11, 4)));
         at = next;
     }
     return true;
@@ -418,7 +542,8 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         return false;
     }
     QStringList raw;
-    if (!rawPaths(archivePath, &raw, error)) return false;
+    QList<qint64> declared;
+    if (!rawPaths(archivePath, &raw, error, &declared)) return false;
     for (const QString& path : raw) {
         if (!rawPathSafe(path)) {
             setError(error, QStringLiteral("展開先の外を指すファイルがあります: ") + path);
@@ -426,9 +551,12 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         }
     }
     int count = 0;
+    qint64 total = 0;
+    for (qint64 length : declared) total += length;
     {
         OpenArchive scan;
         if (!open(archivePath, scan, error)) return false;
+        qint64 scanned = 0;
         while (LHAFileHeader* h = lha_reader_next_file(scan.reader.get())) {
             if (lha_reader_current_is_fake(scan.reader.get())) continue;
             const QString why = refusal(h);
@@ -436,15 +564,28 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
                 setError(error, why);
                 return false;
             }
+            scanned += qint64(h->length);
             ++count;
         }
+        total = qMax(total, scanned);
     }
     if (count == 0) {
         setError(error, QStringLiteral("LZH書庫ではないか、中身がありません: ") + archivePath);
         return false;
     }
+    // What the headers declare is weighed before a byte is written: an archive of a few
+    // kilobytes can declare gigabytes.
+    if (total > kMaxUnpackedBytes) {
+        setError(error, QStringLiteral("書庫の中身が大きすぎるため展開できません: ") + archivePath);
+        return false;
+    }
     if (!platform::paths::makePath(dest)) {
         setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
+        return false;
+    }
+    const QStorageInfo volume(dest);
+    if (volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < total) {
+        setError(error, QStringLiteral("ディスクの空き容量が足りないため展開できません: ") + dest);
         return false;
     }
     QTemporaryDir stagingDir(dest + QStringLiteral(".unpack-XXXXXX"));
@@ -490,8 +631,11 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         qint64 written = 0;
         uint16_t crc = 0;
         while ((n = lha_reader_read(a.reader.get(), buf, sizeof buf)) > 0) {
+            if (written + qint64(n) > qint64(h->length)) break;  // more than declared
             crc = lzhCrc16(QByteArray::fromRawData(buf, qsizetype(n)), crc);
-            written += out.write(buf, qint64(n));
+            const qint64 put = out.write(buf, qint64(n));
+            if (put != qint64(n)) break;  // a full medium
+            written += put;
         }
         out.close();
         if (written != qint64(h->length) || crc != h->crc || out.error() != QFile::NoError) {

@@ -14,6 +14,10 @@
 // the destination folder.
 namespace platform::lzh {
 
+// The most an extraction writes, all members together; an archive declaring more is refused
+// before anything is written (an archive of a few kilobytes can declare gigabytes).
+constexpr qint64 kMaxUnpackedBytes = qint64(1) << 30;
+
 struct Member
 {
     QString name;        // stored name, "/"-separated, relative
@@ -25,9 +29,11 @@ struct Member
 // up to the header's 64 KiB), the form the backups write.
 enum class HeaderLevel { One, Two };
 
-// Writes the archive anew from the members (all or nothing: the file is written beside the
-// target and renamed into place). false with a Japanese message in error when a source
-// cannot be read, a name is not a plain relative path, or the archive cannot be written.
+// Writes the archive anew from the members, each read and compressed block by block (all or
+// nothing: the file grows under a hidden name beside the target, is flushed to the disk and
+// only then renamed over it, so a kill or a full medium leaves an earlier archive as it was). false
+// with a Japanese message in error when a source cannot be read, a name is not a plain relative
+// path, or the archive cannot be written.
 bool writeArchive(const QString& archivePath, const QList<Member>& members, QString* error,
                   HeaderLevel level = HeaderLevel::One);
 
@@ -53,7 +59,10 @@ bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* err
 // is absolute, climbs out with "..", names a symbolic link or a device fails the whole
 // extraction and nothing is written. The members are first unpacked into a hidden folder
 // inside the destination and moved into place only when every one matched its CRC, so a
-// damaged member leaves the destination as it was too.
+// damaged member leaves the destination as it was too. Members are streamed to the disk; an
+// archive whose members together declare more than kMaxUnpackedBytes, or more than the free
+// space of the destination, is refused before anything is written, and a member that gives
+// more bytes than it declares fails the extraction.
 bool extractArchive(const QString& archivePath, const QString& destinationFolder, QString* error);
 
 }  // namespace platform::lzh

@@ -16,6 +16,11 @@ namespace platform::mdbread {
 // True when the file's first bytes are a Jet (or ACE) database's.
 bool LooksLikeJetFile(const QByteArray& head);
 
+// The helper program that reads the files (in the suite's module folder). open() reads the whole
+// file through it and keeps what it holds: a damaged file that crashes the reading library ends
+// only the helper, and open() answers that the file cannot be read.
+QString FncHelperPath();
+
 class MdbFile
 {
 public:

@@ -25,8 +25,7 @@ int CPicture::Height() const { return m_picture.height() / m_rows; }
 
 void CPicture::Draw(QPainter& painter, int x, int y, int column, int row) const
 {
-    if (m_picture.isNull() || column < 0 || column >= m_columns || row < 0 || row >= m_rows)
-        return;
+    if (m_picture.isNull() || column < 0 || column >= m_columns || row < 0 || row >= m_rows) return;
     // Cells are in device pixels of the picture; a high-density picture keeps its density.
     const qreal ratio = m_picture.devicePixelRatio();
     const QRectF source(column * Width(), row * Height(), Width(), Height());

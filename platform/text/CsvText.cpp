@@ -39,6 +39,11 @@ QString decodeUtf16(const QByteArray& bytes, bool littleEndian, QString* refusal
 
 bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
+// A quoted field spans at most this many line breaks; one that would span more counts as a
+// quote that never closes. No address spans more, and so a text of many open quotes costs a
+// bounded look at the lines after each.
+constexpr int kMaxFieldLines = 64;
+
 }  // namespace
 
 QString DecodeCsvBytes(const QByteArray& bytes, QString* refusal)
@@ -109,6 +114,7 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
             if (i < n && text[i] == QLatin1Char('"')) {
                 ++i;
                 bool closed = false;
+                int breaks = 0;
                 while (i < n) {
                     const QChar c = text[i];
                     if (c == QLatin1Char('"')) {
@@ -128,6 +134,7 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
                         continue;
                     }
                     if (lineEnd(c)) {
+                        if (++breaks > kMaxFieldLines) break;
                         if (c == QLatin1Char('\r') && i + 1 < n &&
                             text[i + 1] == QLatin1Char('\n')) {
                             field += QStringLiteral("\r\n");

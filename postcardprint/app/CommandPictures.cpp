@@ -35,8 +35,9 @@ void page(QPainter& p, const QRectF& r, bool folded = true)
     p.drawPath(path);
     if (folded) {
         p.setBrush(QColor(0xD8, 0xD8, 0xE0));
-        p.drawPolygon(QPolygonF({QPointF(r.right() - f, r.top()), QPointF(r.right() - f, r.top() + f),
-                                 QPointF(r.right(), r.top() + f)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(r.right() - f, r.top()), QPointF(r.right() - f, r.top() + f),
+                       QPointF(r.right(), r.top() + f)}));
     }
 }
 
@@ -127,8 +128,8 @@ void drawGlyph(QPainter& p, int id)
             p.drawPolygon(QPolygonF({QPointF(1, 3), QPointF(5, 3), QPointF(6.5, 4.5),
                                      QPointF(13, 4.5), QPointF(13, 13.5), QPointF(1, 13.5)}));
             p.setBrush(kYellow);
-            p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(15, 7), QPointF(13, 13.5),
-                                     QPointF(1, 13.5)}));
+            p.drawPolygon(
+                QPolygonF({QPointF(3, 7), QPointF(15, 7), QPointF(13, 13.5), QPointF(1, 13.5)}));
             break;
         case 57603:  // save
             disk(p);

@@ -55,6 +55,22 @@ void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>
     QObject::connect(tool, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
 }
 
+// The small icon window's font, direction and order buttons follow the view: enabled when
+// the command can be given, pushed when it is on.
+void followView(CSubIcon* icons, CBaseView* view)
+{
+    if (!icons || !view) return;
+    const auto apply = [icons, view] {
+        for (int id : {57696, 32789, 32791, 32790, 32792, 32855, 32809, 32810}) {
+            const CBaseView::CommandState state = view->FontCommandState(id);
+            icons->SetCommandEnabled(id, state.enabled);
+            icons->SetCommandChecked(id, state.checked);
+        }
+    };
+    QObject::connect(view, &CBaseView::commandsChanged, icons, apply);
+    apply();
+}
+
 QString openLayout(QWidget* parent, bool addressSide)
 {
     std::unique_ptr<QWidget> made(common::WindowRegistry::Create(
@@ -105,6 +121,7 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32792:
         case 32855:
             view->OnFontCommand(id);
+            Q_EMIT view->commandsChanged();
             return true;
         case 57634:
             view->OnEditCopy();
@@ -277,6 +294,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
                32809, 32810});
     m_top = findChild<CCustomBar*>(QStringLiteral("barTop"));
     m_icons = findChild<CSubIcon*>();
+    followView(m_icons, m_view);
     auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
         addCommand(m, t, id, k);
     };
@@ -453,6 +471,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     setCentralWidget(m_view);
     buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32853, 57666, 57602},
               {57696, 32789, 32791, 32790, 0, 32792, 32855, 0, 32809, 32810});
+    followView(findChild<CSubIcon*>(), m_view);
     auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
         addCommand(m, t, id, k);
     };

@@ -73,17 +73,18 @@ CPage1Config::CPage1Config(QWidget* parent) : CColorPropPage(QStringLiteral("は
         auto* b = new QPushButton(QString::fromUtf8(kConfigKinds[i].text), kinds);
         b->setObjectName(QString::fromLatin1(kConfigKinds[i].name));
         b->setCheckable(true);
+        // The kinds take the page's height, so that it is not half empty below them.
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         grid->addWidget(b, i / 2, i % 2);
         const int base = kConfigKinds[i].base;
         connect(b, &QPushButton::clicked, this, [this, base] { onKind(base); });
         m_kinds[size_t(i)] = b;
     }
-    layout->addWidget(kinds);
+    layout->addWidget(kinds, 1);
     std::tie(m_tate, m_yoko) = orientationButtons(this, layout);
     connect(m_tate, &QRadioButton::clicked, this, [this] { onOrientation(0); });
     connect(m_yoko, &QRadioButton::clicked, this, [this] { onOrientation(1); });
     m_size = sizeLabel(this, layout);
-    layout->addStretch();
     show();
 }
 
@@ -260,6 +261,7 @@ CConfigPaperDialog::CConfigPaperDialog(QWidget* parent)
     m_page2 = new CPage2Config(this);
     m_page2->activeMarker = &m_active;
     m_page3 = new CPage3Config(this);
+    m_page3->SpreadOverThePage();
     m_page3->activeMarker = &m_active;
     m_seal = new CPageSealConfig(this);
     m_seal->activeMarker = &m_active;

@@ -96,6 +96,7 @@ CConfigPaperDialogUra::CConfigPaperDialogUra(QWidget* parent)
     m_page1 = new CPage1ConfigU(this);
     m_page1->activeMarker = &m_active;
     m_page2 = new CPage3Config(this, QStringLiteral("定型"), 1);
+    m_page2->SpreadOverThePage();
     m_page2->setObjectName(QStringLiteral("CPage2ConfigU"));
     m_page2->activeMarker = &m_active;
     AddPage(m_page1);

@@ -9,6 +9,7 @@
 #include "platform/qln3cmn32/ColorProp.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
+#include "postcardprint/dialogs/CViewFileDialog.h"
 #include "postcardprint/document/CHeadDoc.h"
 
 namespace postcardprint {
@@ -38,6 +39,7 @@ CFileSaveDialog::CFileSaveDialog(QWidget* parent) : QFileDialog(parent)
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
     connect(info, &QPushButton::clicked, this, &CFileSaveDialog::onFileInfo);
+    FitFileDialogTexts(*this);
 }
 
 void CFileSaveDialog::SetDocument(const CBaseDocument* document)

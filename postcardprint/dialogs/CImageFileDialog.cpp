@@ -217,9 +217,9 @@ void CImageFileDialog::showDiscHint()
         hintOnScreen() = true;
         notice->exec();
         hintOnScreen() = false;
-        int off = 0;
-        QMetaObject::invokeMethod(notice, "dontShowAgain", Q_RETURN_ARG(int, off));
-        if (off) discHintOff() = true;
+        // The notice is given once a run: a person who has read it is not asked to read it
+        // again at every picture (ticking its box says the same for good measure).
+        discHintOff() = true;
     }
     m_hintDone = true;
     const QString disc = FindDiscDrive(DiscLabel());

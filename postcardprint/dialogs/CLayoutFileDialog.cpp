@@ -12,6 +12,7 @@
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
+#include "postcardprint/dialogs/CViewFileDialog.h"
 #include "postcardprint/document/CBaseDocument.h"
 
 namespace postcardprint {
@@ -74,6 +75,7 @@ CLayoutFileDialog::CLayoutFileDialog(bool addressSide, QWidget* parent)
     const int filter = lastFilter(addressSide);
     if (filter > 0 && filter < nameFilters().size()) selectNameFilter(nameFilters().at(filter));
     connect(this, &QFileDialog::directoryEntered, this, [this] { clearPanel(); });
+    FitFileDialogTexts(*this);
 }
 
 void CLayoutFileDialog::clearPanel()

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "platform/text/Cp932.h"
@@ -38,6 +39,7 @@ CPage3Config::CPage3Config(QWidget* parent, const QString& caption, int marker)
     columns->addLayout(m_main);
     columns->addLayout(m_side, 1);
     auto* grid = new QGridLayout;
+    m_grid = grid;
     m_main->addLayout(grid);
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("cboPaper"));
@@ -81,6 +83,18 @@ CPage3Config::CPage3Config(QWidget* parent, const QString& caption, int marker)
     connect(m_yoko, &QRadioButton::clicked, this, [this] { onOrientation(1); });
     connect(m_delete, &QPushButton::clicked, this, &CPage3Config::onDelete);
     fillList();
+}
+
+void CPage3Config::SpreadOverThePage()
+{
+    // Each row of the paper's fields takes an equal share of the height (a row grows only with
+    // something in it that may grow: an empty spacer at its end).
+    const int rows = m_grid->rowCount(), end = m_grid->columnCount();
+    for (int row = 0; row < rows; ++row) {
+        m_grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row,
+                        end);
+        m_grid->setRowStretch(row, 1);
+    }
 }
 
 void CPage3Config::fillList()

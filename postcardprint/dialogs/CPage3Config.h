@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QGridLayout;
 class QVBoxLayout;
 
 namespace postcardprint {
@@ -29,6 +30,8 @@ public:
     const int marker;
 
     void SetPaper(int index, int orient);
+    // Spreads the fields down the whole page, for a page that shows nothing else.
+    void SpreadOverThePage();
     void OnSetActive() override;
     bool OnKillActive() override;
     // OK while the page is shown: a new size is registered; false keeps the sheet open.
@@ -66,6 +69,7 @@ private:
     QRadioButton* m_yoko = nullptr;
     QLabel* m_size = nullptr;
     QVBoxLayout* m_main = nullptr;
+    QGridLayout* m_grid = nullptr;
     QVBoxLayout* m_side = nullptr;
 };
 

@@ -479,7 +479,7 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
         {u"本町1-2-3", 2, u"一二三"},
         {u"本町12-34", 1, u"一二三四"},
     };
-    QImage picture(900, 1060, QImage::Format_RGB32);
+    QImage picture(1200, 1060, QImage::Format_RGB32);
     picture.fill(Qt::white);
     int column = 0;
     for (const auto& c : cases) {
@@ -507,6 +507,50 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
         QPainter into(&picture);
         into.drawImage(QPoint(column, 0), card.copy(650, 250, 280, 1060));
         column += 300;
+    }
+    // Without kanji numerals the hyphen is the full-width dash, turned along the column: its
+    // ink is taller than wide.
+    {
+        test::resetContext();
+        CLane2App::instance().JapaneseDecimal = 0;
+        CLane2App::instance().Kumimoji = 0;
+        CHeadDoc doc;
+        static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
+            ->SetPosition({700, 300, 880, 1300}, &doc);
+        CsvPerson r;
+        r.fields[CsvPerson::Address] = sjis(QStringLiteral("1-2-3"));
+        QImage card(1000, 1480, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        {
+            QPainter painter(&card);
+            DrawContext dc(&painter, 254, 254, DeviceKind::Printer);
+            drawCard(doc, dc, r);
+        }
+        // The ink between the first two digits: the rows between their ink.
+        const QImage column = card.copy(650, 250, 280, 1060);
+        QList<int> inkRows;
+        for (int y = 0; y < column.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < column.width() && !ink; ++x) ink = qGray(column.pixel(x, y)) < 128;
+            if (ink) inkRows << y;
+        }
+        // Runs of inked rows: digit, dash, digit, dash, digit.
+        QList<std::pair<int, int>> runs;
+        for (int y : inkRows) {
+            if (!runs.isEmpty() && runs.last().second == y - 1)
+                runs.last().second = y;
+            else
+                runs.push_back({y, y});
+        }
+        ASSERT_EQ(runs.size(), 5);
+        int left = column.width(), right = -1;
+        for (int y = runs[1].first; y <= runs[1].second; ++y)
+            for (int x = 0; x < column.width(); ++x)
+                if (qGray(column.pixel(x, y)) < 128)
+                    left = std::min(left, x), right = std::max(right, x);
+        EXPECT_GT(runs[1].second - runs[1].first + 1, 2 * (right - left + 1));
+        QPainter into(&picture);
+        into.drawImage(QPoint(column.width() * 3 + 30, 0), column);
     }
     const QString file = platform::testing::artifactFolder() + "/postcard-vertical-hyphens.png";
     EXPECT_TRUE(picture.save(file));

@@ -20,13 +20,18 @@ namespace {
 
 // A layout saved by the side's own document, with a text frame and, on the address side, the
 // addressee's fields.
-QString savedLayout(const QString& folder, bool addressSide)
+QString savedLayout(const QString& folder, bool addressSide, bool withFrames = true)
 {
     std::unique_ptr<CBaseDocument> doc;
     if (addressSide)
         doc = std::make_unique<CHeadDoc>();
     else
         doc = std::make_unique<CTailDoc>();
+    if (!withFrames) {
+        const QString path = folder + (addressSide ? "empty.QLF" : "empty.QLR");
+        EXPECT_TRUE(doc->OnSaveDocument(path));
+        return path;
+    }
     doc->CreatePostTextObject()->SetRect({100, 100, 400, 300});
     const auto frame = [&doc](uint16_t code, PRect rect) {
         static_cast<CPostObject*>(doc->CreateObjectForCode(code))->SetRect(rect);
@@ -125,6 +130,26 @@ TEST(OpenMessages, EveryFileThatCannotBeOpenedIsToldInJapaneseOnly)
             EXPECT_EQ(doc->items().size(), 1u);
             EXPECT_FALSE(doc->IsModified());
         }
+    }
+}
+
+TEST(OpenMessages, AnEmptyLayoutOfTheOtherSideIsRefusedToo)
+{
+    for (bool addressSide : {true, false}) {
+        SCOPED_TRACE(addressSide ? "address side file" : "picture side file");
+        QStringList& messages = test::resetContext();
+        const QString path = savedLayout(platform::testing::makeTempFolder(), addressSide, false);
+        EXPECT_EQ(CHeadDoc::IsLayoutFile(bytesOf(path)), addressSide);
+        EXPECT_EQ(CTailDoc::IsLayoutFile(bytesOf(path)), !addressSide);
+        std::unique_ptr<CBaseDocument> doc;
+        if (addressSide)
+            doc = std::make_unique<CTailDoc>();
+        else
+            doc = std::make_unique<CHeadDoc>();
+        EXPECT_FALSE(doc->OnOpenDocument(path));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(addressSide ? QStringLiteral("ハガキ表面用")
+                                                     : QStringLiteral("ハガキ裏面用")));
     }
 }
 

@@ -975,3 +975,42 @@ TEST(NewFileCommand, APictureSideOnAnEnvelopeOpensChangesPaperAndPrints)
 }
 
 }  // namespace paperpages
+
+// The postcard and the standard-paper pages of both paper dialogs use their whole height: the
+// lowest of their controls ends in the lower quarter of the page.
+TEST(PaperSettings, ThePostcardAndStandardPaperPagesAreNotHalfEmpty)
+{
+    test::resetContext();
+    const auto lowestBottom = [](QWidget* page) {
+        int bottom = 0;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->isVisible() && !w->isWindow())
+                bottom = std::max(bottom, w->mapTo(page, QPoint(0, w->height())).y());
+        return bottom;
+    };
+    CConfigPaperDialog address;
+    address.SetPaper(454, 0, 0, nullptr);
+    address.show();
+    CConfigPaperDialogUra picture;
+    picture.SetPaper(454, 0, 0);
+    picture.show();
+    struct Page
+    {
+        platform::qln3cmn32::CColorProp* sheet;
+        int index;
+        const char* name;
+    } pages[] = {{&address, 0, "CPage1Config"},
+                 {&address, 2, "CPage3Config"},
+                 {&picture, 1, "CPage2ConfigU"}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        p.sheet->SetActivePage(p.index);
+        QApplication::processEvents();
+        auto* page = p.sheet->findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_TRUE(page && page->isVisible());
+        EXPECT_GT(lowestBottom(page), page->height() * 3 / 4)
+            << lowestBottom(page) << " of " << page->height();
+        page->window()->grab().save(platform::testing::artifactFolder() + "postcard-paper-" +
+                                    p.name + ".png");
+    }
+}

@@ -454,34 +454,31 @@ TEST_F(Pictures, TheDialogStartsOnTheIllustrationDiscWithoutANotice)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(Pictures, WithoutTheDiscTheNoticeIsShownUntilTheUserDeclinesIt)
+TEST_F(Pictures, WithoutTheDiscTheNoticeIsShownOnceARun)
 {
     CImageFileDialog::discHintOff() = false;
     const QString folder = platform::testing::makeTempFolder();
     int notices = 0;
-    const auto openOnce = [&](bool tick) {
+    const auto openOnce = [&] {
         CImageFileDialog dialog(nullptr, folder);
         // The notice comes over the picture dialog by itself.
         onDialog(
             QStringLiteral("CMessageDlg"),
-            [&, tick](QDialog* notice) {
+            [&](QDialog* notice) {
                 ++notices;
                 EXPECT_EQ(notice->windowTitle(), QStringLiteral("メッセージ"));
-                if (tick) child<QCheckBox>(notice, "chkNoMessage")->setChecked(true);
                 QTest::mouseClick(child<QPushButton>(notice, "cmdClose"), Qt::LeftButton);
             },
             50);
         QTimer::singleShot(1000, &dialog, [&dialog] { dialog.reject(); });
         dialog.exec();
     };
-    openOnce(false);
+    openOnce();
     EXPECT_EQ(notices, 1);
-    EXPECT_FALSE(CImageFileDialog::discHintOff());
-    openOnce(true);
-    EXPECT_EQ(notices, 2);
     EXPECT_TRUE(CImageFileDialog::discHintOff());
-    openOnce(false);
-    EXPECT_EQ(notices, 2);
+    openOnce();
+    openOnce();
+    EXPECT_EQ(notices, 1);
 }
 
 // The program with a fresh profile, the address book not running.

@@ -27,8 +27,7 @@ struct Bar
         icons.SetButtons(ids);
         icons.resize(400, 30);
         icons.show();
-        QObject::connect(&icons, &CSubIcon::commandTriggered,
-                         [this](int id) { commands << id; });
+        QObject::connect(&icons, &CSubIcon::commandTriggered, [this](int id) { commands << id; });
     }
     QPoint centre(int index) const { return icons.buttons()[size_t(index)].rect.center(); }
     void press(int index) { QTest::mousePress(&icons, Qt::LeftButton, {}, centre(index)); }
@@ -122,10 +121,10 @@ TEST(SubIcon, ACheckedButtonShowsThePushedFaceWithoutBeingHeld)
 
 TEST(SubIcon, EveryCommandOfTheBarsHasAPictureOfItsOwn)
 {
-    const std::vector<int> ids = {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32780, 32853,
-                                  57666, 57602, 32776, 2774,  32775, 2773,  32777, 57696, 32789,
-                                  32791, 32790, 32792, 32855, 32809, 32810, 57635, 57634, 57637,
-                                  116,   117};
+    const std::vector<int> ids = {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32780,
+                                  32853, 57666, 57602, 32776, 2774,  32775, 2773,  32777,
+                                  57696, 32789, 32791, 32790, 32792, 32855, 32809, 32810,
+                                  57635, 57634, 57637, 116,   117};
     QList<QImage> seen;
     for (int id : ids) {
         SCOPED_TRACE(id);
@@ -133,7 +132,7 @@ TEST(SubIcon, EveryCommandOfTheBarsHasAPictureOfItsOwn)
         int inked = 0;
         for (int y = 0; y < glyph.height(); ++y)
             for (int x = 0; x < glyph.width(); ++x) inked += qAlpha(glyph.pixel(x, y)) > 64;
-        EXPECT_GT(inked, 24 * 24 / 20);  // something to see
+        EXPECT_GT(inked, 24 * 24 / 20);      // something to see
         EXPECT_FALSE(seen.contains(glyph));  // not another command's
         seen << glyph;
         const QImage grey = pictures::CommandGlyph(id, 24, false).toImage();

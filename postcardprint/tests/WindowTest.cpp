@@ -38,6 +38,7 @@
 #include "postcardprint/app/CLanePreviewView.h"
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
+#include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/app/Lane2Shell.h"
@@ -750,19 +751,37 @@ TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
     CBaseView* view = shell->GetTailView();
     CTailFrame* frame = shell->GetTailFrame();
     CBaseDocument* doc = view->GetDocument();
-    // Nothing current: bold goes to the default font of new text frames.
+    auto* icons = frame->findChild<CSubIcon*>();
+    ASSERT_TRUE(icons);
+    const auto button = [icons](int id) {
+        for (const auto& b : icons->buttons())
+            if (b.id == id) return b;
+        return CSubIcon::Button{};
+    };
+    // Nothing current: bold goes to the default font of new text frames, and its button shows
+    // it; the writing direction and the order need a frame.
+    EXPECT_FALSE(button(32789).checked);
     clickTool(frame, "cmd32789");
     EXPECT_EQ(CLane2App::instance().GetDefaultLogFont().lfWeight, 700);
+    EXPECT_TRUE(button(32789).checked);
+    EXPECT_FALSE(button(32792).enabled);
+    EXPECT_FALSE(button(32809).enabled);
     CPostTextObject* text = doc->CreatePostTextObject();
     text->SetPosition({100, 200, 500, 400}, doc);
     view->Select(text);
+    EXPECT_TRUE(button(32792).enabled);
+    EXPECT_TRUE(button(32809).enabled);
     doc->SetModifiedFlag(false);
     clickTool(frame, "cmd32791");
     EXPECT_EQ(text->GetLogFont().lfItalic, 1);
+    EXPECT_TRUE(button(32791).checked);
     EXPECT_TRUE(doc->IsModified());
     const bool vertical = text->IsVertical();
+    EXPECT_EQ(button(32792).checked, vertical);
+    EXPECT_EQ(button(32855).checked, !vertical);
     clickTool(frame, "cmd32792");
     EXPECT_NE(text->IsVertical(), vertical);
+    EXPECT_EQ(button(32792).checked, !vertical);
     const CBaseView::FontChooser program = CBaseView::fontChooser();
     CBaseView::fontChooser() = [](CBaseView::FontChoice& choice, QWidget*) {
         choice.font.lfHeight = 50;

@@ -58,6 +58,7 @@ void CBaseView::setDocument(CBaseDocument* document)
     if (m_document) m_document->addView(this);
     m_zoom = geometry::kWholePage;
     updateScrollSizes();
+    Q_EMIT commandsChanged();
 }
 
 int CBaseView::dpi() const { return std::max(1, logicalDpiX()); }
@@ -206,6 +207,7 @@ void CBaseView::Select(CDocItem* item)
 
 void CBaseView::updateObjectPane()
 {
+    Q_EMIT commandsChanged();
     if (!m_current) {
         Q_EMIT objectText(QString());
         return;
@@ -476,6 +478,43 @@ CBaseView::FontChooser& CBaseView::fontChooser()
         return true;
     };
     return chooser;
+}
+
+CBaseView::CommandState CBaseView::FontCommandState(int id) const
+{
+    auto* text = dynamic_cast<const CPostTextObject*>(m_current);
+    auto* field = dynamic_cast<const CPostDataObject*>(m_current);
+    auto* mine = dynamic_cast<const CMyDataObject*>(m_current);
+    const bool fontHolder = text || field || mine;
+    const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
+    const LOGFONT font = text    ? text->GetLogFont()
+                         : field ? field->GetLogFont()
+                         : mine  ? mine->GetLogFont()
+                                 : CLane2App::instance().GetDefaultLogFont();
+    const bool vertical = text    ? text->IsVertical()
+                          : field ? field->IsVertical() != 0
+                          : mine  ? mine->IsVertical() != 0
+                                  : false;
+    switch (id) {
+        case 57696:
+            return {!m_current || fontHolder, false};
+        case 32789:
+            return {!m_current || fontHolder, (!m_current || fontHolder) && font.lfWeight > 699};
+        case 32791:
+            return {!m_current || fontHolder, (!m_current || fontHolder) && font.lfItalic != 0};
+        case 32790:
+            return {!m_current || text, (!m_current || text) && font.lfUnderline != 0};
+        case 32792:
+        case 32855: {
+            const bool on = fontHolder && !zip;
+            return {on, on && (id == 32792 ? vertical : !vertical)};
+        }
+        case 32809:
+        case 32810:
+            return {m_current != nullptr, false};
+        default:
+            return {true, false};
+    }
 }
 
 void CBaseView::OnFontCommand(int id)

@@ -69,6 +69,16 @@ public:
     // 32792 and 32855 the writing direction. They act on the current text frame or field, or
     // on the default font of new text frames when none is current.
     void OnFontCommand(int id);
+    // Whether a font, writing-direction or order command can be given now and whether its
+    // button shows checked: with no object current the font commands follow the default font;
+    // with one they follow the current text frame or field, and the writing direction and the
+    // order need one (the postal-code fields keep their direction).
+    struct CommandState
+    {
+        bool enabled = false;
+        bool checked = false;
+    };
+    CommandState FontCommandState(int id) const;
     // The field a default-frame entry makes (the type code): the name entries (17 addressee,
     // 30 sender) make the name with its joint names under the automatic layout and the plain
     // name otherwise.
@@ -126,6 +136,9 @@ public:
 Q_SIGNALS:
     // The document's title changed.
     void titleChanged();
+    // The current object or its font may have changed: the frame's buttons follow
+    // FontCommandState.
+    void commandsChanged();
     // The pointer's place on the paper in whole millimetres, or blank.
     void positionText(const QString& text);
     // The current object's place and size in whole millimetres, or blank.

@@ -1,5 +1,6 @@
 #include "suiteutil/app/TakeOverApps.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 #include "platform/automation/ClassProxy.h"
@@ -8,6 +9,18 @@
 Q_LOGGING_CATEGORY(lcTakeOverApps, "suite.suiteutil.takeover")
 
 namespace suiteutil::TakeOverApps {
+
+QString FncCaption(const QString& deliverable)
+{
+    static const QHash<QString, QString> kCaptions = {
+        {QStringLiteral("socialbook"), QStringLiteral("rorov")},
+        {QStringLiteral("dailylog"), QStringLiteral("日課")},
+        {QStringLiteral("organizer"), QStringLiteral("dez")},
+        {QStringLiteral("homeledger"), QStringLiteral("家計簿")},
+        {QStringLiteral("recipebook"), QStringLiteral("料理")},
+        {QStringLiteral("lifeplanner"), QStringLiteral("ライフプラン")}};
+    return kCaptions.value(deliverable, deliverable);
+}
 
 bool FncCall(const QString& deliverable, const QString& className, const QString& method,
              const QString& text)

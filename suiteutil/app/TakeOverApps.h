@@ -8,6 +8,9 @@
 // before its reply; false when the application cannot be reached.
 namespace suiteutil::TakeOverApps {
 
+// The application's name as the take-over's steps show it ("家計簿" for "homeledger").
+QString FncCaption(const QString& deliverable);
+
 bool FncCall(const QString& deliverable, const QString& className, const QString& method,
              const QString& text);
 

@@ -6,10 +6,16 @@
 #include "common/text/basRegist.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFrmDisp.h"
+#include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/vb/Vb.h"
 #include "suiteutil/app/frmUtility.h"
+#include "suiteutil/data/AddressDel.h"
+#include "suiteutil/data/JobJournal.h"
+#include "suiteutil/data/KakeiboDel.h"
+#include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basFileControl.h"
 
@@ -69,6 +75,18 @@ void SubReadFolders()
     }
 }
 
+void SubFinishInterruptedJobs()
+{
+    // Restores and deletions a kill interrupted are finished or undone before anything reads
+    // the data; a journal that names anything outside its folder is left and reported.
+    JobJournal::FncFinishRestores(utility().DataRoot);
+    KakeiboDel::FncFinishInterrupted();
+    AddressDel::FncFinishInterrupted();
+    const QString refused = platform::recovery::takeRefusedNotice();
+    if (!refused.isEmpty())
+        common::basModalShow::FncMsgBox(refused, common::basModalShow::vbOKOnly, msg::kAppTitle);
+}
+
 bool SubUtilityStart()
 {
     common::basUniChgAnsi::SubAppInit();
@@ -81,6 +99,7 @@ bool SubUtilityStart()
     s.AppPath =
         platform::paths::withSlash(platform::paths::fromWindows(common::basRegist::FncGetPath()));
     SubReadFolders();
+    SubFinishInterruptedJobs();
     if (s.RunMode == 1 && formSlot()) formSlot()->show();
     return true;
 }

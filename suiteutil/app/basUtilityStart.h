@@ -23,6 +23,10 @@ void SubReadFolders();
 // The common start-up, then: when another process of the utility runs, this process ends at
 // once, silently (false); the data root and sub-folder names, the missing folders and ledger
 // list; in run mode 1 the menu window shown modeless.
+// Finishes or undoes the restores and deletions a kill interrupted (their journals in the data
+// root), and tells the family of journals left as found because they named other files.
+void SubFinishInterruptedJobs();
+
 bool SubUtilityStart();
 
 }  // namespace suiteutil::basUtility

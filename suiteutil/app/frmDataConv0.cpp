@@ -302,6 +302,10 @@ void frmDataConv0::run()
     QApplication::restoreOverrideCursor();
     if (s.CvtType == 0 && called && m_success)
         FncMsgBox(msg::kTakeOverDone, mb::vbOKOnly, msg::kAppTitle);
+    // An application that could not take its data over is named, with what to do.
+    if (s.CvtType != 2 && called && !m_failedApplications.isEmpty())
+        FncMsgBox(msg::FncTakeOverFailed(m_failedApplications),
+                  mb::vbOKOnly | mb::vbExclamation | mb::vbSystemModal, msg::kAppTitle);
     if (s.CvtType != 2 && !called) {
         FncMsgBox(msg::kNoOldData, mb::vbOKOnly | mb::vbSystemModal, msg::kAppTitle);
         m_success = false;
@@ -315,14 +319,22 @@ bool frmDataConv0::callApplications()
     UtilityState& s = utility();
     TakeOverTargets& t = s.Targets;
     if (s.CvtType != 2) {
-        if (!TakeOverFamily::FncHasDatFile(s.OldOrbPath)) t.otukiai = t.nikka = t.seiri = false;
-        if (!TakeOverFamily::FncHasDatFile(s.OldKakeiPath)) t.kakeibo = false;
-        if (!TakeOverFamily::FncHasDatFile(s.OldRyoriPath)) t.ryori = false;
-        if (!TakeOverFamily::FncHasDatFile(s.OldLifePath)) t.life = false;
+        // An application whose own older files are not there has nothing to take over: it is
+        // not asked (it would report a failure for data that never existed).
+        const auto own = [](const char* deliverable, const QString& folder) {
+            return TakeOverChecks::FncHasOwnData(QString::fromLatin1(deliverable), folder);
+        };
+        t.otukiai = t.otukiai && own("socialbook", s.OldOrbPath);
+        t.nikka = t.nikka && own("dailylog", s.OldOrbPath);
+        t.seiri = t.seiri && own("organizer", s.OldOrbPath);
+        t.kakeibo = t.kakeibo && own("homeledger", s.OldKakeiPath);
+        t.ryori = t.ryori && own("recipebook", s.OldRyoriPath);
+        t.life = t.life && own("lifeplanner", s.OldLifePath);
     }
     if (!t.anyApplication()) return false;
     const bool backup = s.CvtType == 2;
     const QString v = m_version;
+    m_failedApplications.clear();
     auto call = [this, backup](const QString& deliverable, const QString& cls,
                                const QString& text) {
         const bool ok = TakeOverApps::FncCall(
@@ -330,7 +342,10 @@ bool frmDataConv0::callApplications()
             backup ? QStringLiteral("BackUpShow") : QStringLiteral("ConvertStart"),
             backup ? m_command : text);
         // A failure makes the whole result false; the others are still called.
-        if (!ok) m_success = false;
+        if (!ok) {
+            m_success = false;
+            m_failedApplications << TakeOverApps::FncCaption(deliverable);
+        }
     };
     if (t.otukiai) {
         const QString code = s.CvtType == 1 ? QStringLiteral("0")

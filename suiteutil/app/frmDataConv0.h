@@ -66,6 +66,7 @@ private:
     QString m_command;
     bool m_changed = false;
     bool m_success = false;
+    QStringList m_failedApplications;  // captions of the applications whose take-over failed
     bool m_unloaded = false;
     QList<OldInstallation::Found> m_found;
     QPointer<frmDataConv22> m_step22;

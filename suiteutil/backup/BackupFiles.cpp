@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/ini/Profile.h"
@@ -49,7 +50,7 @@ QStringList packableFiles(const QString& folder, bool tree)
     return out;
 }
 
-bool pack(const QString& folder, const QString& archiveName, bool tree, QString* error)
+bool packTo(const QString& folder, const QString& archivePath, bool tree, QString* error)
 {
     const QString base = platform::paths::withSlash(folder);
     QList<platform::lzh::Member> members;
@@ -58,8 +59,13 @@ bool pack(const QString& folder, const QString& archiveName, bool tree, QString*
         setError(error, QStringLiteral("書庫に入れるファイルがありません。"));
         return false;
     }
-    return platform::lzh::writeArchive(base + archiveName, members, error,
+    return platform::lzh::writeArchive(archivePath, members, error,
                                        platform::lzh::HeaderLevel::Two);
+}
+
+bool pack(const QString& folder, const QString& archiveName, bool tree, QString* error)
+{
+    return packTo(folder, platform::paths::withSlash(folder) + archiveName, tree, error);
 }
 
 // A ZIP member's path as plain relative "/"-separated text; "" when it is absolute, climbs out
@@ -325,6 +331,44 @@ bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t m
         return false;
     }
     return pack(folder, archiveName, mode == 1, error);
+}
+
+bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree, QString* error)
+{
+    return packTo(folder, archivePath, tree, error);
+}
+
+QString FncDefaultBackupFolder()
+{
+    const QString name = QStringLiteral("lumora6-backup/");
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || docs == QDir::homePath()) docs = QDir::homePath();
+    QString folder = platform::paths::withSlash(docs) + name;
+    const QString root = platform::paths::withSlash(utility().DataRoot);
+    if (!root.isEmpty() && (folder.startsWith(root) || root.startsWith(folder)))
+        folder = platform::paths::withSlash(QDir::homePath()) + name;
+    return folder;
+}
+
+WorkFolderCleanup::WorkFolderCleanup(QString folder) : m_folder(std::move(folder)) {}
+
+WorkFolderCleanup::~WorkFolderCleanup()
+{
+    if (m_folder.isEmpty()) return;
+    const QString tmp = utility().DataRoot + QStringLiteral("Tmp/");
+    const QString folder = platform::paths::withSlash(m_folder);
+    // Only a folder under Tmp/, and never the collection of older ledger archives.
+    if (!folder.startsWith(tmp) || folder.size() <= tmp.size() ||
+        folder.startsWith(tmp + QStringLiteral("KakeiOld/"), Qt::CaseInsensitive))
+        return;
+    basFileControl::DeleteOptions options;
+    options.removeFolder = true;
+    options.removeSubFolders = true;
+    if (QFileInfo(folder).isDir()) basFileControl::FncDeleteFolder(folder, options);
+    // Parents the job made for it go too when nothing else is in them.
+    QString parent = QFileInfo(folder.chopped(1)).path() + u'/';
+    while (parent.startsWith(tmp) && parent.size() > tmp.size() && QDir().rmdir(parent))
+        parent = QFileInfo(parent.chopped(1)).path() + u'/';
 }
 
 bool FncLzhUnpack(const QString& archive, const QString& target, QString* error)

@@ -93,6 +93,33 @@ bool FncLzhPack(const QString& folder, const QString& archiveName, QString* erro
 // into folder + archiveName; "*.lzh" files are left out. Any other mode is false.
 bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t mode,
                     QString* error = nullptr);
+// Packs folder's files (its tree when tree) into the archive at archivePath, anywhere: it
+// grows under a hidden name beside archivePath and replaces an earlier archive only when it
+// is whole on the disk (platform::lzh::writeArchive).
+bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree,
+                    QString* error = nullptr);
+
+// The folder the backup window offers first: "lumora6-backup/" in the user's documents folder
+// (the home folder when there is none, or when the documents folder and the data root lie one
+// inside the other), so that a backup never lies inside the data it protects.
+QString FncDefaultBackupFolder();
+
+// Removes a job's work folder under the data root's "Tmp/" with all it holds when the job
+// ends, whether it succeeded, failed or was refused; "Tmp/KakeiOld/", where the family collects
+// older ledger archives, is never touched.
+class WorkFolderCleanup
+{
+public:
+    explicit WorkFolderCleanup(QString folder);
+    ~WorkFolderCleanup();
+    WorkFolderCleanup(const WorkFolderCleanup&) = delete;
+    WorkFolderCleanup& operator=(const WorkFolderCleanup&) = delete;
+    void release() { m_folder.clear(); }  // the folder outlives the cleanup: a caller uses it
+
+private:
+    QString m_folder;
+};
+
 // Unpacks every member into target; a member that would leave target, a link or a device
 // refuses the whole archive before anything is written.
 bool FncLzhUnpack(const QString& archive, const QString& target, QString* error = nullptr);

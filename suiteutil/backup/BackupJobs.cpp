@@ -11,6 +11,7 @@
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/CardSetMerge.h"
 #include "suiteutil/backup/SafeRestore.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
@@ -32,8 +33,9 @@ void refreshCopies(const QString& dataFolder, const QStringList& names)
     const QString live = utility().DataRoot + dataFolder;
     const QString copies = utility().BackupFolder() + dataFolder;
     for (const QString& name : names) {
-        if (platform::paths::makePath(QFileInfo(copies + name).path() + u'/'))
-            basFileControl::FncFileCopy(live + name, copies + name);
+        if (!platform::paths::makePath(QFileInfo(copies + name).path() + u'/')) continue;
+        const QString copy = platform::paths::resolve(copies + name);
+        basFileControl::FncFileCopy(platform::paths::resolve(live + name), copy);
     }
 }
 
@@ -43,6 +45,7 @@ int FncBackupOne(const QString& destination, const ArchiveJob& job, int32_t over
                  const BackupUi& ui)
 {
     const QString work = SubMakeWorkFolder(job.area, {});
+    const WorkFolderCleanup cleanup(work);
     const QString dest = platform::paths::withSlash(destination);
     if (QFileInfo::exists(dest + job.backupName)) {
         const int16_t answer =
@@ -60,14 +63,14 @@ int FncBackupOne(const QString& destination, const ArchiveJob& job, int32_t over
              copied == 53 && !job.noDataMessage.isEmpty() ? job.noDataMessage : msg::kCopyFailed);
         return 0;
     }
-    const bool packed =
-        job.tree ? FncLzhPackTree(work, job.archiveName, 1) : FncLzhPack(work, job.archiveName);
-    if (!packed) {
-        tell(ui, msg::kBackupFailed);
+    // Packed straight into the chosen folder: the archive grows under a hidden name there and
+    // replaces an earlier backup of the same name only when it is whole on the disk.
+    if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
+        tell(ui, msg::kBackupCopyFailed);
         return 0;
     }
-    if (basFileControl::FncFileCopy(work + job.archiveName, dest + job.backupName) != 0) {
-        tell(ui, msg::kBackupCopyFailed);
+    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + job.backupName, job.tree)) {
+        tell(ui, msg::kBackupFailed);
         return 0;
     }
     return 1;
@@ -133,19 +136,19 @@ bool FncRecoverOne(const QString& source, const QString& backupFile, const Archi
                    const BackupUi& ui, const BeforeCheck& beforeCheck)
 {
     const QString work = SubMakeWorkFolder(job.area, {});
+    const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) {
         tell(ui, msg::kRecoverProcessFailed);
         return false;
     }
     const QString staged = work + QStringLiteral("data/");
     QString error;
-    if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + backupFile,
-                                    work + job.archiveName) != 0 ||
-        !FncLzhUnpack(work + job.archiveName, staged, &error)) {
+    // Unpacked straight from the chosen file; only what passes every check reaches the data.
+    if (!FncLzhUnpack(platform::paths::resolve(platform::paths::withSlash(source) + backupFile),
+                      staged, &error)) {
         tell(ui, msg::kRecoverProcessFailed + (error.isEmpty() ? QString() : u'\n' + error));
         return false;
     }
-    QFile::remove(work + job.archiveName);
     if (beforeCheck && !beforeCheck(work, staged)) return false;
     const QStringList names = FncExpandFileList(staged, job.files);
     if (names.isEmpty() || !FncCheckDatabases(staged, names)) {
@@ -204,12 +207,26 @@ bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t e
         tell(ui, msg::FncDuplicateAddress(live));
         return false;
     }
+    // A new book's folder is journaled before the restore makes it: a kill before its row is
+    // stored leaves no folder of an unlisted book after the next start.
+    QString bookFolder = live;
+    if (bookFolder.endsWith(u'/')) bookFolder.chop(1);
+    const QString parent =
+        platform::paths::withSlash(platform::paths::resolve(QFileInfo(bookFolder).path()));
+    const QString bookName = QFileInfo(bookFolder).fileName();
+    if (!existing && !JobJournal::FncCreateBegin(parent, QStringLiteral("address"), bookName,
+                                                 QString::number(code))) {
+        tell(ui, msg::kRecoverProcessFailed);
+        return false;
+    }
     const auto undoNew = [&] {
         if (existing) return;
         basFileControl::DeleteOptions options;
         options.removeFolder = true;
         options.removeSubFolders = true;
-        basFileControl::FncDeleteFolder(live, options);
+        if (!QFileInfo::exists(platform::paths::resolve(live)) ||
+            basFileControl::FncDeleteFolder(live, options))
+            JobJournal::FncCreateEnd(parent, bookName);
     };
     ArchiveJob job{AreaAddress,
                    folder,
@@ -252,6 +269,7 @@ bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t e
         tell(ui, msg::kRecoverProcessFailedHalf);
         return false;
     }
+    if (!existing) JobJournal::FncCreateEnd(parent, bookName);
     return true;
 }
 

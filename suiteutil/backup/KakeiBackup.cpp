@@ -14,6 +14,7 @@
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/SafeRestore.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
@@ -236,6 +237,7 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
 {
     const QString name = FncFileNameSafe(listName.trimmed());
     const QString work = SubMakeWorkFolder(AreaLedger, QString::number(code));
+    const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) {
         say(ui, msg::kCopyFailed);
         return false;
@@ -263,14 +265,18 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
         if (row.KakeiCd == code && row.PasswordFlg == 1) hash = row.KakeiPass;
     }
     if (!FncWriteStartInfo(work + QString::number(y) + ".tmp", name, start / 10000,
-                           (start / 100) % 100, start % 100, y, hash) ||
-        !FncLzhPack(work, QStringLiteral("家計簿") + year + ".lzh")) {
+                           (start / 100) % 100, start % 100, y, hash)) {
         say(ui, msg::kBackupFailed);
         return false;
     }
-    if (basFileControl::FncFileCopy(work + QStringLiteral("家計簿") + year + ".lzh",
-                                    dest + backupName) != 0) {
+    // Packed straight into the chosen folder, under a hidden name until it is whole on the
+    // disk: an earlier backup of the year stays as it was when this one fails.
+    if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
         say(ui, msg::kBackupCopyFailed);
+        return false;
+    }
+    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + backupName, false)) {
+        say(ui, msg::kBackupFailed);
         return false;
     }
     return true;
@@ -288,7 +294,9 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     }
     if (newCode) *newCode = code;
     const QString work = SubMakeWorkFolder(AreaLedger, QString::number(code));
-    const QString folder = FncKakeiFolder(code);
+    const WorkFolderCleanup cleanup(work);
+    // The ledger's folder as it is spelled on the disk ("Kakeibo1" serves "kakeibo1").
+    const QString folder = platform::paths::resolve(FncKakeiFolder(code));
     if (work.isEmpty()) {
         say(ui, msg::kRecoverFailed);
         return false;
@@ -300,15 +308,13 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     }
 
     // Unpack and check in the work folder; the ledger is not touched before both passed.
-    const QString copy = work + QStringLiteral("家計") + QString::number(y) + ".lzh";
     const QString staged = work + QStringLiteral("data/");
-    if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + archiveName.trimmed(),
-                                    copy) != 0 ||
-        !FncLzhUnpack(copy, staged)) {
+    if (!FncLzhUnpack(
+            platform::paths::resolve(platform::paths::withSlash(source) + archiveName.trimmed()),
+            staged)) {
         say(ui, msg::kRecoverFailed);
         return false;
     }
-    QFile::remove(copy);
     const QStringList files = SubSetAreaFiles(AreaLedger, QString::number(y));
     for (const QString& f : files) {
         if (!QFileInfo(staged + f).isFile()) {
@@ -351,7 +357,14 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     QStringList names = files;
     if (QFileInfo(staged + tmpName).isFile()) names << tmpName;
     const bool madeFolder = !existing;
-    if (madeFolder && !platform::paths::makePath(folder)) {
+    // A new ledger's folder is journaled before it is made: a kill before its row is stored
+    // leaves no folder of an unlisted ledger after the next start.
+    const QString parent = platform::paths::withSlash(platform::paths::resolve(ledgerRoot()));
+    const QString folderName = QFileInfo(folder.chopped(1)).fileName();
+    if (madeFolder && (!JobJournal::FncCreateBegin(parent, QStringLiteral("ledger"), folderName,
+                                                   QString::number(code)) ||
+                       !platform::paths::makePath(folder))) {
+        JobJournal::FncCreateEnd(parent, folderName);
         say(ui, msg::kRecoverFailed);
         return false;
     }
@@ -360,7 +373,8 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
         basFileControl::DeleteOptions options;
         options.removeFolder = true;
         options.removeSubFolders = true;
-        basFileControl::FncDeleteFolder(folder, options);
+        if (basFileControl::FncDeleteFolder(folder, options))
+            JobJournal::FncCreateEnd(parent, folderName);
     };
     if (!FncReplaceFiles(staged, folder, names)) {
         undoNew();
@@ -398,6 +412,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
         }
         platform::ini::writeString(folder + QStringLiteral("nendo.ini"), QStringLiteral("年度"),
                                    QStringLiteral("年度"), QString::number(y));
+        JobJournal::FncCreateEnd(parent, folderName);
     }
     platform::ini::writeString(folder + QStringLiteral("suitou.ini"), QStringLiteral("給与"),
                                QStringLiteral("初回起動"), QStringLiteral("1"));
@@ -406,7 +421,9 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const QString copies = utility().BackupFolder() + utility().KakeiPath +
                            QStringLiteral("kakeibo") + QString::number(code) + u'/';
     if (platform::paths::makePath(copies)) {
-        for (const QString& f : files) basFileControl::FncFileCopy(folder + f, copies + f);
+        const QString copyFolder = platform::paths::resolve(copies);
+        for (const QString& f : files)
+            basFileControl::FncFileCopy(platform::paths::resolve(folder + f), copyFolder + f);
     }
     return true;
 }

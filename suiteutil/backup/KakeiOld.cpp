@@ -84,6 +84,7 @@ bool FncRecoverOldVerKakei(bool existingChosen, const BackupUi& ui,
     const int16_t code = FncGetNewKakeiCd();
     const QString work =
         code > 0 ? SubMakeWorkFolder(AreaLedger, QString::number(code)) : QString();
+    const WorkFolderCleanup cleanup(work);
     const auto failure = [&] {
         ask(ui, msg::kRecoverFailed);
         return false;

@@ -28,6 +28,8 @@ QString FncPrepareOldItems(int16_t area, const QString& source, const QString& f
     };
     const QString work = SubMakeWorkFolder(area, {});
     if (work.isEmpty()) return fail();
+    // A refused archive leaves nothing behind; on success the caller's job removes the folder.
+    WorkFolderCleanup cleanup(work);
     const QString name = fileName.toLower();
     if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + fileName, work + name) !=
         0)
@@ -49,7 +51,9 @@ QString FncPrepareOldItems(int16_t area, const QString& source, const QString& f
         ok = FncLzhUnpack(work + name, work);
     }
     QFile::remove(work + name);
-    return ok ? work : fail();
+    if (!ok) return fail();
+    cleanup.release();
+    return work;
 }
 
 OldHandOver FncOldDataHandOver(int16_t area, const QString& folder, const QString& version,
@@ -116,6 +120,7 @@ QString personKey(const QString& name, int32_t birthDate)
 bool FncRecoverOldFamily(const QString& source, const QString& fileName, const BackupUi& ui)
 {
     const QString work = SubMakeWorkFolder(AreaFamily, {});
+    const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) return false;
     const QString name = fileName.toLower();
     if (basFileControl::FncFileCopy(platform::paths::withSlash(source) + fileName, work + name) !=

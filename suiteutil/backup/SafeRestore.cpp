@@ -3,21 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/basFileControl.h"
 
 namespace suiteutil::backup {
-namespace {
-
-const QString kNew = QStringLiteral(".restore-new");
-const QString kOld = QStringLiteral(".restore-old");
-
-}  // namespace
-
 QStringList FncExpandFileList(const QString& folder, const QStringList& entries)
 {
     const QString base = platform::paths::withSlash(folder);
@@ -63,41 +58,37 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
                      QString* error)
 {
     const QString src = platform::paths::withSlash(source);
-    const QString dst = platform::paths::withSlash(target);
-    QStringList staged;    // new copies beside their places
-    QStringList setAside;  // old files renamed away
-    QStringList placed;    // new files renamed into place
-    const auto undo = [&] {
-        for (const QString& name : placed) QFile::remove(dst + name);
-        for (const QString& name : setAside) QFile::rename(dst + name + kOld, dst + name);
-        for (const QString& name : staged) QFile::remove(dst + name + kNew);
+    const QString given = platform::paths::withSlash(target);
+    // The names by the folder they lie in; each folder is replaced whole under its journal.
+    // Every place is found as the rest of the suite finds it, whatever its letter case: a
+    // ledger folder spelled "Kakeibo1" on the disk takes the files meant for "kakeibo1/", and
+    // a file there keeps its spelling.
+    struct Group
+    {
+        QString folder;
+        QStringList sources, names;
     };
-    const auto fail = [&](const QString& text) {
-        undo();
-        if (error) *error = text;
-        return false;
-    };
+    QList<Group> groups;
     for (const QString& name : names) {
-        if (!platform::paths::makePath(QFileInfo(dst + name).path() + u'/'))
-            return fail(QStringLiteral("フォルダを作成できません: ") + dst + name);
-        QFile::remove(dst + name + kNew);
-        if (basFileControl::FncFileCopy(src + name, dst + name + kNew) != 0)
-            return fail(QStringLiteral("ファイルをコピーできません: ") + dst + name);
-        staged << name;
-    }
-    for (const QString& name : names) {
-        if (QFileInfo::exists(dst + name)) {
-            QFile::remove(dst + name + kOld);
-            if (!QFile::rename(dst + name, dst + name + kOld))
-                return fail(QStringLiteral("ファイルを置き換えられません: ") + dst + name);
-            setAside << name;
+        const qsizetype slash = name.lastIndexOf(u'/');
+        const QString sub = slash < 0 ? QString() : name.left(slash + 1);
+        if (!platform::paths::makePath(given + sub)) {
+            if (error) *error = QStringLiteral("フォルダを作成できません: ") + given + sub;
+            return false;
         }
-        if (!QFile::rename(dst + name + kNew, dst + name))
-            return fail(QStringLiteral("ファイルを置き換えられません: ") + dst + name);
-        staged.removeOne(name);
-        placed << name;
+        const QString folder = platform::paths::withSlash(platform::paths::resolve(given + sub));
+        const QString place = platform::paths::resolve(given + name);
+        const QString onDisk =
+            place.startsWith(folder) ? place.mid(folder.size()) : name.mid(sub.size());
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const Group& g) { return g.folder == folder; });
+        if (it == groups.end()) it = groups.insert(groups.end(), Group{folder, {}, {}});
+        it->sources << src + name;
+        it->names << onDisk;
     }
-    for (const QString& name : setAside) QFile::remove(dst + name + kOld);
+    for (const Group& g : groups) {
+        if (!JobJournal::FncReplaceInFolder(g.sources, g.folder, g.names, error)) return false;
+    }
     return true;
 }
 

@@ -18,11 +18,13 @@ QStringList FncExpandFileList(const QString& folder, const QStringList& entries)
 // the backed-up files byte for byte.
 bool FncCheckDatabases(const QString& folder, const QStringList& files, QString* failed = nullptr);
 
-// Replaces target + name by source + name for every name (relative paths, "/"-separated). First
-// every new file is copied beside its place under a temporary name, then each old file is set
-// aside and the new one renamed into place. Any failure puts every replaced file back and
-// removes what was new, so the target holds either all new files or all old ones (false, the
-// reason in error). The set-aside copies are deleted only after the last rename.
+// Replaces target + name by source + name for every name (relative paths, "/"-separated), the
+// files of each folder under that folder's journal (JobJournal::FncReplaceInFolder): first
+// every new file is copied beside its place and flushed, then the journal is written, then
+// each old file is set aside and the new one renamed into place. Any failure puts every
+// replaced file back, and a kill is finished at the next start, so each folder holds either
+// all new files or all old ones (false, the reason in error). Existing places are found
+// whatever their letter case and keep their spelling.
 bool FncReplaceFiles(const QString& source, const QString& target, const QStringList& names,
                      QString* error = nullptr);
 

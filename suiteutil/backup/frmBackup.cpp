@@ -85,8 +85,10 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent)
     txtKakeiCsvNm->setText(QStringLiteral("出納帳.csv"));
     optFileType[0]->setChecked(true);
     txtKakeiCsvNm->setEnabled(false);
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    setFolder(QFileInfo(docs).isDir() ? docs : utility().DataRoot);
+    // A backup lying inside the data it protects would go with it: the first folder offered is
+    // one of the user's own, outside the data root.
+    const QString target = FncDefaultBackupFolder();
+    setFolder(platform::paths::makePath(target) ? target : QDir::homePath());
     optKinou[11]->setChecked(true);
     kinouClick(11);
 }

@@ -346,6 +346,7 @@ QString frmBackup::FncSelCsvPerson(const QString& folder, const QString& file)
 bool frmBackup::recoverOldItems(const QString& folder, const QString& file, int item)
 {
     const QString work = FncPrepareOldItems(m_kinouNo, folder, file, jobUi());
+    const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) return false;
     const OldItemInfo info = SubGetOldItemInfo(m_kinouNo, item, 0);
     int32_t addressCd = 0;

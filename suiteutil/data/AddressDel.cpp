@@ -1,13 +1,12 @@
 #include "suiteutil/data/AddressDel.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <cstdio>
 
 #include "common/db/clsDBIO.h"
 #include "platform/paths/Paths.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
@@ -25,11 +24,6 @@ QString bookFolder(int32_t code)
 {
     return platform::paths::resolve(utility().OrbFolder() + QStringLiteral("Address") +
                                     QString::number(code) + u'/');
-}
-
-bool renameTo(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 }  // namespace
@@ -70,14 +64,16 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
     };
     QString folder = bookFolder(code);
     if (folder.endsWith(u'/')) folder.chop(1);
+    const QString parent = QFileInfo(folder).path() + u'/';
+    const QString name = QFileInfo(folder).fileName();
     QString aside;
     if (QFileInfo(folder).isDir()) {
-        aside = folder + QStringLiteral(".deleting-") +
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-        if (!renameTo(folder, aside)) return fail();
+        aside = JobJournal::FncDeleteBegin(parent, QStringLiteral("address"), name,
+                                           QString::number(code));
+        if (aside.isEmpty()) return fail();
     }
     auto putBack = [&] {
-        if (!aside.isEmpty() && !renameTo(aside, folder))
+        if (!aside.isEmpty() && !JobJournal::FncDeleteUndo(parent, name, aside))
             qCWarning(lcAddressDel) << "the address book stays at" << aside;
     };
     {
@@ -99,7 +95,7 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
     }
     basFileControl::DeleteOptions all;
     all.removeFolder = all.removeSubFolders = true;
-    if (!aside.isEmpty() && !basFileControl::FncDeleteFolder(aside + u'/', all))
+    if (!aside.isEmpty() && !JobJournal::FncDeleteFinish(parent, aside))
         qCWarning(lcAddressDel) << "could not remove" << aside;
     if (FncPackSettings()) {
         basFileControl::FncDeleteFolder(utility().BackupFolder() + utility().OrbPath +
@@ -131,6 +127,13 @@ void AddressDel::SubEnsureActive()
         }
     }
     db.DbClose();
+}
+
+bool AddressDel::FncFinishInterrupted()
+{
+    return JobJournal::FncFinishDeletionsOf(platform::paths::resolve(utility().OrbFolder()),
+                                            QStringLiteral("address"), kSettings, kTable,
+                                            QStringLiteral("AddressCd"));
 }
 
 bool AddressDel::FncPackSettings()

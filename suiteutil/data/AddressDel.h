@@ -36,6 +36,9 @@ public:
     // Compacts "SetAdd.mdb" with its backup copy.
     static bool FncPackSettings();
 
+    // Finishes the address-book deletions a kill interrupted (as KakeiboDel does for ledgers).
+    static bool FncFinishInterrupted();
+
 private:
     QList<AddressBookEntry> m_entries;
 };

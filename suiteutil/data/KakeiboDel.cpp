@@ -1,15 +1,14 @@
 #include "suiteutil/data/KakeiboDel.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <cstdio>
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
 #include "platform/paths/Paths.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
@@ -32,11 +31,6 @@ QString ledgerFolder(int16_t code)
 bool openList(common::clsDBIO& db)
 {
     return db.DbOpenWt(platform::paths::resolve(utility().KakeiFolder()), kList);
-}
-
-bool renameTo(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // The earliest cash-book date of a year's database, 0 when it has no entry or does not open.
@@ -124,17 +118,20 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
         if (message) *message = text;
         return false;
     };
-    // 1. The ledger's folder goes aside under a name no program opens.
+    // 1. The ledger's folder goes aside under a name no program opens, after the journal that
+    //    lets the next start finish or undo a deletion a kill interrupts.
     QString folder = ledgerFolder(code);
     if (folder.endsWith(u'/')) folder.chop(1);
+    const QString parent = QFileInfo(folder).path() + u'/';
+    const QString name = QFileInfo(folder).fileName();
     QString aside;
     if (QFileInfo(folder).isDir()) {
-        aside = folder + QStringLiteral(".deleting-") +
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-        if (!renameTo(folder, aside)) return fail(msg::kLedgerDeleteFailed);
+        aside = JobJournal::FncDeleteBegin(parent, QStringLiteral("ledger"), name,
+                                           QString::number(code));
+        if (aside.isEmpty()) return fail(msg::kLedgerDeleteFailed);
     }
     auto putBack = [&] {
-        if (!aside.isEmpty() && !renameTo(aside, folder))
+        if (!aside.isEmpty() && !JobJournal::FncDeleteUndo(parent, name, aside))
             qCWarning(lcLedgerDel) << "the ledger folder stays at" << aside;
     };
     // 2. Its row, in one transaction: a failure leaves the row and brings the folder back.
@@ -155,13 +152,9 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
         db.DbClose();
     }
     // 3. Only now do the files go. A folder that cannot be removed stays aside, whole or in
-    // part, where nothing opens it.
-    if (!aside.isEmpty()) {
-        basFileControl::DeleteOptions all;
-        all.removeFolder = all.removeSubFolders = true;
-        if (!basFileControl::FncDeleteFolder(aside + u'/', all))
-            qCWarning(lcLedgerDel) << "could not remove" << aside;
-    }
+    // part, where nothing opens it, and the next start tries again.
+    if (!aside.isEmpty() && !JobJournal::FncDeleteFinish(parent, aside))
+        qCWarning(lcLedgerDel) << "could not remove" << aside;
     if (FncPackList()) {
         const QString copy = utility().BackupFolder() + utility().KakeiPath +
                              QStringLiteral("Kakeibo") + QString::number(code) + u'/';
@@ -192,6 +185,13 @@ void KakeiboDel::SubEnsureActive()
         }
     }
     db.DbClose();
+}
+
+bool KakeiboDel::FncFinishInterrupted()
+{
+    return JobJournal::FncFinishDeletionsOf(platform::paths::resolve(utility().KakeiFolder()),
+                                            QStringLiteral("ledger"), kList, kTable,
+                                            QStringLiteral("KakeiCd"));
 }
 
 bool KakeiboDel::FncPackList()

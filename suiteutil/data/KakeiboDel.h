@@ -43,6 +43,12 @@ public:
     // for an empty list.
     void SubEnsureActive();
 
+    // Finishes the ledger deletions a kill interrupted, as their journal in the ledger root says:
+    // a ledger whose row is still listed gets its folder back, one whose row is gone loses the
+    // folder set aside. False while something is left (the list cannot be read, a folder
+    // cannot be moved), to be tried again at the next start.
+    static bool FncFinishInterrupted();
+
     // Compacts the ledger list with its backup copy.
     static bool FncPackList();
 

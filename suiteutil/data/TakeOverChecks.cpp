@@ -1,7 +1,9 @@
 #include "suiteutil/data/TakeOverChecks.h"
 
 #include <QDate>
+#include <QHash>
 
+#include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
 namespace suiteutil::TakeOverChecks {
@@ -57,6 +59,42 @@ QString FncCheckInput(const std::vector<common::cards::KazokuMember>& members)
             return QStringLiteral("生年月日は1868年～2200年の間で指定してください。");
     }
     return {};
+}
+
+bool FncHasOwnData(const QString& deliverable, const QString& folder)
+{
+    static const QHash<QString, QStringList> kOwnFiles = {
+        {QStringLiteral("socialbook"),
+         {QStringLiteral("add"), QStringLiteral("addmain"), QStringLiteral("otu")}},
+        {QStringLiteral("dailylog"),
+         {QStringLiteral("nikki"), QStringLiteral("cal"), QStringLiteral("kinen"),
+          QStringLiteral("ecochk"), QStringLiteral("memoset"), QStringLiteral("memolst"),
+          QStringLiteral("health"), QStringLiteral("taion"), QStringLiteral("taijyu"),
+          QStringLiteral("ketuatu"), QStringLiteral("sintyo"), QStringLiteral("taijyu2"),
+          QStringLiteral("nen"), QStringLiteral("reki"), QStringLiteral("sindan")}},
+        {QStringLiteral("organizer"),
+         {QStringLiteral("book"), QStringLiteral("on"), QStringLiteral("soft"),
+          QStringLiteral("irui"), QStringLiteral("golf"), QStringLiteral("rejya"),
+          QStringLiteral("gurume"), QStringLiteral("seiseki"), QStringLiteral("free"),
+          QStringLiteral("yokin"), QStringLiteral("card"), QStringLiteral("kabu"),
+          QStringLiteral("hoken"), QStringLiteral("kenho"), QStringLiteral("nenkin"),
+          QStringLiteral("buppin")}},
+        {QStringLiteral("homeledger"), {QStringLiteral("kankyou")}},
+        {QStringLiteral("recipebook"),
+         {QStringLiteral("Shokum5"), QStringLiteral("Kondt5"), QStringLiteral("rd03/Ryorim5"),
+          QStringLiteral("Kosusume5"), QStringLiteral("Goods"), QStringLiteral("shokum"),
+          QStringLiteral("kondt"), QStringLiteral("rd03/ryorim"), QStringLiteral("Ryorim")}},
+        {QStringLiteral("lifeplanner"),
+         {QStringLiteral("chokin"), QStringLiteral("koumoku"), QStringLiteral("life"),
+          QStringLiteral("life2"), QStringLiteral("lifesub"), QStringLiteral("money"),
+          QStringLiteral("planim"), QStringLiteral("roon")}},
+    };
+    if (folder.isEmpty()) return false;
+    const QString base = platform::paths::withSlash(platform::paths::fromWindows(folder.trimmed()));
+    for (const QString& name : kOwnFiles.value(deliverable)) {
+        if (platform::paths::fileExists(base + name + QStringLiteral(".dat"))) return true;
+    }
+    return false;
 }
 
 }  // namespace suiteutil::TakeOverChecks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -23,5 +24,14 @@ int32_t FncBirthDate(int32_t year, int32_t month, int32_t day, int editedCell, i
 // are no members) has a sex and a birth date from 1868 to 2200. The message to show, or
 // empty when every member passes.
 QString FncCheckInput(const std::vector<common::cards::KazokuMember>& members);
+
+// Whether the older folder holds data of the application's own (any of the older files it
+// takes over: the social book's address cards or gifts, the daily log's diary, calendar,
+// anniversaries, eco check and health records, the organizer's card files, the ledger's list,
+// the recipe book's recipes, menus, foods or goods, the life planner's plan files). The files
+// the utility itself reads for the family (persons, standard values, gift kinds) are not the
+// applications' own. An application without data of its own has nothing to take over and is
+// not asked.
+bool FncHasOwnData(const QString& deliverable, const QString& folder);
 
 }  // namespace suiteutil::TakeOverChecks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The utility's message texts, in one place.
 namespace suiteutil::msg {
@@ -30,6 +31,17 @@ inline const QString kTakeOverDone = QStringLiteral("旧データ引き継ぎ処
 inline const QString kNoOldData = QStringLiteral(
     "データが見つかりませんでしたので、旧データ引き継ぎをおこないませんでした。"
     "\n\n「Lumora６」の起動をやりなおしてください。");
+// The applications whose take-over failed, named one per line; the family and what the others
+// took over are kept.
+inline QString FncTakeOverFailed(const QStringList& applications)
+{
+    return QStringLiteral("次の機能の旧データを引き継げませんでした。\n\n") +
+           applications.join(u'\n') +
+           QStringLiteral(
+               "\n\n登録した家族と、ほかの機能で引き継いだデータはそのまま使えます。"
+               "\n引き継げなかった機能は、ユーティリティの「旧バージョンデータ引き継ぎ」から"
+               "もう一度引き継いでください。");
+}
 inline const QString kFamilySaveFailed =
     QStringLiteral("家族の登録を保存できませんでした。旧データの引き継ぎを中止します。");
 inline const QString kOleBusy = QStringLiteral("処理中です。しばらくお待ちください。");

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "common/db/clsDBIO.h"
+#include "platform/testing/ProbeClient.h"
 #include "platform/testing/TestSupport.h"
 
 namespace e2e {
@@ -87,20 +88,31 @@ inline bool processEnded(qint64 pid)
     return close > 0 && line.mid(close + 2, 1) == "Z";
 }
 
-// Ends whatever still runs from the test's installed prefix. A program may start another
-// outside the run's process group (the postcard program starts the address book detached), and
-// a leftover would outlive the test and hold its temporary folder.
-inline void endLeftovers(const QString& prefix)
+// Whether the process was started by this test: the programs it starts carry its window probe
+// folder in their environment, and so do the programs they start.
+inline bool startedBy(qint64 pid, const QByteArray& probeSetting)
+{
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly)) return false;
+    return environ.readAll().split('\0').contains(probeSetting);
+}
+
+// Ends whatever this test started that still runs from its installed prefix. A program may
+// start another outside the run's process group (the postcard program starts the address book
+// detached), and a leftover would outlive the test and hold its temporary folder. Programs of
+// the same prefix that another test (or a family's session) started meanwhile keep running.
+inline void endLeftovers(const QString& prefix, const QString& probeFolder)
 {
     const QString bin = QDir(prefix + "/bin").canonicalPath();
     if (bin.isEmpty()) return;
+    const QByteArray probeSetting = "LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit();
     QList<pid_t> left;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (!isPid) continue;
         const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-        if (exe.startsWith(bin + u'/')) left << pid_t(pid);
+        if (exe.startsWith(bin + u'/') && startedBy(pid, probeSetting)) left << pid_t(pid);
     }
     for (const pid_t pid : left) ::kill(pid, SIGTERM);
     for (int i = 0; i < 100; ++i) {
@@ -145,18 +157,7 @@ public:
 
     QJsonObject call(const QJsonObject& request) const
     {
-        QLocalSocket s;
-        s.connectToServer(m_socket);
-        if (!s.waitForConnected(2000)) return {};
-        s.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-        s.flush();
-        QElapsedTimer clock;
-        clock.start();
-        while (!s.canReadLine()) {
-            if (clock.elapsed() > 15000) return {};
-            if (!s.waitForReadyRead(500) && s.state() != QLocalSocket::ConnectedState) return {};
-        }
-        return QJsonDocument::fromJson(s.readLine()).object();
+        return platform::testing::callProbe(m_socket, request);
     }
     bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
     bool answers() const { return ok({{"op", "windows"}}); }
@@ -309,7 +310,7 @@ protected:
     }
     void TearDown() override
     {
-        endLeftovers(m_prefix);
+        endLeftovers(m_prefix, m_root + "probe");
         // The logs stay with the test's pictures, to read after a failed run.
         const QString artifacts = e2eArtifacts() +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
@@ -399,6 +400,19 @@ protected:
     std::unique_ptr<SuiteRun> start(const QStringList& args = {})
     {
         return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);
+    }
+
+    // Starts one installed program by itself on a private session bus of the installed
+    // configuration, its output into the suite's log.
+    void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
+    {
+        program.setProcessEnvironment(m_env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        program.start(QStringLiteral("dbus-run-session"),
+                      QStringList{"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf",
+                                  "--", m_prefix + "/bin/" + deliverable} +
+                          args);
     }
 
     QStringList messages() const

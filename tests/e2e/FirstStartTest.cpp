@@ -1058,12 +1058,7 @@ TEST_F(InstalledSuite, AddressBookStartsWithItsSwitchAndEndsWithItsWindow)
         QFileInfo::exists(m_prefix + "/share/applications/jp.orvanta.Lumora6.addressbook.desktop"));
     const Probe book(m_root + "probe/addressbook.sock");
     QProcess program;
-    program.setProcessEnvironment(m_env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-    program.start(QStringLiteral("dbus-run-session"),
-                  {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--",
-                   m_prefix + "/bin/addressbook", "/LANE6"});
+    startAlone(program, QStringLiteral("addressbook"), {QStringLiteral("/LANE6")});
     ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
         << book.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QSignalSpy>
+#include <QTimer>
 #include <map>
 
 #include "LifeOldFixture.h"
@@ -15,6 +18,7 @@
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/takeover/basLifeVerUp.h"
+#include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -56,6 +60,9 @@ public:
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes.append(r.prompt);
+                // The question for the older folder is left with Cancel unless a test chooses.
+                if ((r.buttons & 7) == common::basModalShow::vbOKCancel)
+                    return int16_t(folderAnswer);
                 return int16_t(common::basModalShow::vbOK);
             });
     }
@@ -156,6 +163,7 @@ public:
     QString root;
     QString dataRoot;
     QStringList boxes;
+    int folderAnswer = common::basModalShow::vbCancel;
 };
 
 TEST(LifeLoanYearly, OlderHousingLoanRepaysByTheAnnuity)
@@ -363,6 +371,36 @@ TEST_F(TakeoverTest, AFailedTakeOverLeavesTheLifeFolderAsItWas)
         EXPECT_EQ(common::basRegist::FncGetOperateFlg(dataRoot, QStringLiteral("Life")), 1);
         QDir(dataRoot + QStringLiteral("SVlife")).removeRecursively();
     }
+}
+
+// The message that asks for the older installation's folder offers a chooser: the folder
+// chosen there is taken over.
+TEST_F(TakeoverTest, TheFolderQuestionOffersAChooserAndTakesTheChosenFolderOver)
+{
+    presentLife();
+    const QString older = olderSuite();
+    const QString empty = root + QStringLiteral("empty/");
+    QDir().mkpath(empty);
+    folderAnswer = common::basModalShow::vbOK;
+    bool chooserSeen = false;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("dlgOldLifeFolder")) return;
+        chooserSeen = true;
+        dialog->setDirectory(older);
+        dialog->selectFile(older);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    hand.start(50);
+    QString folder = empty;
+    EXPECT_TRUE(verup::FncConvertOld(folder, QStringLiteral(" 5"), 0))
+        << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_EQ(platform::paths::withSlash(folder), platform::paths::withSlash(older));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("フォルダで指定してください")));
+    EXPECT_EQ(rows("Nm", "L_家族", "KojinCd = 5"), QStringList{QStringLiteral("佐藤一郎")});
 }
 
 TEST_F(TakeoverTest, ALeftoverSetAsideFolderGoesBackWhenTheLastRunBrokeOff)

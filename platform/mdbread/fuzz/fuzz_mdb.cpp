@@ -1,7 +1,10 @@
-// Fuzz target of the older database reader: any bytes as an ".mdb" file. Every table is listed
-// and every row read. Property: a table's rows each hold as many values as it has columns.
+// Fuzz target of the older database reader: any bytes as an ".mdb" file, opened as the programs
+// open it (through the helper process beside the target). Every table is listed and every row
+// read. Properties: no file ends the program, however it makes the helper end; a table's rows
+// each hold as many values as it has columns.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +25,14 @@ QString scratch()
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
+{
+    // The helper stands beside the target.
+    const QString self = QString::fromLocal8Bit((*argv)[0]);
+    qputenv("LUMORA6_MODULE_DIR", QFileInfo(self).absolutePath().toLocal8Bit());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,9 +2,11 @@
 // take-over tests make them, one with rows of every column type and one with empty tables.
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 
 #include "addressbook/testsupport/JetTestFile.h"
+#include "platform/mdbread/MdbContent.h"
 
 using namespace addressbook::testsupport;
 
@@ -34,5 +36,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 1;
     }
+    // What the helper hands back for a small file, for the content target.
+    const QString contentDir = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/content/");
+    QDir().mkpath(contentDir);
+    platform::mdbread::MdbContent content;
+    platform::mdbread::MdbTableContent table;
+    table.name = QStringLiteral("Quillane5");
+    table.readable = true;
+    table.columns = {QStringLiteral("ContactName"), QStringLiteral("ID1"), QStringLiteral("D")};
+    table.rowCount = 2;
+    table.rows = {{QStringLiteral("山田 太郎"), qint64(3), QDateTime(QDate(2004, 2, 29), QTime())},
+                  {QVariant(), 2.5, QVariant()}};
+    content.tables.push_back(table);
+    content.tables.push_back({QStringLiteral("Broken"), false, {}, -1, {}});
+    QFile out(contentDir + QStringLiteral("two-tables.bin"));
+    if (!out.open(QIODevice::WriteOnly)) return 1;
+    out.write(platform::mdbread::encode(content));
     return 0;
 }

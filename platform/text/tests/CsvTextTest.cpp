@@ -62,6 +62,29 @@ TEST(CsvText, LinesAreNumberedAcrossQuotedBreaksAndBrokenRowsNamed)
     EXPECT_EQ(rowsOf(b), Rows({{"c", "d"}}));
 }
 
+// A field over more lines than any address counts as a quote that never closes, so that a
+// text of open quotes costs a bounded look ahead for each.
+TEST(CsvText, AFieldOverTooManyLinesIsNamed)
+{
+    QString tall = QStringLiteral("\"");
+    for (int i = 0; i < 70; ++i) tall += QStringLiteral("x\r\n");
+    tall += QStringLiteral("\",y\r\nc,d\r\n");
+    for (CsvQuoting q : {CsvQuoting::Book, CsvQuoting::Spreadsheet}) {
+        const CsvTable t = ReadCsvText(tall, q);
+        ASSERT_FALSE(t.errors.empty());
+        EXPECT_EQ(t.errors.front().line, 1);
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.rows.back().fields, QStringList({"c", "d"}));
+    }
+    // Within the bound a quoted field keeps its line breaks.
+    QString high = QStringLiteral("\"");
+    for (int i = 0; i < 10; ++i) high += QStringLiteral("x\r\n");
+    high += QStringLiteral("\",y");
+    const CsvTable t = ReadCsvText(high, CsvQuoting::Spreadsheet);
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.rows[0].fields.value(1), QStringLiteral("y"));
+}
+
 TEST(CsvText, DecodesByteOrderMarksAndUtf16AndRefusesOtherBytes)
 {
     const QString text = QStringLiteral("氏名,髙﨑\r\n");

@@ -35,6 +35,7 @@
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/app/frmCvtQuill.h"
 #include "suiteutil/app/tests/StandInApps.h"
+#include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basDefDatCopy.h"
 #include "suiteutil/data/tests/OldFixtures.h"
@@ -119,6 +120,20 @@ void typeCell(FlexGrid* g, int row, int col, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// The details step as the user passes it: the grandfather's birth date, never known to the
+// older version, is typed.
+void typeGrandfathersBirth(QWidget* w)
+{
+    auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 1) != "祖父") continue;
+        typeCell(g, r, 2, "1935");
+        typeCell(g, r, 3, "4");
+        typeCell(g, r, 4, "1");
+    }
+    click(w, "cmdNavi_1");
+}
+
 class TakeOverRun : public ::testing::Test
 {
 protected:
@@ -184,25 +199,13 @@ protected:
     void writeInstallation()
     {
         m_old = m_home + "orbdata5/";
-        fx::writeOld(
-            m_old + "orb/SyuruiNa.dat", 43, 0, 3,
-            {fx::syuruiNa("001", "父"), fx::syuruiNa("002", "母"), fx::syuruiNa("003", "祖父")});
-        fx::writeOld(m_old + "orb/Nikki.dat", 498, 1, 6, {fx::nikki("000001", "母")});
-        fx::writeOld(m_old + "com/Kojin.dat", 63, 0, 6,
-                     {fx::kojin("000001", "母", '1', 1965, 3, 10)});
-        fx::writeOld(m_old + "ryori/Kijun5.dat", 128, 1, 6,
-                     {fx::kijun("000001", "父", '2', 1960, 5, 5),
-                      fx::kijun("000002", "花子", '1', 1990, 1, 2),
-                      fx::kijun("000003", "(ｻﾝﾌﾟﾙ)35歳女性", '1', 1970, 1, 1)});
-        std::vector<uint8_t> ledger(43, ' ');
-        fx::put(ledger, 0, "001", 3);
-        fx::writeOld(m_old + "kakeibo/Kankyou.dat", 43, 0, 3, {ledger});
-        testfiles::write(m_old + "life/Life5.dat", "older life plan");
-        platform::ini::writeString(m_old + "PullDate.txt", "家計簿名", "家計簿名", "わが家");
-        platform::ini::writeString(m_old + "PullDate.txt", "期間", "開始", "45292");
-        platform::ini::writeString(m_old + "PullDate.txt", "期間", "終了", "45293");
-        platform::ini::writeString(m_old + "PullDate.txt", "45292", "Name1", "牛乳");
+        fx::writeVersionFive(m_old);
+        // The stand-ins take anything over; these files tell the utility that each
+        // application has data of its own in the older folder.
+        for (const char* own : kOwnFiles) testfiles::write(m_old + own, "own data");
     }
+    static constexpr const char* kOwnFiles[] = {"orb/addmain.dat", "orb/book.dat",
+                                                "ryori/Shokum5.dat", "life/life2.dat"};
 
     QStringList members() const
     {
@@ -327,16 +330,7 @@ TEST_F(TakeOverRun, AFailingApplicationMakesTheResultFalseAndTheOthersAreStillCa
     User user(platform::testing::artifactFolder() + "suiteutil-takeover-fail/");
     user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
     user.hands["frmDataConv5"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
-    user.hands["frmDataConv6"] = [](QWidget* w) {
-        auto* g = w->findChild<FlexGrid*>("grdFamilyNm");
-        for (int r = 1; r < g->Rows(); ++r) {
-            if (g->TextMatrix(r, 1) != "祖父") continue;
-            typeCell(g, r, 2, "1935");
-            typeCell(g, r, 3, "4");
-            typeCell(g, r, 4, "1");
-        }
-        click(w, "cmdNavi_1");
-    };
+    user.hands["frmDataConv6"] = typeGrandfathersBirth;
     clsUtility cls;
     const QList<bool> ends = convertStart(cls, "1");
     EXPECT_EQ(calls.size(), 6);
@@ -346,11 +340,33 @@ TEST_F(TakeOverRun, AFailingApplicationMakesTheResultFalseAndTheOthersAreStillCa
     EXPECT_FALSE(QFileInfo::exists(m_root + "backup/ryori"));
 }
 
+// Only the applications with older files of their own are asked; one that fails is named in a
+// message, and the family stays registered.
+TEST_F(TakeOverRun, OnlyApplicationsWithTheirOwnFilesAreAskedAndAFailingOneIsNamed)
+{
+    for (const char* f : kOwnFiles) QFile::remove(m_old + f);
+    m_apps[3]->succeed = false;  // the ledger
+    User user(platform::testing::artifactFolder() + "suiteutil-takeover-own/");
+    user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    user.hands["frmDataConv5"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
+    user.hands["frmDataConv6"] = typeGrandfathersBirth;
+    clsUtility cls;
+    const QList<bool> ends = convertStart(cls, "1");
+    EXPECT_EQ(calls, QStringList({"clsNikka:" + m_old + "orb/ , 5,0",
+                                  "clsKakeibo:" + m_old + "kakeibo/ , 5, 1"}));
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last(), msg::FncTakeOverFailed({QStringLiteral("家計簿")}));
+    ASSERT_FALSE(ends.isEmpty());
+    EXPECT_FALSE(ends.last());
+    EXPECT_EQ(members().size(), 3);  // 父, 母 and 祖父; 花子 was left unlinked
+}
+
 TEST_F(TakeOverRun, AnOlderFolderWithoutRecordFilesIsNotTakenOver)
 {
     for (const char* f : {"orb/SyuruiNa.dat", "orb/Nikki.dat", "ryori/Kijun5.dat",
                           "kakeibo/Kankyou.dat", "life/Life5.dat"})
         QFile::remove(m_old + f);
+    for (const char* f : kOwnFiles) QFile::remove(m_old + f);
     User user(platform::testing::artifactFolder() + "suiteutil-takeover-nodata/");
     user.hands["frmDataConv22"] = [](QWidget* w) { click(w, "cmdNavi_1"); };
     clsUtility cls;

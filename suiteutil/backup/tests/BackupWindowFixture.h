@@ -42,7 +42,8 @@ protected:
         BackupFixture::SetUp();
         suiteutil::SubRegisterProgramWindows();
         m_home = m_root + "home/";
-        m_docs = m_home + "Documents/";
+        // The folder the window offers first: outside the data root, in the documents folder.
+        m_docs = m_home + "Documents/lumora6-backup/";
         QDir().mkpath(m_docs);
         m_savedHome = qgetenv("HOME");
         m_savedConfig = qgetenv("XDG_CONFIG_HOME");

@@ -46,9 +46,10 @@ TEST_F(BackupWindow, ANewUserBacksUpDamagesAndRestoresAnAddressBookADiaryAndALed
     EXPECT_EQ(w->windowTitle(), QStringLiteral("バックアップ／リカバリ"));
     EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_11")->isChecked());
     EXPECT_EQ(child<QComboBox>(w.get(), "cboAddressNm")->currentText(), QStringLiteral("家族"));
-    // The documents folder, shortened to its first characters and its last levels.
+    // The backup folder in the documents folder, shortened to its first characters and its
+    // last levels.
     const QString shown = child<QLabel>(w.get(), "lblDirNm")->text();
-    EXPECT_TRUE(shown.endsWith("/home/Documents")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/Documents/lumora6-backup")) << shown.toStdString();
     EXPECT_LE(shown.size(), 54);
     screenshot(w.get(), "01-backup-address");
 

@@ -1,6 +1,7 @@
 #include <zip.h>
 
 #include <QDir>
+#include <QMap>
 
 #include "platform/ini/Profile.h"
 #include "suiteutil/backup/BackupFiles.h"
@@ -41,6 +42,8 @@ QList<std::pair<QByteArray, QByteArray>> yearFiles(int year)
 class OldLedger : public BackupFixture
 {
 protected:
+    QMap<QString, QByteArray> handedOver;
+
     void SetUp() override
     {
         BackupFixture::SetUp();
@@ -60,6 +63,10 @@ protected:
     {
         return [this, commands, succeeds](const QString& command) {
             *commands << command;
+            // What the conversion finds in the work folder, which the job removes afterwards.
+            const QString work = command.section(u',', 0, 0);
+            for (const char* f : {"KAKEI.DAT", "YOSAN02.DAT", "YOSAN03.DAT"})
+                handedOver[QString::fromLatin1(f)] = bytesOf(work + QString::fromLatin1(f));
             if (!succeeds) return false;
             const QString folder = ledgerRoot() + "kakeibo" + command.section(u',', 3) + "/";
             makeDb(folder + "kakeiset.mdb", {QStringLiteral("CREATE TABLE 費目 (HmkCd LONG)")});
@@ -85,9 +92,13 @@ TEST_F(OldLedger, YearsAreUnpackedInOrderAndTheLatestArchiveNamesTheLedger)
     const QString work = utility().DataRoot + "Tmp/kakeibo/kakeibo1/";
     EXPECT_EQ(commands, QStringList{work + QStringLiteral(",5,家計2003(生活費).LZH,1")});
     // 2002 first: the later year's file of the same name is the one left.
-    EXPECT_EQ(bytesOf(work + "KAKEI.DAT"), QByteArray("kakei of 2003"));
-    EXPECT_EQ(bytesOf(work + "YOSAN02.DAT"), QByteArray("budget of 2002"));
-    EXPECT_EQ(bytesOf(work + "YOSAN03.DAT"), QByteArray("budget of 2003"));
+    EXPECT_EQ(handedOver.value("KAKEI.DAT"), QByteArray("kakei of 2003"));
+    EXPECT_EQ(handedOver.value("YOSAN02.DAT"), QByteArray("budget of 2002"));
+    EXPECT_EQ(handedOver.value("YOSAN03.DAT"), QByteArray("budget of 2003"));
+    // The work folder is emptied after the job; the collection of older archives stays.
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_TRUE(
+        QFileInfo::exists(FncOldCollectionFolder() + QStringLiteral("家計2003(生活費).LZH")));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].name, QStringLiteral("生活費"));
     EXPECT_EQ(asked[0].nendo, 2003);

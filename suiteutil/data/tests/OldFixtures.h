@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QtEndian>
 #include <vector>
 
+#include "platform/ini/Profile.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/text/Cp932.h"
 
@@ -90,6 +92,32 @@ inline std::vector<uint8_t> syuruiNa(const QString& key, const QString& name)
     put(r, 0, key, 3);
     put(r, 3, name, 40);
     return r;
+}
+
+// A version-5 installation as the older suite left it in a folder "orbdata5/": the persons of
+// the diary, the health records and the standard values, the gift kinds, one ledger and the
+// panel's list of purchases.
+inline void writeVersionFive(const QString& folder)
+{
+    writeOld(folder + "orb/SyuruiNa.dat", 43, 0, 3,
+             {syuruiNa("001", "父"), syuruiNa("002", "母"), syuruiNa("003", "祖父")});
+    writeOld(folder + "orb/Nikki.dat", 498, 1, 6, {nikki("000001", "母")});
+    writeOld(folder + "com/Kojin.dat", 63, 0, 6, {kojin("000001", "母", '1', 1965, 3, 10)});
+    writeOld(folder + "ryori/Kijun5.dat", 128, 1, 6,
+             {kijun("000001", "父", '2', 1960, 5, 5), kijun("000002", "花子", '1', 1990, 1, 2),
+              kijun("000003", "(ｻﾝﾌﾟﾙ)35歳女性", '1', 1970, 1, 1)});
+    std::vector<uint8_t> ledger(43, ' ');
+    put(ledger, 0, "001", 3);
+    writeOld(folder + "kakeibo/Kankyou.dat", 43, 0, 3, {ledger});
+    QDir().mkpath(folder + "life");
+    QFile life(folder + "life/Life5.dat");
+    ASSERT_TRUE(life.open(QIODevice::WriteOnly));
+    life.write("older life plan");
+    life.close();
+    platform::ini::writeString(folder + "PullDate.txt", "家計簿名", "家計簿名", "わが家");
+    platform::ini::writeString(folder + "PullDate.txt", "期間", "開始", "45292");
+    platform::ini::writeString(folder + "PullDate.txt", "期間", "終了", "45293");
+    platform::ini::writeString(folder + "PullDate.txt", "45292", "Name1", "牛乳");
 }
 
 }  // namespace suiteutil::oldfixtures
