@@ -31,6 +31,11 @@ public:
     // or everything was put back (the folder is then gone). The paths it put back are
     // returned through `touched`.
     bool Recover(const QString& backupFolder, QStringList* touched = nullptr);
+    // After a Recover() that answered false: whether the journal could not be read (a line
+    // other than a cut-short last one, no header, or a copy that no note names). Nothing was
+    // then put back or removed: every copy stays in the folder. Why() says what was wrong.
+    bool Damaged() const { return m_Damaged; }
+    const QString& Why() const { return m_Failure; }
     bool IsOpen() const { return m_Open; }
 
     // Call before `path` is created, replaced, appended to or removed. False when the
@@ -69,6 +74,8 @@ private:
     QString JournalFile() const;
 
     bool m_Open = false;
+    bool m_Damaged = false;
+    QString m_Failure;
     QString m_Folder;
     QVector<Entry> m_Entries;
 };

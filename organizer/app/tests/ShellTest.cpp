@@ -221,6 +221,25 @@ TEST_F(ShellTest, FolderNamesComeFromDirNameIni)
     EXPECT_EQ(cc::cards().HelpFile, install + QStringLiteral("organizer.hlp"));
 }
 
+// A folder name that leads out of the data root is not taken: the default folder is used.
+TEST_F(ShellTest, FolderNamesLeadingElsewhereAreNotTaken)
+{
+    const QString install = m_root + QStringLiteral("install/");
+    ASSERT_TRUE(QDir().mkpath(install));
+    ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                              platform::registry::kSuiteKey, "Path", install));
+    for (const QString& value :
+         {QStringLiteral(".."), QStringLiteral("..\\..\\victim"), QStringLiteral("../victim"),
+          QStringLiteral("/tmp/victim"), QStringLiteral("Seiri/../../victim")}) {
+        SCOPED_TRACE(value.toStdString());
+        common::basApi::SubWriteIni(QStringLiteral("DirName"), QStringLiteral("orbPath"), value,
+                                    install + QStringLiteral("DirName.ini"));
+        basStart::FncStart(QStringLiteral("7"));
+        EXPECT_EQ(cc::cards().OrbPath, QStringLiteral("orb/"));
+    }
+    EXPECT_FALSE(QDir(m_root + QStringLiteral("../victim")).exists());
+}
+
 TEST_F(ShellTest, BindingTwiceBindsOnceAndUnknownBoxesNothing)
 {
     cc::cards().DataPath = m_root;
