@@ -86,14 +86,23 @@ bool CInstallJournal::Begin(const QString& backupFolder)
 bool CInstallJournal::Recover(const QString& backupFolder, QStringList* touched)
 {
     if (m_Open) return true;
-    m_Damaged = false;
     const QString folder = QDir(backupFolder).absolutePath() + QLatin1Char('/');
-    QFile journal(folder + QStringLiteral("journal"));
-    if (!journal.exists()) {
+    if (!QFile::exists(folder + QStringLiteral("journal"))) {
         // No journal: the run ended (its commit removes the journal first) or never began.
         QDir(folder).removeRecursively();
         return true;
     }
+    if (!ReadLeftJournal(backupFolder)) return false;
+    m_Open = true;
+    return Rollback(touched);
+}
+
+bool CInstallJournal::ReadLeftJournal(const QString& backupFolder)
+{
+    if (m_Open) return false;
+    m_Damaged = false;
+    const QString folder = QDir(backupFolder).absolutePath() + QLatin1Char('/');
+    QFile journal(folder + QStringLiteral("journal"));
     if (!journal.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = journal.readAll();
     journal.close();
@@ -148,8 +157,7 @@ bool CInstallJournal::Recover(const QString& backupFolder, QStringList* touched)
         return false;
     }
     m_Entries = entries;
-    m_Open = true;
-    return Rollback(touched);
+    return true;
 }
 
 bool CInstallJournal::Note(const Entry& entry)
