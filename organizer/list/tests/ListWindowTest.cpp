@@ -31,6 +31,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmMain.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
 #include "organizer/data/basMDBHomePage.h"
@@ -332,6 +333,29 @@ TEST_F(ListWindow, TheCounterFollowsTheOpenCardsRowThroughAReadingAndASort)
     ASSERT_EQ(column(grid, 1).first(), QStringLiteral("赤"));
     EXPECT_EQ(cc::cardState().ListRow, 0);
     EXPECT_EQ(ken->text(), QStringLiteral("1/2"));
+}
+
+// Saving the open card as a new one adds its row and leaves the card window empty for the
+// next card: no row is current, and the counter says so.
+TEST_F(ListWindow, SavingACardAsNewCountsItsRowAndNamesNoRow)
+{
+    addBook(QStringLiteral("青"), 1500);
+    frmList* list = open(QStringLiteral("1"));
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    auto* ken = list->findChild<QLabel*>(QStringLiteral("ken"));
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(ken->text(), QStringLiteral("1/1"));
+    QWidget* card = cls->mainWindow()->boundWindow(0);
+    auto* name = card->findChild<QLineEdit*>(QStringLiteral("txtData_0"));
+    name->clear();
+    name->insert(QStringLiteral("緑"));
+    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("imgToolIcon_1")),
+                      Qt::LeftButton);
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("緑"));
+    EXPECT_EQ(cc::cardState().ListRow, -1);
+    EXPECT_EQ(ken->text(), QStringLiteral("0/2"));
 }
 
 TEST_F(ListWindow, TheOpenButtonSitsOnTheUrlCellAndOpensItsAddress)
