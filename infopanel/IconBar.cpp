@@ -36,8 +36,10 @@ private:
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
-QString tooltipFor(int icon, bool checking, bool disabled)
+QString tooltipFor(int icon, bool checking, bool disabled, const QString& mailFailure)
 {
+    // A mail check that failed says why on the mail icon until the next check.
+    if (icon == 2 && !checking && !disabled && !mailFailure.isEmpty()) return mailFailure;
     const char* text = "";
     switch (icon) {
         case 0:
@@ -131,10 +133,27 @@ void IconBar::icon_layout(int sizeMode, int left, int top)
     setGeometry(left, top, (m_lngLast + 1) * m_lngCell_width, m_barHeight);
     QFont f = parentWidget() ? parentWidget()->font() : font();
     if (m_bar == Bottom) f.setPointSize(big ? 9 : 8);
-    for (int i = 0; i < m_lngCount; ++i) {
-        QLabel* l = m_captions[i];
+    for (QLabel* l : std::as_const(m_captions)) {
         l->setFont(f);
         l->adjustSize();
+    }
+    // Two neighbouring captions that would meet (long names in the 800 layout) keep a gap of a
+    // few pixels: the wider of them takes a smaller size until they do.
+    constexpr int kGap = 4;
+    for (int i = 0; i + 1 < m_lngCount; ++i) {
+        QLabel* a = m_captions[i];
+        QLabel* b = m_captions[i + 1];
+        while ((a->width() + b->width()) / 2 + kGap > m_lngCell_width) {
+            QLabel* wider = a->width() >= b->width() ? a : b;
+            QFont smaller = wider->font();
+            if (smaller.pointSizeF() <= 6) break;
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+            wider->setFont(smaller);
+            wider->adjustSize();
+        }
+    }
+    for (int i = 0; i < m_lngCount; ++i) {
+        QLabel* l = m_captions[i];
         l->move(left + (m_lngIcon_width - l->width()) / 2 + m_lngOffset_x + i * m_lngCell_width,
                 top + m_barHeight + m_lngOffset_y);
     }
@@ -267,6 +286,10 @@ void IconBar::icon_set_mail_arrived(bool disabled)
 {
     setIcon(2, StripInet1, IconType::Animation, 0, 0, 0, 2, 3, 0, disabled);
 }
+
+void IconBar::icon_set_mail_failure(const QString& text) { m_window->mailFailure = text; }
+
+QString IconBar::mailFailure() const { return m_window->mailFailure; }
 
 void IconBar::icon_set_mailer_ready(bool disabled)
 {
@@ -498,7 +521,7 @@ int IconBar::icon_hit_test(const QPoint& pt)
     QString tip;
     if (m_bar == Top && (r >= 0 || r == -4)) {
         const int i = x / m_lngCell_width;
-        tip = tooltipFor(i, m_window->g_bChecking, m_arrIcons[i].bDisabled);
+        tip = tooltipFor(i, m_window->g_bChecking, m_arrIcons[i].bDisabled, m_window->mailFailure);
     }
     if (toolTip() != tip) setToolTip(tip);
     return r;

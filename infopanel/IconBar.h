@@ -25,6 +25,7 @@ struct IconWindowState
     int32_t m_lngHover_icon = -1;
     bool m_bCheck_mouse = false;
     bool g_bChecking = false;
+    QString mailFailure;         // why the last mail check failed, empty after one that worked
     QTimer tmrIcon_rollovered;   // 310 ms
     QTimer tmrIcon_check_mouse;  // 230 ms
     std::array<IconBar*, 2> bars{};
@@ -84,6 +85,9 @@ public:
     void icon_set_mailer_none();
     void icon_set_mail_arrived(bool disabled);
     void icon_set_mailer_ready(bool disabled);
+    // Why the last mail check failed, shown as the mail icon's tooltip (empty: it did not).
+    void icon_set_mail_failure(const QString& text);
+    QString mailFailure() const;
     void icon_set_inet_connected(int32_t type);
     void icon_set_inet_offline(int32_t type);
     void icon_set_inet_none();

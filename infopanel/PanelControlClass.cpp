@@ -145,12 +145,29 @@ bool PanelControlClass::panel_initialize(QString* failure)
     log("panel_initialize", QString::fromUtf8("天気・降水確率モジュール初期化終了"),
         QStringLiteral("OK"));
     log("panel_initialize", QString::fromUtf8("データベースオープン開始"));
-    if (!m_dbPanel.open()) {
+    const PanelDatabase::Opened opened = m_dbPanel.openOrRecreate();
+    if (opened == PanelDatabase::Opened::Locked) {
         if (failure)
             *failure = QString::fromUtf8(
                 "「Lumora」は、他のユーザーによって起動されています。\r\n"
                 "起動中の「Lumora」を終了させた後、再度お試しください");
         return false;
+    }
+    if (opened == PanelDatabase::Opened::No) {
+        if (failure)
+            *failure = QString::fromUtf8("パネルのデータベース「%1」を開けませんでした。")
+                           .arg(PanelDatabase::fileName());
+        return false;
+    }
+    if (opened == PanelDatabase::Opened::Recreated) {
+        log("panel_initialize", QString::fromUtf8("データベース作り直し"), QStringLiteral("ERROR"),
+            m_dbPanel.asideFile());
+        common::basModalShow::FncMsgBox(
+            QString::fromUtf8("パネルのデータベース「%1」が壊れていたため、新しく作り直しました。"
+                              "\r\nメモと写真の登録は初めからになります。\r\n"
+                              "壊れたファイルは「%2」として残してあります。")
+                .arg(PanelDatabase::fileName(), QFileInfo(m_dbPanel.asideFile()).fileName()),
+            common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
     }
     log("panel_initialize", QString::fromUtf8("データベースオープン終了"), QStringLiteral("OK"));
     m_lngMode = Initialised;
@@ -324,6 +341,9 @@ bool PanelControlClass::set_panel_settings(const modConfig::PanelConfigType& set
                                            bool bInet_changed)
 {
     m_config = settings;
+    // What the family set reaches "Panel.ini" and the secret store at once, not only at 終了:
+    // a panel ended by the session or a crash keeps it.
+    save_settings();
     apply_panel_settings(false);
     m_bInet_settings_changed = bInet_changed;
     return true;
@@ -476,6 +496,9 @@ void PanelControlClass::refresh_top_icons()
         bar->icon_set_mailer_none();
     } else {
         m_lngMail_count = modInet::g_lngMail_count();
+        bar->icon_set_mail_failure(m_config.mail_bEnabled
+                                       ? modInet::Pop3Session::failureText(m_pop3.failure())
+                                       : QString());
         const bool noMailer = m_config.mail_strMailer_exec.isEmpty();
         if (m_lngMail_count > 0)
             bar->icon_set_mail_arrived(noMailer);

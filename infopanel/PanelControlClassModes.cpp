@@ -216,7 +216,10 @@ int32_t PanelControlClass::set_menu_mode(int32_t left, int32_t top, bool setPosi
     // Menu mode has no title bar: the strip is moved by dragging it.
     m_form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_form->setFixedSize(size);
-    m_form->move(pos);
+    // The strip has no frame: its place is its client area's. A move() would be taken as the
+    // place of the frame the panel had a moment ago, and the strip would stand that frame's
+    // title bar lower at every start.
+    m_form->setGeometry(QRect(pos, size));
     if (!load_menu_background()) return 1;
     if (m_lngMode != MenuMode) {
         if (PanelPart* timer = m_partTimer.ctlPart) {

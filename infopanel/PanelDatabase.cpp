@@ -1,5 +1,10 @@
 #include "infopanel/PanelDatabase.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,28 +26,70 @@ bool PanelDatabase::ensureExists()
     return QFile::copy(source, target);
 }
 
-bool PanelDatabase::open()
+bool PanelDatabase::lock()
+{
+    if (m_lockFd >= 0) return true;
+    const QByteArray file =
+        QFile::encodeName(modConfig::paths().panelFolder + QStringLiteral("PanelDat.ldb"));
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_lockFd = fd;
+    return true;
+}
+
+void PanelDatabase::unlock()
+{
+    if (m_lockFd < 0) return;
+    ::flock(m_lockFd, LOCK_UN);
+    ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+PanelDatabase::Opened PanelDatabase::openOrRecreate()
 {
     close();
+    m_aside.clear();
+    if (!lock()) return Opened::Locked;
     ensureExists();
-    const QString file = path();
-    auto lock = std::make_unique<QLockFile>(modConfig::paths().panelFolder +
-                                            QStringLiteral("PanelDat.ldb"));
-    // A lock left by a copy that ended without closing is taken over (its process is gone).
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
     auto db = std::make_unique<common::clsDBIO>();
-    if (!db->DbOpenWt(modConfig::paths().panelFolder, fileName())) return false;
-    m_lock = std::move(lock);
-    m_db = std::move(db);
-    return true;
+    if (db->DbOpenWt(modConfig::paths().panelFolder, fileName())) {
+        m_db = std::move(db);
+        return Opened::Yes;
+    }
+    // Held by this panel alone, the file does not open: it is damaged (or no database at all).
+    // It is kept under a name of its own, never overwritten, and the panel starts on a new one.
+    const QString file = path();
+    if (!QFileInfo::exists(file)) {
+        unlock();
+        return Opened::No;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = file + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = file + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (!QFile::rename(file, aside) || !ensureExists()) {
+        unlock();
+        return Opened::No;
+    }
+    m_aside = aside;
+    auto fresh = std::make_unique<common::clsDBIO>();
+    if (!fresh->DbOpenWt(modConfig::paths().panelFolder, fileName())) {
+        unlock();
+        return Opened::No;
+    }
+    m_db = std::move(fresh);
+    return Opened::Recreated;
 }
 
 void PanelDatabase::close()
 {
     if (m_db) m_db->DbClose();
     m_db.reset();
-    m_lock.reset();
+    unlock();
 }
 
 }  // namespace infopanel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -9,11 +8,16 @@
 namespace infopanel {
 
 // The panel database "PanelDat.mdb" of the panel folder, which the memo and photo-album parts
-// share. The panel holds it exclusively for its whole run: the lock file "PanelDat.ldb" beside
-// it tells another copy (or another user of the same data root) that the file is in use.
+// share. The panel holds it exclusively for its whole run: a lock on the file "PanelDat.ldb"
+// beside it tells another copy (or another user of the same data root) that the file is in use.
 class PanelDatabase
 {
 public:
+    PanelDatabase() = default;
+    ~PanelDatabase() { close(); }
+    PanelDatabase(const PanelDatabase&) = delete;
+    PanelDatabase& operator=(const PanelDatabase&) = delete;
+
     static QString fileName() { return QStringLiteral("PanelDat.mdb"); }
     // The full path in the panel folder.
     static QString path();
@@ -21,16 +25,31 @@ public:
     // folder without one gets a copy of it. False when there is neither.
     static bool ensureExists();
 
-    // Opens the database writable and exclusively; false when it is missing, damaged or held
-    // by another process.
-    bool open();
+    enum class Opened {
+        Yes,        // opened, writable and held by this panel alone
+        Locked,     // another panel holds it (another copy, or another user of the data root)
+        Recreated,  // it did not open as a database: kept aside, and made anew from the template
+        No,         // neither it nor a new one from the template opens
+    };
+    // Opens the database writable and exclusively. A file that does not open as a database is
+    // renamed beside it (asideFile() names the copy) and a new one is made from the template.
+    Opened openOrRecreate();
+    bool open() { return openOrRecreate() == Opened::Yes; }
     void close();
+    // The damaged file's new name after a Recreated open.
+    QString asideFile() const { return m_aside; }
     bool isOpen() const { return m_db && m_db->isOpen(); }
     common::clsDBIO* db() const { return m_db.get(); }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    bool lock();
+    void unlock();
+
+    // The lock on "PanelDat.ldb": held by the open file itself, so any other process of any
+    // user is refused while this one runs, and it goes with the process however that ends.
+    int m_lockFd = -1;
     std::unique_ptr<common::clsDBIO> m_db;
+    QString m_aside;
 };
 
 }  // namespace infopanel

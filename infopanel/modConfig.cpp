@@ -77,18 +77,37 @@ int& connectionOverride()
     static int v = -1;
     return v;
 }
+QNetworkInformation* networkInformation()
+{
+    if (QNetworkInformation* loaded = QNetworkInformation::instance()) return loaded;
+    // The platform's default backend, else the next one Qt has (the glib one where no
+    // NetworkManager runs).
+    if (QNetworkInformation::loadDefaultBackend()) return QNetworkInformation::instance();
+    for (const QString& name : QNetworkInformation::availableBackends()) {
+        if (QNetworkInformation::loadBackendByName(name)) return QNetworkInformation::instance();
+    }
+    return nullptr;
+}
 }  // namespace
+
+int connectionOf(QNetworkInformation::Reachability reachability)
+{
+    switch (reachability) {
+        case QNetworkInformation::Reachability::Disconnected:
+        case QNetworkInformation::Reachability::Local:
+            return 0;
+        // Online or a site, and a state no backend can tell: checked as a line that is always
+        // up, so mail and weather are not given up for want of a backend.
+        default:
+            return 2;
+    }
+}
 
 int machineConnectionDefault()
 {
     if (connectionOverride() >= 0) return connectionOverride();
-    if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
-        const auto r = QNetworkInformation::instance()->reachability();
-        if (r == QNetworkInformation::Reachability::Online ||
-            r == QNetworkInformation::Reachability::Site)
-            return 2;
-    }
-    return 0;
+    QNetworkInformation* info = networkInformation();
+    return connectionOf(info ? info->reachability() : QNetworkInformation::Reachability::Unknown);
 }
 
 void setMachineConnectionDefaultForTests(int type) { connectionOverride() = type; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkInformation>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -80,8 +81,11 @@ bool& g_bSkin_slots_shifted();
 QString& g_strSkin_error();
 
 // The machine's connection state as the connection-type default needs it: 2 when a network
-// connection is up (the "LAN" case), else 0. Tests may fix it.
+// connection is up (the "LAN" case) or its state is unknown (no network-information backend
+// loads, or the one loaded cannot tell), 0 when the machine is off the network. Tests may fix it.
 int machineConnectionDefault();
+// The connection state for a reachability as the backend reports it.
+int connectionOf(QNetworkInformation::Reachability reachability);
 void setMachineConnectionDefaultForTests(int type);
 
 // The layout size used when reading (tests may fix the screen).

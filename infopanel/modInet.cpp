@@ -22,14 +22,57 @@ int32_t& g_lngMail_count()
 
 // ---- POP3 -----------------------------------------------------------------------------------
 
+QString Pop3Session::failureText(Failure failure)
+{
+    const char* why = nullptr;
+    switch (failure) {
+        case Failure::None:
+            return QString();
+        case Failure::Certificate:
+            why = "メールサーバーの証明書を確認できません";
+            break;
+        case Failure::PlainTextRefused:
+            why = "メールサーバーが暗号化に対応していません";
+            break;
+        case Failure::Login:
+            why = "アカウント名またはパスワードが違います";
+            break;
+        case Failure::NoAnswer:
+            why = "メールサーバーから応答がありません";
+            break;
+        case Failure::BadAnswer:
+            why = "メールサーバーの応答が正しくありません";
+            break;
+    }
+    return QString::fromUtf8("メールを確認できませんでした（%1）").arg(QString::fromUtf8(why));
+}
+
+void Pop3Session::fail(Failure failure)
+{
+    if (m_failure == Failure::None) m_failure = failure;
+}
+
 Pop3Session::Pop3Session(QObject* parent) : QObject(parent)
 {
     m_tmrTimeout.setSingleShot(false);
     connect(&m_tmrTimeout, &QTimer::timeout, this, [this] {
+        fail(Failure::NoAnswer);
         pop3_stop();
         Q_EMIT countEnded();
     });
+    // A server silent after the connection may be one that speaks TLS at once.
+    m_greeting.setSingleShot(true);
+    connect(&m_greeting, &QTimer::timeout, this, [this] {
+        if (m_state != 1 || m_sock.isEncrypted()) return;
+        m_sock.abort();
+        m_buffer.clear();
+        m_tmrTimeout.start();
+        m_sock.connectToHostEncrypted(m_server, m_port);
+    });
+    connect(&m_sock, &QSslSocket::sslErrors, this,
+            [this](const QList<QSslError>&) { m_certificateRefused = true; });
     connect(&m_sock, &QTcpSocket::readyRead, this, [this] {
+        m_greeting.stop();
         m_buffer += m_sock.readAll();
         // A reply is one line; it may arrive in pieces.
         int end;
@@ -46,7 +89,13 @@ Pop3Session::Pop3Session(QObject* parent) : QObject(parent)
     });
     connect(&m_sock, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         // The dialogue is over for the panel; the timer closes the socket later.
-        if (m_state != 0) Q_EMIT countEnded();
+        if (m_state == 0) return;
+        m_greeting.stop();
+        if (m_certificateRefused)
+            fail(Failure::Certificate);
+        else if (m_state != 5)
+            fail(Failure::NoAnswer);
+        Q_EMIT countEnded();
     });
     // After STLS the dialogue goes on once the server's certificate checked out; a certificate
     // that does not is an error of the socket, which ends the count without a word sent.
@@ -69,20 +118,30 @@ bool Pop3Session::pop3_start(const QString& server, int port, const QString& use
     m_state = 1;
     m_user = user;
     m_pass = password;
+    m_failure = Failure::None;
+    m_certificateRefused = false;
     m_tmrTimeout.setInterval(10000);
     m_tmrTimeout.start();
     g_lngMail_count() = 0;
-    if (server.isEmpty() || port < 1 || port > 65535) return false;
-    if (port == 995)
+    if (server.isEmpty() || port < 1 || port > 65535) {
+        fail(Failure::NoAnswer);
+        return false;
+    }
+    m_server = server;
+    m_port = quint16(port);
+    if (port == 995) {
         m_sock.connectToHostEncrypted(server, quint16(port));
-    else
+    } else {
         m_sock.connectToHost(server, quint16(port));
+        m_greeting.start(m_greetingWaitMs);
+    }
     return true;
 }
 
 void Pop3Session::pop3_stop()
 {
     m_tmrTimeout.stop();
+    m_greeting.stop();
     m_sock.abort();
     m_state = 0;
 }
@@ -102,6 +161,7 @@ bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
         if (m_allowPlainText) {
             sendUser();
         } else {
+            fail(Failure::PlainTextRefused);
             Q_EMIT plainTextRefused();
             m_state = 5;
             send("QUIT");
@@ -109,6 +169,7 @@ bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
         return false;
     }
     if (!ok || m_state == 7) {
+        fail(m_state == 2 || m_state == 3 ? Failure::Login : Failure::BadAnswer);
         m_state = 5;
         send("QUIT");
         return false;
@@ -139,7 +200,11 @@ bool Pop3Session::pop3_data_arrival(const QByteArray& reply)
             const QList<QByteArray> words = reply.mid(4).trimmed().split(' ');
             bool number = false;
             const int n = words.isEmpty() ? 0 : words.first().toInt(&number);
-            if (number) g_lngMail_count() = n;
+            // A count below zero is no count: it is refused, not stored.
+            if (number && n >= 0)
+                g_lngMail_count() = n;
+            else
+                fail(Failure::BadAnswer);
             m_state = 5;
             send("QUIT");
             break;
@@ -211,13 +276,28 @@ bool WeatherFetcher::weather_update(WeatherType& record, const QString& code, in
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
     request.setMaximumRedirectsAllowed(3);
-    // A redirect may never take an https address down to plain http.
+    // The forecasts come only from the address the household set: a redirect is followed
+    // within its host alone, and never from https down to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     if (m_ssl) request.setSslConfiguration(*m_ssl);
     QNetworkReply* reply = m_net->get(request);
     m_records[size_t(index)] = &record;
     m_replies[size_t(index)] = reply;
+    connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl& to) {
+        const bool sameHost = to.host().compare(url.host(), Qt::CaseInsensitive) == 0;
+        const bool noLessSafe = url.scheme() != u"https" || to.scheme() == u"https";
+        if (sameHost && noLessSafe && (to.scheme() == u"http" || to.scheme() == u"https"))
+            Q_EMIT reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    // The inactivity limit above ends a silent server; this one ends a transfer that drips on
+    // for longer than a whole forecast may take.
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    connect(whole, &QTimer::timeout, reply, &QNetworkReply::abort);
+    whole->start(m_wholeTransferMs);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > kMaxBytes || total > kMaxBytes) reply->abort();
     });

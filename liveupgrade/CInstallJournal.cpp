@@ -45,6 +45,20 @@ bool syncPath(const QString& path)
 }
 
 const char* const kKinds[] = {"file", "mkdir", "rmdir", "registry"};
+
+// The first line of every journal: a journal without it (emptied, or overwritten from its
+// start) is damaged, never "nothing to undo".
+const QByteArray kHeader = QByteArrayLiteral("{\"journal\":2}\n");
+
+// A clean absolute path: '/' and levels that are plain names (no "." or "..", no empty level).
+bool cleanAbsolute(const QString& path)
+{
+    if (!path.startsWith(u'/')) return false;
+    for (const QString& level : path.mid(1).split(u'/'))
+        if (level.isEmpty() || level == u"." || level == u".." || level.contains(QChar(0)))
+            return false;
+    return true;
+}
 }  // namespace
 
 QString CInstallJournal::JournalFile() const { return m_Folder + QStringLiteral("journal"); }
@@ -59,7 +73,9 @@ bool CInstallJournal::Begin(const QString& backupFolder)
     QFile::setPermissions(m_Folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile journal(JournalFile());
-    if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        journal.write(kHeader) != kHeader.size() || !journal.flush())
+        return false;
     journal.close();
     if (!syncPath(JournalFile()) || !syncPath(m_Folder)) return false;
     m_Entries.clear();
@@ -71,20 +87,36 @@ bool CInstallJournal::Recover(const QString& backupFolder, QStringList* touched)
 {
     if (m_Open) return true;
     const QString folder = QDir(backupFolder).absolutePath() + QLatin1Char('/');
-    QFile journal(folder + QStringLiteral("journal"));
-    if (!journal.exists()) {
+    if (!QFile::exists(folder + QStringLiteral("journal"))) {
         // No journal: the run ended (its commit removes the journal first) or never began.
         QDir(folder).removeRecursively();
         return true;
     }
+    if (!ReadLeftJournal(backupFolder)) return false;
+    m_Open = true;
+    return Rollback(touched);
+}
+
+bool CInstallJournal::ReadLeftJournal(const QString& backupFolder)
+{
+    if (m_Open) return false;
+    m_Damaged = false;
+    const QString folder = QDir(backupFolder).absolutePath() + QLatin1Char('/');
+    QFile journal(folder + QStringLiteral("journal"));
     if (!journal.open(QIODevice::ReadOnly)) return false;
-    m_Folder = folder;
-    m_Entries.clear();
-    while (!journal.atEnd()) {
-        const QByteArray line = journal.readLine().trimmed();
-        const QJsonObject o = QJsonDocument::fromJson(line).object();
-        if (o.isEmpty()) continue;  // a note cut short by the kill: its change never began
+    const QByteArray bytes = journal.readAll();
+    journal.close();
+    QVector<Entry> entries;
+    QString fault;
+    if (!bytes.startsWith(kHeader)) fault = QStringLiteral("no header");
+    QList<QByteArray> lines = bytes.mid(kHeader.size()).split('\n');
+    // Only the last line may be cut short (the note the kill interrupted: its change never
+    // began); it is the piece after the last LF, empty when the journal ends whole.
+    lines.removeLast();
+    for (int n = 0; fault.isEmpty() && n < lines.size(); ++n) {
+        const QJsonObject o = QJsonDocument::fromJson(lines[n]).object();
         Entry e;
+        e.kind = Entry::Kind(-1);
         const QString kind = o.value(QStringLiteral("kind")).toString();
         for (int k = 0; k < 4; ++k)
             if (kind == QLatin1String(kKinds[k])) e.kind = Entry::Kind(k);
@@ -96,16 +128,42 @@ bool CInstallJournal::Recover(const QString& backupFolder, QStringList* touched)
         e.modified =
             QDateTime::fromMSecsSinceEpoch(qint64(o.value(QStringLiteral("modified")).toDouble()));
         e.permissions = QFileDevice::Permissions(o.value(QStringLiteral("permissions")).toInt());
-        if (!e.path.isEmpty()) m_Entries.push_back(e);
+        // Every note as Note() writes it: its number, a known kind, a clean path, and a
+        // backup that is this folder's own copy of that number.
+        const bool copy = e.kind == Entry::File && e.existed && !e.link;
+        if (o.isEmpty() || o.value(QStringLiteral("n")).toInt(-1) != n || int(e.kind) < 0 ||
+            (e.kind != Entry::Registry && !cleanAbsolute(e.path)) || e.path.isEmpty() ||
+            (copy ? e.backup != folder + QString::number(n) : !e.backup.isEmpty()))
+            fault = QStringLiteral("line %1 cannot be read").arg(n + 2);
+        entries.push_back(e);
     }
-    journal.close();
-    m_Open = true;
-    return Rollback(touched);
+    // Every copy in the folder belongs to a note, but for the one whose note the kill cut.
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                     QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!fault.isEmpty() || name == u"journal") continue;
+        bool number = false;
+        const int n = name.toInt(&number);
+        if (!number || n < 0 || n > entries.size() || QString::number(n) != name ||
+            !QFileInfo(folder + name).isFile() || QFileInfo(folder + name).isSymLink())
+            fault = QStringLiteral("a copy no note names: ") + name;
+    }
+    m_Folder = folder;
+    if (!fault.isEmpty()) {
+        // Nothing is put back and nothing is removed: the copies are all the family has.
+        m_Damaged = true;
+        m_Entries.clear();
+        m_Failure = fault;
+        return false;
+    }
+    m_Entries = entries;
+    return true;
 }
 
 bool CInstallJournal::Note(const Entry& entry)
 {
-    QJsonObject o{{QStringLiteral("kind"), QLatin1String(kKinds[entry.kind])},
+    QJsonObject o{{QStringLiteral("n"), int(m_Entries.size())},
+                  {QStringLiteral("kind"), QLatin1String(kKinds[entry.kind])},
                   {QStringLiteral("path"), entry.path},
                   {QStringLiteral("existed"), entry.existed},
                   {QStringLiteral("backup"), entry.backup},

@@ -31,6 +31,18 @@ public:
     // or everything was put back (the folder is then gone). The paths it put back are
     // returned through `touched`.
     bool Recover(const QString& backupFolder, QStringList* touched = nullptr);
+    // The reading half of Recover: takes the notes of a journal a killed run left in
+    // `backupFolder` without acting on any of them, and changes nothing on disk. false when
+    // there is none, or it is damaged (Damaged()): every line but a cut-short last one must
+    // read, and every copy in the folder must belong to a note.
+    bool ReadLeftJournal(const QString& backupFolder);
+    // The notes ReadLeftJournal took.
+    int NoteCount() const { return int(m_Entries.size()); }
+    // After a Recover() that answered false: whether the journal could not be read (a line
+    // other than a cut-short last one, no header, or a copy that no note names). Nothing was
+    // then put back or removed: every copy stays in the folder. Why() says what was wrong.
+    bool Damaged() const { return m_Damaged; }
+    const QString& Why() const { return m_Failure; }
     bool IsOpen() const { return m_Open; }
 
     // Call before `path` is created, replaced, appended to or removed. False when the
@@ -53,7 +65,8 @@ public:
 private:
     struct Entry
     {
-        enum Kind { File, CreatedFolder, RemovedFolder, Registry } kind = File;
+        // A fixed underlying type: a note of no known kind reads as -1 while it is checked.
+        enum Kind : int { File, CreatedFolder, RemovedFolder, Registry } kind = File;
         QString path;
         bool existed = false;
         QString backup;  // file: copy of the original
@@ -69,6 +82,8 @@ private:
     QString JournalFile() const;
 
     bool m_Open = false;
+    bool m_Damaged = false;
+    QString m_Failure;
     QString m_Folder;
     QVector<Entry> m_Entries;
 };

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CTokenReader.h"
 #include "liveupgrade/CUpdateWizardDlg.h"
+#include "liveupgrade/RunFolder.h"
 #include "liveupgrade/XmlSupport.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
@@ -55,7 +55,9 @@ QString CUpdaterApp::WorkFolder()
         QDir().mkpath(m_WorkFolderPath);
         return m_WorkFolderPath;
     }
-    m_WorkFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/run-XXXXXX"));
+    // The folders of runs that were killed go first; a running updater's stays.
+    RunFolder::RemoveEnded(base);
+    m_WorkFolder = std::make_unique<RunFolder>(base);
     m_WorkFolderPath = m_WorkFolder->isValid() ? m_WorkFolder->path() + QLatin1Char('/')
                                                : base + QStringLiteral("/");
     return m_WorkFolderPath;
@@ -77,7 +79,18 @@ bool CUpdaterApp::RecoverInterruptedUpdate()
     if (!QFileInfo::exists(JournalFolder())) return true;
     QStringList touched;
     if (!journal.Recover(JournalFolder(), &touched)) {
-        log.Fatal(QStringLiteral("Install rollback incomplete:Folder=%1").arg(m_InstallFolder));
+        log.Fatal(QStringLiteral("Install rollback incomplete:Folder=%1 %2")
+                      .arg(m_InstallFolder, journal.Damaged() ? journal.Why() : QString()));
+        // Nothing more is changed: the install stays as the killed run left it, and every copy
+        // of the earlier files stays in the journal folder.
+        showMessage(QStringLiteral("前回のアップデートが途中で止まりましたが、元に戻すことが"
+                                   "できませんでした。\nインストールされているファイルはその"
+                                   "ままにしてあり、元のファイルの控えは次のフォルダに残して"
+                                   "あります。\n%1\n\nこのフォルダは消さずに、ソフトを入れ"
+                                   "直してから、もう一度アップデートしてください。")
+                        .arg(QDir::toNativeSeparators(JournalFolder())),
+                    QStringLiteral("Orvanta オンライン アップデート"), QMessageBox::Ok,
+                    QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     if (!touched.isEmpty()) log.Infom(QStringLiteral("Interrupted update rolled back"));

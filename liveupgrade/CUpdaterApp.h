@@ -17,7 +17,9 @@
 #include "liveupgrade/CUpdaterRegistry.h"
 #include "liveupgrade/CUrlDownload.h"
 
-class QTemporaryDir;
+namespace liveupgrade {
+class RunFolder;
+}
 
 namespace liveupgrade {
 
@@ -120,7 +122,7 @@ public:
 private:
     QString m_InstallFolder;
     QString m_WorkFolderPath;
-    std::unique_ptr<QTemporaryDir> m_WorkFolder;
+    std::unique_ptr<RunFolder> m_WorkFolder;
     QMutex m_WorkFolderLock;
     mutable QMutex m_VerifiedLock;
     QSet<QString> m_Verified;

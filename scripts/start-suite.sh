@@ -24,19 +24,21 @@ if [ -z "${LUMORA6_PRIVATE_BUS:-}" ] &&
   export LUMORA6_PRIVATE_BUS=1
   exec dbus-run-session --config-file="$config" -- bash "$0" "$prefix" "$@"
 fi
-# Whether a program of this install that takes over from the panel still runs on this run's
-# bus: the postcard program and its address book (the social book hands its cards to them and
-# the panel makes way; the postcard program starts the panel again when it closes). Programs of
-# the same install on another bus (another run, a test's own start) are not this run's.
+# Whether a program of this run that takes over from the panel still runs: the postcard program
+# and its address book (the social book hands its cards to them and the panel makes way; the
+# postcard program starts the panel again when it closes). Programs of the same install that
+# another run started are on another bus and do not count.
 road_program_runs() {
-  local exe bin proc
+  local exe bin pid
   bin=$(cd "$prefix/bin" && pwd -P)
   for exe in /proc/[0-9]*/exe; do
     case "$(readlink "$exe" 2>/dev/null)" in
       "$bin/infopanel" | "$bin/postcardprint" | "$bin/addressbook")
-        proc=${exe%/exe}
-        if grep -qzxF -e "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" \
-          -e "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" "$proc/environ" 2>/dev/null; then
+        pid=${exe#/proc/}
+        pid=${pid%/exe}
+        # The environment's entries end in NUL: -z reads each as a line.
+        if grep -qzxF "DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-}" \
+          "/proc/$pid/environ" 2>/dev/null; then
           return 0
         fi
         ;;

@@ -318,7 +318,24 @@ void CAddressbooklistView::SelectRow(int row)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-void CAddressbooklistView::Refresh() { m_model->Refresh(); }
+void CAddressbooklistView::Refresh()
+{
+    m_model->Refresh();
+    if (!m_ownLayout && !m_fitted && m_model->rowCount() > 0) fitColumnsToTexts();
+}
+
+void CAddressbooklistView::fitColumnsToTexts()
+{
+    m_fitted = true;
+    QHeaderView* h = horizontalHeader();
+    // Never wider than one column may be dragged (25000 twips).
+    const int widest = platform::ui::twipsToPixelsX(25000) - 1;
+    for (int c = 0; c < h->count(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int need = std::max(h->sectionSizeHint(c), sizeHintForColumn(c));
+        if (need > columnWidth(c)) setColumnWidth(c, std::min(need, widest));
+    }
+}
 
 std::vector<ColumnState> CAddressbooklistView::ColumnLayout() const
 {
@@ -365,8 +382,10 @@ void CAddressbooklistView::LoadLayout()
     std::vector<ColumnState> layout = ColumnLayout();
     if (ApplyColumnLayoutText(platform::ini::getString(ProfilePath(), QStringLiteral("TTLCNF"),
                                                        QStringLiteral("TW_5"), {}, 4096),
-                              layout))
+                              layout)) {
         SetColumnLayout(layout);
+        m_ownLayout = true;
+    }
 }
 
 void CAddressbooklistView::SaveLayout()
@@ -389,6 +408,7 @@ bool CAddressbooklistView::EditColumns()
     if (!ok) return false;
     SetColumnLayout(layout);
     SaveLayout();
+    m_ownLayout = true;
     return true;
 }
 

@@ -144,6 +144,11 @@ private:
     ListMeasures m_measures;
     // The widths hidden columns had, shown again when they come back.
     QHash<int, int> m_hiddenWidths;
+    // Until the user has a layout of their own, the first filled list widens each column to
+    // what its title and its texts need, so that names and addresses show whole.
+    bool m_ownLayout = false;
+    bool m_fitted = false;
+    void fitColumnsToTexts();
 };
 
 }  // namespace addressbook

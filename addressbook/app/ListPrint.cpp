@@ -85,14 +85,22 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions,
         ++pages;
         double y = 1;
         painter.drawLine(QPointF(1, y), QPointF(right, y));
+        // Each title wraps inside its column as the cells do: 42 columns on one page leave a
+        // title a few characters a line, and a title drawn whole would run over the next.
+        std::vector<QStringList> titles;
+        int titleLines = 1;
         for (size_t k = 0; k < cols.size(); ++k) {
-            const QString title = ListColumnTitle(cols[k].item);
-            painter.drawText(QPointF(x[k] + 4, y + fm.ascent()), title);
-            painter.drawLine(QPointF(x[k] + 1, y), QPointF(x[k] + 1, y + h));
+            titles.push_back(wrapped(ListColumnTitle(cols[k].item), std::max(2, cellChars(k))));
+            titleLines = std::max(titleLines, int(titles.back().size()));
         }
-        painter.drawLine(QPointF(right, y), QPointF(right, y + h));
-        y += h;
-        int used = 1;
+        for (size_t k = 0; k < cols.size(); ++k) {
+            for (int l = 0; l < titles[k].size(); ++l)
+                painter.drawText(QPointF(x[k] + 4, y + l * h + fm.ascent()), titles[k][l]);
+            painter.drawLine(QPointF(x[k] + 1, y), QPointF(x[k] + 1, y + h * titleLines));
+        }
+        painter.drawLine(QPointF(right, y), QPointF(right, y + h * titleLines));
+        y += h * titleLines;
+        int used = titleLines;
         while (next < rows.size()) {
             const addressbookrec_c* r = store.GetRecord(rows[next]);
             if (!r) {

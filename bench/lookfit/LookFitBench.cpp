@@ -1,8 +1,9 @@
 // The whole look-and-fit check: every registered window of every program (the household ledger,
-// the organizer, the daily log, the recipe book, the panel, the updater, the social book and the
-// life planner) opened, checked at two sizes and saved as PNGs, each program's check as CI runs
-// it (its own process, offscreen). The check must stay cheap enough
-// for every CI run.
+// the organizer with each card kind, the daily log, the recipe book, the panel at both its
+// layouts, the updater, the social book, the life planner, the suite utility, the address book
+// with the family's 300 addresses, the postcard program and the panel's parts) opened, every
+// tab page looked at, checked at two sizes and saved as PNGs, each program's check as CI runs it
+// (its own process, offscreen). The check must stay cheap enough for every CI run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +14,9 @@
 
 namespace {
 
-const char* const kPrograms[] = {"homeledger", "organizer",   "dailylog",   "recipebook",
-                                 "infopanel",  "liveupgrade", "socialbook", "lifeplanner",
-                                 "suiteutil",  "addressbook"};
+const char* const kPrograms[] = {"homeledger", "organizer",   "dailylog",      "recipebook",
+                                 "infopanel",  "liveupgrade", "socialbook",    "lifeplanner",
+                                 "suiteutil",  "addressbook", "postcardprint", "panelctl"};
 constexpr int kProgramCount = int(sizeof(kPrograms) / sizeof(kPrograms[0]));
 
 void runCheck(const QString& program, benchmark::State& state)
@@ -31,6 +32,10 @@ void runCheck(const QString& program, benchmark::State& state)
     // The panel's check finds its program folder and database template as its test run does.
     env.insert(QStringLiteral("INFOPANEL_PROGRAM_FOLDER"), QStringLiteral(INFOPANEL_FOLDER));
     env.insert(QStringLiteral("INFOPANEL_DB_TEMPLATE"), QStringLiteral(INFOPANEL_DB_TEMPLATE));
+    // The graph windows' modules and the reference foods, as the tests find them.
+    env.insert(QStringLiteral("LUMORA6_MODULE_DIR"), QStringLiteral(LOOKFIT_MODULE_DIR));
+    env.insert(QStringLiteral("SUITE_REFERENCE_FOODS"), QStringLiteral(LOOKFIT_REFERENCE_FOODS));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(exe, {});

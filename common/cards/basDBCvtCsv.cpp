@@ -15,7 +15,13 @@ namespace common::cards::basDBCvtCsv {
 
 namespace {
 
-bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+// A plain file: a link (which another account may plant in the shared folder) is never taken
+// for a set-aside copy or a database to move, so nothing it leads to is touched.
+bool isFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
 
 QString liveOf(const QString& path) { return platform::paths::resolve(FncBaseName(path) + "mdb"); }
 QString oldOf(const QString& path)
@@ -98,8 +104,8 @@ bool FncRestoreOldMdb(const QString& path)
 int FncRecoverOld(const QString& folder, bool brokeOff)
 {
     const QString f = platform::paths::resolve(platform::paths::withSlash(folder));
-    const QStringList olds =
-        QDir(f).entryList({QStringLiteral("*.old")}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList olds = QDir(f).entryList(
+        {QStringLiteral("*.old")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     int count = 0;
     for (const QString& name : olds) {
         const QString path = f + name.left(name.size() - 3) + "mdb";

@@ -38,8 +38,10 @@ double GraphBox::textWidth(const QString& value) const
 double GraphBox::textHeight(const QString& value) const
 {
     Q_UNUSED(value);
+    // Signed as the scale runs: negative where the value axis points up, so that "y + half the
+    // text height" puts a label's middle on its line in either direction.
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-    return metrics.height() / m_target.height() * std::abs(m_bottom - m_top);
+    return metrics.height() / m_target.height() * (m_bottom - m_top);
 }
 
 void GraphBox::line(double x1, double y1, double x2, double y2, const QColor& color, double width,
@@ -180,7 +182,7 @@ void SubDrawGraphAxis(int16_t count, float maximum, float minimum, GraphBox& box
         box.line(0, y, 100, y, black, 1, Qt::DotLine);
         const float value = minimum + (maximum - minimum) * float(k) / float(n);
         const QString label = platform::vb::SingleToString(value);
-        box.text(-box.textWidth(label) - 3, y + 5 - box.textHeight(label) / 2, label);
+        box.text(-box.textWidth(label) - 3, y + 5 + box.textHeight(label) / 2, label);
     }
     const double step = 100.0 / count;
     for (int i = 1; i <= count; ++i) box.line(step * i, 0, step * i, 100, black, 1, Qt::DotLine);

@@ -22,9 +22,11 @@ public:
 
     void Scale(double left, double top, double right, double bottom);
     QPointF map(double x, double y) const;
-    // Text extents in the scale's units.
+    // Text extents in the scale's units; the height carries the sign of the scale's direction
+    // (negative when the value axis points up).
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
+    double scaleLeft() const { return m_left; }
 
     void line(double x1, double y1, double x2, double y2, const QColor& color, double width,
               Qt::PenStyle style = Qt::SolidLine);

@@ -33,6 +33,16 @@ QStringList plainSubFolders(const QString& folder)
     return names;
 }
 
+// A record that names files outside its folder was left as found: the family hears of it at
+// every start (and at the end of a run that met one later, opening a database) until someone
+// looks at the folder.
+void showRefusedRecords()
+{
+    const QString refused = platform::recovery::takeRefusedNotice();
+    if (!refused.isEmpty())
+        common::FncDataMessage(refused, basModalShow::vbOKOnly | basModalShow::vbExclamation);
+}
+
 bool otherOwnerRunning()
 {
     const auto& running = cardsData().OtherFlagOwnerRunning;
@@ -54,11 +64,7 @@ bool FncOperateCheck()
         StagedSwap::FncRecoverStages(folder + sub + u'/', cards().Data.StageStands);
         basDBCvtCsv::FncRecoverOld(folder + sub + u'/', brokeOff);
     }
-    // A record that names files outside its folder was left as found: the family hears of it
-    // at every start until someone looks at the folder.
-    const QString refused = platform::recovery::takeRefusedNotice();
-    if (!refused.isEmpty())
-        common::FncDataMessage(refused, basModalShow::vbOKOnly | basModalShow::vbExclamation);
+    showRefusedRecords();
     if (brokeOff) {
         if (!basAutoBack::FncRepairFolder(f.DataPath, f.OrbPath, QString(), 0)) return false;
         for (const QString& sub : plainSubFolders(folder)) {
@@ -74,6 +80,7 @@ bool FncOperateEnd()
     const CardsState& f = cards();
     const CardsData& d = cardsData();
     if (d.SetModalFlag) d.SetModalFlag(1);
+    showRefusedRecords();
     bool ok = basAutoBack::FncPreBackup(f.DataPath, f.OrbPath, QString(), 0);
     if (ok) {
         for (const QString& sub : plainSubFolders(orbFolder())) {

@@ -10,6 +10,7 @@
 #include "common/text/basRegist.h"
 #include "common/text/basUniChgAnsi.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/vb/Vb.h"
 
 namespace common::cards::basStart {
@@ -47,10 +48,13 @@ void SubSetListName()
 namespace {
 QString folderName(const QString& key, const QString& defaultValue, const QString& ini)
 {
-    const QString value = platform::vb::Trim(
-        basApi::FncGetIniStr(QStringLiteral("DirName"), key, defaultValue, 256, ini));
-    const QString slashed = platform::paths::fromWindows(value);
-    return slashed.endsWith(QLatin1Char('/')) ? slashed : slashed + QLatin1Char('/');
+    QString value = platform::paths::fromWindows(platform::vb::Trim(
+        basApi::FncGetIniStr(QStringLiteral("DirName"), key, defaultValue, 256, ini)));
+    // A folder of the data root by its plain name: one that leads elsewhere ("..", a path) is
+    // not taken.
+    if (value.endsWith(u'/')) value.chop(1);
+    if (!platform::recovery::isPlainName(value)) value = defaultValue;
+    return value + QLatin1Char('/');
 }
 
 void makeFolder(const QString& folder)

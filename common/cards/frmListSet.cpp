@@ -20,9 +20,12 @@ namespace common::cards {
 namespace {
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kWidthRole = Qt::UserRole + 1;
+// The design's places start 1800 twips down, below a header this window does not have: every
+// control is raised by that, and the window is that much lower, so no empty band heads it.
+constexpr int kRaise = 1800;
 QRect tw(int left, int top, int width, int height)
 {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+    return QRect(left / 15, (top - kRaise) / 15, width / 15, height / 15);
 }
 }  // namespace
 
@@ -30,12 +33,13 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmListSet"));
     setWindowTitle(QStringLiteral("項目の並び替え"));
-    setFixedSize(7620 / 15, 5865 / 15);
+    setFixedSize(7620 / 15, (5865 - kRaise) / 15);
     setModal(true);
 
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
-    imgCard->setGeometry(tw(1140, 2160, 1140, 360));
+    // The kind's icon stands left of the kind's name, as wide as the icon.
+    imgCard->setGeometry(tw(1140, 2160, 390, 360));
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(tw(1560, 2241, 1500, 330));
@@ -65,7 +69,8 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
     const QString tip = QStringLiteral("表示幅は半角の文字数で指定");
     auto* l0 = new QLabel(QStringLiteral("表示幅"), this);
     l0->setObjectName(QStringLiteral("lbl0"));
-    l0->setGeometry(tw(5310 - 300, 4710, 900, 300));
+    // Right of "←表示しない", left of the width's box.
+    l0->setGeometry(tw(5250, 4710, 640, 300));
     l0->setToolTip(tip);
     txtSize = new QLineEdit(this);
     txtSize->setObjectName(QStringLiteral("txtSize"));

@@ -14,6 +14,7 @@
 #include "common/db/basDBPack.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDbio)
 
@@ -80,6 +81,12 @@ bool copyInto(const QString& source, const QString& target)
 {
     const QString work = copyBeside(source, target);
     if (work.isEmpty()) return false;
+    // The copy takes the rights of the file it replaces (a first backup: of its original),
+    // never wider ones, before it is in place.
+    if (!platform::recovery::giveRightsOf(work, QFileInfo::exists(target) ? target : source)) {
+        QFile::remove(work);
+        return false;
+    }
     // A journal beside the target belongs to the file being replaced; played into the copy
     // it would damage it.
     QFile::remove(target + QStringLiteral("-journal"));
@@ -173,6 +180,14 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
             }
             const QString dbName =
                 db.isEmpty() ? marker.left(marker.indexOf(kMarker)) + QStringLiteral(".mdb") : db;
+            if (!db.isEmpty() && QFileInfo(folder + dbName).isSymLink()) {
+                // A link planted in the shared folder: what it leads to is neither compacted nor
+                // copied into the backup, where the household would read it.
+                qCWarning(lcDbio) << "not a file of the folder, left alone:" << folder + dbName;
+                stuck.insert(marker);
+                result = false;
+                continue;
+            }
             if (!db.isEmpty() && !platform::jet::ExclusiveUse(folder + dbName).acquired()) {
                 // Another program of the suite has it open: compacting or restoring would put a
                 // new file under it. The marker stays for a later pass; the pass is not failed.

@@ -1,5 +1,6 @@
 #include "common/ui/UiMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Twips.h"
@@ -19,6 +20,14 @@ QRect twipsRect(double left, double top, double width, double height)
 QFont suiteFont(const QString& windowsName, double pointSize, bool bold)
 {
     return platform::ui::makeFont(windowsName, pointSize, bold);
+}
+
+QRect captionAbove(const QFontMetrics& caption, const QString& text, const QRect& field, int widest)
+{
+    const int line = caption.height();
+    const int width =
+        std::min(widest, std::max(field.width(), caption.horizontalAdvance(text) + 4));
+    return {field.left(), field.top() - line, width, line};
 }
 
 }  // namespace common::ui

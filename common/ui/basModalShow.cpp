@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/db/DataMessage.h"
+#include "platform/ui/SessionEnd.h"
 
 namespace common::basModalShow {
 
@@ -136,6 +137,13 @@ int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)
 
     ModalFlagGuard busy;
     request.modalFlagWhileShown = g_modalFlag;
+    // Ending with the session: a box that only informs is passed over, and a question stops
+    // the program where it stands, so nothing is answered for the user. Neither is shown.
+    if (platform::ui::SessionEnd::ending()) {
+        const int32_t kind = buttons & 0x0F;
+        if (kind != vbOKOnly) platform::ui::SessionEnd::stopAsAfterACrash();
+        return escapeResultOf(kind);
+    }
     logBox(request);
     return g_answerer ? g_answerer(request) : showBox(request);
 }

@@ -233,7 +233,13 @@ void frmNikka::Load()
         timNikkiStart->start();
         return;
     }
-    showTab(m_curTab);
+    // The page goes into the window once the window is shown with its size: put in before, a
+    // maximised page keeps the size it had on its own and stays wider than the window.
+    ensureTab(m_curTab);
+    const int16_t first = m_curTab;
+    QTimer::singleShot(0, this, [this, first] {
+        if (m_loaded && m_curTab == first) showTab(first);
+    });
 }
 
 void frmNikka::setCaptionFor(int16_t index)

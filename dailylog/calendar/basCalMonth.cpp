@@ -101,6 +101,15 @@ QString FncFitMemo(const QString& text, uint8_t sizeType)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QString FncFitAlmanacName(const QString& text)
+{
+    QString t = text;
+    for (const QString& blank : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral(" "),
+                                 QStringLiteral("\u3000"), QStringLiteral("\t")})
+        t.remove(blank);
+    return t;
+}
+
 QString FncThirdLine(const CalMonthData& m, int day, int16_t dispKoumoku, bool& red)
 {
     red = false;

@@ -43,6 +43,10 @@ void SubDayCell(int startIndex, int day, int& pRow, int& pCol, int& index);
 // A memo as a cell shows it: blanks, tabs and line breaks (CR LF or LF) removed; compact (sizeType
 // 0) the first 8 bytes in CP932, large three lines of 14 bytes joined by CR LF.
 QString FncFitMemo(const QString& text, uint8_t sizeType);
+// An almanac day's name for the third line of its day cell: whole, as the memos' blanks removed.
+// A name is never cut by bytes (two days' names, クリスマス・イブ and クリスマス, would read the
+// same); the grid draws what its cell cannot hold smaller, and only then shortens it with "…".
+QString FncFitAlmanacName(const QString& text);
 // What the third line of a day shows for the display item: the text, and red for a holiday.
 QString FncThirdLine(const CalMonthData& m, int day, int16_t dispKoumoku, bool& red);
 

@@ -173,6 +173,9 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     });
     connect(cmdSealEdit[2], &QPushButton::clicked, this, &frmCalender::cmdSealDelete);
     panel->addLayout(sealRow);
+    // The column keeps a few pixels from the window's right and bottom edges, so its buttons'
+    // right borders show.
+    panel->setContentsMargins(0, 0, 4, 4);
     body->addLayout(panel);
     root->addLayout(body, 1);
 
@@ -518,12 +521,13 @@ void frmCalender::SubDrawMemo(const QString& text, int day)
     for (int c = col + 1; c <= col + 4; ++c) grdCal->setTextMatrix(row, c, fitted);
 }
 
-void frmCalender::SubDrawMemo2(const QString& text, int day)
+void frmCalender::SubDrawMemo2(const QString& text, int day, bool almanac)
 {
     if (day < 1 || day > m_month.monthDays) return;
     int row = 0, col = 0;
     SubDayGrid(day, row, col);
-    const QString fitted = basCalMonth::FncFitMemo(text, m_sizeType);
+    const QString fitted =
+        almanac ? basCalMonth::FncFitAlmanacName(text) : basCalMonth::FncFitMemo(text, m_sizeType);
     for (int c = col; c <= col + 3; ++c) grdCal->setTextMatrix(row + 2, c, fitted);
 }
 
@@ -544,7 +548,7 @@ void frmCalender::SubDrawMemo2Show()
         bool red = false;
         const QString text = basCalMonth::FncThirdLine(m_month, d, item, red);
         if (text.isEmpty()) continue;
-        SubDrawMemo2(text, d);
+        SubDrawMemo2(text, d, item == 0);
         if (red) {
             int row = 0, col = 0;
             SubDayGrid(d, row, col);

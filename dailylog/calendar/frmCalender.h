@@ -52,7 +52,8 @@ public:
     void SubShowMonth(int year, int month);
     void SubCalRedraw();
     void SubDrawMemo(const QString& text, int day);
-    void SubDrawMemo2(const QString& text, int day);
+    // almanac: the text is an almanac day's name, drawn whole (not cut as a memo is).
+    void SubDrawMemo2(const QString& text, int day, bool almanac = false);
     void SubDrawMemo2Show();
     void SubKinenRedraw();
     void SubSealReload();

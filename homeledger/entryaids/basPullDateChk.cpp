@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "common/text/basApi.h"
@@ -11,6 +10,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/jet/Jet.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 
 namespace homeledger::basPullDateChk {
@@ -31,20 +31,16 @@ int16_t iniInt(const QString& key, int16_t def)
 QString findFile(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
-    for (const QString& f : dir.entryList(QDir::Files))
+    // A link another account planted in the shared data root is never read or published.
+    for (const QString& f : dir.entryList(QDir::Files | QDir::NoSymLinks))
         if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
     return {};
 }
 
+// Replaced whole by rename: a link at the name is replaced, never written through.
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return platform::recovery::replaceFile(path, bytes);
 }
 }  // namespace
 

@@ -73,11 +73,16 @@ ClockPlugin::ClockPlugin(QWidget* parent) : PanelPart(parent)
     m_settings->setEnabled(false);
     platform::clockset::hasClockSetPrivilegeAsync(this, [this](bool may) {
         m_maySetClock = may;
+        m_privilegeKnown = true;
         if (!m_ntpSetByPanel) m_syncEnabled = may;
         m_synchronize->setEnabled(may && m_syncEnabled);
         // The settings item also needs a desktop that has date settings to open.
         m_settings->setEnabled(may && !dateSettingsCommand().isEmpty());
         Q_EMIT privilegeKnown(may);
+        if (m_syncPending) {
+            m_syncPending = false;
+            if (PLUGIN_synchronize() != 0) Q_EMIT partEvent(QStringLiteral("SyncFailed"), {});
+        }
     });
 }
 
@@ -115,6 +120,15 @@ void ClockPlugin::setNTPEnabled(bool enabled)
 int32_t ClockPlugin::PLUGIN_synchronize()
 {
     if (!m_syncEnabled) return -100;
+    // No request while the clock may not be set; one asked before the time service answered
+    // goes out once it has, or ends as failed when the clock may not be set.
+    if (!m_privilegeKnown) {
+        if (m_syncPending) return -1;
+        m_syncPending = true;
+        Q_EMIT partEvent(QStringLiteral("HourChanged"), {});
+        return 0;
+    }
+    if (!m_maySetClock) return -100;
     if (++m_syncNesting > 1) {
         --m_syncNesting;
         return -1;

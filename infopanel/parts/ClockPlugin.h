@@ -80,6 +80,8 @@ private:
     int32_t m_mode = 0;
     int32_t m_backColor = 0;
     bool m_maySetClock = false;
+    bool m_privilegeKnown = false;
+    bool m_syncPending = false;
     bool m_syncEnabled = false;
     bool m_ntpSetByPanel = false;
     int m_lastHour = 0;

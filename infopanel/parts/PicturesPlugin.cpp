@@ -204,7 +204,13 @@ bool PicturesPlugin::checkCurrent()
                 m_shown = QPixmap::fromImage(image);
                 return true;
             }
-            problem = QString::fromUtf8("画像ファイルが壊れているか、データがありません");
+            // A copy that no longer reads stays listed, told once, until the family deletes
+            // it: it may be a picture a later program can read, and it is theirs to remove.
+            if (!m_toldUnreadable.contains(e.id)) {
+                m_toldUnreadable.insert(e.id);
+                FncMsgBox(QString::fromUtf8("画像ファイルが壊れているか、データがありません"));
+            }
+            break;
         }
         FncMsgBox(problem);
         PicturesStore::delete_data(*m_db, m_folder, e);
@@ -277,6 +283,12 @@ void PicturesPlugin::show_previous()
 bool PicturesPlugin::add_picture_file(const QString& path)
 {
     if (!m_db || !PicturesStore::acceptedKind(path)) return false;
+    // Only a picture that reads is taken: a file merely named like one would sit in the album
+    // as a picture that never shows.
+    if (!PicturesStore::decodes(path)) {
+        FncMsgBox(QString::fromUtf8("画像ファイルが壊れているか、データがありません"));
+        return false;
+    }
     if (!PicturesStore::add_data(*m_db, m_folder, path)) return false;
     load_all_data();
     m_current = count() - 1;

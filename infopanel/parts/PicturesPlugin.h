@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -92,6 +93,8 @@ private:
     PanelSkinType m_skin;
     QPixmap m_background;
     QPixmap m_shown;
+    // The rows whose copy did not read, told once each.
+    QSet<int32_t> m_toldUnreadable;
     QRect m_frame;
     QLabel* m_imgPicture = nullptr;
     QLabel* m_lblTitle = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "common/db/clsDBIO.h"
 #include "infopanel/modCommon.h"
@@ -36,6 +37,12 @@ bool acceptedKind(const QString& path)
     const QString lower = path.toLower();
     return lower.endsWith(QStringLiteral("jpg")) || lower.endsWith(QStringLiteral("bmp")) ||
            lower.endsWith(QStringLiteral("gif")) || lower.endsWith(QStringLiteral("jpeg"));
+}
+
+bool decodes(const QString& path)
+{
+    QImageReader reader(path);
+    return !reader.read().isNull();
 }
 
 QString copyName(int32_t id, const QString& sourceName)

@@ -30,6 +30,8 @@ constexpr int kMaxPictures = 5;
 bool load_all_data(common::clsDBIO& db, std::vector<PictureEntryType>& entries);
 // Whether a file name is a picture kind the album takes (jpg, jpeg, bmp, gif in any case).
 bool acceptedKind(const QString& path);
+// Whether the file reads as a picture (decoded whole, not judged by its name).
+bool decodes(const QString& path);
 // The copy's name for a row id and a source file name.
 QString copyName(int32_t id, const QString& sourceName);
 // Copies the file into the folder and adds its row titled "無題".

@@ -1,6 +1,11 @@
 #include "infopanel/parts/SNTPControl.h"
 
+#include <QDateTime>
 #include <QHostInfo>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/clockset/ClockSet.h"
 
@@ -8,7 +13,10 @@ namespace infopanel {
 
 namespace {
 constexpr int kPacket = 48;
-}
+// An answer further than this from the computer's own clock is not taken: a server's slip or a
+// forged answer would otherwise move the household's dates by years at one stroke.
+constexpr int64_t kMostOffsetUsec = int64_t(366) * 24 * 3600 * 1000000;
+}  // namespace
 
 SNTPControl::SNTPControl(QObject* parent) : QObject(parent)
 {
@@ -46,6 +54,11 @@ bool SNTPControl::SendMessage(const QByteArray& controlBytes)
     if (!m_usable || controlBytes.size() < 4) return false;
     QByteArray request(kPacket, '\0');
     for (int i = 0; i < 4; ++i) request[i] = controlBytes[i];
+    // A transmit stamp no one can guess: the server's answer carries it back as its originate
+    // stamp, so a forged answer from elsewhere cannot pass for it.
+    quint64 stamp = 0;
+    while (stamp == 0) stamp = QRandomGenerator::system()->generate64();
+    qToBigEndian(stamp, request.data() + 40);
     if (++m_sendNesting > 1) {
         --m_sendNesting;
         return false;
@@ -104,28 +117,39 @@ void SNTPControl::sendTo(const QHostAddress& address)
 
 void SNTPControl::readAnswer()
 {
-    if (!m_socket) return;
     while (m_socket && m_socket->hasPendingDatagrams()) {
         QByteArray datagram(int(qMax<qint64>(m_socket->pendingDatagramSize(), 0)), '\0');
         QHostAddress from;
         quint16 fromPort = 0;
         m_socket->readDatagram(datagram.data(), datagram.size(), &from, &fromPort);
+        // Only the server's answer to this request ends it: a datagram from another address or
+        // port, a short one, or one not carrying the request's stamp is passed over, and the
+        // answer may still come before the time-out.
         const bool fromServer = !m_peer.isNull() &&
                                 from.isEqual(m_peer, QHostAddress::TolerantConversion) &&
                                 fromPort == m_port;
-        if (!fromServer || datagram.size() < kPacket) {
-            finish(&SNTPControl::SNTPFailed);
-            return;
-        }
+        if (!fromServer || datagram.size() < kPacket) continue;
         std::array<uint8_t, kPacket> answer{};
         std::copy_n(reinterpret_cast<const uint8_t*>(datagram.constData()), kPacket,
                     answer.begin());
-        // The server copies the request's transmit stamp into its originate stamp.
         const bool echoes =
             std::equal(answer.begin() + 24, answer.begin() + 32,
                        reinterpret_cast<const uint8_t*>(m_request.constData()) + 40);
-        const bool set = echoes && platform::clockset::SNTP_ClockSet(answer.data()) == 0;
-        finish(set ? &SNTPControl::SNTPAdjusted : &SNTPControl::SNTPFailed);
+        if (!echoes) continue;
+        m_timeout.stop();
+        closeSocket();
+        // A server's time (mode 4, stratum 1-15, leap indicator not 3, a transmit stamp):
+        // stratum 0 is a server's refusal ("kiss of death"), leap 3 an unsynchronised server.
+        const int64_t offset = platform::clockset::replyTimeUsec(answer.data()) -
+                               QDateTime::currentMSecsSinceEpoch() * 1000;
+        if (!platform::clockset::replyIsServerTime(answer.data()) ||
+            std::llabs(offset) > kMostOffsetUsec)
+            return finish(&SNTPControl::SNTPFailed);
+        // The time service is asked without waiting; the panel goes on drawing meanwhile.
+        platform::clockset::clockSetAsync(answer.data(), this, [this](int32_t result) {
+            Q_EMIT(this->*(result == 0 ? &SNTPControl::SNTPAdjusted : &SNTPControl::SNTPFailed))();
+        });
+        return;
     }
 }
 

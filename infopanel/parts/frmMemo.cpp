@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/ui/basModalShow.h"
 #include "infopanel/PanelControlClass.h"
@@ -45,19 +46,38 @@ frmMemo::frmMemo(PanelControlClass* panel, QWidget* parent) : QDialog(parent), m
     chkHas_date->setObjectName(QStringLiteral("chkHas_date"));
     chkHas_date->setFont(listFont);
     place(chkHas_date, 480, 240, 2415, 255);
-    const auto list = [&](const char* name, int l, int w) {
+    // Each date box is at least as wide as its longest entry ("2024", "12") with its arrow needs
+    // in this style and font; a wider box pushes the boxes right of it along, keeping the gaps.
+    int right = 0;
+    const auto list = [&](const char* name, int l, int w, int digits) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
         c->setFont(listFont);
+        c->setMinimumContentsLength(digits);
+        c->setIconSize(QSize(0, 0));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         place(c, l, 720, w, 345);
+        if (right > 0) c->move(std::max(c->x(), right), c->y());
+        c->resize(std::max(c->width(), c->minimumSizeHint().width()), c->height());
+        right = c->geometry().right() + 1 + twipsToPixelsX(105);
         return c;
     };
-    cboYear = list("cboYear", 720, 1095);
-    cboMonth = list("cboMonth", 1920, 615);
-    cboDay = list("cboDay", 2640, 615);
+    cboYear = list("cboYear", 720, 1095, 4);
+    cboMonth = list("cboMonth", 1920, 615, 2);
+    cboDay = list("cboDay", 2640, 615, 2);
     imgcboColors = new QComboBox(this);
     imgcboColors->setObjectName(QStringLiteral("imgcboColors"));
     place(imgcboColors, 3480, 720, 1215, 345);
+    imgcboColors->move(std::max(imgcboColors->x(), right + twipsToPixelsX(120)), imgcboColors->y());
+    // Where the wider boxes would push the colour box out of the dialog, the row moves left,
+    // no nearer the edge than the memo's text box.
+    const int overflow = imgcboColors->geometry().right() + 1 - (width() - twipsToPixelsX(240));
+    const int room = cboYear->x() - twipsToPixelsX(240);
+    if (overflow > 0) {
+        for (QWidget* w : {static_cast<QWidget*>(cboYear), static_cast<QWidget*>(cboMonth),
+                           static_cast<QWidget*>(cboDay), static_cast<QWidget*>(imgcboColors)})
+            w->move(w->x() - std::min(overflow, room), w->y());
+    }
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->installEventFilter(this);

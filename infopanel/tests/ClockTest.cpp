@@ -2,13 +2,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include "infopanel/modConfig.h"
@@ -22,18 +25,24 @@ using namespace infopanel;
 
 namespace {
 
-constexpr int64_t kServerTime = 1797552000;  // 2026-12-18 00:00:00 UTC
+// The server's time: an hour from the computer's, in whole seconds.
+const int64_t kServerTime = QDateTime::currentSecsSinceEpoch() + 3600;
+constexpr int64_t kYear = 365LL * 24 * 3600;
 
-// A server's answer to a request; a malformed one by the caller's choice.
-QByteArray serverAnswer(int mode = 4, int stratum = 2, int size = 48)
+// A server's answer; a malformed one by the caller's choice. It answers the request given
+// (its transmit stamp comes back as the originate stamp) unless none is.
+QByteArray serverAnswer(int mode = 4, int stratum = 2, int size = 48,
+                        const QByteArray& request = {}, int leap = 0, int64_t time = kServerTime)
 {
     QByteArray a(size, '\0');
-    a[0] = char((4 << 3) | mode);
+    a[0] = char((leap << 6) | (4 << 3) | mode);
     if (size > 1) a[1] = char(stratum);
     if (size >= 44) {
-        const uint32_t s = uint32_t(kServerTime + 2208988800LL);
+        const uint32_t s = uint32_t(time + 2208988800LL);
         for (int i = 0; i < 4; ++i) a[40 + i] = char(s >> (24 - 8 * i));
     }
+    if (size >= 32 && request.size() >= 48)
+        for (int i = 0; i < 8; ++i) a[24 + i] = request[40 + i];
     return a;
 }
 
@@ -72,9 +81,11 @@ protected:
 
 }  // namespace
 
-TEST_F(Clock, OneRequestOfFortyEightBytesAndOnlyAServersTrueAnswerSetsTheClock)
+TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverWaits)
 {
     ASSERT_TRUE(timeService.registered());
+    // Each answer of the time service comes late; the panel goes on meanwhile.
+    timeService.setDelay(300);
     ScriptedServer server;
     SNTPControl sntp;
     sntp.setRemotePort(server.port());
@@ -86,40 +97,110 @@ TEST_F(Clock, OneRequestOfFortyEightBytesAndOnlyAServersTrueAnswerSetsTheClock)
     QSignalSpy adjusted(&sntp, &SNTPControl::SNTPAdjusted);
     QSignalSpy failed(&sntp, &SNTPControl::SNTPFailed);
     QSignalSpy timedOut(&sntp, &SNTPControl::SNTPTimedOut);
+    // The longest the main thread went without running its loop.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longestWait = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestWait = std::max(longestWait, sinceTick.restart()); });
+    ticker.start(5);
 
+    enum Outcome { Sets, Fails, TimesOut };
+    using Make = std::function<QList<QByteArray>(const QByteArray& request)>;
     struct Case
     {
         const char* what;
-        QByteArray answer;
-        bool fromOtherPort;
-        bool sets;
+        Make answers;  // in the order sent; from the server unless fromOtherPort
+        bool firstFromOtherPort;
+        Outcome outcome;
     };
+    const auto answer = [](const QByteArray& r) { return serverAnswer(4, 2, 48, r); };
     const Case cases[] = {
-        {"a server's answer", serverAnswer(), false, true},
-        {"47 bytes", serverAnswer(4, 2, 47), false, false},
-        {"another source port", serverAnswer(), true, false},
-        {"a client's packet (mode 3)", serverAnswer(3), false, false},
-        {"stratum 0", serverAnswer(4, 0), false, false},
+        {"the server's answer", [&](const QByteArray& r) { return QList{answer(r)}; }, false, Sets},
+        {"a spoofed originate stamp",
+         [](const QByteArray& r) {
+             QByteArray forged = r;
+             forged[47] = char(forged[47] ^ 0x5A);
+             return QList{serverAnswer(4, 2, 48, forged)};
+         },
+         false, TimesOut},
+        {"an answer to no request (originate zero)",
+         [](const QByteArray&) { return QList{serverAnswer()}; }, false, TimesOut},
+        {"a zero transmit stamp",
+         [&](const QByteArray& r) {
+             QByteArray a = answer(r);
+             a.replace(40, 8, QByteArray(8, '\0'));
+             return QList{a};
+         },
+         false, Fails},
+        {"a kiss of death (stratum 0, RATE)",
+         [](const QByteArray& r) {
+             QByteArray a = serverAnswer(4, 0, 48, r);
+             a.replace(12, 4, "RATE");
+             return QList{a};
+         },
+         false, Fails},
+        {"stratum 0", [](const QByteArray& r) { return QList{serverAnswer(4, 0, 48, r)}; }, false,
+         Fails},
+        {"leap indicator 3 (unsynchronised)",
+         [](const QByteArray& r) { return QList{serverAnswer(4, 2, 48, r, 3)}; }, false, Fails},
+        {"a client's packet (mode 3)",
+         [](const QByteArray& r) { return QList{serverAnswer(3, 2, 48, r)}; }, false, Fails},
+        {"truncated (47 bytes)",
+         [](const QByteArray& r) { return QList{serverAnswer(4, 2, 47, r)}; }, false, TimesOut},
+        {"from another port, then the server's answer",
+         [&](const QByteArray& r) {
+             return QList{answer(r), answer(r)};
+         },
+         true, Sets},
+        {"three years ahead",
+         [](const QByteArray& r) {
+             return QList{serverAnswer(4, 2, 48, r, 0, kServerTime + 3 * kYear)};
+         },
+         false, Fails},
+        {"three years behind",
+         [](const QByteArray& r) {
+             return QList{serverAnswer(4, 2, 48, r, 0, kServerTime - 3 * kYear)};
+         },
+         false, Fails},
     };
+    int sets = 0;
+    QList<QByteArray> stamps;
     for (const Case& c : cases) {
         server.answer = [&](const QHostAddress& to, quint16 port) {
-            (c.fromOtherPort ? server.otherPort : server.socket).writeDatagram(c.answer, to, port);
+            const QList<QByteArray> all = c.answers(server.requests.last());
+            for (qsizetype i = 0; i < all.size(); ++i) {
+                QUdpSocket& from =
+                    (i == 0 && c.firstFromOtherPort) ? server.otherPort : server.socket;
+                from.writeDatagram(all[i], to, port);
+            }
         };
         const int before = int(timeService.times().size());
-        const int wasAdjusted = int(adjusted.size());
-        const int events = int(adjusted.size() + failed.size());
+        const qsizetype ends = adjusted.size() + failed.size() + timedOut.size();
+        const qsizetype wasAdjusted = adjusted.size(), wasFailed = failed.size();
         ASSERT_TRUE(sntp.AdjustLocalTime()) << c.what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return adjusted.size() + failed.size() > events; }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return adjusted.size() + failed.size() + timedOut.size() > ends; }, 5000))
             << c.what;
-        EXPECT_EQ(int(timeService.times().size()) - before, c.sets ? 1 : 0) << c.what;
-        EXPECT_EQ(int(adjusted.size()) - wasAdjusted, c.sets ? 1 : 0) << c.what;
+        const Outcome got = adjusted.size() > wasAdjusted ? Sets
+                            : failed.size() > wasFailed   ? Fails
+                                                          : TimesOut;
+        EXPECT_EQ(got, c.outcome) << c.what;
+        EXPECT_EQ(int(timeService.times().size()) - before, c.outcome == Sets ? 1 : 0) << c.what;
+        if (c.outcome == Sets) ++sets;
+        ASSERT_EQ(server.requests.last().size(), 48) << c.what;
+        stamps << server.requests.last().mid(40, 8);
     }
-    EXPECT_EQ(adjusted.size(), 1);
-    EXPECT_EQ(failed.size(), 4);
-    EXPECT_EQ(timedOut.size(), 0);
+    ticker.stop();
+    EXPECT_LT(longestWait, 50) << "the main thread waited " << longestWait << " ms";
+    EXPECT_EQ(timeService.times().size(), sets);
+    for (const qlonglong t : timeService.times()) EXPECT_EQ(t, kServerTime * 1000000);
+    // Each request: the client's first byte, zeros, and a transmit stamp of its own.
     ASSERT_FALSE(server.requests.isEmpty());
-    EXPECT_EQ(server.requests.first(), QByteArray(1, '\x0B') + QByteArray(47, '\0'));
-    EXPECT_EQ(timeService.times().first(), kServerTime * 1000000);
+    EXPECT_EQ(server.requests.first().left(40), QByteArray(1, '\x0B') + QByteArray(39, '\0'));
+    for (const QByteArray& stamp : stamps) EXPECT_NE(stamp, QByteArray(8, '\0'));
+    EXPECT_EQ(QSet<QByteArray>(stamps.begin(), stamps.end()).size(), stamps.size());
 }
 
 TEST_F(Clock, SilenceEndsTheRequestAfterThreeSecondsAndALateAnswerIsIgnored)
@@ -271,7 +352,7 @@ TEST_F(Clock, SynchronisingAsksOnceAndTellsThePanelHowItEnded)
 {
     ScriptedServer server;
     server.answer = [&](const QHostAddress& to, quint16 port) {
-        server.socket.writeDatagram(serverAnswer(), to, port);
+        server.socket.writeDatagram(serverAnswer(4, 2, 48, server.requests.last()), to, port);
     };
     ClockPlugin clock;
     QSignalSpy known(&clock, &ClockPlugin::privilegeKnown);
@@ -318,4 +399,38 @@ TEST_F(Clock, SynchronisingAsksOnceAndTellsThePanelHowItEnded)
     EXPECT_FALSE(
         second.clockMenu()->findChild<QAction*>(QStringLiteral("mnuClock_cpl"))->isEnabled());
     EXPECT_EQ(second.PLUGIN_synchronize(), -100);
+    // Switched on by the panel, it still asks no server while the clock may not be set.
+    const qsizetype asked = server.requests.size();
+    second.sntp().setRemotePort(server.port());
+    second.setNTPServerName(QStringLiteral("127.0.0.1"));
+    second.setNTPEnabled(true);
+    EXPECT_EQ(second.PLUGIN_synchronize(), -100);
+
+    // Asked before the service answered: the request waits for its answer, and ends as failed
+    // without a request when the clock may not be set.
+    ClockPlugin third;
+    QStringList thirdEvents;
+    QObject::connect(&third, &PanelPart::partEvent,
+                     [&](const QString& name, const QVariantList&) { thirdEvents << name; });
+    third.sntp().setRemotePort(server.port());
+    third.setNTPServerName(QStringLiteral("127.0.0.1"));
+    third.setNTPEnabled(true);
+    EXPECT_EQ(third.PLUGIN_synchronize(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thirdEvents.contains("SyncFailed"); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(server.requests.size(), asked);
+
+    // And with the service letting the panel set the clock, the waiting request goes out.
+    timeService.setSynchronising(false);
+    ClockPlugin fourth;
+    QStringList fourthEvents;
+    QObject::connect(&fourth, &PanelPart::partEvent,
+                     [&](const QString& name, const QVariantList&) { fourthEvents << name; });
+    fourth.sntp().setRemotePort(server.port());
+    fourth.setNTPServerName(QStringLiteral("127.0.0.1"));
+    fourth.setNTPEnabled(true);
+    EXPECT_EQ(fourth.PLUGIN_synchronize(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fourthEvents.contains("SyncSucceed"); }, 3000))
+        << fourthEvents.join(", ").toStdString();
+    EXPECT_EQ(server.requests.size(), asked + 1);
 }

@@ -16,6 +16,7 @@
 #include "infopanel/frmConfig.h"
 #include "infopanel/modWeather.h"
 #include "infopanel/tests/PanelTestSupport.h"
+#include "platform/registry/Registry.h"
 
 using namespace infopanel;
 
@@ -457,4 +458,27 @@ TEST_F(ConfigDialog, MailWhoseStoredSecretCouldNotBeReadStaysOnUntilTheUserChang
         EXPECT_EQ(panel->config().mail_bEnabled, s.enabled) << s.box;
         EXPECT_EQ(panel->config().mail_bSecret_unread, s.unread) << s.box;
     }
+}
+
+TEST_F(ConfigDialog, ApplyAndOkWriteTheSettingsAtOnceNotOnlyAtTheEnd)
+{
+    const auto stored = [] {
+        modConfig::PanelConfigType c;
+        modConfig::load_panel_config(platform::registry::kSuiteKey, c);
+        return c;
+    };
+    auto d = open();
+    showTab(d.get(), 4);
+    type(find<QLineEdit>(d.get(), "txtPop3_port"), QStringLiteral("1995"));
+    click(find<QPushButton>(d.get(), "cmdApply"));
+    EXPECT_EQ(stored().mail_lngPOP3_port, 1995) << "適用 wrote Panel.ini";
+    type(find<QLineEdit>(d.get(), "txtPop3_port"), QStringLiteral("2110"));
+    click(find<QPushButton>(d.get(), "cmdOK"));
+    EXPECT_EQ(stored().mail_lngPOP3_port, 2110) << "OK wrote Panel.ini";
+    // Cancel writes nothing.
+    auto again = open();
+    showTab(again.get(), 4);
+    type(find<QLineEdit>(again.get(), "txtPop3_port"), QStringLiteral("3110"));
+    click(find<QPushButton>(again.get(), "cmdCancel"));
+    EXPECT_EQ(stored().mail_lngPOP3_port, 2110);
 }

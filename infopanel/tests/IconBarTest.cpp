@@ -101,6 +101,35 @@ TEST_F(IconBars, HitTestAndTooltipsOfTheTopBar)
     EXPECT_EQ(top->toolTip(), QString::fromUtf8("お買物情報を表示します"));
 }
 
+TEST_F(IconBars, AFailedMailCheckSaysWhyOnTheMailIconUntilACheckWorks)
+{
+    top->icon_set_mailer_ready(false);
+    const QPoint mail(2 * 86 + 10, 10);
+    EXPECT_EQ(top->icon_hit_test(mail), 2);
+    EXPECT_EQ(top->toolTip(), QString::fromUtf8("設定したメーラーを起動します"));
+    using F = modInet::Pop3Session::Failure;
+    const struct
+    {
+        F failure;
+        const char* tip;
+    } cases[] = {
+        {F::Certificate, "メールを確認できませんでした（メールサーバーの証明書を確認できません）"},
+        {F::PlainTextRefused,
+         "メールを確認できませんでした（メールサーバーが暗号化に対応していません）"},
+        {F::Login, "メールを確認できませんでした（アカウント名またはパスワードが違います）"},
+        {F::NoAnswer, "メールを確認できませんでした（メールサーバーから応答がありません）"},
+        {F::BadAnswer, "メールを確認できませんでした（メールサーバーの応答が正しくありません）"},
+    };
+    for (const auto& c : cases) {
+        top->icon_set_mail_failure(modInet::Pop3Session::failureText(c.failure));
+        EXPECT_EQ(top->icon_hit_test(mail), 2);
+        EXPECT_EQ(top->toolTip(), QString::fromUtf8(c.tip));
+    }
+    top->icon_set_mail_failure(modInet::Pop3Session::failureText(F::None));
+    EXPECT_EQ(top->icon_hit_test(mail), 2);
+    EXPECT_EQ(top->toolTip(), QString::fromUtf8("設定したメーラーを起動します"));
+}
+
 TEST_F(IconBars, StatesPickTheirStripCells)
 {
     EXPECT_EQ(top->icon(0).picSource, IconBar::StripInet2);

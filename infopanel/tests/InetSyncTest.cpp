@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,6 +131,16 @@ public:
                 const QString path = QString::fromLatin1(head.split(' ').value(1));
                 paths << path;
                 if (silentPaths.contains(path)) return;
+                if (dripPaths.contains(path)) {
+                    // One byte at a time, each well within the inactivity limit, for ever.
+                    s->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+                        "4000\r\n\r\n<");
+                    auto* drip = new QTimer(s);
+                    connect(drip, &QTimer::timeout, s, [s] { s->write(" "); });
+                    drip->start(300);
+                    return;
+                }
                 if (redirects.contains(path)) {
                     s->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path).toLatin1() +
                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -154,6 +166,7 @@ public:
     QHash<QString, QByteArray> documents;
     QHash<QString, QString> redirects;
     QStringList silentPaths;
+    QStringList dripPaths;
     QStringList paths;
 };
 
@@ -257,13 +270,17 @@ TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)
         bool split;
         int count;
         bool passSent;
+        modInet::Pop3Session::Failure failure;
     };
+    using F = modInet::Pop3Session::Failure;
     const Case cases[] = {
-        {"twelve mails", true, true, false, "+OK 12 34567\r\n", false, 12, true},
-        {"a reply in two segments", true, true, false, "+OK 7 100\r\n", true, 7, true},
-        {"no STLS", false, true, false, "+OK 3 1\r\n", false, 0, false},
-        {"no STLS, plain text allowed", false, true, true, "+OK 3 1\r\n", false, 3, true},
-        {"a certificate nobody vouches for", true, false, false, "+OK 3 1\r\n", false, 0, false},
+        {"twelve mails", true, true, false, "+OK 12 34567\r\n", false, 12, true, F::None},
+        {"a reply in two segments", true, true, false, "+OK 7 100\r\n", true, 7, true, F::None},
+        {"no STLS", false, true, false, "+OK 3 1\r\n", false, 0, false, F::PlainTextRefused},
+        {"no STLS, plain text allowed", false, true, true, "+OK 3 1\r\n", false, 3, true, F::None},
+        {"a certificate nobody vouches for", true, false, false, "+OK 3 1\r\n", false, 0, false,
+         F::Certificate},
+        {"a count below zero", true, true, false, "+OK -5 0\r\n", false, 0, true, F::BadAnswer},
     };
     for (const Case& c : cases) {
         pop3.commands.clear();
@@ -278,6 +295,7 @@ TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)
         ASSERT_TRUE(waitForEnd()) << c.what;
         EXPECT_EQ(panel->mailCount(), c.count) << c.what;
         EXPECT_EQ(pop3.commands.contains(QStringLiteral("PASS secret")), c.passSent) << c.what;
+        EXPECT_EQ(panel->pop3().failure(), c.failure) << c.what;
         if (!c.offersTls && !c.allowPlain) {
             EXPECT_EQ(pop3.commands.last(), QStringLiteral("QUIT")) << c.what;
             QFile log(modCommon::logFile());
@@ -298,6 +316,7 @@ TEST_F(InetSync, RefusedLoginQuitsAndCountsNothing)
     EXPECT_EQ(pop3.commands.last(), QStringLiteral("QUIT"));
     EXPECT_FALSE(pop3.commands.contains(QStringLiteral("STAT")));
     EXPECT_EQ(panel->mailCount(), 0);
+    EXPECT_EQ(panel->pop3().failure(), modInet::Pop3Session::Failure::Login);
 }
 
 TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
@@ -311,6 +330,7 @@ TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
     ASSERT_TRUE(waitForEnd(5000));
     EXPECT_EQ(panel->pop3().dialogueState(), 0);
     EXPECT_EQ(panel->mailCount(), 0);
+    EXPECT_EQ(panel->pop3().failure(), modInet::Pop3Session::Failure::NoAnswer);
 }
 
 TEST_F(InetSync, WeatherDocumentsThatAreTooBigLateOrMalformedAreRefused)
@@ -573,4 +593,88 @@ TEST(DialUp, WithoutADiallingServiceNothingIsConnectedListedOrDialled)
         EXPECT_NE(dun.StartDUN(QString(), 2), 0) << "a dial never reports a connection";
         EXPECT_EQ(dun.HangUp(), -1) << "nothing dialled, nothing to hang up";
     }
+}
+
+TEST_F(InetSync, TheMachinesOwnStateChecksAlsoWithoutNetworkManager)
+{
+    // Off the network means no check; online, a site, or a state no backend can tell, a check.
+    struct Case
+    {
+        QNetworkInformation::Reachability reachability;
+        int connection;
+    };
+    for (const Case c : {Case{QNetworkInformation::Reachability::Disconnected, 0},
+                         Case{QNetworkInformation::Reachability::Local, 0},
+                         Case{QNetworkInformation::Reachability::Site, 2},
+                         Case{QNetworkInformation::Reachability::Online, 2},
+                         Case{QNetworkInformation::Reachability::Unknown, 2}})
+        EXPECT_EQ(modConfig::connectionOf(c.reachability), c.connection) << int(c.reachability);
+
+    // The machine as it is (here no NetworkManager runs; Qt's next backend or none answers).
+    modConfig::setMachineConnectionDefaultForTests(-1);
+    panel->connectionQuery = [] { return modConfig::machineConnectionDefault(); };
+    const int state = modConfig::machineConnectionDefault();
+    std::printf("network information backend: %s, connection %d\n",
+                QNetworkInformation::instance()
+                    ? qPrintable(QNetworkInformation::instance()->backendName())
+                    : "none",
+                state);
+    // A machine that reports itself off the network checks nothing, rightly.
+    if (QNetworkInformation::instance() && QNetworkInformation::instance()->reachability() ==
+                                               QNetworkInformation::Reachability::Disconnected) {
+        EXPECT_EQ(state, 0);
+        return;
+    }
+    EXPECT_EQ(state, 2);
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/12010.xml"))) << "no check happened";
+}
+
+TEST_F(InetSync, ForecastsFollowRedirectsOnlyWithinTheirHostAndADrippingServerIsCutOff)
+{
+    // Area 1 is sent to another host (the same machine under another name); area 2 moves
+    // within its own host and arrives.
+    TinyHttp elsewhere;
+    const QString otherHost =
+        QStringLiteral("http://localhost:%1/tenki/12010.xml").arg(elsewhere.server->serverPort());
+    elsewhere.documents[QStringLiteral("/tenki/12010.xml")] =
+        http.documents.value("/tenki/12010.xml");
+    http.redirects[QStringLiteral("/tenki/12010.xml")] = otherHost;
+    http.documents[QStringLiteral("/tenki/moved-27010.xml")] =
+        http.documents.value("/tenki/27010.xml");
+    http.redirects[QStringLiteral("/tenki/27010.xml")] =
+        http.base() + QStringLiteral("moved-27010.xml");
+    modConfig::PanelConfigType& c = panel->config();
+    c.weather_strArea_code1 = QStringLiteral("12010");
+    c.weather_strArea_code2 = QStringLiteral("27010");
+    c.mail_bEnabled = false;
+    panel->PANEL_inet_synchronize();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(elsewhere.paths.isEmpty()) << "another host was asked";
+    EXPECT_FALSE(panel->weather(0).valid);
+    EXPECT_TRUE(panel->weather(1).valid);
+    EXPECT_TRUE(http.paths.contains(QStringLiteral("/tenki/moved-27010.xml")));
+
+    // A server that sends a byte now and then, never idle long enough for the inactivity
+    // limit: the whole transfer's limit ends it.
+    modInet::WeatherFetcher& fetcher = panel->weatherFetcher();
+    fetcher.setWholeTransferMs(1500);
+    http.redirects.clear();
+    http.dripPaths << QStringLiteral("/tenki/12010.xml");
+    QList<bool> done;
+    QObject::connect(&fetcher, &modInet::WeatherFetcher::areaDone,
+                     [&](int, bool ok) { done << ok; });
+    modInet::WeatherType record;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(
+        fetcher.weather_update(record, QStringLiteral("12010"), 0, QDateTime::currentDateTime()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, 8000))
+        << "the download never ended";
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_EQ(done, QList<bool>{false});
+    EXPECT_FALSE(record.valid);
 }

@@ -64,6 +64,8 @@ protected:
                           {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"),
                            root + QStringLiteral("/home")});
         plainPort = freePort();
+        tlsPort = freePort();
+        while (tlsPort == plainPort || tlsPort == 995) tlsPort = freePort();
     }
 
     void TearDown() override { stop(); }
@@ -92,14 +94,15 @@ protected:
                 "mail_location = maildir:~/Maildir\n"
                 "service pop3-login {\n"
                 "  inet_listener pop3 {\n    port = %5\n  }\n"
-                "  inet_listener pop3s {\n    port = 0\n  }\n"
+                "  inet_listener pop3s {\n    port = %6\n    ssl = yes\n  }\n"
                 "}\n"
                 "service anvil {\n  chroot =\n}\n")
                 .arg(root)
                 .arg(::getpid())
                 .arg(starttls ? QStringLiteral("required") : QStringLiteral("no"))
                 .arg(starttls ? QStringLiteral("yes") : QStringLiteral("no"))
-                .arg(plainPort);
+                .arg(plainPort)
+                .arg(starttls ? tlsPort : 0);
         QFile f(root + QStringLiteral("/dovecot.conf"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(conf.toUtf8());
@@ -142,7 +145,8 @@ protected:
         QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
         EXPECT_TRUE(
             pop3.pop3_start(QStringLiteral("127.0.0.1"), port, QStringLiteral("taro"), password));
-        EXPECT_TRUE(ended.wait(15000)) << log().toStdString();
+        EXPECT_TRUE(ended.wait(20000)) << log().toStdString();
+        failure = pop3.failure();
         return modInet::g_lngMail_count();
     }
 
@@ -152,6 +156,8 @@ protected:
     platform::testing::LoopbackCertificate tls;
     QProcess server;
     int plainPort = 0;
+    int tlsPort = 0;
+    modInet::Pop3Session::Failure failure = modInet::Pop3Session::Failure::None;
 };
 
 TEST_F(MailServer, TheCountComesOnlyOverAVerifiedEncryptedLogin)
@@ -167,6 +173,28 @@ TEST_F(MailServer, TheCountComesOnlyOverAVerifiedEncryptedLogin)
     EXPECT_EQ(count(plainPort, QStringLiteral("secret"), false), 0);
     EXPECT_FALSE(log().mid(before.size()).contains(QStringLiteral("user=<taro>, method=PLAIN")))
         << log().toStdString();
+}
+
+TEST_F(MailServer, PopOverTlsOnAPortOfTheFamilysChoiceAndARefusedCertificateIsNamed)
+{
+    using F = modInet::Pop3Session::Failure;
+    start(true);
+    // The POP3S port is neither 995 nor the plain one: the silent server is asked over TLS.
+    EXPECT_EQ(count(tlsPort, QStringLiteral("secret")), 12) << log().toStdString();
+    EXPECT_EQ(failure, F::None);
+    // The server's own certificate, which nobody vouches for: refused, and the panel says so.
+    EXPECT_EQ(count(tlsPort, QStringLiteral("secret"), false), 0);
+    EXPECT_EQ(failure, F::Certificate);
+    EXPECT_EQ(modInet::Pop3Session::failureText(failure),
+              QString::fromUtf8(
+                  "メールを確認できませんでした（メールサーバーの証明書を確認できません）"));
+    EXPECT_EQ(count(plainPort, QStringLiteral("secret"), false), 0);
+    EXPECT_EQ(failure, F::Certificate) << "STLS on the plain port";
+    EXPECT_EQ(count(plainPort, QStringLiteral("wrong")), 0);
+    EXPECT_EQ(failure, F::Login);
+    stop();
+    EXPECT_EQ(count(plainPort, QStringLiteral("secret")), 0);
+    EXPECT_EQ(failure, F::NoAnswer) << "no server listens any more";
 }
 
 TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)

@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -12,7 +16,9 @@
 #include "common/ui/basModalShow.h"
 #include "infopanel/BuiltinParts.h"
 #include "infopanel/PanelControlClass.h"
+#include "infopanel/PanelDatabase.h"
 #include "infopanel/frmPanel.h"
+#include "infopanel/modConfig.h"
 #include "infopanel/modMain.h"
 #include "infopanel/parts/MemoPlugin.h"
 #include "infopanel/parts/frmMemo.h"
@@ -284,4 +290,98 @@ TEST_F(Memos, TheMenuDeletesMovesAndColoursTheSelectedMemo)
     EXPECT_EQ(memo->memo(1).text, QString());
     EXPECT_EQ(memo->memo(1).color, 0) << "deleting from the menu resets the colour";
     EXPECT_EQ(rows().size(), 5) << "no row is ever deleted";
+}
+
+// The text field of a box as its style lays it out, beside the arrow.
+static int editFieldWidth(QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    return box->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+        .width();
+}
+
+TEST_F(Memos, TheDateBoxesShowTheirLongestEntriesWholeSideBySide)
+{
+    start();
+    editMemo(3, [&](frmMemo* d) {
+        const struct
+        {
+            QComboBox* box;
+            const char* longest;
+        } boxes[] = {{d->cboYear, "2029"}, {d->cboMonth, "12"}, {d->cboDay, "29"}};
+        int right = 0;
+        for (const auto& b : boxes) {
+            EXPECT_GE(editFieldWidth(b.box), b.box->fontMetrics().horizontalAdvance(b.longest))
+                << b.box->objectName().toStdString();
+            EXPECT_GT(b.box->x(), right) << b.box->objectName().toStdString();
+            right = b.box->geometry().right();
+        }
+        EXPECT_GT(d->imgcboColors->x(), right);
+        EXPECT_LE(d->imgcboColors->geometry().right(), d->width());
+    });
+}
+
+TEST_F(Memos, ADamagedPanelDatabaseIsKeptAsideToldAndMadeAnew)
+{
+    start();
+    result.panel.reset();
+    modMain::releaseInstance();
+    // Not a database any more, where the panel's database belongs.
+    QFile damaged(PanelDatabase::path());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("this is no database, only some damaged bytes");
+    damaged.close();
+    boxes.clear();
+    modMain::StartOptions o;
+    o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+    o.menu = &menu;
+    o.showMessage = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
+    result = modMain::Main(o);
+    ASSERT_TRUE(result.run) << "the panel starts on a new database";
+    panel = result.panel.get();
+    memo = panel->window()->findChild<MemoPlugin*>(QStringLiteral("ctlMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->memoCount(), 5);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(QString::fromUtf8("が壊れていたため、新しく作り直しました")))
+        << boxes.first().toStdString();
+    const QStringList aside =
+        QDir(modConfig::paths().panelFolder).entryList({QStringLiteral("PanelDat.mdb.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(aside.first()));
+    QFile kept(modConfig::paths().panelFolder + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("this is no database, only some damaged bytes"));
+}
+
+TEST_F(Memos, AHeldPanelDatabaseRefusesASecondPanelWithTheLockMessage)
+{
+    start();
+    // Another process holds the lock (another user's panel on the same data root).
+    PanelDatabase second;
+    EXPECT_EQ(second.openOrRecreate(), PanelDatabase::Opened::Locked);
+    EXPECT_FALSE(second.isOpen());
+    result.panel.reset();
+    modMain::releaseInstance();
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-F"),
+                                           modConfig::paths().panelFolder + "PanelDat.ldb",
+                                           QStringLiteral("sleep"), QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    QTest::qWait(300);
+    PanelControlClass other(&menu);
+    QString failure;
+    EXPECT_FALSE(other.panel_initialize(&failure));
+    EXPECT_EQ(failure, QString::fromUtf8("「Lumora」は、他のユーザーによって起動されています。\r\n"
+                                         "起動中の「Lumora」を終了させた後、再度お試しください"));
+    holder.kill();
+    holder.waitForFinished();
+    // With the other one gone, the database opens again, and nothing was set aside.
+    EXPECT_EQ(second.openOrRecreate(), PanelDatabase::Opened::Yes);
+    EXPECT_TRUE(QDir(modConfig::paths().panelFolder)
+                    .entryList({QStringLiteral("PanelDat.mdb.damaged-*")})
+                    .isEmpty());
 }

@@ -221,3 +221,46 @@ TEST_F(Album, ADroppedFileIsAddedAndOnlyTheFirstOfSeveral)
     const QRect shown = album->picture()->geometry();
     EXPECT_NEAR(double(shown.width()) / shown.height(), 64.0 / 48.0, 0.05);
 }
+
+TEST_F(Album, AFileThatIsNoPictureIsRefusedAndACopyThatStopsReadingStaysListed)
+{
+    open();
+    // Named like a picture, but no picture: refused at the drop with its message, nothing kept.
+    const QString fake = sources + QStringLiteral("fake.jpg");
+    QFile f(fake);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture at all");
+    f.close();
+    EXPECT_FALSE(album->add_picture_file(fake));
+    EXPECT_EQ(album->count(), 0);
+    EXPECT_EQ(boxes,
+              QStringList{QString::fromUtf8("画像ファイルが壊れているか、データがありません")});
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("Pict*")}, QDir::Files).isEmpty());
+
+    // A copy that later stops reading is told once and stays, file and row.
+    boxes.clear();
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    const QString broken = folder + album->entry(0).filename;
+    QFile copy(broken);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write("damaged");
+    copy.close();
+    album->show_next();  // from the last to the first, the damaged one
+    EXPECT_EQ(boxes,
+              QStringList{QString::fromUtf8("画像ファイルが壊れているか、データがありません")});
+    EXPECT_EQ(album->count(), 2);
+    EXPECT_EQ(album->currentIndex(), 0);
+    EXPECT_TRUE(QFile::exists(broken));
+    EXPECT_FALSE(album->picture()->isVisible());
+    album->show_next();
+    album->show_next();  // round again: not told twice
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(album->count(), 2);
+    // The family deletes it.
+    answer = vbYes;
+    ASSERT_EQ(album->currentIndex(), 0);
+    album->deleteCommand();
+    EXPECT_EQ(album->count(), 1);
+    EXPECT_FALSE(QFile::exists(broken));
+}

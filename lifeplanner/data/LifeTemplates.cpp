@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <iterator>
@@ -141,31 +143,115 @@ void addLifeTemplates(common::TemplateCatalog& catalog)
                  items});
 }
 
+namespace {
+
+// What each sticker shows, drawn from the emoji font Debian packages (fonts-noto-color-emoji):
+// a house for 家購入, a school bag for 入学, a mortarboard for 卒業 …
+struct StickerPicture
+{
+    int16_t SealNo;
+    char32_t emoji;
+};
+constexpr StickerPicture kPictures[] = {
+    {1, 0x1F3E0},  {2, 0x1F528},    {3, 0x1F69A},    {4, 0x1F511},  {5, 0x1F6E0},  {6, 0x1F392},
+    {7, 0x1F3B9},  {8, 0x2708},     {9, 0x1F4DD},    {10, 0x1F4DC}, {11, 0x1F393}, {12, 0x1F9F8},
+    {13, 0x1F9F8}, {14, 0x1F3EB},   {15, 0x1F3EB},   {16, 0x1F4D0}, {17, 0x1F4D0}, {18, 0x1F4DA},
+    {19, 0x1F4DA}, {20, 0x1F3DB},   {21, 0x1F9F3},   {22, 0x1F30F}, {23, 0x1F3A3}, {24, 0x1F415},
+    {25, 0x1F4FA}, {26, 0x1F697},   {27, 0x1F527},   {28, 0x1F3CD}, {29, 0x1F492}, {30, 0x1F476},
+    {31, 0x1F56F}, {32, 0x1F458},   {33, 0x1F389},   {34, 0x1F9D3}, {35, 0x1F3E5}, {36, 0x1F6E1},
+    {37, 0x1F6D2}, {1000, 0x1F3E6}, {1001, 0x1F4B4},
+};
+
+const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+
+char32_t pictureOf(int16_t sealNo)
+{
+    for (const StickerPicture& p : kPictures)
+        if (p.SealNo == sealNo) return p.emoji;
+    return 0;
+}
+
+// The sticker's ground: its category's colour, light; the education stickers by stage (12-19)
+// pink for a girl's (even codes) and blue for a boy's, so the pair reads apart.
+QColor groundOf(const BuiltInSticker& s)
+{
+    if (s.SealNo >= 12 && s.SealNo <= 19)
+        return s.SealNo % 2 == 0 ? QColor(0xf8, 0xc8, 0xd8) : QColor(0xc0, 0xd8, 0xf8);
+    return categoryColor(s.SealKubun).lighter(175);
+}
+
+// The stand-in of a machine without the emoji font: the code as pips, a bar for every ten and
+// a dot for every one.
+void drawPips(QPainter& p, const BuiltInSticker& s)
+{
+    p.setPen(QPen(categoryColor(s.SealKubun).darker(140), 1));
+    p.setBrush(categoryColor(s.SealKubun));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const int code = s.SealNo >= 1000 ? s.SealNo - 1000 + 1 : s.SealNo;
+    for (int t = 0; t < code / 10; ++t) p.drawRect(QRectF(6 + t * 6, 7, 4, 8));
+    for (int o = 0; o < code % 10; ++o)
+        p.drawEllipse(QRectF(5 + (o % 5) * 4.5, 18 + (o / 5) * 5, 3.5, 3.5));
+    if (s.SealNo >= 1000) p.drawRect(QRectF(5, 27, 22, 2));
+}
+
+void drawPicture(QPainter& p, const BuiltInSticker& s)
+{
+    const QColor ground = groundOf(s);
+    p.setPen(QPen(ground.darker(130), 1));
+    p.setBrush(ground);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+    // The emoji font holds one size of bitmap: drawn large and scaled down, it stays sharp.
+    QImage glyph(136, 136, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter g(&glyph);
+        QFont font(kEmojiFamily);
+        font.setPixelSize(109);
+        g.setFont(font);
+        const char32_t code = pictureOf(s.SealNo);
+        g.drawText(glyph.rect(), Qt::AlignCenter, QString::fromUcs4(&code, 1));
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(3, 3, 26, 26), glyph);
+    // A loan's sticker is marked by a bar along its foot, as the loan stickers always were.
+    if (s.SealNo >= 1000) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(categoryColor(s.SealKubun).darker(120));
+        p.drawRect(QRectF(4, 28, 24, 2));
+    }
+}
+
+}  // namespace
+
 bool FncDrawStickerPictures(const QString& folder)
 {
     if (!QDir().mkpath(folder)) return false;
+    const bool emoji = QFontDatabase::families().contains(kEmojiFamily, Qt::CaseInsensitive);
+    QStringList standIns;
     for (const auto& s : kStickers) {
         QImage image(32, 32, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(categoryColor(s.SealKubun).darker(140), 1));
-            p.setBrush(categoryColor(s.SealKubun));
-            p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-            // The code as pips: a bar for every ten, a dot for every one, so that the picture
-            // needs no font at build time.
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            const int code = s.SealNo >= 1000 ? s.SealNo - 1000 + 1 : s.SealNo;
-            const int tens = code / 10;
-            const int ones = code % 10;
-            for (int t = 0; t < tens; ++t) p.drawRect(QRectF(6 + t * 6, 7, 4, 8));
-            for (int o = 0; o < ones; ++o)
-                p.drawEllipse(QRectF(5 + (o % 5) * 4.5, 18 + (o / 5) * 5, 3.5, 3.5));
-            if (s.SealNo >= 1000) p.drawRect(QRectF(5, 27, 22, 2));
+            if (emoji && pictureOf(s.SealNo) != 0) {
+                drawPicture(p, s);
+            } else {
+                drawPips(p, s);
+                standIns << stickerFileName(s.SealNo);
+            }
         }
         if (!image.save(folder + stickerFileName(s.SealNo), "BMP")) return false;
+    }
+    // The pictures drawn as stand-ins are named, so the check of the windows reports them.
+    QFile list(folder + kStandInList);
+    if (standIns.isEmpty()) {
+        list.remove();
+    } else {
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        list.write((standIns.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
     return true;
 }

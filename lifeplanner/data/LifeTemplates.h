@@ -14,6 +14,9 @@ namespace lifeplanner::LifeTemplates {
 
 inline const QString kLifedef = QStringLiteral("Def/Lifedef/");
 inline const QString kLifebmp = QStringLiteral("Lifebmp/");
+// In the sticker folder: the file names of the pictures drawn as stand-ins (a machine without
+// the emoji font gets numbered squares); absent when every sticker is its real picture.
+inline const QString kStandInList = QStringLiteral("standins.txt");
 
 struct BuiltInSticker
 {

@@ -21,6 +21,7 @@
 #include "lifeplanner/plan/basLifePlan.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Twips.h"
 
 namespace lifeplanner {
@@ -433,7 +434,9 @@ void frmLifeKazoku::closeEvent(QCloseEvent* event)
 {
     if (!m_closingByProgram) {
         if (familyEmpty()) {
-            if (box::FncMsgBox(QStringLiteral("「ライフプラン」を終了してもよろしいですか？"),
+            // The session's end has already decided: the program ends.
+            if (!platform::ui::SessionEnd::ending() &&
+                box::FncMsgBox(QStringLiteral("「ライフプラン」を終了してもよろしいですか？"),
                                box::vbOKCancel, QStringLiteral("確認メッセージ")) != box::vbOK) {
                 event->ignore();
                 return;

@@ -452,7 +452,10 @@ TEST_F(UpdaterNetwork, TheProgressPageDownloadsAndInstallsInTheBackground)
 // file of either item moves in, inside an Execute step (the step's program kills the
 // updater), between the items' setup and after the last item before the end. The next start
 // puts the install folder back to the old version byte for byte and leaves no backup; an
-// update that is not killed leaves the new version and no backup either.
+// update that is not killed leaves the new version and no backup either. A journal damaged
+// after the kill (cut inside a note that is not the last, overwritten, emptied, a line in the
+// middle garbled) is not "nothing to undo": the next start changes nothing, keeps every
+// backup byte for byte and tells the family that the update could not be put back.
 TEST_F(UpdaterNetwork, AnUpdateKilledAnywhereLeavesTheOldOrTheNewVersionWhole)
 {
     const QByteArray step =
@@ -493,11 +496,13 @@ TEST_F(UpdaterNetwork, AnUpdateKilledAnywhereLeavesTheOldOrTheNewVersionWhole)
     makeOldVersion();
     const QStringList oldVersion = snapshot(install);
 
+    enum class Damage { None, CutInFirstNote, Overwritten, Emptied, MiddleLineGarbled };
     struct Case
     {
         const char* name;
         QString point;  // the step where the updater is killed; empty: not killed
         bool inExecute = false;
+        Damage damage = Damage::None;
     };
     const Case cases[] = {
         {"moving the first item's file in", QStringLiteral("move bin/tool.txt")},
@@ -507,6 +512,20 @@ TEST_F(UpdaterNetwork, AnUpdateKilledAnywhereLeavesTheOldOrTheNewVersionWhole)
         {"between the items' setup", QStringLiteral("item 1")},
         {"after the last item's setup", QStringLiteral("item 2")},
         {"not killed", QString()},
+        {"second item, journal cut in its first note", QStringLiteral("move doc/readme.txt"), false,
+         Damage::CutInFirstNote},
+        {"second item, journal overwritten", QStringLiteral("move doc/readme.txt"), false,
+         Damage::Overwritten},
+        {"second item, journal emptied", QStringLiteral("move doc/readme.txt"), false,
+         Damage::Emptied},
+        {"second item, a middle line garbled", QStringLiteral("move doc/readme.txt"), false,
+         Damage::MiddleLineGarbled},
+        {"last item, journal cut in its first note", QStringLiteral("item 2"), false,
+         Damage::CutInFirstNote},
+        {"last item, journal overwritten", QStringLiteral("item 2"), false, Damage::Overwritten},
+        {"last item, journal emptied", QStringLiteral("item 2"), false, Damage::Emptied},
+        {"last item, a middle line garbled", QStringLiteral("item 2"), false,
+         Damage::MiddleLineGarbled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -537,7 +556,59 @@ TEST_F(UpdaterNetwork, AnUpdateKilledAnywhereLeavesTheOldOrTheNewVersionWhole)
         next.log.Open(root);
         next.SetInstallFolder(install);
         next.SetWorkFolder(root + QStringLiteral("work/"));
+        QStringList shown;
+        next.messageBox = [&shown](const QString& text, const QString&, int, int, int) {
+            shown << text;
+            return 0;
+        };
+        if (c.damage != Damage::None) {
+            const QString journal = next.JournalFolder() + QStringLiteral("journal");
+            QByteArray bytes = readFile(journal);
+            const QList<QByteArray> lines = bytes.split('\n');
+            ASSERT_GE(lines.size(), 4) << bytes.toStdString();
+            switch (c.damage) {
+                case Damage::CutInFirstNote:
+                    bytes = lines[0] + '\n' + lines[1].left(lines[1].size() / 2);
+                    break;
+                case Damage::Overwritten:
+                    bytes.fill(char(0xff));
+                    break;
+                case Damage::Emptied:
+                    bytes.clear();
+                    break;
+                case Damage::MiddleLineGarbled:
+                    bytes.replace(lines[2], QByteArray(lines[2].size(), 'x'));
+                    break;
+                case Damage::None:
+                    break;
+            }
+            writeFile(journal, bytes);
+            const QStringList installBefore = snapshot(install);
+            const QStringList backupsBefore = snapshot(next.JournalFolder());
+            QStringList contents;
+            for (const QString& f : QDir(next.JournalFolder()).entryList(QDir::Files))
+                contents << f + u'=' +
+                                QString::fromLatin1(readFile(next.JournalFolder() + f).toHex());
+            EXPECT_FALSE(next.RecoverInterruptedUpdate());
+            EXPECT_EQ(snapshot(install), installBefore);
+            EXPECT_EQ(snapshot(next.JournalFolder()), backupsBefore);
+            QStringList after;
+            for (const QString& f : QDir(next.JournalFolder()).entryList(QDir::Files))
+                after << f + u'=' + QString::fromLatin1(readFile(next.JournalFolder() + f).toHex());
+            EXPECT_EQ(after, contents);
+            EXPECT_GE(contents.size(), 2) << "the journal and at least one backup";
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(QStringLiteral("元に戻すことができませんでした")));
+            EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(next.JournalFolder())));
+            EXPECT_TRUE(readFile(next.log.FileName()).contains("Install rollback incomplete"));
+            // A second start says the same and still changes nothing.
+            EXPECT_FALSE(next.RecoverInterruptedUpdate());
+            EXPECT_EQ(snapshot(install), installBefore);
+            QDir(next.JournalFolder()).removeRecursively();
+            continue;
+        }
         EXPECT_TRUE(next.RecoverInterruptedUpdate());
+        EXPECT_TRUE(shown.isEmpty());
         if (killed) {
             EXPECT_EQ(snapshot(install).join(u'\n').toStdString(),
                       oldVersion.join(u'\n').toStdString());

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "common/cards/CardForms.h"
@@ -34,6 +35,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/belongings/SeiriRecords.h"
@@ -142,6 +144,17 @@ bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return CardWindowBase::eventFilter(watched, event);
+}
+
+void frmSeiri::resizeEvent(QResizeEvent* event)
+{
+    CardWindowBase::resizeEvent(event);
+    // The page's picture ends at the card's bottom: the main window's card area may be lower
+    // than the page's 6400 twips.
+    if (auto* back = findChild<QLabel*>(QStringLiteral("imgPageBack"))) {
+        const int room = std::min(6400 / kTwips, height() - back->y());
+        if (room > 0 && room != back->height()) back->resize(back->width(), room);
+    }
 }
 
 void frmSeiri::buildPool()
@@ -365,7 +378,11 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         if (!label) continue;
         if (show) {
             label->setText(h.caption);
-            label->setGeometry(twips(h.left, h.top, 1995, 195));
+            // One line of its font ending where its 195 twips end, above the fields under it.
+            const QRect room = twips(h.left, h.top, 1995, 195);
+            const int line = label->fontMetrics().height();
+            const int bottom = (h.top + 195 + kFieldsTop) / kTwips;
+            label->setGeometry(room.left(), bottom - line, room.width(), line);
         }
         label->setVisible(show);
     }
@@ -397,12 +414,19 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         }
         if (label) {
             label->setText(caption);
-            label->setGeometry(f.labelLeft >= 0 ? twips(f.labelLeft, f.top, 795, 195)
-                                                : twips(f.left, f.top - 200, 1995, 195));
+            // 200 twips above the field would put the caption's lower half under the field.
+            label->setGeometry(f.labelLeft >= 0
+                                   ? twips(f.labelLeft, f.top, 795, 195)
+                                   : common::ui::captionAbove(
+                                         label->fontMetrics(), caption,
+                                         twips(f.left, f.top, f.width, f.height), 1995 / kTwips));
             label->show();
         }
         if (yen) {
-            yen->setGeometry(twips(f.left + 1340, f.top + 90, 1605, 195));
+            // "円" beside the amount, on the amount's line and no wider than itself.
+            const QRect field = twips(f.left, f.top, f.width, f.height);
+            yen->setGeometry(field.left() + 1340 / kTwips, field.top(),
+                             yen->fontMetrics().horizontalAdvance(yen->text()) + 4, field.height());
             yen->show();
         }
         w->setGeometry(twips(f.left, f.top, f.width, f.height));

@@ -66,6 +66,7 @@ public:
     void EvtPhoto_PhotoUnload(bool changed, const QString& path);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -174,6 +174,9 @@ void frmGolfScore::buildGrids()
     grdGross = make("grdGross", 1, 3, twipsGS(132, 4332, 1632, 264));
     for (int c = 0; c < 3; ++c) grdGross->setColWidth(c, widths[c]);
     grdGross->setRowHeight(0, 250);
+    // One row laid over the totals' first cells: nothing in it scrolls.
+    grdGross->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdGross->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdGross->setTextMatrix(0, 0, QStringLiteral("TOTAL"));
     grdGross->raise();
 

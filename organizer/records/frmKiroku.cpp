@@ -36,6 +36,7 @@
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/data/SeiriState.h"
@@ -187,7 +188,10 @@ void frmKiroku::SubCardLayout(int16_t kind, bool show)
         }
         if (label) {
             label->setText(caption);
-            label->setGeometry(twips(f.left, f.top - 260, 1995, 195));
+            // 260 twips above the field would put the caption's lower part under the field.
+            label->setGeometry(common::ui::captionAbove(label->fontMetrics(), caption,
+                                                        twips(f.left, f.top, f.width, f.height),
+                                                        1995 / kTwips));
             label->show();
         }
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
@@ -238,6 +242,10 @@ void frmKiroku::SubSetSeisekiGrid()
     grdSeiseki->setColWidth(0, 1850);
     for (int c = 1; c <= 3; ++c) grdSeiseki->setColWidth(c, 630);
     for (int r = 0; r < grdSeiseki->Rows(); ++r) grdSeiseki->setRowHeight(r, 280);
+    // The notes column is at least as wide as its heading.
+    const int notes =
+        (grdSeiseki->fontMetrics().horizontalAdvance(QString::fromUtf8(headings[4])) + 12) * kTwips;
+    grdSeiseki->setColWidth(4, std::max(grdSeiseki->ColWidth(4), notes));
     for (int c = 0; c < 5; ++c) {
         grdSeiseki->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
         grdSeiseki->setColAlignment(c, c == 0 ? platform::flexgrid::flexAlignLeftTop
@@ -312,6 +320,14 @@ void frmKiroku::PROSelelct(int16_t tab)
         SubKindComboSet();
     }
     lblSubTabNm->setText(tabTitle());
+    // A long kind's name ("ホームページ") is written smaller to fit the name's box, between the
+    // page's edge and the first field, rather than losing its end.
+    QFont nameFont = font();
+    for (qreal size = nameFont.pointSizeF();
+         size > 6 && QFontMetrics(nameFont).horizontalAdvance(tabTitle()) > lblSubTabNm->width();
+         size -= 0.5)
+        nameFont.setPointSizeF(size - 0.5);
+    lblSubTabNm->setFont(nameFont);
     SubCardLayout(card().CardType, true);
     if (QWidget* main = cc::cardForms().MainForm)
         main->setWindowTitle(QStringLiteral("記録(") + tabTitle() + QStringLiteral(" カード)"));

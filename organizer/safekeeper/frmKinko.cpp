@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <algorithm>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
@@ -117,6 +119,19 @@ void frmKinko::buildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("ヘルプ"), this,
                     [this] { common::cards::basStart::SubShowHelp(this); });
+}
+
+void frmKinko::resizeEvent(QResizeEvent* event)
+{
+    CardWindowBase::resizeEvent(event);
+    // The page and its picture end at the card's bottom: the main window's card area may be a
+    // few pixels lower than the page's 5880 twips.
+    const int room = std::min(5880 / kTwips, height() - picPage->y());
+    if (room > 0 && room != picPage->height()) {
+        picPage->resize(picPage->width(), room);
+        if (auto* back = picPage->findChild<QLabel*>(QStringLiteral("imgPageBack")))
+            back->setGeometry(picPage->rect());
+    }
 }
 
 bool frmKinko::eventFilter(QObject* watched, QEvent* event)
@@ -384,22 +399,26 @@ void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
             w->move(twips(f.left, f.top, 0, 0).topLeft());
         if (!f.label.isEmpty()) {
             QLabel* label = findChild<QLabel*>(f.label);
-            label->setGeometry(twips(f.left, f.top - 200, 1605, 240));
             QString caption = f.caption;
             if (tuika) {
                 const int item = f.label.mid(4).toInt() + 1;
                 caption = cc::cards().TuikaKoumokuNm[size_t(kind - 507)][size_t(item)];
             }
+            // 200 twips above the field would put the caption's lower part under the field.
+            label->setGeometry(common::ui::captionAbove(
+                label->fontMetrics(), caption, twips(f.left, f.top, std::max(1, f.width), 315),
+                1605 / kTwips));
             label->setText(caption);
         }
         if (f.role == Role::Date)
             picDate[size_t(f.index)]->move(twips(f.left + 800, f.top, 0, 0).topLeft());
         if (f.role == Role::Amount) {
             const size_t k = size_t(f.index);
-            if (f.extra.isEmpty())
-                lblKabuTani[k]->move(twips(f.left + 1340, f.top + 90, 0, 0).topLeft());
-            else if (k < 3)
-                lblEn[k]->move(twips(f.left + 1340, f.top + 90, 0, 0).topLeft());
+            // The unit stands on the amount's line, as high as the amount.
+            QLabel* unit = f.extra.isEmpty() ? lblKabuTani[k] : k < 3 ? lblEn[k] : nullptr;
+            if (unit)
+                unit->setGeometry(QRect(twips(f.left + 1340, f.top, 0, 0).topLeft(),
+                                        QSize(unit->width(), 315 / kTwips)));
             if (!f.extra.isEmpty()) cboEn[k]->move(twips(f.left + 1340, f.top, 0, 0).topLeft());
         }
         if (f.role == Role::Url) cmdURL->move(twips(f.left + f.width, f.top, 0, 0).topLeft());

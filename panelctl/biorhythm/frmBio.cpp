@@ -16,8 +16,8 @@ std::function<QDate()>& clock()
 }
 
 const char* const kNames[3] = {"身体", "感情", "知性"};
-const QColor kColors[3] = {QColor(0xD0, 0x30, 0x30), QColor(0x30, 0x90, 0x30),
-                           QColor(0x30, 0x50, 0xC0)};
+// The daily log's biorhythm colours, so the panel's control reads as its legend does.
+const QColor kColors[3] = {QColor(0, 128, 0), QColor(255, 0, 0), QColor(0, 0, 128)};
 
 }  // namespace
 

@@ -537,9 +537,9 @@ void frmCalend::SubDrawMemo(QString& pTxtMemo, int pHi)
     for (int c = c0 + 1; c <= c0 + 4; ++c) grdCal1->setTextMatrix(row, c, t);
 }
 
-void frmCalend::SubDrawMemo2(QString& pTxtMemo, int pHi)
+void frmCalend::SubDrawMemo2(QString& pTxtMemo, int pHi, bool almanac)
 {
-    const QString t = bcm::FncFitMemo(pTxtMemo, 0);
+    const QString t = almanac ? bcm::FncFitAlmanacName(pTxtMemo) : bcm::FncFitMemo(pTxtMemo, 0);
     const int k = m_month.data.startIndex + pHi - 1;
     if (k < 0 || k > 41) return;
     const int row = k / 7 * 3 + 2, c0 = k % 7 * 5;
@@ -560,7 +560,7 @@ void frmCalend::SubDrawMemo2Show()
         bool red = false;
         QString text = bcm::FncThirdLine(m, d, CalDispItem, red);
         if (text.isEmpty()) continue;
-        SubDrawMemo2(text, d);
+        SubDrawMemo2(text, d, CalDispItem == 0);
         if (red) {
             const int k = m.startIndex + d - 1;
             for (int c = k % 7 * 5; c <= k % 7 * 5 + 3; ++c)

@@ -44,7 +44,8 @@ public:
     QPixmap PLUGIN_capture() override;
     void SubKinenRedraw();
     void SubDrawMemo(QString& pTxtMemo, int pHi);
-    void SubDrawMemo2(QString& pTxtMemo, int pHi);
+    // almanac: the text is an almanac day's name, drawn whole (not cut as a memo is).
+    void SubDrawMemo2(QString& pTxtMemo, int pHi, bool almanac = false);
     void SubDrawMemo2Show();
     void setProSizeType(uint8_t sizeType) { mSizeType = sizeType; }
 

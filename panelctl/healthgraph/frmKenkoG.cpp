@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/cards/basGraph.h"
 #include "panelctl/capture/capture_window.h"
@@ -27,13 +28,15 @@ QString number(double v)
     return QString::number(float(v), 'g', 7);
 }
 
-// Text at (x, y) of the graph's scale, its top-left corner there, in the given colour.
+// Text at (x, y) of the graph's scale, its top-left corner there, in the given colour. A label
+// wider than the room left of the axis starts at the picture's left edge, so it shows whole.
 void textAt(QPainter& p, GraphBox& box, double x, double y, const QString& value,
             const QColor& color)
 {
     p.setPen(color);
     const QFontMetricsF metrics(p.font(), p.device());
-    const QPointF at = box.map(x, y);
+    QPointF at = box.map(x, y);
+    at.setX(std::max(at.x(), box.map(box.scaleLeft(), y).x()));
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), value);
 }
 

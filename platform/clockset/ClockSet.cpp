@@ -1,7 +1,6 @@
 #include "platform/clockset/ClockSet.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusReply>
@@ -99,17 +98,35 @@ bool replyIsServerTime(const uint8_t* reply)
     return mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && replyTimeUsec(reply) != 0;
 }
 
-int32_t SNTP_ClockSet(const uint8_t* reply)
+void clockSetAsync(const uint8_t* reply, QObject* context, std::function<void(int32_t)> done)
 {
-    if (!reply || !replyIsServerTime(reply)) return 1;
-    if (SNTP_HasClockSetPrivilege() != 0) return 2;
-    QDBusInterface time(kService, kPath, kInterface, timeBus());
-    time.setTimeout(kCallTimeoutMs);
-    // Not interactive: the panel asks nobody for a password; the service's policy decides.
-    QDBusMessage answer =
-        time.call(QStringLiteral("SetTime"), QVariant::fromValue(qlonglong(replyTimeUsec(reply))),
-                  false, false);
-    return answer.type() == QDBusMessage::ReplyMessage ? 0 : 2;
+    const auto answer = [context, done](int32_t result) {
+        QMetaObject::invokeMethod(
+            context, [done, result] { done(result); }, Qt::QueuedConnection);
+    };
+    if (!reply || !replyIsServerTime(reply)) return answer(1);
+    QDBusConnection bus = timeBus();
+    if (!bus.isConnected()) return answer(2);
+    const qlonglong usec = qlonglong(replyTimeUsec(reply));
+    // First whether the service keeps the time itself, then the setting; neither call waits.
+    auto* query = new QDBusPendingCallWatcher(bus.asyncCall(ntpQuery(), kCallTimeoutMs), context);
+    QObject::connect(
+        query, &QDBusPendingCallWatcher::finished, context, [query, context, done, usec] {
+            query->deleteLater();
+            QDBusPendingReply<QDBusVariant> ntp = *query;
+            if (!ntp.isValid() || ntp.value().variant().toBool()) return done(2);
+            QDBusMessage set = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                              QStringLiteral("SetTime"));
+            // Not interactive: the panel asks nobody for a password; the service's policy
+            // decides.
+            set << usec << false << false;
+            auto* setting =
+                new QDBusPendingCallWatcher(timeBus().asyncCall(set, kCallTimeoutMs), context);
+            QObject::connect(setting, &QDBusPendingCallWatcher::finished, context, [setting, done] {
+                setting->deleteLater();
+                done(setting->isError() ? 2 : 0);
+            });
+        });
 }
 
 }  // namespace platform::clockset

@@ -19,10 +19,11 @@ int32_t SNTP_HasClockSetPrivilege();
 // The same answer without waiting for it: `done` is called on the context's thread (true: the
 // clock may be set). A window asks this way so that its start never waits for the service.
 void hasClockSetPrivilegeAsync(QObject* context, std::function<void(bool)> done);
-// Sets the clock from the first 48 bytes of a server's answer (its transmit time). 0 when the
-// time service set the clock; 1 for an answer that is no usable server time, 2 when the service
-// refused or did not answer.
-int32_t SNTP_ClockSet(const uint8_t* reply);
+// Sets the clock from the first 48 bytes of a server's answer (its transmit time), without
+// waiting for the time service: `done` is called on the context's thread with 0 when the
+// service set the clock, 1 for an answer that is no usable server time, 2 when the service
+// refused, keeps the time itself or did not answer.
+void clockSetAsync(const uint8_t* reply, QObject* context, std::function<void(int32_t)> done);
 
 // The answer's transmit time in microseconds since 1970 (UTC); 0 when the stamp is zero.
 int64_t replyTimeUsec(const uint8_t* reply);

@@ -1,6 +1,8 @@
 #include "platform/familyctl/FamilyStore.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QFile>
 
 #include "platform/familyctl/FamilyRegistry.h"
 #include "platform/jet/Jet.h"
@@ -75,9 +77,10 @@ bool FamilyStore::FncLoad(QString* error)
     m_familyName.clear();
     m_members.clear();
     jet::Error err;
-    auto db = jet::Database::open(path(), true, &err);
+    const QString file = path();
+    auto db = jet::Database::open(file, true, &err);
     if (!db) {
-        if (error) *error = QStringLiteral("家族の登録を読み込めませんでした。");
+        if (error) *error = FncDamagedText(file);
         return false;
     }
     if (auto rs = db->openRecordset(QStringLiteral("SELECT FamilyNm FROM 家族名"), &err);
@@ -88,7 +91,7 @@ bool FamilyStore::FncLoad(QString* error)
                        "FROM 家族メンバー WHERE DispNo<>-1 AND KazokuCd<>0 ORDER BY DispNo"),
         &err);
     if (!rs) {
-        if (error) *error = QStringLiteral("家族の登録を読み込めませんでした。");
+        if (error) *error = FncDamagedText(file);
         return false;
     }
     for (; !rs->eof(); rs->moveNext()) {
@@ -101,6 +104,44 @@ bool FamilyStore::FncLoad(QString* error)
         m.IconCd = int16_t(rs->value(5).toInt());
         m.DispNo = rs->value(6).toInt();
         m_members << m;
+    }
+    return true;
+}
+
+QString FamilyStore::FncDamagedText(const QString& file)
+{
+    return QStringLiteral(
+               "家族の登録を読み込めませんでした。\n%1\n\n"
+               "ファイルが壊れているおそれがあります。次のどちらかで元に戻せます。\n"
+               "・ユーティリティの「バックアップ」で保存したデータを復元する\n"
+               "・家族の登録を新しく作り直す（壊れたファイルは別の名前で残します）")
+        .arg(file);
+}
+
+bool FamilyStore::FncDamaged() const
+{
+    const QString file = path();
+    if (!paths::fileExists(file)) return false;
+    jet::Error err;
+    auto db = jet::Database::open(file, true, &err);
+    return !db || !db->openRecordset(QStringLiteral("SELECT KazokuCd FROM 家族メンバー"), &err);
+}
+
+bool FamilyStore::FncStartOver(QString* kept, QString* error)
+{
+    const QString file = path();
+    const QString aside = file + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (paths::fileExists(file) && !QFile::rename(file, aside)) {
+        if (error) *error = QStringLiteral("壊れたファイルを別の名前にできませんでした。\n") + file;
+        return false;
+    }
+    if (kept) *kept = aside;
+    // path() makes a new registry from the template where none is.
+    if (!paths::fileExists(path()) || !FncLoad(error)) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("家族の登録を新しく作れませんでした。\n") + file;
+        return false;
     }
     return true;
 }

@@ -27,8 +27,17 @@ class FamilyStore
 public:
     explicit FamilyStore(QString comFolder) : m_comFolder(std::move(comFolder)) {}
 
-    // Reads the family name and the shown members in display order.
+    // Reads the family name and the shown members in display order. A registry that cannot be
+    // read is named in the error with the two ways back (FncDamagedText).
     bool FncLoad(QString* error);
+    // Whether the registry's file is there but cannot be read (damaged, truncated).
+    bool FncDamaged() const;
+    // Starts a new registry from the template, the damaged file kept beside it under a name of
+    // its own (answered in kept). False, with the error, when either step fails.
+    bool FncStartOver(QString* kept, QString* error);
+    // What the family is told about a registry file that cannot be read: the file, and the two
+    // ways back (the suite utility's backup, or a new registry with the damaged file kept).
+    static QString FncDamagedText(const QString& file);
     const QString& familyName() const { return m_familyName; }
     const QList<RegistryMember>& members() const { return m_members; }
 

@@ -155,7 +155,25 @@ void frmFamily::setPickable(bool pickable) { m_select->setVisible(pickable); }
 void frmFamily::reload(int32_t selectCode)
 {
     QString error;
-    if (!m_store.FncLoad(&error)) failed(error);
+    if (!m_store.FncLoad(&error)) {
+        if (!m_store.FncDamaged()) {
+            failed(error);
+        } else if (QMessageBox::warning(
+                       this, kTitle,
+                       error + QStringLiteral("\n\n家族の登録を新しく作り直しますか？"),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+            // The damaged file stays beside the new one, for a restore or a closer look.
+            QString kept;
+            if (!m_store.FncStartOver(&kept, &error))
+                failed(error);
+            else
+                QMessageBox::information(
+                    this, kTitle,
+                    QStringLiteral("家族の登録を新しく作りました。壊れたファイルは次の名前で残して"
+                                   "あります。\n%1")
+                        .arg(kept));
+        }
+    }
     {
         QSignalBlocker block(m_familyNm);
         m_familyNm->setText(m_store.familyName());

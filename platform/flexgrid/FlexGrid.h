@@ -232,6 +232,10 @@ public:
     // column, y row), in row order. A cell drawn whole again leaves the list; so does every cell
     // of a shrunk grid.
     QList<QPoint> ShortenedCells() const;
+    // The width at which every shown column fits without a sideways scroll bar, with the
+    // grid's frame and room for the upright scroll bar: what a window gives a grid that is
+    // meant to show all its columns.
+    int WidthForColumns() const;
 
     // Redraw off suspends painting and the merging pass until it is switched on again.
     bool Redraw() const;

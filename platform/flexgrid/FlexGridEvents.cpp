@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -327,6 +328,16 @@ QList<QPoint> FlexGrid::ShortenedCells() const
         return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
     });
     return out;
+}
+
+int FlexGrid::WidthForColumns() const
+{
+    int columns = 0;
+    for (int c = 0; c < Cols(); ++c)
+        if (!isColumnHidden(c)) columns += columnWidth(c);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return columns + 2 * frameWidth() + bar +
+           (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
 }
 
 }  // namespace platform::flexgrid

@@ -11,11 +11,11 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 
 Q_LOGGING_CATEGORY(lcIni, "suite.platform.ini")
@@ -110,13 +110,14 @@ bool writeLines(const QString& file, const Lines& l)
     }
     // The folder may have been matched under another letter case.
     path = platform::paths::resolve(path);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcIni) << "cannot write" << path << out.errorString();
+    // Replaced whole by rename: a link another account left at the name in a shared folder is
+    // replaced, never written through (QSaveFile would write to what it leads to).
+    QString why;
+    if (!platform::recovery::replaceFile(path, bytes, &why)) {
+        qCWarning(lcIni) << "cannot write" << path << why;
         return false;
     }
-    out.write(bytes);
-    return out.commit();
+    return true;
 }
 
 // The read-change-replace of a writer holds an exclusive advisory lock on one lock file per

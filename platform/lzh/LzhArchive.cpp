@@ -441,7 +441,8 @@ bool rawPaths(const QString& archivePath, QStringList* paths, QString* error,
         if (level == 0 || level == 1) {
             const qint64 size = uint8_t(fixed[0]);
             const QByteArray h = read(at, 2 + size);
-            if (h.size() != 2 + size || 22 + uint8_t(h[21]) > size + 2) {
+            // The fixed part runs to the name's length at byte 21: a shorter header is damaged.
+            if (h.size() != 2 + size || h.size() < 22 || 22 + uint8_t(h[21]) > size + 2) {
                 setError(error, bad);
                 return false;
             }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QtEndian>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Table
 //   u32 office row count, each as a row, the town followed by the office's street
 // in the order of the postal-code tables. Numbers are little-endian.
 const QByteArray kMark = QByteArrayLiteral("LPDICT\x00\x02");
+constexpr quint32 kMaxPayloadBytes = 64u * 1024 * 1024;
 
 class Writer
 {
@@ -96,6 +98,12 @@ public:
         m_p += n;
         return true;
     }
+    // A count of entries of at least minBytes each: one the rest of the payload cannot hold is
+    // damage, refused before anything is made room for.
+    bool count(quint32& v, qsizetype minBytes)
+    {
+        return u32(v) && qsizetype(v) <= (m_end - m_p) / minBytes;
+    }
     bool atEnd() const { return m_p == m_end; }
 
 private:
@@ -108,7 +116,7 @@ std::shared_ptr<Table> parse(const QByteArray& payload)
     Reader in(payload);
     auto table = std::make_shared<Table>();
     quint32 count = 0;
-    if (!in.u32(count)) return nullptr;
+    if (!in.count(count, 2)) return nullptr;
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         if (!in.text(name)) return nullptr;
@@ -119,7 +127,7 @@ std::shared_ptr<Table> parse(const QByteArray& payload)
         QString prefecture, name, joined;
     };
     std::vector<City> cities;
-    if (!in.u32(count)) return nullptr;
+    if (!in.count(count, 4)) return nullptr;
     cities.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         quint32 pref = 0;
@@ -130,7 +138,7 @@ std::shared_ptr<Table> parse(const QByteArray& payload)
         cities.push_back({p, name, p + name});
     }
     for (std::vector<Row>* rows : {&table->rows, &table->offices}) {
-        if (!in.u32(count)) return nullptr;
+        if (!in.count(count, 13)) return nullptr;
         rows->reserve(count);
         for (quint32 i = 0; i < count; ++i) {
             Row r;
@@ -158,7 +166,11 @@ std::shared_ptr<const Table> load(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray file = f.readAll();
-    if (!file.startsWith(kMark)) return nullptr;
+    if (!file.startsWith(kMark) || file.size() < kMark.size() + 4) return nullptr;
+    // The unpacked size the file declares is what the unpacking makes room for: a damaged one
+    // could ask for gigabytes. The whole country's table unpacks to a few megabytes.
+    const quint32 declared = qFromBigEndian<quint32>(file.constData() + kMark.size());
+    if (declared > kMaxPayloadBytes) return nullptr;
     const QByteArray payload = qUncompress(file.mid(kMark.size()));
     if (payload.isEmpty()) return nullptr;
     auto table = parse(payload);

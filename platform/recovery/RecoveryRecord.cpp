@@ -1,6 +1,7 @@
 #include "platform/recovery/RecoveryRecord.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,23 +201,28 @@ QByteArray encode(const Record& record, QString* why)
     return out;
 }
 
-bool write(const QString& path, const Record& record, QString* why)
+namespace {
+
+// The rights a file replacing path gets: those of the plain file there (a link is not looked
+// through), never more than the owner's and group's read and write; the folder's for a new one.
+mode_t rightsFor(const QString& path)
 {
-    QString fault;
-    const QByteArray bytes = encode(record, &fault);
-    if (bytes.isEmpty() && !record.empty()) {
-        if (why) *why = fault;
-        return false;
-    }
+    struct stat st
+    {
+    };
+    if (::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0660))
+        return st.st_mode & 0660;
+    return fileModeFor(folderOf(path));
+}
+
+bool replaceWith(const QString& path, const QByteArray& bytes, mode_t mode, QString* why)
+{
     const QString folder = folderOf(path);
-    const QString temporary = path + QStringLiteral(".new");
-    const QByteArray tmp = encoded(temporary);
-    ::unlink(tmp.constData());
-    const mode_t mode = fileModeFor(folder);
-    const int fd =
-        ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // A name of its own beside the file: never an existing entry, so no link is followed.
+    QByteArray tmp = encoded(path + QStringLiteral(".new-XXXXXX"));
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        if (why) *why = QStringLiteral("cannot create ") + temporary;
+        if (why) *why = QStringLiteral("cannot create a file beside ") + path;
         return false;
     }
     bool ok = ::fchmod(fd, mode) == 0;
@@ -231,6 +237,7 @@ bool write(const QString& path, const Record& record, QString* why)
     }
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
+    // rename() puts the file in place of whatever entry has the name, a link included.
     ok = ok && ::rename(tmp.constData(), encoded(path).constData()) == 0;
     if (!ok) {
         ::unlink(tmp.constData());
@@ -242,6 +249,24 @@ bool write(const QString& path, const Record& record, QString* why)
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool write(const QString& path, const Record& record, QString* why)
+{
+    QString fault;
+    const QByteArray bytes = encode(record, &fault);
+    if (bytes.isEmpty() && !record.empty()) {
+        if (why) *why = fault;
+        return false;
+    }
+    return replaceWith(path, bytes, fileModeFor(folderOf(path)), why);
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* why)
+{
+    return replaceWith(path, bytes, rightsFor(path), why);
 }
 
 Kind kindOf(const QString& folder, const QString& name)
@@ -284,7 +309,7 @@ bool giveRightsOf(const QString& file, const QString& replaced)
     };
     mode_t mode = 0;
     bool ok = true;
-    if (!replaced.isEmpty() && ::stat(encoded(replaced).constData(), &old) == 0 &&
+    if (!replaced.isEmpty() && ::lstat(encoded(replaced).constData(), &old) == 0 &&
         S_ISREG(old.st_mode)) {
         mode = old.st_mode & 0660;
         struct stat now

@@ -97,6 +97,13 @@ QByteArray encode(const Record& record, QString* why = nullptr);
 // nothing at path changed, when a name is invalid or the file system fails.
 bool write(const QString& path, const Record& record, QString* why = nullptr);
 
+// Replaces the file at path whole with bytes, as write() does a record: a new file beside it,
+// synced, renamed over path (a link found at path is replaced, never written through, as
+// QSaveFile would), the folder synced. The new file has the rights of the plain file it
+// replaces (owner's and group's read and write at most), or fileModeFor() its folder. False,
+// with path as it was, when the file system fails.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
 // What a name of the folder is: Missing (nothing by that name), File (a regular file, not a
 // link), or Other (a link, a folder, a device… which recovery never moves or removes).
 enum class Kind { Missing, File, Other };
@@ -110,8 +117,9 @@ bool isRealFolder(const QString& path);
 mode_t fileModeFor(const QString& folder);
 
 // Gives file, before it is moved into place, the rights of the file it replaces (its mode and,
-// where this account may, its group), or, when there is none, fileModeFor() its folder. Never
-// more than the owner's and group's read and write bits. False when they cannot be set.
+// where this account may, its group), or, when there is none (or a link stands there),
+// fileModeFor() its folder. Never more than the owner's and group's read and write bits. False
+// when they cannot be set.
 bool giveRightsOf(const QString& file, const QString& replaced);
 
 // Logs a refused record (its path and why) and keeps its folder for takeRefusedNotice().

@@ -21,6 +21,7 @@ class TimedateStandInObject : public QObject
 public:
     bool ntp() const
     {
+        slow();
         QMutexLocker lock(&mutex);
         return synchronising;
     }
@@ -29,6 +30,7 @@ public:
 public Q_SLOTS:
     void SetTime(qlonglong usecUtc, bool relative, bool interactive)
     {
+        slow();
         QMutexLocker lock(&mutex);
         times.append(usecUtc);
         relatives.append(relative);
@@ -36,7 +38,19 @@ public Q_SLOTS:
     }
 
 public:
+    // A slow service: each answer after this many milliseconds.
+    void slow() const
+    {
+        int ms = 0;
+        {
+            QMutexLocker lock(&mutex);
+            ms = delayMs;
+        }
+        if (ms > 0) QThread::msleep(ulong(ms));
+    }
+
     mutable QMutex mutex;
+    int delayMs = 0;
     bool synchronising = false;
     QList<qlonglong> times;
     QList<bool> relatives;
@@ -70,6 +84,12 @@ public:
     {
         QMutexLocker lock(&m_object.mutex);
         m_object.synchronising = on;
+    }
+    // Every answer of the service comes this many milliseconds late.
+    void setDelay(int ms)
+    {
+        QMutexLocker lock(&m_object.mutex);
+        m_object.delayMs = ms;
     }
     QList<qlonglong> times() const
     {

@@ -1,5 +1,9 @@
 #include "platform/ui/DesktopOpen.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -54,6 +58,28 @@ QString noViewerText(const QString& what, const QUrl& url)
                QStringLiteral("ページを表示するブラウザが見つかりません。");
     return what + QStringLiteral("を開けませんでした。") +
            QStringLiteral("このファイルを表示するアプリケーションが見つかりません。");
+}
+
+void DesktopOpenHandler::install(QObject* owner)
+{
+    auto* handler = new DesktopOpenHandler(owner);
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), handler, "open");
+}
+
+void DesktopOpenHandler::open(const QUrl& url)
+{
+    if (openWithDesktop(url)) return;
+    const QString what =
+        QStringLiteral("「") +
+        (url.isLocalFile() ? QFileInfo(url.toLocalFile()).fileName() : url.host()) +
+        QStringLiteral("」");
+    const QString where = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    noViewerText(what, url) + u'\n' + where, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 }  // namespace platform::ui

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/DesktopOpen.h"
+#include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 
 namespace platform::ui {
@@ -107,7 +109,11 @@ bool startProgram(QCoreApplication& app, const QString& japaneseName)
 {
     const bool japanese = loadQtJapanese(app);
     if (!japaneseName.isEmpty()) QGuiApplication::setApplicationDisplayName(japaneseName);
-    if (qobject_cast<QApplication*>(&app)) app.installEventFilter(new WindowOwnerFilter(&app));
+    if (qobject_cast<QApplication*>(&app)) {
+        app.installEventFilter(new WindowOwnerFilter(&app));
+        SessionEnd::install();
+        DesktopOpenHandler::install(&app);
+    }
     return japanese;
 }
 

@@ -13,7 +13,11 @@ namespace platform::ui {
 //   gives no title of its own reads the program's name, never its file name;
 // - (for a widget application) every dialog and tool window that opens is kept transient for
 //   a visible window of the program and inside that window's screen, so that a window manager
-//   keeps it in front of the window it serves.
+//   keeps it in front of the window it serves;
+// - (for a widget application) its end on SIGTERM, SIGHUP and the session manager's end of
+//   the session, as its own end does, without asking (SessionEnd.h);
+// - (for a widget application) pages and files opened with the desktop's viewer tell the family
+//   when no viewer (no browser) took them (DesktopOpenHandler).
 // Returns whether Qt's Japanese texts were found.
 bool startProgram(QCoreApplication& app, const QString& japaneseName);
 

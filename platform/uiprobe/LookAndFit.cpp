@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,7 @@
 #include <cmath>
 
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/uiprobe/LookAndFitRules.h"
 
 namespace platform::uiprobe {
 
@@ -57,11 +59,11 @@ struct KindName
     FitKind kind;
     const char* name;
 };
-constexpr KindName kKinds[] = {{FitKind::CutText, "CutText"},
-                               {FitKind::Overlap, "Overlap"},
-                               {FitKind::Outside, "Outside"},
-                               {FitKind::FixedView, "FixedView"},
-                               {FitKind::Picture, "Picture"}};
+constexpr KindName kKinds[] = {{FitKind::CutText, "CutText"}, {FitKind::Overlap, "Overlap"},
+                               {FitKind::Outside, "Outside"}, {FitKind::FixedView, "FixedView"},
+                               {FitKind::Picture, "Picture"}, {FitKind::Wording, "Wording"},
+                               {FitKind::Modal, "Modal"},     {FitKind::NotOpened, "NotOpened"},
+                               {FitKind::StandIn, "StandIn"}};
 
 // Texts as a person reads them: "&" marks a mnemonic, "&&" is one ampersand.
 QString shownText(QString text)
@@ -353,6 +355,8 @@ void walk(QList<FitFault>& out, QWidget* parent)
                         .arg(both.height()));
         }
         checkText(out, a);
+        if (rules::paintsItself(a)) rules::checkPainted(out, a);
+        rules::checkCombo(out, a);
         if (auto* scroll = qobject_cast<QScrollArea*>(a)) {
             if (QWidget* inner = scroll->widget(); inner && inner->isVisible()) walk(out, inner);
         } else if (auto* stack = qobject_cast<QStackedWidget*>(a)) {
@@ -472,20 +476,49 @@ void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpo
 bool exempt(const FitFault& f, const QString& program, const QString& window,
             const QList<FitExemption>* table)
 {
-    if (!table) return false;
-    for (const FitExemption& e : *table) {
+    return table && matches(f, program, window, *table);
+}
+
+}  // namespace
+
+namespace {
+
+// A wildcard pattern (* and ?) over a whole name; "*" also spans the "/" of a control path.
+bool wildcardMatch(const QString& pattern, const QString& text)
+{
+    // "(window)" names the window itself: a fault of its size, place, title or wording.
+    if (pattern == QLatin1String("(window)")) return text.isEmpty();
+    QString re;
+    for (QChar ch : pattern) {
+        if (ch == QLatin1Char('*'))
+            re += QStringLiteral(".*");
+        else if (ch == QLatin1Char('?'))
+            re += QLatin1Char('.');
+        else
+            re += QRegularExpression::escape(QString(ch));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(re),
+                              QRegularExpression::CaseInsensitiveOption)
+        .match(text)
+        .hasMatch();
+}
+
+}  // namespace
+
+bool matches(const FitFault& f, const QString& program, const QString& window,
+             const QList<FitExemption>& table)
+{
+    for (const FitExemption& e : table) {
         if (e.kind != f.kind) continue;
         if (e.program.compare(program, Qt::CaseInsensitive) != 0) continue;
-        if (e.window.compare(window, Qt::CaseInsensitive) != 0) continue;
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
-            e.control, QRegularExpression::UnanchoredWildcardConversion));
-        if (QRegularExpression(QRegularExpression::anchoredPattern(re.pattern()))
-                .match(f.control)
-                .hasMatch())
-            return true;
+        // A window name may stand for a window at each of its states ("frmSeiri*").
+        if (!wildcardMatch(e.window, window)) continue;
+        if (wildcardMatch(e.control, f.control)) return true;
     }
     return false;
 }
+
+namespace {
 
 void settle()
 {
@@ -588,13 +621,62 @@ QWidget* findShown(QWidget* window, const QString& path)
 
 }  // namespace
 
-QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures)
+namespace {
+
+QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures, bool titled,
+                             const QList<PaintHook>& hooks)
 {
     QList<FitFault> out;
     // Grids tell what they shortened when they paint: paint everything once, now.
     window->grab();
     walk(out, window);
     checkPictures(out, window, pictures);
+    rules::checkWording(out, window, titled);
+    // A graph drawn into a picture is measured where it shows, on the page that shows it.
+    for (const PaintHook& hook : hooks) {
+        QWidget* control = findShown(window, hook.control);
+        if (control && control->isVisible()) rules::checkDrawing(out, control, hook.draw);
+    }
+    return out;
+}
+
+// A page shown as a person shows it: through the tab of its tab control, else by the stack.
+bool showPage(QStackedWidget* stack, int index)
+{
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+        if (!tabs->isTabVisible(index) || !tabs->isTabEnabled(index)) return false;
+        tabs->setCurrentIndex(index);
+    } else {
+        stack->setCurrentIndex(index);
+    }
+    settle();
+    return stack->currentIndex() == index;
+}
+
+}  // namespace
+
+QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures, bool titled,
+                              const QList<PaintHook>& hooks)
+{
+    QList<FitFault> out = inspectShown(window, pictures, titled, hooks);
+    QList<QPointer<QStackedWidget>> stacks;
+    for (QStackedWidget* s : window->findChildren<QStackedWidget*>())
+        if (s->window() == window && s->isVisible() && s->count() > 1) stacks << s;
+    for (const QPointer<QStackedWidget>& stack : stacks) {
+        if (!stack || !stack->isVisible()) continue;
+        const int first = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == first || !stack || !showPage(stack, i)) continue;
+            QString page = QString::number(i);
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                page = QStringLiteral("\"%1\"").arg(tabs->tabText(i));
+            for (FitFault f : inspectShown(window, pictures, titled, hooks)) {
+                f.detail += QStringLiteral(" (on page %1 of %2)").arg(page, controlPath(stack));
+                out << f;
+            }
+        }
+        if (stack) showPage(stack, first);
+    }
     return out;
 }
 
@@ -609,7 +691,8 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     QList<FitFault> all;
     QSet<QString> exempted;
     const auto take = [&](const QString& size) {
-        QList<FitFault> found = inspectWindow(window, options.pictures);
+        QList<FitFault> found =
+            inspectWindow(window, options.pictures, !options.embedded, options.paintHooks);
         for (FitFault& f : found) {
             f.size = size;
             if (exempt(f, options.program, name, options.exemptions)) {
@@ -633,6 +716,19 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     };
 
     take(QStringLiteral("default"));
+    {
+        QList<FitFault> placed;
+        if (!options.embedded) rules::checkPlacement(placed, window, options.screen, options.main);
+        rules::checkWholeTexts(placed, window, options.wholeTexts);
+        rules::checkSideways(placed, window);
+        for (FitFault& f : placed) {
+            f.size = QStringLiteral("default");
+            if (exempt(f, options.program, name, options.exemptions))
+                exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+            else
+                all.append(f);
+        }
+    }
     QHash<QString, QSize> before;
     collectViews(window, window->size(), before);
     save(QStringLiteral("default"));

@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QPainter;
 
 class QWidget;
 
@@ -26,6 +29,10 @@ enum class FitKind {
     Outside,    // a visible control outside its parent's visible area
     FixedView,  // a main view (grid, list, calendar, graph) that does not grow with the window
     Picture,    // a picture that differs from the same file loaded and scaled by Qt
+    Wording,    // an English standard text, or a title empty or naming a program file
+    Modal,      // a modal window that does not stand over a visible owner
+    NotOpened,  // a registered window the check could not open
+    StandIn,    // a picture listed as standing in for the real one
 };
 
 QString fitKindName(FitKind kind);
@@ -47,8 +54,17 @@ struct PictureSpot
     QString file;
 };
 
-// One intended overlap or shortening: the window, the control path (wildcards * and ?), the kind
-// and why it is meant so. A fault matching an entry is not reported.
+// A control that shows a picture the window draws itself (a graph): its drawing code, run again
+// at the control's size so the texts it paints are measured.
+struct PaintHook
+{
+    QString control;  // path below the window, or the end of the path of a control
+    std::function<void(QPainter&, const QSize&)> draw;
+};
+
+// One intended overlap or shortening: the window, the control path (wildcards * and ?; the
+// window itself is "(window)"), the kind and why it is meant so. A fault matching an entry is not
+// reported.
 struct FitExemption
 {
     QString program;
@@ -77,7 +93,18 @@ struct FitOptions
     QString program;
     QString pngFolder;  // empty: no pictures saved
     QList<PictureSpot> pictures;
+    QList<PaintHook> paintHooks;
     const QList<FitExemption>* exemptions = nullptr;
+    // The smallest screen the window must fit at its default size (empty: not looked at).
+    QSize screen = QSize(800, 600);
+    // Texts the window's data puts in it that must be painted whole (a holiday's name in a
+    // calendar, a name in a list).
+    QStringList wholeTexts;
+    // The window is a view the program shows inside its main window (no title of its own, no
+    // place on the screen of its own).
+    bool embedded = false;
+    // The program's main window: a modal window opened while it shows must stand over it.
+    QWidget* main = nullptr;
 };
 
 // Shows window (offscreen), checks it at its default size and grown, saves
@@ -85,8 +112,14 @@ struct FitOptions
 // stays alive; the caller deletes it.
 FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& options);
 
-// The faults of a shown window at its current size, without the growth check.
-QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {});
+// The faults of a shown window at its current size, without the growth check. Every page of
+// each tab control and stack of pages is shown in turn and looked at, then the first put back.
+QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {},
+                              bool titled = true, const QList<PaintHook>& hooks = {});
+
+// Whether fault of window of program matches an entry of table.
+bool matches(const FitFault& fault, const QString& program, const QString& window,
+             const QList<FitExemption>& table);
 
 // The path of a control below its window, as faults and exemptions name it.
 QString controlPath(const QWidget* control);

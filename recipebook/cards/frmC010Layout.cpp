@@ -511,8 +511,19 @@ void frmC010::SubFormLayout()
                     : tab == 3 ? tabRY->widget(3)->findChild<QWidget*>(QStringLiteral("pic"))
                                : nullptr;
     if (side) {
-        const int sideW = side->width() * kTwipsPerPixel;
-        place(side, tabW - sideW - 50, side->y() * kTwipsPerPixel, sideW, tabH - 480);
+        // The page under the tabs is lower than the tab control by its tabs: the side panel
+        // ends a little above the page's bottom, so the chart's captions stay on the page.
+        QWidget* page = side->parentWidget();
+        const int sideW = side->width();
+        side->setGeometry(std::max(0, page->width() - sideW - 4), side->y(), sideW,
+                          std::max(1, page->height() - side->y() - 4));
+        if (tab == 3 && picSeibun) {
+            const QSize was = picSeibun->size();
+            picSeibun->setGeometry(picSeibun->x(), picSeibun->y(),
+                                   std::max(1, side->width() - 2 * picSeibun->x()),
+                                   std::max(1, side->height() - picSeibun->y() - 4));
+            if (picSeibun->size() != was) SubDispSeibunChart();
+        }
     }
     if (m_RefFood) m_RefFood->resize(size());
 }

@@ -448,7 +448,7 @@ void frmC010::SubShowNumpad(int16_t mode)
         basFrPos::SubSaveFormPos(this, pad, QStringLiteral("NUM1"));
         pad->deleteLater();
     });
-    basFrPos::SubLoadFormPos(this, pad, QStringLiteral("NUM1"), 0, 0);
+    basFrPos::SubPlaceBeside(this, pad, QStringLiteral("NUM1"), grdRY);
     pad->show();
     const int32_t r = grdRY->Row();
     if (mode == 1 && size_t(r) < m_ZaiRows.size() && m_ZaiRows[size_t(r)].RyZaiTaniCd == 0)
@@ -467,7 +467,10 @@ void frmC010::SubShowTani()
             basFrPos::SubSaveFormPos(this, p, QStringLiteral("TANI"));
             p->deleteLater();
         });
-        basFrPos::SubLoadFormPos(this, p, QStringLiteral("TANI"), 0, 0);
+        // Beside the number pad when it is up, else beside the cell.
+        QWidget* pad = m_EvtSNumpad ? dynamic_cast<QWidget*>(m_EvtSNumpad.data()) : nullptr;
+        basFrPos::SubPlaceBeside(this, p, QStringLiteral("TANI"),
+                                 pad && pad->isVisible() ? pad : static_cast<QWidget*>(grdRY));
     }
     const int32_t r = grdRY->Row();
     if (!m_DbShoku || size_t(r) >= m_ZaiRows.size()) return;

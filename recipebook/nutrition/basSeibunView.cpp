@@ -137,7 +137,10 @@ void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& nutrients,
     font(9);
     p.setPen(QPen(Qt::black, tpp));
     p.drawPoint(QPointF(cx, cy));
-    const ChartGeometry g = FncChartGeometry(ratios, list, cx, cy, cx * 0.5);
+    // Half the centre's distance from the side, and no more than leaves the captions above
+    // and below the circle room inside the picture (a card's picture is lower than wide).
+    const double radius = std::max(1.0, std::min(cx * 0.5, cy - 220));
+    const ChartGeometry g = FncChartGeometry(ratios, list, cx, cy, radius);
     for (const QPointF& e : g.ends) p.drawPoint(e);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(cx, cy), g.R, g.R);

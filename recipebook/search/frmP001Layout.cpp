@@ -82,10 +82,12 @@ frmP001::frmP001(QWidget* owner) : FoodSearchWindow(owner)
     optA[0] = radio(QStringLiteral("optA_0"), kGojuon, 60, 0, 780);
     optA[3] = radio(QStringLiteral("optA_3"), QStringLiteral("予算"), 840, 0, 1000);
     optA[2] = radio(QStringLiteral("optA_2"), QStringLiteral("冷蔵庫チェック"), 1900, 0, 2040);
-    const int sPlaces[3][2] = {{1230, 0}, {2610, 0}, {1230, 210}};
+    // Each food option reaches to the next one or the frame's edge: the design's 1170 twips
+    // leave "よく使う食品" without its end in the suite's fonts.
+    const int sPlaces[3][3] = {{1230, 0, 1350}, {2610, 0, 1350}, {1230, 210, 2700}};
     for (int i = 0; i < 3; ++i) {
-        optS[size_t(i)] =
-            radio(QStringLiteral("optS_%1").arg(i), QString(), sPlaces[i][0], sPlaces[i][1]);
+        optS[size_t(i)] = radio(QStringLiteral("optS_%1").arg(i), QString(), sPlaces[i][0],
+                                sPlaces[i][1], sPlaces[i][2]);
         optS[size_t(i)]->hide();
     }
     // The design's places of the recipe options overlap where two would share one; the
@@ -93,7 +95,7 @@ frmP001::frmP001(QWidget* owner) : FoodSearchWindow(owner)
     // options instead.
     for (int i = 0; i < 7; ++i) {
         optR[size_t(i)] = radio(QStringLiteral("optR_%1").arg(i), QString(), 60 + (i % 3) * 1290,
-                                210 + (i / 3) * 210);
+                                210 + (i / 3) * 210, 1260);
         optR[size_t(i)]->hide();
     }
     for (int i : {0, 2, 3})

@@ -1,8 +1,11 @@
 #include "recipebook/shell/basFrPos.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/basApi.h"
@@ -47,8 +50,18 @@ void SetScreenSizeTwips(int32_t width, int32_t height)
     g_screenH = height;
 }
 
-int32_t FormTop(const QWidget* form) { return int32_t(std::lround(form->y() * tpy())); }
-int32_t FormLeft(const QWidget* form) { return int32_t(std::lround(form->x() * tpx())); }
+// A window's place is its own; a page inside the frame (not a window) is where the screen
+// shows it, so that a dialog placed from it opens beside it and not at the screen's corner.
+QPoint screenPlace(const QWidget* form)
+{
+    return form->isWindow() ? form->pos() : form->mapToGlobal(QPoint(0, 0));
+}
+
+int32_t FormTop(const QWidget* form) { return int32_t(std::lround(screenPlace(form).y() * tpy())); }
+int32_t FormLeft(const QWidget* form)
+{
+    return int32_t(std::lround(screenPlace(form).x() * tpx()));
+}
 
 void MoveForm(QWidget* form, int32_t top, int32_t left)
 {
@@ -68,6 +81,56 @@ void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int3
     const int32_t top = place(storedTop, FormTop(owner), defaultTop, screenHeight());
     const int32_t left = place(storedLeft, FormLeft(owner), defaultLeft, screenWidth());
     MoveForm(dialog, top, left);
+}
+
+namespace {
+// The part of the field the dialog serves, on the screen: a grid's current cell, else the
+// whole field.
+QRect fieldRect(const QWidget* field)
+{
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(field)) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        if (cell.isValid() && view->viewport()->rect().intersects(cell))
+            return QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    return QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+}
+}  // namespace
+
+void SubPlaceBeside(QWidget* owner, QWidget* dialog, const QString& prefix, const QWidget* field)
+{
+    if (!owner || !dialog) return;
+    const QString ini = ryori().KankyouIni;
+    const QString stored = common::basApi::FncGetIniStr(
+        owner->objectName(), prefix + QStringLiteral("Top"), QString(), 32, ini);
+    if (!stored.isEmpty() || !field) {
+        SubLoadFormPos(owner, dialog, prefix, 0, 0);
+        return;
+    }
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect at = fieldRect(field);
+    const QSize size = dialog->frameGeometry().size().expandedTo(dialog->sizeHint());
+    // The other small windows shown: the dialog goes past them instead of over them.
+    QRect beside(QPoint(at.right() + 8, at.top()), size);
+    for (int i = 0; i < 8; ++i) {
+        bool moved = false;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other == dialog || other == owner->window() || !other->isVisible()) continue;
+            if (other->frameGeometry().intersects(beside)) {
+                beside.moveLeft(other->frameGeometry().right() + 8);
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    if (beside.right() > area.right()) beside.moveRight(at.left() - 8);
+    if (beside.left() < area.left()) beside.moveTopLeft(QPoint(at.left(), at.bottom() + 8));
+    if (beside.bottom() > area.bottom()) beside.moveBottom(area.bottom());
+    if (beside.right() > area.right()) beside.moveRight(area.right());
+    beside.moveLeft(std::max(beside.left(), area.left()));
+    beside.moveTop(std::max(beside.top(), area.top()));
+    dialog->move(beside.topLeft());
 }
 
 void SubSaveFormPos(QWidget* owner, QWidget* dialog, const QString& prefix)

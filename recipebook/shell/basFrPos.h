@@ -20,6 +20,11 @@ void SetScreenSizeTwips(int32_t width, int32_t height);
 // becomes the default itself. Left likewise against the width. Never fails.
 void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int32_t defaultTop,
                     int32_t defaultLeft);
+// As SubLoadFormPos when the owner's section holds a place for prefix; without one (the first
+// opening) the dialog stands beside `field` (its current cell for a grid): right of it, else
+// left of it, else below it, inside the owner's screen and clear of the other small windows
+// of the program that are shown.
+void SubPlaceBeside(QWidget* owner, QWidget* dialog, const QString& prefix, const QWidget* field);
 // Stores the dialog's offset from the owner.
 void SubSaveFormPos(QWidget* owner, QWidget* dialog, const QString& prefix);
 
@@ -28,7 +33,8 @@ void SubPutFormInt(QWidget* form, const QString& key, int16_t value);
 int16_t FncGetEnvInt(const QString& section, const QString& key, int16_t defaultValue);
 void SubPutEnvInt(const QString& section, const QString& key, int16_t value);
 
-// A window's place in twips.
+// A window's place in twips, on the screen (a page inside the frame is placed where it is
+// seen).
 int32_t FormTop(const QWidget* form);
 int32_t FormLeft(const QWidget* form);
 void MoveForm(QWidget* form, int32_t top, int32_t left);

@@ -92,9 +92,10 @@ KikanRows::KikanRows(QWidget* dialog, const std::array<int, 2>& rowTop,
         // The narrow list keeps its day readable with a slim arrow.
         days->setStyleSheet(
             QStringLiteral("QComboBox { padding-left: 2px; } "
-                           "QComboBox::drop-down { width: 12px; }"));
+                           "QComboBox::drop-down { width: 9px; }"));
         days->installEventFilter(this);
-        placeTw(days, 3975, top - 20, 615, 300);
+        // "29日" in its bold font fits beside a 9-pixel arrow, up to the day button.
+        placeTw(days, 3975, top - 20, 630, 300);
         cboDate[size_t(r)] = days;
         const int row = r + 1;
         connect(days, qOverload<int>(&QComboBox::activated), this, [this, row, days](int index) {

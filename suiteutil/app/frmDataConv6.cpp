@@ -63,6 +63,8 @@ frmDataConv6::frmDataConv6(QWidget* parent)
     }
     m_grid->setEditable(platform::flexgrid::flexEDKbdMouse);
     m_grid->setMinimumHeight(160);
+    // The six columns show whole: the step is no narrower than they need.
+    m_grid->setMinimumWidth(m_grid->WidthForColumns());
     lay->addWidget(m_grid, 1);
     auto* row = new QHBoxLayout;
     const QString captions[3] = {QStringLiteral("< 戻る"), QStringLiteral("次へ >"),

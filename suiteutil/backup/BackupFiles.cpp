@@ -1,7 +1,6 @@
 #include "suiteutil/backup/BackupFiles.h"
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,7 @@
 
 #include "platform/ini/Profile.h"
 #include "platform/lzh/LzhArchive.h"
+#include "platform/lzh/ZipArchive.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/data/UtilityState.h"
@@ -70,18 +70,6 @@ bool pack(const QString& folder, const QString& archiveName, bool tree, QString*
 
 // A ZIP member's path as plain relative "/"-separated text; "" when it is absolute, climbs out
 // or names a drive.
-QString safeZipPath(QString name)
-{
-    name.replace(u'\\', u'/');
-    const bool folder = name.endsWith(u'/');
-    while (name.endsWith(u'/')) name.chop(1);
-    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u':')) return {};
-    for (const QString& part : name.split(u'/')) {
-        if (part.isEmpty() || part == u"." || part == u"..") return {};
-    }
-    return folder ? name + u'/' : name;
-}
-
 }  // namespace
 
 QString SubGetAreaName(int16_t area)
@@ -378,73 +366,7 @@ bool FncLzhUnpack(const QString& archive, const QString& target, QString* error)
 
 bool FncZipUnpack(const QString& archive, const QString& target, QString* error)
 {
-    const QString dest = platform::paths::withSlash(target);
-    int code = 0;
-    zip_t* za = zip_open(QFile::encodeName(platform::paths::resolve(archive)).constData(),
-                         ZIP_RDONLY, &code);
-    if (!za) {
-        setError(error, QStringLiteral("ZIP書庫を開けません: ") + archive);
-        return false;
-    }
-    const zip_int64_t count = zip_get_num_entries(za, 0);
-    QStringList names;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_RAW);
-        const QString name =
-            safeZipPath(platform::text::decodeUtf8OrCp932(QByteArray(raw ? raw : "")));
-        zip_uint8_t opsys = 0;
-        zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(za, zip_uint64_t(i), 0, &opsys, &attributes);
-        const mode_t type = mode_t(attributes >> 16) & S_IFMT;
-        const bool special =
-            opsys == ZIP_OPSYS_UNIX && type != 0 && type != S_IFREG && type != S_IFDIR;
-        if (name.isEmpty() || special) {
-            zip_discard(za);
-            setError(error, QStringLiteral("展開先の外を指すファイルか、通常のファイルでないものが"
-                                           "含まれています: ") +
-                                archive);
-            return false;
-        }
-        names << name;
-    }
-    if (!platform::paths::makePath(dest)) {
-        zip_discard(za);
-        setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
-        return false;
-    }
-    QTemporaryDir staging(dest + QStringLiteral(".unpack-XXXXXX"));
-    bool ok = staging.isValid();
-    QStringList files;
-    for (zip_int64_t i = 0; ok && i < count; ++i) {
-        const QString& name = names[int(i)];
-        if (name.endsWith(u'/')) continue;
-        const QString out = staging.path() + u'/' + name;
-        ok = platform::paths::makePath(QFileInfo(out).path() + u'/');
-        zip_file_t* zf = ok ? zip_fopen_index(za, zip_uint64_t(i), 0) : nullptr;
-        QFile file(out);
-        ok = zf && file.open(QIODevice::WriteOnly);
-        char buffer[65536];
-        zip_int64_t n = 0;
-        while (ok && (n = zip_fread(zf, buffer, sizeof buffer)) > 0)
-            ok = file.write(buffer, n) == n;
-        if (n < 0) ok = false;
-        if (zf) zip_fclose(zf);
-        file.close();
-        files.removeAll(name);
-        files << name;
-    }
-    zip_discard(za);
-    for (const QString& name : names) {
-        if (ok && name.endsWith(u'/')) ok = platform::paths::makePath(dest + name);
-    }
-    for (const QString& name : files) {
-        if (!ok) break;
-        ok = platform::paths::makePath(QFileInfo(dest + name).path() + u'/');
-        QFile::remove(dest + name);
-        ok = ok && QFile::rename(staging.path() + u'/' + name, dest + name);
-    }
-    if (!ok) setError(error, QStringLiteral("ZIP書庫を展開できません: ") + archive);
-    return ok;
+    return platform::lzh::extractZip(archive, target, error);
 }
 
 bool FncIsDatabaseName(const QString& name)

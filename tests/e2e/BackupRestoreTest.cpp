@@ -70,22 +70,7 @@ protected:
     {
         const Probe ledger(m_root + "probe/homeledger.sock");
         ASSERT_TRUE(clickBottomIcon(panel, 3));
-        ASSERT_TRUE(
-            waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 90))
-            << ledger.describe().toStdString();
-        ASSERT_TRUE(ledger.answerJapanese("No"));
-        ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30));
-        ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
-        for (int page = 1; page <= 5; ++page) {
-            const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
-            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30));
-            ASSERT_TRUE(
-                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
-            ASSERT_TRUE(ledger.click("cmdNavi_1"));
-            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30));
-        }
-        ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
-            << ledger.describe().toStdString();
+        ASSERT_NO_FATAL_FAILURE(ledgerFirstStart(ledger));
         const qint64 pid = ledger.pid();
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
         ASSERT_TRUE(untilAnsweringSave(

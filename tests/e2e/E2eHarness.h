@@ -402,6 +402,47 @@ protected:
         return std::make_unique<SuiteRun>(m_prefix, m_env, m_root + "suite.log", args);
     }
 
+    // Starts the suite and waits for the panel; with an icon, clicks it and waits for the window
+    // of the program it starts.
+    std::unique_ptr<SuiteRun> startFromPanel(const Probe& panel, int icon = -1,
+                                             const Probe* program = nullptr,
+                                             const QString& window = {})
+    {
+        auto run = start();
+        EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+            << "the panel did not come up";
+        if (icon < 0) return run;
+        EXPECT_TRUE(clickBottomIcon(panel, icon));
+        if (program)
+            EXPECT_TRUE(waitFor([&] { return program->shown(window); }, 60))
+                << program->describe().toStdString() << "\n"
+                << messages().join('\n').toStdString();
+        return run;
+    }
+
+    // The ledger's first start on a fresh data root: the card reader question answered No, the
+    // wizard's five pages with its proposals, up to the cash book.
+    void ledgerFirstStart(const Probe& ledger)
+    {
+        ASSERT_TRUE(
+            waitFor([&] { return ledger.messageBox().startsWith(kFelicaQuestionStart); }, 90))
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        ASSERT_TRUE(ledger.answerJapanese("No"));
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30));
+        ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
+        for (int page = 1; page <= 5; ++page) {
+            const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
+            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30));
+            ASSERT_TRUE(
+                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
+            ASSERT_TRUE(ledger.click("cmdNavi_1"));
+            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30));
+        }
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
+            << ledger.describe().toStdString();
+    }
+
     // Starts one installed program by itself on a private session bus of the installed
     // configuration, its output into the suite's log.
     void startAlone(QProcess& program, const QString& deliverable, const QStringList& args)
@@ -436,6 +477,65 @@ protected:
         const int x =
             caption.value("x").toInt() + caption.value("w").toInt() / 2 - bar.value("x").toInt();
         return panel.clickAt("picIcons1", x, bar.value("h").toInt() / 2);
+    }
+
+    // The ledger's first-start wizard gone through with its proposals, once its first question
+    // was answered.
+    void makeFirstLedger(const Probe& ledger)
+    {
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30))
+            << ledger.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
+        for (int page = 1; page <= 5; ++page) {
+            const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
+            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30))
+                << ledger.describe().toStdString();
+            const QString next = name + "/cmdNavi_1";
+            ASSERT_TRUE(
+                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
+            ASSERT_TRUE(ledger.click("cmdNavi_1")) << next.toStdString();
+            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30))
+                << ledger.describe().toStdString();
+        }
+    }
+
+    // The cash book made ready for rows typed straight into its grid: a new ledger starts with
+    // the number pad and card input on.
+    static void typeIntoTheGrid(const Probe& ledger)
+    {
+        if (ledger.shown("imgEditT_0")) {
+            ASSERT_TRUE(ledger.click("imgEditT_0"));
+            ASSERT_TRUE(waitFor([&] { return ledger.shown("imgEditF_0"); }, 10));
+        }
+        // Card input off too: the rows go straight into the grid.
+        if (ledger.shown("optInputMode_0")) ASSERT_TRUE(ledger.click("optInputMode_0"));
+    }
+
+    // One row of the cash book dated today: the amount typed (shown as it reads), spent on
+    // 通信費 chosen from the list.
+    static void typeLedgerRow(const Probe& ledger, int row, const QString& typed,
+                              const QString& shown)
+    {
+        const QDate today = QDate::currentDate();
+        const int month = column(ledger, QStringLiteral("月"));
+        const int day = column(ledger, QStringLiteral("日付"));
+        const int item = column(ledger, QStringLiteral("費目"));
+        const int out = column(ledger, QStringLiteral("支出"));
+        ASSERT_TRUE(month > 0 && day > 0 && item > 0 && out > 0) << month << day << item << out;
+        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, month, QString::number(today.month())));
+        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, day, QString::number(today.day())));
+        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, out, typed));
+        ASSERT_TRUE(ledger.clickCell("grdSuitou", row, item));
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
+        ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
+        ASSERT_TRUE(ledger.key("cboInput", "Down"));
+        ASSERT_TRUE(ledger.key("cboInput", "Return"));
+        ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", row, item).isEmpty(); }, 10))
+            << rowText(ledger, row).toStdString();
+        ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", row, out) == shown; }, 10))
+            << rowText(ledger, row).toStdString() << "\n"
+            << ledger.describe().toStdString();
     }
 
     // Answers the save question with Yes whenever the ledger asks it, until done() holds.

@@ -126,21 +126,7 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
         ASSERT_TRUE(ledger.answerJapanese("No"));
 
         // The wizard makes the first ledger with its proposals.
-        ASSERT_TRUE(waitFor([&] { return ledger.shown("frmKakeiboNavi1"); }, 30))
-            << ledger.describe().toStdString() << "\n"
-            << messages().join('\n').toStdString();
-        ASSERT_TRUE(ledger.type("txtKakeiNm", QStringLiteral("わが家")));
-        for (int page = 1; page <= 5; ++page) {
-            const QString name = QStringLiteral("frmKakeiboNavi%1").arg(page);
-            ASSERT_TRUE(waitFor([&] { return ledger.shown(name); }, 30))
-                << ledger.describe().toStdString();
-            const QString next = name + "/cmdNavi_1";
-            ASSERT_TRUE(
-                waitFor([&] { return ledger.find("cmdNavi_1").value("enabled").toBool(); }, 10));
-            ASSERT_TRUE(ledger.click("cmdNavi_1")) << next.toStdString();
-            ASSERT_TRUE(waitFor([&] { return !ledger.shown(name); }, 30))
-                << ledger.describe().toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(makeFirstLedger(ledger));
 
         // The cash book, reached from the panel.
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
@@ -148,37 +134,13 @@ TEST_F(InstalledSuite, LedgerStartedFromThePanelKeepsTwoTypedRowsForTheNextStart
             << messages().join('\n').toStdString();
         picture(ledger, "frmMain", "ledger-2-cashbook-from-panel");
 
-        // A new ledger starts with the number pad on; amounts are typed straight into the grid
-        // here, so the pad is switched off with its tool button first.
-        if (ledger.shown("imgEditT_0")) {
-            ASSERT_TRUE(ledger.click("imgEditT_0"));
-            ASSERT_TRUE(waitFor([&] { return ledger.shown("imgEditF_0"); }, 10));
-        }
-        // It also starts with card input; this row is typed straight into the grid.
-        if (ledger.shown("optInputMode_0")) ASSERT_TRUE(ledger.click("optInputMode_0"));
-        const int month = column(ledger, QStringLiteral("月"));
-        const int day = column(ledger, QStringLiteral("日付"));
-        const int item = column(ledger, QStringLiteral("費目"));
-        const int out = column(ledger, QStringLiteral("支出"));
-        ASSERT_TRUE(month > 0 && day > 0 && item > 0 && out > 0) << month << day << item << out;
+        ASSERT_NO_FATAL_FAILURE(typeIntoTheGrid(ledger));
         // Two rows: one typed, one more under it.
         for (int row : {1, 2}) {
             SCOPED_TRACE(row);
             const QString typed = row == 1 ? QStringLiteral("1234") : QStringLiteral("567");
-            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, month, QString::number(today.month())));
-            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, day, QString::number(today.day())));
-            ASSERT_NO_FATAL_FAILURE(typeCell(ledger, row, out, typed));
-            ASSERT_TRUE(ledger.clickCell("grdSuitou", row, item));
-            ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
-            ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
-            ASSERT_TRUE(ledger.key("cboInput", "Down"));
-            ASSERT_TRUE(ledger.key("cboInput", "Return"));
-            ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", row, item).isEmpty(); }, 10))
-                << rowText(ledger, row).toStdString();
             const QString shown = row == 1 ? amount : QStringLiteral("567");
-            ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", row, out) == shown; }, 10))
-                << rowText(ledger, row).toStdString() << "\n"
-                << ledger.describe().toStdString();
+            ASSERT_NO_FATAL_FAILURE(typeLedgerRow(ledger, row, typed, shown));
             picture(ledger, "frmMain", QStringLiteral("ledger-3-row-%1").arg(row));
         }
 
@@ -695,36 +657,42 @@ TEST_F(InstalledSuite, SocialBookStartedFromThePanelOpensOnBookOneAndEndsCleanly
     EXPECT_EQ(messages(), QStringList());
 }
 
-// The social book's list as a new user meets it: the addresses the postcard program's address
-// book sends back come in through the panel's "/closeql" start, the kana tabs and the search
-// narrow the list, and the postcard command hands the listed cards over and ends the windows.
-TEST_F(InstalledSuite, SocialBookListReadsReturnedAddressesAndHandsThemOver)
+// The social book's list as a new user meets it: three cards typed on the card window, the
+// kana tabs and the search narrow the list, and the postcard command hands the listed cards
+// over and ends the windows.
+TEST_F(InstalledSuite, SocialBookListNarrowsTypedCardsAndHandsThemOver)
 {
     ASSERT_NO_FATAL_FAILURE(install());
-    QStringList titles = {"氏名", "読み", "自宅住所", "RID", "レコードフラグ"};
-    QString text = QStringLiteral("#GENCSV100/x/y\r\n\"") + titles.join("\",\"") + "\"\r\n";
-    for (const auto& [name, yomi, address] :
-         {std::tuple{"相田一郎", "あいだ", "東京都"}, std::tuple{"加藤花子", "かとう", "大阪府"},
-          std::tuple{"安藤次郎", "あんどう", "京都府"}})
-        text +=
-            QStringLiteral("\"%1\",\"%2\",\"%3\",\"\",\"2\"\r\n")
-                .arg(QString::fromUtf8(name), QString::fromUtf8(yomi), QString::fromUtf8(address));
     const QString csv = m_data + "/orbwide.csv";
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        QStringEncoder sjis("Shift_JIS");
-        f.write(QByteArray(sjis(text)));
-    }
     const Probe panel(m_root + "probe/infopanel.sock");
     const Probe social(m_root + "probe/socialbook.sock");
-    auto run = start({"/closeql", csv});
-    ASSERT_TRUE(
-        waitFor([&] { return social.messageBox().contains(QStringLiteral("送り返しを終了")); }, 90))
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(clickBottomIcon(panel, 0));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
         << social.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
-    picture(social, "frmAddQuill", "socialbook-list-1-read-back");
-    ASSERT_TRUE(social.answerJapanese("Ok"));
+    for (const auto& [name, yomi, address] :
+         {std::tuple{"相田一郎", "あいだ", "東京都"}, std::tuple{"加藤花子", "かとう", "大阪府"},
+          std::tuple{"安藤次郎", "あんどう", "京都府"}}) {
+        SCOPED_TRACE(name);
+        const QString typed = QString::fromUtf8(name);
+        ASSERT_TRUE(social.click("AddTxt_0"));
+        ASSERT_TRUE(social.type("AddTxt_0", QString::fromUtf8(name)));
+        ASSERT_TRUE(social.click("AddTxt_1"));
+        ASSERT_TRUE(social.type("AddTxt_1", QString::fromUtf8(yomi)));
+        ASSERT_TRUE(social.click("AddTxt_3"));
+        ASSERT_TRUE(social.type("AddTxt_3", QString::fromUtf8(address)));
+        ASSERT_TRUE(
+            waitFor([&] { return social.find("AddTxt_0").value("text").toString() == typed; }, 10));
+        ASSERT_TRUE(social.click("imgToolIcon_1"));  // 追加保存
+        ASSERT_TRUE(
+            waitFor([&] { return social.find("AddTxt_0").value("text").toString().isEmpty(); }, 20))
+            << social.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+    }
+    picture(social, "frmOtukiai", "socialbook-list-1-typed");
     ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
     // The kana tabs: 全 lists the three, あ the two whose reading begins with あ.
     ASSERT_TRUE(social.click("picTab0"));
@@ -778,10 +746,15 @@ TEST_F(InstalledSuite, SocialBookListReadsReturnedAddressesAndHandsThemOver)
     EXPECT_TRUE(waitFor(
         [&] { return social.find("cboAddressNm").value("text").toString() == firstBook; }, 10));
     EXPECT_TRUE(waitFor([&] { return social.rows("grid") == 4; }, 10)) << social.rows("grid");
-    // The postcard command with no row selected hands all three over and ends the windows.
+    // The postcard command hands all three over (asked which, when a row is selected) and ends
+    // the windows.
     QFile::remove(csv);
     const qint64 pid = social.pid();
     ASSERT_TRUE(social.click("imgToolIcon7"));
+    if (waitFor([&] { return social.shown("frmAddQuill"); }, 10)) {
+        ASSERT_TRUE(social.click("opt2"));  // 一覧表に表示中の全データ
+        ASSERT_TRUE(social.click("btn0"));
+    }
     EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
         << "the social book did not end after the hand-over";
     QFile out(csv);

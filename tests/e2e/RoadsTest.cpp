@@ -38,9 +38,9 @@ TEST_F(DesktopSuite, SocialBookToPostcardProgramAndBackToThePanel)
     const Probe card(m_root + "probe/postcardprint.sock");
     const Probe book(m_root + "probe/addressbook.sock");
     auto run = start();
-    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
-        << "the panel did not come up";
+    const bool up = waitFor([&] { return panel.shown("frmPanel"); }, 90);
     m_x->picture("road-1-panel");
+    ASSERT_TRUE(up) << "the panel did not come up\n" << messages().join('\n').toStdString();
     const qint64 firstPanel = panel.pid();
     ASSERT_TRUE(clickBottomIcon(panel, 0));
     ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))

@@ -123,6 +123,18 @@ public:
         return {};
     }
 
+    // The viewable client window whose title begins with `start` (the window manager's title
+    // may carry the program's name after the window's own).
+    XWindow windowStartingWith(const QString& start) const
+    {
+        for (XWindow w : windows()) {
+            if (!w.title.startsWith(start)) continue;
+            w.viewable = viewable(w.id);
+            if (w.viewable) return w;
+        }
+        return {};
+    }
+
     bool viewable(quint64 id) const
     {
         return tool("xwininfo", {"-id", hex(id)}).contains(QStringLiteral("IsViewable"));

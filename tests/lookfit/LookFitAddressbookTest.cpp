@@ -2,16 +2,41 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPageSize>
+#include <QPrinter>
 #include <iostream>
 
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbookFrame.h"
+#include "addressbook/app/ListPrint.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/program/AddressbookProgram.h"
 #include "common/ui/WindowRegistry.h"
+#include "platform/printer/tests/PdfText.h"
+#include "platform/testing/TestSupport.h"
+#include "tests/fixtures/family/FamilyData.h"
 #include "tests/lookfit/LookFitRun.h"
 
 namespace {
+
+// The first count of the family's addresses, added to the open book as the card dialog adds them.
+void addFamilyAddresses(int count)
+{
+    using namespace addressbook;
+    for (const familyfixture::Address& a : familyfixture::addresses(count)) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = a.reading;
+        r.m_items[kItemName] = a.name;
+        r.m_items[kItemHonorific] = a.honorific;
+        r.m_items[kItemPostal] = a.postal;
+        r.m_items[kItemAddress] = a.address;
+        r.m_items[kItemPhone] = a.phone;
+        r.m_items[kItemCompany] = a.company;
+        r.m_items[kItemNote] = a.note;
+        if (!a.joint.isEmpty()) r.m_items[kItemHomeJoint1] = a.joint;
+        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    }
+}
 
 TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
 {
@@ -20,19 +45,8 @@ TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
     RegisterAddressbookWindows();
     auto* frame = new CAddressbookFrame;
     ASSERT_EQ(frame->NewBook(), 0);
-    const char* people[][4] = {
-        {"やまだ", "山田 太郎", "100-0001", "東京都千代田区千代田1-1"},
-        {"さとう", "佐藤 花子", "060-0042", "北海道札幌市中央区大通西1丁目"},
-        {"すずき", "鈴木 一郎", "530-0001", "大阪府大阪市北区梅田3-1-1"},
-    };
-    for (const auto& p : people) {
-        addressbookrec_c r;
-        r.m_items[kItemReading] = QString::fromUtf8(p[0]);
-        r.m_items[kItemName] = QString::fromUtf8(p[1]);
-        r.m_items[kItemPostal] = QString::fromUtf8(p[2]);
-        r.m_items[kItemAddress] = QString::fromUtf8(p[3]);
-        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
-    }
+    // The family's 300 addresses, written as the card dialog writes them.
+    ASSERT_NO_FATAL_FAILURE(addFamilyAddresses(300));
     frame->Refresh();
     frame->show();
     QApplication::processEvents();
@@ -55,6 +69,47 @@ TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
     EXPECT_EQ(report.faults(), 0);
+    abk().store.m_modified = 0;
+    delete frame;
+}
+
+// The record list printed with the list's 42 default columns, as the print dialog prints it: no
+// word of the page lies over another, titles included.
+TEST(LookFitAddressbook, ThePrintedListShowsEveryTextApart)
+{
+    using namespace addressbook;
+    resetAddressbook();
+    RegisterAddressbookWindows();
+    auto* frame = new CAddressbookFrame;
+    ASSERT_EQ(frame->NewBook(), 0);
+    ASSERT_NO_FATAL_FAILURE(addFamilyAddresses(12));
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("listprint")) + QStringLiteral("list.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        ASSERT_GE(PrintRecordList(printer, {}, DefaultListColumns()), 1);
+    }
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    QStringList overlaps;
+    for (size_t i = 0; i < doc.words.size(); ++i) {
+        const pdftext::Word& a = doc.words[i];
+        if (a.page != 0) continue;
+        for (size_t j = i + 1; j < doc.words.size(); ++j) {
+            const pdftext::Word& b = doc.words[j];
+            if (b.page != 0) continue;
+            const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            if (w > 0.5 && h > 0.5)
+                overlaps << QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text);
+        }
+    }
+    EXPECT_TRUE(overlaps.isEmpty())
+        << overlaps.size()
+        << " words over others: " << overlaps.mid(0, 12).join(QStringLiteral(", ")).toStdString();
     abk().store.m_modified = 0;
     delete frame;
 }

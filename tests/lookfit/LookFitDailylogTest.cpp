@@ -12,6 +12,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
+#include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/diary/frmNikki.h"
@@ -89,9 +90,15 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
             QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("ImgMainTabIcon_%1").arg(i)),
                               Qt::LeftButton);
             QApplication::processEvents();
+            // The month of the year's last holidays and almanac days.
+            if (auto* calendar = main->findChild<dailylog::frmCalender*>(); calendar && i == 0)
+                calendar->SubShowMonth(2026, 12);
+            QApplication::processEvents();
             return main;
         });
     }
+    run.wholeTexts.insert(QStringLiteral("frmCalender"),
+                          {QStringLiteral("クリスマス"), QStringLiteral("大晦日")});
     // The personal calendars open in the family calendar's place, as its button opens them.
     dailylog::frmNikka* main = cls.mainWindow();
     const auto calendarTab = [main] {

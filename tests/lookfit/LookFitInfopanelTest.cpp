@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <iostream>
 
 #include "common/ui/basModalShow.h"
@@ -24,13 +25,14 @@ namespace {
 
 using namespace infopanel;
 
-// The panel of a set-up machine on a 1280×1024 screen, with today's forecast saved.
-class LookFitInfopanel : public ::testing::Test
+// The panel of a set-up machine with today's forecast saved, on the smallest screen of each of
+// its two layouts: 800×600 and 1024×768.
+class LookFitInfopanel : public ::testing::TestWithParam<QSize>
 {
 protected:
     void SetUp() override
     {
-        paneltest::setUpSuite(QSize(1280, 1024));
+        paneltest::setUpSuite(GetParam());
         platform::ini::writeString(modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"),
                                    QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
                                    QStringLiteral("Success"));
@@ -83,11 +85,13 @@ protected:
     platform::printer::Printer pdf;
 };
 
-TEST_F(LookFitInfopanel, EveryWindowShowsItsContentWhole)
+TEST_P(LookFitInfopanel, EveryWindowShowsItsContentWhole)
 {
     ASSERT_TRUE(panel->weather(0).valid);
     lookfit::ProgramRun run;
-    run.program = QStringLiteral("infopanel");
+    // Each layout's pictures and faults under a name of their own.
+    run.program = QStringLiteral("infopanel%1").arg(GetParam().width());
+    run.screen = GetParam();
     run.mainWindow = panel->window();
     // The panel window is the one the start opens.
     run.openers.insert(QStringLiteral("frmPanel"),
@@ -98,5 +102,27 @@ TEST_F(LookFitInfopanel, EveryWindowShowsItsContentWhole)
     EXPECT_EQ(report.faults(), 0);
     EXPECT_TRUE(report.notOpened.isEmpty());
 }
+
+// The captions under the icons keep a gap between them in both layouts: none touches or
+// covers its neighbour.
+TEST_P(LookFitInfopanel, IconCaptionsKeepAGapBetweenThem)
+{
+    for (const char* bar : {"lblTop_labels%1", "lblBottom_labels%1"}) {
+        for (int i = 0;; ++i) {
+            auto* a = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i));
+            auto* b = panel->window()->findChild<QLabel*>(QString::fromLatin1(bar).arg(i + 1));
+            if (!a || !b) break;
+            if (!a->isVisible() || !b->isVisible()) continue;
+            EXPECT_GE(b->x() - (a->x() + a->width()), 3)
+                << a->text().toStdString() << " / " << b->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, LookFitInfopanel,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width());
+                         });
 
 }  // namespace

@@ -1,30 +1,108 @@
-// Every window the organizer registers, as a person sees it (see LookFitRun.h).
+// Every window the organizer registers, as a person sees it (see LookFitRun.h); the three card
+// boxes inside the main window, each at every card kind it offers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <iostream>
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basIniIO.h"
+#include "common/cards/frmListSet.h"
+#include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmMain.h"
+#include "organizer/data/OrbTemplates.h"
 #include "organizer/testsupport/ShellFixture.h"
+#include "platform/testing/TestSupport.h"
 #include "tests/lookfit/LookFitRun.h"
 
 namespace {
 
+namespace cc = common::cards;
+
+// The main window with one card box, as the list window's box tab leaves it: the other boxes'
+// card windows closed, this one at the kind of its tab.
+void showBox(organizer::frmMain* main, int box, int tab)
+{
+    main->show();
+    for (int other = 0; other < 3; ++other) {
+        if (other == box) continue;
+        if (auto* card = main->boundWindow(int16_t(other))) card->SUBFrmUnLoad();
+    }
+    QApplication::processEvents();
+    main->PROSelelct(int16_t(box));
+    main->PROSelelctSub(int16_t(tab));
+    QApplication::processEvents();
+}
+
 class LookFitOrganizer : public organizer::shelltest::ShellTest
 {
 protected:
-    // The windows are shown without the program's start, which would name the card services'
-    // data root; the test names it, so their settings go to the test's folder.
     void SetUp() override
     {
         ShellTest::SetUp();
-        common::cards::cards().DataPath = m_root;
+        // The card databases from their templates, as on a new user's machine.
+        const QString built = platform::testing::makeTempFolder(QStringLiteral("orbtemplates"));
+        QString error;
+        ASSERT_TRUE(organizer::OrbTemplates::buildOrbTemplates(built, &error))
+            << error.toStdString();
+        const QString from = built + organizer::OrbTemplates::kFolder;
+        const QString to = m_root + organizer::OrbTemplates::kFolder;
+        QDir().mkpath(to);
+        for (const QString& f : QDir(from).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from + f, to + f));
+        cc::cards().DataPath = m_root;
+        cc::basIniIO::SubSaveAdviceFlg(1);
     }
 };
 
 TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
 {
+    organizer::clsSeiri cls;
+    cls.MainShow(QStringLiteral("1"));
+    organizer::frmMain* main = cls.mainWindow();
+    ASSERT_TRUE(main);
+
     lookfit::ProgramRun run;
     run.program = QStringLiteral("organizer");
+    run.mainWindow = main;
+    // The list window is the one the start opened; a second one would take its place in the
+    // program's window table.
+    run.kept << cls.listWindow();
+    run.openers.insert(QStringLiteral("frmList"),
+                       [&cls]() -> QWidget* { return cls.listWindow(); });
+    // A card box is seen in the main window, at each of its kinds: "frmSeiri" at its first
+    // kind, "frmSeiri-302" … at the others. A box offers fewer kinds when a tab no longer
+    // changes the kind.
+    const char* const boxes[3] = {"frmSeiri", "frmKiroku", "frmKinko"};
+    for (int box = 0; box < 3; ++box) {
+        QList<int16_t> kinds;
+        for (int tab = 0; tab < 12; ++tab) {
+            showBox(main, box, tab);
+            const int16_t kind = cc::cardState().CardType;
+            if (kinds.contains(kind)) break;
+            kinds << kind;
+        }
+        for (int tab = 0; tab < kinds.size(); ++tab) {
+            const QString name =
+                tab == 0
+                    ? QString::fromLatin1(boxes[box])
+                    : QStringLiteral("%1-%2").arg(QString::fromLatin1(boxes[box])).arg(kinds[tab]);
+            run.openers.insert(name, [main, box, tab]() -> QWidget* {
+                showBox(main, box, tab);
+                return main;
+            });
+        }
+    }
+    // The list's column settings (設定 → 一覧表の項目並替), as the list window opens them over
+    // itself for the book kind.
+    run.openers.insert(QStringLiteral("frmListSet"), [&cls, main]() -> QWidget* {
+        showBox(main, 0, 0);
+        cls.listWindow()->show();
+        QApplication::processEvents();
+        return new cc::frmListSet(cls.listWindow());
+    });
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

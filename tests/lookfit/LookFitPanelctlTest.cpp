@@ -79,6 +79,10 @@ TEST_F(LookFitPanelctl, EveryControlShowsItsContentWhole)
         w->DrawData();
         return static_cast<QWidget*>(w);
     });
+    // The parts are views of the panel's window; their settings dialog is a window of its own.
+    run.shownInside = {QStringLiteral("frmCalend800"), QStringLiteral("frmCalend1024"),
+                       QStringLiteral("frmKakei"),     QStringLiteral("frmKenkoG"),
+                       QStringLiteral("frmKondate"),   QStringLiteral("frmBio")};
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

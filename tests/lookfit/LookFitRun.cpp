@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include "common/ui/WindowRegistry.h"
+#include "platform/ui/Translations.h"
 
 namespace lookfit {
 
@@ -20,7 +23,7 @@ int ProgramReport::faults() const
 {
     int n = 0;
     for (const auto& r : results) n += int(r.faults.size());
-    return n;
+    return n + int(notOpened.size()) + int(mended.size()) + int(standIns.size());
 }
 
 QString ProgramReport::text(const QString& program) const
@@ -46,7 +49,7 @@ QString ProgramReport::text(const QString& program) const
     out += QStringLiteral("%1: %2 windows checked, %3 with faults, %4 faults, %5 exempted")
                .arg(program)
                .arg(results.size())
-               .arg(failing)
+               .arg(failing + int(notOpened.size()))
                .arg(faults())
                .arg(exempted);
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
@@ -55,9 +58,16 @@ QString ProgramReport::text(const QString& program) const
                    .arg(it.value())
                    .arg(windowsByKind[it.key()]);
     out += QLatin1Char('\n');
-    if (!notOpened.isEmpty())
-        out += QStringLiteral("%1: not opened: %2\n")
-                   .arg(program, notOpened.join(QStringLiteral(", ")));
+    for (const QString& k : known) out += QStringLiteral("%1 KNOWN %2\n").arg(program, k);
+    for (const QString& m : mended)
+        out += QStringLiteral("%1 %2: listed as a fault still to mend, no longer found\n")
+                   .arg(program, m);
+    for (const QString& picture : standIns)
+        out += QStringLiteral("%1 %2 StandIn [default] : a picture drawn as a stand-in\n")
+                   .arg(program, picture);
+    for (const QString& name : notOpened)
+        out += QStringLiteral("%1 %2 NotOpened [default] : the window did not open\n")
+                   .arg(program, name);
     if (!closedDialogs.isEmpty())
         out +=
             QStringLiteral("%1: dialogs the windows opened on their own, closed by the check: %2\n")
@@ -72,25 +82,83 @@ QString pngFolder()
     return folder;
 }
 
+namespace {
+
+// A table in the exemption table's form beside the check; its lines that do not parse are
+// warned about.
+QList<platform::uiprobe::FitExemption> readTable(const char* name)
+{
+    QStringList errors;
+    auto t = platform::uiprobe::readFitExemptions(
+        QStringLiteral(SUITE_SOURCE_DIR "/tests/lookfit/") + QString::fromLatin1(name), &errors);
+    for (const QString& e : errors) qWarning("%s: %s", name, qPrintable(e));
+    return t;
+}
+
+}  // namespace
+
 const QList<platform::uiprobe::FitExemption>& exemptions()
 {
-    static const QList<platform::uiprobe::FitExemption> table = [] {
-        QStringList errors;
-        auto t = platform::uiprobe::readFitExemptions(
-            QStringLiteral(SUITE_SOURCE_DIR "/tests/lookfit/exemptions.tsv"), &errors);
-        for (const QString& e : errors) qWarning("exemptions.tsv: %s", qPrintable(e));
-        return t;
-    }();
+    static const QList<platform::uiprobe::FitExemption> table = readTable("exemptions.tsv");
     return table;
 }
+
+const QList<platform::uiprobe::FitExemption>& knownFaults()
+{
+    static const QList<platform::uiprobe::FitExemption> table = readTable("known-faults.tsv");
+    return table;
+}
+
+namespace {
+
+// Moves the faults the table of faults still to mend names out of result, into report.
+void sortOutKnown(const QString& program, platform::uiprobe::FitResult& result,
+                  ProgramReport& report)
+{
+    QList<platform::uiprobe::FitExemption> forWindow;
+    for (const auto& e : knownFaults())
+        if (e.program.compare(program, Qt::CaseInsensitive) == 0 &&
+            e.window.compare(result.window, Qt::CaseInsensitive) == 0)
+            forWindow << e;
+    QList<bool> hit(forWindow.size(), false);
+    QList<FitFault> left;
+    for (const FitFault& f : result.faults) {
+        bool isKnown = false;
+        for (qsizetype i = 0; i < forWindow.size(); ++i) {
+            if (platform::uiprobe::matches(f, program, result.window, {forWindow[i]})) {
+                hit[i] = true;
+                isKnown = true;
+            }
+        }
+        if (isKnown)
+            report.known << QStringLiteral("%1 %2 [%3] %4: %5")
+                                .arg(result.window, platform::uiprobe::fitKindName(f.kind), f.size,
+                                     f.control, f.detail);
+        else
+            left << f;
+    }
+    for (qsizetype i = 0; i < forWindow.size(); ++i)
+        if (!hit[i])
+            report.mended << QStringLiteral("%1 %2 %3")
+                                 .arg(result.window, forWindow[i].control,
+                                      platform::uiprobe::fitKindName(forWindow[i].kind));
+    result.faults = left;
+}
+
+}  // namespace
 
 ProgramReport runProgram(const ProgramRun& run)
 {
     ProgramReport report;
+    // Qt's own texts as every program of the suite loads them at its start.
+    static const bool japanese = platform::ui::loadQtJapanese(*QCoreApplication::instance());
+    if (!japanese)
+        qWarning("Qt's Japanese translations are not installed: Qt's texts stay English");
     platform::uiprobe::FitOptions options;
     options.program = run.program;
     options.pngFolder = pngFolder();
     options.exemptions = &exemptions();
+    options.screen = run.screen;
 
     QPointer<QWidget> current;
     // A dialog a window opens of itself while shown would wait for a person: the check closes
@@ -115,6 +183,7 @@ ProgramReport runProgram(const ProgramRun& run)
     for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it)
         if (!names.contains(it.key(), Qt::CaseInsensitive)) names << it.key();
     for (const QString& name : names) {
+        if (run.notWindows.contains(name)) continue;
         QWidget* w = nullptr;
         bool custom = false;
         for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it) {
@@ -130,6 +199,8 @@ ProgramReport runProgram(const ProgramRun& run)
         }
         const bool main = w == run.mainWindow || run.kept.contains(w);
         current = w;
+        options.embedded = !w->isWindow() || run.shownInside.contains(name, Qt::CaseInsensitive);
+        options.main = run.mainWindow;
         if (!w->isWindow()) w->setWindowFlag(Qt::Window);
         // A tab window is seen inside the main window, under its own name.
         const QString shownName = main || w->objectName().isEmpty() ? name : w->objectName();
@@ -137,7 +208,14 @@ ProgramReport runProgram(const ProgramRun& run)
         for (auto it = run.pictures.cbegin(); it != run.pictures.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) spots = it.value();
         options.pictures = spots;
+        options.paintHooks.clear();
+        for (auto it = run.paintHooks.cbegin(); it != run.paintHooks.cend(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.paintHooks = it.value();
+        options.wholeTexts.clear();
+        for (auto it = run.wholeTexts.cbegin(); it != run.wholeTexts.cend(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.wholeTexts = it.value();
         report.results << platform::uiprobe::checkWindow(w, shownName, options);
+        sortOutKnown(run.program, report.results.last(), report);
         for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();
         if (current && !main) {
@@ -152,6 +230,14 @@ ProgramReport runProgram(const ProgramRun& run)
         }
         current = nullptr;
         QApplication::processEvents();
+    }
+    for (const QString& path : run.standInLists) {
+        QFile list(path);
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                report.standIns << QFileInfo(path).dir().filePath(
+                    QString::fromUtf8(line.trimmed()));
     }
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,13 +34,34 @@ struct ProgramRun
     QHash<QString, std::function<void()>> closers;
     // Pictures from the fixture that windows show, by window name.
     QHash<QString, QList<platform::uiprobe::PictureSpot>> pictures;
+    // Graphs a window draws into pictures, by window name: their drawing code, measured again.
+    QHash<QString, QList<platform::uiprobe::PaintHook>> paintHooks;
+    // Texts of the family's data each window must show whole, by window name.
+    QHash<QString, QStringList> wholeTexts;
+    // Registered names that are no window of their own (a view opened inside another and checked
+    // there), with the reason; every other name that opens nothing is a fault.
+    QHash<QString, QString> notWindows;
+    // Views another program shows inside its own window (the panel's parts): checked with no
+    // title or place on the screen of their own, as the ones a program shows in its main window.
+    QStringList shownInside;
+    // The smallest screen the program's windows must fit.
+    QSize screen = QSize(800, 600);
+    // Lists a program's template builder writes of the pictures it drew as stand-ins (one file
+    // name a line); each picture listed is a fault.
+    QStringList standInLists;
 };
 
 struct ProgramReport
 {
     QList<platform::uiprobe::FitResult> results;
-    QStringList notOpened;      // registered names that opened no window
+    QStringList notOpened;      // registered names that opened no window: each is a fault
     QStringList closedDialogs;  // dialogs that a window opened on its own while shown
+    // Faults found that the table of faults still to mend names: printed, not counted. An entry
+    // of that table for a window checked here that no fault matches any more is a fault (the
+    // window was mended: the entry goes).
+    QStringList known;
+    QStringList mended;
+    QStringList standIns;  // pictures listed as stand-ins: each is a fault
     int faults() const;
     // One line a fault, then the totals by kind: what the test prints.
     QString text(const QString& program) const;
@@ -48,6 +70,8 @@ struct ProgramReport
 // The folder the PNGs go to (made when missing) and the exemption table beside the check.
 QString pngFolder();
 const QList<platform::uiprobe::FitExemption>& exemptions();
+// The faults found and not mended yet, in the same form, with what is to be mended.
+const QList<platform::uiprobe::FitExemption>& knownFaults();
 
 ProgramReport runProgram(const ProgramRun& run);
 

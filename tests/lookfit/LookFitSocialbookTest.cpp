@@ -53,6 +53,28 @@ TEST_F(LookFitSocialbook, EveryWindowShowsItsContentWhole)
     run.openers.insert(QStringLiteral("frmList"),
                        [&cls] { return static_cast<QWidget*>(cls.listWindow()); });
     run.kept << cls.listWindow();
+    // The book at each card kind it offers: "frmOtukiai" at its first, "frmOtukiai-1" … at the
+    // others, as the list's kind tabs show them.
+    socialbook::frmOtukiai* book = cls.mainWindow();
+    // A tab the book does not offer leaves the kind as it was.
+    int kinds = 0;
+    for (int16_t last = -1; kinds < 8; ++kinds) {
+        book->PROSelelct(int16_t(kinds));
+        QApplication::processEvents();
+        if (book->PROSelelct() == last) break;
+        last = book->PROSelelct();
+    }
+    book->PROSelelct(0);
+    for (int tab = 0; tab < kinds; ++tab) {
+        const QString name =
+            tab == 0 ? QStringLiteral("frmOtukiai") : QStringLiteral("frmOtukiai-%1").arg(tab);
+        run.openers.insert(name, [book, tab]() -> QWidget* {
+            book->show();
+            book->PROSelelct(int16_t(tab));
+            QApplication::processEvents();
+            return book;
+        });
+    }
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

@@ -29,8 +29,9 @@ TEST(LookFitSuiteutil, EveryWindowShowsItsContentWhole)
     lookfit::ProgramRun run;
     run.program = QStringLiteral("suiteutil");
     run.mainWindow = cls.menuWindow();
-    // The take-over driver is never shown: it only drives the wizard's steps.
-    run.openers.insert(QStringLiteral("frmDataConv0"), nullptr);
+    run.notWindows.insert(QStringLiteral("frmDataConv0"),
+                          QStringLiteral("the take-over driver is never shown: it only drives "
+                                         "the wizard's steps, each checked as a window"));
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

@@ -245,11 +245,13 @@ TEST_F(FrameCommandTest, TheListUsesTheProfileFontAndShowsAllColumnsAtFirst)
     EXPECT_EQ(list->font().pixelSize(), 24);
     EXPECT_EQ(list->font().family(), platform::ui::substituteFontFamily("ＭＳ ゴシック"));
     EXPECT_EQ(list->rowHeight(0), QFontMetrics(list->font()).height() + 5);
-    // Every one of the 42 columns is shown, 80 pixels wide, in the built-in order.
+    // Every one of the 42 columns is shown, in the built-in order, 80 pixels wide or as wide as
+    // its title and texts need in this large font.
     ASSERT_EQ(list->model()->columnCount(), 42);
     for (int c = 0; c < 42; ++c) {
         EXPECT_FALSE(list->isColumnHidden(c)) << c;
-        EXPECT_EQ(list->columnWidth(c), 80) << c;
+        EXPECT_GE(list->columnWidth(c), 80) << c;
+        EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c)) << c;
     }
     EXPECT_EQ(list->model()->headerData(41, Qt::Horizontal).toString(), "備考");
     platform::ini::deleteKey(f, "ETC", "FONT100");

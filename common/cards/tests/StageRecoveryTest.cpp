@@ -9,8 +9,11 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/StagedSwap.h"
+#include "common/cards/basDBCvtCsv.h"
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DataMessage.h"
+#include "common/db/basAutoBack.h"
+#include "platform/jet/Jet.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/tests/PlantedTree.h"
 #include "platform/testing/TestSupport.h"
@@ -135,6 +138,38 @@ TEST_F(StageRecovery, ASwapKilledHalfWayIsStillPutBack)
     EXPECT_EQ(card.readAll(), QByteArray("live card file"));
     EXPECT_FALSE(QFileInfo::exists(stage));
     EXPECT_TRUE(platform::recovery::takeRefusedNotice().isEmpty());
+}
+
+// An undo set refused when a database opened during the run is told at the run's end.
+TEST_F(StageRecovery, ARecordRefusedDuringTheRunIsToldAtItsEnd)
+{
+    ASSERT_TRUE(writeFile(orb + "Card.mdb-undoset", "list\t../../victim.txt-commit\n"));
+    platform::jet::Error e;
+    EXPECT_FALSE(platform::jet::Database::open(orb + "Card.mdb", false, &e));  // no database
+    EXPECT_TRUE(basOperateCheckOrb::FncOperateEnd());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], platform::recovery::refusedMessage(orb.chopped(1)));
+    EXPECT_TRUE(QFileInfo::exists(orb + "Card.mdb-undoset"));
+    EXPECT_TRUE(QFileInfo::exists(root + "victim.txt"));
+}
+
+// Links planted in the data folder under the names of a set-aside copy or of a database with a
+// change marker: neither the start's recovery nor the end-of-run backup follows them, so the
+// file they lead to is neither moved into the folder nor copied into the household's backup.
+TEST_F(StageRecovery, LinksInTheDataFolderAreNeverFollowed)
+{
+    ASSERT_TRUE(writeFile(root + "outside/private.mdb", "someone else's database"));
+    ASSERT_TRUE(QFile::link(root + "outside/private.mdb", orb + "Golf.old"));
+    ASSERT_TRUE(QFile::link(root + "outside/private.mdb", orb + "Steal.mdb"));
+    ASSERT_TRUE(writeFile(orb + "Steal.pre", ""));
+    const auto before = treeOf(root + "outside/");
+    EXPECT_EQ(basDBCvtCsv::FncRecoverOld(orb, true), 0);
+    EXPECT_FALSE(QFileInfo::exists(orb + "Golf.mdb"));
+    EXPECT_TRUE(QFileInfo(orb + "Golf.old").isSymLink());
+    EXPECT_FALSE(common::basAutoBack::FncPreBackup(root + "data/", "orb/", "", 0));
+    EXPECT_FALSE(QFileInfo::exists(root + "data/backup/orb/Steal.mdb"));
+    EXPECT_TRUE(QFileInfo(orb + "Steal.mdb").isSymLink());
+    EXPECT_EQ(treeOf(root + "outside/"), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "common/ui/basModalShow.h"
+#include "platform/ui/SessionEnd.h"
 
 using namespace common::basModalShow;
 
@@ -32,6 +33,30 @@ TEST_F(MsgBoxTest, AnswererSeesPromptButtonsAndSystemModalBit)
     EXPECT_EQ(seen.prompt, "削除しますか？");
     EXPECT_EQ(seen.buttons, vbYesNo + vbQuestion + vbDefaultButton2 + vbSystemModal);
     EXPECT_EQ(seen.title, "確認");
+}
+
+TEST_F(MsgBoxTest, WhileTheSessionEndsABoxThatInformsPassesAndAQuestionStopsTheProgram)
+{
+    int asked = 0;
+    SetMsgBoxAnswerer([&](const MsgBoxRequest&) {
+        ++asked;
+        return static_cast<int16_t>(vbYes);
+    });
+    int stops = 0;
+    platform::ui::SessionEnd::setStopForTests([&] { ++stops; });
+    platform::ui::SessionEnd::beginForTests();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(platform::ui::SessionEnd::ending());
+    EXPECT_EQ(FncMsgBox("保存しました。", vbOKOnly + vbInformation), vbOK);
+    EXPECT_EQ(stops, 0);
+    // A question is answered by nobody: the program stops where it stands (here the test's
+    // stop returns, and the box reads as dismissed).
+    EXPECT_EQ(FncMsgBox("変更内容を保存しますか？", vbYesNoCancel + vbQuestion), vbCancel);
+    EXPECT_EQ(FncMsgBox("終了しますか？", vbYesNo + vbQuestion), vbNo);
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(asked, 0) << "no box was put to the user";
+    platform::ui::SessionEnd::setStopForTests({});
+    platform::ui::SessionEnd::resetForTests();
 }
 
 TEST_F(MsgBoxTest, EmptyTitleShowsTheApplicationsTitle)

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -202,6 +203,48 @@ TEST_F(MainWindowTest, EndCheckRefusesWhileAMessageBoxIsUpAndEndsOtherwise)
     EXPECT_TRUE(end.at(0).at(0).toBool());
     EXPECT_EQ(basIniIO::FncGetCardTab(QStringLiteral("Nikka")), 3);
     EXPECT_EQ(orbFlag(), 0);
+}
+
+TEST_F(MainWindowTest, TheHealthPageStartedDirectlyFitsAsWhenItsTabIsClicked)
+{
+    // As the panel's health graph starts it: straight onto the health page.
+    QStringList shown;
+    common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
+        shown << r.prompt;
+        return int16_t(common::basModalShow::vbOK);
+    });
+    setFamily({{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2}});
+    QRect direct, viaTab;
+    {
+        clsNikka cls;
+        cls.MainShow(QStringLiteral("4"));
+        frmNikka* main = cls.mainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        QTest::qWait(100);
+        QWidget* page = main->CurTabForm();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->objectName(), QStringLiteral("frmKenkou"));
+        auto* area = main->findChild<QMdiArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_LE(page->width(), area->viewport()->width()) << "wider than its window";
+        direct = page->geometry();
+        main->close();
+    }
+    {
+        clsNikka cls;
+        cls.MainShow(QStringLiteral("1"));
+        frmNikka* main = cls.mainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        clickTab(main, 3);
+        QTest::qWait(100);
+        QWidget* page = main->CurTabForm();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->objectName(), QStringLiteral("frmKenkou"));
+        viaTab = page->geometry();
+        main->close();
+    }
+    EXPECT_EQ(direct.size(), viaTab.size());
+    common::basModalShow::SetMsgBoxAnswerer({});
 }
 
 }  // namespace

@@ -220,7 +220,10 @@ TEST_F(HealthWindowTest, TheMainWindowsHealthTabShowsTheHealthView)
     EXPECT_EQ(main->CurTabForm()->objectName(), QStringLiteral("frmKenkou"));
     auto* view = qobject_cast<frmKenkou*>(main->CurTabForm());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(find<QComboBox>(view, "cboKenkou")->currentText(), QStringLiteral("太郎"));
+    // The page fills once the window has its size, as it shows.
+    auto* person = find<QComboBox>(view, "cboKenkou");
+    for (int i = 0; i < 100 && person->currentText().isEmpty(); ++i) QTest::qWait(20);
+    EXPECT_EQ(person->currentText(), QStringLiteral("太郎"));
     EXPECT_EQ(common::cards::cardState().CardType, 208);
     EXPECT_TRUE(cls.FncEndCheck(0));
 }

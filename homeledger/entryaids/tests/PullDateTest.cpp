@@ -144,6 +144,22 @@ TEST_F(PullDate, NothingFoundStillWritesLedgerAndPeriodAndThePanelCopyFollows)
     QFile::remove(kakei().KakeiFolder + "PullDate.txt");
     ASSERT_TRUE(pd::SubPullDatePanel());
     EXPECT_FALSE(QFile::exists(panel));
+    // Links planted in the shared data root: the ledger's file that leads to another one is not
+    // published, and a link at the published name is replaced, never written through.
+    QFile victim(m_root + "victim.txt");
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("private");
+    victim.close();
+    ASSERT_TRUE(QFile::link(m_root + "victim.txt", kakei().KakeiFolder + "PullDate.txt"));
+    ASSERT_TRUE(pd::SubPullDatePanel());
+    EXPECT_FALSE(QFile::exists(panel));
+    QFile::remove(kakei().KakeiFolder + "PullDate.txt");
+    EXPECT_EQ(pd::FncPullDateCheck(list, 1, from, to), 0);
+    ASSERT_TRUE(QFile::link(m_root + "victim.txt", panel));
+    ASSERT_TRUE(pd::SubPullDatePanel());
+    EXPECT_FALSE(QFileInfo(panel).isSymLink());
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("private"));
 }
 
 TEST_F(PullDate, TheListShowsTheFoodsAndItsSettingsApplyAtOnce)

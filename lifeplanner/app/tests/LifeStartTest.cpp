@@ -386,6 +386,8 @@ TEST_F(LifeStartTest, JobsReportTheirEndBeforeReturningAndShowNoWindow)
 {
     clsLife cls;
     QSignalSpy converted(&cls, &clsLife::ConvertEnd);
+    // The not-found question offers a folder to choose; the family cancels it.
+    answer = common::basModalShow::vbCancel;
     cls.ConvertStart(QStringLiteral("/o/life , 5,0"));
     ASSERT_EQ(converted.count(), 1);
     EXPECT_FALSE(converted.at(0).at(0).toBool());

@@ -323,37 +323,40 @@ TEST_F(Belongings, ChoiceBoxesTakeTheirLayoutsByteLimit)
 
 TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)
 {
-    // Books: the yen sign 1340 twips right of the amount, 90 lower.
+    // Books: the yen sign 1340 twips right of the amount, on the amount's line.
     win->PROSelelct(0);
     auto* amount = get<QWidget>(QStringLiteral("txtKingaku_0"));
     auto* yen = get<QLabel>(QStringLiteral("lblEn_0"));
     ASSERT_TRUE(yen->isVisibleTo(win));
     EXPECT_EQ(yen->text(), QStringLiteral("円"));
     EXPECT_NEAR(yen->x() - amount->x(), 1340 / 15, 1);
-    EXPECT_NEAR(yen->y() - amount->y(), 90 / 15, 1);
+    EXPECT_EQ(yen->y(), amount->y());
+    EXPECT_EQ(yen->height(), amount->height());
 
     // Software: "お問い合わせ先" heads the contact block, 800 twips left of the postal code and
-    // 200 above it; "住所" stands beside the postal code, not above it.
+    // ends just above it; "住所" stands beside the postal code, not above it.
     win->PROSelelct(3);
     auto* zip = get<QWidget>(QStringLiteral("txtData_4"));
     auto* heading = get<QLabel>(QStringLiteral("lblR_3"));
     ASSERT_TRUE(heading->isVisibleTo(win));
     EXPECT_EQ(heading->text(), QStringLiteral("お問い合わせ先"));
     EXPECT_NEAR(zip->x() - heading->x(), 800 / 15, 1);
-    EXPECT_NEAR(zip->y() - heading->y(), 200 / 15, 1);
+    EXPECT_LT(heading->geometry().bottom(), zip->y());
+    EXPECT_NEAR(zip->y() - heading->geometry().bottom(), 1, 1);
     auto* address = get<QLabel>(QStringLiteral("lblR_4"));
     EXPECT_EQ(address->text(), QStringLiteral("住所"));
     EXPECT_NEAR(zip->x() - address->x(), 800 / 15, 1);
     EXPECT_EQ(address->y(), zip->y());
     EXPECT_TRUE(get<QLabel>(QStringLiteral("lblEn_0"))->isVisibleTo(win));
 
-    // Clothes: the same label captions its storage place again; labels stand 200 twips above
-    // their fields ("着用履歴" at 3230 over its box at 3430).
+    // Clothes: the same label captions its storage place again; a caption ends where its field
+    // begins ("着用履歴" over its box at 3430), one line of its font high.
     win->PROSelelct(4);
     EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_2"))->text(), QStringLiteral("着用履歴"));
-    EXPECT_NEAR(get<QWidget>(QStringLiteral("txtDataB_0"))->y() -
-                    get<QLabel>(QStringLiteral("lblR_2"))->y(),
-                200 / 15, 1);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_2"))->geometry().bottom() + 1,
+              get<QWidget>(QStringLiteral("txtDataB_0"))->y());
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_2"))->height(),
+              get<QLabel>(QStringLiteral("lblR_2"))->fontMetrics().height());
     EXPECT_EQ(get<QLabel>(QStringLiteral("lblR_3"))->text(), QStringLiteral("収納場所"));
     EXPECT_TRUE(get<QLabel>(QStringLiteral("lblR_3"))->isVisibleTo(win));
 }

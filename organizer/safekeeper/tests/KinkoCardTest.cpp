@@ -417,8 +417,10 @@ TEST_F(SafeKeeper, EachKindPutsThePictureButtonBehindItsFields)
     tab(0);
     EXPECT_FALSE(get<QWidget>(QStringLiteral("fraKabu"))->isVisibleTo(win));
     EXPECT_FALSE(get<QWidget>(QStringLiteral("lblKabuTani_1"))->isVisibleTo(win));
-    EXPECT_EQ(get<QLabel>(QStringLiteral("lbl_0"))->geometry().topLeft(),
-              QPoint(1840 / 15, 380 / 15));
+    // The first caption stands at the fields' left edge and ends where its field begins.
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lbl_0"))->x(), 1840 / 15);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("lbl_0"))->geometry().bottom() + 1,
+              get<QWidget>(QStringLiteral("txtData_0"))->y());
 }
 
 TEST_F(SafeKeeper, EveryShowingOfTheGoodsCardEndsWithoutALoan)

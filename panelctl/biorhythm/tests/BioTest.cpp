@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -66,6 +67,44 @@ TEST(BioWindowTest, ShowsAHintWithoutBirthDatesAndRaisesDblClick)
     QSignalSpy spy(&w, &PanelControl::DblClick);
     QTest::mouseDClick(&w, Qt::LeftButton);
     EXPECT_EQ(spy.count(), 1);
+    frmBio::setClock(nullptr);
+}
+
+TEST(BioWindowTest, TheBarsHaveTheDailyLogsColours)
+{
+    const QString root = platform::testing::makeTempFolder("bio-colours");
+    QDir().mkpath(root + "com");
+    platform::jet::Error err;
+    auto db = platform::jet::Database::create(root + "com/Family.mdb", &err);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(
+        db->execute("CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), "
+                    "BirthDate LONG, DispNo LONG)",
+                    &err));
+    ASSERT_TRUE(db->execute("INSERT INTO 家族メンバー VALUES(1,'太郎',19800105,1)", &err));
+    db.reset();
+    // A day on which no rhythm stands at zero, so every bar shows.
+    QDate day(2024, 12, 18);
+    frmBio::setClock([&] { return day; });
+    const int32_t birth = platform::vb::serialFromDate(QDate(1980, 1, 5));
+    for (int i = 0; i < 60; ++i, day = day.addDays(1)) {
+        const auto p = FncRhythms(birth, day);
+        if (std::abs(p[0]) > 30 && std::abs(p[1]) > 30 && std::abs(p[2]) > 30) break;
+    }
+    frmBio w(root + "orb/Orbwide6.ini", root + "com/");
+    w.PLUGIN_set_1024_mode();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_NE(w.rhythm().birth, 0);
+    const QImage shot = w.grab().toImage();
+    // 身体 green, 感情 red, 知性 navy, as the daily log's legend draws them.
+    for (const QColor c : {QColor(0, 128, 0), QColor(255, 0, 0), QColor(0, 0, 128)}) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (QColor(shot.pixel(x, y)) == c) ++n;
+        EXPECT_GT(n, 20) << c.name().toStdString();
+    }
     frmBio::setClock(nullptr);
 }
 

@@ -335,6 +335,71 @@ TEST_F(KenkoGTest, TheEnlargedAxesAreGreyUntilANormalGraphHasBeenDrawn)
     EXPECT_LT(darkestOnTheValueAxis(shotOf(w)), 0x30);
 }
 
+// The dark rows of the value labels, left of the value axis's ticks: one band of rows per label.
+std::vector<std::pair<int, int>> labelBands(const QImage& shot, int axisX, int* leftmost)
+{
+    std::vector<std::pair<int, int>> bands;
+    *leftmost = shot.width();
+    bool inBand = false;
+    for (int y = 0; y < shot.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < axisX; ++x) {
+            if (QColor(shot.pixel(x, y)).red() < 0x60) {
+                dark = true;
+                *leftmost = std::min(*leftmost, x);
+            }
+        }
+        if (dark && !inBand) bands.emplace_back(y, y);
+        if (dark) bands.back().second = y;
+        inBand = dark;
+    }
+    return bands;
+}
+
+TEST_F(KenkoGTest, TheTopValueLabelSitsOnItsLineAndShowsWholeInBothDisplays)
+{
+    makeHealthFile();
+    for (int d = 1; d <= 4; ++d) day(d, 59.0f + d, 0, 0, 0);  // 60.0 to 63.0
+    setPerson("1", "1", "1");
+    const auto plan = basKenkoG::FncPlan("1", "1", "1");
+    ASSERT_FALSE(plan.empty);
+    frmKenkoG w;
+    w.DrawData();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const bool enlarged : {false, true}) {
+        SCOPED_TRACE(enlarged ? "enlarged" : "normal");
+        if (enlarged) w.PLUGIN_size_maximize();
+        // The scales of the two displays: (-20, 120)-(110, -20) and (-15, 120)-(115, -15).
+        const double left = enlarged ? -15 : -20, right = enlarged ? 115 : 110;
+        const double top = 120, bottom = enlarged ? -15 : -20;
+        const int n = enlarged ? basKenkoG::FncScaleCountL(plan.top, plan.bottom)
+                               : basKenkoG::FncScaleCountS(plan.top, plan.bottom);
+        ASSERT_GT(n, 0);
+        int step = -1;
+        for (int i = 0; i <= n; ++i)
+            if (std::abs(plan.bottom + (plan.top - plan.bottom) * i / double(n) - 63) < 1e-4)
+                step = i;
+        ASSERT_GE(step, 0) << "a scale step at 63 between " << plan.bottom << " and " << plan.top;
+        const QImage shot = shotOf(w);
+        const double lineRow = (top - step * 100.0 / n) / (top - bottom) * shot.height();
+        // Left of the ticks, which reach one unit out of the axis.
+        const int axisX = int((-1 - left) / (right - left) * shot.width()) - 1;
+        int leftmost = 0;
+        const auto bands = labelBands(shot, axisX, &leftmost);
+        ASSERT_FALSE(bands.empty());
+        auto nearest = bands.front();
+        for (const auto& b : bands)
+            if (std::abs((b.first + b.second) / 2.0 - lineRow) <
+                std::abs((nearest.first + nearest.second) / 2.0 - lineRow))
+                nearest = b;
+        EXPECT_LE(nearest.first, lineRow + 1) << "the label is below its line";
+        EXPECT_GE(nearest.second, lineRow - 1) << "the label is above its line";
+        EXPECT_NEAR((nearest.first + nearest.second) / 2.0, lineRow, 4.0);
+        EXPECT_GT(leftmost, 0) << "a label is cut at the left edge";
+    }
+}
+
 TEST_F(KenkoGTest, TheSettingsDialogRefusesNoNameAndStoresAChoice)
 {
     // The family registry of the data root: a hidden member and one shown.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QEventLoop>
+#include <QTimer>
 #include <array>
 
 #include "platform/clockset/ClockSet.h"
@@ -23,6 +25,21 @@ std::array<uint8_t, 48> answer(int64_t unixSeconds, int mode = 4, int stratum = 
     a[43] = uint8_t(s);
     a[44] = 0x80;  // half a second
     return a;
+}
+
+// Sets the clock from the answer and waits for the outcome on the test's event loop.
+int32_t clockSet(const std::array<uint8_t, 48>& reply)
+{
+    QObject context;
+    int32_t result = -1;
+    QEventLoop loop;
+    clockSetAsync(reply.data(), &context, [&](int32_t r) {
+        result = r;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (result < 0) loop.exec();
+    return result;
 }
 
 }  // namespace
@@ -63,25 +80,25 @@ TEST(ClockSet, TheTimeServiceSetsTheClockWhileItsOwnSynchronisationIsOff)
     // No time service on the bus: no right, nothing set.
     EXPECT_EQ(SNTP_HasClockSetPrivilege(), 1);
     const auto good = answer(1797552000);
-    EXPECT_EQ(SNTP_ClockSet(good.data()), 2);
+    EXPECT_EQ(clockSet(good), 2);
 
     platform::testing::TimedateStandIn service;
     ASSERT_TRUE(service.registered());
     EXPECT_EQ(SNTP_ClockSetPrivilege(), 0);
     EXPECT_EQ(SNTP_HasClockSetPrivilege(), 0);
-    EXPECT_EQ(SNTP_ClockSet(good.data()), 0);
+    EXPECT_EQ(clockSet(good), 0);
     ASSERT_EQ(service.times().size(), 1);
     EXPECT_EQ(service.times().first(), 1797552000LL * 1000000 + 500000);
     EXPECT_FALSE(service.interactives().first());
 
     // A client's echo or an unsynchronised server is never set.
     const auto echo = answer(1797552000, 3);
-    EXPECT_EQ(SNTP_ClockSet(echo.data()), 1);
+    EXPECT_EQ(clockSet(echo), 1);
     EXPECT_EQ(service.times().size(), 1);
 
     // While the service keeps the time itself, the panel leaves the clock alone.
     service.setSynchronising(true);
     EXPECT_EQ(SNTP_HasClockSetPrivilege(), 1);
-    EXPECT_EQ(SNTP_ClockSet(good.data()), 2);
+    EXPECT_EQ(clockSet(good), 2);
     EXPECT_EQ(service.times().size(), 1);
 }

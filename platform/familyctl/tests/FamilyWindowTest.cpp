@@ -458,3 +458,62 @@ TEST(FamilySettings, MemberSevenOnEmptyTablesGetsTheFirstRowsAndItsFolders)
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged registry names its file and the two ways back; answered Yes, a new registry comes
+// from the template and the damaged file stays beside it.
+TEST_F(FamilyWindow, ADamagedRegistryNamesItsFileAndStartsANewOneWhenAsked)
+{
+    const QString file = com + "Family.mdb";
+    ASSERT_TRUE(QDir().mkpath(root + "Def/Comdef"));
+    ASSERT_TRUE(QFile::copy(file, root + "Def/Comdef/Family.mdb"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(100));
+    }
+    QStringList told;
+    whenShown("box", [&](QWidget* box) {
+        told << static_cast<QMessageBox*>(box)->text();
+        whenShown("box", [&](QWidget* done) {
+            told << static_cast<QMessageBox*>(done)->text();
+            static_cast<QMessageBox*>(done)->button(QMessageBox::Ok)->click();
+        });
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    whenShown("frmFamily", [&](QWidget* w) { click(w, "cmdClose"); });
+    edit();
+    ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains(QDir::cleanPath(file)) || told[0].contains(file))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("ユーティリティの「バックアップ」")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("新しく作り直す")) << told[0].toStdString();
+    const QStringList aside = QDir(com).entryList({"Family.mdb.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFileInfo(com + aside[0]).size(), 100);
+    EXPECT_TRUE(told[1].contains(aside[0])) << told[1].toStdString();
+    familyctl::FamilyStore store(com);
+    QString error;
+    EXPECT_TRUE(store.FncLoad(&error)) << error.toStdString();
+}
+
+// Answered No, nothing is changed: the damaged file stays for a restore.
+TEST_F(FamilyWindow, ADamagedRegistryAnsweredNoIsLeftAsItIs)
+{
+    const QString file = com + "Family.mdb";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(100));
+    }
+    whenShown("box", [&](QWidget* box) {
+        static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    });
+    whenShown("frmFamily", [&](QWidget* w) { click(w, "cmdClose"); });
+    edit();
+    EXPECT_EQ(QFileInfo(file).size(), 100);
+    EXPECT_TRUE(QDir(com).entryList({"Family.mdb.damaged-*"}).isEmpty());
+}
+
+}  // namespace

@@ -545,3 +545,21 @@ TEST(Profile, SeveralKeysAtOnceLeaveAnUnreadableFileAlone)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no stray temporary file";
     QDir(folder).removeRecursively();
 }
+
+// A link another account left at a settings file's name in a shared folder is replaced by the
+// written file; the file it led to stays as it was.
+TEST(Profile, AWriteNeverGoesThroughALinkAtTheFilesName)
+{
+    const QString dir = platform::testing::makeTempFolder();
+    ASSERT_TRUE(QDir().mkpath(dir + "data"));
+    QFile victim(dir + "victim.txt");
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("the victim's own words");
+    victim.close();
+    ASSERT_TRUE(QFile::link(dir + "victim.txt", dir + "data/Orbwide6.ini"));
+    EXPECT_TRUE(platform::ini::writeString(dir + "data/Orbwide6.ini", "ORBWIDE", "Key", "1"));
+    EXPECT_FALSE(QFileInfo(dir + "data/Orbwide6.ini").isSymLink());
+    EXPECT_EQ(platform::ini::getString(dir + "data/Orbwide6.ini", "ORBWIDE", "Key"), "1");
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("the victim's own words"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -243,3 +245,34 @@ TEST(PostDictFile, ATableWithARowThatIsNoPostalCodeMakesNoFile)
 
 }  // namespace
 }  // namespace platform::postdict
+
+namespace {
+
+// A damaged dictionary that declares more entries than it holds, or an unpacked size of
+// gigabytes, is no dictionary: the search answers -1 instead of making room for them (which
+// ended the program).
+TEST(PostDictDamage, CountsAndSizesPastTheFileAreRefused)
+{
+    const QString dir =
+        QDir::tempPath() +
+        QStringLiteral("/postdict-damage-%1/").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(dir);
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir + name;
+    };
+    const QByteArray mark = QByteArrayLiteral("LPDICT\x00\x02");
+    // No prefecture, then a city count of four thousand million.
+    const QByteArray lying = QByteArray::fromHex("00000000ffffffff");
+    const QString counts = write(QStringLiteral("counts.dat"), mark + qCompress(lying));
+    EXPECT_EQ(platform::postdict::Search(counts, QStringLiteral("100"), {}), -1);
+    QByteArray huge = mark + qCompress(QByteArray(16, '\0'));
+    huge[8] = char(0x7f);  // the unpacked size the file declares: about 2 GB
+    const QString sized = write(QStringLiteral("sized.dat"), huge);
+    EXPECT_EQ(platform::postdict::Search(sized, QStringLiteral("100"), {}), -1);
+    QDir(dir).removeRecursively();
+}
+
+}  // namespace

@@ -164,6 +164,32 @@ TEST(RecoveryRecord, ACopyGetsTheRightsOfTheFileItReplaces)
     EXPECT_EQ(modeOf(copy), 0600u);
 }
 
+// A link planted at a file's name is replaced, never written through.
+TEST(RecoveryRecord, AFileReplacedWholeNeverWritesThroughALink)
+{
+    ::umask(022);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString victim = dir.path() + "/victim.txt", named = dir.path() + "/in/Orbwide6.ini";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/in"));
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("the victim's own");
+    v.close();
+    ASSERT_TRUE(QFile::link(victim, named));
+    ASSERT_TRUE(rec::replaceFile(named, "[Setting]\r\nKey=1\r\n"));
+    EXPECT_FALSE(QFileInfo(named).isSymLink());
+    EXPECT_EQ(modeOf(named), 0600u);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("the victim's own"));
+    // A plain file keeps its rights (others' taken away) and gets the new bytes.
+    ASSERT_EQ(::chmod(QFile::encodeName(named).constData(), 0664), 0);
+    ASSERT_TRUE(rec::replaceFile(named, "x"));
+    EXPECT_EQ(modeOf(named), 0660u);
+    EXPECT_EQ(QDir(dir.path() + "/in").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Orbwide6.ini"});
+}
+
 TEST(RecoveryRecord, RefusedRecordsNameTheirFolderOnce)
 {
     EXPECT_TRUE(rec::takeRefusedNotice().isEmpty());

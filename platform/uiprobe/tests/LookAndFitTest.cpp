@@ -23,6 +23,7 @@ struct SmallWindow
 {
     explicit SmallWindow(bool sound)
     {
+        dialog.setWindowTitle(QStringLiteral("料理の名前"));
         dialog.resize(320, 240);
         label = new QLabel(QStringLiteral("お気に入りの料理の名前"), &dialog);
         label->setObjectName(QStringLiteral("lblName"));
@@ -101,6 +102,7 @@ TEST(LookAndFit, SoundWindowPasses)
 TEST(LookAndFit, ControlBeyondItsParentIsHidden)
 {
     QWidget window;
+    window.setWindowTitle(QStringLiteral("確認"));
     window.resize(200, 100);
     auto* b = new QPushButton(QStringLiteral("OK"), &window);
     b->setObjectName(QStringLiteral("cmdOK"));
@@ -115,6 +117,7 @@ TEST(LookAndFit, ControlBeyondItsParentIsHidden)
 TEST(LookAndFit, GridTellsItsShortenedCells)
 {
     QWidget window;
+    window.setWindowTitle(QStringLiteral("確認"));
     window.resize(300, 200);
     auto* grid = new flexgrid::FlexGrid(&window);
     grid->setObjectName(QStringLiteral("grdCal"));
@@ -146,6 +149,7 @@ TEST(LookAndFit, GridTellsItsShortenedCells)
 TEST(LookAndFit, GridDrawsANarrowCellSmallerBeforeShortening)
 {
     QWidget window;
+    window.setWindowTitle(QStringLiteral("確認"));
     window.resize(300, 200);
     auto* grid = new flexgrid::FlexGrid(&window);
     grid->setGeometry(0, 0, 300, 200);
@@ -177,6 +181,7 @@ TEST(LookAndFit, PictureMustMatchQtsOwnLoad)
     ASSERT_TRUE(mono.save(file, "BMP"));
 
     QWidget window;
+    window.setWindowTitle(QStringLiteral("確認"));
     window.resize(200, 160);
     auto* photo = new QLabel(&window);
     photo->setObjectName(QStringLiteral("ImgPhoto"));

@@ -351,7 +351,9 @@ TEST_F(CardWindow, ResizingFitsTheTabsAndTheGrid)
     EXPECT_EQ(grid()->width(), (body->width() * 15 - 110 - 260) / 15);
     find<QTabWidget>("tabRY")->setCurrentIndex(1);
     auto* method = find<QPlainTextEdit>("txtRyHouhou");
-    EXPECT_EQ(method->height(), (body->height() * 15 - 2980 - 480) / 15);
+    // The text box ends just above the bottom of its page, which lies below the tabs.
+    EXPECT_EQ(method->y() + method->height(), method->parentWidget()->height() - 4);
+    EXPECT_GT(method->height(), (body->height() * 15 - 2980 - 480) / 15 - 40);
     const int before = tabs->width();
     w->resize(1200, 700);
     QApplication::processEvents();

@@ -224,3 +224,44 @@ TEST_F(DialogPlaces, SavedPlacesFollowTheOwner)
     EXPECT_EQ(basFrPos::FncGetFormInt(&owner, "TKENSAKUTAB", 0), 3);
     EXPECT_EQ(basFrPos::FncGetEnvInt("Backup", "ExitFlg", 7), 7);
 }
+
+// A page inside the frame places its dialogs from where it is seen, not from the screen's
+// corner; the number pad opens beside its field and the unit picker beside the pad, never on
+// top of each other, and a stored place wins over both.
+TEST_F(DialogPlaces, SmallWindowsOpenBesideTheirFieldAndClearOfEachOther)
+{
+    QWidget frame;
+    frame.setGeometry(200, 150, 700, 500);
+    QWidget page(&frame);
+    page.setObjectName("frmC010");
+    page.setGeometry(100, 40, 560, 420);
+    QWidget field(&page);
+    field.setGeometry(50, 60, 200, 30);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    EXPECT_EQ(basFrPos::FormLeft(&page), (frame.geometry().x() + 100) * 10);
+
+    QWidget pad(nullptr, Qt::Tool);
+    pad.resize(150, 180);
+    basFrPos::SubPlaceBeside(&page, &pad, "NUM1", &field);
+    const QRect at(field.mapToGlobal(QPoint(0, 0)), field.size());
+    EXPECT_GT(pad.x(), at.right()) << pad.x() << " " << at.right();
+    EXPECT_EQ(pad.y(), at.top());
+    pad.show();
+    QWidget picker(nullptr, Qt::Tool);
+    picker.resize(120, 160);
+    basFrPos::SubPlaceBeside(&page, &picker, "TANI", &pad);
+    picker.show();
+    EXPECT_FALSE(picker.frameGeometry().intersects(pad.frameGeometry()));
+    const QRect screen = frame.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(pad.frameGeometry()));
+    EXPECT_TRUE(screen.contains(picker.frameGeometry()));
+
+    // Once moved and closed, the pad comes back where the family put it.
+    pad.move(pad.x() + 30, pad.y() + 40);
+    basFrPos::SubSaveFormPos(&page, &pad, "NUM1");
+    const QPoint kept = pad.pos();
+    pad.move(0, 0);
+    basFrPos::SubPlaceBeside(&page, &pad, "NUM1", &field);
+    EXPECT_EQ(pad.pos(), kept);
+}

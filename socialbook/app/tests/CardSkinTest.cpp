@@ -269,6 +269,8 @@ TEST_P(CardWindowFonts, PicturesGrowWithLargeFontsAndTheStripFollows)
     options.program = QStringLiteral("socialbook");
     options.pngFolder = lookfit::pngFolder();
     options.exemptions = &lookfit::exemptions();
+    // The smallest screen, 800 × 600 pixels of 15 twips, holds as many twips at this scale.
+    options.screen = QSize(int(12000 / GetParam()), int(9000 / GetParam()));
     const platform::uiprobe::FitResult fit = platform::uiprobe::checkWindow(
         w(), QStringLiteral("frmOtukiai-") + QString::number(GetParam()), options);
     for (const platform::uiprobe::FitFault& f : fit.faults)

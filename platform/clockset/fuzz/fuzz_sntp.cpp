@@ -1,0 +1,56 @@
+// Fuzz target of the SNTP answer's checks: any 48 bytes as a time server's answer. Properties:
+// an answer is taken as a server's time only with mode 4, stratum 1-15, leap indicator not 3
+// and a transmit stamp (checked against the packet's own bits); a refused answer never reaches
+// the time service, so the clock stays unset.
+#include <QCoreApplication>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/clockset/ClockSet.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "property failed: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // No time service may be reached from here: the bus named is one that is not there.
+    qputenv("LUMORA6_TIMEDATE_BUS", "session");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::array<uint8_t, 48> reply{};
+    std::memcpy(reply.data(), data, std::min(size, reply.size()));
+    const int leap = reply[0] >> 6, mode = reply[0] & 7, stratum = reply[1];
+    // A transmit stamp: not zero, and not within the first microsecond of 1970, which reads as
+    // no time.
+    uint64_t transmit = 0;
+    for (int i = 40; i < 48; ++i) transmit = transmit << 8 | reply[size_t(i)];
+    const bool firstMicrosecond =
+        (transmit >> 32) == 2208988800u && ((transmit & 0xFFFFFFFFu) * 1000000 >> 32) == 0;
+    const bool stamp = transmit != 0 && !firstMicrosecond;
+    const bool taken = platform::clockset::replyIsServerTime(reply.data());
+    const bool expected = mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && stamp;
+    if (taken != expected) fail("an answer judged against its own bits");
+    if (!taken && platform::clockset::replyTimeUsec(reply.data()) != 0 && !stamp)
+        fail("a time read from a zero stamp");
+    int32_t result = -1;
+    QObject context;
+    platform::clockset::clockSetAsync(reply.data(), &context, [&](int32_t r) { result = r; });
+    QCoreApplication::processEvents();
+    if (!taken && result != 1) fail("a refused answer reached the time service");
+    return 0;
+}

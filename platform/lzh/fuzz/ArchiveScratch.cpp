@@ -1,0 +1,77 @@
+#include "ArchiveScratch.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+namespace archivefuzz {
+
+namespace {
+
+QString scratch()
+{
+    static const QString dir = [] {
+        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
+        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/archive-fuzz");
+        QDir().mkpath(d);
+        return d + u'/';
+    }();
+    return dir;
+}
+
+const QByteArray kSentinel("outside the destination");
+
+[[noreturn]] void fail(const char* what, const QString& path)
+{
+    std::fprintf(stderr, "property failed: %s: %s\n", what, path.toUtf8().constData());
+    std::abort();
+}
+
+}  // namespace
+
+QString archivePath(const char* archiveName)
+{
+    return scratch() + QString::fromLatin1(archiveName);
+}
+
+QString destination() { return scratch() + QStringLiteral("dest/"); }
+
+QString prepare(const char* archiveName, const unsigned char* data, size_t size)
+{
+    QDir(destination()).removeRecursively();
+    QDir().mkpath(destination());
+    QFile sentinel(scratch() + QStringLiteral("sentinel.txt"));
+    if (sentinel.open(QIODevice::WriteOnly | QIODevice::Truncate)) sentinel.write(kSentinel);
+    QFile f(archivePath(archiveName));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    return archivePath(archiveName);
+}
+
+void checkAfter(bool extracted)
+{
+    QFile sentinel(scratch() + QStringLiteral("sentinel.txt"));
+    if (!sentinel.open(QIODevice::ReadOnly) || sentinel.readAll() != kSentinel)
+        fail("a file beside the destination changed", sentinel.fileName());
+    // Only the archive, the sentinel and the destination stand in the scratch folder.
+    const QStringList expected{QStringLiteral("dest"), QStringLiteral("sentinel.txt")};
+    for (const QString& name :
+         QDir(scratch()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (expected.contains(name) || name.startsWith(QStringLiteral("input."))) continue;
+        fail("an extraction wrote beside its destination", name);
+    }
+    if (!extracted && !QDir(destination())
+                           .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                           .isEmpty())
+        fail("a refused extraction left files in the destination", destination());
+    QDirIterator it(destination(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isSymLink()) fail("an extraction made a link", info.filePath());
+    }
+}
+
+}  // namespace archivefuzz

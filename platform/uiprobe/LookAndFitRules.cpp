@@ -1,0 +1,415 @@
+#include "platform/uiprobe/LookAndFitRules.h"
+
+#include <cxxabi.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/uiprobe/PaintedText.h"
+
+namespace platform::uiprobe::rules {
+
+namespace {
+
+QString shortText(const QString& text) { return text.simplified().left(40); }
+
+// Where in control a text sits: the cell of a grid, else nothing.
+QString placeOf(QWidget* control, const QRectF& box)
+{
+    QWidget* view = control->parentWidget();
+    auto* items = qobject_cast<QAbstractItemView*>(view);
+    if (!items || items->viewport() != control) return {};
+    const QModelIndex at = items->indexAt(box.center().toPoint());
+    if (!at.isValid()) return {};
+    return QStringLiteral(" in cell %1,%2").arg(at.row()).arg(at.column());
+}
+
+// The control whose path a fault names: the view, not its viewport.
+QWidget* named(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(parent);
+        area && area->viewport() == control)
+        return parent;
+    return control;
+}
+
+// The box of a caption text as its control draws it, in the control's parent.
+QRectF captionBox(QWidget* w, const QString& text)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    const QRect r = w->geometry();
+    const int width = std::min(r.width(), fm.horizontalAdvance(text));
+    const int height = std::min(r.height(), fm.height());
+    Qt::Alignment align = Qt::AlignCenter;
+    if (auto* label = qobject_cast<QLabel*>(w)) align = label->alignment();
+    qreal x = r.left();
+    if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - width) / 2.0;
+    else if (align & Qt::AlignRight)
+        x = r.right() - width;
+    qreal y = r.top() + (r.height() - height) / 2.0;
+    if (align & Qt::AlignTop)
+        y = r.top();
+    else if (align & Qt::AlignBottom)
+        y = r.bottom() - height;
+    // The line box's top and bottom are mostly empty: only the glyphs' core counts.
+    return QRectF(x + 1, y + height * 0.2, width - 2, height * 0.6);
+}
+
+bool crosses(const QLineF& line, const QRectF& box)
+{
+    if (line.x1() == line.x2()) {
+        const qreal top = std::min(line.y1(), line.y2()), bottom = std::max(line.y1(), line.y2());
+        return line.x1() > box.left() && line.x1() < box.right() && top < box.bottom() &&
+               bottom > box.top();
+    }
+    if (line.y1() == line.y2()) {
+        const qreal left = std::min(line.x1(), line.x2()), right = std::max(line.x1(), line.x2());
+        return line.y1() > box.top() && line.y1() < box.bottom() && left < box.right() &&
+               right > box.left();
+    }
+    return false;
+}
+
+void add(QList<FitFault>& out, FitKind kind, const QWidget* w, const QString& detail)
+{
+    out.append(FitFault{kind, w ? controlPath(w) : QString(), detail, QString()});
+}
+
+}  // namespace
+
+bool paintsItself(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractItemView*>(w)) return true;
+    // By the object's own type: a class of the suite without a meta-object of its own names
+    // its Qt base there.
+    const char* mangled = typeid(*w).name();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const bool qt = status == 0 && name && name[0] == 'Q';
+    std::free(name);
+    return !qt;
+}
+
+namespace {
+
+// The texts of picture, painted on a control of size whole, that its room cuts or that were
+// shortened with "…". A scrolled view's own edges hide what its scroll bars bring into view; a
+// text wholly outside its room counts only where nothing scrolls it in (outside).
+void checkTexts(QList<FitFault>& out, const PaintedPicture& picture, QWidget* painted,
+                const QSizeF& size, bool scrolled, bool sideways, bool outside)
+{
+    const QRectF whole(QPointF(0, 0), size);
+    QSet<QString> said;
+    for (const PaintedText& t : picture.texts) {
+        if (said.contains(t.text)) continue;
+        const QRectF shows = t.box.intersected(t.room);
+        if (shows.isEmpty() && !outside) continue;
+        QString why;
+        const QString text = t.text.trimmed();
+        if (text.endsWith(QChar(0x2026)) || text == QStringLiteral("..."))
+            why = QStringLiteral("is painted shortened");
+        const qreal hiddenLeft = t.room.left() - t.box.left();
+        const qreal hiddenRight = t.box.right() - t.room.right();
+        const bool atEdgeRight = scrolled && t.room.right() >= whole.right() - 1;
+        const bool atEdgeLeft = scrolled && t.room.left() <= 1;
+        if (why.isEmpty() && ((hiddenRight > 1.5 && !(atEdgeRight && sideways)) ||
+                              (hiddenLeft > 1.5 && !(atEdgeLeft && sideways))))
+            why = QStringLiteral("needs %1 px, shows %2")
+                      .arg(qRound(t.box.width()))
+                      .arg(qRound(std::max<qreal>(0, shows.width())));
+        const qreal slack = std::max<qreal>(2, t.box.height() * 0.2);
+        const bool atEdgeV =
+            scrolled && (t.room.bottom() >= whole.bottom() - 1 || t.room.top() <= 1);
+        if (why.isEmpty() && !atEdgeV &&
+            (t.box.bottom() - t.room.bottom() > slack || t.room.top() - t.box.top() > slack))
+            why = QStringLiteral("needs %1 px in height, shows %2")
+                      .arg(qRound(t.box.height()))
+                      .arg(qRound(std::max<qreal>(0, shows.height())));
+        if (why.isEmpty()) continue;
+        said.insert(t.text);
+        add(out, FitKind::CutText, named(painted),
+            QStringLiteral("painted \"%1\"%2 %3")
+                .arg(shortText(t.text), placeOf(painted, t.box), why));
+    }
+}
+
+}  // namespace
+
+void checkDrawing(QList<FitFault>& out, QWidget* control,
+                  const std::function<void(QPainter&, const QSize&)>& draw)
+{
+    if (!control || control->width() <= 0 || control->height() <= 0) return;
+    checkTexts(out, recordDrawing(control->size(), control, draw), control, control->size(), false,
+               false, true);
+}
+
+void checkPainted(QList<FitFault>& out, QWidget* control)
+{
+    QWidget* painted = control;
+    bool scrolled = false;
+    bool sideways = false;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        painted = area->viewport();
+        scrolled = true;
+        sideways = area->horizontalScrollBar() && area->horizontalScrollBar()->isVisible();
+    }
+    if (!painted || !painted->isVisible()) return;
+    const PaintedPicture picture = recordPainting(painted);
+    checkTexts(out, picture, painted, painted->size(), scrolled, sideways, false);
+    // Lines a control paints through its children's captions.
+    if (picture.lines.isEmpty() || scrolled) return;
+    for (QObject* o : control->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isVisible() || w->isWindow()) continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+        const QRectF box = captionBox(w, text);
+        for (const QLineF& line : picture.lines) {
+            if (!crosses(line, box)) continue;
+            add(out, FitKind::Overlap, w,
+                QStringLiteral("caption \"%1\" is crossed by a line %2 paints")
+                    .arg(shortText(text), controlPath(control).isEmpty()
+                                              ? QStringLiteral("the window")
+                                              : controlPath(control)));
+            break;
+        }
+    }
+}
+
+void checkCombo(QList<FitFault>& out, QWidget* w)
+{
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || combo->isEditable()) return;
+    // Blanks after the text are not seen: only what a person reads is measured.
+    QString text = combo->currentText();
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.currentText = combo->currentText();
+    opt.editable = false;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const int need = combo->fontMetrics().horizontalAdvance(text);
+    if (need > field.width() + 1)
+        add(out, FitKind::CutText, combo,
+            QStringLiteral("list's text \"%1\" needs %2 px, has %3")
+                .arg(shortText(text))
+                .arg(need)
+                .arg(field.width()));
+}
+
+namespace {
+
+// The texts Qt and the window system give in English when nobody gives them in Japanese.
+const QStringList& englishTexts()
+{
+    static const QStringList t = {
+        // "OK" is the suite's own wording on its buttons, as in every Japanese program.
+        QStringLiteral("yes"),
+        QStringLiteral("no"),
+        QStringLiteral("cancel"),
+        QStringLiteral("close"),
+        QStringLiteral("apply"),
+        QStringLiteral("help"),
+        QStringLiteral("open"),
+        QStringLiteral("save"),
+        QStringLiteral("discard"),
+        QStringLiteral("abort"),
+        QStringLiteral("retry"),
+        QStringLiteral("ignore"),
+        QStringLiteral("reset"),
+        QStringLiteral("print"),
+        QStringLiteral("look in"),
+        QStringLiteral("file name"),
+        QStringLiteral("files of type"),
+        QStringLiteral("yes to all"),
+        QStringLiteral("no to all"),
+        QStringLiteral("save all"),
+        QStringLiteral("restore defaults"),
+        QStringLiteral("choose"),
+        QStringLiteral("directory"),
+        QStringLiteral("back"),
+        QStringLiteral("forward"),
+        QStringLiteral("properties"),
+        QStringLiteral("page setup"),
+        QStringLiteral("printer"),
+        QStringLiteral("copies"),
+        QStringLiteral("select all"),
+        QStringLiteral("parent directory"),
+        QStringLiteral("new folder"),
+        QStringLiteral("create new folder"),
+        QStringLiteral("detail view"),
+        QStringLiteral("list view"),
+        QStringLiteral("name"),
+        QStringLiteral("size"),
+        QStringLiteral("date modified")};
+    return t;
+}
+
+bool english(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(':')) ||
+           text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    return englishTexts().contains(text.trimmed().toLower());
+}
+
+}  // namespace
+
+void checkWording(QList<FitFault>& out, QWidget* window, bool titled)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible()) continue;
+        QStringList texts;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+        if (auto* bar = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
+        for (const QString& t : texts)
+            if (english(t))
+                add(out, FitKind::Wording, w,
+                    QStringLiteral("shows the English text \"%1\"").arg(shortText(t)));
+    }
+    if (!titled) return;
+    const QString title = window->windowTitle();
+    const QString program = QCoreApplication::applicationName();
+    const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    static const QRegularExpression fileName(
+        QStringLiteral("\\.(exe|dll|ocx|bin|so|py|sh)\\b|_tests\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (title.trimmed().isEmpty())
+        out.append({FitKind::Wording,
+                    QString(),
+                    QStringLiteral("has no title: the window system shows the program file's name"),
+                    {}});
+    else if (english(title) || fileName.match(title).hasMatch() ||
+             (!program.isEmpty() && title.contains(program, Qt::CaseInsensitive)) ||
+             (!file.isEmpty() && title.contains(file, Qt::CaseInsensitive)))
+        out.append({FitKind::Wording,
+                    QString(),
+                    QStringLiteral("title \"%1\" is English or names a program file")
+                        .arg(shortText(title)),
+                    {}});
+}
+
+void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, QWidget* main)
+{
+    if (!window->isWindow()) return;
+    const bool modal = window->isModal() || window->windowModality() != Qt::NonModal;
+    if (modal) {
+        QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QWindow* handle = window->windowHandle();
+        QWindow* transient = handle ? handle->transientParent() : nullptr;
+        if (!owner && main && main != window && main->isVisible())
+            out.append({FitKind::Modal,
+                        QString(),
+                        QStringLiteral("is modal but has no owner window while %1 is shown")
+                            .arg(main->objectName()),
+                        {}});
+        else if (owner && owner->isVisible() && (!transient || transient != owner->windowHandle()))
+            out.append({FitKind::Modal,
+                        QString(),
+                        QStringLiteral("is modal but does not stand over its owner %1")
+                            .arg(owner->objectName()),
+                        {}});
+    }
+    if (screen.isEmpty()) return;
+    const QRect frame = window->frameGeometry();
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        out.append({FitKind::Outside,
+                    QString(),
+                    QStringLiteral("is %1×%2, larger than the smallest screen %3×%4")
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(screen.width())
+                        .arg(screen.height()),
+                    {}});
+    else if (modal && !QRect(QPoint(0, 0), screen).contains(frame))
+        out.append({FitKind::Outside,
+                    QString(),
+                    QStringLiteral("lies at %1,%2 %3×%4, outside the screen %5×%6")
+                        .arg(frame.x())
+                        .arg(frame.y())
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(screen.width())
+                        .arg(screen.height()),
+                    {}});
+}
+
+void checkSideways(QList<FitFault>& out, QWidget* window)
+{
+    for (auto* view : window->findChildren<QAbstractItemView*>()) {
+        if (view->window() != window || !view->isVisible()) continue;
+        QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view)) header = table->horizontalHeader();
+        if (auto* tree = qobject_cast<QTreeView*>(view)) header = tree->header();
+        QScrollBar* bar = view->horizontalScrollBar();
+        if (!header || !bar || !bar->isVisible()) continue;
+        const int need = header->length();
+        const int room = view->viewport()->width();
+        // Columns far wider than the room are meant to scroll (a year of months, 42 address
+        // items); columns a quarter wider at most were meant to show whole.
+        if (need <= room || need * 4 > room * 5) continue;
+        add(out, FitKind::CutText, view,
+            QStringLiteral("needs a sideways scroll bar at the window's default size: %1 px of "
+                           "columns in %2 px")
+                .arg(need)
+                .arg(room));
+    }
+}
+
+void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& texts)
+{
+    if (texts.isEmpty()) return;
+    const QList<QString> painted = paintedTexts(window);
+    for (const QString& want : texts) {
+        const bool whole = std::any_of(painted.begin(), painted.end(),
+                                       [&](const QString& p) { return p.contains(want); });
+        if (whole) continue;
+        QString part;
+        for (const QString& p : painted) {
+            for (int n = int(want.size()) - 1; n >= 2 && part.isEmpty(); --n)
+                if (p.contains(want.left(n))) part = p;
+        }
+        out.append(
+            {FitKind::CutText,
+             QString(),
+             part.isEmpty()
+                 ? QStringLiteral("\"%1\" is not shown").arg(want)
+                 : QStringLiteral("\"%1\" is shown only as \"%2\"").arg(want, shortText(part)),
+             {}});
+    }
+}
+
+}  // namespace platform::uiprobe::rules

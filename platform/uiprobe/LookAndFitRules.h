@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+
+class QPainter;
+
+#include "platform/uiprobe/LookAndFit.h"
+
+class QWidget;
+
+// The checks of what a window paints itself and of what it says, beside the measuring of
+// controls in LookAndFit.cpp.
+namespace platform::uiprobe::rules {
+
+// Whether a control paints its content itself (a class of the suite, not of Qt), or is a list
+// or grid whose cells its window may draw: what it paints is measured, not what it was told.
+bool paintsItself(const QWidget* w);
+
+// The texts control paints cut by its own room or shortened with "…"; and, for the controls
+// directly under it, their texts crossed by a line it paints (a separator drawn under a caption).
+void checkPainted(QList<FitFault>& out, QWidget* control);
+
+// The texts a window's own drawing code paints for control (a graph drawn into a picture the
+// control then shows), drawn once more at the control's size into the recording device: each
+// text cut by the picture's edge or its clip. The paint hook of a graph that no paint event
+// shows.
+void checkDrawing(QList<FitFault>& out, QWidget* control,
+                  const std::function<void(QPainter&, const QSize&)>& draw);
+
+// The current text of a drop-down list wider than its field.
+void checkCombo(QList<FitFault>& out, QWidget* combo);
+
+// An English standard text (Yes, OK, Cancel, Look in, File name, Print …) on a visible control,
+// and a window title that is empty (the window system then shows the program file's name) or
+// names a program file (titled: the window is one of its own, not a view shown inside another).
+void checkWording(QList<FitFault>& out, QWidget* window, bool titled);
+
+// A modal window that does not stand over its visible owner (or has none while the program's
+// main window is shown), and a window larger than the screen or, modal, lying outside it.
+void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, QWidget* main);
+
+// A list or grid that needs a sideways scroll bar at the window's default size while its
+// columns are at most a quarter wider than its room: they were meant to show whole, and a person
+// must scroll to read a row.
+void checkSideways(QList<FitFault>& out, QWidget* window);
+
+// Each text of texts must be painted whole somewhere in the window.
+void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& texts);
+
+}  // namespace platform::uiprobe::rules

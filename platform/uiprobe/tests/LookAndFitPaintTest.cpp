@@ -1,0 +1,227 @@
+// What the look-and-fit check measures beyond the controls' own texts: texts a control paints
+// itself, every page of a tab control, the wording a person reads, the window's place on the
+// screen and the family's texts a window must show whole.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/uiprobe/LookAndFit.h"
+
+namespace platform::uiprobe {
+namespace {
+
+// A graph of the suite that writes its caption into a box of the width it was given.
+class CaptionGraph : public QWidget
+{
+public:
+    CaptionGraph(const QString& caption, int room, bool elide, QWidget* parent)
+        : QWidget(parent), m_caption(caption), m_room(room), m_elide(elide)
+    {
+        setObjectName(QStringLiteral("picGraph"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect box(4, 4, m_room, fontMetrics().height() + 4);
+        const QString text =
+            m_elide ? fontMetrics().elidedText(m_caption, Qt::ElideRight, m_room) : m_caption;
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
+private:
+    QString m_caption;
+    int m_room;
+    bool m_elide;
+};
+
+QString describe(const QList<FitFault>& faults)
+{
+    QString out;
+    for (const FitFault& f : faults)
+        out += fitKindName(f.kind) + QLatin1Char(' ') + f.control + QStringLiteral(": ") +
+               f.detail + QLatin1Char('\n');
+    return out;
+}
+
+int count(const QList<FitFault>& faults, FitKind kind)
+{
+    return int(std::count_if(faults.begin(), faults.end(),
+                             [kind](const FitFault& f) { return f.kind == kind; }));
+}
+
+struct PaintCase
+{
+    int room;
+    bool elide;
+    bool cut;
+};
+
+TEST(LookAndFitPaint, TextAGraphPaintsIsMeasuredAgainstItsRoom)
+{
+    const PaintCase cases[] = {{300, false, false}, {30, false, true}, {30, true, true}};
+    for (const PaintCase& c : cases) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("成分値"));
+        window.resize(360, 80);
+        auto* graph = new CaptionGraph(QStringLiteral("エネルギー"), c.room, c.elide, &window);
+        graph->setGeometry(0, 0, 360, 80);
+        window.show();
+        const QList<FitFault> faults = inspectWindow(&window);
+        EXPECT_EQ(count(faults, FitKind::CutText), c.cut ? 1 : 0)
+            << c.room << (c.elide ? " elided\n" : "\n") << describe(faults).toStdString();
+        if (c.cut && !faults.isEmpty()) {
+            EXPECT_EQ(faults[0].control, QStringLiteral("picGraph"));
+        }
+    }
+}
+
+TEST(LookAndFitPaint, EveryPageOfATabControlIsLookedAt)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("料理カード"));
+    window.resize(300, 200);
+    auto* tabs = new QTabWidget(&window);
+    tabs->setObjectName(QStringLiteral("tabRY"));
+    tabs->setGeometry(0, 0, 300, 200);
+    tabs->addTab(new QWidget, QStringLiteral("材料表"));
+    auto* second = new QWidget;
+    auto* narrow = new QLabel(QStringLiteral("ビタミンＡの充足率"), second);
+    narrow->setObjectName(QStringLiteral("lblCaption"));
+    narrow->setGeometry(4, 4, 30, 20);
+    tabs->addTab(second, QStringLiteral("成分値"));
+    window.show();
+    const QList<FitFault> faults = inspectWindow(&window);
+    ASSERT_EQ(count(faults, FitKind::CutText), 1) << describe(faults).toStdString();
+    EXPECT_TRUE(faults[0].control.endsWith(QStringLiteral("/lblCaption")));
+    EXPECT_TRUE(faults[0].detail.contains(QStringLiteral("成分値")));
+    EXPECT_EQ(tabs->currentIndex(), 0);  // put back as it was
+}
+
+TEST(LookAndFitPaint, EnglishStandardTextsAndTitlesAreFaults)
+{
+    struct Case
+    {
+        QString title;
+        QString button;
+        int faults;
+    };
+    const Case cases[] = {{QStringLiteral("住所録"), QStringLiteral("キャンセル"), 0},
+                          {QStringLiteral("住所録"), QStringLiteral("Cancel"), 1},
+                          {QStringLiteral("住所録"), QStringLiteral("File &name:"), 1},
+                          {QStringLiteral("Print"), QStringLiteral("閉じる"), 1},
+                          {QStringLiteral("addressbook.exe"), QStringLiteral("閉じる"), 1},
+                          {QString(), QStringLiteral("閉じる"), 1}};
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setWindowTitle(c.title);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QPushButton(c.button, &window));
+        window.show();
+        const QList<FitFault> faults = inspectWindow(&window);
+        EXPECT_EQ(count(faults, FitKind::Wording), c.faults)
+            << c.title.toStdString() << " / " << c.button.toStdString() << "\n"
+            << describe(faults).toStdString();
+    }
+}
+
+TEST(LookAndFitPaint, WindowMustFitTheSmallestScreenAndModalsStandOverTheirOwner)
+{
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("家計簿"));
+    owner.resize(400, 300);
+    owner.show();
+    FitOptions options;
+    options.main = &owner;
+    {
+        QDialog wide(&owner);
+        wide.setWindowTitle(QStringLiteral("集計"));
+        wide.resize(900, 300);
+        const FitResult r = checkWindow(&wide, QStringLiteral("frmWide"), options);
+        EXPECT_EQ(count(r.faults, FitKind::Outside), 1) << describe(r.faults).toStdString();
+        EXPECT_EQ(count(r.faults, FitKind::Modal), 0) << describe(r.faults).toStdString();
+    }
+    {
+        QDialog alone;
+        alone.setWindowTitle(QStringLiteral("確認"));
+        alone.setModal(true);
+        alone.resize(200, 100);
+        const FitResult r = checkWindow(&alone, QStringLiteral("frmAlone"), options);
+        EXPECT_EQ(count(r.faults, FitKind::Modal), 1) << describe(r.faults).toStdString();
+    }
+}
+
+TEST(LookAndFitPaint, TextsOfTheFamilysDataMustShowWhole)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("カレンダー"));
+    window.resize(300, 100);
+    auto* layout = new QVBoxLayout(&window);
+    // Cut by the window itself before anything is drawn: every control's own measure passes.
+    layout->addWidget(new QLabel(QStringLiteral("クリスマ"), &window));
+    layout->addWidget(new QLabel(QStringLiteral("大晦日"), &window));
+    FitOptions options;
+    options.wholeTexts = {QStringLiteral("クリスマス"), QStringLiteral("大晦日")};
+    const FitResult r = checkWindow(&window, QStringLiteral("frmCalender"), options);
+    ASSERT_EQ(r.faults.size(), 1) << describe(r.faults).toStdString();
+    EXPECT_EQ(r.faults[0].kind, FitKind::CutText);
+    EXPECT_TRUE(r.faults[0].detail.contains(QStringLiteral("\"クリスマ\"")));
+}
+
+TEST(LookAndFitPaint, AGraphDrawnIntoAPictureIsMeasuredByItsPaintHook)
+{
+    // The chart's caption 40 px above its centre: whole in a picture 120 px high, cut off in
+    // one 60 px high. The picture itself is a plain label: only the hook sees the caption.
+    for (const int height : {120, 60}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("料理カード"));
+        window.resize(200, 140);
+        auto* picture = new QLabel(&window);
+        picture->setObjectName(QStringLiteral("picSeibun"));
+        picture->setGeometry(10, 10, 180, height);
+        const auto draw = [](QPainter& p, const QSize& size) {
+            p.drawText(QRectF(0, size.height() / 2.0 - 40, size.width(), 0),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip,
+                       QStringLiteral("エネルギー"));
+        };
+        window.show();
+        const QList<FitFault> faults =
+            inspectWindow(&window, {}, true, {{QStringLiteral("picSeibun"), draw}});
+        EXPECT_EQ(count(faults, FitKind::CutText), height == 60 ? 1 : 0)
+            << height << "\n"
+            << describe(faults).toStdString();
+    }
+}
+
+TEST(LookAndFitPaint, AGridMeantToShowItsColumnsMustNotScrollSideways)
+{
+    struct Case
+    {
+        int columns;
+        int faults;
+    };
+    // Three columns of 100 px in a grid of 280: meant to fit, they do not. Ten in the same
+    // room are meant to scroll. Two fit.
+    for (const Case c : {Case{3, 1}, Case{10, 0}, Case{2, 0}}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("家族の登録"));
+        window.resize(300, 200);
+        auto* grid = new QTableWidget(3, c.columns, &window);
+        grid->setObjectName(QStringLiteral("grdFamilyNm"));
+        grid->setGeometry(10, 10, 280, 180);
+        for (int i = 0; i < c.columns; ++i) grid->setColumnWidth(i, 100);
+        const FitResult r = checkWindow(&window, QStringLiteral("frmDataConv6"), {});
+        EXPECT_EQ(count(r.faults, FitKind::CutText), c.faults) << c.columns << "\n"
+                                                               << describe(r.faults).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace platform::uiprobe
