@@ -168,7 +168,10 @@ main() {
     chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       ${SUITE_JOBS:+SUITE_JOBS=$SUITE_JOBS} \
-      /bin/bash -c "cd $checkout && $command" </dev/null >"$log" 2>&1 || rc=$?
+      /bin/bash -c "cd $checkout && $command" </dev/null >"$log" 2>&1 &
+    # Waited for in the background, so that a signal to this script ends the run at once (the
+    # way out then ends what runs in the root).
+    wait $! || rc=$?
     echo "== fresh root: '$command' $([ $rc -eq 0 ] && echo passed || echo "FAILED (exit $rc)")" \
       "in $(($(date +%s) - t0)) s (whole output: $log)"
     grep -E '^(Installing: |== run: |GoogleTest cases: |  skipped: |[0-9]+% tests passed|The following tests FAILED|[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Subprocess aborted|Child aborted|Exception)\))' \
