@@ -13,6 +13,7 @@
 #include "infopanel/PanelSecret.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/tests/PanelTestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace infopanel;
 
@@ -141,6 +142,23 @@ TEST(MailSecret, WithoutASecretServiceTheOwnerOnlyFileHoldsThem)
     EXPECT_TRUE(back.mail_bEnabled);
     EXPECT_FALSE(back.mail_bSecret_unread);
     EXPECT_EQ(back.mail_strUser, QStringLiteral("taro"));
+    EXPECT_EQ(back.mail_strPass, QString::fromUtf8("pa55-ひみつ"));
+}
+
+TEST(MailSecret, ALinkAtTheSecretFilesNameIsReplacedNotWrittenThrough)
+{
+    paneltest::setUpSuite();
+    const QString outside = platform::testing::plantLinkElsewhere(modConfig::mailSecretFile());
+    ASSERT_FALSE(outside.isEmpty());
+    modConfig::save_panel_config(QString(), mailConfig());
+    EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+    ASSERT_TRUE(platform::testing::isPlainFile(modConfig::mailSecretFile()));
+    EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) &
+                  ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                    QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+    modConfig::PanelConfigType back;
+    modConfig::load_panel_config(QString(), back, 1024);
     EXPECT_EQ(back.mail_strPass, QString::fromUtf8("pa55-ひみつ"));
 }
 
