@@ -203,6 +203,9 @@ void SubCardAddSave()
     }
     basList::SubAddListRow();
     card().ListRow = -1;
+    // The row just added was counted while the previous row was still current; the window
+    // now waits for a new card, so the counter names no row.
+    if (cards().ListNotifier) cards().ListNotifier->Notify(2);
     clearSearchKeys();
     SubCardNew();
     basOrb::SubToolIconState();

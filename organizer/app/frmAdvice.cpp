@@ -61,6 +61,13 @@ void frmAdvice::unload()
     common::cards::basIniIO::SubSaveAdviceFlg(chkDisp->isChecked() ? 1 : 0);
 }
 
+QRect frmAdvice::FncAdviceCardRect(int box, const QSize& size)
+{
+    const int boxWidth = size.width() / 4;
+    const int left = boxWidth / 4 + box * (boxWidth + boxWidth / 4);
+    return QRect(left, 70, boxWidth - 24, size.height() / 3);
+}
+
 QImage frmAdvice::FncAdvicePicture(const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -73,27 +80,33 @@ QImage frmAdvice::FncAdvicePicture(const QSize& size)
     p.setPen(QColor(0, 90, 160));
     p.drawText(QRect(0, 12, size.width(), 30), Qt::AlignHCenter,
                QStringLiteral("ワンポイントアドバイス！"));
-    // Three boxes side by side, each a stack of cards.
+    // Three boxes side by side, each a stack of cards; the front card names the box and the
+    // kinds of cards it holds, so a first-time user knows where a card belongs.
     const struct
     {
         const char* name;
+        const char* holds;
         QColor colour;
-    } boxes[] = {{"持ち物リスト", QColor(255, 214, 150)},
-                 {"記録", QColor(170, 220, 170)},
-                 {"ziv", QColor(170, 200, 240)}};
-    const int boxWidth = size.width() / 4;
+    } boxes[] = {{"持ち物リスト", "書籍・音楽・映像\n購入ソフト・衣類\n小物・追加リスト",
+                  QColor(255, 214, 150)},
+                 {"記録", "ゴルフ・レジャー\nグルメ・成績\nホームページ\nフリー・追加リスト",
+                  QColor(170, 220, 170)},
+                 {"ziv", "預金・カード・株券\n保険・健康保険証\n年金・物品\nパスワードで鍵",
+                  QColor(170, 200, 240)}};
     for (int i = 0; i < 3; ++i) {
-        const int left = boxWidth / 4 + i * (boxWidth + boxWidth / 4);
+        const QRect front = FncAdviceCardRect(i, size);
         for (int card = 2; card >= 0; --card) {
-            const QRect r(left + card * 8, 70 + card * 8, boxWidth - 24, size.height() / 3);
             p.setPen(QPen(Qt::darkGray, 1));
             p.setBrush(boxes[i].colour.lighter(100 + card * 12));
-            p.drawRoundedRect(r, 8, 8);
+            p.drawRoundedRect(front.translated(card * 8, card * 8), 8, 8);
         }
         p.setFont(title);
         p.setPen(Qt::black);
-        p.drawText(QRect(left, 80, boxWidth - 24, 30), Qt::AlignHCenter,
+        p.drawText(QRect(front.left(), front.top() + 10, front.width(), 30), Qt::AlignHCenter,
                    QString::fromUtf8(boxes[i].name));
+        p.setFont(body);
+        p.drawText(front.adjusted(6, 44, -6, -4), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromUtf8(boxes[i].holds));
     }
     p.setFont(body);
     p.setPen(Qt::black);

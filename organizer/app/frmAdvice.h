@@ -25,6 +25,8 @@ public:
     // The advice picture, drawn for this program: the three boxes of the organizer and where
     // cards are opened, stored and paged.
     static QImage FncAdvicePicture(const QSize& size);
+    // Where the front card of box 0-2 stands in that picture.
+    static QRect FncAdviceCardRect(int box, const QSize& size);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

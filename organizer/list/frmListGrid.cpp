@@ -228,6 +228,7 @@ void frmList::SubGridSort(int16_t col)
     // The mark stands in the two blanks that open the caption.
     grid2->setTextMatrix(0, col, QStringLiteral("  ") + grid->TextMatrix(0, col));
     grid2->setCell(fg::flexcpPicture, 0, col, 0, col, OrbIcons::sortMark(m_sortOrder == 1));
+    const int16_t rowBefore = card().ListRow;
     if (card().RecSeqCd != 0) {
         for (int16_t r = 0; r <= card().ListLastRow; ++r) {
             if (cc::basList::FncGetRowRecSeqCd(r) == card().RecSeqCd) {
@@ -238,6 +239,10 @@ void frmList::SubGridSort(int16_t col)
             }
         }
     }
+    // The open card's row has moved (or become current after a reading): the counter follows,
+    // so it never names a row other than the current one.
+    if (card().ListRow != rowBefore && cc::cards().ListNotifier)
+        cc::cards().ListNotifier->Notify(2);
     cc::basIniIO::SubSaveListSort(tabTitle(m_subTab), m_sortCol, m_sortOrder);
     grid->setRedraw(true);
     QApplication::restoreOverrideCursor();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -21,6 +22,7 @@
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/basStart.h"
 #include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmAdvice.h"
 #include "organizer/app/frmMain.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/registry/Registry.h"
@@ -279,6 +281,29 @@ TEST_F(ShellTest, TickingTheAdviceBoxSwitchesItOff)
     EXPECT_EQ(ms::FncGetModalFlg(), 0);
     EXPECT_EQ(cc::basIniIO::FncGetAdviceFlg(), 1);
     delete advice;
+}
+
+// A person sees, on each box's front card, what the box holds: dark writing below its name,
+// not an empty coloured card.
+TEST_F(ShellTest, EachAdviceCardShowsWhatItsBoxHolds)
+{
+    cc::cards().DataPath = m_root;
+    std::unique_ptr<QWidget> advice(common::WindowRegistry::Create(QStringLiteral("frmAdvice")));
+    advice->show();
+    const QImage shown =
+        advice->findChild<QLabel*>(QStringLiteral("imgFormBase"))->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    for (int box = 0; box < 3; ++box) {
+        // Below the name band of the front card, clear of its rounded edge.
+        const QRect body =
+            frmAdvice::FncAdviceCardRect(box, shown.size()).adjusted(10, 44, -10, -10);
+        int dark = 0;
+        for (int y = body.top(); y <= body.bottom(); ++y)
+            for (int x = body.left(); x <= body.right(); ++x)
+                if (qGray(shown.pixel(x, y)) < 100) ++dark;
+        EXPECT_GT(dark, 100) << "box " << box;
+    }
+    advice->close();
 }
 
 }  // namespace

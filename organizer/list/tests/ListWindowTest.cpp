@@ -31,6 +31,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/clsSeiri.h"
+#include "organizer/app/frmMain.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
 #include "organizer/data/basMDBHomePage.h"
@@ -301,6 +302,60 @@ TEST_F(ListWindow, EnteringARowShowsItsCardAndCountsIt)
     EXPECT_EQ(cc::cardState().ListRow, 1);
     EXPECT_EQ(cc::cardState().RecSeqCd, cc::basList::FncGetRowRecSeqCd(1));
     EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("ken"))->text(), QStringLiteral("2/2"));
+}
+
+// The counter names the open card's row whenever that row is current: after the list is read
+// again (as the column settings and the card windows ask) and after a sort moves the row.
+TEST_F(ListWindow, TheCounterFollowsTheOpenCardsRowThroughAReadingAndASort)
+{
+    addBook(QStringLiteral("青"), 1500);
+    addBook(QStringLiteral("赤"), 200);
+    frmList* list = open(QStringLiteral("1"));
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    auto* ken = list->findChild<QLabel*>(QStringLiteral("ken"));
+    EXPECT_EQ(ken->text(), QStringLiteral("0/2"));  // no row current yet
+    const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(ken->text(), QStringLiteral("2/2"));
+
+    int16_t code = 1;
+    QString none;
+    list->ListNotify(code, none);
+    EXPECT_EQ(cc::cardState().ListRow, 1);
+    EXPECT_EQ(ken->text(), QStringLiteral("2/2"));
+
+    // Sorting by the amount puts 赤 (200) first; the counter moves with it.
+    list->SubSubTabClick(0);
+    auto* grid2 = list->findChild<FlexGrid*>(QStringLiteral("grid2"));
+    grid2->setCol(9);
+    const QRect header = grid2->visualRect(grid2->model()->index(0, 9));
+    QTest::mouseClick(grid2->viewport(), Qt::LeftButton, {}, header.center());
+    ASSERT_EQ(column(grid, 1).first(), QStringLiteral("赤"));
+    EXPECT_EQ(cc::cardState().ListRow, 0);
+    EXPECT_EQ(ken->text(), QStringLiteral("1/2"));
+}
+
+// Saving the open card as a new one adds its row and leaves the card window empty for the
+// next card: no row is current, and the counter says so.
+TEST_F(ListWindow, SavingACardAsNewCountsItsRowAndNamesNoRow)
+{
+    addBook(QStringLiteral("青"), 1500);
+    frmList* list = open(QStringLiteral("1"));
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    auto* ken = list->findChild<QLabel*>(QStringLiteral("ken"));
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(ken->text(), QStringLiteral("1/1"));
+    QWidget* card = cls->mainWindow()->boundWindow(0);
+    auto* name = card->findChild<QLineEdit*>(QStringLiteral("txtData_0"));
+    name->clear();
+    name->insert(QStringLiteral("緑"));
+    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("imgToolIcon_1")),
+                      Qt::LeftButton);
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("緑"));
+    EXPECT_EQ(cc::cardState().ListRow, -1);
+    EXPECT_EQ(ken->text(), QStringLiteral("0/2"));
 }
 
 TEST_F(ListWindow, TheOpenButtonSitsOnTheUrlCellAndOpensItsAddress)
