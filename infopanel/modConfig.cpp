@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QNetworkInformation>
-#include <QSaveFile>
 
 #include "infopanel/PanelSecret.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modWeather.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/registry/Registry.h"
 
 namespace infopanel::modConfig {
@@ -375,11 +375,8 @@ bool storeMailSecretFile(const QString& user, const QString& password)
 {
     const QString file = mailSecretFile();
     platform::paths::makePath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    out.write(user.toUtf8().toBase64() + '\n' + password.toUtf8().toBase64() + '\n');
-    if (!out.commit()) return false;
+    const QByteArray bytes = user.toUtf8().toBase64() + '\n' + password.toUtf8().toBase64() + '\n';
+    if (!platform::recovery::replaceFile(file, bytes)) return false;
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }

@@ -5,12 +5,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTime>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <iterator>
+
+#include "platform/recovery/RecoveryRecord.h"
 
 namespace infopanel::modInet {
 
@@ -317,9 +318,7 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
     if (reply->error() == QNetworkReply::NoError && status == 200) {
         const QByteArray body = reply->read(kMaxBytes + 1);
         if (modWeather::weather_document_ok(body)) {
-            QSaveFile file(savedFile(index));
-            const bool saved =
-                file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+            const bool saved = platform::recovery::replaceFile(savedFile(index), body);
             // A forecast that could not be saved is still shown; the call reports the failure.
             if (modWeather::weather_parse_checked_data(*record, body)) {
                 record->file = savedFile(index);

@@ -16,6 +16,7 @@
 #include "infopanel/modConfig.h"
 #include "infopanel/modLumora.h"
 #include "infopanel/modMemoTakeover.h"
+#include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/osirase/Osirase.h"
 #include "platform/ui/Sound.h"
@@ -227,11 +228,10 @@ StartResult Main(const StartOptions& o)
         const modConfig::Paths& p = modConfig::paths();
         const QString dirName = p.installFolder + QStringLiteral("DirName.ini");
         const auto folder = [&](const char* key, const char* fallback) {
-            QString name = platform::ini::getString(dirName, QStringLiteral("DirName"),
-                                                    QLatin1String(key), QLatin1String(fallback))
-                               .trimmed();
-            if (name.isEmpty()) name = QLatin1String(fallback);
-            return p.dataRoot + name + u'/';
+            return p.dataRoot +
+                   platform::ini::dataFolderName(dirName, QLatin1String(key),
+                                                 QLatin1String(fallback)) +
+                   u'/';
         };
         platform::osirase::clsOsirase notices(
             {folder("comPath", "com"), folder("kakeiPath", "kakeibo"), p.panelFolder});

@@ -1,11 +1,11 @@
 #include "addressbook/data/basCsv.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <climits>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvText.h"
 
@@ -117,10 +117,7 @@ QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 bool writeCp932(const QString& path, const QString& text, CsvFlags& flags)
 {
     flags.unholdable = text::Cp932UnholdableCount(text);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(platform::text::toCp932(text));
-    return f.commit();
+    return platform::recovery::replaceFile(path, platform::text::toCp932(text));
 }
 
 }  // namespace

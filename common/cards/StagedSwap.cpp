@@ -44,15 +44,6 @@ QString parentOf(const QString& stage)
     return platform::paths::withSlash(QFileInfo(s).path());
 }
 
-bool syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 // A new small file, whole on disk before the answer.
 bool writeDurable(const QString& path, const QByteArray& bytes)
 {
@@ -60,7 +51,7 @@ bool writeDurable(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0) return false;
     f.close();
-    return syncFolder(QFileInfo(path).path());
+    return platform::recovery::syncFolder(QFileInfo(path).path());
 }
 
 bool renameStep(int& counter, const QString& from, const QString& to)
@@ -156,7 +147,7 @@ bool StagedSwap::swapIn()
     }
     bool all = true;
     for (const Entry& e : m_entries) all = all && e.step == 2;
-    if (all) all = syncFolder(parent);
+    if (all) all = platform::recovery::syncFolder(parent);
     if (!all) {
         qCWarning(lcStagedSwap).noquote() << "a file could not be put in place; all go back";
         undo();
@@ -186,7 +177,7 @@ bool StagedSwap::undoEntries()
         }
         if (ok) e.step = 0;
     }
-    syncFolder(parentOf(m_stage));
+    platform::recovery::syncFolder(parentOf(m_stage));
     return ok;
 }
 
@@ -302,7 +293,7 @@ int StagedSwap::FncRecoverStages(const QString& folder,
                     ok = QFile::remove(m.live) && ok;
                 }
             }
-            syncFolder(data);
+            platform::recovery::syncFolder(data);
             if (ok && !moves.empty())
                 qCInfo(lcStagedSwap).noquote() << (forward ? "an unfinished swap was completed:"
                                                            : "an unfinished swap was put back:")

@@ -9,9 +9,8 @@
 #include "common/text/basApiOld.h"
 #include "common/text/basRegist.h"
 #include "common/text/basUniChgAnsi.h"
+#include "platform/ini/DataFolders.h"
 #include "platform/paths/Paths.h"
-#include "platform/recovery/RecoveryRecord.h"
-#include "platform/vb/Vb.h"
 
 namespace common::cards::basStart {
 
@@ -48,13 +47,8 @@ void SubSetListName()
 namespace {
 QString folderName(const QString& key, const QString& defaultValue, const QString& ini)
 {
-    QString value = platform::paths::fromWindows(platform::vb::Trim(
-        basApi::FncGetIniStr(QStringLiteral("DirName"), key, defaultValue, 256, ini)));
-    // A folder of the data root by its plain name: one that leads elsewhere ("..", a path) is
-    // not taken.
-    if (value.endsWith(u'/')) value.chop(1);
-    if (!platform::recovery::isPlainName(value)) value = defaultValue;
-    return value + QLatin1Char('/');
+    // A folder of the data root by its plain name: one that leads elsewhere is not taken.
+    return platform::ini::dataFolderName(ini, key, defaultValue) + QLatin1Char('/');
 }
 
 void makeFolder(const QString& folder)

@@ -1,7 +1,6 @@
 #include "homeledger/app/basBackup.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "common/db/DbMessage.h"
@@ -15,6 +14,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -177,16 +177,12 @@ bool FncSuitouCsvOut(int16_t kakeiCd, const QString& year, const QString& folder
         kakei().DbKakeiData->RcClose(h);
     }
     if (ok) {
-        QSaveFile file(target);
-        ok = file.open(QIODevice::WriteOnly);
-        if (ok) {
-            QByteArray bytes;
-            for (const QString& line : lines) {
-                bytes += platform::text::toCp932(line);
-                bytes += "\r\n";
-            }
-            ok = file.write(bytes) == bytes.size() && file.commit();
+        QByteArray bytes;
+        for (const QString& line : lines) {
+            bytes += platform::text::toCp932(line);
+            bytes += "\r\n";
         }
+        ok = platform::recovery::replaceFile(target, bytes);
     }
     closeBoth();
     return ok;

@@ -1,9 +1,8 @@
 #include "homeledger/ecobook/KankyoCsv.h"
 
-#include <QSaveFile>
-
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/ecobook/KankyoTotals.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -82,13 +81,8 @@ bool KankyoCsv::write(const QString& path, const std::vector<QStringList>& lines
         for (QString f : fields) quoted << "\"" + f.replace("\"", "\"\"") + "\"";
         bytes += platform::text::toCp932(quoted.join(',')) + "\r\n";
     }
-    QSaveFile file(path);
-    if (path.trimmed().isEmpty() || !file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (path.trimmed().isEmpty()) return false;
+    return platform::recovery::replaceFile(path, bytes);
 }
 
 }  // namespace homeledger::eco

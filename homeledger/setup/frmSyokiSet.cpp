@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 #include "common/db/clsDBIO.h"
@@ -36,6 +35,7 @@
 #include "homeledger/setup/SetupOpener.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
@@ -377,11 +377,7 @@ public:
             QFile::remove(m_path);
             return;
         }
-        QSaveFile f(m_path);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(m_bytes);
-            f.commit();
-        }
+        platform::recovery::replaceFile(m_path, m_bytes);
     }
 
 private:

@@ -11,16 +11,7 @@
 #include <cstdlib>
 
 #include "infopanel/modInet.h"
-
-namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
+#include "platform/testing/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -59,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (peer) received += peer->readAll();
     session.pop3_stop();
     QCoreApplication::processEvents();
-    if (received.contains("s3cret-pass")) fail("the password went out over a plain connection");
-    if (infopanel::modInet::g_lngMail_count() < 0) fail("a negative mail count was kept");
+    if (received.contains("s3cret-pass"))
+        fuzzsupport::failProperty("the password went out over a plain connection");
+    if (infopanel::modInet::g_lngMail_count() < 0)
+        fuzzsupport::failProperty("a negative mail count was kept");
     return 0;
 }

@@ -9,18 +9,9 @@
 #include <cstdlib>
 
 #include "infopanel/modWeather.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace w = infopanel::modWeather;
-
-namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,12 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QDateTime now(QDate(2026, 12, 16), QTime(9, 0));
     w::WeatherDataType record;
     const bool taken = w::weather_parse_data(record, document, now);
-    if (taken && !w::weather_document_ok(document)) fail("a document the checks refuse was read");
-    if (taken && !record.valid) fail("a forecast taken but not valid");
+    if (taken && !w::weather_document_ok(document))
+        fuzzsupport::failProperty("a document the checks refuse was read");
+    if (taken && !record.valid) fuzzsupport::failProperty("a forecast taken but not valid");
     if (taken) {
         int32_t code = 0, rain = 0;
         w::weather_current(record, code, rain, now);
-        if (!record.timestamp.isValid()) fail("a forecast taken without its time stamp");
+        if (!record.timestamp.isValid())
+            fuzzsupport::failProperty("a forecast taken without its time stamp");
         w::weather_check_data(record, record.code, now);
         w::weather_icon_file(code, true, 20);
     }

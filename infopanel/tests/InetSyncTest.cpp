@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSslKey>
@@ -17,6 +18,7 @@
 #include "infopanel/modInet.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/testing/LoopbackCertificate.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace infopanel;
 
@@ -255,6 +257,26 @@ TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
     ASSERT_TRUE(waitForEnd());
     EXPECT_TRUE(http.paths.isEmpty());
     EXPECT_EQ(endLines(), 2);
+}
+
+// Another member may have put a link where the forecast is saved: the saved forecast replaces
+// the link, and the file it pointed at keeps its bytes.
+TEST_F(InetSync, AForecastSavedWhereALinkStoodReplacesTheLink)
+{
+    panel->config().weather_strArea_code1 = QStringLiteral("12010");
+    const QString saved = modConfig::paths().panelFolder + QStringLiteral("weather0.xml");
+    ASSERT_TRUE(QDir().mkpath(modConfig::paths().panelFolder));
+    const QString outside = platform::testing::plantLinkElsewhere(saved);
+    ASSERT_FALSE(outside.isEmpty());
+    EXPECT_TRUE(panel->PANEL_inet_synchronize());
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_TRUE(panel->weather(0).valid);
+    EXPECT_EQ(panel->weatherFetcher().savedFile(0), saved);
+    EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+    ASSERT_TRUE(platform::testing::isPlainFile(saved));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<"));
 }
 
 TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)

@@ -13,6 +13,7 @@
 #include "infopanel/PanelSecret.h"
 #include "infopanel/modConfig.h"
 #include "infopanel/tests/PanelTestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace infopanel;
 
@@ -126,22 +127,32 @@ void expectIniClean()
 
 }  // namespace
 
+// Also where another member put a link at the file's name: the link is replaced by the
+// owner-only file, and what it pointed at keeps its bytes.
 TEST(MailSecret, WithoutASecretServiceTheOwnerOnlyFileHoldsThem)
 {
-    paneltest::setUpSuite();
-    modConfig::save_panel_config(QString(), mailConfig());
-    expectIniClean();
-    ASSERT_TRUE(QFile::exists(modConfig::mailSecretFile()));
-    EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) &
-                  ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                    QFileDevice::WriteUser),
-              QFileDevice::Permissions());
-    modConfig::PanelConfigType back;
-    modConfig::load_panel_config(QString(), back, 1024);
-    EXPECT_TRUE(back.mail_bEnabled);
-    EXPECT_FALSE(back.mail_bSecret_unread);
-    EXPECT_EQ(back.mail_strUser, QStringLiteral("taro"));
-    EXPECT_EQ(back.mail_strPass, QString::fromUtf8("pa55-ひみつ"));
+    for (const bool linkPlanted : {false, true}) {
+        SCOPED_TRACE(linkPlanted ? "a link at the name" : "no file yet");
+        paneltest::setUpSuite();
+        const QString outside =
+            linkPlanted ? platform::testing::plantLinkElsewhere(modConfig::mailSecretFile())
+                        : QString();
+        ASSERT_EQ(outside.isEmpty(), !linkPlanted);
+        modConfig::save_panel_config(QString(), mailConfig());
+        expectIniClean();
+        if (linkPlanted) EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+        ASSERT_TRUE(platform::testing::isPlainFile(modConfig::mailSecretFile()));
+        EXPECT_EQ(QFile::permissions(modConfig::mailSecretFile()) &
+                      ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                        QFileDevice::WriteUser),
+                  QFileDevice::Permissions());
+        modConfig::PanelConfigType back;
+        modConfig::load_panel_config(QString(), back, 1024);
+        EXPECT_TRUE(back.mail_bEnabled);
+        EXPECT_FALSE(back.mail_bSecret_unread);
+        EXPECT_EQ(back.mail_strUser, QStringLiteral("taro"));
+        EXPECT_EQ(back.mail_strPass, QString::fromUtf8("pa55-ひみつ"));
+    }
 }
 
 // How the stored secret fares over one run of the panel: read at start, saved at the end.

@@ -2,6 +2,7 @@
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
+#include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -12,13 +13,10 @@ namespace vb = platform::vb;
 
 QString FncLedgerRoot(const QString& appPath, const QString& dataRoot)
 {
-    QString sub = vb::Trim(
-        platform::ini::getString(appPath + QStringLiteral("DirName.ini"), QStringLiteral("DirName"),
-                                 QStringLiteral("kakeiPath"), QStringLiteral("kakeibo")));
-    if (sub.isEmpty()) sub = QStringLiteral("kakeibo");
-    sub = platform::paths::fromWindows(sub);
-    if (!sub.endsWith(QLatin1Char('/'))) sub += QLatin1Char('/');
-    return dataRoot + sub;
+    return dataRoot +
+           platform::ini::dataFolderName(appPath + QStringLiteral("DirName.ini"),
+                                         QStringLiteral("kakeiPath"), QStringLiteral("kakeibo")) +
+           QLatin1Char('/');
 }
 
 std::vector<KakeiboRec> FncKakeiboList(const QString& root)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "liveupgrade/CInstallJournal.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ QStringList snapshot(const QString& folder)
     return out;
 }
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -56,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList before = snapshot(scratch());
     liveupgrade::CInstallJournal journal;
     const bool taken = journal.ReadLeftJournal(scratch());
-    if (snapshot(scratch()) != before) fail("reading the journal changed its folder");
+    if (snapshot(scratch()) != before)
+        fuzzsupport::failProperty("reading the journal changed its folder");
     const int lines =
         int(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).count('\n'));
-    if (taken && journal.NoteCount() > lines) fail("more notes than lines");
-    if (!taken && !journal.Damaged()) fail("a journal refused without being marked damaged");
+    if (taken && journal.NoteCount() > lines) fuzzsupport::failProperty("more notes than lines");
+    if (!taken && !journal.Damaged())
+        fuzzsupport::failProperty("a journal refused without being marked damaged");
     return 0;
 }

@@ -10,25 +10,9 @@
 #include <cstdlib>
 
 #include "liveupgrade/CUpdateList.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace {
-
-QString scratch()
-{
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/updatelist-fuzz");
-        QDir().mkpath(d);
-        return d + u'/';
-    }();
-    return dir;
-}
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-}
 
 // Every process of the list, depth first, as a line of what the downloader acts on.
 void describe(const liveupgrade::CUpdateProcess& p, QStringList& out)
@@ -57,12 +41,14 @@ QStringList read(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = scratch() + QStringLiteral("updatelist.xml");
+    const QString path =
+        fuzzsupport::scratchFolder("updatelist-fuzz") + QStringLiteral("updatelist.xml");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    if (read(path) != read(path)) fail("the same list read twice gave other processes");
+    if (read(path) != read(path))
+        fuzzsupport::failProperty("the same list read twice gave other processes");
     return 0;
 }

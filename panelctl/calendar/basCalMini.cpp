@@ -2,6 +2,7 @@
 
 #include "common/text/basRegist.h"
 #include "dailylog/data/NikkaState.h"
+#include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 
@@ -15,17 +16,12 @@ void SubSetFolders(const QString& appPath, const QString& dataDir)
     s.AppPath = platform::paths::withSlash(appPath);
     s.DataRoot = platform::paths::withSlash(dataDir);
     const QString dirName = s.AppPath + QStringLiteral("DirName.ini");
-    const QString orb =
-        platform::ini::getString(dirName, QStringLiteral("DirName"), QStringLiteral("orbPath"),
-                                 QStringLiteral("orb"), 256)
-            .trimmed();
     s.OrbPath =
-        orb.endsWith(u'/') || orb.endsWith(u'\\') ? orb.left(orb.size() - 1) + u'/' : orb + u'/';
-    const QString com =
-        platform::ini::getString(dirName, QStringLiteral("DirName"), QStringLiteral("comPath"),
-                                 QStringLiteral("com"), 256)
-            .trimmed();
-    s.ComPath = platform::paths::withSlash(com.isEmpty() ? QStringLiteral("com") : com);
+        platform::ini::dataFolderName(dirName, QStringLiteral("orbPath"), QStringLiteral("orb")) +
+        u'/';
+    s.ComPath =
+        platform::ini::dataFolderName(dirName, QStringLiteral("comPath"), QStringLiteral("com")) +
+        u'/';
 }
 
 QString FncIniPath(int16_t type)

@@ -1,6 +1,7 @@
 #include "panelctl/healthgraph/basPanelSet.h"
 
 #include "panelctl/healthgraph/KenkoGState.h"
+#include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 
@@ -12,11 +13,8 @@ const QString kSection = QStringLiteral("KenkouG");
 
 QString folderName(const QString& dirName, const char* key, const char* fallback)
 {
-    const QString value = platform::ini::getString(dirName, QStringLiteral("DirName"),
-                                                   QLatin1String(key), QLatin1String(fallback), 256)
-                              .trimmed();
-    if (value.endsWith(u'/') || value.endsWith(u'\\')) return value.left(value.size() - 1) + u'/';
-    return value + u'/';
+    return platform::ini::dataFolderName(dirName, QLatin1String(key), QLatin1String(fallback)) +
+           u'/';
 }
 
 }  // namespace

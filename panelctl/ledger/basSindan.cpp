@@ -19,6 +19,7 @@
 #include "homeledger/data/basKikan.h"
 #include "homeledger/data/kakeibo.h"
 #include "panelctl/ledger/SindanState.h"
+#include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -91,10 +92,10 @@ void SubSetFolders(const QString& appPath, const QString& dataDir)
     SindanState& s = sindan();
     s.AppPath = platform::paths::withSlash(appPath);
     s.DataDir = platform::paths::withSlash(dataDir);
-    const QString dir = platform::ini::getString(
-        s.AppPath + QStringLiteral("DirName.ini"), QStringLiteral("DirName"),
-        QStringLiteral("kakeiPath"), QStringLiteral("kakeibo"), 256);
-    s.KakeiDir = platform::paths::withSlash(dir.isEmpty() ? QStringLiteral("kakeibo") : dir);
+    s.KakeiDir =
+        platform::ini::dataFolderName(s.AppPath + QStringLiteral("DirName.ini"),
+                                      QStringLiteral("kakeiPath"), QStringLiteral("kakeibo")) +
+        u'/';
 }
 
 int32_t FncGetKakeiCd(int16_t preferred)

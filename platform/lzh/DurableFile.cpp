@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include "platform/recovery/RecoveryRecord.h"
+
 namespace platform::lzh {
 namespace {
 
@@ -33,23 +35,14 @@ void step(const char* what)
 
 bool syncFile(QFile& file) { return file.flush() && ::fsync(file.handle()) == 0; }
 
-bool syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool renameDurable(const QString& from, const QString& to)
 {
     step("rename");
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return false;
     const QString target = folderOf(to);
-    bool ok = syncFolder(target);
-    if (folderOf(from) != target) ok = syncFolder(folderOf(from)) && ok;
+    bool ok = platform::recovery::syncFolder(target);
+    if (folderOf(from) != target) ok = platform::recovery::syncFolder(folderOf(from)) && ok;
     return ok;
 }
 

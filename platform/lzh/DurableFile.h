@@ -16,9 +16,8 @@ using StepHook = std::function<void(const char* what)>;
 void setStepHook(StepHook hook);
 void step(const char* what);
 
-// fsync of an open file, and of a folder's entry list.
+// fsync of an open file (a folder's entries: platform::recovery::syncFolder).
 bool syncFile(QFile& file);
-bool syncFolder(const QString& folder);
 
 // rename(2) of from to to (replacing to), then a flush of to's folder (and of from's when it is
 // another). The paths are taken as they are spelled.

@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/oldrecords/PageReader.h"
 #include "platform/oldrecords/PageWriter.h"
 #include "platform/oldrecords/UnloadReader.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 
 namespace platform::oldrecords {
@@ -30,12 +30,8 @@ Status OldRecordFile::writeFile(const QString& path, const FileLayout& layout,
 {
     std::vector<uint8_t> bytes;
     if (Status s = writePageFile(layout, slots, bytes, options); s != Ok) return s;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return IoError;
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
-        qint64(bytes.size()))
-        return IoError;
-    return file.commit() ? Ok : IoError;
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    return platform::recovery::replaceFile(path, data) ? Ok : IoError;
 }
 
 OldRecordFile::~OldRecordFile()

@@ -42,15 +42,6 @@ QString folderOf(const QString& path)
     return QFileInfo(s).path();
 }
 
-bool syncFolder(const QString& folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 QMutex& noticeMutex()
 {
     static QMutex m;
@@ -352,6 +343,15 @@ QString takeRefusedNotice()
     for (const QString& f : std::as_const(refusedFolders())) parts << refusedMessage(f);
     refusedFolders().clear();
     return parts.join(u'\n');
+}
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace platform::recovery

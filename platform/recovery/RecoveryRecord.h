@@ -132,4 +132,7 @@ QString takeRefusedNotice();
 // The Japanese message for one folder (what takeRefusedNotice() says per folder).
 QString refusedMessage(const QString& folder);
 
+// Flushes a folder's entries (a rename or a new file in it) to the disk; false when it cannot.
+bool syncFolder(const QString& folder);
+
 }  // namespace platform::recovery

@@ -1,6 +1,8 @@
 #include "platform/testing/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -21,6 +23,33 @@ QString makeTempFolder(const QString& hint)
     const QString path = runRoot().path() + QLatin1Char('/') + name + QLatin1Char('/');
     QDir().mkpath(path);
     return path;
+}
+
+namespace {
+const char kOutsideWords[] = "another member's own words\n";
+}
+
+QString plantLinkElsewhere(const QString& path)
+{
+    const QString outside = makeTempFolder(QStringLiteral("outside")) + QStringLiteral("victim");
+    QFile f(outside);
+    if (!f.open(QIODevice::WriteOnly) || f.write(kOutsideWords) < 0) return QString();
+    f.close();
+    QFile::remove(path);
+    return QFile::link(outside, path) ? outside : QString();
+}
+
+bool linkedFileIntact(const QString& outside)
+{
+    QFile f(outside);
+    return !outside.isEmpty() && f.open(QIODevice::ReadOnly) &&
+           f.readAll() == QByteArray(kOutsideWords);
+}
+
+bool isPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isSymLink();
 }
 
 QString artifactFolder()

@@ -8,6 +8,13 @@ namespace platform::testing {
 // Each call gives a new, empty folder ending with "/".
 QString makeTempFolder(const QString& hint = QString());
 
+// Plants at path a symbolic link to a file of another folder (as a member sharing the data
+// root could) and gives that file's path; linkedFileIntact() says whether its bytes survived a
+// write at path, and isPlainFile() whether path now holds a regular file, not a link.
+QString plantLinkElsewhere(const QString& path);
+bool linkedFileIntact(const QString& outside);
+bool isPlainFile(const QString& path);
+
 // Where a test keeps pictures and PDFs worth looking at after the run (created on demand).
 QString artifactFolder();
 

@@ -1,8 +1,8 @@
 #include "postcardprint/dialogs/BunreiFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 
 namespace postcardprint::bunrei {
@@ -89,10 +89,7 @@ bool ReplaceSentence(const QString& path, int category, int sentence, const QStr
     } else {
         sentences[sentence] = bytes;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(Write(all));
-    return file.commit();
+    return platform::recovery::replaceFile(path, Write(all));
 }
 
 }  // namespace postcardprint::bunrei

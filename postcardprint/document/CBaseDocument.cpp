@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "platform/recovery/RecoveryRecord.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
@@ -654,8 +654,7 @@ bool CBaseDocument::OnOpenDocument(const QString& path)
 bool CBaseDocument::OnSaveDocument(const QString& path)
 {
     const QByteArray bytes = saveToBytes();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!platform::recovery::replaceFile(path, bytes)) {
         CLane2App::instance().showMessage(QStringLiteral("%1 に保存できませんでした。").arg(path));
         return false;
     }

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QtEndian>
 
+#include "platform/recovery/RecoveryRecord.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/images/PictureReaders.h"
@@ -90,10 +90,7 @@ bool CDibImage::SaveFile(const QString& fileName) const
 {
     QByteArray bytes;
     if (!WriteTo(bytes)) return false;
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(bytes);
-    return f.commit();
+    return platform::recovery::replaceFile(fileName, bytes);
 }
 
 bool CDibImage::WriteTo(QByteArray& out) const

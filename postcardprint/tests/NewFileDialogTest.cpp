@@ -630,6 +630,21 @@ TEST(ExampleSentences, ChangesRewriteTheFileInPlace)
         bunrei::ReplaceSentence(path + QStringLiteral(".none"), 0, 0, QStringLiteral("x")));
 }
 
+// The sentence file where another member put a link to their own: the link is replaced by the
+// edited file, theirs keeps its bytes.
+TEST(ExampleSentences, AnEditReplacesALinkAtTheFilesNameNotWhatItPointsAt)
+{
+    const QByteArray base = sentences({"\1A", "\2a1", "\1"});
+    const QString outside = writeBunrei(base);
+    const QString path =
+        platform::testing::makeTempFolder(QStringLiteral("bunlink")) + QStringLiteral("Bunrei.bun");
+    ASSERT_TRUE(QFile::link(outside, path));
+    ASSERT_TRUE(bunrei::ReplaceSentence(path, 0, 0, QStringLiteral("x")));
+    EXPECT_EQ(readBack(outside), base);
+    ASSERT_TRUE(platform::testing::isPlainFile(path));
+    EXPECT_EQ(bunrei::ReadSentences(path, 0), (QStringList{"x"}));
+}
+
 TEST(ExampleSentences, ANewUserPicksEditsAndDeletesSentences)
 {
     test::resetContext();

@@ -116,6 +116,36 @@ TEST_F(Pictures, AWrongBitOffsetInTheStoredHeaderIsNotRelied)
     EXPECT_EQ(colourAt(*back, 0, 1), qRgb(10, 20, 30));
 }
 
+// A layout and a picture saved where another member put a link: the link is replaced by the
+// file, and what it pointed at keeps its bytes.
+TEST_F(Pictures, SavingOverALinkReplacesItAndLeavesWhatItPointedAtAlone)
+{
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("postlink"));
+    auto image = std::make_unique<CDibImage>();
+    auto dib = CDib::Create(16, 4, 8);
+    image->LoadPackedDib(dib->block());
+    const QString bmp = folder + QStringLiteral("picture.bmp");
+    const QString bmpOutside = platform::testing::plantLinkElsewhere(bmp);
+    ASSERT_FALSE(bmpOutside.isEmpty());
+    ASSERT_TRUE(image->SaveFile(bmp));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(bmpOutside));
+    ASSERT_TRUE(platform::testing::isPlainFile(bmp));
+    QFile saved(bmp);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("BM"));
+
+    CHeadDoc doc;
+    const QString layout = folder + QStringLiteral("saved.qlf");
+    const QString layoutOutside = platform::testing::plantLinkElsewhere(layout);
+    ASSERT_FALSE(layoutOutside.isEmpty());
+    ASSERT_TRUE(doc.OnSaveDocument(layout));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(layoutOutside));
+    ASSERT_TRUE(platform::testing::isPlainFile(layout));
+    QFile written(layout);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), doc.saveToBytes());
+}
+
 TEST_F(Pictures, AFreshEightBitPictureRepeatsTheSixteenColours)
 {
     auto dib = CDib::Create(2, 2, 8);

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <array>
 
@@ -12,6 +11,7 @@
 #include "common/cards/basOrb.h"
 #include "common/db/MsgBoxCodes.h"
 #include "common/db/clsDBIO.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvText.h"
 #include "socialbook/data/OtukiaiCards.h"
@@ -443,16 +443,11 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error)
         sent << QString::number(code);
     }
     // Whole or not at all: the earlier file stays until the new one is complete.
-    QSaveFile file(FncCsvPath());
-    QSaveFile list(FncSentPath());
-    if (!file.open(QIODevice::WriteOnly) || !list.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    file.write(platform::text::toCp932(out));
-    list.write(sent.join(QLatin1Char('\n')).toLatin1());
-    if (!list.commit() || !file.commit()) {
-        if (error) *error = file.errorString();
+    QString why;
+    if (!platform::recovery::replaceFile(FncSentPath(), sent.join(QLatin1Char('\n')).toLatin1(),
+                                         &why) ||
+        !platform::recovery::replaceFile(FncCsvPath(), platform::text::toCp932(out), &why)) {
+        if (error) *error = why;
         return false;
     }
     return true;

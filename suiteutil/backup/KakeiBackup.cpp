@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
@@ -180,10 +180,8 @@ bool FncWriteStartInfo(const QString& path, const QString& name, int startYear, 
         fields << (common::PasswordHash::FncIsHashed(passwordHash)
                        ? passwordHash
                        : common::PasswordHash::FncHashPassword(passwordHash));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(platform::text::toCp932(fields.join(u',')) + "\r\n");
-    return file.commit();
+    return platform::recovery::replaceFile(path,
+                                           platform::text::toCp932(fields.join(u',')) + "\r\n");
 }
 
 bool FncReadStartInfo(const QString& path, int16_t defaultYear, StartInfo& info)

@@ -61,7 +61,7 @@ bool removeJournal(const QString& folder, const QString& journal)
 {
     if (isMissing(folder, journal)) return true;
     if (!removeFile(folder + journal)) return false;
-    return platform::lzh::syncFolder(folder);
+    return platform::recovery::syncFolder(folder);
 }
 
 bool writeJournal(const QString& path, const rec::Record& record)
@@ -196,7 +196,7 @@ bool FncReplaceInFolder(const QStringList& sources, const QString& folderIn,
         rec::giveRightsOf(staged, folder + name);
     }
     const QString journal = folder + kRestoreJournal;
-    if (!platform::lzh::syncFolder(folder) ||
+    if (!platform::recovery::syncFolder(folder) ||
         !writeJournal(journal, restoreRecord(QStringLiteral("forward"), plan))) {
         dropStaged();
         return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
@@ -217,7 +217,7 @@ bool FncReplaceInFolder(const QStringList& sources, const QString& folderIn,
     }
     for (const QString& name : plan.files)
         if (isFile(folder, name + kOld)) removeFile(folder + name + kOld);
-    platform::lzh::syncFolder(folder);
+    platform::recovery::syncFolder(folder);
     removeJournal(folder, kRestoreJournal);
     return true;
 }
@@ -352,7 +352,7 @@ bool FncDeleteFinish(const QString& parentIn, const QString& aside)
 {
     const QString parent = platform::paths::withSlash(parentIn);
     if (!removeTree(parent + aside)) return false;
-    platform::lzh::syncFolder(parent);
+    platform::recovery::syncFolder(parent);
     return dropEntry(parent, aside);
 }
 

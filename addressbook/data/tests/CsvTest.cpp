@@ -128,6 +128,21 @@ TEST_F(CsvTest, PlainExportReadsBackAndQuotesSurvive)
     EXPECT_EQ(g.readAll().count("\r\n"), 1);
 }
 
+// Another member may have put a link at the name; the export replaces it, never writes through.
+TEST_F(CsvTest, AnExportReplacesALinkAtItsNameAndLeavesWhatItPointedAtAlone)
+{
+    CsvFlags flags;
+    const QString path = m_dir + QStringLiteral("out.csv");
+    const QString outside = platform::testing::plantLinkElsewhere(path);
+    ASSERT_FALSE(outside.isEmpty());
+    ASSERT_EQ(WriteAddressFileCsv(store(), path, flags), 0);
+    EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+    ASSERT_TRUE(platform::testing::isPlainFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(platform::text::fromCp932(f.readAll()).startsWith(QStringLiteral("\"氏名\"")));
+}
+
 TEST_F(CsvTest, TabLinesAndTheRecordLimit)
 {
     QString text;

@@ -18,10 +18,11 @@
 namespace addressbook {
 namespace {
 
-// The killed run: opens a new book, tells its working folder, and is killed with SIGKILL.
-TEST(Leftovers, KilledChild)
+// The killed run: opens a new book, tells its working folder, and is killed with SIGKILL. It runs
+// only as the child of the test below (disabled in every other run).
+TEST(Leftovers, DISABLED_KilledChild)
 {
-    if (qEnvironmentVariableIsEmpty("LEFTOVER_CHILD")) GTEST_SKIP() << "run by the test below";
+    if (qEnvironmentVariableIsEmpty("LEFTOVER_CHILD")) return;
     recstore_c s;
     ASSERT_EQ(s.NewBook(), 0);
     std::printf("FOLDER=%s\n", qPrintable(QFileInfo(s.workingDatabasePath()).absolutePath()));
@@ -40,7 +41,8 @@ TEST(Leftovers, AKilledRunsFilesGoAtTheNextStartALiveRunsStay)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=Leftovers.KilledChild")});
+                {QStringLiteral("--gtest_filter=Leftovers.DISABLED_KilledChild"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForStarted(60000));
     const qint64 deadRun = child.processId();
     ASSERT_TRUE(child.waitForFinished(60000));

@@ -8,21 +8,11 @@
 #include <cstdlib>
 
 #include "common/cards/basDBCvtCsv.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace csv = common::cards::basDBCvtCsv;
 
 namespace {
-
-QString scratch()
-{
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/oldcsv-fuzz");
-        QDir().mkpath(d);
-        return d + u'/';
-    }();
-    return dir;
-}
 
 [[noreturn]] void fail(const char* what, const QString& line)
 {
@@ -40,7 +30,7 @@ void checkFields(const QStringList& fields, const QString& line)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = scratch() + QStringLiteral("BOOK.CSV");
+    const QString path = fuzzsupport::scratchFolder("oldcsv-fuzz") + QStringLiteral("BOOK.CSV");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

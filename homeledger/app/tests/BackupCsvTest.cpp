@@ -76,6 +76,27 @@ TEST_F(CsvExportTest, EmptyYearWritesTheHeaderAlone)
     EXPECT_EQ(written("a.csv"), kHeader);
 }
 
+// A link at the name to a file elsewhere is refused (the name must stay in the folder); one to
+// a file beside it is replaced by the export, and that file keeps its bytes.
+TEST_F(CsvExportTest, ALinkAtTheNameIsReplacedOrRefusedNeverWrittenThrough)
+{
+    const QString elsewhere = platform::testing::plantLinkElsewhere(m_out + "a.csv");
+    ASSERT_FALSE(elsewhere.isEmpty());
+    EXPECT_FALSE(basBackup::FncSuitouCsvOut(3, "2005", m_out, "a.csv"));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(elsewhere));
+
+    QFile beside(m_out + "b.csv");
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write("kept");
+    beside.close();
+    QFile::remove(m_out + "a.csv");
+    ASSERT_TRUE(QFile::link(m_out + "b.csv", m_out + "a.csv"));
+    ASSERT_TRUE(basBackup::FncSuitouCsvOut(3, "2005", m_out, "a.csv"));
+    EXPECT_EQ(written("b.csv"), QByteArray("kept"));
+    EXPECT_TRUE(platform::testing::isPlainFile(m_out + "a.csv"));
+    EXPECT_EQ(written("a.csv"), kHeader);
+}
+
 TEST_F(CsvExportTest, RowsInCp932WithNamesAndCleanedRemarks)
 {
     // HmkType, HmkSeqCd, SuitouDate, CreditCd, KouzaCd, SuitouSeqNo, HmkBunryo, HmkTaniNm, Price,

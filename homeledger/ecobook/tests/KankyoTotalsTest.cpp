@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "homeledger/ecobook/KankyoCsv.h"
 #include "homeledger/ecobook/KankyoDay.h"
 #include "homeledger/ecobook/KankyoTotals.h"
 #include "homeledger/ecobook/tests/EcoFixture.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 
 namespace homeledger {
 namespace {
@@ -193,6 +197,20 @@ TEST_F(KankyoTotalsTest, CsvLinesHaveAFieldPerMonthAndTheYear)
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2][0], "");
     EXPECT_EQ(lines[3][1], "0");
+}
+
+TEST_F(KankyoTotalsTest, TheCsvReplacesALinkAtItsNameAndLeavesWhatItPointedAtAlone)
+{
+    const QString path =
+        platform::testing::makeTempFolder(QStringLiteral("kcsv")) + QStringLiteral("k.csv");
+    const QString outside = platform::testing::plantLinkElsewhere(path);
+    ASSERT_FALSE(outside.isEmpty());
+    ASSERT_TRUE(eco::KankyoCsv::write(path, {{QStringLiteral("年"), QStringLiteral("1")}}));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+    ASSERT_TRUE(platform::testing::isPlainFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), platform::text::toCp932(QStringLiteral("\"年\",\"1\"")) + "\r\n");
 }
 
 }  // namespace

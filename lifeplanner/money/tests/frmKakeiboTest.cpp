@@ -178,6 +178,11 @@ TEST_F(frmKakeiboTest, TheLedgerFilesAreFoundAsTheLedgerKeepsThem)
                                            QStringLiteral("kake")));
     EXPECT_EQ(basMoneyLedger::FncLedgerRoot(life().AppPath, life().DataRoot),
               life().DataRoot + QStringLiteral("kake/"));
+    // One that leads out of the data root is not taken.
+    ASSERT_TRUE(platform::ini::writeString(life().AppPath + QStringLiteral("DirName.ini"),
+                                           QStringLiteral("DirName"), QStringLiteral("kakeiPath"),
+                                           QStringLiteral("..\\..\\victim")));
+    EXPECT_EQ(basMoneyLedger::FncLedgerRoot(life().AppPath, life().DataRoot), root);
 }
 
 TEST_F(frmKakeiboTest, AWrongPasswordShowsNothingAndTheCopyStaysOff)

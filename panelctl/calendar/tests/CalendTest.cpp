@@ -204,6 +204,17 @@ TEST_F(CalendTest, WithoutAModeTheSmallMonthIsDrawn)
     EXPECT_EQ(grid2()->TextMatrix(0, 0), QString());
 }
 
+TEST_F(CalendTest, FolderNamesLeadingOutOfTheDataRootAreNotTaken)
+{
+    const QString ini = m_root + "app/DirName.ini";
+    ASSERT_TRUE(QDir().mkpath(m_root + "app"));
+    ASSERT_TRUE(platform::ini::writeString(ini, "DirName", "orbPath", "family\\"));
+    ASSERT_TRUE(platform::ini::writeString(ini, "DirName", "comPath", "/tmp/victim"));
+    basCalMini::SubSetFolders(m_root + "app/", m_root);
+    EXPECT_EQ(dailylog::nikka().OrbPath, QStringLiteral("family/"));
+    EXPECT_EQ(dailylog::nikka().ComPath, QStringLiteral("com/"));
+}
+
 TEST_F(CalendTest, TheLargeLayoutPlacesGridButtonAndTrash)
 {
     open1024();

@@ -146,6 +146,17 @@ TEST_F(KenkoGTest, WeightOfSixtyEveryDayIsDrawnBetweenFortyAndEighty)
     EXPECT_EQ(plan.tooltip, QStringLiteral("日単位-体重"));
 }
 
+TEST_F(KenkoGTest, FolderNamesLeadingOutOfTheDataRootAreNotTaken)
+{
+    const QString ini = m_root + "app/DirName.ini";
+    ASSERT_TRUE(QDir().mkpath(m_root + "app"));
+    ASSERT_TRUE(platform::ini::writeString(ini, "DirName", "orbPath", "../victim"));
+    ASSERT_TRUE(platform::ini::writeString(ini, "DirName", "comPath", "family"));
+    basPanelSet::SubSetFolders(m_root + "app/", m_root);
+    EXPECT_EQ(kenkoG().gOrbPath, QStringLiteral("orb/"));
+    EXPECT_EQ(kenkoG().gComPath, QStringLiteral("family/"));
+}
+
 TEST_F(KenkoGTest, TemperatureAndPressureRanges)
 {
     makeHealthFile();

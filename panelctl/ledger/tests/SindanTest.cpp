@@ -5,6 +5,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "panelctl/ledger/tests/LedgerFixture.h"
+#include "platform/ini/Profile.h"
 #include "platform/vb/Vb.h"
 
 namespace panelctl::ledger::test {
@@ -36,6 +37,22 @@ TEST_F(LedgerCtlTest, ThirtyDayMonthOnItsTenthDayIsVeryGood)
     EXPECT_EQ(osirase("TotalYosan"), "100000");
     EXPECT_EQ(osirase("Yosan"), "70000");
     EXPECT_EQ(osirase("YosanPerDay"), "3333");
+}
+
+TEST_F(LedgerCtlTest, ALedgerFolderNameLeadingOutOfTheDataRootIsNotTaken)
+{
+    ASSERT_TRUE(QDir().mkpath(m_root + QStringLiteral("app")));
+    const QString ini = m_root + QStringLiteral("app/DirName.ini");
+    for (const char* value : {"kake", ".."}) {
+        ASSERT_TRUE(platform::ini::writeString(
+            ini, QStringLiteral("DirName"), QStringLiteral("kakeiPath"), QString::fromUtf8(value)));
+        basSindan::SubSetFolders(m_root + QStringLiteral("app/"), m_root);
+    }
+    EXPECT_EQ(sindan().KakeiDir, QStringLiteral("kakeibo/"));
+    ASSERT_TRUE(platform::ini::writeString(ini, QStringLiteral("DirName"),
+                                           QStringLiteral("kakeiPath"), QStringLiteral("kake\\")));
+    basSindan::SubSetFolders(m_root + QStringLiteral("app/"), m_root);
+    EXPECT_EQ(sindan().KakeiDir, QStringLiteral("kake/"));
 }
 
 struct RatioCase

@@ -10,16 +10,7 @@
 #include <cstring>
 
 #include "platform/clockset/ClockSet.h"
-
-namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
+#include "platform/testing/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -44,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool stamp = transmit != 0 && !firstMicrosecond;
     const bool taken = platform::clockset::replyIsServerTime(reply.data());
     const bool expected = mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && stamp;
-    if (taken != expected) fail("an answer judged against its own bits");
+    if (taken != expected) fuzzsupport::failProperty("an answer judged against its own bits");
     if (!taken && platform::clockset::replyTimeUsec(reply.data()) != 0 && !stamp)
-        fail("a time read from a zero stamp");
+        fuzzsupport::failProperty("a time read from a zero stamp");
     int32_t result = -1;
     QObject context;
     platform::clockset::clockSetAsync(reply.data(), &context, [&](int32_t r) { result = r; });
     QCoreApplication::processEvents();
-    if (!taken && result != 1) fail("a refused answer reached the time service");
+    if (!taken && result != 1)
+        fuzzsupport::failProperty("a refused answer reached the time service");
     return 0;
 }

@@ -11,18 +11,9 @@
 
 #include "platform/felica/FelicaFrames.h"
 #include "platform/felica/ReplayReader.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace frames = platform::felica::frames;
-
-namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -38,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 1: {
             platform::felica::Idm idm{};
             if (frames::pollingAnswer(rest, idm)) {
-                if (rest.size() < 10) fail("a short Polling answer was accepted");
+                if (rest.size() < 10)
+                    fuzzsupport::failProperty("a short Polling answer was accepted");
                 if (std::memcmp(idm.data(), rest.constData() + 2, idm.size()) != 0)
-                    fail("the IDm is not the answer's");
+                    fuzzsupport::failProperty("the IDm is not the answer's");
             }
             break;
         }
@@ -52,13 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (answer.size() >= 10) std::memcpy(idm.data(), answer.constData() + 2, idm.size());
             std::vector<platform::felica::Block> blocks;
             if (frames::readAnswer(answer, idm, count, blocks) && int(blocks.size()) != count)
-                fail("an accepted read answer holds another number of blocks");
+                fuzzsupport::failProperty("an accepted read answer holds another number of blocks");
             break;
         }
         default: {
             QByteArray frame;
             frames::pcscAnswer(rest, frame);
-            if (frame.size() > rest.size()) fail("a frame larger than its response");
+            if (frame.size() > rest.size())
+                fuzzsupport::failProperty("a frame larger than its response");
             break;
         }
     }

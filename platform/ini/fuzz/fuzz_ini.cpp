@@ -10,19 +10,9 @@
 #include <cstdlib>
 
 #include "platform/ini/Profile.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace {
-
-QString scratch()
-{
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/ini-fuzz");
-        QDir().mkpath(d);
-        return d + u'/';
-    }();
-    return dir;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -51,7 +41,7 @@ bool roundTrips(const QString& v)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString file = scratch() + QStringLiteral("input.ini");
+    const QString file = fuzzsupport::scratchFolder("ini-fuzz") + QStringLiteral("input.ini");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(file);
@@ -71,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 continue;
             // Each write replaces a file on disk; a few per input keep the run fast.
             ++written;
-            const QString copy = scratch() + QStringLiteral("copy.ini");
+            const QString copy =
+                fuzzsupport::scratchFolder("ini-fuzz") + QStringLiteral("copy.ini");
             QFile::remove(copy);
             if (!platform::ini::writeString(copy, section, key, value))
                 fail("write refused an accepted entry", section + u'/' + key);

@@ -6,20 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/testing/FuzzSupport.h"
+
 namespace archivefuzz {
 
 namespace {
-
-QString scratch()
-{
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/archive-fuzz");
-        QDir().mkpath(d);
-        return d + u'/';
-    }();
-    return dir;
-}
 
 const QByteArray kSentinel("outside the destination");
 
@@ -33,16 +24,19 @@ const QByteArray kSentinel("outside the destination");
 
 QString archivePath(const char* archiveName)
 {
-    return scratch() + QString::fromLatin1(archiveName);
+    return fuzzsupport::scratchFolder("archive-fuzz") + QString::fromLatin1(archiveName);
 }
 
-QString destination() { return scratch() + QStringLiteral("dest/"); }
+QString destination()
+{
+    return fuzzsupport::scratchFolder("archive-fuzz") + QStringLiteral("dest/");
+}
 
 QString prepare(const char* archiveName, const unsigned char* data, size_t size)
 {
     QDir(destination()).removeRecursively();
     QDir().mkpath(destination());
-    QFile sentinel(scratch() + QStringLiteral("sentinel.txt"));
+    QFile sentinel(fuzzsupport::scratchFolder("archive-fuzz") + QStringLiteral("sentinel.txt"));
     if (sentinel.open(QIODevice::WriteOnly | QIODevice::Truncate)) sentinel.write(kSentinel);
     QFile f(archivePath(archiveName));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -52,13 +46,14 @@ QString prepare(const char* archiveName, const unsigned char* data, size_t size)
 
 void checkAfter(bool extracted)
 {
-    QFile sentinel(scratch() + QStringLiteral("sentinel.txt"));
+    QFile sentinel(fuzzsupport::scratchFolder("archive-fuzz") + QStringLiteral("sentinel.txt"));
     if (!sentinel.open(QIODevice::ReadOnly) || sentinel.readAll() != kSentinel)
         fail("a file beside the destination changed", sentinel.fileName());
     // Only the archive, the sentinel and the destination stand in the scratch folder.
     const QStringList expected{QStringLiteral("dest"), QStringLiteral("sentinel.txt")};
     for (const QString& name :
-         QDir(scratch()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+         QDir(fuzzsupport::scratchFolder("archive-fuzz"))
+             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (expected.contains(name) || name.startsWith(QStringLiteral("input."))) continue;
         fail("an extraction wrote beside its destination", name);
     }

@@ -10,21 +10,7 @@
 #include <cstdlib>
 
 #include "platform/mdbread/MdbFile.h"
-
-namespace {
-
-QString scratch()
-{
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/mdb-fuzz");
-        QDir().mkpath(d);
-        return d + u'/';
-    }();
-    return dir;
-}
-
-}  // namespace
+#include "platform/testing/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
@@ -36,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = scratch() + QStringLiteral("input.mdb");
+    const QString path = fuzzsupport::scratchFolder("mdb-fuzz") + QStringLiteral("input.mdb");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

@@ -362,3 +362,18 @@ TEST(OldRecordsWriter, ATestFileOnDiskOpensThroughTheInterface)
     ASSERT_EQ(file.open(path, "abcd"), orec::Ok);
     EXPECT_EQ(file.records(), (std::vector<std::vector<uint8_t>>{slots[0].bytes, slots[2].bytes}));
 }
+
+TEST(OldRecordsWriter, ALinkAtTheNameIsReplacedNotWrittenThrough)
+{
+    const QString path = platform::testing::makeTempFolder("oldrecords") + "Kondt5.dat";
+    const QString outside = platform::testing::plantLinkElsewhere(path);
+    ASSERT_FALSE(outside.isEmpty());
+    const orec::FileLayout layout = testLayout(orec::PageFormat::V6, true, 1024);
+    const std::vector<orec::WriteSlot> slots = {{row("A", 1, 700), false}};
+    ASSERT_EQ(orec::OldRecordFile::writeFile(path, layout, slots), orec::Ok);
+    EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+    ASSERT_TRUE(platform::testing::isPlainFile(path));
+    orec::OldRecordFile file;
+    ASSERT_EQ(file.open(path, "abcd"), orec::Ok);
+    EXPECT_EQ(file.records(), (std::vector<std::vector<uint8_t>>{slots[0].bytes}));
+}

@@ -10,21 +10,7 @@
 #include <cstdlib>
 
 #include "platform/postdict/PostDict.h"
-
-namespace {
-
-QString scratch()
-{
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/postdict-fuzz");
-        QDir().mkpath(d);
-        return d + u'/';
-    }();
-    return dir;
-}
-
-}  // namespace
+#include "platform/testing/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // and the file is gone before the next.
     static int run = 0;
     if (size < 1) return 0;
-    const QString path = scratch() + QStringLiteral("postdict-%1.dat").arg(++run);
+    const QString path =
+        fuzzsupport::scratchFolder("postdict-fuzz") + QStringLiteral("postdict-%1.dat").arg(++run);
     {
         const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
         QFile f(path);

@@ -10,6 +10,7 @@
 #include "common/db/MsgBoxCodes.h"
 #include "common/db/clsDBIO.h"
 #include "platform/jet/Jet.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/basAddress.h"
@@ -135,6 +136,20 @@ TEST_F(HandOver, NoCardsGivesTheTwoHeadLinesAndAFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(handover::SubMakeCsv({}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(handover::FncCsvPath()).isDir());
+}
+
+TEST_F(HandOver, LinksAtTheFilesNamesAreReplacedNotWrittenThrough)
+{
+    const QString csvOutside = platform::testing::plantLinkElsewhere(handover::FncCsvPath());
+    const QString sentOutside = platform::testing::plantLinkElsewhere(handover::FncSentPath());
+    ASSERT_FALSE(csvOutside.isEmpty());
+    ASSERT_FALSE(sentOutside.isEmpty());
+    ASSERT_TRUE(handover::SubMakeCsv({}, nullptr));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(csvOutside));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(sentOutside));
+    EXPECT_TRUE(platform::testing::isPlainFile(handover::FncCsvPath()));
+    EXPECT_TRUE(platform::testing::isPlainFile(handover::FncSentPath()));
+    EXPECT_EQ(fileLines().size(), 2);
 }
 
 TEST_F(HandOver, SplittingTakesTheAddressBooksQuoting)

@@ -71,6 +71,18 @@ TEST_F(LedgerBackup, NamesAreMadeSafeAndCommasKeepTheFieldsInPlace)
     EXPECT_EQ(info.month, 4);
 }
 
+TEST_F(LedgerBackup, TheStartInformationReplacesALinkAtItsName)
+{
+    const QString path = m_root + QStringLiteral("2009.tmp");
+    const QString outside = platform::testing::plantLinkElsewhere(path);
+    ASSERT_FALSE(outside.isEmpty());
+    ASSERT_TRUE(FncWriteStartInfo(path, QStringLiteral("わが家"), 2009, 4, 1, 2009, QString()));
+    EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+    ASSERT_TRUE(platform::testing::isPlainFile(path));
+    EXPECT_EQ(bytesOf(path),
+              platform::text::toCp932(QStringLiteral("わが家,2009,4,1,2009")) + "\r\n");
+}
+
 TEST_F(LedgerBackup, AnExistingBackupIsKeptWhenTheUserSaysNo)
 {
     makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
