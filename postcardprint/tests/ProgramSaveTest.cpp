@@ -23,6 +23,7 @@
 #include <csignal>
 #include <functional>
 
+#include "platform/testing/Leftovers.h"
 #include "platform/testing/ProbeClient.h"
 #include "platform/testing/TestSupport.h"
 
@@ -161,6 +162,8 @@ protected:
         if (m_group > 0) ::kill(-m_group, SIGTERM);
         if (!m_process.waitForFinished(5000) && m_group > 0) ::kill(-m_group, SIGKILL);
         m_process.waitForFinished(2000);
+        // The address book the installed program starts detached, outside the group.
+        platform::testing::endProgramsStartedWith(m_root + "probe");
     }
 
     // A file dialog in front, its name typed and taken as a person does.

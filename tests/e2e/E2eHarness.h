@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "common/db/clsDBIO.h"
+#include "platform/testing/Leftovers.h"
 #include "platform/testing/ProbeClient.h"
 #include "platform/testing/TestSupport.h"
 
@@ -80,47 +81,16 @@ inline QString plainButton(QString text)
 inline bool processEnded(qint64 pid)
 {
     if (pid <= 0) return false;
-    if (::kill(pid_t(pid), 0) != 0) return true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.mid(close + 2, 1) == "Z";
+    return ::kill(pid_t(pid), 0) != 0 || platform::testing::processGone(pid);
 }
 
-// Whether the process was started by this test: the programs it starts carry its window probe
-// folder in their environment, and so do the programs they start.
-inline bool startedBy(qint64 pid, const QByteArray& probeSetting)
-{
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (!environ.open(QIODevice::ReadOnly)) return false;
-    return environ.readAll().split('\0').contains(probeSetting);
-}
-
-// Ends whatever this test started that still runs from its installed prefix. A program may
-// start another outside the run's process group (the postcard program starts the address book
-// detached), and a leftover would outlive the test and hold its temporary folder. Programs of
-// the same prefix that another test (or a family's session) started meanwhile keep running.
+// Ends whatever this test started that still runs from its installed prefix (the programs it
+// starts carry its window probe folder); programs of the same prefix that another test or a
+// family's session started keep running.
 inline void endLeftovers(const QString& prefix, const QString& probeFolder)
 {
-    const QString bin = QDir(prefix + "/bin").canonicalPath();
-    if (bin.isEmpty()) return;
-    const QByteArray probeSetting = "LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit();
-    QList<pid_t> left;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid) continue;
-        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-        if (exe.startsWith(bin + u'/') && startedBy(pid, probeSetting)) left << pid_t(pid);
-    }
-    for (const pid_t pid : left) ::kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (std::all_of(left.begin(), left.end(), [](pid_t pid) { return processEnded(pid); }))
-            return;
-        QThread::msleep(50);
-    }
-    for (const pid_t pid : left) ::kill(pid, SIGKILL);
+    if (QDir(prefix + "/bin").canonicalPath().isEmpty()) return;
+    platform::testing::endProgramsStartedWith(probeFolder, prefix + "/bin");
 }
 
 inline bool waitFor(const std::function<bool()>& done, int seconds)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <signal.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QThread>
+#include <algorithm>
+
+// Ending what a test started: a program may start another outside the test's process group (the
+// postcard program starts the address book detached), and a leftover would outlive the test.
+// The programs a test starts carry its window probe folder in their environment, and so do the
+// programs they start; programs another test (or a family's session) started keep running.
+namespace platform::testing {
+
+inline bool startedWith(qint64 pid, const QByteArray& setting)
+{
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly)) return false;
+    return environ.readAll().split('\0').contains(setting);
+}
+
+inline bool processGone(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) == "Z";
+}
+
+// Ends (SIGTERM, then SIGKILL after five seconds) every process of this user whose environment
+// holds LUMORA6_UI_PROBE=probeFolder and, when bin is not empty, whose program lies in bin.
+inline void endProgramsStartedWith(const QString& probeFolder, const QString& bin = QString())
+{
+    const QByteArray setting = "LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit();
+    const QString folder = bin.isEmpty() ? QString() : QDir(bin).canonicalPath() + u'/';
+    QList<pid_t> left;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid || pid == QCoreApplication::applicationPid()) continue;
+        if (!folder.isEmpty() &&
+            !QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().startsWith(folder))
+            continue;
+        if (startedWith(pid, setting)) left << pid_t(pid);
+    }
+    for (const pid_t pid : left) ::kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (std::all_of(left.begin(), left.end(), [](pid_t pid) { return processGone(pid); }))
+            return;
+        QThread::msleep(50);
+    }
+    for (const pid_t pid : left) ::kill(pid, SIGKILL);
+}
+
+}  // namespace platform::testing
