@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "FrameFixture.h"
 #include "PostcardPeer.h"
 #include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/app/CAddressbooklistView.h"
@@ -32,29 +33,9 @@ namespace {
 using namespace common::basModalShow;
 using common::postcardlink::ReadSharedRecord;
 
-class FrameTest : public ::testing::Test
+class FrameTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        resetAddressbook();
-        RegisterAddressbookWindows();
-        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
-            boxes << r.prompt;
-            return int16_t((r.buttons & 7) == vbYesNo || (r.buttons & 7) == vbYesNoCancel ? vbYes
-                                                                                          : vbOK);
-        });
-        frame = new CAddressbookFrame;
-        frame->setLinkServer(&link);
-        frame->show();
-        ASSERT_EQ(frame->NewBook(), 0);
-    }
-    void TearDown() override
-    {
-        abk().store.m_modified = 0;
-        delete frame;
-        SetMsgBoxAnswerer({});
-    }
     void trigger(const char* action)
     {
         QAction* a = frame->findChild<QAction*>(QString::fromLatin1(action));
@@ -89,10 +70,6 @@ protected:
             common::postcardlink::postcardBusName());
         QCoreApplication::processEvents();
     }
-
-    CAddressbookFrame* frame = nullptr;
-    QlnLinkServer link;
-    QStringList boxes;
 };
 
 TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)

@@ -3,10 +3,7 @@
 
 #include <QFile>
 
-#include "addressbook/app/CAddressbookFrame.h"
-#include "addressbook/app/QlnLinkServer.h"
-#include "addressbook/data/AddressbookState.h"
-#include "addressbook/program/AddressbookProgram.h"
+#include "FrameFixture.h"
 #include "common/ui/basModalShow.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
@@ -18,28 +15,11 @@ using namespace common::basModalShow;
 
 const QString kAskSave = QStringLiteral("住所録は変更されています。保存しますか？");
 
-class Modified : public ::testing::Test
+class Modified : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        resetAddressbook();
-        RegisterAddressbookWindows();
-        SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
-            boxes << r.prompt;
-            return int16_t(vbCancel);
-        });
-        frame = new CAddressbookFrame;
-        frame->setLinkServer(&link);
-        frame->show();
-        ASSERT_EQ(frame->NewBook(), 0);
-    }
-    void TearDown() override
-    {
-        abk().store.m_modified = 0;
-        delete frame;
-        SetMsgBoxAnswerer({});
-    }
+    // Every question is cancelled: nothing the test did not mean is saved or dropped.
+    int16_t answer(const MsgBoxRequest&) override { return int16_t(vbCancel); }
     // A file in the suite's hand-over layout: the version line, the 76 titles, two cards.
     QString handOverFile()
     {
@@ -54,10 +34,6 @@ protected:
         f.write(platform::text::toCp932(text));
         return path;
     }
-
-    CAddressbookFrame* frame = nullptr;
-    QlnLinkServer link;
-    QStringList boxes;
 };
 
 // Opened on the suite's hand-over and closed untouched: no question, the window closes.
