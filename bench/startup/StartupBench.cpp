@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/testing/Leftovers.h"
+
 namespace {
 
 struct Program
@@ -161,28 +163,15 @@ void endProcess(qint64 pid)
     if (!ended(pid)) ::kill(pid_t(pid), SIGKILL);
 }
 
-// Whether a process was started for this bench: it traces its start into this bench's folder.
-bool startedHere(qint64 pid, const QByteArray& traceSetting)
-{
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (!environ.open(QIODevice::ReadOnly)) return false;
-    return environ.readAll().split('\0').contains(traceSetting);
-}
-
-// Ends whatever this bench started that still runs from the installed prefix: a program the
-// bench started may have started another itself (the postcard program starts the address book),
-// and a leftover would both skew the next run and outlive the bench. Another bench, or a family's
-// session, running the same prefix meanwhile keeps its programs.
+// Ends whatever this bench started that still runs from the installed prefix (the programs it
+// starts trace their start into its folder): a program the bench started may have started
+// another itself (the postcard program starts the address book), and a leftover would both skew
+// the next run and outlive the bench. Another bench, or a family's session, running the same
+// prefix meanwhile keeps its programs.
 void endLeftovers(const QString& prefix, const QString& traceFolder)
 {
-    const QString bin = QDir(prefix + "/bin").canonicalPath() + u'/';
-    const QByteArray traceSetting = "LUMORA6_START_TRACE=" + traceFolder.toLocal8Bit();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid || pid == QCoreApplication::applicationPid()) continue;
-        if (executableOf(pid).startsWith(bin) && startedHere(pid, traceSetting)) endProcess(pid);
-    }
+    platform::testing::endProgramsCarrying("LUMORA6_START_TRACE=" + traceFolder.toLocal8Bit(),
+                                           prefix + "/bin");
 }
 
 // One request to a program's window probe; an empty object when it does not answer.

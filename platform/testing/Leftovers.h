@@ -33,11 +33,11 @@ inline bool processGone(qint64 pid)
     return close > 0 && line.mid(close + 2, 1) == "Z";
 }
 
-// Ends (SIGTERM, then SIGKILL after five seconds) every process of this user whose environment
-// holds LUMORA6_UI_PROBE=probeFolder and, when bin is not empty, whose program lies in bin.
-inline void endProgramsStartedWith(const QString& probeFolder, const QString& bin = QString())
+// Ends (SIGTERM, then SIGKILL after five seconds) every other process of this user whose
+// environment holds `setting` ("NAME=value") and, when bin is not empty, whose program lies in
+// bin.
+inline void endProgramsCarrying(const QByteArray& setting, const QString& bin = QString())
 {
-    const QByteArray setting = "LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit();
     const QString folder = bin.isEmpty() ? QString() : QDir(bin).canonicalPath() + u'/';
     QList<pid_t> left;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -56,6 +56,12 @@ inline void endProgramsStartedWith(const QString& probeFolder, const QString& bi
         QThread::msleep(50);
     }
     for (const pid_t pid : left) ::kill(pid, SIGKILL);
+}
+
+// The programs a test started: those carrying its window probe folder.
+inline void endProgramsStartedWith(const QString& probeFolder, const QString& bin = QString())
+{
+    endProgramsCarrying("LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit(), bin);
 }
 
 }  // namespace platform::testing
