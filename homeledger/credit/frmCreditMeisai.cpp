@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -19,6 +20,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -45,6 +47,10 @@ frmCreditMeisai::frmCreditMeisai(QWidget* parent) : CreditMeisaiWindow(parent)
                    Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("frmCreditMeisai { background: #C0FFC0; }"));
     buildControls();
+    // The statement's own size, wide enough for both grids' columns side by side with the
+    // total; the layout alone would make it narrower than its grids.
+    resize(std::max(platform::ui::twipsToPixelsX(6285), sizeHint().width()),
+           std::max(platform::ui::twipsToPixelsY(5160), sizeHint().height()));
 }
 
 frmCreditMeisai::~frmCreditMeisai()

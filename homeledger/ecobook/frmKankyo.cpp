@@ -191,6 +191,8 @@ void frmKankyo::buildControls()
     vsGrid[1]->setTextMatrix(0, 0, QStringLiteral("その他ごみ(粗大ごみ等)"));
     vsGrid[1]->setTextMatrix(0, 1, QStringLiteral("備考"));
     vsGrid[1]->setEditable(platform::flexgrid::flexEDKbdMouse);
+    // Name and remark both show whole: the day's other garbage is read across one row.
+    vsGrid[1]->setMinimumWidth(vsGrid[1]->WidthForColumns());
     right->addWidget(vsGrid[1], 1);
     body->addLayout(right, 2);
     top->addLayout(body, 1);

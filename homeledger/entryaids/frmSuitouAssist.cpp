@@ -171,6 +171,11 @@ frmSuitouAssist::frmSuitouAssist(QWidget* parent)
     const QSize area = screen ? screen->geometry().size() : QSize(1024, 768);
     const int32_t top = (platform::ui::pixelsToTwipsY(area.height()) - 7275) / 2;
     const int32_t left = (platform::ui::pixelsToTwipsX(area.width()) - 7635) / 2;
+    // With no stored size the window opens as low as its note paper allows and as wide as the
+    // list's columns need, so that item, amount and remark read across without scrolling.
+    SubGridInit();
+    resize(std::max(kMinWidth, grdAssist->x() + grdAssist->WidthForColumns() + twipsToPixelsX(600)),
+           kBaseHeight + kStep);
     if (!kakei().SuitouIniPath.isEmpty())
         common::basUniChgAnsi::SubLoadFormPos(this, kAssistSection, top, left, 0, 0,
                                               kakei().SuitouIniPath);

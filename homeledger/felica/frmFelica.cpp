@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -66,6 +67,8 @@ frmFelica::frmFelica(QWidget* parent)
     grdData->setColHidden(6, true);
     grdData->setColHidden(7, true);
     grdData->setRowHeightMin(300);
+    // Every column shows whole, also when a long history brings the upright scroll bar.
+    grdData->setMinimumWidth(grdData->WidthForColumns());
 
     auto* layout = new QGridLayout(this);
     auto* top = new QHBoxLayout;
@@ -79,7 +82,7 @@ frmFelica::frmFelica(QWidget* parent)
     bottom->addWidget(cmdEdit[0]);
     bottom->addWidget(cmdEdit[1]);
     layout->addLayout(bottom, 2, 0);
-    resize(642, 294);  // 9630 × 4410 twips
+    resize(std::max(642, sizeHint().width()), 294);  // 9630 × 4410 twips, or the grid's width
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

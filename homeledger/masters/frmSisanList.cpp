@@ -91,6 +91,9 @@ frmSisanList::frmSisanList(QWidget* parent) : KakeiTabWindow(parent)
         vsFlexArray2[size_t(i)]->setObjectName(QStringLiteral("vsFlexArray2_%1").arg(i));
         layoutGrid(vsFlexArray1[size_t(i)], false);
         layoutGrid(vsFlexArray2[size_t(i)], true);
+        // Kind and amount show side by side whole, in the lists and in their totals.
+        for (FlexGrid* g : {vsFlexArray1[size_t(i)], vsFlexArray2[size_t(i)]})
+            g->setMinimumWidth(g->WidthForColumns());
         grids->addWidget(label, 0, i);
         grids->addWidget(vsFlexArray1[size_t(i)], 1, i);
         grids->addWidget(vsFlexArray2[size_t(i)], 2, i);

@@ -241,6 +241,11 @@ void frmSuitouK::buildControls()
     connect(cmdEnd, &QPushButton::clicked, this, &frmSuitouK::SubKouzaEnd);
     edits->addStretch(1);
     edits->addWidget(cmdEnd);
+
+    // The optional columns and the input mode have a row of their own between the month and
+    // the edit strip: on the month's row they made the window wider than the screen.
+    auto* options = new QHBoxLayout;
+    top->addLayout(options);
     top->addLayout(edits);
 
     const QString groups[3] = {QStringLiteral("購入量"), QStringLiteral("環境項目"),
@@ -250,26 +255,27 @@ void frmSuitouK::buildControls()
         chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
         connect(chkKoumoku[i], &QCheckBox::clicked, this,
                 [this, i] { chkKoumoku_Click(int16_t(i)); });
-        head->insertWidget(head->count() - 1, chkKoumoku[i]);
+        options->addWidget(chkKoumoku[i]);
     }
+    options->addStretch(1);
     imgEditT0 = new QPushButton(QStringLiteral("電卓"), this);
     imgEditT0->setObjectName(QStringLiteral("imgEditT_0"));
     imgEditT0->setCheckable(true);
     connect(imgEditT0, &QPushButton::clicked, this, &frmSuitouK::SubDentakuSwitch);
-    head->insertWidget(head->count() - 1, imgEditT0);
+    edits->insertWidget(0, imgEditT0);
     const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
     for (int i = 0; i < 2; ++i) {
         optInputMode[i] = new QRadioButton(inputModes[i], this);
         optInputMode[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
         connect(optInputMode[i], &QRadioButton::clicked, this,
                 [this, i] { optInputMode_Click(int16_t(i)); });
-        head->insertWidget(head->count() - 1, optInputMode[i]);
+        options->addWidget(optInputMode[i]);
     }
     optInputMode[0]->setChecked(true);
     chkSuitouSyukei = new QCheckBox(QStringLiteral("月計表示"), this);
     chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
     connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
-    head->insertWidget(head->count() - 1, chkSuitouSyukei);
+    options->addWidget(chkSuitouSyukei);
 
     grdSuitou = new FlexGrid(this);
     grdSuitou->setObjectName(QStringLiteral("grdSuitou"));

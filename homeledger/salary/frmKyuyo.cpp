@@ -208,16 +208,15 @@ void frmKyuyo::buildControls()
         auto* heading = new QLabel(QString::fromUtf8(headings[s]), this);
         heading->setObjectName(QStringLiteral("lblKyuyo_%1").arg(s));
         column->addWidget(heading);
-        FlexGrid* g = new FlexGrid(this);
+        FlexGrid* g = grdKyuyo[size_t(s)] = new FlexGrid(this);
         g->setObjectName(QStringLiteral("grdKyuyo_%1").arg(s));
         g->setCols(2);
         g->setFixedCols(0);
         g->setFixedRows(1);
         g->setColWidth(0, 2000);
         g->setEditable(platform::flexgrid::flexEDKbdMouse);
-        grdKyuyo[size_t(s)] = g;
         column->addWidget(g);
-        FlexGrid* sum = new FlexGrid(this);
+        FlexGrid* sum = grdKyuyoSum[size_t(s)] = new FlexGrid(this);
         sum->setObjectName(QStringLiteral("grdKyuyoSum_%1").arg(s));
         sum->setRows(1);
         sum->setCols(2);
@@ -226,7 +225,8 @@ void frmKyuyo::buildControls()
         sum->setColWidth(0, 2000);
         sum->setTextMatrix(0, 0, QStringLiteral("合計金額"));
         sum->setMaximumHeight(40);
-        grdKyuyoSum[size_t(s)] = sum;
+        // The section's sum shows beside its caption without scrolling sideways.
+        sum->setMinimumWidth(sum->WidthForColumns());
         column->addWidget(sum);
         grids->addLayout(column);
     }
