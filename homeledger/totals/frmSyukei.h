@@ -68,6 +68,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadWindow();
@@ -123,6 +124,7 @@ private:
     bool SubYosanSaveCheck(int kind);
     bool FncKaiyakuCheck(int index) const;
     void optYosanClick(int kind);
+    void fitYosanMonths();
     void yosanOpenEditor(int grid, int row, int col, bool byClick);
     void yosanAfterEdit(int grid, int row, int col);
     void yosanKeyDownEdit(int grid, int& keyCode);

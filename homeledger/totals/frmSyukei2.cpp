@@ -136,7 +136,9 @@ void frmSyukei2::build()
     side->addWidget(btnRet);
     body->addLayout(side);
     top->addLayout(body, 1);
-    resize(platform::ui::twipsToPixelsX(7000), platform::ui::twipsToPixelsY(6600));
+    // Low enough that, centred as a dialog opens, it stands whole on an 800 × 600 screen: the
+    // second level is modal, and a bottom edge below the screen would hide its "戻る".
+    resize(platform::ui::twipsToPixelsX(7000), platform::ui::twipsToPixelsY(5700));
 
     connect(btnRet, &QPushButton::clicked, this, [this] { close(); });
     connect(imgSubToolIcon, &QToolButton::clicked, this, &frmSyukei2::SubGraphShow);

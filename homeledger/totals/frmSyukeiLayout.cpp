@@ -136,6 +136,9 @@ frmSyukei::frmSyukei(QWidget* parent) : KakeiTabWindow(parent)
     connect(mnuHelp, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[4], &QToolButton::clicked, this, &frmSyukei::SubEnd);
     connect(mnuEnd, &QAction::triggered, this, &frmSyukei::SubEnd);
+    // The room the ledger's main window gives its pages beside the tab column, on the smallest
+    // screen; the main window fills its document area with the window in any case.
+    resize(sizeHint().boundedTo(QSize(704, 480)).expandedTo(minimumSizeHint()));
 }
 
 // The period page: kind, period and comparison above the three grids.
@@ -176,18 +179,23 @@ void frmSyukei::buildPeriodPage(QWidget* picKikanSyukei)
         kikanRow->addWidget(optKikan[size_t(i)]);
     }
     period->addLayout(kikanRow);
+    // The free period's start and end on a row each: on one row the page was wider than the
+    // screen.
     auto* comboRow = new QHBoxLayout;
+    auto* endRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
+        QHBoxLayout* row = i < 2 ? comboRow : endRow;
         cmb1[size_t(i)] = new QComboBox(frame1);
         cmb1[size_t(i)]->setObjectName(QStringLiteral("cmb1_%1").arg(i));
         cmb1[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        comboRow->addWidget(cmb1[size_t(i)]);
+        row->addWidget(cmb1[size_t(i)]);
         if (i == 1 || i == 3) {
             lbl[size_t(i / 2)] =
                 new QLabel(i == 1 ? QStringLiteral("から") : QStringLiteral("まで"), frame1);
-            comboRow->addWidget(lbl[size_t(i / 2)]);
+            row->addWidget(lbl[size_t(i / 2)]);
         }
     }
+    endRow->addStretch(1);
     cmb2 = new QComboBox(frame1);
     cmb2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmb2->setObjectName(QStringLiteral("cmb2_0"));
@@ -200,6 +208,7 @@ void frmSyukei::buildPeriodPage(QWidget* picKikanSyukei)
     comboRow->addWidget(Label9);
     comboRow->addStretch(1);
     period->addLayout(comboRow);
+    period->addLayout(endRow);
     lblAdvice = new QLabel(QStringLiteral("年集計を行うとライフプランで家計簿データを利用できます"),
                            frame1);
     lblAdvice->setObjectName(QStringLiteral("lblAdvice"));

@@ -1,6 +1,7 @@
 // The budget page of the totals window: a row per item or account, a column per accounting
 // month, a uniform column that fills all twelve months, and the totals beside and below.
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,6 +112,7 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
     grdYosanHimokuTotal[2]->setFixedWidth(platform::ui::twipsToPixelsX(1245));
     grids->setColumnStretch(1, 1);
     page->addLayout(grids, 1);
+    picYosan->installEventFilter(this);
 
     // The current-cell frames laid over the cell being edited.
     for (int i = 0; i < 2; ++i) {
@@ -173,6 +175,39 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
             [this](int v) { grdYosanHimoku[1]->horizontalScrollBar()->setValue(v); });
     connect(grdYosanHimoku[1]->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { grdYosanHimokuTotal[1]->horizontalScrollBar()->setValue(v); });
+}
+
+bool frmSyukei::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page's layout has placed the grids when its resize or layout request comes through.
+    if (watched == grdYosanHimoku[1]->parentWidget() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitYosanMonths();
+    return KakeiTabWindow::eventFilter(watched, event);
+}
+
+// The month grid shows whole months only, a month cut at its edge would hide its heading and
+// amounts: the names column takes the width a part of a month would have had.
+void frmSyukei::fitYosanMonths()
+{
+    FlexGrid* months = grdYosanHimoku[1];
+    FlexGrid* names = grdYosanHimoku[0];
+    const int month = months->columnWidth(0);
+    if (month <= 0) return;
+    int all = 0;
+    for (int c = 0; c < months->Cols(); ++c) all += months->columnWidth(c);
+    const int base = platform::ui::twipsToPixelsX(3000);
+    // Its upright scroll bar is off: the totals column leads the vertical scroll.
+    const int room = names->width() - base + months->width() - 2 * months->frameWidth();
+    const int spare = room >= all ? 0 : room % month;
+    if (names->width() == base + spare) return;
+    names->setFixedWidth(base + spare);
+    grdYosanHimokuTotal[0]->setFixedWidth(base + spare);
+    if (QLayout* layout = months->parentWidget()->layout()) layout->activate();
+    // The name column is the grid's width less the uniform column.
+    if (names->Cols() > 1)
+        names->setColWidth(
+            0, std::max(600, platform::ui::pixelsToTwipsX(base + spare) - names->ColWidth(1) - 60));
 }
 
 int frmSyukei::kindOfBudget() const { return optYosan[0]->isChecked() ? 0 : 1; }
@@ -246,7 +281,8 @@ void frmSyukei::SubYosanHimokuGrid()
     }
     // The uniform column as wide as a month, the names take the rest.
     names->setColWidth(1, grdYosanHimoku[1]->ColWidth(0));
-    names->setColWidth(0, std::max(600, 3000 - names->ColWidth(1) - 60));
+    names->setColWidth(
+        0, std::max(600, platform::ui::pixelsToTwipsX(names->width()) - names->ColWidth(1) - 60));
     names->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     grdYosanHimoku[2]->setColAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -669,5 +669,30 @@ TEST_F(TotalsWindow, SettingsStoreHowCardPurchasesCount)
     EXPECT_EQ(kakei().SyukeiOpt, 1);
 }
 
+// However wide the window, the budget page shows whole months (or all twelve): the names take
+// what a part of a month would have had, beside the months without covering them.
+TEST_F(TotalsWindow, TheBudgetPageShowsWholeMonthsAtEveryWidth)
+{
+    open();
+    ASSERT_EQ(find<QTabWidget>("tabSyukei")->currentIndex(), 2);
+    FlexGrid* names = find<FlexGrid>("grdYosanHimoku_0");
+    FlexGrid* months = find<FlexGrid>("grdYosanHimoku_1");
+    FlexGrid* year = find<FlexGrid>("grdYosanHimoku_2");
+    const int month = months->columnWidth(0);
+    ASSERT_GT(month, 0);
+    for (const int width : {704, 731, 760, 800, 953, 1100, 1500}) {
+        w->resize(width, 600);
+        QCoreApplication::processEvents();
+        const int room = months->viewport()->width();
+        const bool all = room >= 12 * month;
+        EXPECT_TRUE(all || room % month == 0) << width << ": " << room << " px of months";
+        EXPECT_LE(names->geometry().right(), months->geometry().left()) << width;
+        EXPECT_LE(months->geometry().right(), year->geometry().left()) << width;
+        // The names and the uniform column fit their grid.
+        EXPECT_LE(names->columnWidth(0) + names->columnWidth(1), names->viewport()->width())
+            << width;
+    }
+}
+
 }  // namespace
 }  // namespace homeledger
