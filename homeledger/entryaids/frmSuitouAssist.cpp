@@ -177,8 +177,9 @@ frmSuitouAssist::frmSuitouAssist(QWidget* parent)
     resize(std::max(kMinWidth, grdAssist->x() + grdAssist->WidthForColumns() + twipsToPixelsX(600)),
            kBaseHeight + kStep);
     if (!kakei().SuitouIniPath.isEmpty())
-        common::basUniChgAnsi::SubLoadFormPos(this, kAssistSection, top, left, 0, 0,
-                                              kakei().SuitouIniPath);
+        common::basUniChgAnsi::SubLoadFormPos(
+            this, kAssistSection, top, left, platform::ui::pixelsToTwipsY(height()),
+            platform::ui::pixelsToTwipsX(width()), kakei().SuitouIniPath);
     DlgForms().Add(this);
 
     grdAssist->setRedraw(false);

@@ -31,7 +31,8 @@ public:
     // The client area is this many pixels high plus a whole number (at least one) of steps.
     static constexpr int kBaseHeight = 372;
     static constexpr int kStep = 20;
-    static constexpr int kMinWidth = 518;
+    // The hint and the two buttons under the list side by side: 8250 twips.
+    static constexpr int kMinWidth = 550;
 
     explicit frmSuitouAssist(QWidget* parent = nullptr);
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
@@ -399,19 +400,27 @@ void frmSuitouK::SubColumnsSet()
     grdSuitou->setFixedRows(1);
     if (grdSuitou->Rows() < 2) grdSuitou->setRows(30);
     grdSuitou->setRowHeightMin(suitou::kRowTwips);
-    const int unit = QFontMetrics(grdSuitou->font()).horizontalAdvance(QLatin1Char('B')) *
-                     int(platform::ui::twipsPerPixelX());
+    // Widths count letters "B" of the grid's font, with a margin of 120 twips a column, as the
+    // cash book counts them: without the margin a column of amounts cut its own figures.
+    const double unit =
+        platform::ui::pixelsToTwipsX(QFontMetrics(grdSuitou->font()).horizontalAdvance('B'));
+    const auto twips = [&](int letters) { return int(std::nearbyint(letters * unit + 120)); };
+    // A narrow column still shows its whole heading.
+    const auto head = [&](const QString& title) {
+        return (QFontMetrics(grdSuitou->font()).horizontalAdvance(title) + 8) *
+               int(platform::ui::twipsPerPixelX());
+    };
     grdSuitou->setTextMatrix(0, 0, QStringLiteral("選択"));
-    grdSuitou->setColWidth(0, 4 * std::max(unit, 90));
+    grdSuitou->setColWidth(0, std::max(500, head(QStringLiteral("選択"))));
     for (const SuitouColumn& c : m_cols) {
         if (c.KoumokuCol < 1 || c.KoumokuCol > 13) continue;
         grdSuitou->setTextMatrix(0, c.KoumokuCol, c.KoumokuNm);
-        // A narrow column still shows its whole heading.
-        const int headTwips = (QFontMetrics(grdSuitou->font()).horizontalAdvance(c.KoumokuNm) + 8) *
-                              int(platform::ui::twipsPerPixelX());
-        grdSuitou->setColWidth(
-            c.KoumokuCol,
-            c.KoumokuWidth == 0 ? 0 : std::max(c.KoumokuWidth * std::max(unit, 90), headTwips));
+        const int headTwips = head(c.KoumokuNm);
+        const bool always = c.Kind == SuitouCol::Month || c.Kind == SuitouCol::Day;
+        grdSuitou->setColWidth(c.KoumokuCol, always ? std::max(twips(3), headTwips)
+                                             : c.KoumokuWidth == 0
+                                                 ? 0
+                                                 : std::max(twips(c.KoumokuWidth), headTwips));
         const bool right = c.Kind == SuitouCol::In || c.Kind == SuitouCol::Out ||
                            c.Kind == SuitouCol::Zandaka || c.Kind == SuitouCol::Bunryo ||
                            c.Kind == SuitouCol::PackBunryo || c.Kind == SuitouCol::Month ||

@@ -194,7 +194,7 @@ frmDatInit::frmDatInit(QWidget* parent)
     kakeibo::SubFormCenter(this, 2);
 }
 
-frmDatInit::~frmDatInit() = default;
+frmDatInit::~frmDatInit() { unload(); }
 
 void frmDatInit::onOpt()
 {
@@ -448,16 +448,22 @@ void frmDatInit::onUseEcoData()
 
 void frmDatInit::done(int result)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        basFileIO::FncOpenKakeiData();
-        basFileIO::FncOpenKakeiset();
-        int16_t count = 0;
-        kakeibo::SubGetCreditList(kakei().CreditTbl, count);
-        kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
-        m_opener.clear();
-    }
+    unload();
     QDialog::done(result);
+}
+
+// The ledger's databases open again for the windows behind, however the dialog goes: closed
+// with "閉じる" or its title bar, or thrown away with its owner.
+void frmDatInit::unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
+    basFileIO::FncOpenKakeiData();
+    basFileIO::FncOpenKakeiset();
+    int16_t count = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, count);
+    kakeibo::SubGetKouzaList(kakei().KouzaTbl, count, 0);
+    m_opener.clear();
 }
 
 }  // namespace homeledger

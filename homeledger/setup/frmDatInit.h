@@ -46,6 +46,7 @@ protected:
     void done(int result) override;
 
 private:
+    void unload();
     void onOpt();
     void onItemSet(int index);
     void onDataInit();

@@ -108,8 +108,12 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
     grdYosanHimokuTotal[2]->setCols(1);
     grdYosanHimoku[0]->setFixedWidth(platform::ui::twipsToPixelsX(3000));
     grdYosanHimokuTotal[0]->setFixedWidth(platform::ui::twipsToPixelsX(3000));
-    grdYosanHimoku[2]->setFixedWidth(platform::ui::twipsToPixelsX(1245));
-    grdYosanHimokuTotal[2]->setFixedWidth(platform::ui::twipsToPixelsX(1245));
+    // The totals column (1100 twips) beside the scroll bar it leads: a year's total of seven
+    // figures shows whole.
+    const int year = platform::ui::twipsToPixelsX(1100) + 2 * grdYosanHimoku[2]->frameWidth() +
+                     grdYosanHimoku[2]->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    grdYosanHimoku[2]->setFixedWidth(std::max(platform::ui::twipsToPixelsX(1245), year));
+    grdYosanHimokuTotal[2]->setFixedWidth(std::max(platform::ui::twipsToPixelsX(1245), year));
     grids->setColumnStretch(1, 1);
     page->addLayout(grids, 1);
     picYosan->installEventFilter(this);

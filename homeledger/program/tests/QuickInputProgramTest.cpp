@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -206,14 +208,30 @@ TEST_F(QuickInputProgram, TheWindowKeepsItsStepsAndMinimumWidth)
 {
     auto book = open();
     ASSERT_FALSE(openAssist(book.get()).isNull());
-    EXPECT_EQ(w->width(), 518);
+    // With no stored size: one step high, and wide enough for every column of the list.
     EXPECT_EQ(w->height(), 392);
+    EXPECT_EQ(grid()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(grid()->viewport()->width(), grid()->horizontalHeader()->length());
     w->resize(600, 392 + 20 * 3 + 10);
     EXPECT_EQ(w->height(), 392 + 20 * 3);
     EXPECT_EQ(w->width(), 600);
+    // No narrower than the hint and the two buttons under the list side by side.
     w->resize(300, 300);
-    EXPECT_EQ(w->width(), 518);
+    EXPECT_EQ(w->width(), 550);
     EXPECT_EQ(w->height(), 392);
+    const auto* hint = w->findChild<QWidget*>("lbl_0");
+    EXPECT_LE(hint->geometry().right(), w->findChild<QWidget*>("cmdEdit_1")->geometry().left());
+}
+
+TEST_F(QuickInputProgram, TheWindowOpensAtTheSizeItClosedAt)
+{
+    auto book = open();
+    ASSERT_FALSE(openAssist(book.get()).isNull());
+    w->resize(640, 392 + 20 * 2);
+    w->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(openAssist(book.get()).isNull());
+    EXPECT_EQ(w->size(), QSize(640, 392 + 20 * 2));
 }
 
 TEST_F(QuickInputProgram, AFailedRegistrationIsReportedAndAddsNothing)
