@@ -281,6 +281,16 @@ TEST_F(DatInitTest, ClosingReopensTheLedger)
     EXPECT_TRUE(kakei().DbKakeiset);
 }
 
+// Hidden and thrown away without being closed (its owner went first): the windows behind still
+// find the ledger open.
+TEST_F(DatInitTest, ThrownAwayUnclosedReopensTheLedger)
+{
+    dlg->hide();
+    dlg.reset();
+    EXPECT_TRUE(kakei().DbKakeiData);
+    EXPECT_TRUE(kakei().DbKakeiset);
+}
+
 TEST_F(DatInitTest, EmptyOrRelativeFolderRefusesBeforeAnythingIsDeleted)
 {
     const QString live = kakei().KakeiFolder;
