@@ -87,6 +87,12 @@ void frmKGraph::SetForm(frmKankyoSyukei* owner)
         if (m_syurui != 0) Opt[i]->setText(QString::fromUtf8(s.texts[i]));
         if (s.lefts[i] != 0) Opt[i]->move(twipsRect(s.lefts[i], 225, 0, 0).topLeft());
     }
+    // Moved closer together, each option still ends where the next one begins: none covers
+    // its neighbour's caption or takes its clicks.
+    for (size_t i = 0; i + 1 < 4 && int(i + 1) < s.shown; ++i) {
+        const int room = Opt[i + 1]->x() - Opt[i]->x();
+        if (room > 0 && Opt[i]->width() > room) Opt[i]->resize(room, Opt[i]->height());
+    }
     lblName->setText(owner->packCaption());
     Opt[0]->setChecked(true);
     Opt_Click(0);

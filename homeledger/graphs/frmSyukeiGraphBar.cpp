@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedBarSeries>
+#include <QStyle>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -371,6 +373,17 @@ void frmSyukeiGraphBar::SubSetHimokuList(int n)
     // The amount column is as wide as its longest amount, so no amount is cut short.
     const int needed = platform::ui::pixelsToTwipsX(widest + 12);
     if (grdHimokuList->ColWidth(2) < needed) grdHimokuList->setColWidth(2, needed);
+    // The names give up what the amounts took beyond the list's width: the three columns show
+    // side by side without scrolling.
+    const int frame = 2 * grdHimokuList->frameWidth();
+    const bool upright =
+        grdHimokuList->verticalHeader()->length() > grdHimokuList->height() - frame;
+    const int bar = upright ? grdHimokuList->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                  nullptr, grdHimokuList)
+                            : 0;
+    const int room = platform::ui::pixelsToTwipsX(grdHimokuList->width() - frame - bar);
+    const int names = room - grdHimokuList->ColWidth(0) - grdHimokuList->ColWidth(2);
+    grdHimokuList->setColWidth(1, std::clamp(names, 900, 1650));
 }
 
 QValueAxis* frmSyukeiGraphBar::valueAxis(double factor) const

@@ -2,8 +2,14 @@
 // LookFitRun.h), on a ledger that holds the family's year of accounts.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QHash>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QTabWidget>
 #include <iostream>
 
 #include "common/ui/WindowRegistry.h"
@@ -23,8 +29,11 @@
 #include "homeledger/data/basIOZan.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basRevo.h"
+#include "homeledger/ecobook/KankyoGraphWindow.h"
+#include "homeledger/ecobook/frmKankyoSyukei.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/AppFixture.h"
+#include "homeledger/totals/frmSyukei.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "tests/fixtures/family/FamilyLedger.h"
 #include "tests/lookfit/LookFitRun.h"
@@ -285,10 +294,98 @@ protected:
     LedgerYear m_year;
 };
 
+QWidget* shownTopLevel(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible()) return top;
+    return nullptr;
+}
+
+// A chart drawn by its view, measured again as it draws its axes, legend and labels; the window
+// is the graph the opener shows at the time.
+platform::uiprobe::PaintHook chartOf(const QPointer<QWidget>& window, const QString& view)
+{
+    return {view, [&window, view](QPainter& p, const QSize& size) {
+                if (!window) return;
+                if (auto* chart = window->findChild<QGraphicsView*>(view))
+                    chart->render(&p, QRectF(QPointF(0, 0), size), chart->viewport()->rect());
+            }};
+}
+
 TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
 {
     lookfit::ProgramRun run;
     run.program = QStringLiteral("homeledger");
+
+    // The graphs of the totals open from the totals window after a run, as a person opens
+    // them: the bars of June's period totals and the lines of the year's trend.
+    QPointer<QWidget> totals;
+    QPointer<QWidget> graph;
+    const auto graphOfTotals = [&](int page, const QString& name) -> QWidget* {
+        delete totals.data();
+        auto* w = qobject_cast<frmSyukei*>(
+            common::WindowRegistry::Create(QStringLiteral("frmSyukei"), nullptr));
+        if (!w) return nullptr;
+        totals = w;
+        w->show();
+        QApplication::processEvents();
+        w->findChild<QTabWidget*>(QStringLiteral("tabSyukei"))->setCurrentIndex(page);
+        if (page == 0) w->findChild<QAbstractButton*>(QStringLiteral("optKikan_1"))->click();
+        w->SubSyukeiExec();
+        QApplication::processEvents();
+        w->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_0"))->click();
+        QApplication::processEvents();
+        graph = shownTopLevel(name);
+        return graph.data();
+    };
+    const auto closeTotals = [&] { delete totals.data(); };
+    run.openers.insert(QStringLiteral("frmSyukeiGraphBar"),
+                       [&] { return graphOfTotals(0, QStringLiteral("frmSyukeiGraphBar")); });
+    // The lines of the year's spending on food, housing and utilities: the kind chosen, three
+    // items ticked, "描画".
+    run.openers.insert(QStringLiteral("frmSyukeiGraphLine"), [&]() -> QWidget* {
+        QWidget* line = graphOfTotals(1, QStringLiteral("frmSyukeiGraphLine"));
+        if (!line) return nullptr;
+        line->findChild<QAbstractButton*>(QStringLiteral("optSyukeiKind_1"))->click();
+        auto* items =
+            line->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdHimokuList"));
+        for (int row = 0; row < 3 && row < items->Rows(); ++row) {
+            items->setCellChecked(row, 1, platform::flexgrid::flexChecked);
+            emit items->AfterEdit(row, 1);
+        }
+        line->findChild<QAbstractButton*>(QStringLiteral("cmdGraphDraw"))->click();
+        QApplication::processEvents();
+        return line;
+    });
+    run.closers.insert(QStringLiteral("frmSyukeiGraphBar"), closeTotals);
+    run.closers.insert(QStringLiteral("frmSyukeiGraphLine"), closeTotals);
+    run.paintHooks.insert(QStringLiteral("frmSyukeiGraphBar"),
+                          {chartOf(graph, QStringLiteral("ch2DSyukei"))});
+    run.paintHooks.insert(QStringLiteral("frmSyukeiGraphLine"),
+                          {chartOf(graph, QStringLiteral("ch2DSyukei"))});
+
+    // The environmental totals' graph of the electricity bought over the year.
+    QPointer<QWidget> ecoTotals;
+    run.openers.insert(QStringLiteral("frmKGraph"), [&]() -> QWidget* {
+        delete ecoTotals.data();
+        auto* w = qobject_cast<frmKankyoSyukei*>(
+            common::WindowRegistry::Create(QStringLiteral("frmKankyoSyukei"), nullptr));
+        if (!w) return nullptr;
+        ecoTotals = w;
+        w->show();
+        QApplication::processEvents();
+        w->findChild<QAbstractButton*>(QStringLiteral("Opt_1"))->click();
+        if (auto* list = w->findChild<QListWidget*>(QStringLiteral("List1")); list && list->count())
+            list->setCurrentRow(0);
+        QWidget* window = common::WindowRegistry::Create(QStringLiteral("frmKGraph"), w);
+        if (auto* eco = dynamic_cast<KankyoGraphWindow*>(window)) eco->SetForm(w);
+        graph = window;
+        return window;
+    });
+    run.closers.insert(QStringLiteral("frmKGraph"), [&] { delete ecoTotals.data(); });
+    run.paintHooks.insert(QStringLiteral("frmKGraph"),
+                          {chartOf(graph, QStringLiteral("ch2DKankyou"))});
+
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

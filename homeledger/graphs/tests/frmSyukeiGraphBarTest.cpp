@@ -153,30 +153,32 @@ TEST_F(BarGraph, ScrolledListKeepsEachBarsColour)
     std::vector<QColor> atTop(31);
     for (int k = 1; k <= 30; ++k) atTop[size_t(k)] = w->itemColor(k);
     auto* list = w->findChild<FlexGrid*>("grdHimokuList");
-    list->setTopRow(10);
+    list->setTopRow(5);
     QCoreApplication::processEvents();
-    ASSERT_EQ(list->TopRow(), 10);
+    ASSERT_EQ(list->TopRow(), 5);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible())
+        << "swatch, name and amount side by side beside the upright scroll bar";
 
     const auto series = w->chart()->series();
     ASSERT_EQ(series.size(), 1);
     auto* bars = qobject_cast<QStackedBarSeries*>(series.first());
     ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->count(), 20) << "items 11 to 30";
+    ASSERT_EQ(bars->count(), 25) << "items 6 to 30";
     EXPECT_EQ(w->chart()->axes(Qt::Vertical).size(), 1);
     EXPECT_EQ(w->chart()->axes(Qt::Horizontal).size(), 1);
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < 25; ++k) {
         SCOPED_TRACE(k);
         QBarSet* set = bars->barSets()[k];
-        EXPECT_EQ(set->label(), QStringLiteral("費目%1").arg(11 + k));
-        EXPECT_EQ(set->color(), atTop[size_t(11 + k)]);
-        EXPECT_EQ(list->CellBackColor(10 + k, 0), set->color()) << "the swatch matches";
-        EXPECT_DOUBLE_EQ(set->at(k), 1000.0 * (11 + k));
+        EXPECT_EQ(set->label(), QStringLiteral("費目%1").arg(6 + k));
+        EXPECT_EQ(set->color(), atTop[size_t(6 + k)]);
+        EXPECT_EQ(list->CellBackColor(5 + k, 0), set->color()) << "the swatch matches";
+        EXPECT_DOUBLE_EQ(set->at(k), 1000.0 * (6 + k));
     }
     // Hovering a bar names its item.
     Q_EMIT bars->barSets()[3]->hovered(true, 3);
     auto* onBar = w->findChild<QLabel*>("OnBar");
     EXPECT_TRUE(onBar->isVisible());
-    EXPECT_EQ(onBar->text(), QStringLiteral("費目14"));
+    EXPECT_EQ(onBar->text(), QStringLiteral("費目9"));
     saveShot(w.get(), QStringLiteral("bargraph-scrolled"));
 }
 
@@ -200,16 +202,16 @@ TEST_F(BarGraph, ComparisonBarsFollowTheScrollAndPrintWithTheComparison)
     EXPECT_EQ(unit(*w), QStringLiteral("（万円）")) << "only the comparison passes a million";
 
     auto* list = w->findChild<FlexGrid*>("grdHimokuList");
-    list->setTopRow(10);
+    list->setTopRow(5);
     QCoreApplication::processEvents();
     auto* bars = qobject_cast<QBarSeries*>(w->chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 2);
     auto* x = qobject_cast<QBarCategoryAxis*>(w->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->categories().first(), QStringLiteral("11"));
+    EXPECT_EQ(x->categories().first(), QStringLiteral("6"));
     EXPECT_EQ(x->categories().last(), QStringLiteral("30"));
-    EXPECT_EQ(list->TextMatrix(10, 0), QStringLiteral("(11)"));
+    EXPECT_EQ(list->TextMatrix(5, 0), QStringLiteral("(6)"));
 
     // The print icon hands the comparison on; the dialog previews the pages.
     pdfNamed(QStringLiteral("bargraph-print"));
