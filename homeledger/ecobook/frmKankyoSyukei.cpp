@@ -113,17 +113,19 @@ void frmKankyoSyukei::buildControls()
     connect(imgSubToolIcon[0], &QToolButton::clicked, this, &frmKankyoSyukei::SubKounyuSyukei);
     connect(imgSubToolIcon[1], &QToolButton::clicked, this, &frmKankyoSyukei::SubShowGraph);
     connect(imgSubToolIcon[2], &QToolButton::clicked, this, &frmKankyoSyukei::SubPrint);
-    List1 = new QListWidget(this);
+    // The lists and the options of a kind stand on the tool strip, the lists just under its
+    // "選択してください" (places inside the strip, which begins at 4545, 60).
+    List1 = new QListWidget(picSubTool);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twipsRect(4620, 330, 2130, 840));
-    List3 = new QListWidget(this);
+    List1->setGeometry(twipsRect(4620 - 4545, 330, 2130, 840));
+    List3 = new QListWidget(picSubTool);
     List3->setObjectName(QStringLiteral("List3"));
-    List3->setGeometry(twipsRect(4620, 330, 2115, 840));
+    List3->setGeometry(twipsRect(4620 - 4545, 330, 2115, 840));
     connect(List1, &QListWidget::itemClicked, this, [this] { listClicked(1); });
     connect(List3, &QListWidget::itemClicked, this, [this] { listClicked(3); });
-    fra1 = new QGroupBox(this);
+    fra1 = new QGroupBox(picSubTool);
     fra1->setObjectName(QStringLiteral("fra_1"));
-    fra1->setGeometry(twipsRect(4620, 120, 3330, 1095));
+    fra1->setGeometry(twipsRect(4620 - 4545, 120 - 60, 3330, 1095));
     const char* checks[3] = {"生ごみ", "購入量", "家庭ごみ"};
     const std::array<int, 3> tops{240, 780, 510};
     for (size_t i = 0; i < 3; ++i) {

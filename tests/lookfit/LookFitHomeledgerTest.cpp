@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QHash>
 #include <QListWidget>
@@ -20,7 +21,6 @@
 #include "homeledger/data/basIOCredit.h"
 #include "homeledger/data/basIODust1.h"
 #include "homeledger/data/basIODust2.h"
-#include "homeledger/data/basIOEco.h"
 #include "homeledger/data/basIOKouza.h"
 #include "homeledger/data/basIOKyuyo.h"
 #include "homeledger/data/basIOStart.h"
@@ -276,19 +276,6 @@ protected:
                 ASSERT_TRUE(basIODust2::FncDust2Insert());
             }
         }
-        int16_t code = 0;
-        for (const auto& eco : m_year.ecoItems) {
-            EcoRecord r;
-            r.DataType = 2;
-            r.KankyoHmkCd = ++code;
-            r.KankyoHmkNm = eco.name;
-            r.KankyoHmkTaniNm = eco.unit;
-            r.Co2Keisu = float(eco.co2);
-            r.HmkType = 1;
-            r.HmkSeqCd = item(1, eco.item);
-            kakei().EcoRec = r;
-            ASSERT_TRUE(basIOEco::FncEcoInsert());
-        }
     }
 
     LedgerYear m_year;
@@ -385,6 +372,41 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
     run.closers.insert(QStringLiteral("frmKGraph"), [&] { delete ecoTotals.data(); });
     run.paintHooks.insert(QStringLiteral("frmKGraph"),
                           {chartOf(graph, QStringLiteral("ch2DKankyou"))});
+
+    // The salary slips show Taro's June slip, its pay date picked as a person picks it.
+    run.openers.insert(QStringLiteral("frmKyuyo"), []() -> QWidget* {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKyuyo"), nullptr);
+        if (!w) return nullptr;
+        w->show();
+        QApplication::processEvents();
+        if (auto* month = w->findChild<QComboBox*>(QStringLiteral("cboDate_0")))
+            month->setCurrentIndex(5);
+        auto* dates = w->findChild<QListWidget*>(QStringLiteral("lstKyuyoDate"));
+        if (dates && dates->count() > 0) {
+            dates->setCurrentRow(0);
+            emit dates->itemClicked(dates->item(0));
+        }
+        QApplication::processEvents();
+        return w;
+    });
+
+    // The environmental book opens on a day the family put garbage out, as the main window
+    // opens it on the working day.
+    run.openers.insert(QStringLiteral("frmKankyo"), []() -> QWidget* {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKankyo"), nullptr);
+        if (w) w->setProperty("StartDate", 20050617);
+        return w;
+    });
+
+    // The environmental totals show the year's environmental figures of what was bought.
+    run.openers.insert(QStringLiteral("frmKankyoSyukei"), []() -> QWidget* {
+        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKankyoSyukei"), nullptr);
+        if (!w) return nullptr;
+        w->show();
+        QApplication::processEvents();
+        w->findChild<QAbstractButton*>(QStringLiteral("Opt_1"))->click();
+        return w;
+    });
 
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
