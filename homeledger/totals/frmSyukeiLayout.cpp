@@ -238,7 +238,9 @@ void frmSyukei::buildPeriodPage(QWidget* picKikanSyukei)
         column->addWidget(lblTitle[size_t(i)]);
         column->addWidget(grdKikanSyukei[size_t(i)], 1);
         column->addWidget(grdTotal[size_t(i)]);
-        grids->addLayout(column, i == 2 ? 2 : 3);
+        // As wide as each other: the account balances need their names and balances as much
+        // as the items do.
+        grids->addLayout(column, 1);
     }
     page->addLayout(grids, 1);
 

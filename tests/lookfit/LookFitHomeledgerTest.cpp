@@ -31,6 +31,7 @@
 #include "homeledger/data/basRevo.h"
 #include "homeledger/ecobook/KankyoGraphWindow.h"
 #include "homeledger/ecobook/frmKankyoSyukei.h"
+#include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/AppFixture.h"
 #include "homeledger/totals/frmSyukei.h"
@@ -326,6 +327,12 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
         return graph.data();
     };
     const auto closeTotals = [&] { delete totals.data(); };
+    // The totals window itself after June's run, every page walked.
+    run.openers.insert(QStringLiteral("frmSyukei"), [&]() -> QWidget* {
+        graphOfTotals(0, QStringLiteral("frmSyukeiGraphBar"));
+        delete graph.data();
+        return totals.data();
+    });
     run.openers.insert(QStringLiteral("frmSyukeiGraphBar"),
                        [&] { return graphOfTotals(0, QStringLiteral("frmSyukeiGraphBar")); });
     // The lines of the year's spending on food, housing and utilities: the kind chosen, three
@@ -405,6 +412,17 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
         w->show();
         QApplication::processEvents();
         w->findChild<QAbstractButton*>(QStringLiteral("Opt_1"))->click();
+        return w;
+    });
+
+    // The card statement of the card's June withdrawal, as the passbook opens it from that row.
+    run.openers.insert(QStringLiteral("frmCreditMeisai"), [this]() -> QWidget* {
+        auto* w = qobject_cast<CreditMeisaiWindow*>(
+            common::WindowRegistry::Create(QStringLiteral("frmCreditMeisai"), nullptr));
+        if (!w) return nullptr;
+        const auto& card = m_year.cards.first();
+        w->SetData(int16_t(card.code), int16_t(card.account),
+                   m_year.year * 10000 + 600 + card.payDay);
         return w;
     });
 
