@@ -29,6 +29,10 @@
 //   close  name                     → closes the control's window as its close box does
 //   grab   name file                → saves a PNG of the control's window; without a name, of
 //                                      the modal window in front (a message box)
+//   lookfit name [as exemptions known screen texts]
+//                                    → the look-and-fit rules over the control's window as it
+//                                      stands: its faults, after the exemption table given
+//                                      (FitProbe.h)
 namespace platform::uiprobe {
 
 // Starts the probe for program when the environment asks for it; false when it was not asked
