@@ -153,6 +153,17 @@ TEST_F(DesktopSuite, TheFamilysAddressesCalendarAndWindowsShowAsTheFamilySeesThe
     }
     ASSERT_NO_FATAL_FAILURE(expectFits(log, "frmNikka", "frmCalender",
                                        {QStringLiteral("クリスマス"), QStringLiteral("大晦日")}));
+    // The family's members, each with the diary the registration gave them, to choose from.
+    ASSERT_TRUE(log.click("ImgMainTabIcon_1"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmNikkiSelect"); }, 30))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const QString diaries = log.find("grdNikki").value("text").toString();
+    for (const familyfixture::Member& m : familyfixture::family())
+        EXPECT_TRUE(diaries.contains(m.name)) << diaries.toStdString();
+    picture(log, "frmNikkiSelect", "family-dailylog-diaries");
+    ASSERT_TRUE(log.click("cmdEdit3"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmNikkiSelect"); }, 30));
     const qint64 pid = log.pid();
     ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
     EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60)) << "the daily log did not end";
