@@ -945,6 +945,25 @@ void CAddressbookFrame::showEvent(QShowEvent* event)
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
     MoveWindow(QRect(corner, kDefaultWindow));
+    // A window manager frames the window only after it is shown; until then its frame reads
+    // nothing and the default size would be the inside's alone.
+    m_frameAwaited = true;
+    QTimer::singleShot(5000, this, [this] { m_frameAwaited = false; });
+}
+
+bool CAddressbookFrame::event(QEvent* event)
+{
+    const bool taken = QMainWindow::event(event);
+    if (m_frameAwaited && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QSize border = frameGeometry().size() - size();
+        if (border.width() > 0 || border.height() > 0) {
+            m_frameAwaited = false;
+            if (frameGeometry().width() > kDefaultWindow.width() ||
+                frameGeometry().height() > kDefaultWindow.height())
+                resize(kDefaultWindow - border);
+        }
+    }
+    return taken;
 }
 
 void CAddressbookFrame::closeEvent(QCloseEvent* event)

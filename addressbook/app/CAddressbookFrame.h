@@ -131,6 +131,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
@@ -160,6 +161,9 @@ private:
     QPointer<QDialog> m_postalResults;
     // No stored place: the first show puts the whole window at its default place and size.
     bool m_defaultPlace = false;
+    // Placed at the default size before a window manager framed the window: its frame, known
+    // once the window is on the desktop, is then taken off the default size.
+    bool m_frameAwaited = false;
 };
 
 }  // namespace addressbook
