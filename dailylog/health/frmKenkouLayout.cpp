@@ -237,6 +237,10 @@ QWidget* frmKenkou::buildDayPage()
 {
     auto* page = new QWidget(this);
     auto* lay = new QGridLayout(page);
+    // Narrow side margins: the grid's nine columns and the navigator beside it take the page's
+    // width at the main window's standard size.
+    const QMargins margins = lay->contentsMargins();
+    lay->setContentsMargins(4, margins.top(), 4, margins.bottom());
     auto* nav = new QHBoxLayout;
     lblDate1[0] = label(page, QStringLiteral("lblDate1_0"));
     lblDate1[1] = label(page, QStringLiteral("lblDate1_1"));
