@@ -13,6 +13,7 @@
 #include "liveupgrade/CUpdateWizardDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"
+#include "platform/ui/SessionEnd.h"
 
 using namespace liveupgrade;
 
@@ -163,6 +164,29 @@ TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
     answers = {QMessageBox::Yes};
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
+}
+
+// The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
+// 中止 ends it, without the question nobody is there to answer, and is not stopped as after a
+// crash.
+TEST_F(Wizard, TheSessionsEndCancelsWithoutAsking)
+{
+    choose(QStringLiteral("Guide"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QPushButton*>(QStringLiteral("ctl2")) != nullptr; }, 5000));
+    using platform::ui::SessionEnd;
+    SessionEnd::setStopForTests([] { QCoreApplication::exit(143); });
+    // The program's loop, ended by the end (or by a safety limit).
+    QTimer::singleShot(0, [] { SessionEnd::beginForTests(); });
+    QTimer::singleShot(15000, [] { QCoreApplication::exit(99); });
+    const int status = QCoreApplication::exec();
+    SessionEnd::setStopForTests(nullptr);
+    SessionEnd::resetForTests();
+    EXPECT_EQ(status, 0) << "143: stopped as after a crash";
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_FALSE(wizard.isVisible());
 }
 
 // The configuration installed with the suite, started as the desktop menu starts the program
