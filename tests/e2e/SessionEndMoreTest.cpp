@@ -20,6 +20,9 @@ struct MenuProgram
     const char* window;
     const char* question;  // a text of the question its own end asks, or empty
     const char* answer;    // the button a person who ends it presses
+    // A button of that window a person clicks next and the window it opens, or empty.
+    const char* button = "";
+    const char* opens = "";
 };
 
 class MenuProgramEnd : public InstalledSuite, public ::testing::WithParamInterface<MenuProgram>
@@ -58,6 +61,10 @@ protected:
         words.removeFirst();
         startAlone(run, QLatin1String(c.deliverable), words);
         if (!waitFor([&] { return program.shown(QLatin1String(c.window)); }, 60)) return 0;
+        if (*c.button) {
+            if (!waitFor([&] { return program.click(QLatin1String(c.button)); }, 10)) return 0;
+            if (!waitFor([&] { return program.shown(QLatin1String(c.opens)); }, 30)) return 0;
+        }
         return program.pid();
     }
 
@@ -134,7 +141,7 @@ TEST_P(MenuProgramEnd, EndedBySigtermWithItsWindowOpenItEndsAsItsOwnEndDoes)
     QProcess run;
     const qint64 pid = open(run, program);
     ASSERT_GT(pid, 0) << program.describe().toStdString();
-    picture(program, QLatin1String(c.window),
+    picture(program, QLatin1String(*c.opens ? c.opens : c.window),
             QStringLiteral("session-end-%1-open").arg(QLatin1String(c.deliverable)));
     const qsizetype shownBefore = messages().size();
     ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
@@ -151,7 +158,8 @@ TEST_P(MenuProgramEnd, EndedBySigtermWithItsWindowOpenItEndsAsItsOwnEndDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, MenuProgramEnd,
-                         ::testing::Values(MenuProgram{"postcardprint", "CMainFrame", "", ""},
+                         ::testing::Values(MenuProgram{"postcardprint", "CMainFrame", "", "",
+                                                       "cmdAddressSide", "CHeadFrame"},
                                            MenuProgram{"liveupgrade", "CUpdateWizardDlg",
                                                        "中止します", "Yes"}),
                          [](const auto& info) { return std::string(info.param.deliverable); });
