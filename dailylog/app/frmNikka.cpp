@@ -230,11 +230,7 @@ void frmNikka::Load()
     common::basFormResize::SubFormSize(this,
                                        int32_t(height() * common::basFrmDisp::TwipsPerPixelY()),
                                        int32_t(width() * common::basFrmDisp::TwipsPerPixelX()));
-    if (w > 0 && h > 0) {
-        const common::basFrmDisp::ScreenMetrics m = common::basFrmDisp::Metrics();
-        setMinimumSize(px(w - m.frameWidth),
-                       int((h - m.frameHeight - m.captionHeight) / m.twipsPerPixelY));
-    }
+    if (w > 0 && h > 0) setMinimumSize(common::basFormResize::ClientSize(w, h));
     SubSetTabTable();
     m_kojin = -1;
     highlight(m_curTab, true);

@@ -27,6 +27,7 @@
 #include "common/cards/basStart.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
@@ -71,13 +72,7 @@ QString orbwideIni() { return otukiai().DataFolder() + QStringLiteral("Orbwide6.
 // The standard window size is the whole window's, frame and caption included: the client area is
 // that less the decorations as the suite's sizing helpers count them, so that the framed window
 // fits the smallest screen.
-QSize leastClientSize()
-{
-    const auto m = common::basFrmDisp::Metrics();
-    return QSize(
-        int(std::lround((kStdWidth - m.frameWidth) / m.twipsPerPixelX)),
-        int(std::lround((kStdHeight - m.frameHeight - m.captionHeight) / m.twipsPerPixelY)));
-}
+QSize leastClientSize() { return common::basFormResize::ClientSize(kStdWidth, kStdHeight); }
 
 }  // namespace
 
