@@ -315,7 +315,7 @@ void frmK010::setUpGrid(FlexGrid* grid, bool plan)
     const int alignPlan[4] = {
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter,
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter};
-    const int widthsCheck[6] = {400, 2100, 645, 525, 600, 270};
+    const int widthsCheck[6] = {400, 1950, 645, 525, 600, 420};
     const int alignCheck[6] = {
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter,
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter,

@@ -74,6 +74,7 @@ frmKAIMONO::frmKAIMONO(QWidget* parent) : RyoriTabWindow(parent)
     pal.setColor(QPalette::Window, kBack);
     setPalette(pal);
     buildControls();
+    SubFitMainArea();
     openDatabases();
     SubSetGridKaimono(0);
 }
