@@ -130,6 +130,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
@@ -157,6 +158,8 @@ private:
     QAction* m_paste = nullptr;
     std::vector<QAction*> m_recentActions;
     QPointer<QDialog> m_postalResults;
+    // No stored place: the first show puts the whole window at its default place and size.
+    bool m_defaultPlace = false;
 };
 
 }  // namespace addressbook

@@ -473,6 +473,17 @@ QJsonObject answer(const QJsonObject& request)
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(source, &press);
             release();
+            // A source that starts its drag only once the pointer has gone the drag distance
+            // with the button held (as most do) gets that move; one whose drag the press
+            // started gets none, so it starts no second drag.
+            if (guard && !*done) {
+                const int distance = QApplication::startDragDistance();
+                const QPointF moved = QPointF(local + QPoint(distance, distance));
+                QMouseEvent move(QEvent::MouseMove, moved, guard->mapToGlobal(moved), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(guard, &move);
+            }
+            release();
             if (!guard) return;
             QMouseEvent up(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
                            Qt::NoButton, Qt::NoModifier);
