@@ -11,6 +11,7 @@
 #include "liveupgrade/CModeSelectDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"
+#include "platform/ui/SessionEnd.h"
 
 namespace liveupgrade {
 
@@ -176,10 +177,16 @@ void CUpdateWizardDlg::ShowPage(const CCommandDef& command)
 
 void CUpdateWizardDlg::AskCancel()
 {
-    const int answer = m_App->showMessage(
-        QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
-        QStringLiteral("オンラインアップデート中止の確認"), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::No, QMessageBox::Warning);
+    // At the session's end nobody is there to answer: the run ends as a confirmed cancel ends
+    // it, its work folder removed; work a page's worker is doing is waited for as after that
+    // answer (a run still busy when the session's grace ends is one the next start recovers).
+    const int answer =
+        platform::ui::SessionEnd::ending()
+            ? int(QMessageBox::Yes)
+            : m_App->showMessage(
+                  QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
+                  QStringLiteral("オンラインアップデート中止の確認"),
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning);
     if (answer != QMessageBox::Yes) return;
     CConfigEntry* entry = m_App->m_pEntry;
     if (entry && !entry->m_CancelCmd.isEmpty()) {

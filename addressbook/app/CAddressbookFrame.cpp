@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -182,6 +183,13 @@ void CAddressbookView::ApplyFilter()
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The whole window, frame included, where no place is stored: it fits the smallest screen.
+constexpr QSize kDefaultWindow(800, 507);
+
+}  // namespace
+
 CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("QLN6ADDRS"));
@@ -190,7 +198,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     m_status = new CProgressStatusBar(this);
     setStatusBar(m_status);
     abk().store.m_progress = [this](int p) { m_status->SetProgress(p); };
-    resize(900, 600);
+    resize(kDefaultWindow);
 
     auto action = [this](QMenu* menu, const QString& text, const char* name, auto slot,
                          const QKeySequence& key = {}) {
@@ -305,7 +313,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     usage->setObjectName(QStringLiteral("cmdHelpUsing"));
     connect(usage, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     list()->LoadLayout();
-    RestorePlacement(5, 0, this);
+    m_defaultPlace = RestorePlacement(5, 0, this) != 0;
     abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
         auto* dlg =
             common::WindowRegistry::CreateAs<COlderFileDlg>(QStringLiteral("COlderFileDlg"), this);
@@ -926,6 +934,36 @@ void CAddressbookFrame::PostalBatchCommand()
     }
     results->show();
     results->raise();
+}
+
+void CAddressbookFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_defaultPlace) return;
+    m_defaultPlace = false;
+    // The frame is known once the window exists: the default size is the whole window's.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
+    MoveWindow(QRect(corner, kDefaultWindow));
+    // A window manager frames the window only after it is shown; until then its frame reads
+    // nothing and the default size would be the inside's alone.
+    m_frameAwaited = true;
+    QTimer::singleShot(5000, this, [this] { m_frameAwaited = false; });
+}
+
+bool CAddressbookFrame::event(QEvent* event)
+{
+    const bool taken = QMainWindow::event(event);
+    if (m_frameAwaited && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QSize border = frameGeometry().size() - size();
+        if (border.width() > 0 || border.height() > 0) {
+            m_frameAwaited = false;
+            if (frameGeometry().width() > kDefaultWindow.width() ||
+                frameGeometry().height() > kDefaultWindow.height())
+                resize(kDefaultWindow - border);
+        }
+    }
+    return taken;
 }
 
 void CAddressbookFrame::closeEvent(QCloseEvent* event)

@@ -130,6 +130,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
@@ -157,6 +159,11 @@ private:
     QAction* m_paste = nullptr;
     std::vector<QAction*> m_recentActions;
     QPointer<QDialog> m_postalResults;
+    // No stored place: the first show puts the whole window at its default place and size.
+    bool m_defaultPlace = false;
+    // Placed at the default size before a window manager framed the window: its frame, known
+    // once the window is on the desktop, is then taken off the default size.
+    bool m_frameAwaited = false;
 };
 
 }  // namespace addressbook

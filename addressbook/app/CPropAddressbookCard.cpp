@@ -55,14 +55,24 @@ QComboBox* CAtenaPage::honorificCombo(const QString& name)
 CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CAtenaPage"));
-    auto* outer = new QVBoxLayout(this);
+    // Two columns, so that the card fits the smallest screen: the name and its addresses on
+    // the left, the ways to reach the person and what is printed on the right.
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left, 5);
+    outer->addLayout(right, 4);
     auto* top = new QFormLayout;
     auto row = [](QFormLayout* f, const QString& label, QWidget* w) { f->addRow(label, w); };
-    row(top, abk().store.ItemName(kItemName), edit("CImeEdit", kItemName));
-    row(top, abk().store.ItemName(kItemReading), edit("CYomiEdit", kItemReading));
+    // The honorific follows the name on its line, as it follows it on the postcard.
+    auto* nameLine = new QHBoxLayout;
+    nameLine->addWidget(edit("CImeEdit", kItemName), 2);
+    nameLine->addWidget(new QLabel(abk().store.ItemName(kItemHonorific), this));
     m_honorific = honorificCombo(QStringLiteral("CImeComboBox"));
-    row(top, abk().store.ItemName(kItemHonorific), m_honorific);
-    outer->addLayout(top);
+    nameLine->addWidget(m_honorific, 1);
+    top->addRow(abk().store.ItemName(kItemName), nameLine);
+    row(top, abk().store.ItemName(kItemReading), edit("CYomiEdit", kItemReading));
+    left->addLayout(top);
 
     // The items a person has twice, at home and at work, on two tabs of the same page.
     m_sides = new QTabWidget(this);
@@ -72,19 +82,25 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
         auto* page = new QWidget(m_sides);
         page->setObjectName(company ? QStringLiteral("pageCompany") : QStringLiteral("pageHome"));
         auto* form = new QFormLayout(page);
-        auto add = [&](int item, const char* home, const char* office) {
+        auto add = [&](int item, const char* home, const char* office,
+                       QPushButton* label = nullptr) {
             QLineEdit* e = edit(company ? office : home, item);
             e->setParent(page);
-            form->addRow(abk().store.ItemName(item), e);
+            if (label)
+                form->addRow(label, e);
+            else
+                form->addRow(abk().store.ItemName(item), e);
         };
         if (company) {
             add(kItemCompany, "", "edtCompany");
             add(kItemSection, "", "edtSection");
             add(kItemTitle, "", "edtTitle");
         }
-        add(company ? kItemPostal2 : kItemPostal, "edtPostal", "edtPostal2");
-        form->addRow(QString(), lookupButtons(company));
-        add(company ? kItemAddress2 : kItemAddress, "edtAddress", "edtAddress2");
+        // The look-up buttons stand as the labels of the code and the address.
+        add(company ? kItemPostal2 : kItemPostal, "edtPostal", "edtPostal2",
+            lookupButton(company, false));
+        add(company ? kItemAddress2 : kItemAddress, "edtAddress", "edtAddress2",
+            lookupButton(company, true));
         add(company ? kItemPhone2 : kItemPhone, "edtPhone", "edtPhone2");
         add(company ? kItemFax2 : kItemFax, "edtFax", "edtFax2");
         QComboBox* country = countryCombo(company ? "cmbCountry2" : "cmbCountry");
@@ -98,6 +114,8 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
             QLineEdit* name =
                 edit(QStringLiteral("edtJoint%1").arg(n + 1).toLatin1().constData(), nameItem);
             name->setParent(page);
+            // Room for a name of a few characters, as the family's joint names are.
+            name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("あ")) * 7);
             QComboBox* honorific = honorificCombo(QStringLiteral("cmbJointHonorific%1").arg(n + 1));
             honorific->setParent(page);
             auto* print = new QCheckBox(QStringLiteral("印刷"), page);
@@ -118,7 +136,7 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
         }
         m_sides->addTab(page, company ? QStringLiteral("勤務先") : QStringLiteral("自宅"));
     }
-    outer->addWidget(m_sides);
+    left->addWidget(m_sides, 1);
 
     auto* bottom = new QFormLayout;
     for (int k = 0; k < 3; ++k) {
@@ -173,11 +191,9 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     senderLine->addWidget(choose);
     connect(m_senderFixed, &QCheckBox::clicked, this, [this](bool on) { OnSenderFixed(on); });
     connect(choose, &QPushButton::clicked, this, [this] { ChooseSender(); });
-    auto* lastLine = new QHBoxLayout;
-    lastLine->addWidget(printGroup);
-    lastLine->addLayout(senderLine, 1);
-    bottom->addRow(lastLine);
-    outer->addLayout(bottom);
+    bottom->addRow(printGroup);
+    bottom->addRow(senderLine);
+    right->addLayout(bottom, 1);
     followReading();
 }
 
@@ -258,23 +274,21 @@ void CAtenaPage::followReading()
     });
 }
 
-QLayout* CAtenaPage::lookupButtons(bool company)
+QPushButton* CAtenaPage::lookupButton(bool company, bool byAddress)
 {
-    auto* line = new QHBoxLayout;
     const QString suffix = company ? QStringLiteral("2") : QString();
-    auto* byCode = new QPushButton(
-        abk().store.ItemName(company ? kItemPostal2 : kItemPostal) + QStringLiteral("..."), this);
-    byCode->setObjectName(QStringLiteral("btnPostalLookup") + suffix);
-    byCode->setAutoDefault(false);
-    auto* byAddress = new QPushButton(
-        abk().store.ItemName(company ? kItemAddress2 : kItemAddress) + QStringLiteral("..."), this);
-    byAddress->setObjectName(QStringLiteral("btnAddressLookup") + suffix);
-    byAddress->setAutoDefault(false);
-    connect(byCode, &QPushButton::clicked, this, [this, company] { LookUpPostal(company); });
-    connect(byAddress, &QPushButton::clicked, this, [this, company] { LookUpAddress(company); });
-    line->addWidget(byCode);
-    line->addWidget(byAddress);
-    return line;
+    const int item = byAddress ? (company ? kItemAddress2 : kItemAddress)
+                               : (company ? kItemPostal2 : kItemPostal);
+    auto* b = new QPushButton(abk().store.ItemName(item) + QStringLiteral("..."), this);
+    b->setObjectName(
+        (byAddress ? QStringLiteral("btnAddressLookup") : QStringLiteral("btnPostalLookup")) +
+        suffix);
+    b->setAutoDefault(false);
+    if (byAddress)
+        connect(b, &QPushButton::clicked, this, [this, company] { LookUpAddress(company); });
+    else
+        connect(b, &QPushButton::clicked, this, [this, company] { LookUpPostal(company); });
+    return b;
 }
 
 QComboBox* CAtenaPage::countryCombo(const char* name)

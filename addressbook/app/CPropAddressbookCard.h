@@ -57,7 +57,8 @@ private:
     QLineEdit* m_readingEdit = nullptr;
     QString m_readingBase;
     bool m_composing = false;
-    QLayout* lookupButtons(bool company);
+    // The button that looks up the address by the postal code, or the code by the address.
+    QPushButton* lookupButton(bool company, bool byAddress);
     // Runs the dictionary dialog on a key; false when cancelled.
     bool runDictionary(const QString& key, QString* code, QString* address);
     static std::int32_t& selectionOf(addressbookrec_c& r, CEntryListDlg::Kind kind);

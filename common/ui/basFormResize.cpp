@@ -43,6 +43,14 @@ void SubFormSize(QWidget* form, int32_t height, int32_t width)
     ResizePending = 0;
 }
 
+QSize ClientSize(int32_t width, int32_t height)
+{
+    const auto m = basFrmDisp::Metrics();
+    return QSize(static_cast<int>(std::lround((width - m.frameWidth) / m.twipsPerPixelX)),
+                 static_cast<int>(
+                     std::lround((height - m.frameHeight - m.captionHeight) / m.twipsPerPixelY)));
+}
+
 void SubFormCenter(QWidget* form, int16_t mode)
 {
     if (!form || (mode != 0 && mode != -1)) return;

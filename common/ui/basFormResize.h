@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <cstdint>
 
 class QWidget;
@@ -13,6 +14,9 @@ namespace common::basFormResize {
 extern uint8_t ResizePending;
 
 void SubFormSize(QWidget* form, int32_t height, int32_t width);
+// The inside of a framed window whose whole size, frame and caption included, is width ×
+// height twips: what a standard window size leaves for its content.
+QSize ClientSize(int32_t width, int32_t height);
 // Mode 0: centred; mode -1: a fifth down and a quarter across; other modes do nothing.
 void SubFormCenter(QWidget* form, int16_t mode);
 

@@ -18,6 +18,7 @@
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -224,7 +225,12 @@ void frmNikka::Load()
     const int32_t w = common::basFrmDisp::StdWinWidth;
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Nikka"), 0, 0, h, w,
                                           basIniIO::FncIniPath(1));
-    if (w > 0 && h > 0) setMinimumSize(px(w), px(h));
+    // The standard and the stored sizes are the whole window's, frame and caption included:
+    // taken as the inside, the window would be a frame wider than the smallest screen.
+    common::basFormResize::SubFormSize(this,
+                                       int32_t(height() * common::basFrmDisp::TwipsPerPixelY()),
+                                       int32_t(width() * common::basFrmDisp::TwipsPerPixelX()));
+    if (w > 0 && h > 0) setMinimumSize(common::basFormResize::ClientSize(w, h));
     SubSetTabTable();
     m_kojin = -1;
     highlight(m_curTab, true);

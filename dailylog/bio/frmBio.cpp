@@ -60,13 +60,18 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
 {
     setObjectName(QStringLiteral("frmBio"));
     setWindowTitle(QStringLiteral("バイオリズム"));
+    // The view fills the page beside the main window's tab column: its parts sit close, as
+    // placed for that page, so two rows of charts fit under the name grid.
     auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(4);
     buildMenus();
     root->setMenuBar(m_menuBar);
 
     auto* tool = new QWidget(this);
     tool->setObjectName(QStringLiteral("picTool"));
     auto* toolRow = new QHBoxLayout(tool);
+    toolRow->setContentsMargins(8, 4, 8, 4);
     const std::array<const char*, 3> tips = {"印刷", "ヘルプ", "終了"};
     for (size_t i = 0; i < imgToolIcon.size(); ++i) {
         imgToolIcon[i] = new QPushButton(QString::fromUtf8(tips[i]), tool);
@@ -81,15 +86,16 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
     connect(imgToolIcon[2], &QPushButton::clicked, this, &frmBio::SubExit);
 
     auto* top = new QHBoxLayout;
-    auto* names = new QVBoxLayout;
-    cmdSelect = new QPushButton(QStringLiteral("名前"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    names->addWidget(cmdSelect, 0, Qt::AlignLeft);
+    top->setContentsMargins(0, 0, 0, 0);
     grdName = new FlexGrid(this);
     grdName->setObjectName(QStringLiteral("grdName"));
     grdName->setFixedSize(300, 124);
-    names->addWidget(grdName);
-    top->addLayout(names);
+    top->addWidget(grdName, 0, Qt::AlignTop);
+    // The family picker's button stands over the name column's heading, right of its caption.
+    cmdSelect = new QPushButton(QStringLiteral("名前"), grdName);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setGeometry(2070 / 15, 0, 690 / 15, 18);
+    grdName->installEventFilter(this);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Shape1"));
@@ -148,7 +154,7 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("picBioArea"));
-    m_area->setMinimumSize(2 * kMinBox, kMinBox);
+    m_area->setMinimumSize(2 * kMinBox + 1, 2 * kMinBox + 1);
     root->addWidget(m_area, 1);
     for (size_t k = 0; k < picBio.size(); ++k) {
         picBio[k] = new BioChartBox(m_area);
@@ -255,6 +261,16 @@ void frmBio::SubGridSet()
         grdName->setTextMatrix(r, 0, slotKey(r - 1));
         grdName->setCellForeColor(r, 1, QColor(0, 0, 255));
     }
+    cmdSelect->raise();
+}
+
+bool frmBio::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid draws its fixed rows in views it raises over itself whenever it is shown or
+    // sized: the button is raised again once the grid has done so.
+    if (watched == grdName && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        QMetaObject::invokeMethod(cmdSelect, &QWidget::raise, Qt::QueuedConnection);
+    return NikkaTabWindow::eventFilter(watched, event);
 }
 
 void frmBio::loadSlots()

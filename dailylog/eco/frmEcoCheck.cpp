@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
@@ -19,6 +20,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
@@ -290,6 +292,26 @@ void frmEcoCheck::SubInitGrid()
     }
     m_grid->setRowHeight(0, 700);
     m_grid->setTextMatrix(0, 0, QStringLiteral("　　"));
+    grdTotal->setCols(10);
+    grdTotal->setRows(1);
+    grdTotal->setFixedRows(0);
+    grdTotal->setFixedCols(0);
+    grdTotal->setEditable(platform::flexgrid::flexEDNone);
+    grdTotal->setColWidth(0, 960 + 1680);
+    for (int c = 0; c < 10; ++c) {
+        if (c > 0) grdTotal->setColWidth(c, 820);
+        grdTotal->setColAlignment(c, platform::flexgrid::flexAlignRightCenter);
+    }
+    grdTotal->setTextMatrix(0, 0, QStringLiteral("合計"));
+    grdTotal->setCellAlignment(0, 0, platform::flexgrid::flexAlignCenterCenter);
+    grdTotal->setCellFontBold(0, 0, true);
+    SubFitItemColumns(820);
+}
+
+void frmEcoCheck::SubFitItemColumns(int itemTwips)
+{
+    for (int c = 2; c <= 10; ++c) m_grid->setColWidth(c, itemTwips);
+    for (int c = 1; c < 10; ++c) grdTotal->setColWidth(c, itemTwips);
     const auto& names = EcoMonth::ItemNames();
     const auto& units = EcoMonth::ItemUnits();
     // A name too long for its narrow column even in the grid's smaller font is written on two
@@ -305,19 +327,16 @@ void frmEcoCheck::SubInitGrid()
         m_grid->setTextMatrix(0, c, name + QLatin1Char('\n') + units[size_t(c - 2)]);
         m_grid->setCellAlignment(0, c, platform::flexgrid::flexAlignCenterBottom);
     }
-    grdTotal->setCols(10);
-    grdTotal->setRows(1);
-    grdTotal->setFixedRows(0);
-    grdTotal->setFixedCols(0);
-    grdTotal->setEditable(platform::flexgrid::flexEDNone);
-    grdTotal->setColWidth(0, 960 + 1680);
-    for (int c = 0; c < 10; ++c) {
-        if (c > 0) grdTotal->setColWidth(c, 820);
-        grdTotal->setColAlignment(c, platform::flexgrid::flexAlignRightCenter);
-    }
-    grdTotal->setTextMatrix(0, 0, QStringLiteral("合計"));
-    grdTotal->setCellAlignment(0, 0, platform::flexgrid::flexAlignCenterCenter);
-    grdTotal->setCellFontBold(0, 0, true);
+}
+
+int frmEcoCheck::FncItemColumnTwips() const
+{
+    // The day and memo columns keep 960 and 1680; the nine items share the rest of the grid's
+    // inside, the room of its upright scroll bar kept (a month's days need it).
+    const int inside = m_grid->width() - 2 * m_grid->frameWidth() -
+                       m_grid->verticalScrollBar()->sizeHint().width();
+    const int twips = int(inside * common::basFrmDisp::TwipsPerPixelX());
+    return std::max(600, (twips - 2800) / 9);
 }
 
 void frmEcoCheck::showEvent(QShowEvent* event)
@@ -327,6 +346,9 @@ void frmEcoCheck::showEvent(QShowEvent* event)
     common::cards::cardState().CardType = 207;
     if (!m_started) {
         m_started = true;
+        // The columns take the width the view was given: they do not follow later resizes.
+        if (QLayout* l = layout()) l->activate();
+        SubFitItemColumns(FncItemColumnTwips());
         basMDBIoOrb::SubDBOpen(207);
         const QDate today = QDate::currentDate();
         m_month.year = int16_t(today.year());

@@ -62,6 +62,9 @@ protected:
 private:
     void buildMenus();
     void SubInitGrid();
+    // The nine item columns of the day grid and the totals at the given width in twips.
+    void SubFitItemColumns(int itemTwips);
+    int FncItemColumnTwips() const;
     void SubShowMonth();
     void SubFillGrid();
     void onDayButton(int index);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -236,6 +237,10 @@ QWidget* frmKenkou::buildDayPage()
 {
     auto* page = new QWidget(this);
     auto* lay = new QGridLayout(page);
+    // Narrow side margins: the grid's nine columns and the navigator beside it take the page's
+    // width at the main window's standard size.
+    const QMargins margins = lay->contentsMargins();
+    lay->setContentsMargins(4, margins.top(), 4, margins.bottom());
     auto* nav = new QHBoxLayout;
     lblDate1[0] = label(page, QStringLiteral("lblDate1_0"));
     lblDate1[1] = label(page, QStringLiteral("lblDate1_1"));
@@ -291,7 +296,7 @@ QWidget* frmKenkou::buildDayPage()
     picDnavi = label(page, QStringLiteral("picDnavi_0"));
     picDnavi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Its text takes four lines; a taller box would make the page taller than the main window.
-    picDnavi->setMinimumSize(175, 72);
+    picDnavi->setMinimumSize(120, 72);
     picDnavi->setStyleSheet(QStringLiteral("background-color: white;"));
     imgDiet = label(page, QStringLiteral("imgDiet"));
     imgDiet->setFixedSize(61, 63);
@@ -338,6 +343,12 @@ void frmKenkou::SubDayGridWidth()
     grdDay->setColWidth(0, 700);
     for (int c = 1; c <= 7; ++c) grdDay->setColWidth(c, 800);
     grdDay->setColWidth(8, 500);
+    // The grid keeps the width of its nine columns and its upright scroll bar; the diet
+    // navigator beside it takes what is left of the page.
+    int columns = 0;
+    for (int c = 0; c < 9; ++c) columns += grdDay->columnWidth(c);
+    grdDay->setMinimumWidth(columns + 2 * grdDay->frameWidth() +
+                            grdDay->verticalScrollBar()->sizeHint().width());
     const std::array<const char*, 9> heads = {
         "", "体重", "体温", "最高血圧", "最低血圧", "体脂肪率", "脈拍", "カロリー", "選択"};
     for (int c = 0; c < 9; ++c) {

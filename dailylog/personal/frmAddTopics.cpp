@@ -42,6 +42,9 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         btn[size_t(i)] = new QPushButton(QString::fromLatin1(arrows[i]), this);
         btn[size_t(i)]->setObjectName(QStringLiteral("btn_%1").arg(i));
+        // As narrow as their sign: at the usual button width the row would make the window
+        // wider than the smallest screen.
+        btn[size_t(i)]->setFixedWidth(28);
     }
     for (int i = 0; i < 2; ++i) {
         lblDate[size_t(i)] = new QLabel(this);

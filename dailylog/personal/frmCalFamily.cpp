@@ -376,7 +376,9 @@ void frmCalFamily::SubSetGrid()
     for (int k = 1; k <= count; ++k) {
         const KazokuMember& m = m_members[k - 1];
         grdYotei->setColWidth(k, colWidth);
-        grdYotei->setTextMatrix(0, k, m.KazokuNm + QStringLiteral("\r\n"));
+        // The name alone: with the line break after it the one-line heading would show it
+        // shortened, as if the name went on.
+        grdYotei->setTextMatrix(0, k, m.KazokuNm);
         grdYotei->setCellFont(0, k, bold);
         grdYotei->setCellAlignment(0, k, int(Qt::AlignLeft | Qt::AlignBottom));
         grdYotei->setCellAlignment(1, k, int(Qt::AlignHCenter | Qt::AlignBottom));
@@ -555,7 +557,9 @@ FamilyPrintData frmCalFamily::printData() const
     d.yearCaption = lblDate[0]->text();
     d.monthCaption = lblDate[1]->text();
     d.calHeading = grdCal->TextMatrix(0, 1);
-    for (int k = 1; k <= m_members.size(); ++k) d.members << grdYotei->TextMatrix(0, k);
+    // The printed heading keeps the line under the name.
+    for (int k = 1; k <= m_members.size(); ++k)
+        d.members << grdYotei->TextMatrix(0, k) + QStringLiteral("\r\n");
     for (int day = 1; day <= m_monthDays; ++day) {
         FamilyPrintDay p = m_printDays.value(day - 1);
         p.memo = grdCal->TextMatrix(3 * day - 2, 1);

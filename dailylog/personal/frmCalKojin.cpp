@@ -141,7 +141,8 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
     body->setSpacing(0);
     grdYotei = new FlexGrid(this);
     grdYotei->setObjectName(QStringLiteral("grdYotei"));
-    grdYotei->setFixedWidth(4245 / kKojinTwips);
+    // As wide as its day and schedule columns inside its frame: no sideways scroll bar.
+    grdYotei->setFixedWidth((500 + 3765) / kKojinTwips + 2 * grdYotei->frameWidth());
     grdYotei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Under the editor that opens over a day.
     SubAttachDayRules(grdYotei, 1, 3, true);

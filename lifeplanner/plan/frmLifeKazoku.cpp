@@ -166,10 +166,13 @@ void frmLifeKazoku::SubKazokuGridSet()
         g->setColWidth(c, widths[c]);
         g->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
     }
-    // The numbers' column is as wide as its heading needs in the screen's font.
+    // The numbers' column is as wide as its heading needs in the screen's font; the names' column
+    // gives up what it takes beyond its design width, so all columns still show whole.
     const int numbers =
         platform::ui::pixelsToTwipsX(g->fontMetrics().horizontalAdvance(QStringLiteral("NO")) + 12);
-    g->setColWidth(0, std::max(widths[0], numbers));
+    const int extra = std::max(0, numbers - widths[0]);
+    g->setColWidth(0, widths[0] + extra);
+    g->setColWidth(1, widths[1] - extra);
     g->setColHidden(5, true);
     g->setColHidden(6, true);
     g->setTextMatrix(1, 0, QStringLiteral("主"));

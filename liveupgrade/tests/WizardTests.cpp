@@ -13,6 +13,7 @@
 #include "liveupgrade/CUpdateWizardDlg.h"
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/UpdaterPages.h"
+#include "platform/ui/SessionEnd.h"
 
 using namespace liveupgrade;
 
@@ -73,6 +74,20 @@ protected:
     {
         app.m_RunMode = mode;
         app.m_pEntry = app.configuration.FindEntry(mode);
+    }
+
+    // The wizard of the guide mode, opened on its page with 中止 (null when that never shows).
+    std::unique_ptr<CUpdateWizardDlg> openGuide()
+    {
+        choose(QStringLiteral("Guide"));
+        auto wizard = std::make_unique<CUpdateWizardDlg>(&app);
+        wizard->open();
+        if (!QTest::qWaitFor([&] { return cancelOf(*wizard) != nullptr; }, 5000)) return nullptr;
+        return wizard;
+    }
+    static QPushButton* cancelOf(const CUpdateWizardDlg& wizard)
+    {
+        return wizard.findChild<QPushButton*>(QStringLiteral("ctl2"));
     }
 
     QString root;
@@ -148,21 +163,38 @@ TEST_F(Wizard, PagesFollowTheirButtons)
 
 TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
 {
-    choose(QStringLiteral("Guide"));
-    CUpdateWizardDlg wizard(&app);
-    wizard.open();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return wizard.findChild<QPushButton*>(QStringLiteral("ctl2")) != nullptr; }, 5000));
+    const auto wizard = openGuide();
+    ASSERT_NE(wizard, nullptr);
     answers = {QMessageBox::No};
-    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
+    QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
     QTest::qWait(200);
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.last(),
               QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"));
-    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(wizard->isVisible());
     answers = {QMessageBox::Yes};
-    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl2")), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
+    QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }, 5000));
+}
+
+// The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
+// 中止 ends it, without the question nobody is there to answer, and is not stopped as after a
+// crash.
+TEST_F(Wizard, TheSessionsEndCancelsWithoutAsking)
+{
+    const auto wizard = openGuide();
+    ASSERT_NE(wizard, nullptr);
+    using platform::ui::SessionEnd;
+    SessionEnd::setStopForTests([] { QCoreApplication::exit(143); });
+    // The program's loop, ended by the end (or by a safety limit).
+    QTimer::singleShot(0, [] { SessionEnd::beginForTests(); });
+    QTimer::singleShot(15000, [] { QCoreApplication::exit(99); });
+    const int status = QCoreApplication::exec();
+    SessionEnd::setStopForTests(nullptr);
+    SessionEnd::resetForTests();
+    EXPECT_EQ(status, 0) << "143: stopped as after a crash";
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_FALSE(wizard->isVisible());
 }
 
 // The configuration installed with the suite, started as the desktop menu starts the program

@@ -237,15 +237,30 @@ void frmKenkoG::SubSetLayout()
 {
     if (m_dispType == 0) {
         resize(118, 95);
-        picGraph->setGeometry(2, 2, 113, 91);
         lblNonData->setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 8 * mScale));
     } else if (m_dispType == 1) {
         if (m_sizeType == 0)
             resize(368, 218);
         else if (m_sizeType == 1)
             resize(526, 343);
-        picGraph->setGeometry(3, 3, width() - 6, height() - 6);
     }
+    placeGraph();
+}
+
+void frmKenkoG::placeGraph()
+{
+    // The graph fills the control inside its border at whatever size the panel gives it.
+    if (!picGraph) return;
+    if (m_dispType == 0)
+        picGraph->setGeometry(2, 2, width() - 5, height() - 4);
+    else if (m_dispType == 1)
+        picGraph->setGeometry(3, 3, width() - 6, height() - 6);
+}
+
+void frmKenkoG::resizeEvent(QResizeEvent* event)
+{
+    PanelControl::resizeEvent(event);
+    placeGraph();
 }
 
 void frmKenkoG::DrawData()

@@ -67,12 +67,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SubSetLayout();
+    void placeGraph();
     void showMenu(const QPoint& globalPos);
 
     QLabel* lblNonData = nullptr;

@@ -105,12 +105,17 @@ void keepWithOwner(QWidget* window)
     keepInsideScreen(window, owner);
 }
 
+void keepWindowsWithOwners(QCoreApplication& app)
+{
+    app.installEventFilter(new WindowOwnerFilter(&app));
+}
+
 bool startProgram(QCoreApplication& app, const QString& japaneseName)
 {
     const bool japanese = loadQtJapanese(app);
     if (!japaneseName.isEmpty()) QGuiApplication::setApplicationDisplayName(japaneseName);
     if (qobject_cast<QApplication*>(&app)) {
-        app.installEventFilter(new WindowOwnerFilter(&app));
+        keepWindowsWithOwners(app);
         SessionEnd::install();
         DesktopOpenHandler::install(&app);
     }

@@ -25,6 +25,10 @@ bool startProgram(QCoreApplication& app, const QString& japaneseName);
 // top-level window shown last that is no dialog, tool or popup. Null when none is visible.
 QWidget* visibleOwnerFor(const QWidget* window);
 
+// Installs for every window the application shows what keepWithOwner does (the start installs
+// it; a test that opens a program's windows without its start installs it the same way).
+void keepWindowsWithOwners(QCoreApplication& app);
+
 // Keeps a window that is being shown transient for a visible window and inside that window's
 // screen (the work the start installs for every window; callers use it for a window they
 // show before the application runs its event loop).

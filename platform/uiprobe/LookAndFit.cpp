@@ -680,6 +680,55 @@ QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& picture
     return out;
 }
 
+namespace {
+
+// The faults of the window as it stands, after the exemptions, into all: what it draws (each
+// once by kind and control over the calls of one check), and with placed, where it stands.
+void takeShown(QWidget* window, const QString& name, const FitOptions& options, const QString& size,
+               bool placed, QList<FitFault>& all, QSet<QString>& exempted)
+{
+    QList<FitFault> found =
+        inspectWindow(window, options.pictures, !options.embedded, options.paintHooks);
+    for (FitFault& f : found) {
+        f.size = size;
+        if (exempt(f, options.program, name, options.exemptions)) {
+            exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+            continue;
+        }
+        // Reported once: a fault seen at both sizes is a fault of the window.
+        const bool seen = std::any_of(all.begin(), all.end(), [&](const FitFault& g) {
+            return g.kind == f.kind && g.control == f.control;
+        });
+        if (!seen) all.append(f);
+    }
+    if (!placed) return;
+    // Where the window stands, and what its data and grids show at this size: each told.
+    QList<FitFault> shown;
+    if (!options.embedded) rules::checkPlacement(shown, window, options.screen, options.main);
+    rules::checkWholeTexts(shown, window, options.wholeTexts);
+    rules::checkSideways(shown, window);
+    for (FitFault& f : shown) {
+        f.size = size;
+        if (exempt(f, options.program, name, options.exemptions))
+            exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+        else
+            all.append(f);
+    }
+}
+
+}  // namespace
+
+FitResult checkShownWindow(QWidget* window, const QString& name, const FitOptions& options)
+{
+    FitResult result;
+    result.window = name;
+    result.defaultSize = window->size();
+    QSet<QString> exempted;
+    takeShown(window, name, options, QStringLiteral("shown"), true, result.faults, exempted);
+    result.exempted = int(exempted.size());
+    return result;
+}
+
 FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& options)
 {
     FitResult result;
@@ -690,22 +739,6 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
 
     QList<FitFault> all;
     QSet<QString> exempted;
-    const auto take = [&](const QString& size) {
-        QList<FitFault> found =
-            inspectWindow(window, options.pictures, !options.embedded, options.paintHooks);
-        for (FitFault& f : found) {
-            f.size = size;
-            if (exempt(f, options.program, name, options.exemptions)) {
-                exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
-                continue;
-            }
-            // Reported once: a fault seen at both sizes is a fault of the window.
-            const bool seen = std::any_of(all.begin(), all.end(), [&](const FitFault& g) {
-                return g.kind == f.kind && g.control == f.control;
-            });
-            if (!seen) all.append(f);
-        }
-    };
     const auto save = [&](const QString& size) {
         if (options.pngFolder.isEmpty()) return;
         QDir().mkpath(options.pngFolder);
@@ -715,20 +748,7 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
             "PNG");
     };
 
-    take(QStringLiteral("default"));
-    {
-        QList<FitFault> placed;
-        if (!options.embedded) rules::checkPlacement(placed, window, options.screen, options.main);
-        rules::checkWholeTexts(placed, window, options.wholeTexts);
-        rules::checkSideways(placed, window);
-        for (FitFault& f : placed) {
-            f.size = QStringLiteral("default");
-            if (exempt(f, options.program, name, options.exemptions))
-                exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
-            else
-                all.append(f);
-        }
-    }
+    takeShown(window, name, options, QStringLiteral("default"), true, all, exempted);
     QHash<QString, QSize> before;
     collectViews(window, window->size(), before);
     save(QStringLiteral("default"));
@@ -738,7 +758,7 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     window->resize(grown);
     settle();
     result.largeSize = window->size();
-    take(QStringLiteral("large"));
+    takeShown(window, name, options, QStringLiteral("large"), false, all, exempted);
     const int dw = result.largeSize.width() - result.defaultSize.width();
     const int dh = result.largeSize.height() - result.defaultSize.height();
     if (dw >= 100 || dh >= 100) {

@@ -112,6 +112,12 @@ struct FitOptions
 // stays alive; the caller deletes it.
 FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& options);
 
+// The faults of a window a program shows now, at its size and place as they are, by the rules
+// checkWindow applies at the default size (every page, the place on options.screen, the whole
+// texts, sideways scroll bars), after the exemptions; each fault's size reads "shown". The
+// window is neither resized nor hidden, and no picture is saved.
+FitResult checkShownWindow(QWidget* window, const QString& name, const FitOptions& options);
+
 // The faults of a shown window at its current size, without the growth check. Every page of
 // each tab control and stack of pages is shown in turn and looked at, then the first put back.
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {},

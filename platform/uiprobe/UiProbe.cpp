@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "platform/starttrace/StartTrace.h"
+#include "platform/uiprobe/FitProbe.h"
 
 namespace platform::uiprobe {
 
@@ -273,6 +274,13 @@ void later(QWidget* w, std::function<void(QWidget*)> action)
 
 QJsonObject failure(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
 
+// The program the probe answers for, as its socket is named.
+QString& programName()
+{
+    static QString name;
+    return name;
+}
+
 // The geometry of the screen the widget's window is on (the primary one when Qt knows none).
 QJsonObject screenOf(const QWidget* w)
 {
@@ -382,6 +390,7 @@ QJsonObject answer(const QJsonObject& request)
                            {"top", w->window()->frameGeometry().y()},
                            {"screen", screenOf(w)}};
     }
+    if (op == QLatin1String("lookfit")) return fitReport(w->window(), programName(), request);
     if (op == QLatin1String("move")) {
         // As a person drags a window by its title bar: its frame goes to the place given.
         const QPoint to(request.value("left").toInt(), request.value("top").toInt());
@@ -473,6 +482,17 @@ QJsonObject answer(const QJsonObject& request)
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(source, &press);
             release();
+            // A source that starts its drag only once the pointer has gone the drag distance
+            // with the button held (as most do) gets that move; one whose drag the press
+            // started gets none, so it starts no second drag.
+            if (guard && !*done) {
+                const int distance = QApplication::startDragDistance();
+                const QPointF moved = QPointF(local + QPoint(distance, distance));
+                QMouseEvent move(QEvent::MouseMove, moved, guard->mapToGlobal(moved), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(guard, &move);
+            }
+            release();
             if (!guard) return;
             QMouseEvent up(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
                            Qt::NoButton, Qt::NoModifier);
@@ -522,6 +542,7 @@ bool startIfAsked(const QString& program)
     }
     const QString folder = qEnvironmentVariable("LUMORA6_UI_PROBE");
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir(folder).exists()) return false;
+    programName() = program;
     const QString path = QDir(folder).filePath(program + QStringLiteral(".sock"));
     auto* server = new QLocalServer(qApp);
     server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -23,12 +23,17 @@
 //   key    name key                 → one key ("Return", "F2", "Down", "Ctrl+S" …)
 //   cell   name row col             → "text" of a grid cell, "rows", "cols"
 //   clickCell name row col          → a left click on the cell
-//   drag   name to [x y | row col]  → presses the control and lets go over the target (at x, y
-//                                      or over a grid cell): the target gets the drop of the
-//                                      drag that the press started
+//   drag   name to [x y | row col]  → presses the control, moves the pointer the drag
+//                                      distance unless the press started the drag, and lets go
+//                                      over the target (at x, y or over a grid cell): the
+//                                      target gets the drop of the drag that was started
 //   close  name                     → closes the control's window as its close box does
 //   grab   name file                → saves a PNG of the control's window; without a name, of
 //                                      the modal window in front (a message box)
+//   lookfit name [as exemptions known screen texts]
+//                                    → the look-and-fit rules over the control's window as it
+//                                      stands: its faults, after the exemption table given
+//                                      (FitProbe.h)
 namespace platform::uiprobe {
 
 // Starts the probe for program when the environment asks for it; false when it was not asked

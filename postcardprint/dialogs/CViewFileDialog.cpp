@@ -33,7 +33,9 @@ void fitTexts(QFileDialog& dialog)
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
-    dialog.resize(std::max(dialog.width(), 820), std::max(dialog.height(), 480));
+    // Wide enough for the places and the list's columns, and with its frame inside the
+    // smallest screen (800 pixels wide).
+    dialog.resize(std::max(dialog.width(), 788), std::max(dialog.height(), 480));
 }
 
 class TextFit : public QObject

@@ -197,7 +197,7 @@ void frmC010::SubSetFormItems()
     grdRY->setFixedCols(0);
     grdRY->setRows(21);
     const char* heads[9] = {"NO", "", "記号", "材料名", "量", "単位", "吸収", "加熱", "コメント"};
-    const int widths[9] = {450, 450, 1430, 3495, 1005, 840, 810, 555, 900};
+    const int widths[9] = {450, 450, 1200, 3495, 1005, 840, 810, 555, 900};
     const int aligns[9] = {4, 4, 1, 1, 7, 4, 4, 4, 1};
     for (int c = 0; c < 9; ++c) {
         grdRY->setTextMatrix(0, c, QString::fromUtf8(heads[c]));

@@ -86,8 +86,7 @@ void frmC010::buildControls()
         // The command pictures are drawn for the card; the caption stands under them.
         auto* b = cardtools::addToolButton(picTool, QStringLiteral("imgToolIcon_%1").arg(i), i,
                                            QString::fromUtf8(kToolCaptions[i]));
-        // The pictures stand 780 twips apart at the closest; each button keeps to its own.
-        place(b, kToolLeft[i], 120, 780, 720);
+        place(b, toolLeft(i), 120, 780, 720);
         if (i != 8)
             connect(b, &QToolButton::clicked, this, [this, i] { SubToolCommand(int16_t(i)); });
         imgToolIcon[size_t(i)] = b;
@@ -114,7 +113,7 @@ void frmC010::buildControls()
         f->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         f->setAutoRaise(true);
         f->setEnabled(false);
-        place(f, kToolLeft[i], 120, 780, 720);
+        place(f, toolLeft(i), 120, 780, 720);
         f->hide();
         imgToolIconF[size_t(i)] = f;
     }

@@ -77,7 +77,11 @@ inline void place(QWidget* w, int left, int top, int width, int height)
 const char* const kToolCaptions[12] = {"検索",   "新規",     "追加保存", "上書保存",
                                        "削除",   "印刷",     "ヘルプ",   "終了",
                                        "ページ", "次データ", "前データ", "閉じる"};
-const int kToolLeft[12] = {510, 1320, 2130, 2925, 3750, 4545, 6210, 7020, 5430, 5430, 5430, 7020};
+// The command slots the strip is painted with: 840 twips each from 510, a separator groove at
+// either edge. Each icon keeps to its slot (help and the end after the page button), its
+// caption centred between the separators.
+const int kToolSlot[12] = {0, 1, 2, 3, 4, 5, 7, 8, 6, 6, 6, 8};
+inline int toolLeft(int icon) { return 510 + 840 * kToolSlot[icon] + 30; }
 
 inline int32_t todayYmd()
 {

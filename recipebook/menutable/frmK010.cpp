@@ -75,6 +75,7 @@ frmK010::frmK010(QWidget* parent) : RyoriTabWindow(parent)
     setObjectName(QStringLiteral("frmK010"));
     setWindowTitle(msg::kCaption);
     buildControls();
+    SubFitMainArea();
     if (QWidget* main = ryori().MainForm)
         main->setWindowTitle(QStringLiteral("料理") + QStringLiteral("（") + msg::kCaption +
                              QStringLiteral("）"));

@@ -251,7 +251,14 @@ void frmK010::buildControls()
         tabRow->addWidget(b);
     }
     tabRow->addStretch(1);
-    picCmdBase3 = new QWidget(this);
+    root->addLayout(tabRow);
+
+    // The page frame with the guide line and the two pages. The plan page's data buttons and
+    // the row icons stand on the guide line, right of its text.
+    auto* picSubTabBase = new QWidget(this);
+    picSubTabBase->setObjectName(QStringLiteral("picSubTabBase"));
+    picSubTabBase->setAutoFillBackground(true);
+    picCmdBase3 = new QWidget(picSubTabBase);
     picCmdBase3->setObjectName(QStringLiteral("picCmdBase3"));
     auto* datRow = new QHBoxLayout(picCmdBase3);
     datRow->setContentsMargins(px(90), 0, px(90), 0);
@@ -270,8 +277,7 @@ void frmK010::buildControls()
         imgDatButton[size_t(i)] = b;
         datRow->addWidget(b);
     }
-    tabRow->addWidget(picCmdBase3);
-    picCmdBase = new QWidget(this);
+    picCmdBase = new QWidget(picSubTabBase);
     picCmdBase->setObjectName(QStringLiteral("picCmdBase"));
     auto* rowIcons = new QHBoxLayout(picCmdBase);
     rowIcons->setContentsMargins(px(60), 0, px(60), 0);
@@ -285,13 +291,6 @@ void frmK010::buildControls()
         imgRowEdit[size_t(i)] = b;
         rowIcons->addWidget(b);
     }
-    tabRow->addWidget(picCmdBase);
-    root->addLayout(tabRow);
-
-    // The page frame with the guide line and the two pages.
-    auto* picSubTabBase = new QWidget(this);
-    picSubTabBase->setObjectName(QStringLiteral("picSubTabBase"));
-    picSubTabBase->setAutoFillBackground(true);
     auto* base = new QVBoxLayout(picSubTabBase);
     base->setContentsMargins(px(120), px(120), px(130), px(150));
     lblGuide = new QLabel(QStringLiteral("献立の予定をたてます"), picSubTabBase);
@@ -299,7 +298,16 @@ void frmK010::buildControls()
     QFont bold = lblGuide->font();
     bold.setBold(true);
     lblGuide->setFont(bold);
-    base->addWidget(lblGuide);
+    // The data buttons begin where the plan page's short guide has ended (2796 twips); the
+    // check page's longer guide hides them and pushes nothing.
+    lblGuide->setMinimumWidth(px(2796 - 120));
+    auto* guideRow = new QHBoxLayout;
+    guideRow->setContentsMargins(0, 0, 0, 0);
+    guideRow->addWidget(lblGuide);
+    guideRow->addWidget(picCmdBase3);
+    guideRow->addStretch(1);
+    guideRow->addWidget(picCmdBase);
+    base->addLayout(guideRow);
     auto* pages = new QStackedWidget(picSubTabBase);
     picKondt[0] = buildMealPage(true);
     picKondt[1] = buildMealPage(false);
@@ -315,7 +323,7 @@ void frmK010::setUpGrid(FlexGrid* grid, bool plan)
     const int alignPlan[4] = {
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter,
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter};
-    const int widthsCheck[6] = {400, 2100, 645, 525, 600, 270};
+    const int widthsCheck[6] = {400, 2100, 645, 525, 600, 420};
     const int alignCheck[6] = {
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter,
         platform::flexgrid::flexAlignCenterCenter, platform::flexgrid::flexAlignLeftCenter,

@@ -54,7 +54,7 @@ void frmMK01::fill()
     grdSeibun->setRows(1);
     grdSeibun->setFixedRows(1);
     if (m_type != 0) return;
-    const int widths[5] = {1300, 500, 700, 700, 700};
+    const int widths[5] = {1300, 500, 650, 650, 650};
     const char* heads[5] = {"栄養素", "", "基準値", "摂取値", "充足率"};
     for (int c = 0; c < 5; ++c) {
         grdSeibun->setColWidth(c, widths[c]);

@@ -187,6 +187,16 @@ constexpr KeywordRule kKeywords[10] = {
 
 }  // namespace
 
+QString listedName(const QString& name)
+{
+    QString s = name.trimmed();
+    if (s.startsWith(QChar(0xFF1C))) {             // ＜
+        const int end = s.indexOf(QChar(0xFF1E));  // ＞
+        if (end > 0 && !s.mid(end + 1).trimmed().isEmpty()) s = s.mid(end + 1).trimmed();
+    }
+    return s;
+}
+
 const std::array<const char*, 47>& nutrientColumns()
 {
     static const std::array<const char*, 47> columns = {
@@ -289,8 +299,8 @@ bool addFoodRows(common::TemplateCatalog& catalog, const QString& foodsDir, QStr
     QStringList master, sub, values, groups, conversions, keywords;
     for (const QStringList& r : foods.rows) {
         const QString key = QStringLiteral("%1,%2,0").arg(kKubun).arg(quoted(r[cNumber]));
-        const QString name = r[cName];
-        const QString reading = readings.value(r[cNumber], readingOf(name));
+        const QString name = listedName(r[cName]);
+        const QString reading = readings.value(r[cNumber], readingOf(r[cName]));
         master << key + QStringLiteral(",%1,'',%2,'','','','',2020,20201225,0,0,0,0,0")
                             .arg(quoted(name), quoted(reading));
         sub << key + QStringLiteral(",0,1,0,0,0");

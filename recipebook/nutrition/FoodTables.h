@@ -25,6 +25,13 @@ const std::array<const char*, 47>& nutrientColumns();
 // these is -9 as well.
 float storedValue(const QString& cell);
 
+// The name a food is listed and planned under (ShNm1): the table's name without the heading
+// of its major class ("＜畜肉類＞ ", "＜調味料類＞ ") that some names begin with. The heading
+// only repeats the food group the food is filed under, and the rest of the name names the
+// food; without it the names fit the name columns of the menu, shopping and card grids. A
+// name that is nothing but a heading stays as it is.
+QString listedName(const QString& tableName);
+
 // Adds the food rows of foodsDir + "foods-2020-raw.csv" to "Shoku.mdb" (S_食品マスタ,
 // S_食品サブマスタ, S_栄養成分値, S_食品分類, S_換算値, S_食品検索) and the standards of
 // foodsDir + "intakes-2020.csv" to "KJNEi.mdb" (J_栄養基準). The tables must have been added

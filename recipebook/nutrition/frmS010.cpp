@@ -228,7 +228,7 @@ void frmS010::SubInitKijunGrid()
     grdEiyou->setTextMatrix(0, 0, QStringLiteral("名称"));
     grdEiyou->setTextMatrix(0, 1, QStringLiteral("単位"));
     grdEiyou->setTextMatrix(0, 2, QStringLiteral("基準値"));
-    grdEiyou->setColWidth(0, 2000);
+    grdEiyou->setColWidth(0, 1785);
     grdEiyou->setColWidth(1, 500);
     grdEiyou->setColWidth(2, 1000);
     const auto& tbl = ryori().SeibunTbl;

@@ -43,6 +43,13 @@ public:
     }
     // The menu table: closes the food card that its referenced recipe card opened.
     virtual void SubSansyoRSClose() {}
+
+protected:
+    // Sizes the window to the main window's area right of its tab column, less the frame and
+    // the caption with the menu bar; before the main window exists, to that area of the main
+    // window at its standard size. The frame shows its tab windows maximised in that area, so
+    // a window opened alone is as large as a person sees it there.
+    void SubFitMainArea();
 };
 
 // The window of a tab, or of a settings button, whose own issue has not been built: its

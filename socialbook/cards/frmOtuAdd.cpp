@@ -101,7 +101,8 @@ frmOtuAdd::frmOtuAdd(QWidget* parent) : QDialog(parent)
     Grid->setTextMatrix(0, 1, QStringLiteral("住所"));
     Grid->setColWidth(0, 2400);
     Grid->setColWidth(1, 4800);
-    Grid->setMinimumSize(480, 200);
+    // Both columns show whole at the window's default size.
+    Grid->setMinimumSize(Grid->WidthForColumns(), 200);
     v->addWidget(Grid, 1);
     auto* h = new QHBoxLayout;
     lblMessage = new QLabel(this);

@@ -27,6 +27,7 @@
 #include "common/cards/basStart.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
@@ -54,8 +55,8 @@ using namespace frmList_parts;
 namespace {
 
 constexpr int kTw = 15;  // twips per pixel of the window's design
-constexpr int kMinWidth = 12000;
-constexpr int kMinHeight = 7560;
+constexpr int kStdWidth = 12000;
+constexpr int kStdHeight = 7560;
 const int16_t kKindOfTab[3] = {101, 103, 102};
 const char* const kKanaCaption[12] = {"全", "あ", "か", "さ", "た", "な",
                                       "は", "ま", "や", "ら", "わ", "他"};
@@ -67,6 +68,11 @@ QRect tw(int left, int top, int width, int height)
 }
 
 QString orbwideIni() { return otukiai().DataFolder() + QStringLiteral("Orbwide6.ini"); }
+
+// The standard window size is the whole window's, frame and caption included: the client area is
+// that less the decorations as the suite's sizing helpers count them, so that the framed window
+// fits the smallest screen.
+QSize leastClientSize() { return common::basFormResize::ClientSize(kStdWidth, kStdHeight); }
 
 }  // namespace
 
@@ -80,8 +86,8 @@ frmList::frmList(QWidget* parent) : OtukiaiListWindow(parent)
     setPalette(pal);
     buildControls();
     buildMenus();
-    setMinimumSize(kMinWidth / kTw, kMinHeight / kTw);
-    resize(kMinWidth / kTw, kMinHeight / kTw);
+    setMinimumSize(leastClientSize());
+    resize(leastClientSize());
 }
 
 frmList::~frmList()
@@ -444,11 +450,13 @@ void frmList::loadWindow()
     const QString ini = orbwideIni();
     const int top = platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Top"), 1400);
     const int left = platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Left"), 2500);
+    const QSize least = leastClientSize();
     const int height =
-        platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Height"), kMinHeight);
-    const int width = platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Width"), kMinWidth);
-    QRect place(left / kTw, top / kTw, std::max(width, kMinWidth) / kTw,
-                std::max(height, kMinHeight) / kTw);
+        platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Height"), least.height() * kTw);
+    const int width =
+        platform::ini::getInt(ini, kPlaceSection, QStringLiteral("Width"), least.width() * kTw);
+    QRect place(left / kTw, top / kTw, std::max(width / kTw, least.width()),
+                std::max(height / kTw, least.height()));
     if (!platform::ui::titleBarOnScreen(place.topLeft(), place.width())) {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             place.moveTopLeft(screen->availableGeometry().topLeft());

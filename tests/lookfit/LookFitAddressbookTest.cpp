@@ -14,7 +14,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
-#include "tests/fixtures/family/FamilyData.h"
+#include "tests/fixtures/family/FamilyRoot.h"
 #include "tests/lookfit/LookFitRun.h"
 
 namespace {
@@ -22,20 +22,9 @@ namespace {
 // The first count of the family's addresses, added to the open book as the card dialog adds them.
 void addFamilyAddresses(int count)
 {
-    using namespace addressbook;
-    for (const familyfixture::Address& a : familyfixture::addresses(count)) {
-        addressbookrec_c r;
-        r.m_items[kItemReading] = a.reading;
-        r.m_items[kItemName] = a.name;
-        r.m_items[kItemHonorific] = a.honorific;
-        r.m_items[kItemPostal] = a.postal;
-        r.m_items[kItemAddress] = a.address;
-        r.m_items[kItemPhone] = a.phone;
-        r.m_items[kItemCompany] = a.company;
-        r.m_items[kItemNote] = a.note;
-        if (!a.joint.isEmpty()) r.m_items[kItemHomeJoint1] = a.joint;
-        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
-    }
+    QString error;
+    ASSERT_TRUE(familyfixture::addAddresses(addressbook::abk().store, count, &error))
+        << error.toStdString();
 }
 
 TEST(LookFitAddressbook, EveryWindowShowsItsContentWhole)

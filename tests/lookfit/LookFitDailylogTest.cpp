@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/diary/frmNikki.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/FamilyMonth.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
@@ -25,7 +27,9 @@
 
 namespace {
 
-// A family of four, a diary page of today with a 1-bit picture.
+// The suite's family of four with its December 2026: every member's diary and daily health
+// records; the father's diary, without a password, opened at once without the selection
+// window, its page of Christmas Eve with a 1-bit picture.
 class LookFitDailylog : public dailylog::test::NikkaTest
 {
 protected:
@@ -33,25 +37,18 @@ protected:
     {
         NikkaTest::SetUp();
         dailylog::SubRegisterProgramWindows();
-        setFamily({{1, QStringLiteral("山田太郎")},
-                   {2, QStringLiteral("山田花子")},
-                   {3, QStringLiteral("山田一郎")},
-                   {4, QStringLiteral("山田桜")}});
-        // One diary without a password, opened at once without the selection window.
+        setFamily(dailylog::test::FncFixtureFamily());
         const QString db = dataFolder() + QStringLiteral("SetNikki.mdb");
         QFile::copy(m_root + QStringLiteral("Def/Orbdef/SetNikki.mdb"), db);
         exec(db, QStringLiteral("INSERT INTO 日記設定 VALUES(1,1,0,1,'私の日記',0,'','',0,0,0,0)"));
+        ASSERT_TRUE(dailylog::test::FncFillFamilyDiaries());
+        ASSERT_TRUE(dailylog::test::FncFillFamilyHealth());
         dailylog::basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
         dailylog::frmNikka::SetPasswordPrompt(
             [](const QString&, const QString&, const QString&) { return int16_t(11); });
     }
     void TearDown() override
     {
-        // One diary without a password, opened at once without the selection window.
-        const QString db = dataFolder() + QStringLiteral("SetNikki.mdb");
-        QFile::copy(m_root + QStringLiteral("Def/Orbdef/SetNikki.mdb"), db);
-        exec(db, QStringLiteral("INSERT INTO 日記設定 VALUES(1,1,0,1,'私の日記',0,'','',0,0,0,0)"));
-        dailylog::basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
         dailylog::frmNikka::SetPasswordPrompt(nullptr);
         NikkaTest::TearDown();
     }
@@ -67,6 +64,25 @@ protected:
                              QStringLiteral("mono.bmp");
         mono.save(file, "BMP");
         return file;
+    }
+    // The health view's day tab paged by its month buttons to the family's month.
+    static void showHealthMonth(QWidget* main)
+    {
+        auto* year = main->findChild<QLabel*>(QStringLiteral("lblDate1_0"));
+        auto* month = main->findChild<QLabel*>(QStringLiteral("lblDate1_1"));
+        if (!year || !month) return;
+        const auto shown = [&] {
+            return year->text().chopped(1).toInt() * 12 +
+                   month->text().trimmed().chopped(1).toInt();
+        };
+        const int wanted = 2026 * 12 + 12;
+        for (int guard = 0; guard < 1200 && shown() != wanted; ++guard) {
+            const char* name = shown() < wanted ? "btnMonth1_1" : "btnMonth1_0";
+            auto* button = main->findChild<QPushButton*>(QString::fromLatin1(name));
+            if (!button) return;
+            button->click();
+            QApplication::processEvents();
+        }
     }
 };
 
@@ -93,6 +109,7 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
             // The month of the year's last holidays and almanac days.
             if (auto* calendar = main->findChild<dailylog::frmCalender*>(); calendar && i == 0)
                 calendar->SubShowMonth(2026, 12);
+            if (i == 3) showHealthMonth(main);
             QApplication::processEvents();
             return main;
         });
@@ -158,6 +175,8 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
         QApplication::processEvents();
         auto* diary = main->findChild<dailylog::diary::frmNikki*>(QStringLiteral("frmNikki"));
         if (!diary) return nullptr;
+        diary->DrawDate(QDate(2026, 12, 24));
+        QApplication::processEvents();
         diary->SubPhotosChanged({mono});
         QApplication::processEvents();
         return main;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "dailylog/calendar/basCalSeals.h"
+#include "dailylog/testsupport/FamilyMonth.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "panelctl/biorhythm/frmBio.h"
 #include "panelctl/calendar/CalendBook.h"
@@ -25,13 +26,16 @@ namespace {
 
 using namespace panelctl;
 
-// A data root where the daily log has made its calendar; the other controls find nothing yet.
+// A data root where the daily log has made its calendar and the suite's family has kept its
+// health records of December 2026; the other controls find nothing yet.
 class LookFitPanelctl : public dailylog::test::NikkaTest
 {
 protected:
     void SetUp() override
     {
         NikkaTest::SetUp();
+        setFamily(dailylog::test::FncFixtureFamily());
+        ASSERT_TRUE(dailylog::test::FncFillFamilyHealth());
         for (const char* f : {"Calender.mdb", "Kinen.mdb"})
             ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
         ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
@@ -64,6 +68,10 @@ TEST_F(LookFitPanelctl, EveryControlShowsItsContentWhole)
     });
     run.openers.insert(QStringLiteral("frmKakei"),
                        [] { return static_cast<QWidget*>(new ledger::frmKakei); });
+    // The father's weight over the days of the family's month, as the panel's settings choose
+    // it.
+    healthgraph::kenkoG().clock = [] { return QDate(2026, 12, 29); };
+    healthgraph::kenkoG().gPerson = QStringLiteral("1");
     run.openers.insert(QStringLiteral("frmKenkoG"), [] {
         auto* w = new healthgraph::frmKenkoG;
         w->DrawData();

@@ -6,6 +6,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/ProgramStart.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
@@ -26,6 +27,9 @@ TEST(LookFitPostcardprint, EveryWindowShowsItsContentWhole)
     using namespace postcardprint;
     CLane2App& app = CLane2App::instance();
     app.reset();
+    // The program's start keeps every dialog over its owner and inside its screen.
+    static const bool keeping = (platform::ui::keepWindowsWithOwners(*qApp), true);
+    (void)keeping;
     app.messageBox = [](const QString&) {};
     app.profilePath = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     RegisterPostcardWindows();

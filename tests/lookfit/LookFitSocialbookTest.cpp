@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <iostream>
 
 #include "common/ui/basModalShow.h"
@@ -75,6 +76,22 @@ TEST_F(LookFitSocialbook, EveryWindowShowsItsContentWhole)
             return book;
         });
     }
+    // The choice-list editor opens, titled by its opener, as the card's first list box opens it
+    // from its entry "<<編集>>".
+    run.openers.insert(QStringLiteral("frmSyurui"), [book]() -> QWidget* {
+        book->show();
+        book->PROSelelct(0);
+        QApplication::processEvents();
+        auto* box = book->findChild<QComboBox*>(QStringLiteral("cboBunruiNm_1"));
+        const int edit = box ? box->findText(QStringLiteral("<<編集>>")) : -1;
+        if (edit < 0) return nullptr;
+        box->setCurrentIndex(edit);
+        emit box->activated(edit);
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmSyurui") && top->isVisible()) return top;
+        return nullptr;
+    });
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;

@@ -14,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "DialogTestSupport.h"
@@ -102,6 +103,32 @@ TEST_F(FrameCommandTest, PlacementsAreReadKeptAndWrittenOnce)
     delete frame;
     frame = new CAddressbookFrame;
     EXPECT_EQ(frame->size(), QSize(620, 450));
+    ResetPlacements();
+}
+
+// Without a stored place the whole window, frame included, opens at the work area's top-left
+// corner at 800 × 507, so it fits the smallest screen; a stored place is kept as stored.
+TEST_F(FrameCommandTest, WithoutAStoredPlaceTheWholeWindowOpensAtTheWorkAreasCorner)
+{
+    const QString f = ProfilePath();
+    ResetPlacements();
+    platform::ini::deleteSection(f, "WINSZ");
+    auto* fresh = new CAddressbookFrame;
+    fresh->show();
+    QApplication::processEvents();
+    const QRect work = fresh->screen()->availableGeometry();
+    EXPECT_EQ(fresh->frameGeometry(), QRect(work.topLeft(), QSize(800, 507)));
+    delete fresh;
+
+    ResetPlacements();
+    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,630,470,0");
+    fresh = new CAddressbookFrame;
+    fresh->show();
+    QApplication::processEvents();
+    EXPECT_EQ(fresh->pos(), QPoint(10, 20));
+    EXPECT_EQ(fresh->size(), QSize(620, 450));
+    delete fresh;
+    platform::ini::deleteSection(f, "WINSZ");
     ResetPlacements();
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/cards/CardsState.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaTabPictures.h"
@@ -245,6 +246,29 @@ TEST_F(MainWindowTest, TheHealthPageStartedDirectlyFitsAsWhenItsTabIsClicked)
     }
     EXPECT_EQ(direct.size(), viaTab.size());
     common::basModalShow::SetMsgBoxAnswerer({});
+}
+
+TEST_F(MainWindowTest, TheStandardSizeIsTheWholeWindowFrameAndCaptionIncluded)
+{
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("0"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // The inside is the standard size less the frame and the caption, at first and as the
+    // smallest size the window takes.
+    const auto m = common::basFrmDisp::Metrics();
+    const QSize inside(int((common::basFrmDisp::StdWinWidth - m.frameWidth) / m.twipsPerPixelX),
+                       int((common::basFrmDisp::StdWinHeight - m.frameHeight - m.captionHeight) /
+                           m.twipsPerPixelY));
+    EXPECT_EQ(main->size(), inside);
+    EXPECT_EQ(main->minimumSize(), inside);
+    main->resize(300, 200);
+    EXPECT_EQ(main->size(), inside) << "smaller than the standard size";
+    // The page beside the tab column is the window less the column, as the tab windows fill it.
+    auto* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->width(), inside.width() - main->findChild<QWidget*>("picMainTab")->width());
+    main->close();
 }
 
 }  // namespace

@@ -83,6 +83,32 @@ protected:
     QString ini() const { return basIniIO::FncIniPath(1); }
 };
 
+TEST_F(BioWindowTest, FourChartsFitThePageBesideTheMainWindowsTabColumn)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 19780412, 2},
+                {2, QStringLiteral("花子"), {}, 0, 0, 19800903, 1},
+                {3, QStringLiteral("一郎"), {}, 0, 0, 20101224, 2},
+                {4, QStringLiteral("桜"), {}, 0, 0, 20140330, 1}};
+    // The page of the main window at the standard size: 696 × 454.
+    auto view = open(QSize(696, 454));
+    ASSERT_EQ(view->ShowCount(), 4);
+    EXPECT_LE(view->minimumSizeHint().width(), 696);
+    EXPECT_LE(view->minimumSizeHint().height(), 454);
+    auto* area = view->findChild<QWidget*>(QStringLiteral("picBioArea"));
+    ASSERT_NE(area, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(view->chartBox(k)->isVisible()) << k;
+        EXPECT_TRUE(area->rect().contains(view->chartBox(k)->geometry())) << k;
+    }
+    // The family picker's button stands over the name column's heading, in front of it.
+    auto* grid = view->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    auto* select = view->findChild<QPushButton*>(QStringLiteral("cmdSelect"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->parentWidget(), grid);
+    EXPECT_EQ(grid->childAt(select->geometry().center()), select);
+}
+
 TEST_F(BioWindowTest, TheFirstStartTakesTheFamilyAndPickedMembersAreKept)
 {
     m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700101, 2},

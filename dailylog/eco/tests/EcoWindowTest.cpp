@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -44,12 +45,12 @@ protected:
         });
     }
 
-    std::unique_ptr<frmEcoCheck> open()
+    std::unique_ptr<frmEcoCheck> open(QSize size = QSize(1000, 700))
     {
         auto* view = qobject_cast<frmEcoCheck*>(
             common::WindowRegistry::Create(QStringLiteral("frmEcoCheck"), nullptr));
         EXPECT_NE(view, nullptr);
-        view->resize(1000, 700);
+        view->resize(size);
         view->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<frmEcoCheck>(view);
@@ -113,6 +114,26 @@ protected:
 
     QString eco() const { return dataFolder() + QStringLiteral("EcoCheck.mdb"); }
 };
+
+TEST_F(EcoWindowTest, TheItemColumnsShareTheGridsWidthWithoutASidewaysScrollBar)
+{
+    basIniIO::SubSaveEcoStart();
+    // The page beside the main window's tab column at the standard size, and a wider one.
+    for (const QSize page : {QSize(696, 454), QSize(1000, 700)}) {
+        auto view = open(page);
+        auto* grid = find<FlexGrid>(view.get(), "GrdCalendar");
+        auto* total = find<FlexGrid>(view.get(), "grdTotal");
+        int columns = 0;
+        for (int c = 0; c < grid->Cols(); ++c) columns += grid->columnWidth(c);
+        EXPECT_LE(columns, grid->viewport()->width()) << page.width();
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << page.width();
+        EXPECT_EQ(grid->ColWidth(0), 960);
+        EXPECT_EQ(grid->ColWidth(1), 1680);
+        for (int c = 3; c <= 10; ++c) EXPECT_EQ(grid->ColWidth(c), grid->ColWidth(2)) << c;
+        EXPECT_EQ(total->ColWidth(1), grid->ColWidth(2));
+        if (page.width() > 696) EXPECT_GT(grid->ColWidth(2), 820) << "the room is shared";
+    }
+}
 
 TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
 {

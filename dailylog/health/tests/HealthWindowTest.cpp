@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -41,13 +42,13 @@ protected:
         NikkaTest::TearDown();
     }
 
-    std::unique_ptr<frmKenkou> open()
+    std::unique_ptr<frmKenkou> open(QSize size = QSize(900, 700))
     {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKenkou"), nullptr);
         auto* view = qobject_cast<frmKenkou*>(w);
         EXPECT_NE(view, nullptr);
         view->setRecipeBookCaller([](const std::function<void()>&) { return false; });
-        view->resize(900, 700);
+        view->resize(size);
         view->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<frmKenkou>(view);
@@ -191,6 +192,21 @@ TEST_F(HealthWindowTest, AFailedSaveKeepsTheMonthAndWhatWasTyped)
                        "BYTE, MyakuFlg BYTE)")));
     EXPECT_TRUE(w->close());
     EXPECT_FLOAT_EQ(scalar(kenkou(1), "SELECT Taijyu FROM 日単位").toFloat(), 500.0f);
+}
+
+TEST_F(HealthWindowTest, TheDayGridShowsItsColumnsWholeOnThePage)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    // The page beside the main window's tab column at the standard size.
+    auto w = open(QSize(696, 454));
+    EXPECT_LE(w->minimumSizeHint().width(), 696);
+    auto* grid = find<FlexGrid>(w.get(), "grdDay");
+    int columns = 0;
+    for (int c = 0; c < grid->Cols(); ++c) columns += grid->columnWidth(c);
+    EXPECT_LE(columns, grid->viewport()->width());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_LE(find<QWidget>(w.get(), "cmdKcalList")->geometry().right(),
+              find<QWidget>(w.get(), "cmdKcalList")->parentWidget()->width());
 }
 
 TEST_F(HealthWindowTest, PagingStopsAtTheLastYear)

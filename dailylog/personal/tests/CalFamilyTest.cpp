@@ -189,6 +189,9 @@ TEST_F(CalFamilyTest, GridsHaveThreeRowsADayBesideTheHeadings)
     }
     EXPECT_EQ(find<FlexGrid>("grdCal")->TextMatrix(4, 0), QStringLiteral("2日\r\n(火)"));
     EXPECT_EQ(find<FlexGrid>("grdCal")->TextMatrix(0, 3), QStringLiteral("みんなの予定"));
+    // Each member's heading is the name alone, whole on its one line.
+    EXPECT_EQ(find<FlexGrid>("grdYotei")->TextMatrix(0, 1), QStringLiteral("太郎"));
+    EXPECT_EQ(find<FlexGrid>("grdYotei")->TextMatrix(0, 2), QStringLiteral("花子"));
 }
 
 TEST_F(CalFamilyTest, EachMembersSchedulesShowInTheirColumnAndMonthsMove)

@@ -40,6 +40,28 @@ TEST(StoredValue, MarksOfTheRawTable)
         EXPECT_EQ(FoodTables::storedValue(QString::fromUtf8(c.cell)), c.value) << c.cell;
 }
 
+TEST(ListedName, TheMajorClassHeadingGoesTheRestStays)
+{
+    struct Case
+    {
+        const char* table;
+        const char* listed;
+    } cases[] = {
+        {"＜牛乳及び乳製品＞ （液状乳類） 普通牛乳", "（液状乳類） 普通牛乳"},
+        {"＜畜肉類＞ ぶた ［大型種肉］ もも 脂身つき 生", "ぶた ［大型種肉］ もも 脂身つき 生"},
+        // Sub-class headings and bracketed kinds carry the meaning: they stay.
+        {"（トマト類） 加工品 ホール 食塩無添加", "（トマト類） 加工品 ホール 食塩無添加"},
+        {"こめ ［水稲めし］ 精白米 うるち米", "こめ ［水稲めし］ 精白米 うるち米"},
+        {"鶏卵 全卵 生", "鶏卵 全卵 生"},
+        // Nothing after the heading, or no closing mark: the name as it is.
+        {"＜その他＞", "＜その他＞"},
+        {"＜その他 あみ", "＜その他 あみ"},
+        {" ＜魚類＞ あいなめ 生 ", "あいなめ 生"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FoodTables::listedName(QString::fromUtf8(c.table)), QString::fromUtf8(c.listed))
+            << c.table;
+}
+
 TEST_F(DeliveredFoods, EnergyOfRiceAndEggAsPublished)
 {
     struct Case
@@ -153,6 +175,33 @@ TEST_F(DeliveredFoods, EveryFoodIsListedUnderTheKanaKeyOfItsReading)
     for (const auto& c : common)
         EXPECT_EQ(listedUnder.value(QString::fromLatin1(c.code)), QString::fromUtf8(c.key))
             << c.code;
+}
+
+// The foods are listed without the heading of their major class: milk and pork as a person
+// looks for them, rice and eggs as the table names them.
+TEST_F(DeliveredFoods, FoodsAreListedWithoutTheirMajorClassHeading)
+{
+    const struct
+    {
+        const char* code;
+        const char* name;
+    } cases[] = {{"13003", "（液状乳類） 普通牛乳"},
+                 {"11130", "ぶた ［大型種肉］ もも 脂身つき 生"},
+                 {"17007", "（しょうゆ類） こいくちしょうゆ"},
+                 {"01088", "こめ ［水稲めし］ 精白米 うるち米"},
+                 {"12004", "鶏卵 全卵 生"}};
+    for (const auto& c : cases) {
+        const int16_t h = shoku.RcOpen(
+            QStringLiteral("SELECT ShNm1"), QStringLiteral("FROM S_食品マスタ"),
+            QStringLiteral("WHERE ShKubun = 1 AND ShCd = '%1'").arg(QString::fromLatin1(c.code)));
+        ASSERT_GE(h, 1) << c.code;
+        EXPECT_EQ(shoku.GetData(h, QStringLiteral("ShNm1"), QString()).toString(),
+                  QString::fromUtf8(c.name))
+            << c.code;
+        shoku.RcClose(h);
+    }
+    EXPECT_EQ(shoku.GetRcCount(QStringLiteral("S_食品マスタ"), QStringLiteral("ShNm1 LIKE '＜*'")),
+              0);
 }
 
 TEST_F(DeliveredFoods, AllFoodsAndStandardsAreThere)

@@ -27,6 +27,13 @@ public:
     void FrmUnload(int16_t& cancel) override { cancel = 1; }
 };
 
+// A tab window that sizes itself as the menu table and the shopping list do when they open.
+class FittedTab : public RyoriTabWindow
+{
+public:
+    FittedTab() { SubFitMainArea(); }
+};
+
 class MainWindow : public ryoritest::RyoriTest
 {
 protected:
@@ -183,6 +190,36 @@ TEST_F(MainWindow, ResizingBelowTheStandardSizeSnapsBack)
                                                        common::basFrmDisp::TwipsPerPixelX())));
     EXPECT_GT(w->width(), 120);
     EXPECT_GT(w->height(), 90);
+}
+
+// Opened before the frame, a tab window is as large as the frame's area beside its tab column
+// at the standard size, less frame, caption and menu bar: what it shows inside the frame, and
+// within the smallest screen. Opened in the frame, it takes the frame's own area.
+TEST_F(MainWindow, ATabWindowTakesTheAreaBesideTheTabColumn)
+{
+    namespace fd = common::basFrmDisp;
+    namespace api = common::basApi;
+    fd::SubSetWindowSizes();
+    {
+        FittedTab alone;
+        const double tpp = fd::TwipsPerPixelX();
+        EXPECT_EQ(alone.width(), qRound((fd::StdWinWidth - 1440 - api::FncFrameWidth()) / tpp));
+        EXPECT_EQ(alone.height(),
+                  qRound((fd::StdWinHeight - api::FncFrameHeight() - api::FncCaptionHeight(1)) /
+                         fd::TwipsPerPixelY()));
+        EXPECT_LE(alone.width(), 800);
+        EXPECT_LE(alone.height(), 600);
+    }
+    frmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    w->resize(w->width() + 100, w->height() + 60);
+    QTest::qWait(10);
+    FittedTab inside;
+    const QWidget* area = w->findChild<QWidget*>(QStringLiteral("MDIClient"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_NEAR(inside.width(), area->width(), 3);
+    EXPECT_GT(inside.height(), 0);
+    EXPECT_LE(inside.height(), w->height());
 }
 
 TEST_F(MainWindow, ACardClosingItselfUnloadsTheFrame)

@@ -704,7 +704,11 @@ TEST_F(ListWindow, PictureButtonsAreFramedUnderThePointerAndSunkenWhileHeld)
 // background tiled under it, the main-tab column with the shown tab's picture and its foot.
 TEST_F(ListWindow, TheWindowIsPaintedFromTheBooksSkin)
 {
-    EXPECT_EQ(window->minimumSize(), QSize(800, 504));
+    // At its least the whole window, frame and caption as the suite counts them, is the
+    // standard 800 × 504 pixels, so it fits the smallest screen.
+    window->resize(window->minimumSize());
+    EXPECT_EQ(common::basFrmDisp::FormWidth(window), 800 * 15);
+    EXPECT_EQ(common::basFrmDisp::FormHeight(window), 504 * 15);
     QWidget* strip = control<QWidget>(QStringLiteral("picTool"));
     QWidget* column = control<QWidget>(QStringLiteral("picMainTab"));
     ASSERT_TRUE(strip && column);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+
+#include "dailylog/data/NikkaRecords.h"
+
+// The suite's fixture family (tests/fixtures/family) in the daily log: its members as the
+// family registry lists them, and its December 2026 written through the daily log's own diary
+// and health modules, as the diary and the health view write them.
+namespace dailylog::test {
+
+// The four members in registry order, with their birthdays and sex.
+QList<KazokuMember> FncFixtureFamily();
+
+// Every member's diary pages of December 2026 (the registry must list the fixture family and
+// the data folder hold the diary settings "SetNikki.mdb"). Afterwards the first member's diary
+// is the one in use and the diary's database is closed again. False when a write failed.
+bool FncFillFamilyDiaries();
+// Every member's daily health records of December 2026, with the month and year rows that
+// follow from them. Afterwards the first member is the current person and the health
+// databases are closed again. False when a write failed.
+bool FncFillFamilyHealth();
+
+}  // namespace dailylog::test

@@ -1,0 +1,135 @@
+// The window probe's look-and-fit op over a window as a running program shows it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "platform/uiprobe/FitProbe.h"
+
+namespace platform::uiprobe {
+namespace {
+
+// A window of 420×300 with a label too narrow for its text, shown as a program shows it.
+struct ShownWindow
+{
+    ShownWindow()
+    {
+        dialog.setObjectName(QStringLiteral("frmMeal"));
+        dialog.setWindowTitle(QStringLiteral("献立"));
+        dialog.resize(420, 300);
+        label = new QLabel(QStringLiteral("お気に入りの料理の名前"), &dialog);
+        label->setObjectName(QStringLiteral("lblName"));
+        label->setGeometry(8, 8, 40, 20);
+        dialog.show();
+        QApplication::processEvents();
+    }
+    QDialog dialog;
+    QLabel* label;
+};
+
+QString table(const QTemporaryDir& dir, const QString& name, const QString& line)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("# program\twindow\tcontrol\tkind\treason\n" + line + "\n").toUtf8());
+    return path;
+}
+
+QStringList faultsOf(const QJsonObject& report)
+{
+    QStringList out;
+    for (const QJsonValue& v : report.value("faults").toArray()) {
+        const QJsonObject f = v.toObject();
+        out << f.value("kind").toString() + QLatin1Char(' ') + f.value("control").toString();
+    }
+    return out;
+}
+
+TEST(FitProbe, NamesTheCutTextOfTheWindowAsItStandsAndLeavesItShown)
+{
+    ShownWindow w;
+    const QJsonObject report = fitReport(&w.dialog, QStringLiteral("recipebook"), {});
+    ASSERT_TRUE(report.value("ok").toBool()) << report.value("error").toString().toStdString();
+    EXPECT_EQ(report.value("window").toString(), QStringLiteral("frmMeal"));
+    EXPECT_TRUE(faultsOf(report).contains(QStringLiteral("CutText lblName")))
+        << faultsOf(report).join(u'\n').toStdString();
+    EXPECT_EQ(report.value("w").toInt(), 420);
+    EXPECT_EQ(report.value("h").toInt(), 300);
+    EXPECT_TRUE(w.dialog.isVisible());
+    EXPECT_EQ(w.dialog.size(), QSize(420, 300));
+}
+
+// The tables given by path: an intended fault is left out and counted, a fault still to mend
+// is told apart from the new ones; each entry counts only under its program and window name.
+TEST(FitProbe, TakesTheCheckTablesForTheWindowsNameInThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString line = QStringLiteral("recipebook\tfrmK010\tlblName\tCutText\tthe name is cut");
+    const QString exemptions = table(dir, QStringLiteral("exemptions.tsv"), line);
+    const QString known = table(dir, QStringLiteral("known.tsv"), line);
+    ShownWindow w;
+    struct Case
+    {
+        const char* program;
+        const char* as;
+        const char* field;
+        bool cut, isKnown;
+        int exempted;
+    };
+    const Case cases[] = {
+        {"recipebook", "frmK010", "exemptions", false, false, 1},
+        {"recipebook", "frmK010", "known", false, true, 0},
+        {"recipebook", "", "exemptions", true, false, 0},
+        {"homeledger", "frmK010", "known", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.as + " " + c.field);
+        const QString path = QLatin1String(c.field) == QLatin1String("known") ? known : exemptions;
+        const QJsonObject report =
+            fitReport(&w.dialog, QString::fromLatin1(c.program),
+                      {{"as", QString::fromLatin1(c.as)}, {QLatin1String(c.field), path}});
+        ASSERT_TRUE(report.value("ok").toBool()) << report.value("error").toString().toStdString();
+        EXPECT_EQ(faultsOf(report).contains(QStringLiteral("CutText lblName")), c.cut);
+        EXPECT_EQ(report.value("known").toArray().size() == 1, c.isKnown);
+        EXPECT_EQ(report.value("exempted").toInt(), c.exempted);
+    }
+}
+
+TEST(FitProbe, AWindowLargerThanTheScreenGivenIsOutside)
+{
+    ShownWindow w;
+    const QJsonObject small = fitReport(&w.dialog, QStringLiteral("recipebook"),
+                                        {{"screen", QJsonObject{{"w", 400}, {"h", 300}}}});
+    EXPECT_TRUE(faultsOf(small).contains(QStringLiteral("Outside ")))
+        << faultsOf(small).join(u'\n').toStdString();
+    const QJsonObject usual = fitReport(&w.dialog, QStringLiteral("recipebook"), {});
+    EXPECT_FALSE(faultsOf(usual).contains(QStringLiteral("Outside ")));
+}
+
+// A table the probe cannot take whole is an error, never a report without it.
+TEST(FitProbe, RefusesATableItCannotRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString broken =
+        table(dir, QStringLiteral("broken.tsv"), QStringLiteral("recipebook\tfrmMeal"));
+    ShownWindow w;
+    for (const QString& path : {QStringLiteral("tests/lookfit/exemptions.tsv"),
+                                dir.filePath(QStringLiteral("missing.tsv")), broken}) {
+        SCOPED_TRACE(path.toStdString());
+        const QJsonObject report =
+            fitReport(&w.dialog, QStringLiteral("recipebook"), {{"exemptions", path}});
+        EXPECT_FALSE(report.value("ok").toBool());
+        EXPECT_FALSE(report.value("error").toString().isEmpty());
+        EXPECT_FALSE(report.contains("faults"));
+    }
+}
+
+}  // namespace
+}  // namespace platform::uiprobe
