@@ -282,6 +282,21 @@ protected:
     LedgerYear m_year;
 };
 
+// A window the registry makes, shown as its opener shows it; null when none opens under the name.
+template <typename T = QWidget>
+T* openShown(const QString& name)
+{
+    QWidget* w = common::WindowRegistry::Create(name, nullptr);
+    auto* typed = qobject_cast<T*>(w);
+    if (!typed) {
+        delete w;
+        return nullptr;
+    }
+    w->show();
+    QApplication::processEvents();
+    return typed;
+}
+
 QWidget* shownTopLevel(const QString& name)
 {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -311,12 +326,9 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
     QPointer<QWidget> graph;
     const auto graphOfTotals = [&](int page, const QString& name) -> QWidget* {
         delete totals.data();
-        auto* w = qobject_cast<frmSyukei*>(
-            common::WindowRegistry::Create(QStringLiteral("frmSyukei"), nullptr));
+        auto* w = openShown<frmSyukei>(QStringLiteral("frmSyukei"));
         if (!w) return nullptr;
         totals = w;
-        w->show();
-        QApplication::processEvents();
         w->findChild<QTabWidget*>(QStringLiteral("tabSyukei"))->setCurrentIndex(page);
         if (page == 0) w->findChild<QAbstractButton*>(QStringLiteral("optKikan_1"))->click();
         w->SubSyukeiExec();
@@ -362,12 +374,9 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
     QPointer<QWidget> ecoTotals;
     run.openers.insert(QStringLiteral("frmKGraph"), [&]() -> QWidget* {
         delete ecoTotals.data();
-        auto* w = qobject_cast<frmKankyoSyukei*>(
-            common::WindowRegistry::Create(QStringLiteral("frmKankyoSyukei"), nullptr));
+        auto* w = openShown<frmKankyoSyukei>(QStringLiteral("frmKankyoSyukei"));
         if (!w) return nullptr;
         ecoTotals = w;
-        w->show();
-        QApplication::processEvents();
         w->findChild<QAbstractButton*>(QStringLiteral("Opt_1"))->click();
         if (auto* list = w->findChild<QListWidget*>(QStringLiteral("List1")); list && list->count())
             list->setCurrentRow(0);
@@ -382,10 +391,8 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
 
     // The salary slips show Taro's June slip, its pay date picked as a person picks it.
     run.openers.insert(QStringLiteral("frmKyuyo"), []() -> QWidget* {
-        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKyuyo"), nullptr);
+        QWidget* w = openShown(QStringLiteral("frmKyuyo"));
         if (!w) return nullptr;
-        w->show();
-        QApplication::processEvents();
         if (auto* month = w->findChild<QComboBox*>(QStringLiteral("cboDate_0")))
             month->setCurrentIndex(5);
         auto* dates = w->findChild<QListWidget*>(QStringLiteral("lstKyuyoDate"));
@@ -407,10 +414,8 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
 
     // The environmental totals show the year's environmental figures of what was bought.
     run.openers.insert(QStringLiteral("frmKankyoSyukei"), []() -> QWidget* {
-        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKankyoSyukei"), nullptr);
+        QWidget* w = openShown(QStringLiteral("frmKankyoSyukei"));
         if (!w) return nullptr;
-        w->show();
-        QApplication::processEvents();
         w->findChild<QAbstractButton*>(QStringLiteral("Opt_1"))->click();
         return w;
     });
