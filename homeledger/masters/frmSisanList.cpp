@@ -21,6 +21,7 @@
 #include "homeledger/masters/MastersMessages.h"
 #include "homeledger/masters/SisanList.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 
@@ -37,6 +38,9 @@ void layoutGrid(FlexGrid* grid, bool total)
         grid->setRows(1);
         grid->setFixedRows(0);
         grid->setTextMatrix(0, 0, QStringLiteral("合計金額"));
+        // One row high: the totals stand right under their list.
+        grid->setFixedHeight(platform::ui::twipsToPixelsY(grid->RowHeight(0)) +
+                             2 * grid->frameWidth());
     } else {
         grid->setFixedRows(1);
         grid->setTextMatrix(0, 0, QStringLiteral("種類"));
