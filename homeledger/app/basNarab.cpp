@@ -60,15 +60,13 @@ QString FncWindowName(int16_t kind)
 
 void SubInitColumnDefs()
 {
-    // The remark column is 20 letters wide: the family's remarks ("所得税・住民税（給与天引き）")
-    // read whole without dragging the column open first.
-    kakei().SuitouKoumoku = {{kMonth, 1, 0, 2},   {kDate, 2, 0, 2},    {kHimoku, 3, 9, 20},
-                             {kIn, 4, 5, 10},     {kOut, 5, 5, 10},    {kPull, 6, 11, 10},
-                             {kCredit, 7, 8, 20}, {kBikou, 8, 20, 60}, {kBunryo, 9, 6, 6},
-                             {kTani, 10, 9, 10},  {kPack, 11, 9, 20},  {kPackNum, 12, 6, 6}};
+    kakei().SuitouKoumoku = {{kMonth, 1, 0, 2},   {kDate, 2, 0, 2},   {kHimoku, 3, 9, 20},
+                             {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kPull, 6, 11, 10},
+                             {kCredit, 7, 8, 20}, {kBikou, 8, 8, 60}, {kBunryo, 9, 6, 6},
+                             {kTani, 10, 9, 10},  {kPack, 11, 9, 20}, {kPackNum, 12, 6, 6}};
     kakei().KouzaKoumoku = {{kMonth, 1, 2, 2},   {kDate, 2, 2, 2},   {kHimoku, 3, 9, 20},
                             {kIn, 4, 5, 10},     {kOut, 5, 5, 10},   {kKouza, 6, 8, 20},
-                            {kBikou, 7, 20, 60}, {kZan, 8, 14, 14},  {kPull, 9, 11, 10},
+                            {kBikou, 7, 8, 60},  {kZan, 8, 14, 14},  {kPull, 9, 11, 10},
                             {kBunryo, 10, 6, 6}, {kTani, 11, 9, 10}, {kPack, 12, 9, 20},
                             {kPackNum, 13, 6, 6}};
 }

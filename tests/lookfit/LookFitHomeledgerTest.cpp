@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QHash>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
@@ -69,6 +70,34 @@ protected:
         basKakei::SubOpenKakeibo(code);
         basHimoku::SubLoadHimokuTbl();
         basKeisan::SubMakeQuerySuitou();
+        ASSERT_NO_FATAL_FAILURE(widenTheRemarks());
+    }
+
+    // The remark column opens 8 letters wide; a family whose remarks are longer widens it
+    // once in 項目の並び替え, for the cash book and the passbook, and the ledger keeps it.
+    static void widenTheRemarks()
+    {
+        QPointer<QWidget> dialog = common::WindowRegistry::Create(QStringLiteral("frmListSet"));
+        ASSERT_TRUE(dialog);
+        auto* menu = dialog->findChild<QComboBox*>(QStringLiteral("cmb"));
+        auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List_1"));
+        auto* width = dialog->findChild<QLineEdit*>(QStringLiteral("Sizetxt"));
+        auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("btn3_0"));
+        ASSERT_TRUE(menu && shown && width && ok);
+        for (int book = 0; book < 2; ++book) {
+            menu->setCurrentIndex(book);
+            emit menu->activated(book);
+            const QList<QListWidgetItem*> remark =
+                shown->findItems(QStringLiteral("備考"), Qt::MatchExactly);
+            ASSERT_EQ(remark.size(), 1) << "book " << book;
+            shown->setCurrentItem(remark.first());
+            emit shown->itemClicked(remark.first());
+            width->setText(QStringLiteral("20"));
+            emit width->editingFinished();
+        }
+        ok->click();
+        QApplication::processEvents();
+        if (dialog) delete dialog.data();
     }
 
     // The code of the item of that kind and name in the ledger's item table.

@@ -37,9 +37,8 @@ TEST_F(NarabTest, NewLedgerShowsEveryColumnOfTheDefaultOrder)
     ASSERT_NE(month, nullptr);
     EXPECT_EQ(month->Width, 9);
     EXPECT_EQ(month->GridCol, 1);
-    // Wide enough for a family's remark in both books.
-    EXPECT_EQ(basNarab::FncColumnDef(1, "備考")->Width, 20);
-    EXPECT_EQ(basNarab::FncColumnDef(2, "備考")->Width, 20);
+    EXPECT_EQ(basNarab::FncColumnDef(1, "備考")->Width, 8);
+    EXPECT_EQ(basNarab::FncColumnDef(2, "備考")->Width, 8);
     EXPECT_EQ(basNarab::FncColumnDef(1, "備考")->GridCol, 8);
     EXPECT_EQ(kakei().ShownColWidths.size(), 12u);
     EXPECT_EQ(kakei().ShownColWidths[2], 9 * 90);
