@@ -159,6 +159,10 @@ frmSyokiSet::frmSyokiSet(QWidget* parent)
     layout->addWidget(fraYear);
     layout->addLayout(cashRow);
     layout->addLayout(buttons);
+    // At least as tall as its wrapped note needs at its width: the default size of a window is
+    // held to two thirds of a small screen's height, which would squeeze the note to one cut
+    // line.
+    setMinimumHeight(heightForWidth(sizeHint().width()));
 
     common::basApi::SubImeMode(txtKakeiNm, -1);
     for (QWidget* w : {static_cast<QWidget*>(txtPassword), static_cast<QWidget*>(txtNen),
