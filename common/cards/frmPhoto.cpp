@@ -100,7 +100,9 @@ void frmPhoto::showEvent(QShowEvent* event)
 
 void frmPhoto::layoutTwips(int clientWidth, int clientHeight)
 {
-    setFixedSize(ui::twipsToPixelsX(clientWidth), ui::twipsToPixelsY(clientHeight));
+    // The buttons keep a margin from the window's sides and bottom, so their borders show
+    // beside the window frame.
+    setFixedSize(ui::twipsToPixelsX(clientWidth), ui::twipsToPixelsY(clientHeight + kMargin));
     const int top = ui::twipsToPixelsY(450);
     lblZoom->setGeometry(ui::twipsToPixelsX(120), ui::twipsToPixelsY(90), ui::twipsToPixelsX(900),
                          ui::twipsToPixelsY(300));
@@ -114,9 +116,10 @@ void frmPhoto::layoutTwips(int clientWidth, int clientHeight)
     const int buttonTop = ui::twipsToPixelsY(clientHeight - kButtonHeight);
     // The five buttons share the whole width; the two scanner buttons, whose captions are the
     // longest, take a little more of it than the other three.
-    const int scanTwips = std::max(1020, clientWidth / 5 + 60);
-    const int otherTwips = std::max(920, (clientWidth - 2 * scanTwips) / 3);
-    int x = 0;
+    const int room = clientWidth - 2 * kMargin;
+    const int scanTwips = std::max(1020, room / 5 + 60);
+    const int otherTwips = std::max(860, (room - 2 * scanTwips) / 3);
+    int x = ui::twipsToPixelsX(kMargin);
     for (QPushButton* b : {cmdFile, cmdScan, cmdSource, cmdClear, cmdClose}) {
         const int w = ui::twipsToPixelsX(b == cmdScan || b == cmdSource ? scanTwips : otherTwips);
         b->setGeometry(x, buttonTop, w, ui::twipsToPixelsY(kButtonHeight));
@@ -149,9 +152,9 @@ void frmPhoto::showPicture()
             clientW = w;
             m_area.setWidth(w);
         }
-        if (h >= screen.height() - 300 - frameH - caption - kExtraHeight) {
+        if (h >= screen.height() - 300 - frameH - caption - kExtraHeight - kMargin) {
             const int windowH = screen.height() - 300;
-            m_area.setHeight(windowH - (kButtonHeight + frameH + caption + kExtraHeight));
+            m_area.setHeight(windowH - (kButtonHeight + kMargin + frameH + caption + kExtraHeight));
             move(x(), 0);
         } else if (h >= 3600) {
             m_area.setHeight(h);

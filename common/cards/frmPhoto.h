@@ -24,6 +24,7 @@ class frmPhoto : public QDialog
 public:
     static constexpr int kButtonHeight = 375;  // twips of one button row
     static constexpr int kExtraHeight = 1005;  // twips of the zoom line and the path line
+    static constexpr int kMargin = 60;  // twips kept between the buttons and the window's edges
 
     explicit frmPhoto(QWidget* parent = nullptr);
     ~frmPhoto() override;

@@ -150,6 +150,9 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     });
 
     auto* nav = new QHBoxLayout;
+    // The row keeps a few pixels from the window's right edge, so its last button's right
+    // border shows beside the window frame.
+    nav->setContentsMargins(0, 0, 4, 0);
     const char* const arrows[] = {"＜", "＜", "＞", "＞"};
     for (int i = 0; i < 4; ++i) {
         cmdChgDate[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), this);

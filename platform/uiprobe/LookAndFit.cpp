@@ -632,6 +632,7 @@ QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures
     walk(out, window);
     checkPictures(out, window, pictures);
     rules::checkWording(out, window, titled);
+    rules::checkEdges(out, window);
     // A graph drawn into a picture is measured where it shows, on the page that shows it.
     for (const PaintHook& hook : hooks) {
         QWidget* control = findShown(window, hook.control);

@@ -11,12 +11,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 #include <QWindow>
@@ -386,6 +388,28 @@ void checkSideways(QList<FitFault>& out, QWidget* window)
                            "columns in %2 px")
                 .arg(need)
                 .arg(room));
+    }
+}
+
+void checkEdges(QList<FitFault>& out, QWidget* window)
+{
+    const QRect room = window->rect();
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || !button->isVisibleTo(window)) continue;
+        const auto* push = qobject_cast<QPushButton*>(button);
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        if (!(push && !push->isFlat()) && !(tool && !tool->autoRaise())) continue;
+        const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+        // Inside the window only: what lies past its edge is the Outside rule's.
+        if (!room.contains(at)) continue;
+        QStringList edges;
+        if (at.right() == room.right()) edges << QStringLiteral("right");
+        if (at.bottom() == room.bottom()) edges << QStringLiteral("bottom");
+        if (edges.isEmpty()) continue;
+        add(out, FitKind::Outside, button,
+            QStringLiteral("lies on the window's %1: its border meets the window frame")
+                .arg(edges.size() > 1 ? QStringLiteral("right and bottom edges")
+                                      : edges.first() + QStringLiteral(" edge")));
     }
 }
 

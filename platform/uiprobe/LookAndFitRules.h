@@ -47,6 +47,10 @@ void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, 
 // must scroll to read a row.
 void checkSideways(QList<FitFault>& out, QWidget* window);
 
+// A framed button whose right or bottom edge lies on the window's own edge: on a desktop its
+// border meets the window frame there, and the button looks cut.
+void checkEdges(QList<FitFault>& out, QWidget* window);
+
 // Each text of texts must be painted whole somewhere in the window.
 void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& texts);
 

@@ -61,9 +61,11 @@ frmP003::frmP003(QWidget* owner) : PickListWindow(owner)
     }
     searchui::placeTwips(cmdEdit[kEdit], kEditLeft, kEditTop, 1215, kKeyHeight);
     searchui::placeTwips(cmdEdit[kClose], 1380, kEditTop, 1215, kKeyHeight);
-    searchui::placeTwips(cmdEdit[kAdd], 60, kAddTop, 855, kKeyHeight);
-    searchui::placeTwips(cmdEdit[kOverwrite], 930, kAddTop, 855, kKeyHeight);
-    searchui::placeTwips(cmdEdit[kDelete], 1815, kAddTop, 855, kKeyHeight);
+    // The three keys span the name box above them, so the last keeps the left margin on the right
+    // too instead of ending on the window's edge.
+    searchui::placeTwips(cmdEdit[kAdd], 60, kAddTop, 835, kKeyHeight);
+    searchui::placeTwips(cmdEdit[kOverwrite], 910, kAddTop, 835, kKeyHeight);
+    searchui::placeTwips(cmdEdit[kDelete], 1760, kAddTop, 835, kKeyHeight);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/uiprobe/LookAndFit.h"
@@ -112,6 +113,53 @@ TEST(LookAndFit, ControlBeyondItsParentIsHidden)
     ASSERT_EQ(faults.size(), 1);
     EXPECT_EQ(faults[0].kind, FitKind::Outside);
     EXPECT_EQ(faults[0].control, QStringLiteral("cmdOK"));
+}
+
+// A framed button whose right or bottom edge is the window's own meets the window frame there
+// and looks cut; one kept a few pixels in, or a flat one, does not.
+TEST(LookAndFit, AButtonOnTheWindowsRightOrBottomEdgeLooksCut)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("予定"));
+    window.resize(300, 120);
+    const struct
+    {
+        const char* name;
+        QRect at;
+        bool flat;
+        const char* edges;  // "" when the button keeps clear
+    } cases[] = {
+        {"cmdRight", QRect(236, 10, 64, 24), false, "right edge"},
+        {"cmdBottom", QRect(10, 96, 60, 24), false, "bottom edge"},
+        {"cmdCorner", QRect(236, 96, 64, 24), false, "right and bottom edges"},
+        {"cmdInside", QRect(120, 50, 60, 24), false, ""},
+        {"cmdFlat", QRect(236, 50, 64, 24), true, ""},
+    };
+    for (const auto& c : cases) {
+        auto* b = new QPushButton(QStringLiteral("削除"), &window);
+        b->setObjectName(QString::fromLatin1(c.name));
+        b->setGeometry(c.at);
+        b->setFlat(c.flat);
+    }
+    window.show();
+    const QList<FitFault> faults = inspectWindow(&window);
+    for (const auto& c : cases) {
+        const auto found = std::find_if(faults.begin(), faults.end(), [&](const FitFault& f) {
+            return f.control == QLatin1String(c.name);
+        });
+        if (*c.edges == 0) {
+            if (found != faults.end())
+                ADD_FAILURE() << c.name << ": " << found->detail.toStdString();
+            continue;
+        }
+        ASSERT_NE(found, faults.end()) << c.name;
+        EXPECT_EQ(found->kind, FitKind::Outside) << c.name;
+        EXPECT_EQ(found->detail,
+                  QStringLiteral("lies on the window's %1: its border meets the window frame")
+                      .arg(QLatin1String(c.edges)))
+            << c.name;
+    }
+    EXPECT_EQ(faults.size(), 3) << "only the three buttons on an edge";
 }
 
 TEST(LookAndFit, GridTellsItsShortenedCells)
