@@ -1,15 +1,17 @@
 // The installed suite on a data root a family has filled: the family of the shared fixture
 // (tests/fixtures/family) written by family_fill through the programs' own data libraries, the
 // address book opened on the family's book as its desktop entry opens it, the daily log from
-// the panel: its December calendar, a diary page and the health view's month. What the family
-// sees is read through the programs' probes, and the look-and-fit rules of the check over every
-// window run over their main windows as they stand on a desktop with a window manager. Pictures
-// of both go to the artifacts.
+// the panel: its December calendar, a diary page and the health view's month, and the recipe
+// book's menu table on a day of the family's week. What the family sees is read through the
+// programs' probes, and the look-and-fit rules of the check over every window run over their
+// main windows as they stand on a desktop with a window manager. Pictures of both go to the
+// artifacts.
 #include <QSet>
 
 #include "tests/e2e/DesktopSuite.h"
 #include "tests/fixtures/family/FamilyData.h"
 #include "tests/fixtures/family/FamilyDiary.h"
+#include "tests/fixtures/family/FamilyRecipes.h"
 
 namespace {
 
@@ -259,6 +261,42 @@ TEST_F(DesktopSuite, TheFamilysAddressesCalendarAndWindowsShowAsTheFamilySeesThe
     const qint64 pid = log.pid();
     EXPECT_TRUE(closeUntilEnded(log, "frmNikka", pid, 60))
         << "the daily log did not end: " << log.describe().toStdString();
+
+    // The recipe book from the panel's icon, its menu table paged to the day of the family's
+    // week: the day's dishes meal by meal, each food line named.
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const QDate menuDay = familyfixture::recipeWeekDay();
+    ASSERT_TRUE(pageTo(
+        recipes, menuDay, {"lblDate_0", "lblDate_1", "lblDate_2"},
+        {{"btnYear_0", "btnYear_1"}, {"btnMonth_0", "btnMonth_1"}, {"btnDay_0", "btnDay_1"}}))
+        << recipes.describe().toStdString();
+    QStringList dishes, shownDishes;
+    for (const familyfixture::MenuDay& day : familyfixture::recipeWeek()) {
+        if (day.date != menuDay) continue;
+        QList<int> next(6, 0);
+        for (const familyfixture::MenuItem& item : day.items) {
+            const int meal = int(item.meal);
+            const QString grid = QStringLiteral("grdKondate1_%1").arg(meal - 1);
+            const QString shown = recipes.cell(grid, next[meal]++, 1);
+            const bool dish = item.recipe >= 0;
+            dishes << QStringLiteral("%1: %2").arg(meal).arg(
+                dish ? familyfixture::recipes().value(item.recipe).name : "(food)");
+            shownDishes << QStringLiteral("%1: %2").arg(meal).arg(
+                dish || shown.isEmpty() ? shown : QStringLiteral("(food)"));
+        }
+    }
+    ASSERT_FALSE(dishes.isEmpty()) << "no menu on " << menuDay.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(shownDishes.join('\n').toStdString(), dishes.join('\n').toStdString());
+    picture(recipes, "frmK010", "family-recipebook-menu-day");
+    const qint64 cook = recipes.pid();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(cook); }, 60))
+        << "the recipe book did not end with its last window: " << recipes.describe().toStdString();
     EXPECT_EQ(messages(), QStringList());
 }
 
