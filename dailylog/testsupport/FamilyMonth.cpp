@@ -18,19 +18,36 @@ constexpr int kMonth = 12;
 
 int32_t dayNumber(const QDate& date) { return int32_t(QDate(1899, 12, 30).daysTo(date)); }
 
+// The registry's KazokuCd of each fixture member number, found by name in the family the daily
+// log reads: a registry that numbered the family otherwise (members added before them) still
+// gets every page and measurement in its own member's diary and records.
+QMap<int, int32_t> registryCodes()
+{
+    QList<KazokuMember> members;
+    if (!nikkaHooks().familyRead || nikkaHooks().familyRead(nikka().ComFolder(), members) < 0)
+        return {};
+    QMap<int, int32_t> codes;
+    for (const auto& m : familyfixture::family())
+        for (const KazokuMember& k : members)
+            if (k.KazokuNm == m.name) codes.insert(m.no, k.KazokuCd);
+    return codes;
+}
+
 }  // namespace
 
 bool FncFillFamilyDiaries()
 {
     basNikkaNikki::SubMakeNikkiList(1);
+    const QMap<int, int32_t> codes = registryCodes();
     QMap<int, QList<familyfixture::DiaryPage>> byMember;
     for (const auto& page : familyfixture::decemberDiaries()) byMember[page.member].append(page);
     int32_t first = 0;
     for (auto it = byMember.cbegin(); it != byMember.cend(); ++it) {
-        const int32_t seq = basNikkaNikki::FncMemberDiary(it.key());
+        const int32_t code = codes.value(it.key());
+        const int32_t seq = code == 0 ? 0 : basNikkaNikki::FncMemberDiary(code);
         if (seq == 0) return false;
         if (first == 0) first = seq;
-        basNikkaNikki::FncOpenNikki(1, it.key(), seq, dayNumber(QDate(kYear, kMonth, 1)));
+        basNikkaNikki::FncOpenNikki(1, code, seq, dayNumber(QDate(kYear, kMonth, 1)));
         for (const auto& page : it.value())
             if (!basNikkaNikki::FncSaveNikkiPage(page.date.year(), page.date.month(),
                                                  page.date.day(), page.text, {}))
@@ -60,6 +77,8 @@ bool FncFillFamilyHealth()
     basNikkaKenkou::SubGetKenkouList(1);
     const QList<KenkouPerson> persons = nikka().KenkouList;
     if (persons.isEmpty()) return false;
+    const QMap<int, int32_t> codes = registryCodes();
+    if (codes.size() != familyfixture::family().size()) return false;
     const QList<familyfixture::HealthDay> days = familyfixture::decemberHealth();
     for (const KenkouPerson& p : persons) {
         basNikkaKenkou::SubKenkouChange(p.KazokuFlg, p.KenkouCd, p.KenkouSeqCd);
@@ -68,7 +87,7 @@ bool FncFillFamilyHealth()
         book.dayMonth = kMonth;
         if (!book.SubDayFill()) return false;
         for (const auto& h : days) {
-            if (h.member != p.KenkouCd) continue;
+            if (codes.value(h.member) != p.KenkouCd) continue;
             const QStringList texts = dayTexts(h);
             for (int col = 1; col <= 7; ++col)
                 if (!texts[col - 1].isEmpty()) book.FncDayEdit(h.date.day(), col, texts[col - 1]);

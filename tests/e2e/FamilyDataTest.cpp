@@ -1,13 +1,17 @@
 // The installed suite on a data root a family has filled: the family of the shared fixture
 // (tests/fixtures/family) written by family_fill through the programs' own data libraries, the
 // address book opened on the family's book as its desktop entry opens it, the daily log from
-// the panel. What the family sees is read through the programs' probes, and the look-and-fit
-// rules of the check over every window run over their main windows as they stand on a desktop
-// with a window manager. Pictures of both go to the artifacts.
+// the panel: its December calendar, a diary page and the health view's month, and the recipe
+// book's menu table on a day of the family's week. What the family sees is read through the
+// programs' probes, and the look-and-fit rules of the check over every window run over their
+// main windows as they stand on a desktop with a window manager. Pictures of both go to the
+// artifacts.
 #include <QSet>
 
 #include "tests/e2e/DesktopSuite.h"
 #include "tests/fixtures/family/FamilyData.h"
+#include "tests/fixtures/family/FamilyDiary.h"
+#include "tests/fixtures/family/FamilyRecipes.h"
 
 namespace {
 
@@ -83,6 +87,44 @@ QString anniversaryOn(const Probe& log, const QList<QStringList>& cells, int day
     EXPECT_TRUE(log.ok({{"op", "close"}, {"name", "frmCalMemo"}}));
     EXPECT_TRUE(waitFor([&] { return !log.shown("frmCalMemo"); }, 20));
     return text;
+}
+
+// The fixture's member of that name; the first member when none has it (a failure of the caller's
+// check then names the name shown).
+familyfixture::Member memberNamed(const QString& name)
+{
+    for (const familyfixture::Member& m : familyfixture::family())
+        if (m.name == name) return m;
+    ADD_FAILURE() << "no member " << name.toStdString();
+    return familyfixture::family().first();
+}
+
+// Pages a view to the date its labels (each a number and its unit, as "2026年") show, by the
+// buttons back and forward of each unit as a person pages it: the year's buttons first, then
+// the month's, then the day's (units without buttons left out). False when a click did not
+// move the view.
+bool pageTo(const Probe& probe, const QDate& to, const QStringList& labels,
+            const QList<QPair<QString, QString>>& buttons)
+{
+    const auto number = [&](int i) {
+        return probe.find(labels[i]).value("text").toString().trimmed().chopped(1).toInt();
+    };
+    const auto shown = [&] {
+        QList<int> at;
+        for (int i = 0; i < labels.size(); ++i) at << number(i);
+        return at;
+    };
+    const QList<int> wanted = QList<int>{to.year(), to.month(), to.day()}.mid(0, labels.size());
+    for (int guard = 0; guard < 200; ++guard) {
+        const QList<int> at = shown();
+        int unit = 0;
+        while (unit < at.size() && at[unit] == wanted[unit]) ++unit;
+        if (unit == at.size()) return true;
+        const QPair<QString, QString>& pair = buttons[unit];
+        if (!probe.click(at[unit] < wanted[unit] ? pair.second : pair.first)) return false;
+        if (!waitFor([&] { return shown() != at; }, 20)) return false;
+    }
+    return false;
 }
 
 TEST_F(DesktopSuite, TheFamilysAddressesCalendarAndWindowsShowAsTheFamilySeesThem)
@@ -162,11 +204,99 @@ TEST_F(DesktopSuite, TheFamilysAddressesCalendarAndWindowsShowAsTheFamilySeesThe
     for (const familyfixture::Member& m : familyfixture::family())
         EXPECT_TRUE(diaries.contains(m.name)) << diaries.toStdString();
     picture(log, "frmNikkiSelect", "family-dailylog-diaries");
-    ASSERT_TRUE(log.click("cmdEdit3"));
-    ASSERT_TRUE(waitFor([&] { return !log.shown("frmNikkiSelect"); }, 30));
+    // The diary in use, opened from there and paged to Christmas Eve: the page its writer
+    // wrote that evening.
+    ASSERT_TRUE(log.click("cmdEdit0"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmNikkiSelect") && log.shown("txtNikki"); }, 30))
+        << log.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const QDate eveDay(2026, 12, 24);
+    ASSERT_TRUE(
+        pageTo(log, eveDay, {"lblDate0", "lblDate1", "lblDate2"},
+               {{"cmdYear0", "cmdYear1"}, {"cmdMonth0", "cmdMonth1"}, {"cmdDay0", "cmdDay1"}}))
+        << log.describe().toStdString();
+    const familyfixture::Member writer = memberNamed(log.find("cboNikki").value("text").toString());
+    QString page;
+    for (const familyfixture::DiaryPage& p : familyfixture::decemberDiaries())
+        if (p.member == writer.no && p.date == eveDay) page = p.text;
+    ASSERT_FALSE(page.isEmpty()) << writer.name.toStdString() << " wrote nothing on Christmas Eve";
+    EXPECT_TRUE(waitFor([&] { return log.find("txtNikki").value("text").toString() == page; }, 20))
+        << log.find("txtNikki").value("text").toString().toStdString();
+    picture(log, "frmNikka", "family-dailylog-diary-christmas-eve");
+    // The health view's day grid on December: the weights of the person it shows, day by day.
+    ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
+    // The diary's page leaves the main window once the health view has taken its place.
+    ASSERT_TRUE(waitFor([&] { return log.shown("grdDay") && !log.shown("txtNikki"); }, 30))
+        << log.describe().toStdString();
+    ASSERT_TRUE(pageTo(log, eveDay, {"lblDate1_0", "lblDate1_1"},
+                       {{"btnYear1_0", "btnYear1_1"}, {"btnMonth1_0", "btnMonth1_1"}}))
+        << log.describe().toStdString();
+    const familyfixture::Member person =
+        memberNamed(log.find("cboKenkou").value("text").toString());
+    QStringList weights, shownWeights;
+    int weighed = 0;
+    for (int day = 1; day <= 31; ++day) {
+        QString weight;
+        for (const familyfixture::HealthDay& h : familyfixture::decemberHealth())
+            if (h.member == person.no && h.date.day() == day && h.weight > 0)
+                weight = QString::number(h.weight);
+        weighed += weight.isEmpty() ? 0 : 1;
+        weights << QStringLiteral("%1: %2").arg(day).arg(weight);
+        shownWeights << QStringLiteral("%1: %2").arg(day).arg(log.cell("grdDay", day, 1));
+    }
+    ASSERT_GT(weighed, 0) << person.name.toStdString() << " weighed nothing in December";
+    EXPECT_EQ(shownWeights.join('\n').toStdString(), weights.join('\n').toStdString());
+    // The picture once the main window is drawn without the diary's page (the page's frame goes
+    // a moment after the health view has come).
+    const QImage diaryPicture(e2eArtifacts() + "family-dailylog-diary-christmas-eve.png");
+    EXPECT_TRUE(waitFor(
+        [&] {
+            picture(log, "frmNikka", "family-dailylog-health-december");
+            return QImage(e2eArtifacts() + "family-dailylog-health-december.png") != diaryPicture;
+        },
+        20))
+        << "the main window still shows the diary's page";
+    // The health view asks the recipe book for the member's meals; the daily log closes once
+    // that is answered.
     const qint64 pid = log.pid();
-    ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
-    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60)) << "the daily log did not end";
+    EXPECT_TRUE(closeUntilEnded(log, "frmNikka", pid, 60))
+        << "the daily log did not end: " << log.describe().toStdString();
+
+    // The recipe book from the panel's icon, its menu table paged to the day of the family's
+    // week: the day's dishes meal by meal, each food line named.
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    ASSERT_TRUE(clickBottomIcon(panel, 4));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 60))
+        << recipes.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const QDate menuDay = familyfixture::recipeWeekDay();
+    ASSERT_TRUE(pageTo(
+        recipes, menuDay, {"lblDate_0", "lblDate_1", "lblDate_2"},
+        {{"btnYear_0", "btnYear_1"}, {"btnMonth_0", "btnMonth_1"}, {"btnDay_0", "btnDay_1"}}))
+        << recipes.describe().toStdString();
+    QStringList dishes, shownDishes;
+    for (const familyfixture::MenuDay& day : familyfixture::recipeWeek()) {
+        if (day.date != menuDay) continue;
+        QList<int> next(6, 0);
+        for (const familyfixture::MenuItem& item : day.items) {
+            const int meal = int(item.meal);
+            const QString grid = QStringLiteral("grdKondate1_%1").arg(meal - 1);
+            const QString shown = recipes.cell(grid, next[meal]++, 1);
+            const bool dish = item.recipe >= 0;
+            dishes << QStringLiteral("%1: %2").arg(meal).arg(
+                dish ? familyfixture::recipes().value(item.recipe).name : "(food)");
+            shownDishes << QStringLiteral("%1: %2").arg(meal).arg(
+                dish || shown.isEmpty() ? shown : QStringLiteral("(food)"));
+        }
+    }
+    ASSERT_FALSE(dishes.isEmpty()) << "no menu on " << menuDay.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(shownDishes.join('\n').toStdString(), dishes.join('\n').toStdString());
+    picture(recipes, "frmK010", "family-recipebook-menu-day");
+    const qint64 cook = recipes.pid();
+    ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmMain"}}));
+    EXPECT_TRUE(waitFor([&] { return processEnded(cook); }, 60))
+        << "the recipe book did not end with its last window: " << recipes.describe().toStdString();
     EXPECT_EQ(messages(), QStringList());
 }
 

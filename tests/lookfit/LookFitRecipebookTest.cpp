@@ -16,12 +16,9 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
-#include "recipebook/cards/RyoriCardStore.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
-#include "recipebook/menutable/KondtDay.h"
 #include "recipebook/menutable/frmK010.h"
-#include "recipebook/nutrition/FoodTables.h"
 #include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/nutrition/tests/NutritionFixture.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -31,6 +28,7 @@
 #include "recipebook/shopping/KikanRows.h"
 #include "recipebook/shopping/frmKAIMONO.h"
 #include "recipebook/shopping/frmKikanSet.h"
+#include "recipebook/testsupport/FamilyKitchen.h"
 #include "tests/fixtures/family/FamilyData.h"
 #include "tests/fixtures/family/FamilyRecipes.h"
 #include "tests/lookfit/LookFitRun.h"
@@ -106,9 +104,6 @@ void drawToolCaptions(QPainter& p, QWidget* strip)
 
 int32_t ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
-// The family's own recipes stand in the household's collection, as the card adds them.
-constexpr uint8_t kOwnCollection = 101;
-
 // A recipe-book installation with the delivered foods, holding the family of four and its
 // week of recipes and menus, each written by the library the recipe book writes it with.
 // The shopping list of the family's week: the tab opens the period dialog, where a person
@@ -145,8 +140,9 @@ protected:
         NutritionTest::SetUp();
         recipebook::ryori().NutritionToday = familyfixture::recipeWeekDay();
         ASSERT_NO_FATAL_FAILURE(addFamily());
-        ASSERT_NO_FATAL_FAILURE(addRecipes());
-        ASSERT_NO_FATAL_FAILURE(addWeek());
+        QString error;
+        ASSERT_TRUE(recipebook::ryoritest::FncFillFamilyKitchen(ryoriFolder(), &error))
+            << error.toStdString();
         // The menu table opens on today: the day of the week the check shows.
         recipebook::menutable::frmK010::SetTodayProvider(
             [] { return familyfixture::recipeWeekDay(); });
@@ -178,83 +174,6 @@ protected:
         db.DbClose();
         ASSERT_EQ(recipebook::basKazoku::FncFamilyRead(), familyfixture::family().size());
     }
-
-    // The recipes as the recipe card adds them, their foods those of the delivered table.
-    void addRecipes()
-    {
-        common::clsDBIO db;
-        ASSERT_TRUE(db.DbOpenWt(ryoriFolder(), QStringLiteral("Ryori.mdb")))
-            << db.DBErrMsg().toStdString();
-        recipebook::cards::RyoriCardStore store(db);
-        for (const familyfixture::Recipe& r : familyfixture::recipes()) {
-            recipebook::cards::RyCardData card;
-            card.RyNm = r.name;
-            card.RyYomi = r.reading;
-            card.RyNum = int16_t(r.servings);
-            card.houhou = r.method;
-            for (const familyfixture::Ingredient& i : r.ingredients) {
-                recipebook::cards::RyZaiRec row;
-                row.RyZaiKubun = recipebook::nutrition::FoodTables::kKubun;
-                row.RyZaiCd = i.food;
-                row.RyBunryo = float(i.grams);
-                row.RyZaiTaniCd = 30;  // g
-                row.RyComment2 = i.note;
-                card.rows.push_back(row);
-            }
-            int32_t code = 0;
-            recipebook::cards::StoreFailure failure;
-            ASSERT_TRUE(store.FncInsert(kOwnCollection, card, 20261201, code, failure))
-                << r.name.toStdString() << ": " << failure.table.toStdString();
-            m_recipeCodes << code;
-        }
-        db.DbClose();
-    }
-
-    // The week's menus as the menu table saves a day: the whole family's lines, which every
-    // member eats at the meals the member eats.
-    void addWeek()
-    {
-        using recipebook::menutable::KondtDay;
-        common::clsDBIO db;
-        ASSERT_TRUE(db.DbOpenWt(ryoriFolder(), QStringLiteral("Kondt.mdb")))
-            << db.DBErrMsg().toStdString();
-        for (const familyfixture::MenuDay& day : familyfixture::recipeWeek()) {
-            KondtDay plan;
-            plan.SetMembers({});
-            plan.SetDate(int16_t(day.date.year()), int16_t(day.date.month()),
-                         int16_t(day.date.day()));
-            std::array<int16_t, recipebook::menutable::kMeals + 1> next{};
-            for (const familyfixture::MenuItem& item : day.items) {
-                const int meal = int(item.meal);
-                const int16_t r = next[size_t(meal)]++;
-                plan.SubExtendRows(r, 0, -1);
-                recipebook::menutable::MenuRow& row = plan.row(0, meal, r);
-                row.KoKubun = uint8_t(meal);
-                row.KoDate = plan.dayKey();
-                row.KoSeqNo = r;
-                row.KoEiFlg = 1;
-                if (item.recipe >= 0) {
-                    row.KoZaiType = 2;
-                    row.KoZaiKubun = kOwnCollection;
-                    row.KoZaiRyCd = m_recipeCodes.value(item.recipe);
-                    row.KoBunryou = float(familyfixture::recipes().value(item.recipe).servings);
-                } else {
-                    row.KoZaiType = 1;
-                    row.KoZaiKubun = recipebook::nutrition::FoodTables::kKubun;
-                    row.KoZaiShCd = item.food;
-                    row.KoBunryou = float(item.grams);
-                    row.KoZaiTaniCd = 30;  // g
-                }
-            }
-            plan.Modified = true;
-            const recipebook::menutable::SaveOutcome saved =
-                plan.FncSaveKondt(db, QStringLiteral("献立表"));
-            ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-        }
-        db.DbClose();
-    }
-
-    QList<int32_t> m_recipeCodes;
 };
 
 TEST_F(LookFitRecipebook, EveryWindowShowsItsContentWhole)
