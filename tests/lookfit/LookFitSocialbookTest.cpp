@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <iostream>
 
+#include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/clsOtukiai.h"
@@ -12,6 +14,7 @@
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/data/tests/OtukiaiFixture.h"
 #include "socialbook/program/OtukiaiProgram.h"
+#include "socialbook/testsupport/FamilyBook.h"
 #include "tests/lookfit/LookFitRun.h"
 
 namespace {
@@ -44,6 +47,10 @@ TEST_F(LookFitSocialbook, EveryWindowShowsItsContentWhole)
     cls.MainShow(QString());
     QApplication::processEvents();
     ASSERT_NE(cls.mainWindow(), nullptr);
+    // One card of every kind in the book the start opened, as the family typed them.
+    QMap<int16_t, int32_t> codes;
+    QString failure;
+    ASSERT_TRUE(socialbook::test::FncAddFamilyBookCards(codes, &failure)) << failure.toStdString();
 
     lookfit::ProgramRun run;
     run.program = QStringLiteral("socialbook");
@@ -54,8 +61,8 @@ TEST_F(LookFitSocialbook, EveryWindowShowsItsContentWhole)
     run.openers.insert(QStringLiteral("frmList"),
                        [&cls] { return static_cast<QWidget*>(cls.listWindow()); });
     run.kept << cls.listWindow();
-    // The book at each card kind it offers: "frmOtukiai" at its first, "frmOtukiai-1" … at the
-    // others, as the list's kind tabs show them.
+    // The book at each card kind it offers, on the family's card of that kind: "frmOtukiai" at
+    // its first, "frmOtukiai-1" … at the others, as the list's kind tabs show them.
     socialbook::frmOtukiai* book = cls.mainWindow();
     // A tab the book does not offer leaves the kind as it was.
     int kinds = 0;
@@ -69,9 +76,12 @@ TEST_F(LookFitSocialbook, EveryWindowShowsItsContentWhole)
     for (int tab = 0; tab < kinds; ++tab) {
         const QString name =
             tab == 0 ? QStringLiteral("frmOtukiai") : QStringLiteral("frmOtukiai-%1").arg(tab);
-        run.openers.insert(name, [book, tab]() -> QWidget* {
+        run.openers.insert(name, [book, tab, codes]() -> QWidget* {
             book->show();
             book->PROSelelct(int16_t(tab));
+            QApplication::processEvents();
+            const int32_t code = codes.value(common::cards::cardState().CardType);
+            if (code > 0) common::cards::basCard::SubCardDisp(code);
             QApplication::processEvents();
             return book;
         });
