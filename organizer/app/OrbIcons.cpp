@@ -521,7 +521,7 @@ void paintToolStrip(QWidget* strip, int slots)
     strip->update();
 }
 
-QPixmap balloon(int width, int height)
+QPixmap balloon(int width, int height, Tail tail)
 {
     QPixmap pixmap(std::max(width, 8), std::max(height, 8));
     pixmap.fill(Qt::transparent);
@@ -529,13 +529,30 @@ QPixmap balloon(int width, int height)
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pixmap.width() - 2;
     const double h = pixmap.height() - 2;
-    const double tail = std::min(10.0, h / 4);
+    const double across = tail == Tail::Right ? w : h;
+    const double t = std::min(10.0, across / 4);
     QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, w, h - tail), 8, 8);
     QPainterPath tip;
-    tip.moveTo(w * 0.3, h - tail - 1);
-    tip.lineTo(w * 0.25, h + 1);
-    tip.lineTo(w * 0.45, h - tail - 1);
+    switch (tail) {
+        case Tail::Down:
+            path.addRoundedRect(QRectF(1, 1, w, h - t), 8, 8);
+            tip.moveTo(w * 0.55, h - t - 1);
+            tip.lineTo(w * 0.75, h + 1);
+            tip.lineTo(w * 0.7, h - t - 1);
+            break;
+        case Tail::Right:
+            path.addRoundedRect(QRectF(1, 1, w - t, h), 8, 8);
+            tip.moveTo(w - t - 1, h * 0.55);
+            tip.lineTo(w + 1, h * 0.75);
+            tip.lineTo(w - t - 1, h * 0.75);
+            break;
+        case Tail::Up:
+            path.addRoundedRect(QRectF(1, 1 + t, w, h - t), 8, 8);
+            tip.moveTo(w * 0.55, t + 2);
+            tip.lineTo(w * 0.75, 1);
+            tip.lineTo(w * 0.7, t + 2);
+            break;
+    }
     tip.closeSubpath();
     p.setPen(QPen(QColor(180, 150, 60), 1.5));
     p.setBrush(QColor(255, 250, 200));

@@ -62,8 +62,11 @@ QPixmap kindIcon(int16_t kind, const QString& title, int size = 24);
 // Paints the tool-bar strip (a picture box) from the suite's skin: its left end, one slot per
 // icon, the fill to its right end. The skin pieces are kept as hidden children of the strip.
 void paintToolStrip(QWidget* strip, int slots);
-// The memo balloon behind the memo's first lines.
-QPixmap balloon(int width, int height);
+// The side of the memo balloon its tail points from, towards the memo icon.
+enum class Tail { Down, Right, Up };
+// The memo balloon behind the memo's first lines; the tail takes up to 10 px of its height (or
+// of its width, pointing right).
+QPixmap balloon(int width, int height, Tail tail = Tail::Down);
 // The background of a card page: a light sheet with a ruled frame.
 QImage cardPage(int width = 760, int height = 600);
 

@@ -46,6 +46,9 @@ namespace {
 
 // Keeps a picture in step with a label: the strip is painted again when it is resized, the
 // balloon follows its label's showing and hiding.
+// The memo icon's picture size.
+constexpr QSize kMemoIcon(56, 48);
+
 class Follower : public QObject
 {
 public:
@@ -137,26 +140,101 @@ void CardWindowBase::dressCardWindow()
         }));
     }
 
-    // The balloon behind the memo's first lines.
+    // The memo icon is a picture of its own size, where the design's wider image box had it in
+    // the middle, so that the balloon can stand close beside it.
+    auto* memo = findChild<QAbstractButton*>(QStringLiteral("imgSubToolIcon_0"));
+    if (memo && memo->width() > kMemoIcon.width()) {
+        QRect icon(QPoint(0, 0), kMemoIcon.boundedTo(memo->size()));
+        icon.moveCenter(memo->geometry().center());
+        memo->setGeometry(icon);
+    }
+
+    // The balloon with the memo's first lines, the label inside it.
     auto* label = findChild<QLabel*>(QStringLiteral("lblHukidasi"));
     if (label && !findChild<QLabel*>(QStringLiteral("imgHukidasi"))) {
-        auto* balloon = new QLabel(label->parentWidget());
+        // It stands on the page the memo icon stands on.
+        auto* balloon = new QLabel(memo ? memo->parentWidget() : label->parentWidget());
         balloon->setObjectName(QStringLiteral("imgHukidasi"));
-        const QRect place = label->geometry().adjusted(-6, -4, 6, 14);
-        balloon->setGeometry(place);
-        balloon->setPixmap(OrbIcons::balloon(place.width(), place.height()));
-        balloon->stackUnder(label);
-        balloon->setVisible(label->isVisibleTo(label->parentWidget()));
-        label->installEventFilter(new Follower(label, [balloon, label](QEvent::Type type) {
-            // The caption is written after the label is shown: look once it is in place.
+        balloon->hide();
+        label->setParent(balloon);
+        label->setWordWrap(false);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->hide();
+        const auto place = [this, balloon, label] { placeBalloon(balloon, label); };
+        label->installEventFilter(new Follower(label, [balloon, label, place](QEvent::Type type) {
+            // The caption is written after the label is shown: look once it is in place, on
+            // the card's controls of its kind.
             if (type == QEvent::ShowToParent)
-                QTimer::singleShot(0, balloon, [balloon, label] {
-                    balloon->setVisible(label->isVisibleTo(label->parentWidget()) &&
-                                        !label->text().trimmed().isEmpty());
+                QTimer::singleShot(0, balloon, [balloon, label, place] {
+                    const bool shown =
+                        label->isVisibleTo(balloon) && !label->text().trimmed().isEmpty();
+                    if (shown) place();
+                    balloon->setVisible(shown);
                 });
             if (type == QEvent::HideToParent) balloon->hide();
         }));
     }
+}
+
+// The balloon takes the first of its places beside the memo icon (above it, to its left, below
+// it) that covers none of the card's controls: on the software card the address field stands
+// where the other kinds leave the space above the icon free. Where every place covers some
+// control, the first is taken.
+void CardWindowBase::placeBalloon(QLabel* balloon, QLabel* label)
+{
+    QWidget* page = balloon->parentWidget();
+    auto* memo = findChild<QAbstractButton*>(QStringLiteral("imgSubToolIcon_0"));
+    if (!page || !memo) return;
+    const QRect icon(memo->mapTo(page, QPoint(0, 0)), memo->size());
+    // Three lines of ten bytes each: five wide characters or ten digits.
+    const QFontMetrics fm(label->font());
+    const QSize text(std::max(fm.horizontalAdvance(QString(5, QChar(0x3042))),
+                              fm.horizontalAdvance(QString(10, QLatin1Char('0')))) +
+                         2,
+                     3 * fm.lineSpacing() + 2);
+    constexpr int kSide = 6, kEnd = 4, kTail = 10;
+    const QSize body(text.width() + 2 * kSide, text.height() + 2 * kEnd);
+    struct Place
+    {
+        QRect rect;
+        OrbIcons::Tail tail;
+        QPoint text;
+    };
+    const Place places[] = {
+        {QRect(icon.right() + 1 - body.width(), icon.top() - 1 - body.height() - kTail,
+               body.width(), body.height() + kTail),
+         OrbIcons::Tail::Down, QPoint(kSide, kEnd)},
+        {QRect(icon.left() - 1 - body.width() - kTail, icon.bottom() + 1 - body.height(),
+               body.width() + kTail, body.height()),
+         OrbIcons::Tail::Right, QPoint(kSide, kEnd)},
+        {QRect(icon.right() + 1 - body.width(), icon.bottom() + 1, body.width(),
+               body.height() + kTail),
+         OrbIcons::Tail::Up, QPoint(kSide, kEnd + kTail)},
+    };
+    const auto covers = [&](const QRect& r) {
+        if (!page->rect().contains(r)) return true;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (w == balloon || balloon->isAncestorOf(w) || w == memo || !w->isVisibleTo(page))
+                continue;
+            const QRect at(w->mapTo(page, QPoint(0, 0)), w->size());
+            // A page or background under the whole balloon is what it stands on.
+            if (at.contains(r) || !at.intersects(r)) continue;
+            return true;
+        }
+        return false;
+    };
+    const Place* chosen = &places[0];
+    for (const Place& p : places) {
+        if (!covers(p.rect)) {
+            chosen = &p;
+            break;
+        }
+    }
+    balloon->setGeometry(chosen->rect);
+    balloon->setPixmap(
+        OrbIcons::balloon(chosen->rect.width(), chosen->rect.height(), chosen->tail));
+    label->setGeometry(QRect(chosen->text, text));
+    balloon->raise();
 }
 
 void CardWindowBase::SUBFrmUnLoad()

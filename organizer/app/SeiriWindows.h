@@ -138,8 +138,8 @@ protected:
     // The drawn look of the card window, once its controls are built: the pictures of the tool
     // icons "imgToolIcon_n" (greyed for their twins "imgToolIconF_n"), of the memo icon
     // "imgSubToolIcon_0" and the score icon "imgSubToolIcon_1", the tool-bar strip "picTool"
-    // behind the icons with one slot per icon, and the balloon picture "imgHukidasi" behind
-    // "lblHukidasi", shown exactly while the balloon's text is.
+    // behind the icons with one slot per icon, and the balloon picture "imgHukidasi" holding
+    // "lblHukidasi", shown beside the memo icon exactly while the balloon's text is.
     void dressCardWindow();
 
     // The window's menu bar, hidden (the shell shows the card window's menus; the items stay
@@ -197,6 +197,7 @@ protected:
 
 private:
     void loadPageBack();
+    void placeBalloon(QLabel* balloon, QLabel* label);
 
     int16_t m_visibleMode = 0;
     QPointer<QLabel> m_pageBack;

@@ -126,7 +126,7 @@ void frmKinko::buildPool()
     for (int e = 0; e < 2; ++e) {
         auto* o = new QRadioButton(QString::fromUtf8(loanCaptions[e]), fraBuppin);
         o->setObjectName(QStringLiteral("optBuppin_%1").arg(e));
-        o->setGeometry(twips(e == 0 ? 630 : 1410, 0, 645, 240).translated(0, 12));
+        o->setGeometry(twips(e == 0 ? 630 : 1410, 0, 645, 240).translated(0, 2));
         connect(o, &QRadioButton::clicked, this, [this, e] { SubOptBuppin(e); });
         optBuppin[size_t(e)] = o;
     }

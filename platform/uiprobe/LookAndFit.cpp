@@ -168,7 +168,12 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
     }
     const QFontMetrics fm = label->fontMetrics();
     const int need = widestLine(fm, text);
-    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    // Line breaks that end a text written from the top start lines that paint nothing.
+    QString drawn = text;
+    if (label->alignment() & Qt::AlignTop)
+        while (drawn.endsWith(QLatin1Char('\n')) || drawn.endsWith(QLatin1Char('\r')))
+            drawn.chop(1);
+    const int lines = int(drawn.count(QLatin1Char('\n'))) + 1;
     if (need > width + 1)
         add(out, FitKind::CutText, label,
             QStringLiteral("label \"%1\" needs %2 px, has %3")

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <iostream>
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
 #include "common/cards/frmListSet.h"
 #include "organizer/app/clsSeiri.h"
 #include "organizer/app/frmMain.h"
 #include "organizer/data/OrbTemplates.h"
+#include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/testsupport/FamilyBoxes.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/testing/TestSupport.h"
 #include "tests/lookfit/LookFitRun.h"
@@ -31,8 +35,21 @@ void showBox(organizer::frmMain* main, int box, int tab)
         if (auto* card = main->boundWindow(int16_t(other))) card->SUBFrmUnLoad();
     }
     QApplication::processEvents();
+    // The list window's box tab reads the box's kinds before it turns the main window to it.
+    organizer::basMDBSetSeiri::SubCardTabLoad(box + 1);
+    organizer::basMDBSetSeiri::SubKoumokuNmLoad(box + 1);
     main->PROSelelct(int16_t(box));
     main->PROSelelctSub(int16_t(tab));
+    QApplication::processEvents();
+}
+
+// The box at the kind of its tab with the family's card of that kind in view, as the list
+// window's row shows it in the card window.
+void showCard(organizer::frmMain* main, int box, int tab, const QMap<int16_t, int32_t>& codes)
+{
+    showBox(main, box, tab);
+    const int32_t code = codes.value(cc::cardState().CardType);
+    if (code > 0) cc::basCard::SubCardDisp(code);
     QApplication::processEvents();
 }
 
@@ -54,7 +71,12 @@ protected:
             ASSERT_TRUE(QFile::copy(from + f, to + f));
         cc::cards().DataPath = m_root;
         cc::basIniIO::SubSaveAdviceFlg(1);
+        // One card of every kind, as the family typed them.
+        QString failure;
+        ASSERT_TRUE(organizer::orbtest::FncAddFamilyCards(m_codes, &failure))
+            << failure.toStdString();
     }
+    QMap<int16_t, int32_t> m_codes;
 };
 
 TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
@@ -72,9 +94,9 @@ TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
     run.kept << cls.listWindow();
     run.openers.insert(QStringLiteral("frmList"),
                        [&cls]() -> QWidget* { return cls.listWindow(); });
-    // A card box is seen in the main window, at each of its kinds: "frmSeiri" at its first
-    // kind, "frmSeiri-302" … at the others. A box offers fewer kinds when a tab no longer
-    // changes the kind.
+    // A card box is seen in the main window, at each of its kinds on the family's card of that
+    // kind: "frmSeiri" at its first kind, "frmSeiri-302" … at the others. A box offers fewer
+    // kinds when a tab no longer changes the kind.
     const char* const boxes[3] = {"frmSeiri", "frmKiroku", "frmKinko"};
     for (int box = 0; box < 3; ++box) {
         QList<int16_t> kinds;
@@ -89,8 +111,8 @@ TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
                 tab == 0
                     ? QString::fromLatin1(boxes[box])
                     : QStringLiteral("%1-%2").arg(QString::fromLatin1(boxes[box])).arg(kinds[tab]);
-            run.openers.insert(name, [main, box, tab]() -> QWidget* {
-                showBox(main, box, tab);
+            run.openers.insert(name, [this, main, box, tab]() -> QWidget* {
+                showCard(main, box, tab, m_codes);
                 return main;
             });
         }

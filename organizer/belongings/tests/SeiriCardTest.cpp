@@ -693,6 +693,48 @@ TEST_F(Belongings, TheToolBarIconsStripAndBalloonAreDrawn)
     EXPECT_FALSE(page->pixmap().isNull());
 }
 
+// The memo balloon holds its three lines whole beside the memo icon and covers none of the
+// card's controls: above the icon where a kind leaves that free, beside it on the software card,
+// whose address field and its open button stand above the icon.
+TEST_F(Belongings, TheMemoBalloonStandsBesideTheMemoIconOverNoControl)
+{
+    auto* memo = get<QPushButton>(QStringLiteral("imgSubToolIcon_0"));
+    auto* balloon = get<QLabel>(QStringLiteral("imgHukidasi"));
+    auto* label = get<QLabel>(QStringLiteral("lblHukidasi"));
+    EXPECT_EQ(label->parentWidget(), balloon);
+    // As the family sees it: the main window shown, the card window in it.
+    cls->mainWindow()->show();
+    QApplication::processEvents();
+    for (const int tab : {0, 3}) {
+        SCOPED_TRACE(tab);
+        win->PROSelelct(int16_t(tab));
+        cc::cardState().MemoText = QStringLiteral("祖父の形見。カバーが傷んでいる");
+        cc::basCard::SubSetHukidasi(cc::cardState().MemoText, win);
+        QApplication::processEvents();
+        ASSERT_TRUE(balloon->isVisibleTo(win));
+        const QRect at = balloon->geometry();
+        EXPECT_TRUE(win->rect().contains(at));
+        EXPECT_FALSE(at.intersects(memo->geometry()));
+        EXPECT_TRUE(at.intersects(memo->geometry().adjusted(-3, -3, 3, 3))) << "beside the icon";
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            if (w->parentWidget() != win || w == balloon || !w->isVisibleTo(win)) continue;
+            if (w->geometry().contains(at)) continue;  // the page under it
+            EXPECT_FALSE(w->geometry().intersects(at)) << w->objectName().toStdString();
+        }
+        // Three lines, each shown whole from the top.
+        const QFontMetrics fm(label->font());
+        EXPECT_GE(label->height(), 3 * fm.lineSpacing());
+        for (const QString& line : label->text().split(QStringLiteral("\r\n")))
+            EXPECT_LE(fm.horizontalAdvance(line), label->width()) << line.toStdString();
+        if (tab == 3) {
+            auto* url = get<QWidget>(QStringLiteral("txtURL"));
+            ASSERT_TRUE(url->isVisibleTo(win));
+            EXPECT_GT(at.top(), url->geometry().bottom()) << "the address field stays in view";
+        }
+        cc::basCard::SubSetHukidasi(QString(), win);
+    }
+}
+
 TEST_F(Belongings, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
 {
     const QString install = platform::testing::makeTempFolder(QStringLiteral("install"));

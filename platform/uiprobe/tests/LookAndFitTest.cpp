@@ -162,6 +162,28 @@ TEST(LookAndFit, AButtonOnTheWindowsRightOrBottomEdgeLooksCut)
     EXPECT_EQ(faults.size(), 3) << "only the three buttons on an edge";
 }
 
+// Line breaks ending a text written from the top paint nothing; centred, they push its first
+// line over the top.
+TEST(LookAndFit, TrailingLineBreaksCountOnlyWhereTheyMoveTheText)
+{
+    for (const bool top : {true, false}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("メモ"));
+        window.resize(200, 100);
+        auto* label =
+            new QLabel(QStringLiteral("あいうえお\r\nかきくけこ\r\nさしすせそ\r\n"), &window);
+        label->setObjectName(QStringLiteral("lblMemo"));
+        label->setAlignment(Qt::AlignLeft | (top ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setGeometry(10, 10, 120, 3 * label->fontMetrics().lineSpacing() + 2);
+        window.show();
+        const QList<FitFault> faults = inspectWindow(&window);
+        const bool cut = std::any_of(faults.begin(), faults.end(), [](const FitFault& f) {
+            return f.kind == FitKind::CutText && f.control == QLatin1String("lblMemo");
+        });
+        EXPECT_EQ(cut, !top) << (top ? "top" : "centred");
+    }
+}
+
 TEST(LookAndFit, GridTellsItsShortenedCells)
 {
     QWidget window;
