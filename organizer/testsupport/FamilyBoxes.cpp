@@ -66,6 +66,17 @@ void fillRecord(int16_t kind, const familyfixture::OrganizerCard& card, int32_t 
         r.ClassCurve = float(g.deviation);
         r.Ranking = g.note;
     }
+    s.GolfScoreRow = {};
+    for (qsizetype i = 0; i < card.golf.size() && i + 1 < qsizetype(s.GolfScoreRow.size()); ++i) {
+        const familyfixture::GolfLine& g = card.golf[i];
+        GolfScoreRowRecord& r = s.GolfScoreRow[size_t(i + 1)];
+        r.PlayerNm = g.player;
+        r.Handicap = int16_t(g.handicap);
+        for (qsizetype h = 0; h < 18 && h < g.strokes.size() && h < g.putts.size(); ++h) {
+            r.Score[size_t(h + 1)] = int16_t(g.strokes[h]);
+            r.ScorePutt[size_t(h + 1)] = int16_t(g.putts[h]);
+        }
+    }
 }
 
 bool addCard(const familyfixture::OrganizerCard& card, int32_t& code, QString* error)
@@ -84,6 +95,7 @@ bool addCard(const familyfixture::OrganizerCard& card, int32_t& code, QString* e
     common::TransactionGuard tx(*db);
     bool ok = tx.ok() && boxOf(kind).insert(kind);
     if (ok && kind == 404) ok = records::rows::FncSeisekiHyoWrite(code, false);
+    if (ok && kind == 401) ok = records::rows::FncGolfScoreWrite(code, false);
     ok = ok && common::cards::basMDBOrbCom::FncMemoPhotoSave(*db, code, card.memo, QString());
     ok = ok && tx.commit();
     if (!ok && error) *error = QStringLiteral("kind %1: %2").arg(kind).arg(db->DBErrMsg());

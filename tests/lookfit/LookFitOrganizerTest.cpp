@@ -2,6 +2,7 @@
 // boxes inside the main window, each at every card kind it offers.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include "organizer/app/frmMain.h"
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/records/frmGolfScore.h"
+#include "organizer/records/frmKiroku.h"
 #include "organizer/testsupport/FamilyBoxes.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/testing/TestSupport.h"
@@ -117,6 +120,17 @@ TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
             });
         }
     }
+    // The golf card's score sheet, from its score icon on the family's golf card.
+    run.openers.insert(QStringLiteral("frmGolfScore"), [this, main]() -> QWidget* {
+        showCard(main, 1, 0, m_codes);
+        auto* card = qobject_cast<organizer::records::frmKiroku*>(main->boundWindow(1));
+        auto* icon =
+            card ? card->findChild<QAbstractButton*>(QStringLiteral("imgSubToolIcon_1")) : nullptr;
+        if (!icon) return nullptr;
+        icon->click();
+        QApplication::processEvents();
+        return card->golfScore();
+    });
     // The list's column settings (設定 → 一覧表の項目並替), as the list window opens them over
     // itself for the book kind.
     run.openers.insert(QStringLiteral("frmListSet"), [&cls, main]() -> QWidget* {
