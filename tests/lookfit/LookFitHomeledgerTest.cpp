@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
-#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -16,25 +15,14 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/basKakei.h"
-#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
-#include "homeledger/data/basIOBunkatu.h"
-#include "homeledger/data/basIOCredit.h"
-#include "homeledger/data/basIODust1.h"
-#include "homeledger/data/basIODust2.h"
-#include "homeledger/data/basIOKouza.h"
-#include "homeledger/data/basIOKyuyo.h"
-#include "homeledger/data/basIOStart.h"
-#include "homeledger/data/basIOSuitou.h"
-#include "homeledger/data/basIOYosan.h"
-#include "homeledger/data/basIOZan.h"
 #include "homeledger/data/basKeisan.h"
-#include "homeledger/data/basRevo.h"
 #include "homeledger/ecobook/KankyoGraphWindow.h"
 #include "homeledger/ecobook/frmKankyoSyukei.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/AppFixture.h"
+#include "homeledger/testsupport/FamilyLedgerYear.h"
 #include "homeledger/totals/frmSyukei.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "tests/fixtures/family/FamilyLedger.h"
@@ -44,14 +32,6 @@ namespace {
 
 using namespace homeledger;
 using familyfixture::LedgerYear;
-
-int ymd(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
 
 // The family's ledger of the year 2005, written through the ledger's own data library, open
 // as the start leaves it.
@@ -65,7 +45,8 @@ protected:
         m_year = familyfixture::ledgerYear(2005);
         addLedger(1, m_year.ledgerName, 1, {}, m_year.year);
         openLedger(1, m_year.year);
-        ASSERT_NO_FATAL_FAILURE(writeYear());
+        QString why;
+        ASSERT_TRUE(familyyear::writeFamilyYear(m_year, &why)) << why.toStdString();
         int16_t code = 1;
         basKakei::SubOpenKakeibo(code);
         basHimoku::SubLoadHimokuTbl();
@@ -98,214 +79,6 @@ protected:
         ok->click();
         QApplication::processEvents();
         if (dialog) delete dialog.data();
-    }
-
-    // The code of the item of that kind and name in the ledger's item table.
-    int32_t item(int kind, const QString& name)
-    {
-        const QVariant code =
-            scalar(kakei().DbKakeiset.get(),
-                   QStringLiteral("SELECT HmkSeqCd FROM 費目 WHERE HmkType=%1 AND "
-                                  "HmkNm=%2")
-                       .arg(kind)
-                       .arg(quoted(name)));
-        EXPECT_TRUE(code.isValid()) << "no item " << name.toStdString();
-        return code.toInt();
-    }
-    QString unitOf(int kind, int32_t code)
-    {
-        return scalar(kakei().DbKakeiset.get(),
-                      QStringLiteral("SELECT HmkTaniNm FROM 費目 WHERE HmkType=%1 AND HmkSeqCd=%2")
-                          .arg(kind)
-                          .arg(code))
-            .toString();
-    }
-    int16_t packing(const QString& name)
-    {
-        if (name.isEmpty()) return 0;
-        const QVariant code =
-            scalar(kakei().DbKakeiset.get(),
-                   QStringLiteral("SELECT PackCd FROM 容器包装 WHERE PackNm=%1").arg(quoted(name)));
-        EXPECT_TRUE(code.isValid()) << "no packaging " << name.toStdString();
-        return int16_t(code.toInt());
-    }
-    int16_t accountOf(const QString& bank)
-    {
-        for (const auto& a : m_year.accounts)
-            if (a.bank == bank) return int16_t(a.code);
-        ADD_FAILURE() << "no account " << bank.toStdString();
-        return 0;
-    }
-
-    void writeYear()
-    {
-        StartRecord start;
-        start.DataYear = int16_t(m_year.year);
-        start.StartDate = m_year.year * 10000 + 101;
-        start.KikanStartMonth = 1;
-        for (int m = 1; m <= 12; ++m)
-            start.KikanStartDate[size_t(m - 1)] = m_year.year * 10000 + m * 100 + 1;
-        kakei().StartRec = start;
-        ASSERT_TRUE(basIOStart::FncStartInsert());
-        kakei().ZanRec = ZanRecord{0, m_year.cashAtStart};
-        ASSERT_TRUE(basIOZan::FncZanInsert());
-        writeAccounts();
-        writeEntries();
-        writeSlips();
-        writeGarbage();
-        for (const auto& b : m_year.budgets)
-            for (int m = 1; m <= 12; ++m) {
-                kakei().YosanRec =
-                    YosanRecord{int16_t(m), uint8_t(b.kind), item(b.kind, b.item), b.monthly};
-                ASSERT_TRUE(basIOYosan::FncYosanInsert());
-            }
-    }
-
-    void writeAccounts()
-    {
-        for (const auto& a : m_year.accounts) {
-            KouzaRecord k;
-            k.BankCd = int16_t(a.code);
-            k.BankType = a.asset ? 1 : 0;
-            k.BankNm = a.bank;
-            k.BranchNm = a.branch;
-            k.AccountNm = a.holder;
-            k.BankNo = a.number;
-            k.StartBalance = a.startBalance;
-            k.DispNo = int16_t(a.code);
-            kakei().KouzaRec = k;
-            ASSERT_TRUE(basIOKouza::FncKouzaInsert());
-            kakei().ZanRec = ZanRecord{int16_t(a.code), a.startBalance};
-            ASSERT_TRUE(basIOZan::FncZanInsert());
-        }
-        for (const auto& c : m_year.cards) {
-            CreditRecord r;
-            r.CreditCd = int16_t(c.code);
-            r.CreditNm = c.name;
-            r.BankCd = int16_t(c.account);
-            r.SimeDay = int16_t(c.closingDay);
-            r.HikiMonthType = int16_t(c.payMonth);
-            r.HikiDay = int16_t(c.payDay);
-            r.DispNo = c.code;
-            kakei().CreditRec = r;
-            ASSERT_TRUE(basIOCredit::FncCreditInsert());
-        }
-    }
-
-    // Each row as the cash book or the passbook saves it; a card purchase also gets its one
-    // withdrawal on the card's day.
-    void writeEntries()
-    {
-        QHash<int, int32_t> seqOfDay;
-        for (const auto& e : m_year.entries) {
-            SuitouRecord r;
-            r.HmkType = uint8_t(e.kind);
-            r.HmkSeqCd = item(e.kind, e.item);
-            r.SuitouDate = ymd(e.date);
-            r.SuitouSeqNo = ++seqOfDay[r.SuitouDate];
-            r.DispNo = basIOSuitou::FncSuitouNextDispNo(r.SuitouDate);
-            r.KouzaCd = int16_t(e.account);
-            r.CreditCd = int16_t(e.card);
-            r.SyuruiFlg = e.account == 0 ? 1 : (e.kind == 2 ? 2 : 3);
-            r.Price = e.amount;
-            r.SMemo = e.memo;
-            if (e.quantity > 0) {
-                r.HmkBunryo = e.quantity;
-                r.HmkTaniNm = unitOf(e.kind, r.HmkSeqCd);
-            }
-            r.PackCd = packing(e.packing);
-            r.PackBunryo = e.packs;
-            kakei().SuitouRec = r;
-            ASSERT_TRUE(basIOSuitou::FncSuitouInsert()) << e.memo.toStdString();
-            if (e.card == 0) continue;
-            const auto& card = m_year.cards[e.card - 1];
-            BunkatuRecord b;
-            b.HmkType = r.HmkType;
-            b.HmkSeqCd = r.HmkSeqCd;
-            b.SuitouDate = r.SuitouDate;
-            b.SuitouSeqNo = r.SuitouSeqNo;
-            b.CreditCd = r.CreditCd;
-            b.BunkatuSeqNo = 1;
-            b.HikiDate = basRevo::FncHikiDate(r.SuitouDate, int16_t(card.payMonth),
-                                              int16_t(card.payDay), int16_t(card.closingDay));
-            b.BunkatuPrice = e.amount;
-            b.TotalNum = 1;
-            kakei().BunkatuRec = b;
-            ASSERT_TRUE(basIOBunkatu::FncBunkatuInsert());
-        }
-    }
-
-    // Each earner's slip with its kinds (1 the monthly pay, 2 the bonus) and their lines, and
-    // the year's slips as the salary window registers them.
-    void writeSlips()
-    {
-        int16_t code = 0;
-        for (const auto& earner : m_year.earners) {
-            ++code;
-            kakei().KyuyoRec = KyuyoRecord{code, earner.slipName, int16_t(earner.account)};
-            ASSERT_TRUE(basIOKyuyo::FncKyuyoInsert());
-            for (const bool bonus : {false, true}) {
-                const auto first = std::find_if(earner.slips.begin(), earner.slips.end(),
-                                                [&](const auto& s) { return s.bonus == bonus; });
-                if (first == earner.slips.end()) continue;
-                const int16_t kind = bonus ? 2 : 1;
-                kakei().KyuyoSyuruiRec = KyuyoSyuruiRecord{
-                    code, kind, bonus ? QStringLiteral("賞与") : QStringLiteral("月給")};
-                ASSERT_TRUE(basIOKyuyoSyurui::FncKyuyoSyuruiInsert());
-                int16_t seq = 0;
-                for (const auto& line : first->lines) {
-                    KyuyoHimokuRecord h;
-                    h.KyuyoCd = code;
-                    h.KyuyoCdSub = kind;
-                    h.KyuyoHmkSeqNo = ++seq;
-                    h.HmkType = uint8_t(line.section);
-                    if (line.section == 2)
-                        h.BankCd = accountOf(line.item);
-                    else
-                        h.HmkSeqCd = item(line.section, line.item);
-                    kakei().KyuyoHimokuRec = h;
-                    ASSERT_TRUE(basIOKyuyoHimoku::FncKyuyoHimokuInsert());
-                }
-            }
-            for (const auto& slip : earner.slips) {
-                const uint8_t type = slip.bonus ? 1 : 0;
-                const int16_t kind = slip.bonus ? 2 : 1;
-                kakei().KyuyoDateRec = KyuyoDateRecord{type, code, kind, ymd(slip.payDay)};
-                ASSERT_TRUE(basIOKyuyoDate::FncKyuyoDateInsert());
-                int16_t seq = 0;
-                for (const auto& line : slip.lines) {
-                    kakei().KyuyoDataRec =
-                        KyuyoDataRecord{type, code, ymd(slip.payDay), ++seq, line.amount};
-                    ASSERT_TRUE(basIOKyuyoData::FncKyuyoDataInsert());
-                }
-            }
-        }
-    }
-
-    void writeGarbage()
-    {
-        for (const auto& day : m_year.garbage) {
-            Dust1Record d;
-            d.DustDate = ymd(day.date);
-            d.SmlDustNum = int16_t(day.smallBags);
-            d.MdlDustNum = int16_t(day.mediumBags);
-            d.BigDustNum = int16_t(day.bigBags);
-            d.SonotaDustNum = int16_t(day.bulky.size());
-            for (qsizetype i = 0; i < day.bulky.size() && i < 10; ++i) {
-                d.SonotaDustNm[size_t(i)] = day.bulky[i].first;
-                d.SonotaDustBunryo[size_t(i)] = day.bulky[i].second;
-            }
-            kakei().Dust1Rec = d;
-            ASSERT_TRUE(basIODust1::FncDust1Insert());
-            QHash<int16_t, std::pair<int, int>> packs;
-            for (const auto& [name, count] : day.recycled) packs[packing(name)].first += count;
-            for (const auto& [name, count] : day.dumped) packs[packing(name)].second += count;
-            for (auto it = packs.cbegin(); it != packs.cend(); ++it) {
-                kakei().Dust2Rec =
-                    Dust2Record{d.DustDate, it.key(), it.value().first, it.value().second};
-                ASSERT_TRUE(basIODust2::FncDust2Insert());
-            }
-        }
     }
 
     LedgerYear m_year;
