@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
@@ -333,9 +332,7 @@ int frmEcoCheck::FncItemColumnTwips() const
 {
     // The day and memo columns keep 960 and 1680; the nine items share the rest of the grid's
     // inside, the room of its upright scroll bar kept (a month's days need it).
-    const int inside = m_grid->width() - 2 * m_grid->frameWidth() -
-                       m_grid->verticalScrollBar()->sizeHint().width();
-    const int twips = int(inside * common::basFrmDisp::TwipsPerPixelX());
+    const int twips = int(m_grid->RoomForColumns(true) * common::basFrmDisp::TwipsPerPixelX());
     return std::max(600, (twips - 2800) / 9);
 }
 

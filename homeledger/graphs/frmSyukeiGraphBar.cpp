@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedBarSeries>
-#include <QStyle>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -378,10 +377,7 @@ void frmSyukeiGraphBar::SubSetHimokuList(int n)
     const int frame = 2 * grdHimokuList->frameWidth();
     const bool upright =
         grdHimokuList->verticalHeader()->length() > grdHimokuList->height() - frame;
-    const int bar = upright ? grdHimokuList->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                  nullptr, grdHimokuList)
-                            : 0;
-    const int room = platform::ui::pixelsToTwipsX(grdHimokuList->width() - frame - bar);
+    const int room = platform::ui::pixelsToTwipsX(grdHimokuList->RoomForColumns(upright));
     const int names = room - grdHimokuList->ColWidth(0) - grdHimokuList->ColWidth(2);
     grdHimokuList->setColWidth(1, std::clamp(names, 900, 1650));
 }

@@ -202,7 +202,7 @@ void frmSyukei::fitYosanMonths()
     for (int c = 0; c < months->Cols(); ++c) all += months->columnWidth(c);
     const int base = platform::ui::twipsToPixelsX(3000);
     // Its upright scroll bar is off: the totals column leads the vertical scroll.
-    const int room = names->width() - base + months->width() - 2 * months->frameWidth();
+    const int room = names->width() - base + months->RoomForColumns(false);
     const int spare = room >= all ? 0 : room % month;
     if (names->width() == base + spare) return;
     names->setFixedWidth(base + spare);

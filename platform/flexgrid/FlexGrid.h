@@ -236,6 +236,9 @@ public:
     // grid's frame and room for the upright scroll bar: what a window gives a grid that is
     // meant to show all its columns.
     int WidthForColumns() const;
+    // The other way round: the width the grid's inside gives its columns, its frame and row
+    // headers taken off and, with upright, the room of the upright scroll bar.
+    int RoomForColumns(bool upright) const;
 
     // Redraw off suspends painting and the merging pass until it is switched on again.
     bool Redraw() const;

@@ -335,8 +335,13 @@ int FlexGrid::WidthForColumns() const
     int columns = 0;
     for (int c = 0; c < Cols(); ++c)
         if (!isColumnHidden(c)) columns += columnWidth(c);
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return columns + 2 * frameWidth() + bar +
+    return columns + width() - RoomForColumns(true);
+}
+
+int FlexGrid::RoomForColumns(bool upright) const
+{
+    const int bar = upright ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    return width() - 2 * frameWidth() - bar -
            (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
 }
 
