@@ -7,6 +7,7 @@
 
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CLanePreviewView.h"
+#include "postcardprint/app/CommandPrompts.h"
 #include "postcardprint/views/CBaseView.h"
 
 namespace postcardprint {
@@ -43,6 +44,7 @@ void CCmnFrame::addCommand(QMenu* menu, const char* text, int id, const QKeySequ
 {
     QAction* a = menu->addAction(QString::fromUtf8(text));
     a->setObjectName(QStringLiteral("mnu%1").arg(id));
+    a->setStatusTip(CommandPrompt(id));
     if (!keys.isEmpty()) {
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);

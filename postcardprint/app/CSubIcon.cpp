@@ -1,16 +1,36 @@
 #include "postcardprint/app/CSubIcon.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStatusTipEvent>
+
+#include "postcardprint/app/CommandPrompts.h"
 
 namespace postcardprint {
 
 CSubIcon::CSubIcon(QWidget* parent) : CBitmapWnd(parent)
 {
     setObjectName(QStringLiteral("CSubIcon"));
-    setMouseTracking(false);
+    // Tracked so that the button under the pointer tells its prompt in the frame's status bar.
+    setMouseTracking(true);
+}
+
+void CSubIcon::showPrompt(int index)
+{
+    if (index == m_prompted) return;
+    m_prompted = index;
+    const int id = index >= 0 ? m_buttons[size_t(index)].id : 0;
+    QStatusTipEvent tip(id ? CommandPrompt(id) : QString());
+    QCoreApplication::sendEvent(this, &tip);
+}
+
+void CSubIcon::leaveEvent(QEvent* event)
+{
+    showPrompt(-1);
+    CBitmapWnd::leaveEvent(event);
 }
 
 bool CSubIcon::LoadBitmaps(const QPixmap& background, const QPixmap& glyphs, const QPixmap& faces)
@@ -185,6 +205,7 @@ void CSubIcon::mousePressEvent(QMouseEvent* event)
 
 void CSubIcon::mouseMoveEvent(QMouseEvent* event)
 {
+    showPrompt(buttonAt(event->position().toPoint()));
     if (!(event->buttons() & Qt::LeftButton) || m_pushed < 0 || !m_captured) return;
     const int hot =
         m_buttons[size_t(m_pushed)].rect.contains(event->position().toPoint()) ? m_pushed : -1;

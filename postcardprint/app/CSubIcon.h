@@ -54,12 +54,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     int buttonAt(const QPoint& point) const;
     void repaintButton(int index);
     void layOut();
     void OnCaptureChanged();
+    // Tells the prompt of the button at the index (none for -1) once, when it changes.
+    void showPrompt(int index);
 
     platform::qln3cmn32::CPicture m_faces;
     platform::qln3cmn32::CPicture m_glyphs;
@@ -68,6 +71,7 @@ private:
     std::vector<QWidget*> m_markers;
     int m_hot = -1;
     int m_pushed = -1;
+    int m_prompted = -1;
     bool m_captured = false;
 };
 

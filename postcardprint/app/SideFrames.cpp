@@ -13,6 +13,7 @@
 #include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/CommandPictures.h"
+#include "postcardprint/app/CommandPrompts.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -28,6 +29,13 @@ using platform::qln3cmn32::CSubTool;
 
 namespace {
 
+// A bar's buttons tell their commands' prompts in the frame's status bar while pointed at.
+void setPrompts(CCustomBar* bar, const std::vector<int>& ids)
+{
+    for (int id : ids)
+        if (QAction* a = id ? bar->action(id) : nullptr) a->setStatusTip(CommandPrompt(id));
+}
+
 // The bars and menus both frames share: the top tool bar, the small icon window on a row of
 // its own below it, and the tool palette at the left.
 template <class Frame>
@@ -37,6 +45,7 @@ void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>
     bar->setObjectName(QStringLiteral("barTop"));
     bar->LoadBitmapA(pictures::CommandStrip(top, 24, true), pictures::CommandStrip(top, 24, false));
     bar->SetButtons(top, CommandTip);
+    setPrompts(bar, top);
     frame->addToolBar(Qt::TopToolBarArea, bar);
     QObject::connect(bar, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
     auto* sub = new CSubIcon(frame);
@@ -51,6 +60,7 @@ void buildBars(Frame* frame, const std::vector<int>& top, const std::vector<int>
     tool->LoadBitmapA(pictures::CommandStrip(palette, 24, true),
                       pictures::CommandStrip(palette, 24, false));
     tool->SetButtons(palette, CommandTip);
+    setPrompts(tool, palette);
     frame->addToolBar(Qt::LeftToolBarArea, tool);
     QObject::connect(tool, &CCustomBar::commandTriggered, frame, &Frame::OnCommand);
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -1032,4 +1034,49 @@ TEST_F(PostcardWindows, SenderFramesOfTheCustomLayoutArePlainNamesAndTelephoneCo
     clickTool(frame, "cmd32853");
     EXPECT_EQ(asked, QString::fromUtf16(Lane2Messages::kFrameExists));
     EXPECT_EQ(countOf(doc, TypeCode::MyFax), 0);
+}
+
+TEST_F(PostcardWindows, PointingAtACommandTellsItsPromptInTheStatusBar)
+{
+    start({QStringLiteral("/LANE6"), QStringLiteral("/tmp/orbwide.csv")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    QStatusBar* status = frame->statusBar();
+
+    // A menu item of the edit menu, opened from the menu bar and pointed at.
+    QAction* add = child<QAction>(frame, "mnu32780");
+    ASSERT_NE(add, nullptr);
+    QMenu* edit = nullptr;
+    for (QObject* o : add->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o)) edit = m;
+    ASSERT_NE(edit, nullptr);
+    QMenuBar* bar = frame->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseMove(edit, edit->actionGeometry(add).center());
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("住所データ枠の追加"));
+    QTest::mouseMove(edit, edit->actionGeometry(child<QAction>(frame, "mnu2707")).center());
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("現在選択されている枠の次へ移動"));
+    // The paging items carry theirs too, shown whenever the style lets a disabled item be
+    // pointed at.
+    EXPECT_EQ(child<QAction>(frame, "mnu32776")->statusTip(), QString::fromUtf8("先頭ﾍﾟｰｼﾞの表示"));
+    EXPECT_EQ(child<QAction>(frame, "mnu32775")->statusTip(), QString::fromUtf8("ﾍﾟｰｼﾞの指定"));
+    edit->close();
+
+    // A button of the top bar, and one that the small icon window draws itself.
+    auto* open = qobject_cast<QToolButton*>(child<QWidget>(frame, "cmd57601"));
+    ASSERT_NE(open, nullptr);
+    QTest::mouseMove(open);
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("保存されているﾌｧｲﾙを開く"));
+    auto* icons = frame->findChild<CSubIcon*>();
+    ASSERT_NE(icons, nullptr);
+    for (const CSubIcon::Button& b : icons->buttons()) {
+        if (b.id != 32777) continue;
+        QTest::mouseMove(icons, b.rect.center());
+    }
+    EXPECT_EQ(status->currentMessage(), QString::fromUtf8("末尾ﾍﾟｰｼﾞの表示"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(icons, &leave);
+    EXPECT_EQ(status->currentMessage(), QString());
 }
