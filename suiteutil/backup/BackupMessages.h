@@ -34,6 +34,7 @@ inline const QString kFiveLedgers = QStringLiteral(
 inline const QString kChooseLedgerName = QStringLiteral("家計簿名を選択してください");
 inline const QString kChooseLedger = QStringLiteral("家計簿を選択してください");
 inline const QString kChooseYear = QStringLiteral("年度を選んでください。");
+inline const QString kNameTheCsv = QStringLiteral("ＣＳＶファイル名を指定してください");
 inline const QString kNewLedger = QStringLiteral("新しい家計簿を作成します。よろしいですか?");
 inline const QString kChooseAddress = QStringLiteral("住所録を選択してください");
 inline const QString kNewAddress = QStringLiteral("新しい住所録を作成します。よろしいですか?");

@@ -126,9 +126,14 @@ int16_t frmBackup::FncCheckRun()
                 }
                 if (optFileType[0]->isChecked())
                     return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("年度"))));
-                return int16_t(
-                    yes(m_dirName +
-                        QStringLiteral(" に選択した年度の\r\nＣＳＶファイルを作成します。")));
+                if (!yes(m_dirName +
+                         QStringLiteral(" に選択した年度の\r\nＣＳＶファイルを作成します。")))
+                    return 0;
+                if (txtKakeiCsvNm->text().trimmed().isEmpty()) {
+                    FncMsgBox(msg::kNameTheCsv);
+                    return 0;
+                }
+                return 1;
             }
             if (!optRec[0]->isChecked()) return int16_t(yes(msg::kNewLedger));
             if (i < 0 || i >= m_ledgers.size()) {

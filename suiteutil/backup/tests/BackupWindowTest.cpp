@@ -253,6 +253,13 @@ TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoS
     click(w.get(), "CmdOk");
     EXPECT_EQ(ledger.commands.size(), 2);
     EXPECT_FALSE(boxes.contains(msg::kCsvMade)) << boxes.join("|").toStdString();
+
+    // A name of blanks asks for a name after the question, and nothing is written.
+    name->setText(QStringLiteral("   "));
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(ledger.commands.size(), 2);
+    EXPECT_EQ(boxes.value(1), msg::kNameTheCsv) << boxes.join("|").toStdString();
     server.stop();
     QDBusConnection::disconnectFromBus("csv-standin");
 }
