@@ -67,6 +67,24 @@ QString shortPathText(QString path)
     return path.left(3) + QStringLiteral(".../") + (slash >= 0 ? tail.mid(slash + 1) : tail);
 }
 
+// The backup folder's label: where even the folder's shortened text is wider than the panel, it
+// is drawn with its middle left out, so that a long folder neither widens the window nor runs
+// out of it; the label's text stays the shortened folder.
+class FolderLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.drawText(room, int(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()));
+    }
+};
+
 }  // namespace
 
 frmBackup::frmBackup(QWidget* parent) : QDialog(parent)
@@ -97,7 +115,8 @@ frmBackup::~frmBackup() = default;
 
 void frmBackup::buildControls()
 {
-    resize(792, 480);
+    // The window has one size whatever its tab and item show.
+    setFixedSize(792, 480);
     auto* root = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
     // The three tabs; the chosen one is the job's kind.
@@ -301,12 +320,17 @@ void frmBackup::buildControls()
     picDirName = new QWidget(this);
     picDirName->setObjectName(QStringLiteral("picDirName"));
     auto* dirBox = new QVBoxLayout(picDirName);
-    lblDirNm = new QLabel(picDirName);
+    lblDirNm = new FolderLabel(picDirName);
     lblDirNm->setObjectName(QStringLiteral("lblDirNm"));
+    // The window keeps its size: a long folder takes the panel's width, never widens it, and
+    // shows whole in the label's tip.
+    lblDirNm->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     dirBox->addWidget(lblDirNm);
     // The drives: the roots of the mounted file systems.
     Drive1 = new QComboBox(picDirName);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Drive1->setMinimumContentsLength(16);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady()) continue;
         const QString rootPath = volume.rootPath();
@@ -464,6 +488,7 @@ void frmBackup::setFolder(const QString& path)
     if (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
     m_dirName = folder;
     lblDirNm->setText(shortPathText(folder));
+    lblDirNm->setToolTip(folder);
     // The folder list shows the tree of the folder's drive.
     const QString drive = QStorageInfo(folder).rootPath();
     const int driveIndex = Drive1->findData(drive.isEmpty() ? QStringLiteral("/") : drive);

@@ -316,3 +316,26 @@ INSTANTIATE_TEST_SUITE_P(
                                       "2009/2/28"},
                       StartDialogCase{"previous_year", 20070401, 0, 0, "2007/4/1", "2008/3/31"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BackupWindow, TheWindowKeepsItsSizeInEveryTabAndForEveryItem)
+{
+    auto w = open();
+    const QSize size = w->size();
+    EXPECT_EQ(size, QSize(792, 480));
+    for (int tab = 0; tab < 3; ++tab) {
+        clickTab(w.get(), tab);
+        for (QAbstractButton* item : w->findChildren<QAbstractButton*>()) {
+            if (!item->objectName().startsWith(QStringLiteral("optKinou_")) || !item->isVisible())
+                continue;
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+            QApplication::processEvents();
+            const std::string where =
+                "tab " + std::to_string(tab + 1) + " " + item->objectName().toStdString();
+            EXPECT_EQ(w->size(), size) << where;
+            // What the tab and item show fits in it.
+            const QSize least = w->layout()->totalMinimumSize();
+            EXPECT_LE(least.width(), size.width()) << where;
+            EXPECT_LE(least.height(), size.height()) << where;
+        }
+    }
+}
