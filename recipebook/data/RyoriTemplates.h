@@ -9,9 +9,9 @@ class TemplateCatalog;
 }
 
 // The recipe book's template databases of "Def/Ryodef/": the seven databases of the recipe
-// data folder with the tables the shell reads and their default rows. The issues that build
-// the food, recipe, menu and standards windows add their own tables to the same catalog
-// (a table added again under the same name replaces this one).
+// data folder with the tables the shell reads and their default rows. The food, recipe, menu
+// and standards windows add their own tables to the same catalog (a table added again under
+// the same name replaces this one).
 namespace recipebook::RyoriTemplates {
 
 inline const QString kFolder = QStringLiteral("Def/Ryodef/");

@@ -52,8 +52,9 @@ protected:
     void SubFitMainArea();
 };
 
-// The window of a tab, or of a settings button, whose own issue has not been built: its
-// caption and a line that says it is not ready yet.
+// The window of a tab, or of a settings button, whose form no one has registered (a shell
+// built without its windows, as in its own tests): its caption and a line that says it is not
+// ready yet.
 class frmStandIn : public RyoriTabWindow
 {
     Q_OBJECT

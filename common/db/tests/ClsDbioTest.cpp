@@ -232,7 +232,7 @@ const EdgeCase kEdges[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Part, ClsDbioEdge, ::testing::ValuesIn(kEdges),
+INSTANTIATE_TEST_SUITE_P(Edges, ClsDbioEdge, ::testing::ValuesIn(kEdges),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ClsDbio, TransactionOfOneInstanceCoversAnother)
@@ -403,7 +403,7 @@ const CopyCase kCopies[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Part, ClsDbioCopy, ::testing::ValuesIn(kCopies),
+INSTANTIATE_TEST_SUITE_P(Copies, ClsDbioCopy, ::testing::ValuesIn(kCopies),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ClsDbio, FailedCopyKeepsOnlyItsOwnText)
