@@ -1,6 +1,7 @@
 #include "recipebook/advice/frmAdvice.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -50,7 +51,11 @@ QPixmap frame(bool portrait)
 
 QPixmap titlePicture()
 {
-    QPixmap pm(300, 60);
+    // The picture is as wide as its heading needs, whatever the font the desktop gives.
+    const QString heading = QStringLiteral("楽しくテーブルセッティング");
+    const QFont f = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 16, true);
+    const int textWidth = QFontMetrics(f).horizontalAdvance(heading);
+    QPixmap pm(62 + textWidth + 8, 60);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -60,10 +65,8 @@ QPixmap titlePicture()
     p.setBrush(Qt::white);
     p.drawEllipse(QPoint(30, 30), 14, 14);
     p.setPen(QColor(40, 110, 60));
-    QFont f = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 16, true);
     p.setFont(f);
-    p.drawText(QRect(62, 0, 238, 60), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("楽しくテーブルセッティング"));
+    p.drawText(QRect(62, 0, textWidth + 8, 60), Qt::AlignVCenter | Qt::AlignLeft, heading);
     return pm;
 }
 
@@ -105,8 +108,9 @@ frmAdvice::frmAdvice(QWidget* parent) : RyoriChildWindow(parent)
 
     imgTitle = new QLabel(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
-    imgTitle->setGeometry(10, 8, 300, 60);
-    imgTitle->setPixmap(titlePicture());
+    const QPixmap title = titlePicture();
+    imgTitle->setGeometry(10, 8, title.width(), 60);
+    imgTitle->setPixmap(title);
     imgComment = new QLabel(this);
     imgComment->setObjectName(QStringLiteral("imgComment_0"));
     imgComment->setGeometry(560, 10, 180, 60);

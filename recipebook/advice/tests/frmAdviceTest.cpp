@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,23 @@ TEST_F(Advice, OpensOnTheFirstPage)
     const auto lines = w->findChild<QPlainTextEdit*>("txtAdvice_0")->toPlainText().split('\n');
     EXPECT_EQ(lines.size(), 3);
     EXPECT_EQ(label("img_0")->geometry(), QRect(420, 130, 290, 193));
+}
+
+// The heading drawn into the title picture ends inside it, and the picture keeps clear of the
+// comment beside it.
+TEST_F(Advice, TheHeadingIsDrawnWholeInItsPicture)
+{
+    QLabel* title = label("imgTitle");
+    ASSERT_NE(title, nullptr);
+    const QImage picture = title->pixmap().toImage();
+    ASSERT_FALSE(picture.isNull());
+    int rightmost = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (qAlpha(picture.pixel(x, y)) > 0) rightmost = std::max(rightmost, x);
+    EXPECT_LT(rightmost, picture.width() - 2);
+    EXPECT_EQ(title->width(), picture.width());
+    EXPECT_LT(title->geometry().right(), label("imgComment_0")->geometry().left());
 }
 
 TEST_F(Advice, ThePortraitPageAndBack)
