@@ -14,6 +14,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/LineBreak.h"
 #include "platform/vb/Vb.h"
 
 namespace common::cards::basCard {
@@ -307,7 +308,7 @@ void SubSetHukidasi(const QString& memo, QWidget* form)
     if (rest.isEmpty()) return;
     QString caption;
     for (int line = 0; line < 3; ++line) {
-        const QString part = platform::text::cutCp932(rest, 10);
+        const QString part = platform::text::cutCp932Line(rest, 10);
         caption += part + QStringLiteral("\r\n");
         rest = rest.mid(part.size());
     }

@@ -234,6 +234,9 @@ TEST_F(CardOps, TheBalloonShowsThreeLinesOfTenBytes)
     cardState().MemoText = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねの");
     basCard::SubSetHukidasi(cardState().MemoText, card.get());
     EXPECT_EQ(card->balloon->text(), QStringLiteral("あいうえお\r\nかきくけこ\r\nさしすせそ\r\n"));
+    // A full stop or a small kana never begins a line: the character before it goes down too.
+    basCard::SubSetHukidasi(QStringLiteral("祖父の形見。カバーが少しやぶれている"), card.get());
+    EXPECT_EQ(card->balloon->text(), QStringLiteral("祖父の形\r\n見。カバー\r\nが少しやぶ\r\n"));
     basCard::SubSetHukidasi(QStringLiteral("   "), card.get());
     EXPECT_TRUE(card->balloon->isHidden());
 }
