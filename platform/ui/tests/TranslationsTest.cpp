@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +35,19 @@ TEST(Translations, MessageBoxButtonsReadInJapanese)
         text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << b->text().toStdString();
     }
+}
+
+// The type column of the file dialogs names a folder in Japanese, as it names a file.
+TEST(Translations, FileDialogsNameAFolderInJapanese)
+{
+    ASSERT_TRUE(platform::ui::loadQtJapanese(*qApp));
+    QFileIconProvider icons;
+    EXPECT_EQ(icons.type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダー"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"),
+              QStringLiteral("ドライブ"));
+    // Other texts still come from Qt's own translation.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("キャンセル"));
 }
 
 }  // namespace
