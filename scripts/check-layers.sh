@@ -8,7 +8,10 @@
 #     application's frame (its app/ or shell/ folder: the main window every window sits in) is
 #     not another area. A window that needs more of another area's window than the registry's
 #     QWidget includes the interface that window derives from (a header of shared bases is not
-#     a window header), never the window's own header.
+#     a window header), never the window's own header;
+#   - a file of the shared layers (platform/, common/), their tests, fuzz targets and test
+#     support included, includes a file of an application folder. The shared layers serve the
+#     applications and never lean on one: what two need lives in the shared layer itself.
 #
 # A window file is found by what it declares, not by its name: a file of an application folder
 # (outside tests/) that declares a class deriving from a Qt widget class, or from a class that
@@ -202,7 +205,24 @@ for f in app_files:
             continue
         faults.append(("include", f"{f}:{number}:{m.group(1)}"))
 
+# The shared layers, every file of them (tests and fuzz targets too), include no application.
+for top in shared:
+    base = os.path.join(root, top)
+    for dirpath, dirnames, filenames in os.walk(base):
+        dirnames.sort()
+        for name in sorted(filenames):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            f = os.path.relpath(os.path.join(dirpath, name), root)
+            with open(os.path.join(root, f), encoding="utf-8", errors="replace") as fh:
+                lines = without_comments(fh.read()).split("\n")
+            for number, line in enumerate(lines, 1):
+                m = include_line.match(line)
+                if m and m.group(1).split("/")[0] in apps:
+                    faults.append(("shared", f"{f}:{number}:{m.group(1)}"))
+
 sql = [text for kind, text in faults if kind == "sql"]
+shared_includes = [text for kind, text in faults if kind == "shared"]
 includes = [text for kind, text in faults if kind == "include"]
 if sql:
     print("check-layers: window files must not run SQL; move these into the data layer:",
@@ -212,5 +232,9 @@ if includes:
     print("check-layers: windows open other areas' windows by form name through "
           "common::WindowRegistry; these include another area's window header:", file=sys.stderr)
     print("\n".join(sorted(includes)), file=sys.stderr)
+if shared_includes:
+    print("check-layers: the shared layers (platform/, common/) must not include an "
+          "application's files; move what they need into the shared layer:", file=sys.stderr)
+    print("\n".join(sorted(shared_includes)), file=sys.stderr)
 sys.exit(1 if faults else 0)
 PY

@@ -1,8 +1,8 @@
 #include "dailylog/data/NikkaTemplates.h"
 
+#include "common/db/AddressTemplates.h"
 #include "common/db/TemplateCatalog.h"
 #include "dailylog/data/DnaviRows.h"
-#include "socialbook/data/OtukiaiTemplates.h"
 
 namespace dailylog::NikkaTemplates {
 namespace {
@@ -189,9 +189,10 @@ bool buildNikkaTemplates(const QString& root, QString* error)
 {
     common::TemplateCatalog catalog;
     addNikkaTemplates(catalog);
-    // The address books and their list are the social book's templates (its build makes them
-    // for the installation); the daily log reads them, so its own test roots carry them too.
-    socialbook::OtukiaiTemplates::addAddressTemplates(catalog);
+    // The address books and their list are the household's common templates (the social
+    // book's build makes them for the installation); the daily log reads them, so its own test
+    // roots carry them too.
+    common::AddressTemplates::addAddressTemplates(catalog);
     return catalog.buildAll(root, error);
 }
 

@@ -104,6 +104,15 @@ plant listed-include "homeledger/books/BookWindow.cpp:5:homeledger/aids/NoteDial
 homeledger/books/BookWindow.cpp
 #include "homeledger/aids/NoteDialog.h"
 X
+# A shared layer's file, a test's too, leans on an application.
+plant platform-into-app "platform/mdbread/tests/ReadTest.cpp:1:addressbook/testsupport/JetTestFile.h" <<'X'
+platform/mdbread/tests/ReadTest.cpp
+#include "addressbook/testsupport/JetTestFile.h"
+X
+plant common-into-app "common/ui/ChildBase.h:2:homeledger/data/BookRows.h" <<'X'
+common/ui/ChildBase.h
+#include "homeledger/data/BookRows.h"
+X
 echo "homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h" \
     >"$work/listed-include/scripts/layers-known-includes.txt"
 bash "$check" "$work/listed-include" 2>/dev/null && fail "listed-include: a listed include passed"

@@ -1,21 +1,38 @@
 // Writes the seeds of the older database fuzz target into the folder given: Jet files as the
-// take-over tests make them, one with rows of every column type and one with empty tables.
+// take-over tests make them, one with rows of every column type and one with an empty table.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 
-#include "addressbook/testsupport/JetTestFile.h"
 #include "platform/mdbread/MdbContent.h"
+#include "platform/mdbread/testsupport/JetTestFile.h"
 
-using namespace addressbook::testsupport;
+using namespace platform::mdbread::testsupport;
+
+namespace {
+
+// A table shaped as the older address books are: a name, numbers and many short texts.
+JetTable contacts()
+{
+    JetTable t{QStringLiteral("Contacts"),
+               {{QStringLiteral("ContactName"), JetType::Text, 40},
+                {QStringLiteral("BunruiFlag"), JetType::Integer},
+                {QStringLiteral("ID1"), JetType::Long}},
+               {}};
+    for (const char* name : {"Yomi", "Zip", "Address1", "Address2", "Tel", "Fax", "Mail", "Memo"})
+        t.columns.push_back({QString::fromLatin1(name), JetType::Text, 60});
+    return t;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) return 2;
     const QString dir = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/mdb/");
     QDir().mkpath(dir);
-    JetTable main = Quillane5Table();
+    JetTable main = contacts();
     main.addRow({{"ContactName", QStringLiteral("山田 太郎")}, {"BunruiFlag", 5}, {"ID1", 3}});
     main.addRow({{"ContactName", QStringLiteral("佐藤 花子")}, {"BunruiFlag", 1}});
     JetTable types{QStringLiteral("Types"),
@@ -29,10 +46,13 @@ int main(int argc, char** argv)
     types.rows.push_back({7, -3, 100000, 2.5, QDateTime(QDate(2004, 2, 29), QTime(12, 30)),
                           QStringLiteral("ｶﾅ漢字")});
     QString error;
-    std::vector<JetTable> full{main, LumoraTable(), types};
-    for (const JetTable& t : PreviousVersionSideTables()) full.push_back(t);
+    JetTable joints{
+        QStringLiteral("Joints"),
+        {{QStringLiteral("ID"), JetType::Long}, {QStringLiteral("Name"), JetType::Text, 40}},
+        {{3, QStringLiteral("一郎")}}};
+    const std::vector<JetTable> full{main, joints, types};
     if (!WriteJetFile(dir + QStringLiteral("full.mdb"), full, &error) ||
-        !WriteJetFile(dir + QStringLiteral("empty.mdb"), {Quillane5Table()}, &error)) {
+        !WriteJetFile(dir + QStringLiteral("empty.mdb"), {contacts()}, &error)) {
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 1;
     }
@@ -41,7 +61,7 @@ int main(int argc, char** argv)
     QDir().mkpath(contentDir);
     platform::mdbread::MdbContent content;
     platform::mdbread::MdbTableContent table;
-    table.name = QStringLiteral("Quillane5");
+    table.name = QStringLiteral("Contacts");
     table.readable = true;
     table.columns = {QStringLiteral("ContactName"), QStringLiteral("ID1"), QStringLiteral("D")};
     table.rowCount = 2;

@@ -3,16 +3,16 @@
 #include <QDateTime>
 #include <QString>
 
-#include "addressbook/testsupport/JetTestFile.h"
 #include "platform/mdbread/MdbContent.h"
 #include "platform/mdbread/MdbFile.h"
+#include "platform/mdbread/testsupport/JetTestFile.h"
 #include "platform/testing/TestSupport.h"
 
 namespace {
 
-using addressbook::testsupport::JetTable;
-using addressbook::testsupport::JetType;
 using platform::mdbread::MdbFile;
+using platform::mdbread::testsupport::JetTable;
+using platform::mdbread::testsupport::JetType;
 
 const QString kData = QStringLiteral(SUITE_MDB_TEST_DATA "/");
 
@@ -31,7 +31,7 @@ TEST(MdbFile, AWrittenFileReadsBackThroughTheHelper)
     const QString path =
         platform::testing::makeTempFolder(QStringLiteral("mdbread")) + QStringLiteral("t.mdb");
     QString error;
-    ASSERT_TRUE(addressbook::testsupport::WriteJetFile(path, {types}, &error))
+    ASSERT_TRUE(platform::mdbread::testsupport::WriteJetFile(path, {types}, &error))
         << error.toStdString();
     auto file = MdbFile::open(path, &error);
     ASSERT_TRUE(file) << error.toStdString();
