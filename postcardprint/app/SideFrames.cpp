@@ -81,6 +81,47 @@ void followView(CSubIcon* icons, CBaseView* view)
     apply();
 }
 
+// The editing and font items of a side's edit menu. They give the same commands as the tool
+// palette, the small icon window and the right-button menus, and follow the view as the
+// buttons do: cut, copy and delete while an object is current, the font items enabled and
+// ticked as the current object (or the default font) allows.
+void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
+                     const std::function<void(QMenu*, const char*, int, const QKeySequence&)>& add)
+{
+    edit->addSeparator();
+    add(edit, "切り取り", 57635, {});
+    add(edit, "コピー", 57634, {});
+    add(edit, "貼り付け", 57637, {});
+    add(edit, "削除", 57632, {});
+    edit->addSeparator();
+    add(edit, "ﾌｫﾝﾄ...", 57696, {});
+    add(edit, "強調", 32789, {});
+    add(edit, "斜体", 32791, {});
+    add(edit, "下線", 32790, {});
+    add(edit, "縦書き", 32792, {});
+    auto item = [frame](int id) {
+        return frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id));
+    };
+    for (int id : {32789, 32791, 32790, 32792})
+        if (QAction* a = item(id)) a->setCheckable(true);
+    const auto apply = [view, item] {
+        const bool current = view->currentObject() != nullptr;
+        for (int id : {57635, 57634, 57632})
+            if (QAction* a = item(id)) a->setEnabled(current);
+        for (int id : {57696, 32789, 32791, 32790, 32792}) {
+            const CBaseView::CommandState state = view->FontCommandState(id);
+            if (QAction* a = item(id)) {
+                a->setEnabled(state.enabled);
+                if (a->isCheckable()) a->setChecked(state.checked);
+            }
+        }
+    };
+    QObject::connect(view, &CBaseView::commandsChanged, edit, apply);
+    // A ticked item given again is the command's toggle, not Qt's: the view says what is on.
+    QObject::connect(edit, &QMenu::aboutToShow, edit, apply);
+    apply();
+}
+
 QString openLayout(QWidget* parent, bool addressSide)
 {
     std::unique_ptr<QWidget> made(common::WindowRegistry::Create(
@@ -325,13 +366,16 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
     add(edit, "住所データ枠の追加...", 32780, {});
-    add(edit, "文書枠の追加...", 32793, {});
-    add(edit, "画像ファイル枠の追加...", 32794, {});
+    add(edit, "イラストの取り込み...", 32794, {});
+    add(edit, "文章の入力...", 32793, {});
+    edit->addSeparator();
     add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
     add(edit, "次の枠へ", 2707, {});
     add(edit, "前の枠へ", 32808, {});
+    addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
     QMenu* data = menuBar()->addMenu(QString::fromUtf8("ﾃﾞｰﾀ(&D)"));
@@ -502,13 +546,20 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
-    add(edit, "文書枠の追加...", 32793, {});
-    add(edit, "画像ファイル枠の追加...", 32794, {});
-    add(edit, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
-    add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    add(edit, "イラストの取り込み...", 32794, {});
+    add(edit, "文章の入力...", 32793, {});
+    add(edit, "差出人データ枠の追加...", 32853, {});
+    edit->addSeparator();
+    // The order of the frames, in a submenu of its own on this side.
+    QMenu* order = edit->addMenu(QString::fromUtf8("枠の操作(&W)"));
+    order->setObjectName(QStringLiteral("mnuFrames"));
+    add(order, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
+    add(order, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    add(order, "次の枠へ", 2707, {});
+    add(order, "前の枠へ", 32808, {});
     add(edit, "画像ファイル枠を灰色に表示", 32779, {});
-    add(edit, "次の枠へ", 2707, {});
-    add(edit, "前の枠へ", 32808, {});
+    addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
     connect(m_view, &CBaseView::positionText, this,

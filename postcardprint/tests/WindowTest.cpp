@@ -1080,3 +1080,48 @@ TEST_F(PostcardWindows, PointingAtACommandTellsItsPromptInTheStatusBar)
     QApplication::sendEvent(icons, &leave);
     EXPECT_EQ(status->currentMessage(), QString());
 }
+
+// The picture side's edit menu gives the editing and font commands as its buttons do, and its
+// items follow the current object.
+TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    auto* edit = child<QMenu>(frame, "mnuEdit");
+    ASSERT_NE(edit, nullptr);
+    QStringList texts;
+    for (QAction* a : edit->actions())
+        if (!a->isSeparator()) texts << a->text();
+    for (const char* text :
+         {"イラストの取り込み...", "文章の入力...", "差出人データ枠の追加...", "枠の操作(&W)",
+          "切り取り", "コピー", "貼り付け", "削除", "ﾌｫﾝﾄ...", "強調", "斜体", "下線", "縦書き"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    QAction* cut = child<QAction>(frame, "mnu57635");
+    QAction* copy = child<QAction>(frame, "mnu57634");
+    QAction* bold = child<QAction>(frame, "mnu32789");
+    ASSERT_TRUE(cut && copy && bold);
+    // Nothing current: nothing to cut; the font items set the default font.
+    EXPECT_FALSE(cut->isEnabled());
+    EXPECT_FALSE(copy->isEnabled());
+    ASSERT_TRUE(bold->isEnabled());
+    const bool wasBold = CLane2App::instance().GetDefaultLogFont().lfWeight > 699;
+    bold->trigger();
+    EXPECT_NE(CLane2App::instance().GetDefaultLogFont().lfWeight > 699, wasBold);
+    EXPECT_EQ(bold->isChecked(), !wasBold);
+
+    // A text frame made current can be cut through the menu.
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    view->Select(text);
+    ASSERT_TRUE(cut->isEnabled());
+    const size_t before = doc->items().size();
+    cut->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(doc->items().size(), before - 1);
+    EXPECT_FALSE(cut->isEnabled());
+}
