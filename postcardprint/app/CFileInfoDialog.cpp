@@ -1,10 +1,12 @@
 #include "postcardprint/app/CFileInfoDialog.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "platform/text/Cp932.h"
@@ -15,23 +17,41 @@ CFileInfoDialog::CFileInfoDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CFileInfoDialog"));
     setWindowTitle(QString::fromUtf8("ファイルの情報"));
-    m_paper = new QLabel(this);
+    auto* box = new QGroupBox(QString::fromUtf8("ファイルの情報"), this);
+    box->setObjectName(QStringLiteral("fraInfo"));
+    m_paper = new QLabel(box);
     m_paper->setObjectName(QStringLiteral("lblPaper"));
-    m_orientation = new QLabel(this);
+    m_orientation = new QLabel(box);
     m_orientation->setObjectName(QStringLiteral("lblOrientation"));
-    m_comment = new QLineEdit(this);
+    m_comment = new QPlainTextEdit(box);
     m_comment->setObjectName(QStringLiteral("txtComment"));
-    m_comment->setMinimumWidth(320);
-    // The comment is cut at 80 bytes on a character boundary as it is typed.
-    connect(m_comment, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString cut = text;
-        while (platform::text::toCp932(cut).size() > 80) cut.chop(1);
-        if (cut != text) m_comment->setText(cut);
+    m_comment->setTabChangesFocus(true);
+    m_comment->setFixedHeight(m_comment->fontMetrics().lineSpacing() * 3 + 12);
+    m_comment->setMinimumWidth(m_comment->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
+    // The comment keeps at most 80 bytes, a double-byte character counting two: what is typed
+    // past them is cut at a character boundary.
+    connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = m_comment->toPlainText();
+        if (platform::text::toCp932(text).size() <= 80) return;
+        const QString cut = platform::text::cutCp932(text, 80);
+        const QSignalBlocker quiet(m_comment);
+        m_comment->setPlainText(cut);
+        m_comment->moveCursor(QTextCursor::End);
     });
-    auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("用紙"), m_paper);
-    form->addRow(QString::fromUtf8("向き"), m_orientation);
-    form->addRow(QString::fromUtf8("コメント"), m_comment);
+    auto* grid = new QGridLayout(box);
+    const auto caption = [box](const char* text, const char* name) {
+        auto* label = new QLabel(QString::fromUtf8(text), box);
+        label->setObjectName(QString::fromLatin1(name));
+        return label;
+    };
+    grid->addWidget(caption("用紙サイズ", "lblPaperCaption"), 0, 0);
+    grid->addWidget(m_paper, 0, 1);
+    grid->addWidget(caption("用紙の向き", "lblOrientationCaption"), 1, 0);
+    grid->addWidget(m_orientation, 1, 1);
+    grid->addWidget(caption("コメント", "lblCommentCaption"), 2, 0, Qt::AlignTop);
+    grid->addWidget(caption("80バイトまで入力可", "lblCommentHint"), 3, 0, Qt::AlignTop);
+    grid->addWidget(m_comment, 2, 1, 2, 1);
+    grid->setColumnStretch(1, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
@@ -42,8 +62,10 @@ CFileInfoDialog::CFileInfoDialog(QWidget* parent) : QDialog(parent)
     row->addWidget(ok);
     row->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(box);
     layout->addLayout(row);
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, m_comment);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -53,9 +75,9 @@ void CFileInfoDialog::setInfo(const QString& paper, const QString& orientation,
 {
     m_paper->setText(paper);
     m_orientation->setText(orientation);
-    m_comment->setText(comment);
+    m_comment->setPlainText(comment);
 }
 
-QString CFileInfoDialog::comment() const { return m_comment->text(); }
+QString CFileInfoDialog::comment() const { return m_comment->toPlainText(); }
 
 }  // namespace postcardprint

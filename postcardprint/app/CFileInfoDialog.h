@@ -3,11 +3,12 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
+class QPlainTextEdit;
 
 namespace postcardprint {
 
-// "ファイルの情報": the layout's paper, its orientation and its comment (at most 80 bytes).
+// "ファイルの情報": the layout's paper size, its orientation and its comment (several lines, at
+// most 80 bytes).
 class CFileInfoDialog : public QDialog
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
 private:
     QLabel* m_paper;
     QLabel* m_orientation;
-    QLineEdit* m_comment;
+    QPlainTextEdit* m_comment;
 };
 
 }  // namespace postcardprint

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "WindowTestHelpers.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
+#include "postcardprint/app/CFileInfoDialog.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLauncherButton.h"
 #include "postcardprint/app/CMainFrame.h"
@@ -588,20 +590,22 @@ TEST_F(Pictures, SaveAsThroughTheDialogWritesALayoutThatOpensAgainWithItsComment
         title = d->windowTitle();
         // The information first cancelled: the comment stays; then edited and kept.
         onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
-            auto* comment = child<QLineEdit>(info, "txtComment");
-            shownComment = comment->text();
-            comment->setText(QStringLiteral("捨てる"));
+            auto* comment = child<QPlainTextEdit>(info, "txtComment");
+            shownComment = comment->toPlainText();
+            comment->setPlainText(QStringLiteral("捨てる"));
             QTest::mouseClick(child<QPushButton>(info, "cmdCancel"), Qt::LeftButton);
         });
         QTest::mouseClick(child<QPushButton>(d, "cmdFileInfo"), Qt::LeftButton);
         onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
             paper = child<QLabel>(info, "lblPaper")->text();
-            auto* comment = child<QLineEdit>(info, "txtComment");
+            auto* comment = child<QPlainTextEdit>(info, "txtComment");
             comment->clear();
             // Typed through the input method.
             QInputMethodEvent typed;
             typed.setCommitString(QStringLiteral("年賀状 2027"));
             QApplication::sendEvent(comment, &typed);
+            EXPECT_EQ(child<QLabel>(info, "lblCommentHint")->text(),
+                      QStringLiteral("80バイトまで入力可"));
             QTest::mouseClick(child<QPushButton>(info, "cmdOK"), Qt::LeftButton);
         });
         QTest::mouseClick(child<QPushButton>(d, "cmdFileInfo"), Qt::LeftButton);
@@ -622,6 +626,28 @@ TEST_F(Pictures, SaveAsThroughTheDialogWritesALayoutThatOpensAgainWithItsComment
     EXPECT_EQ(again.items().size(), items);
     EXPECT_EQ(again.paperWidth, doc->paperWidth);
     EXPECT_EQ(again.paperHeight, doc->paperHeight);
+}
+
+// The comment takes several lines and keeps at most 80 bytes of what is typed, cut at a
+// character.
+TEST_F(Pictures, TheFileInformationCommentKeepsEightyBytesOverLines)
+{
+    CFileInfoDialog info;
+    info.setInfo(QStringLiteral("はがき"), QStringLiteral("縦"), QString());
+    info.show();
+    auto* comment = child<QPlainTextEdit>(&info, "txtComment");
+    comment->setFocus();
+    QInputMethodEvent first;
+    first.setCommitString(QStringLiteral("年賀状"));
+    QApplication::sendEvent(comment, &first);
+    QTest::keyClick(comment, Qt::Key_Return);
+    QInputMethodEvent more;
+    more.setCommitString(QString(40, QChar(0x3042)));
+    QApplication::sendEvent(comment, &more);
+    const QString kept = info.comment();
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("年賀状\n"))) << kept.toStdString();
+    EXPECT_LE(platform::text::toCp932(kept).size(), 80);
+    EXPECT_GE(platform::text::toCp932(kept).size(), 79);
 }
 
 TEST_F(Pictures, ALabelSheetLayoutNamesThePaperItIsPrintedOn)
