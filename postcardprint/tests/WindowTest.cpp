@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
@@ -51,6 +52,7 @@
 #include "postcardprint/views/CAutoImeEdit.h"
 #include "postcardprint/views/CHeadView.h"
 #include "postcardprint/views/CTextInputDlg.h"
+#include "postcardprint/views/FrameTypes.h"
 #include "postcardprint/views/ViewGeometry.h"
 
 using namespace postcardprint;
@@ -1124,4 +1126,33 @@ TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
     QApplication::processEvents();
     EXPECT_EQ(doc->items().size(), before - 1);
     EXPECT_FALSE(cut->isEnabled());
+}
+
+// A frame under the pointer tells its kind in the family's words.
+TEST_F(PostcardWindows, AFramesToolTipNamesItsKind)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    text->SetText(sjis(QString::fromUtf8("謹賀新年")));
+    view->viewport()->update();
+    QApplication::processEvents();
+    const QPoint at = view->DocToClient(text->GetRect().toQRect()).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("文章枠"));
+
+    EXPECT_EQ(GetFrameTypeName(GetFrameType(*text)), QString::fromUtf8("文章枠"));
+    const struct
+    {
+        int code;
+        const char* name;
+    } names[] = {{8, "宛名氏名枠"},  {22, "宛名氏名枠"},          {32, "差出人FAX枠"},
+                 {39, "イラスト枠"}, {43, "差出人郵便番号5桁枠"}, {30, ""}};
+    for (const auto& n : names)
+        EXPECT_EQ(GetFrameTypeName(n.code), QString::fromUtf8(n.name)) << n.code;
 }

@@ -27,6 +27,7 @@
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/views/FrameTypes.h"
 #include "postcardprint/views/ViewGeometry.h"
 
 namespace postcardprint {
@@ -380,9 +381,11 @@ bool CBaseView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && m_document) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (CPostObject* object = objectAt(ClientToDoc(help->pos())))
-            QToolTip::showText(help->globalPos(), QString::fromLatin1(object->className()),
-                               viewport());
+        // A frame under the pointer is named by its kind, in the family's words.
+        const CPostObject* object = objectAt(ClientToDoc(help->pos()));
+        const QString name = object ? GetFrameTypeName(GetFrameType(*object)) : QString();
+        if (!name.isEmpty())
+            QToolTip::showText(help->globalPos(), name, viewport());
         else
             QToolTip::hideText();
         return true;
