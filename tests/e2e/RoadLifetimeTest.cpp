@@ -344,3 +344,19 @@ TEST_F(RoadLifetime, OnADesktopWithASessionBusTheSuiteLivesOnThatBus)
 }
 
 }  // namespace
+
+namespace {
+
+// Without a screen the start says so in one line and starts nothing.
+TEST_F(InstalledSuite, WithoutAScreenTheStartSaysSoInOneLine)
+{
+    m_env.remove("QT_QPA_PLATFORM");
+    QString out;
+    EXPECT_EQ(runTool("bash", {kSource + "/scripts/start-suite.sh", m_root}, &out), 1);
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << out.toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("画面がありません"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Reinstalling"))) << out.toStdString();
+}
+
+}  // namespace
