@@ -230,9 +230,7 @@ bool Lane2Shell::SaveAllModified()
         doc->SetModifiedFlag(false);
         closeSide(false);
     }
-    // Ended with the session, the address book ends with it on its own: asked to close it might
-    // ask the family about its changes, with nobody there to answer.
-    if (m_link.FindAddressBookWindow() && !platform::ui::SessionEnd::ending()) {
+    if (m_link.FindAddressBookWindow()) {
         // The strip stays until the address book, closing, sends its code 107 back.
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("jp.orvanta.Lumora6.addressbook"), QStringLiteral("/QLN6ADDRS"),

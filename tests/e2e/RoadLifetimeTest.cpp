@@ -279,8 +279,10 @@ TEST_F(RoadLifetime, TheRoadToThePostcardProgramAndBackHoldsOnOneRunAndEndsWhere
         // Whatever its end starts is started before it has gone: nothing is.
         EXPECT_EQ(programsRunning(QStringLiteral("infopanel")), QList<qint64>());
         EXPECT_EQ(programsRunning(QStringLiteral("socialbook")), QList<qint64>());
+        // The strip's end closes its address book as its own end does; one still running ends
+        // with the session too.
         ASSERT_GT(bookPid, 0);
-        ASSERT_EQ(::kill(pid_t(bookPid), SIGTERM), 0);
+        if (!processEnded(bookPid)) ::kill(pid_t(bookPid), SIGTERM);
         EXPECT_TRUE(waitFor([&] { return processEnded(bookPid); }, 40))
             << "the address book did not end: " << book.describe().toStdString();
         EXPECT_EQ(programsRunning(QStringLiteral("infopanel")), QList<qint64>());
