@@ -36,7 +36,7 @@ desktop_bus_answers() {
     bus_call GetId >/dev/null
 }
 # Puts this install's service files where the desktop's bus looks, and whether that bus now
-# starts this install's panel. A file of another install of the same names is replaced: the
+# starts this install's programs. A file of another install of the same names is replaced: the
 # install started last is the one the desktop starts.
 desktop_bus_serves_install() {
   local services="${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services" file changed=0
@@ -92,8 +92,8 @@ if [ -z "$keeper" ]; then
   exit "$rc"
 fi
 
-# On the private bus: this script holds the run until the first program holds it, and ends it
-# once it can lock the run's file exclusively. Its own descriptor is not handed to the program.
+# On the private bus: this script holds the run while the first program runs, and ends it once
+# it can lock the run's file exclusively. Its own descriptor is not handed to the program.
 exec {hold}<"$LUMORA6_RUN_FILE"
 flock -s "$hold"
 rc=0
