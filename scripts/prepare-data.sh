@@ -89,9 +89,10 @@ if [ -f "$comdef/Family.mdb" ] && [ ! -e "$com/$(entry_name "$com" Family.mdb)" 
   cp "$comdef/Family.mdb" "$com/Family.mdb"
   chmod u+w "$com/Family.mdb"
 fi
-# D-Bus activation: start-suite.sh runs its private bus on the install's own services folder.
-# Only when asked (--desktop-bus, or SUITE_DESKTOP_BUS=1) are the service files copied into the
-# user's desktop bus folder, so that the desktop's session bus starts this install's programs.
+# D-Bus activation: start-suite.sh puts the service files into the user's desktop bus folder
+# itself when the desktop's session bus answers, and otherwise runs its private bus on the
+# install's own services folder. Asked here (--desktop-bus, or SUITE_DESKTOP_BUS=1), they are
+# copied ahead of the start, for a desktop bus that is not reachable from here.
 if [ "$desktop_bus" = 1 ] && [ -d "$prefix/share/dbus-1/services" ]; then
   services="${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services"
   mkdir -p "$services"

@@ -4,11 +4,14 @@
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/RunHold.h"
 #include "suiteutil/data/OldInstallation.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // A program of the suite's run like every other: the run stays while it converts.
+    platform::ui::RunHold::hold();
     QString data;
     platform::registry::getString(platform::registry::Root::LocalMachine,
                                   platform::registry::kSuiteKey, QStringLiteral("DataPath"), data);
