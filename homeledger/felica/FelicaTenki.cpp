@@ -1,6 +1,7 @@
 #include "homeledger/felica/FelicaTenki.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "common/db/clsDBIO.h"
@@ -19,7 +20,32 @@ namespace {
 
 QString num(int64_t v) { return QString::number(v); }
 
-constexpr int32_t kMaxTenkiCd = 32767;
+// The cash book keeps a history number in a 16-bit column (TenkiCd), which older versions
+// read too. The card counts with 16 bits and wraps from 65535 to 0; its number is stored as
+// the column's two's complement (0-32767 as themselves, 32768-65535 as -32768 to -1), and
+// numbers are ordered as the card counts them: one entry comes before another when it lies
+// 1 to 32767 steps behind it, across the wrap too.
+int16_t storedNo(int32_t history) { return int16_t(uint16_t(uint32_t(history) & 0xFFFFu)); }
+int32_t stepsBack(int32_t from, int32_t to)
+{
+    return int32_t(uint16_t(uint32_t(from) - uint32_t(to)));
+}
+
+// The stored numbers of the account's posted rows (entries and adjustments).
+std::vector<int16_t> postedNumbers(int16_t bankCd)
+{
+    std::vector<int16_t> numbers;
+    if (!kakei().DbKakeiData) return numbers;
+    common::clsDBIO& db = *kakei().DbKakeiData;
+    const int16_t h = db.RcOpen("SELECT TenkiCd", "FROM " + basIOSuitou::kTable,
+                                "WHERE KouzaCd=" + QString::number(bankCd) + " AND OrgFlg=3");
+    if (h <= 0) return numbers;
+    do {
+        numbers.push_back(int16_t(db.GetData(h, QStringLiteral("TenkiCd"), 0).toInt()));
+    } while (db.RCNext(h));
+    db.RcClose(h);
+    return numbers;
+}
 
 void dropRecords()
 {
@@ -133,10 +159,15 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
     // A history number stands for one entry: a read that returns it twice lists and posts it
     // once (the newest block, read first).
     std::set<int32_t> listed;
+    const std::vector<int16_t> posted = postedNumbers(a.BankCd);
+    const bool railway = a.Kind == 1 || a.Kind == 2;
     for (size_t i = 0; i < recs.size(); ++i) {
         const FelicaRec& r = recs[i];
-        if (r.Amount == 0 && r.Balance == 0) continue;
-        if (!listed.insert(r.HistoryNo).second) continue;
+        // An unwritten block; a railway entry whose amount is unknown is listed whatever its
+        // balance, as it is what brings the account to the card.
+        const bool unknown = railway && r.Kind == basFelicaRead::kUnexplained;
+        if (r.Amount == 0 && r.Balance == 0 && !unknown) continue;
+        if (!listed.insert(storedNo(r.HistoryNo)).second) continue;
         SuitouRecord p;
         QString text, amount;
         switch (r.Kind) {
@@ -174,7 +205,14 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
                 text = QStringLiteral("未転記ﾃﾞｰﾀ調整");
                 p.HmkType = 1;
                 p.HmkSeqCd = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kAdjust);
-                p.Price = i + 1 < recs.size() ? recs[i + 1].Balance - r.Balance : 0;
+                if (unknown) {
+                    // What the read cannot tell: the balance the ledger kept after the entry
+                    // before this one (0 when it kept none) less the balance this one shows.
+                    const std::optional<int16_t> c = FncPrevPosted(a.BankCd, r.HistoryNo);
+                    p.Price = (c ? FncStoredBalance(a.BankCd, *c) : 0) - r.Balance;
+                } else {
+                    p.Price = i + 1 < recs.size() ? recs[i + 1].Balance - r.Balance : 0;
+                }
                 amount = num(p.Price);
                 break;
             }
@@ -184,7 +222,7 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
         p.SMemo = FncMemoText(text) + QStringLiteral("残\\") + num(r.Balance);
         p.SyuruiFlg = p.HmkType == 2 ? 2 : 3;
         p.OrgFlg = 3;
-        p.TenkiCd = int16_t(r.HistoryNo);
+        p.TenkiCd = storedNo(r.HistoryNo);
         st.FelicaSuitouTbl.push_back(p);
         st.FelicaSuitouZandaka.push_back(r.Balance);
 
@@ -201,25 +239,26 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
         g.Index = int32_t(st.FelicaSuitouTbl.size() - 1);
         if (r.Date < kakei().NendoFrDate || r.Date > kakei().NendoToDate) {
             g.Mark = QStringLiteral("<他年度>");
-        } else if (r.HistoryNo < 0 || r.HistoryNo > kMaxTenkiCd) {
-            // The cash book keeps the number in a 16-bit column: a number beyond it could
-            // never be recognised as posted, so the entry would be posted again on every read.
-            g.Mark = QStringLiteral("<対象外>");
-        } else if (kakei().DbKakeiData &&
-                   kakei().DbKakeiData->GetRcCount(
-                       basIOSuitou::kTable, "KouzaCd=" + num(a.BankCd) +
-                                                " AND OrgFlg=3 AND TenkiCd=" + num(r.HistoryNo)) >=
-                       1) {
+        } else if (std::any_of(posted.begin(), posted.end(), [&r](int16_t p) {
+                       // Posted, or older than a posted entry: the balance that entry was
+                       // posted against already holds what this one moved.
+                       const int32_t ahead = stepsBack(p, r.HistoryNo);
+                       return ahead <= 32767;
+                   })) {
             g.Mark = QStringLiteral("済");
         }
         rows.push_back(g);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const FelicaGridRow& x, const FelicaGridRow& y) {
-        return x.HistoryNo < y.HistoryNo;
-    });
+    // Oldest first as the card counts: by the steps behind the newest entry, most first.
+    const int32_t newest = recs.empty() ? 0 : recs.front().HistoryNo;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [newest](const FelicaGridRow& x, const FelicaGridRow& y) {
+                         return stepsBack(newest, x.HistoryNo) > stepsBack(newest, y.HistoryNo);
+                     });
     if (gap && (a.Kind == 3 || a.Kind == 4) && !rows.empty() && rows[0].Mark.isEmpty()) {
         const int32_t h = rows[0].HistoryNo;
-        *gap = h - FncPrevTenkiCd(a.BankCd, h) >= 2;
+        const std::optional<int16_t> c = FncPrevPosted(a.BankCd, h);
+        *gap = c ? stepsBack(h, *c) >= 2 : h >= 2;
     }
     return rows;
 }
@@ -235,6 +274,32 @@ int32_t FelicaTenki::FncPrevTenkiCd(int16_t bankCd, int32_t number)
     const int32_t tenki = db.GetData(h, QStringLiteral("TenkiCd"), 0).toInt();
     db.RcClose(h);
     return tenki;
+}
+
+std::optional<int16_t> FelicaTenki::FncPrevPosted(int16_t bankCd, int32_t number)
+{
+    std::optional<int16_t> best;
+    int32_t bestSteps = 0;
+    for (const int16_t tenki : postedNumbers(bankCd)) {
+        const int32_t steps = stepsBack(number, tenki);
+        if (steps >= 1 && steps <= 32767 && (!best || steps < bestSteps)) {
+            best = tenki;
+            bestSteps = steps;
+        }
+    }
+    return best;
+}
+
+int32_t FelicaTenki::FncStoredBalance(int16_t bankCd, int16_t number)
+{
+    if (!kakei().DbKakeiData) return 0;
+    common::clsDBIO& db = *kakei().DbKakeiData;
+    const int16_t z = db.RcOpen("SELECT *", "FROM " + basFelicaKakei::kZandakaTable,
+                                "WHERE KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(number));
+    if (z <= 0) return 0;
+    const int32_t balance = db.GetData(z, QStringLiteral("Zandaka"), 0).toInt();
+    db.RcClose(z);
+    return balance;
 }
 
 bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& rows)
@@ -269,27 +334,22 @@ bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& ro
         if (dispNo < 0) return false;
         row.DispNo = dispNo;
         if (!insertRow(row)) return false;
-        const QString where = "KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(g.HistoryNo);
+        const int16_t serial = storedNo(g.HistoryNo);
+        const QString where = "KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(serial);
         if (db.GetRcCount(basFelicaKakei::kZandakaTable, where) > 0 &&
             !db.DbDelete(basFelicaKakei::kZandakaTable, where))
             return false;
-        if (!basFelicaKakei::FncZandakaInsert(bankCd, g.HistoryNo, balance)) return false;
+        if (!basFelicaKakei::FncZandakaInsert(bankCd, serial, balance)) return false;
         kept.push_back({row, g.HistoryNo, balance});
     }
     for (const Kept& k : kept) {
         const int32_t h = k.history;
-        const int32_t c = FncPrevTenkiCd(bankCd, h);
-        if (c != 0 && h - c < 2) continue;
-        int32_t e = 0;
-        if (c > 0) {
-            const int16_t z = db.RcOpen("SELECT *", "FROM " + basFelicaKakei::kZandakaTable,
-                                        "WHERE KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(c));
-            if (z < 0) return false;
-            if (z > 0) {
-                e = db.GetData(z, QStringLiteral("Zandaka"), 0).toInt();
-                db.RcClose(z);
-            }
-        }
+        // The balance kept after the entry before this one (0 when none is kept: an entry
+        // numbered 0 is an entry like any other) against the balance before this one. They
+        // differ when entries went unread between them, and also without a gap when an amount
+        // was not known; either way the difference is what brings the account to the card.
+        const std::optional<int16_t> c = FncPrevPosted(bankCd, h);
+        const int32_t e = c ? FncStoredBalance(bankCd, *c) : 0;
         const int32_t b = k.row.HmkType == 1 ? k.balance + k.row.Price : k.balance - k.row.Price;
         if (e - b == 0) continue;
         SuitouRecord adj;
@@ -301,10 +361,12 @@ bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& ro
         adj.Price = e - b;
         adj.SyuruiFlg = 3;
         adj.OrgFlg = 3;
-        adj.TenkiCd = int16_t(h - 1);
+        adj.TenkiCd = storedNo(h - 1);
         adj.DispNo = k.row.DispNo - 1;
         if (!insertRow(adj)) return false;
-        if (!basFelicaKakei::FncZandakaInsert(bankCd, h - 1, b)) return false;
+        // Without a gap the number below is the entry before, whose kept balance stays.
+        if (!(c && *c == adj.TenkiCd) && !basFelicaKakei::FncZandakaInsert(bankCd, adj.TenkiCd, b))
+            return false;
     }
     return tx.commit();
 }

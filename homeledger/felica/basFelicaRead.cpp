@@ -79,7 +79,10 @@ std::vector<FelicaRec> FncFelicaDecode(uint8_t kind, const std::vector<Block>& r
         for (size_t n = blocks.size(); n-- > 0;) {
             FelicaRec& r = recs[n];
             if (n + 1 == blocks.size()) {
-                r.Kind = 2;
+                // The oldest block of the read: nothing older tells what it moved. A written
+                // block is the adjustment from the balance the ledger kept before it to the
+                // balance it shows (the posting knows that balance, the decoder does not).
+                r.Kind = empty(blocks[n]) ? 2 : kUnexplained;
                 r.Amount = 0;
                 continue;
             }
