@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -381,6 +382,61 @@ INSTANTIATE_TEST_SUITE_P(
         PadCase{"LeadingMinus", 0, {"-", "3", "0"}, "-30.", ""},
         PadCase{"ClearAll", 0, {"5", "+", "C"}, "0.", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While the pad's "ゼロで割れません。" box is open (its own event loop under the pad's handler),
+// 記入 reaching the pad and the sheet closing it must not free the pad under that handler:
+// 記入 waits for the answer and the close is done once the box is answered.
+TEST(LifeNumpad, ACloseWhileItsMessageIsOpenWaitsForTheAnswer)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        bool kinyu;  // 記入 clicked while the box is open
+        bool close;  // the pad closed while the box is open
+    } cases[] = {
+        {"記入 during the box", true, false},
+        {"closed during the box", false, true},
+        {"記入 and closed during the box", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<lp::frmNumpad> pad = new lp::frmNumpad(dir.filePath(QStringLiteral("life.ini")));
+        pad->setAttribute(Qt::WA_DeleteOnClose);  // as the sheet opens it
+        pad->setTextLen(5);
+        pad->setAtai(0);
+        QStringList handed;
+        int unloads = 0;
+        QObject::connect(pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
+        QObject::connect(pad, &lp::frmNumpad::ULoadForm, [&] { ++unloads; });
+        pad->show();
+        bool visibleAfterwards = false;
+        int shown = 0;
+        modal::SetMsgBoxAnswerer([&](const modal::MsgBoxRequest&) {
+            ++shown;
+            if (c.kinyu) press(*pad, {"記入"});
+            if (c.close) pad->close();
+            // What the box's own loop does with a pending deletion.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(pad.isNull()) << "the pad lives while its box is open";
+            return int16_t(modal::vbOK);
+        });
+        press(*pad, {"8", "÷", "0", "="});
+        modal::SetMsgBoxAnswerer({});
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(handed.isEmpty()) << "記入 waits for the answer";
+        if (!pad.isNull()) visibleAfterwards = pad->isVisible();
+        EXPECT_EQ(visibleAfterwards, !c.close);
+        EXPECT_EQ(unloads, c.close ? 1 : 0);
+        if (!pad.isNull() && !c.close) {
+            press(*pad, {"記入"});
+            EXPECT_EQ(handed, QStringList{QStringLiteral("8")}) << "記入 works after the answer";
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(pad.isNull()) << "closed pads are freed";
+        delete pad.data();
+    }
+}
 
 TEST(LifeNumpad, HandsBackWholeAmountsAndTheOpeningValueForALoan)
 {
