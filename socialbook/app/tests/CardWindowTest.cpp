@@ -523,6 +523,32 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
     EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
 }
 
+// The card's boxes with their byte limits: one input-method commit longer than the box keeps
+// the whole characters that fit; nothing typed leaves a box empty.
+TEST_F(CardWindowTest, EveryLimitedBoxKeepsWhatFitsOfALongCommit)
+{
+    open();
+    const struct
+    {
+        const char* box;
+        int bytes;
+    } cases[] = {{"AddTxt_0", 40},   {"AddTxt_1", 60}, {"AddTxt_4", 34}, {"AddTxt_6", 60},
+                 {"AddTxt_11", 120}, {"OtuTxt_0", 40}, {"OtuTxt_2", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* edit = box(QString::fromLatin1(c.box));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->clear();
+        // One character more than the box holds, as one commit of the input method.
+        const QString typed(c.bytes / 2 + 1, QChar(u'家'));
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(edit->text(), typed.left(c.bytes / 2));
+    }
+}
+
 // A gift's giver picked from the address book: "<<住所録の名前>>" lists the book's people, a
 // click lists the person with the family, and the name goes into the box.
 TEST_F(CardWindowTest, AGiverComesFromTheAddressBook)
