@@ -10,6 +10,7 @@
 #include "homeledger/data/basIOKouza.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/felica/FelicaPosting.h"
 #include "homeledger/felica/basFelicaKakei.h"
 #include "homeledger/felica/basFelicaRead.h"
 #include "platform/vb/Vb.h"
@@ -20,31 +21,35 @@ namespace {
 
 QString num(int64_t v) { return QString::number(v); }
 
-// The cash book keeps a history number in a 16-bit column (TenkiCd), which older versions
-// read too. The card counts with 16 bits and wraps from 65535 to 0; its number is stored as
-// the column's two's complement (0-32767 as themselves, 32768-65535 as -32768 to -1), and
-// numbers are ordered as the card counts them: one entry comes before another when it lies
-// 1 to 32767 steps behind it, across the wrap too.
-int16_t storedNo(int32_t history) { return int16_t(uint16_t(uint32_t(history) & 0xFFFFu)); }
-int32_t stepsBack(int32_t from, int32_t to)
-{
-    return int32_t(uint16_t(uint32_t(from) - uint32_t(to)));
-}
+using felicaposting::stepsBack;
+using felicaposting::storedNo;
 
-// The stored numbers of the account's posted rows (entries and adjustments).
-std::vector<int16_t> postedNumbers(int16_t bankCd)
+// What the year database keeps of the account's posted rows and card balances.
+felicaposting::Kept keptOf(int16_t bankCd)
 {
-    std::vector<int16_t> numbers;
-    if (!kakei().DbKakeiData) return numbers;
+    felicaposting::Kept kept;
+    if (!kakei().DbKakeiData) return kept;
     common::clsDBIO& db = *kakei().DbKakeiData;
+    const QString account = QString::number(bankCd);
     const int16_t h = db.RcOpen("SELECT TenkiCd", "FROM " + basIOSuitou::kTable,
-                                "WHERE KouzaCd=" + QString::number(bankCd) + " AND OrgFlg=3");
-    if (h <= 0) return numbers;
-    do {
-        numbers.push_back(int16_t(db.GetData(h, QStringLiteral("TenkiCd"), 0).toInt()));
-    } while (db.RCNext(h));
-    db.RcClose(h);
-    return numbers;
+                                "WHERE KouzaCd=" + account + " AND OrgFlg=3");
+    if (h > 0) {
+        do {
+            kept.posted.push_back(int16_t(db.GetData(h, QStringLiteral("TenkiCd"), 0).toInt()));
+        } while (db.RCNext(h));
+        db.RcClose(h);
+    }
+    const int16_t z =
+        db.RcOpen("SELECT *", "FROM " + basFelicaKakei::kZandakaTable, "WHERE KouzaCd=" + account);
+    if (z > 0) {
+        do {
+            kept.balances.emplace_back(
+                int16_t(db.GetData(z, QStringLiteral("SerialNo"), 0).toInt()),
+                db.GetData(z, QStringLiteral("Zandaka"), 0).toInt());
+        } while (db.RCNext(z));
+        db.RcClose(z);
+    }
+    return kept;
 }
 
 void dropRecords()
@@ -159,14 +164,12 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
     // A history number stands for one entry: a read that returns it twice lists and posts it
     // once (the newest block, read first).
     std::set<int32_t> listed;
-    const std::vector<int16_t> posted = postedNumbers(a.BankCd);
+    const felicaposting::Kept kept = keptOf(a.BankCd);
     const bool railway = a.Kind == 1 || a.Kind == 2;
     for (size_t i = 0; i < recs.size(); ++i) {
         const FelicaRec& r = recs[i];
-        // An unwritten block; a railway entry whose amount is unknown is listed whatever its
-        // balance, as it is what brings the account to the card.
         const bool unknown = railway && r.Kind == basFelicaRead::kUnexplained;
-        if (r.Amount == 0 && r.Balance == 0 && !unknown) continue;
+        if (!felicaposting::listed(r, railway)) continue;
         if (!listed.insert(storedNo(r.HistoryNo)).second) continue;
         SuitouRecord p;
         QString text, amount;
@@ -208,8 +211,7 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
                 if (unknown) {
                     // What the read cannot tell: the balance the ledger kept after the entry
                     // before this one (0 when it kept none) less the balance this one shows.
-                    const std::optional<int16_t> c = FncPrevPosted(a.BankCd, r.HistoryNo);
-                    p.Price = (c ? FncStoredBalance(a.BankCd, *c) : 0) - r.Balance;
+                    p.Price = kept.balanceBefore(r.HistoryNo) - r.Balance;
                 } else {
                     p.Price = i + 1 < recs.size() ? recs[i + 1].Balance - r.Balance : 0;
                 }
@@ -239,12 +241,7 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
         g.Index = int32_t(st.FelicaSuitouTbl.size() - 1);
         if (r.Date < kakei().NendoFrDate || r.Date > kakei().NendoToDate) {
             g.Mark = QStringLiteral("<他年度>");
-        } else if (std::any_of(posted.begin(), posted.end(), [&r](int16_t p) {
-                       // Posted, or older than a posted entry: the balance that entry was
-                       // posted against already holds what this one moved.
-                       const int32_t ahead = stepsBack(p, r.HistoryNo);
-                       return ahead <= 32767;
-                   })) {
+        } else if (kept.covered(r.HistoryNo)) {
             g.Mark = QStringLiteral("済");
         }
         rows.push_back(g);
@@ -257,7 +254,7 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
                      });
     if (gap && (a.Kind == 3 || a.Kind == 4) && !rows.empty() && rows[0].Mark.isEmpty()) {
         const int32_t h = rows[0].HistoryNo;
-        const std::optional<int16_t> c = FncPrevPosted(a.BankCd, h);
+        const std::optional<int16_t> c = kept.prev(h);
         *gap = c ? stepsBack(h, *c) >= 2 : h >= 2;
     }
     return rows;
@@ -278,28 +275,12 @@ int32_t FelicaTenki::FncPrevTenkiCd(int16_t bankCd, int32_t number)
 
 std::optional<int16_t> FelicaTenki::FncPrevPosted(int16_t bankCd, int32_t number)
 {
-    std::optional<int16_t> best;
-    int32_t bestSteps = 0;
-    for (const int16_t tenki : postedNumbers(bankCd)) {
-        const int32_t steps = stepsBack(number, tenki);
-        if (steps >= 1 && steps <= 32767 && (!best || steps < bestSteps)) {
-            best = tenki;
-            bestSteps = steps;
-        }
-    }
-    return best;
+    return keptOf(bankCd).prev(number);
 }
 
 int32_t FelicaTenki::FncStoredBalance(int16_t bankCd, int16_t number)
 {
-    if (!kakei().DbKakeiData) return 0;
-    common::clsDBIO& db = *kakei().DbKakeiData;
-    const int16_t z = db.RcOpen("SELECT *", "FROM " + basFelicaKakei::kZandakaTable,
-                                "WHERE KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(number));
-    if (z <= 0) return 0;
-    const int32_t balance = db.GetData(z, QStringLiteral("Zandaka"), 0).toInt();
-    db.RcClose(z);
-    return balance;
+    return keptOf(bankCd).balance(number);
 }
 
 bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& rows)
@@ -342,31 +323,28 @@ bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& ro
         if (!basFelicaKakei::FncZandakaInsert(bankCd, serial, balance)) return false;
         kept.push_back({row, g.HistoryNo, balance});
     }
+    felicaposting::Kept ledger = keptOf(bankCd);
     for (const Kept& k : kept) {
-        const int32_t h = k.history;
-        // The balance kept after the entry before this one (0 when none is kept: an entry
-        // numbered 0 is an entry like any other) against the balance before this one. They
-        // differ when entries went unread between them, and also without a gap when an amount
-        // was not known; either way the difference is what brings the account to the card.
-        const std::optional<int16_t> c = FncPrevPosted(bankCd, h);
-        const int32_t e = c ? FncStoredBalance(bankCd, *c) : 0;
-        const int32_t b = k.row.HmkType == 1 ? k.balance + k.row.Price : k.balance - k.row.Price;
-        if (e - b == 0) continue;
+        const std::optional<felicaposting::Adjustment> a =
+            felicaposting::adjustmentFor(ledger, k.history, k.row.HmkType, k.row.Price, k.balance);
+        if (!a) continue;
         SuitouRecord adj;
         adj.HmkType = 1;
         adj.HmkSeqCd = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kAdjust);
         adj.SuitouDate = k.row.SuitouDate;
         adj.KouzaCd = bankCd;
         adj.SuitouSeqNo = kakeibo::FncGetMaxSeqNo(adj.SuitouDate) + 1;
-        adj.Price = e - b;
+        adj.Price = a->price;
         adj.SyuruiFlg = 3;
         adj.OrgFlg = 3;
-        adj.TenkiCd = storedNo(h - 1);
+        adj.TenkiCd = a->tenki;
         adj.DispNo = k.row.DispNo - 1;
         if (!insertRow(adj)) return false;
-        // Without a gap the number below is the entry before, whose kept balance stays.
-        if (!(c && *c == adj.TenkiCd) && !basFelicaKakei::FncZandakaInsert(bankCd, adj.TenkiCd, b))
-            return false;
+        ledger.posted.push_back(a->tenki);
+        if (a->keepBalance) {
+            if (!basFelicaKakei::FncZandakaInsert(bankCd, a->tenki, a->balance)) return false;
+            ledger.balances.emplace_back(a->tenki, a->balance);
+        }
     }
     return tx.commit();
 }

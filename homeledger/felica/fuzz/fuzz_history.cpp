@@ -1,11 +1,13 @@
-// Fuzz target of the FeliCa history decoder. The first byte chooses the card kind (even: a
-// railway card, odd: an e-money card); the rest is the read's blocks, 16 bytes each (at most
-// 20). Properties, each against an account of the same bytes made here: the records are the
+// Fuzz target of the FeliCa history decoder and the posting of a railway card. The first byte
+// chooses what the rest is: 0 a railway read's blocks, 1 an e-money read's blocks (16 bytes
+// each, at most 20), 2 a railway card's life: its first number, then entries and reads.
+// Properties, each against an account of the same bytes made here: the records are the
 // blocks (a railway block repeated later in the read dropped), each record's number, balance
 // and date are its block's, and each railway amount is the difference of the neighbouring
 // balances in the direction its kind says, so that the entries carry the card from its oldest
 // balance to its newest; a charge rises, an unexplained entry is only the oldest written one
-// or the card's first.
+// or the card's first. For a card's life, after every read the account, posted as the read
+// window posts (the figures of felicaposting, the window's list and order), equals the card.
 #include <QDate>
 #include <QString>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "homeledger/felica/FelicaPosting.h"
 #include "homeledger/felica/basFelicaRead.h"
 #include "platform/testing/FuzzSupport.h"
 
@@ -138,18 +141,154 @@ void emoney(const std::vector<Block>& blocks)
     }
 }
 
+// A railway card: its entries (newest last) and balance; a read gives the newest 20 blocks.
+struct Card
+{
+    uint16_t next = 0;
+    int32_t balance = 0;
+    std::vector<Block> entries;
+
+    void add(int32_t newBalance, bool charge, bool goods)
+    {
+        balance = newBalance;
+        Block b{};
+        b[0] = 0x16;
+        b[1] = 0x01;
+        b[2] = charge || goods ? 0 : 0x01;
+        b[3] = charge || goods ? 0 : 0x02;
+        const int w = (5 << 9) | (6 << 5) | (1 + int(entries.size() % 28));
+        b[4] = uint8_t(w >> 8);
+        b[5] = uint8_t(w & 0xFF);
+        b[8] = charge ? 0 : 0x03;
+        b[9] = charge ? 0 : 0x04;
+        b[10] = uint8_t(balance & 0xFF);
+        b[11] = uint8_t(balance >> 8);
+        b[13] = uint8_t(next >> 8);
+        b[14] = uint8_t(next & 0xFF);
+        entries.push_back(b);
+        ++next;
+    }
+    std::vector<Block> read(int repeatAt) const
+    {
+        std::vector<Block> blocks;
+        for (size_t i = 0; i < 20; ++i)
+            blocks.push_back(i < entries.size() ? entries[entries.size() - 1 - i] : Block{});
+        if (repeatAt >= 0 && repeatAt < 19) {
+            blocks.insert(blocks.begin() + repeatAt + 1, blocks[size_t(repeatAt)]);
+            blocks.pop_back();
+        }
+        return blocks;
+    }
+};
+
+namespace post = homeledger::felicaposting;
+
+// The account of one railway card in the ledger, posted as the read window posts a read.
+struct Ledger
+{
+    post::Kept kept;
+    int64_t account = 0;
+
+    void postRead(const std::vector<Block>& blocks)
+    {
+        const auto recs = read::FncFelicaDecode(read::kRailway, blocks);
+        struct Line
+        {
+            int32_t history;
+            int16_t hmkType;
+            int32_t price;
+            int32_t balance;
+        };
+        std::vector<Line> lines;
+        std::vector<int16_t> listedNos;
+        for (const auto& r : recs) {
+            if (!post::listed(r, true)) continue;
+            const int16_t no = post::storedNo(r.HistoryNo);
+            if (std::find(listedNos.begin(), listedNos.end(), no) != listedNos.end()) continue;
+            listedNos.push_back(no);
+            if (kept.covered(r.HistoryNo)) continue;  // "済"
+            Line l{r.HistoryNo, 1, r.Amount, r.Balance};
+            if (r.Kind == 1)
+                l.hmkType = 2;
+            else if (r.Kind == read::kUnexplained)
+                l.price = kept.balanceBefore(r.HistoryNo) - r.Balance;
+            lines.push_back(l);
+        }
+        const int32_t newest = recs.empty() ? 0 : recs.front().HistoryNo;
+        std::stable_sort(lines.begin(), lines.end(), [newest](const Line& x, const Line& y) {
+            return post::stepsBack(newest, x.history) > post::stepsBack(newest, y.history);
+        });
+        for (const Line& l : lines) {
+            const int16_t serial = post::storedNo(l.history);
+            kept.posted.push_back(serial);
+            std::erase_if(kept.balances, [serial](const auto& b) { return b.first == serial; });
+            kept.balances.emplace_back(serial, l.balance);
+            account += l.hmkType == 2 ? l.price : -int64_t(l.price);
+        }
+        for (const Line& l : lines) {
+            const auto a = post::adjustmentFor(kept, l.history, l.hmkType, l.price, l.balance);
+            if (!a) continue;
+            account -= a->price;
+            kept.posted.push_back(a->tenki);
+            if (a->keepBalance) kept.balances.emplace_back(a->tenki, a->balance);
+        }
+    }
+};
+
+void cardLife(const uint8_t* data, size_t size)
+{
+    if (size < 2) return;
+    Card card;
+    card.next = uint16_t((data[0] << 8) | data[1]);
+    Ledger ledger;
+    int reads = 0;
+    for (size_t at = 2; at < size && card.entries.size() < 400 && reads < 40; ++at) {
+        const uint8_t op = data[at];
+        const int32_t amount = 10 * int32_t(at + 1 < size ? data[at + 1] : 0);
+        if (op % 8 == 0) {
+            const int repeatAt = at + 1 < size && data[at + 1] < 19 * 4 ? data[at + 1] / 4 : -1;
+            ledger.postRead(card.read(repeatAt));
+            ++reads;
+            if (ledger.account != card.balance)
+                fuzzsupport::failProperty(
+                    "the account is not the card after a read",
+                    QStringLiteral("account %1, card %2, read %3 of a card numbered from %4")
+                        .arg(ledger.account)
+                        .arg(card.balance)
+                        .arg(reads)
+                        .arg((data[0] << 8) | data[1]));
+        } else if (op % 8 <= 2) {
+            card.add(std::min(card.balance + 1000 + amount, 20000), true, false);
+        } else if (op % 8 <= 6) {
+            card.add(card.balance - std::min(amount, card.balance), false, false);
+        } else {
+            card.add(card.balance - std::min(amount, card.balance), false, true);
+        }
+        ++at;  // the amount byte
+    }
+    ledger.postRead(card.read(-1));
+    if (ledger.account != card.balance)
+        fuzzsupport::failProperty(
+            "the account is not the card after the last read",
+            QStringLiteral("account %1, card %2").arg(ledger.account).arg(card.balance));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
+    if (data[0] % 3 == 2) {
+        cardLife(data + 1, size - 1);
+        return 0;
+    }
     std::vector<Block> blocks;
     for (size_t at = 1; at + 16 <= size && blocks.size() < 20; at += 16) {
         Block b{};
         std::memcpy(b.data(), data + at, 16);
         blocks.push_back(b);
     }
-    if (data[0] % 2 == 0)
+    if (data[0] % 3 == 0)
         railway(blocks);
     else
         emoney(blocks);
