@@ -298,11 +298,14 @@ TEST_F(NewMachine, EveryItemBackedUpOnOneInstallIsRestoredOnAnother)
                 120))
                 << boxes.join('\n').toStdString() << "\n"
                 << utility.describe().toStdString();
-            // An area the family has nothing of (the address books, kept apart from the data
-            // root's registry) has no archive to carry.
+            // The family of the fixture keeps its addresses in the postcard program's book, and
+            // no address book of the social book: that area says it has nothing to back up.
             if (boxesSaying(msgBackupDone) > done) backedUp << area;
         }
         std::printf("areas backed up: %s\n", qPrintable(areaNames(backedUp)));
+        QList<int> expected = areas;
+        expected.removeAll(11);
+        EXPECT_EQ(areaNames(backedUp), areaNames(expected));
         picture(utility, "frmBackup", "newmachine-backed-up");
         ASSERT_NO_FATAL_FAILURE(closeUtility(panel, utility));
         ASSERT_TRUE(clickBottomIcon(panel, 9));
