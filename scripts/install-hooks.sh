@@ -4,8 +4,8 @@
 #    folder is one of the system's data folders (XDG_DATA_DIRS) is found there already; any
 #    other prefix's entries and icons are copied into the account's data folder
 #    (~/.local/share/applications and icons), each entry marked with the prefix it starts;
-#  - the postcard layout types ".QLF" and ".QLR" in the user's own MIME database, opened by the
-#    postcard program; a program that opened them before is kept as "B4LMR6" in
+#  - the postcard layout types ".QLF" and ".QLR" in the user's own MIME database (and a system
+#    prefix's own), opened by the postcard program; a program that opened them before is kept as "B4LMR6" in
 #    "lumora6/associations.list", so that the removal (uninstall.sh) gives them back to it;
 #  - privcheck: may this user install here (the registry store and the install prefix);
 #  - privlauncher: when the check passes, the data root is opened to the household's group.
@@ -68,6 +68,10 @@ register_type() {
   </mime-type>
 </mime-info>
 XML
+  # A system prefix's own MIME database is the desktop's for every account.
+  if [ "$system_prefix" = 1 ] && mkdir -p "$prefix/share/mime/packages" 2>/dev/null && [ -w "$prefix/share/mime/packages" ]; then
+    cp -f "$package" "$prefix/share/mime/packages/lumora6-$lower.xml"
+  fi
   if [ -f "$prefix/share/applications/$desktop_entry" ]; then
     set_key "$mime_apps" "Default Applications" "$type" "$desktop_entry"
   fi
@@ -86,7 +90,9 @@ on_system_data_path() {
 
 entries="$prefix/share/applications"
 icons="$prefix/share/icons/hicolor/scalable/apps"
+system_prefix=0
 if on_system_data_path "$prefix/share"; then
+  system_prefix=1
   menu_folder=$entries
   echo "Desktop entries are in the system's data folder $prefix/share"
 else
@@ -114,6 +120,9 @@ register_type QLF "はがき宛名面レイアウト"
 register_type QLR "はがき裏面レイアウト"
 if command -v update-mime-database >/dev/null 2>&1; then
   update-mime-database "$data_home/mime" >/dev/null 2>&1 || echo "update-mime-database failed for $data_home/mime" >&2
+  if [ "$system_prefix" = 1 ] && [ -f "$prefix/share/mime/packages/lumora6-qlf.xml" ]; then
+    update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || echo "update-mime-database failed for $prefix/share/mime" >&2
+  fi
 fi
 if command -v update-desktop-database >/dev/null 2>&1 && [ -w "$menu_folder" ]; then
   update-desktop-database "$menu_folder" >/dev/null 2>&1 || echo "update-desktop-database failed for $menu_folder" >&2

@@ -27,6 +27,17 @@ done
 if command -v update-desktop-database >/dev/null 2>&1 && [ -d "$menu_folder" ] && [ -w "$menu_folder" ]; then
   update-desktop-database "$menu_folder" >/dev/null 2>&1 || true
 fi
+# The layout types install-hooks.sh put into a system prefix's own MIME database.
+mime="$prefix/share/mime"
+if compgen -G "$mime/packages/lumora6-ql[fr].xml" >/dev/null; then
+  rm -f -- "$mime"/packages/lumora6-ql[fr].xml
+  if compgen -G "$mime/packages/*.xml" >/dev/null; then
+    if command -v update-mime-database >/dev/null 2>&1; then update-mime-database "$mime" >/dev/null 2>&1 || true; fi
+  else
+    # Nothing else was registered there: the database was the suite's alone.
+    rm -rf -- "$mime"
+  fi
+fi
 if [ -n "$manifest" ] && [ -f "$manifest" ]; then
   # CMake ends the manifest's last line without a line break, and names files installed into
   # the prefix's top as "PREFIX/./NAME".

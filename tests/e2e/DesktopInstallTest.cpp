@@ -161,4 +161,29 @@ TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
     }
 }
 
+// A prefix whose share folder is one of the system's data folders: the desktop finds its
+// entries, icons and layout types where they were installed, and nothing is copied into the
+// account's folders.
+TEST_F(DesktopInstall, ASystemPrefixIsFoundWhereItWasInstalled)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    m_env.insert("XDG_DATA_DIRS", m_prefix + "/share:/usr/local/share:/usr/share");
+    QString out;
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", m_prefix}, &out), 0)
+        << out.toStdString();
+    EXPECT_TRUE(QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"}).isEmpty());
+    EXPECT_TRUE(QDir(m_icons).entryList({"jp.orvanta.Lumora6.*"}).isEmpty());
+    EXPECT_EQ(tool("xdg-mime", {"query", "default", "application/x-lumora6-qlf"}), kPostcardEntry);
+    // The prefix's own MIME database knows the types with no help of the account's.
+    EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/mime/packages/lumora6-qlf.xml"));
+    QFile globs(m_prefix + "/share/mime/globs2");
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(globs.readAll().contains("application/x-lumora6-qlr:*.qlr"));
+    globs.close();
+    // The removal takes the types out of the prefix's database, which held nothing else.
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", m_prefix}, &out), 0)
+        << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_prefix + "/share/mime"));
+}
+
 }  // namespace
