@@ -45,6 +45,21 @@ protected:
         m_apps = m_root + "home/.local/share/applications/";
         m_icons = m_root + "home/.local/share/icons/hicolor/scalable/apps/";
     }
+    // The build tree installed with `cmake --install --prefix` into a folder of the test's own
+    // (also where the run command's tree is given: the road is the install itself), laid out
+    // as the run command lays it out.
+    void installElsewhere()
+    {
+        m_prefix = m_root + "elsewhere";
+        QString out;
+        ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
+                          {"--install", kBinary, "--prefix", m_prefix}, &out),
+                  0)
+            << out.toStdString();
+        ASSERT_EQ(runTool("bash", {kSource + "/scripts/prepare-data.sh", m_prefix, m_data}, &out),
+                  0)
+            << out.toStdString();
+    }
     QString tool(const QString& program, const QStringList& args)
     {
         QString out;
@@ -59,8 +74,7 @@ protected:
 TEST_F(DesktopInstall, TheDesktopFindsEveryProgramOfThePrefixInstalledInto)
 {
     // The tree goes elsewhere than the build's configured prefix.
-    ASSERT_NO_FATAL_FAILURE(install());
-    ASSERT_NE(QDir(m_prefix).canonicalPath(), QDir(kSource + "/_install").canonicalPath());
+    ASSERT_NO_FATAL_FAILURE(installElsewhere());
     QString out;
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", m_prefix}, &out), 0)
         << out.toStdString();
@@ -138,7 +152,7 @@ TEST_F(DesktopInstall, TheDesktopFindsEveryProgramOfThePrefixInstalledInto)
 // older install then leaves them.
 TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
 {
-    ASSERT_NO_FATAL_FAILURE(install());
+    ASSERT_NO_FATAL_FAILURE(installElsewhere());
     const QString older = m_prefix;
     const QString newer = m_root + "newer";
     QString out;
@@ -166,7 +180,7 @@ TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
 // account's folders.
 TEST_F(DesktopInstall, ASystemPrefixIsFoundWhereItWasInstalled)
 {
-    ASSERT_NO_FATAL_FAILURE(install());
+    ASSERT_NO_FATAL_FAILURE(installElsewhere());
     m_env.insert("XDG_DATA_DIRS", m_prefix + "/share:/usr/local/share:/usr/share");
     QString out;
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", m_prefix}, &out), 0)
