@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLoggingCategory>
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -15,6 +16,8 @@
 #include "suiteutil/data/basDefDatCopy.h"
 #include "suiteutil/data/basFileControl.h"
 #include "suiteutil/data/basUtility.h"
+
+Q_LOGGING_CATEGORY(lcConvert, "suite.suiteutil.convert")
 
 namespace suiteutil {
 
@@ -64,8 +67,12 @@ void clsUtility::ConvertStart(const QString& pConvertFlg)
     }
     utility().RunMode = 2;
     if (!basUtility::SubUtilityStart()) return;
-    const bool holdsDataSet = basDataInit::FncHoldsDataSet();
-    if (!initialise(holdsDataSet)) {
+    // A family's data set found here came with the family (a data root copied from their
+    // old machine): it stays as it is, and the initial data set fills only what it lacks.
+    if (basDataInit::FncHoldsDataSet())
+        qCInfo(lcConvert) << "the data root holds a family's data set; only what is missing"
+                          << "is filled in";
+    if (!initialise()) {
         emit ConvertEnd(false);
         return;
     }
@@ -89,37 +96,28 @@ void clsUtility::ConvertStart(const QString& pConvertFlg)
     emit ConvertEnd(true);
 }
 
-bool clsUtility::initialise(bool holdsDataSet)
+bool clsUtility::initialise()
 {
-    // Every template folder must be there before anything of the family's is touched.
+    // Every template folder must be there before anything is copied.
     const QStringList missing = basDefDatCopy::FncMissingSources();
     if (!missing.isEmpty()) {
-        common::basModalShow::FncMsgBox(
-            (holdsDataSet ? msg::kInitFailed
-                          : msg::kDefCopyFailed + utility().DataRoot + missing.first()),
-            common::basModalShow::vbOKOnly, msg::kAppTitle);
-        return false;
-    }
-    basDataInit::DataInit init;
-    if (holdsDataSet && !init.FncPutAside()) {
-        common::basModalShow::FncMsgBox(msg::kInitFailed, common::basModalShow::vbOKOnly,
-                                        msg::kAppTitle);
+        common::basModalShow::FncMsgBox(msg::kDefCopyFailed + utility().DataRoot + missing.first(),
+                                        common::basModalShow::vbOKOnly, msg::kAppTitle);
         return false;
     }
     frmDataInitMsg busy;
     busy.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failed;
+    // The copy never overwrites a file: whatever the family has stays theirs.
     const bool copied = basDefDatCopy::FncDefDatCopy(&failed);
     QApplication::restoreOverrideCursor();
     busy.close();
     if (!copied) {
-        if (holdsDataSet) init.FncRestore();
         common::basModalShow::FncMsgBox(msg::kDefCopyFailed + failed,
                                         common::basModalShow::vbOKOnly, msg::kAppTitle);
         return false;
     }
-    // The empty ledger list of the start went aside with its folder: it comes back.
     basUtility::SubReadFolders();
     return true;
 }

@@ -1,7 +1,7 @@
 // Fuzz target of the SNTP answer's checks: any 48 bytes as a time server's answer. Properties:
-// an answer is taken as a server's time only with mode 4, stratum 1-15, leap indicator not 3
-// and a transmit stamp (checked against the packet's own bits); a refused answer never reaches
-// the time service, so the clock stays unset.
+// an answer is taken as a server's time only with a version number other than 0, mode 4,
+// stratum 1-15, leap indicator not 3 and a transmit stamp (checked against the packet's own bits);
+// a refused answer never reaches the time service, so the clock stays unset.
 #include <QCoreApplication>
 #include <array>
 #include <cstdint>
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::array<uint8_t, 48> reply{};
     std::memcpy(reply.data(), data, std::min(size, reply.size()));
-    const int leap = reply[0] >> 6, mode = reply[0] & 7, stratum = reply[1];
+    const int leap = reply[0] >> 6, version = (reply[0] >> 3) & 7, mode = reply[0] & 7,
+              stratum = reply[1];
     // A transmit stamp: not zero, and not within the first microsecond of 1970, which reads as
     // no time.
     uint64_t transmit = 0;
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (transmit >> 32) == 2208988800u && ((transmit & 0xFFFFFFFFu) * 1000000 >> 32) == 0;
     const bool stamp = transmit != 0 && !firstMicrosecond;
     const bool taken = platform::clockset::replyIsServerTime(reply.data());
-    const bool expected = mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && stamp;
+    const bool expected =
+        version != 0 && mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && stamp;
     if (taken != expected) fuzzsupport::failProperty("an answer judged against its own bits");
     if (!taken && platform::clockset::replyTimeUsec(reply.data()) != 0 && !stamp)
         fuzzsupport::failProperty("a time read from a zero stamp");

@@ -113,27 +113,47 @@ TEST_F(UtilityStart, FirstStartOnAnEmptyRootCopiesMirrorsAndEndsTrueBeforeReturn
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(UtilityStart, SecondSetUpPutsTheFamilysDataAsideAndCopiesTheSetAgain)
+TEST_F(UtilityStart, AFamilysDataRootIsKeptAndOnlyWhatIsMissingIsFilled)
 {
+    // A data root copied from the family's old machine before this one's first start.
     family();
+    write(m_root + "orb/Nikk1001/2024.txt", "entries");
+    write(m_root + "backup/orb/SetNikki.mdb", "old copy");
     clsUtility cls;
     EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
-    const QStringList aside = QDir(m_root).entryList({"OldData-*"}, QDir::Dirs);
-    ASSERT_EQ(aside.size(), 1);
-    const QString old = m_root + aside.first() + "/";
-    EXPECT_EQ(tree(old), QStringList({"com/", "com/Family.mdb=our family", "kakeibo/",
-                                      "kakeibo/Kakeibo.mdb=ledgers", "kakeibo/Kakeibo1/",
-                                      "kakeibo/Kakeibo1/Kakei26.mdb=year", "orb/",
-                                      "orb/SetNikki.mdb=our diary", "ryori/"}));
-    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=template"}));
+    EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=our family"}));
+    EXPECT_EQ(tree(m_root + "orb/"),
+              QStringList({"CalBmp/", "CalBmp/OrbCal.ini=template", "Nikk1001/",
+                           "Nikk1001/2024.txt=entries", "SetNikki.mdb=our diary"}));
+    EXPECT_EQ(tree(m_root + "kakeibo/"),
+              QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
     EXPECT_EQ(tree(m_root + "ryori/"), QStringList({"Ryori.mdb=template", "list.csv=csv"}));
-    EXPECT_TRUE(QFileInfo::exists(m_root + "kakeibo/Kakeibo.mdb"));
-    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "Panel/PanelDat.mdb"));
+    // The mirror is of the family's data as it stands.
+    EXPECT_EQ(tree(m_root + "backup/com/"), QStringList({"FamBmp/", "Family.mdb=our family"}));
     EXPECT_TRUE(QFileInfo::exists(m_root + "Manual/read.me"));
     EXPECT_TRUE(QFileInfo::exists(m_root + "notes.txt"));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(UtilityStart, ARegistryNoProgramWroteIsNoDataSetToPutAside)
+TEST_F(UtilityStart, TheTakeOverRoadKeepsTheFamilysDataRootToo)
+{
+    common::WindowRegistry::Scoped driver("frmDataConv0", [](QWidget* parent) -> QWidget* {
+        return new RecordingDriver();
+        Q_UNUSED(parent);
+    });
+    family();
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "1"), QList<bool>({true}));
+    EXPECT_EQ(RecordingDriver::roads, QList<int>({1}));
+    EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=our family"}));
+    EXPECT_EQ(tree(m_root + "kakeibo/"),
+              QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
+}
+
+TEST_F(UtilityStart, ARegistryNoProgramWroteIsFilledAroundLikeAnyOther)
 {
     family();
     QFile::remove(m_root + "com/Family.mdb");
@@ -148,7 +168,7 @@ TEST_F(UtilityStart, ARegistryNoProgramWroteIsNoDataSetToPutAside)
               QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
 }
 
-TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
+TEST_F(UtilityStart, RefusalsLeaveTheFamilysDataAsItWas)
 {
     struct Case
     {
@@ -156,14 +176,15 @@ TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
         QString flag;
         std::function<void(const QString&)> spoil;
         bool message;
+        bool copyStarts;
     };
     const Case cases[] = {
-        {"flag that is no number", "x", [](const QString&) {}, false},
+        {"flag that is no number", "x", [](const QString&) {}, false, false},
         {"template folder missing", "0",
-         [](const QString& root) { QDir(root + "Def/Panel").removeRecursively(); }, true},
+         [](const QString& root) { QDir(root + "Def/Panel").removeRecursively(); }, true, false},
         {"template that cannot be read", "0",
          [](const QString& root) { QFile::link(root + "nowhere", root + "Def/Ryodef/Broken.mdb"); },
-         true},
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +194,15 @@ TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
         const QStringList before = tree(m_root);
         clsUtility cls;
         EXPECT_EQ(convert(cls, c.flag), QList<bool>({false}));
-        EXPECT_EQ(tree(m_root), before);
+        // A copy that failed half-way leaves the templates it copied (they only filled gaps);
+        // nothing of the family's changed or went.
+        const QStringList after = tree(m_root);
+        if (c.copyStarts) {
+            for (const QString& line : before)
+                EXPECT_TRUE(after.contains(line)) << qPrintable(line);
+        } else {
+            EXPECT_EQ(after, before);
+        }
         EXPECT_EQ(!boxes.isEmpty(), c.message);
         boxes.clear();
     }
