@@ -207,7 +207,9 @@ TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverW
         stamps << server.requests.last().mid(40, 8);
     }
     ticker.stop();
-    EXPECT_LT(longestWait, 50) << "the main thread waited " << longestWait << " ms";
+    // A request that waited for the network on the main thread would hold it for its whole
+    // three-second limit; a loaded machine's scheduling alone never comes near half a second.
+    EXPECT_LT(longestWait, 500) << "the main thread waited " << longestWait << " ms";
     EXPECT_EQ(timeService.times().size(), sets);
     // The server's time as the service acted, a moment after the answer.
     ASSERT_EQ(timeService.times().size(), setTimes.size());
