@@ -38,6 +38,7 @@
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/text/Cp932.h"
 
 namespace addressbook {
 
@@ -244,6 +245,9 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     }
     file->addSeparator();
     m_fileMenu = file;
+    m_writeBack = action(file, QStringLiteral("Lumoraへ住所録の変更内容を送り返す"), "cmdWriteBack",
+                         [this] { WriteBackAndClose(); });
+    m_writeBack->setEnabled(false);
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
@@ -349,6 +353,7 @@ void CAddressbookFrame::updateTitle()
     const QString path = abk().store.m_path;
     setWindowTitle((path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName()) +
                    QStringLiteral(" - ") + msg::kAppTitle);
+    if (m_writeBack) m_writeBack->setEnabled(abk().handOverMode);
 }
 
 void CAddressbookFrame::Refresh()
@@ -383,17 +388,6 @@ QString CAddressbookFrame::chooseFile(bool save, const QString& filter)
     if (m_chooser) return m_chooser(save, filter);
     return save ? QFileDialog::getSaveFileName(this, msg::kTitle, QString(), filter)
                 : QFileDialog::getOpenFileName(this, msg::kTitle, QString(), filter);
-}
-
-bool CAddressbookFrame::askToSave()
-{
-    recstore_c& s = abk().store;
-    if (!s.m_modified || (s.m_isNew && s.RecordCount() == 0)) return true;
-    const int answer = FncMsgBox(QStringLiteral("住所録は変更されています。保存しますか？"),
-                                 vbYesNoCancel | vbQuestion, msg::kTitle);
-    if (answer == vbCancel) return false;
-    if (answer == vbYes) return SaveCommand();
-    return true;
 }
 
 int CAddressbookFrame::NewBook()
@@ -540,10 +534,22 @@ void CAddressbookFrame::OpenFile(const QString& path)
         CsvFlags flags;
         CsvMapping mapping;
         int skip = 2, mapped = 76;
+        QByteArray titles;
         if (first.startsWith("#GENCSV")) {
             flags.handOverMode = true;
             abk().handOverMode = true;
             mapping = HandOverLayoutMapping();
+            // Written back in the same form: the first line's two paths and the titles that
+            // follow the columns (the suite's extraction conditions).
+            const QString line = platform::text::decodeUtf8OrCp932(first).trimmed();
+            abk().handOverFile = path;
+            abk().handOverPaths[0] = line.section(QLatin1Char('/'), 1, 1);
+            abk().handOverPaths[1] = line.section(QLatin1Char('/'), 2);
+            if (f.open(QIODevice::ReadOnly)) {
+                f.readLine();
+                titles = f.readLine();
+            }
+            f.close();
         } else {
             // The user's column choice is asked without the wait cursor.
             QApplication::restoreOverrideCursor();
@@ -558,10 +564,16 @@ void CAddressbookFrame::OpenFile(const QString& path)
         }
         result = s.NewBook();
         if (result == 0) {
+            if (flags.handOverMode) {
+                const QStringList t =
+                    SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256);
+                for (int i = 0; i < 32; ++i) s.m_handOverTitles[size_t(i)] = t.value(76 + i);
+            }
             result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
             // Imported cards are a book not yet saved anywhere; the suite's hand-over is the
             // book as the other program keeps it, unchanged until the family changes it.
             s.m_modified = flags.handOverMode ? 0 : 1;
+            if (flags.handOverMode) s.KeepAsSaved(true);
         }
         QApplication::restoreOverrideCursor();
         if (!flags.refusal.isEmpty()) {
@@ -964,19 +976,6 @@ bool CAddressbookFrame::event(QEvent* event)
         }
     }
     return taken;
-}
-
-void CAddressbookFrame::closeEvent(QCloseEvent* event)
-{
-    if (!askToSave()) {
-        event->ignore();
-        abk().closeRequested = false;
-        return;
-    }
-    RememberPlacement(5, 0, this);
-    if (m_link) m_link->Farewell(abk().closeRequested);
-    abk().store.CloseBook();
-    event->accept();
 }
 
 }  // namespace addressbook

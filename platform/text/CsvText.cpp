@@ -44,6 +44,61 @@ bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 // bounded look at the lines after each.
 constexpr int kMaxFieldLines = 64;
 
+// The separator of the record that begins at i, decided by the record's whole text: the tab
+// when the record holds a tab and no comma outside its quoted fields. A quoted field may hold
+// either, and line breaks, so the record's first line alone would misread it. A quote that
+// does not close leaves the decision to the first line's unquoted part.
+bool recordUsesTabs(const QString& text, qsizetype i, bool book)
+{
+    const qsizetype n = text.size();
+    bool tabs = false, commas = false, fieldStart = true;
+    while (i < n && !lineEnd(text[i])) {
+        const QChar c = text[i];
+        if (fieldStart && book && c == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        if (fieldStart && c == QLatin1Char('"')) {
+            qsizetype k = i + 1;
+            int breaks = 0;
+            bool closed = false;
+            while (k < n) {
+                const QChar q = text[k];
+                if (q == QLatin1Char('"')) {
+                    if (k + 1 < n && text[k + 1] == QLatin1Char('"')) {
+                        k += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                if (book && q == QLatin1Char('\\') && k + 1 < n &&
+                    (text[k + 1] == QLatin1Char('"') || text[k + 1] == QLatin1Char('\\'))) {
+                    k += 2;
+                    continue;
+                }
+                if (lineEnd(q) && ++breaks > kMaxFieldLines) break;
+                ++k;
+            }
+            if (!closed) break;
+            i = k + 1;
+            fieldStart = false;
+            continue;
+        }
+        if (c == QLatin1Char('\t')) {
+            tabs = true;
+            fieldStart = true;
+        } else if (c == QLatin1Char(',')) {
+            commas = true;
+            fieldStart = true;
+        } else {
+            fieldStart = false;
+        }
+        ++i;
+    }
+    return tabs && !commas;
+}
+
 }  // namespace
 
 QString DecodeCsvBytes(const QByteArray& bytes, QString* refusal)
@@ -101,9 +156,7 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
             endOfLine();
             continue;
         }
-        const QStringView physical(text.constData() + i, eol - i);
-        const bool tabs =
-            !physical.contains(QLatin1Char(',')) && physical.contains(QLatin1Char('\t'));
+        const bool tabs = recordUsesTabs(text, i, book);
         const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
         QStringList fields;
         QString error;

@@ -517,8 +517,11 @@ bool SubReadCsv(const Answerer& ask)
             if (c == 7 && map.memo < 0) map.memo = p;
             if (c > kTitleCount && c != kUnmatched) map.labels = true;
         }
+        // The address book writes its title line with room for every condition; the room
+        // left empty names no condition.
         for (int p = kColumnCount; p + 1 < titles.size() && p < 118; p += 2)
-            map.pairs << titles[p] << titles[p + 1];
+            if (!titles[p].trimmed().isEmpty() || !titles[p + 1].trimmed().isEmpty())
+                map.pairs << titles[p] << titles[p + 1];
         ++next;
     }
     bool taken = false;
