@@ -424,6 +424,10 @@ void CAddressbookFrame::OpenCommand(bool append)
                                        "*.sft *.SFT *.ead *.EAD);;すべて (*)")
                       : QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV);;すべて (*)"));
     if (path.isEmpty()) return;
+    if (const QString refusal = NonRegularFileRefusal(path); append && !refusal.isEmpty()) {
+        FncMsgBox(refusal, vbExclamation, msg::kTitle);
+        return;
+    }
     if (append) {
         recstore_c& s = abk().store;
         const QString suffix = QFileInfo(path).suffix().toLower();
@@ -519,6 +523,20 @@ void CAddressbookFrame::OpenFile(const QString& path)
     if (!IsDataFileName(path)) {
         FncMsgBox(msg::kNotDataFile.arg(path), vbExclamation, msg::kTitle);
         return;
+    }
+    // A FIFO or a device is refused before the book is asked about or anything opens it.
+    if (const QString refusal = NonRegularFileRefusal(path); !refusal.isEmpty()) {
+        FncMsgBox(refusal, vbExclamation, msg::kTitle);
+        return;
+    }
+    // A CSV that is no text is told in the reader's words before the open book is asked about.
+    if (suffix == QLatin1String("csv")) {
+        QStringList sample;
+        QString refusal;
+        if (!ReadCsvSample(path, 0, &sample, &refusal) && !refusal.isEmpty()) {
+            FncMsgBox(refusal, vbExclamation, msg::kTitle);
+            return;
+        }
     }
     if (!askToSave()) return;
     recstore_c& s = abk().store;

@@ -90,7 +90,11 @@ void AssignCsvColumn(CsvMapping& mapping, int column, int entry);
 int AssignedCsvEntry(const CsvMapping& mapping, int column);
 // The fields of the first line after skip lines (at most 256); false when the file cannot be
 // read. A file with fewer lines gives no fields.
-bool ReadCsvSample(const QString& path, int skip, QStringList* fields);
+bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* refusal = nullptr);
+// The Japanese refusal for a name that is no regular file (a FIFO, a device, a folder): such a
+// name is never opened, since reading a FIFO waits for a writer for good. Empty for a regular
+// file and for a name that does not exist (the caller's own failure tells that).
+QString NonRegularFileRefusal(const QString& path);
 
 QString EscapeHandOver(const QString& text);
 QString EscapePlain(const QString& text);

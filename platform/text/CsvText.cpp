@@ -1,6 +1,7 @@
 #include "platform/text/CsvText.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "platform/text/Cp932.h"
 
@@ -35,6 +36,24 @@ QString decodeUtf16(const QByteArray& bytes, bool littleEndian, QString* refusal
         return QString();
     }
     return text;
+}
+
+// Text that is no text: among its first characters, many control characters (other than
+// the tab, line ends, form feed, the end-of-file mark and the suite's own 0x01 and 0x02 that
+// stand for line breaks in a field) or characters that could not be decoded. A picture or a
+// program without zero bytes decodes to such text; a file a family calls a CSV holds none.
+bool looksBinary(const QString& text)
+{
+    const qsizetype sample = std::min<qsizetype>(text.size(), 8192);
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < sample; ++i) {
+        const char16_t c = text[i].unicode();
+        const bool control = (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n' && c != 0x0C &&
+                              c != 0x1A && c != 0x01 && c != 0x02) ||
+                             c == 0x7F;
+        if (control || c == QChar::ReplacementCharacter) ++odd;
+    }
+    return odd >= 4 && odd * 20 >= sample;
 }
 
 bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
@@ -112,7 +131,12 @@ QString DecodeCsvBytes(const QByteArray& bytes, QString* refusal)
         if (refusal) *refusal = kNotText;
         return QString();
     }
-    return decodeUtf8OrCp932(bytes);
+    const QString text = decodeUtf8OrCp932(bytes);
+    if (looksBinary(text)) {
+        if (refusal) *refusal = kNotText;
+        return QString();
+    }
+    return text;
 }
 
 CsvTable ReadCsv(const QByteArray& bytes, CsvQuoting quoting, int maxFields, int skipLines)

@@ -138,6 +138,14 @@ TEST(CsvText, DecodesByteOrderMarksAndUtf16AndRefusesOtherBytes)
         ReadCsv(QByteArray("PK\x03\x04\0\0\x08\0\x08\0abc", 14), CsvQuoting::Spreadsheet);
     EXPECT_FALSE(bad.refusal.isEmpty());
     EXPECT_TRUE(bad.rows.empty());
+    // A picture or a program without a zero byte is no text either.
+    QByteArray noZeros(4096, 'x');
+    for (qsizetype i = 0; i < noZeros.size(); ++i) noZeros[i] = char(1 + (i * 131 + 17) % 255);
+    const CsvTable binary = ReadCsv(noZeros, CsvQuoting::Spreadsheet);
+    EXPECT_EQ(
+        binary.refusal,
+        QStringLiteral("このファイルは文字のファイルではないため、CSVとして読み込めません。"));
+    EXPECT_TRUE(binary.rows.empty());
     // A CP932 byte that is no character names its row.
     const CsvTable odd = ReadCsv(QByteArray("a,b\r\n\x81\x20x,c\r\n"), CsvQuoting::Spreadsheet);
     EXPECT_EQ(odd.rows.size(), 1u);
