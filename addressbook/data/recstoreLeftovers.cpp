@@ -169,8 +169,9 @@ int RemoveLeftoverWorkFolders(const QString& base)
     for (const Found& f : ownFolders(base)) {
         if (!f.ended) continue;
         QDateTime leftAt;
-        // A database that cannot be read is kept too: it may be the family's only copy.
-        if (unsavedRecords(f.path + QLatin1Char('/') + WorkDatabaseName(), &leftAt) != 0) continue;
+        // Records nobody saved stay for the offer; a copy no reader can open holds none to
+        // offer (its run's lock is free, so no run writes it) and goes like an empty one.
+        if (unsavedRecords(f.path + QLatin1Char('/') + WorkDatabaseName(), &leftAt) > 0) continue;
         if (QDir(f.path).removeRecursively()) ++removed;
     }
     return removed;

@@ -4,6 +4,7 @@
 // they were left, before anything removes them; taken back they are the book, and a clean end
 // afterwards leaves nothing behind.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "tests/e2e/E2eHarness.h"
 
@@ -117,5 +118,65 @@ INSTANTIATE_TEST_SUITE_P(Signals, AddressBookKeeps, ::testing::Values(SIGTERM, S
                          [](const auto& info) {
                              return std::string(info.param == SIGKILL ? "Sigkill" : "Sigterm");
                          });
+
+}  // namespace
+
+namespace {
+
+using namespace e2e;
+
+// A FIFO named as the family's CSV, handed to the address book at its start, is refused at
+// once in Japanese: the book never waits on it and stays usable. A file that is no text gets
+// the reader's own message instead of an empty column dialog.
+TEST_F(InstalledSuite, TheAddressBookRefusesAFifoAndAFileThatIsNoText)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe book(m_root + "probe/addressbook.sock");
+    const QString fifo = m_root + "home/pipe.csv";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString binary = m_root + "home/picture.csv";
+    {
+        QFile f(binary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes(4096, 'x');
+        for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char(1 + (i * 131 + 17) % 255);
+        f.write(bytes);
+    }
+    const QString refused = fifo + QStringLiteral(" はファイルではないため、開けません。");
+    QProcess program;
+    startAlone(program, QStringLiteral("addressbook"), {"/LANE6", fifo});
+    ASSERT_TRUE(waitFor([&] { return book.messageBox() == refused; }, 60))
+        << book.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(book.answerJapanese("Ok"));
+    ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS") && book.messageBox().isNull(); }, 20));
+
+    // The book answers: a card opens and closes.
+    ASSERT_TRUE(book.ok({{"op", "trigger"}, {"name", "cmdNewRecord"}}));
+    ASSERT_TRUE(waitFor([&] { return book.shown("CImeEdit"); }, 20));
+    ASSERT_TRUE(book.click("btnClose"));
+    ASSERT_TRUE(waitFor([&] { return !book.shown("CImeEdit"); }, 20));
+    const qint64 pid = book.pid();
+    ASSERT_TRUE(book.ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_TRUE(processEnded(pid));
+
+    QProcess again;
+    startAlone(again, QStringLiteral("addressbook"), {"/LANE6", binary});
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return book.messageBox() ==
+                   QStringLiteral(
+                       "このファイルは文字のファイルではないため、CSVとして読み込め"
+                       "ません。");
+        },
+        60))
+        << book.describe().toStdString();
+    EXPECT_FALSE(book.shown("CCsvMappingDlg"));
+    ASSERT_TRUE(book.answerJapanese("Ok"));
+    ASSERT_TRUE(waitFor([&] { return book.messageBox().isNull(); }, 20));
+    ASSERT_TRUE(book.ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
+    EXPECT_TRUE(again.waitForFinished(30000));
+}
 
 }  // namespace

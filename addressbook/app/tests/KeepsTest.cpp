@@ -271,5 +271,29 @@ TEST_F(Keeps, NamesThatAreNoFileAndFilesThatAreNoTextAreRefusedAtOnce)
     EXPECT_EQ(abk().store.RecordCount(), 1);
 }
 
+// A spreadsheet's tab-separated text with a quoted line break and a comma in a field: every
+// record is read whole, none fused into another or cut into a bogus one.
+TEST_F(Keeps, ATabSeparatedFileWithAQuotedLineBreakIsReadWhole)
+{
+    const QString path = folder + QStringLiteral("unicode.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("\"改行\n, のある名前\"\tかいぎょう\r\n山田\tやまだ\r\n").toUtf8());
+    }
+    test::whenModal(QStringLiteral("CCsvMappingDlg"),
+                    [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+    frame->OpenFile(path);
+    ASSERT_EQ(abk().store.RecordCount(), 2) << asked.join(u'\n').toStdString();
+    QStringList names;
+    for (int p = 1; p <= 2; ++p) names << abk().store.GetRecord(p)->m_items[kItemName];
+    EXPECT_TRUE(names.contains(QStringLiteral("山田"))) << names.join('|').toStdString();
+    bool whole = false;
+    for (const QString& n : names) whole = whole || n.startsWith(QStringLiteral("改行"));
+    EXPECT_TRUE(whole) << names.join('|').toStdString();
+    for (const QString& n : names) EXPECT_FALSE(n.contains(u'\t')) << n.toStdString();
+    abk().store.m_modified = 0;
+}
+
 }  // namespace
 }  // namespace addressbook
