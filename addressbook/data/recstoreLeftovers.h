@@ -38,8 +38,8 @@ std::vector<WorkLeftover> FindWorkLeftovers(const QString& base);
 // ended run's folder of this account.
 bool RemoveWorkLeftover(const QString& folder);
 // Removes the working folders ("lumora6-addressbook-<run>-XXXXXX") of ended runs in the folder
-// that hold nothing to offer back (no records, or the book was saved as it stands); the number
-// removed.
+// that hold nothing to offer back (no records, the book saved as it stands, or a copy no reader
+// can open); the number removed.
 int RemoveLeftoverWorkFolders(const QString& base);
 // Removes the half-written saves beside the book (".<book>.<run>-<8 hex>" and the database
 // engine's "-journal", "-wal" and "-shm" files beside them) of ended runs; the number removed.
