@@ -583,9 +583,8 @@ void CAddressbookFrame::OpenFile(const QString& path)
         result = s.NewBook();
         if (result == 0) {
             if (flags.handOverMode) {
-                const QStringList t =
-                    SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256);
-                for (int i = 0; i < 32; ++i) s.m_handOverTitles[size_t(i)] = t.value(76 + i);
+                TakeHandOverTitles(
+                    SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256), s);
             }
             result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
             // Imported cards are a book not yet saved anywhere; the suite's hand-over is the

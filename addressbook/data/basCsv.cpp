@@ -662,4 +662,22 @@ QString NonRegularFileRefusal(const QString& path)
     return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
 }
 
+void TakeHandOverTitles(const QStringList& titles, recstore_c& store)
+{
+    const int columns = int(handOverColumns().size());
+    for (int i = 0; i < 32; ++i) store.m_handOverTitles[size_t(i)] = titles.value(columns + i);
+    for (int i = columns + 32; i + 1 < titles.size(); i += 2) {
+        const QStringList parts = titles[i + 1].simplified().split(QLatin1Char(' '));
+        if (titles[i].isEmpty() || parts.size() != 3) continue;
+        bool okMask = false, okBits = false, okAll = false;
+        classdata_c c;
+        c.name = titles[i];
+        c.mask = parts[0].toUInt(&okMask, 16);
+        c.classBits = parts[1].toUInt(&okBits, 16);
+        c.allMatch = std::uint8_t(parts[2].toUInt(&okAll, 16) != 0);
+        c.notStored = 0;
+        if (okMask && okBits && okAll) store.m_classData.push_back(c);
+    }
+}
+
 }  // namespace addressbook

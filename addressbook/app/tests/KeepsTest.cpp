@@ -63,11 +63,13 @@ protected:
         return card->findChild<QLineEdit*>(QString::fromLatin1(name));
     }
     // A hand-over file as the suite's social book writes it: the version line with its two
-    // paths, the 76 column titles and a condition, then two cards with their numbers.
+    // paths, the 76 column titles, the 32 classification titles and a condition, then two cards
+    // with their numbers.
     QString handOver()
     {
         QStringList titles;
         for (int i = 0; i < 76; ++i) titles << QStringLiteral("\"t%1\"").arg(i);
+        for (int i = 0; i < 32; ++i) titles << QStringLiteral("\"分類%1\"").arg(i + 1);
         titles << QStringLiteral("\"友人\"") << QStringLiteral("\"00000001 00000001 0\"");
         auto card = [](const QString& name, const QString& reading, int rid) {
             QStringList f;
@@ -173,8 +175,10 @@ TEST_F(Keeps, AHandOverBookIsWrittenBackOnClose)
     const platform::text::CsvTable t =
         platform::text::ReadCsv(after, platform::text::CsvQuoting::Book);
     ASSERT_EQ(t.rows.size(), 4u);
-    EXPECT_EQ(t.rows[1].fields.value(76), QStringLiteral("友人"));
-    EXPECT_EQ(t.rows[1].fields.value(77), QStringLiteral("00000001 00000001 0"));
+    EXPECT_EQ(t.rows[1].fields.value(76), QStringLiteral("分類1"));
+    EXPECT_EQ(t.rows[1].fields.value(107), QStringLiteral("分類32"));
+    EXPECT_EQ(t.rows[1].fields.value(108), QStringLiteral("友人"));
+    EXPECT_EQ(t.rows[1].fields.value(109), QStringLiteral("00000001 00000001 0"));
     bool changed = false;
     for (size_t i = 2; i < t.rows.size(); ++i) {
         const QStringList& f = t.rows[i].fields;
