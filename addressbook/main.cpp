@@ -77,6 +77,8 @@ int main(int argc, char* argv[])
     frame->show();
     link.Post(QLNCMD_CONNECT);
     frame->NewBook();
+    // What a run that did not end left is offered before anything could remove it.
+    frame->OfferLeftovers();
     if (!command.file.isEmpty()) frame->OpenFile(command.file);
     // The program lives as long as its window; the link is served on the bus meanwhile (a
     // session without a bus still gets its window).
