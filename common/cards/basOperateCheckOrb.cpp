@@ -11,6 +11,7 @@
 #include "common/db/DataMessage.h"
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 
@@ -54,7 +55,16 @@ bool otherOwnerRunning()
 bool FncOperateCheck()
 {
     const CardsState& f = cards();
+    // The data root is resolved once here (it may be reached through a link); everything below
+    // it is reached without following one.
+    platform::dataroot::setRoot(f.DataPath);
     const QString folder = orbFolder();
+    if (platform::dataroot::kindOf(folder) == platform::dataroot::Kind::Other) {
+        // The cards' folder is a link (or no folder): the program writes nothing through it.
+        platform::dataroot::refuse(folder);
+        showRefusedRecords();
+        return false;
+    }
     const bool brokeOff = basRegist::FncGetOperateFlg(f.DataPath, kKey) == 1;
     if (brokeOff && otherOwnerRunning()) return true;  // the flag is the running program's
     // A job that swaps built files in and died half way puts the old ones back first.

@@ -13,6 +13,7 @@
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DataMessage.h"
 #include "common/db/basAutoBack.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/tests/PlantedTree.h"
@@ -128,16 +129,24 @@ TEST_F(StageRecovery, ASwapKilledHalfWayIsStillPutBack)
     ASSERT_TRUE(QDir().mkpath(stage));
     // As a kill after the first file leaves it: the live card aside, the built one in.
     ASSERT_TRUE(writeFile(stage + "New.mdb", "built new file"));
-    ASSERT_TRUE(platform::recovery::write(
-        stage + "swap.lst", {{"1", {"Card.mdb", "Card.mdb"}}, {"0", {"New.mdb", "New.mdb"}}}));
+    ASSERT_TRUE(writeFile(stage + "Card.mdb", "built card file"));
+    const QString liveId = platform::dataroot::identityOf(orb + "Card.mdb");
+    const QString builtCard = platform::dataroot::identityOf(stage + "Card.mdb");
+    const QString builtNew = platform::dataroot::identityOf(stage + "New.mdb");
+    ASSERT_TRUE(platform::recovery::write(stage + "swap.lst",
+                                          {{"1", {"Card.mdb", "Card.mdb", builtCard, liveId}},
+                                           {"0", {"New.mdb", "New.mdb", builtNew}}}));
     ASSERT_TRUE(QFile::rename(orb + "Card.mdb", stage + "kept-Card.mdb"));
-    ASSERT_TRUE(writeFile(orb + "Card.mdb", "built card file"));
+    ASSERT_TRUE(QFile::rename(stage + "Card.mdb", orb + "Card.mdb"));
     EXPECT_EQ(StagedSwap::FncRecoverStages(orb), 1);
     QFile card(orb + "Card.mdb");
     ASSERT_TRUE(card.open(QIODevice::ReadOnly));
     EXPECT_EQ(card.readAll(), QByteArray("live card file"));
     EXPECT_FALSE(QFileInfo::exists(stage));
-    EXPECT_TRUE(platform::recovery::takeRefusedNotice().isEmpty());
+    // The family hears what was put back, naming the files.
+    const QString told = platform::recovery::takeRefusedNotice();
+    EXPECT_TRUE(told.contains(QStringLiteral("元のファイルに戻しました"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Card.mdb"))) << told.toStdString();
 }
 
 // An undo set refused when a database opened during the run is told at the run's end.
