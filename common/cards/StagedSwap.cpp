@@ -25,7 +25,7 @@ const char kJournal[] = "swap.lst";
 const char kDone[] = "swap.done";
 // A line per file: "1" when a live file was there (it is kept aside as "kept-<live>"), "0"
 // when the built file is new; then the live file's name, the built file's name and the built
-// file's identity as the job wrote it (device, inode, size, time); a "1" line adds the live
+// file's identity as the job wrote it (its size and hash); a "1" line adds the live
 // file's. Recovery moves or removes a file only when it is still the one the job recorded.
 const std::vector<rec::Shape> kJournalShape = {{QStringLiteral("0"), 3}, {QStringLiteral("1"), 4}};
 const QString kKeptPrefix = QStringLiteral("kept-");
@@ -266,7 +266,7 @@ bool move(const QString& from, const QString& to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// True when path is the file the job recorded (the same inode, size and time).
+// True when path is the file the job recorded (the same size and bytes).
 bool isTheJobs(const QString& path, const QString& id) { return identity(path) == id; }
 
 }  // namespace

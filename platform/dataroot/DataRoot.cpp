@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -383,15 +384,13 @@ Kind kindOf(const QString& path)
 
 QString identityOf(const QString& path)
 {
-    struct stat st
-    {
-    };
-    if (statPlace(placeOf(path), &st) != Kind::File) return {};
-    return QStringLiteral("%1:%2:%3:%4")
-        .arg(quint64(st.st_dev))
-        .arg(quint64(st.st_ino))
-        .arg(qint64(st.st_size))
-        .arg(qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec);
+    // Its size and the SHA-256 of its bytes: the same for the file a job wrote wherever a
+    // rename (or a copy of the whole folder) took it, and for nothing else.
+    QFile file;
+    if (!openFile(file, path, QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return {};
+    return QString::number(file.size()) + u'-' + QString::fromLatin1(hash.result().toHex());
 }
 
 int openFile(const QString& path, int flags)

@@ -49,7 +49,8 @@ void setWalkOnly(bool walk);
 bool isBelowRoot(const QString& path);
 
 Kind kindOf(const QString& path);
-// The identity of a plain file: "dev:ino:size:mtime-ns", or "" when it is no plain file.
+// The identity of a plain file: "<size>-<SHA-256 of its bytes>", or "" when it is no plain file
+// (what recovery checks before it moves or removes a file a job recorded).
 QString identityOf(const QString& path);
 
 // Opens a plain file (flags of open(2); O_CREAT makes a new one with fileModeFor() its folder).

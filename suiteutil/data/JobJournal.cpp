@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
-#include "platform/lzh/DurableFile.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DurableFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 
@@ -18,8 +21,8 @@ namespace suiteutil::JobJournal {
 namespace {
 
 namespace rec = platform::recovery;
-using platform::lzh::renameDurable;
-using platform::lzh::step;
+using platform::dataroot::renameDurable;
+using platform::dataroot::step;
 
 const QString kNew = QStringLiteral(".restore-new");
 const QString kOld = QStringLiteral(".restore-old");
@@ -27,8 +30,11 @@ const QString kDeleting = QStringLiteral(".deleting-");
 
 const std::vector<rec::Shape>& restoreShapes()
 {
+    // "file" names a file of the item, the identity of its staged copy as the job wrote it and
+    // the identity of the file it replaces ("-" for an added one): recovery moves or removes a
+    // file only when it is still that very file.
     static const std::vector<rec::Shape> shapes = {
-        {QStringLiteral("state"), 1}, {QStringLiteral("file"), 1}, {QStringLiteral("added"), 1}};
+        {QStringLiteral("state"), 1}, {QStringLiteral("file"), 3}, {QStringLiteral("added"), 1}};
     return shapes;
 }
 
@@ -77,7 +83,63 @@ struct RestorePlan
 {
     QStringList files;
     QSet<QString> added;
+    QHash<QString, QString> newId, oldId;  // name -> identity ("-": none)
 };
+
+QString identity(const QString& path) { return platform::dataroot::identityOf(path); }
+
+// The staged copy, the set-aside old file, or the live file: the one the job recorded.
+bool isNew(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name + kNew) == plan.newId.value(name);
+}
+bool isOld(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name + kOld) == plan.oldId.value(name);
+}
+bool liveIsOld(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name) == plan.oldId.value(name);
+}
+bool liveIsNew(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name) == plan.newId.value(name);
+}
+
+// A file by a name of the record that the job did not write, or a record whose files are
+// none of the job's: nothing is moved.
+bool foreignFiles(const QString& folder, const RestorePlan& plan, bool forward, QString* which)
+{
+    for (const QString& name : plan.files) {
+        // Every file stands where the job left it: going forward, its staged copy or the copy
+        // already in place; going back, the old file (aside or in place) or, for an added one,
+        // nothing or the job's copy.
+        const bool known = forward
+                               ? (isFile(folder, name + kNew) && isNew(folder, name, plan)) ||
+                                     liveIsNew(folder, name, plan)
+                               : (isFile(folder, name + kOld) && isOld(folder, name, plan)) ||
+                                     liveIsOld(folder, name, plan) ||
+                                     (plan.added.contains(name) &&
+                                      (isMissing(folder, name) || liveIsNew(folder, name, plan)));
+        if (!known) {
+            *which = name;
+            return true;
+        }
+        const bool newBad = isFile(folder, name + kNew) && !isNew(folder, name, plan);
+        const bool oldBad = isFile(folder, name + kOld) && !isOld(folder, name, plan);
+        if (newBad || oldBad) {
+            *which = name + (newBad ? kNew : kOld);
+            return true;
+        }
+        // An added file is taken out only when it is the copy the job put there.
+        if (plan.added.contains(name) && isFile(folder, name) && !isFile(folder, name + kNew) &&
+            !liveIsNew(folder, name, plan)) {
+            *which = name;
+            return true;
+        }
+    }
+    return false;
+}
 
 // Forward: every staged copy goes into place (the old file aside first), then the old ones go.
 bool runForward(const QString& folder, const RestorePlan& plan)
@@ -85,8 +147,10 @@ bool runForward(const QString& folder, const RestorePlan& plan)
     bool ok = true;
     for (const QString& name : plan.files) {
         if (!isFile(folder, name + kNew)) continue;  // already in place
-        if (isFile(folder, name) && isMissing(folder, name + kOld))
+        if (isFile(folder, name) && isMissing(folder, name + kOld)) {
+            if (!liveIsOld(folder, name, plan)) return false;  // not the file the job found
             ok = renameDurable(folder + name, folder + name + kOld) && ok;
+        }
         if (rec::kindOf(folder, name) == rec::Kind::Other) return false;
         ok = renameDurable(folder + name + kNew, folder + name) && ok;
     }
@@ -104,7 +168,8 @@ bool runBack(const QString& folder, const RestorePlan& plan)
         if (isFile(folder, name + kOld)) {
             if (rec::kindOf(folder, name) == rec::Kind::Other) return false;
             ok = renameDurable(folder + name + kOld, folder + name) && ok;
-        } else if (plan.added.contains(name) && isFile(folder, name)) {
+        } else if (plan.added.contains(name) && isFile(folder, name) &&
+                   liveIsNew(folder, name, plan)) {
             ok = removeFile(folder + name) && ok;
         }
         if (isFile(folder, name + kNew)) ok = removeFile(folder + name + kNew) && ok;
@@ -115,17 +180,21 @@ bool runBack(const QString& folder, const RestorePlan& plan)
 rec::Record restoreRecord(const QString& state, const RestorePlan& plan)
 {
     rec::Record r{{QStringLiteral("state"), {state}}};
-    for (const QString& name : plan.files) r.push_back({QStringLiteral("file"), {name}});
+    for (const QString& name : plan.files)
+        r.push_back({QStringLiteral("file"),
+                     {name, plan.newId.value(name), plan.oldId.value(name, QStringLiteral("-"))}});
     for (const QString& name : plan.files)
         if (plan.added.contains(name)) r.push_back({QStringLiteral("added"), {name}});
     return r;
 }
 
+bool removeWriterLeftovers(const QString& folder);
+
 // Staged copies and set-aside files that no journal names: a kill during the staging, before
 // the journal was written (the item is still wholly old), or an earlier version's leftovers.
 bool removeOrphans(const QString& folder)
 {
-    bool ok = true;
+    bool ok = removeWriterLeftovers(folder);
     const QStringList entries =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& entry : entries) {
@@ -141,6 +210,26 @@ bool removeOrphans(const QString& folder)
     return ok;
 }
 
+// A journal's writer (platform::recovery::write) makes "<journal>.new-XXXXXX" beside it; a
+// kill inside the writer leaves one. Only names of exactly that pattern, plain files, go.
+bool removeWriterLeftovers(const QString& folder)
+{
+    bool ok = true;
+    for (const QString& entry : platform::dataroot::names(folder, platform::dataroot::Kind::File)) {
+        for (const QString& journal : {kRestoreJournal, kDeleteJournal}) {
+            const QString head = journal + QStringLiteral(".new-");
+            if (!entry.startsWith(head) || entry.size() != head.size() + 6) continue;
+            const QString tail = entry.mid(head.size());
+            const bool pattern = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                       (c >= u'0' && c <= u'9');
+            });
+            if (pattern) ok = platform::dataroot::removeFile(folder + entry) && ok;
+        }
+    }
+    return ok;
+}
+
 void refuse(const QString& path, const QString& why)
 {
     rec::noteRefused(path, why);
@@ -150,9 +239,26 @@ void refuse(const QString& path, const QString& why)
 bool removeTree(const QString& path)
 {
     step("remove");
-    if (!rec::isRealFolder(path)) return !QFileInfo::exists(path);
-    // Links inside are removed as links; nothing outside the folder is followed.
-    return QDir(path).removeRecursively();
+    if (!rec::isRealFolder(path)) {
+        if (platform::dataroot::kindOf(path) == platform::dataroot::Kind::Missing) return true;
+        platform::dataroot::refuse(path);
+        return false;
+    }
+    // Through the data root's layer: nothing outside the folder is followed or removed.
+    return platform::dataroot::removeTree(path);
+}
+
+// The folder an item's code gives: "Kakeibo<code>" for a ledger, "Address<code>" for an
+// address book (any letter case, as the folders are found).
+bool isFolderOf(const QString& kind, const QString& name, const QString& code)
+{
+    bool number = false;
+    const int n = code.toInt(&number);
+    if (!number || n <= 0 || QString::number(n) != code) return false;
+    const QString base = kind == QStringLiteral("ledger")    ? QStringLiteral("Kakeibo")
+                         : kind == QStringLiteral("address") ? QStringLiteral("Address")
+                                                             : QString();
+    return !base.isEmpty() && name.compare(base + code, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -179,8 +285,11 @@ bool FncReplaceInFolder(const QStringList& sources, const QString& folderIn,
 
     RestorePlan plan;
     plan.files = names;
-    for (const QString& name : plan.files)
+    for (const QString& name : plan.files) {
         if (isMissing(folder, name)) plan.added.insert(name);
+        plan.oldId.insert(name,
+                          isMissing(folder, name) ? QStringLiteral("-") : identity(folder + name));
+    }
     const auto dropStaged = [&] {
         for (const QString& name : plan.files)
             if (isFile(folder, name + kNew)) QFile::remove(folder + name + kNew);
@@ -189,11 +298,12 @@ bool FncReplaceInFolder(const QStringList& sources, const QString& folderIn,
         const QString& name = plan.files.at(i);
         const QString staged = folder + name + kNew;
         QFile::remove(staged);
-        if (!platform::lzh::copyDurable(sources.at(i), staged)) {
+        if (!platform::dataroot::copyDurable(sources.at(i), staged)) {
             dropStaged();
             return fail(QStringLiteral("ファイルをコピーできません: ") + folder + name);
         }
         rec::giveRightsOf(staged, folder + name);
+        plan.newId.insert(name, identity(staged));
     }
     const QString journal = folder + kRestoreJournal;
     if (!platform::recovery::syncFolder(folder) ||
@@ -237,7 +347,11 @@ bool FncFinishRestore(const QString& folderIn)
     RestorePlan plan;
     for (const rec::Entry& e : read.record) {
         if (e.kind == QStringLiteral("state")) state = e.names.value(0);
-        if (e.kind == QStringLiteral("file")) plan.files << e.names.value(0);
+        if (e.kind == QStringLiteral("file")) {
+            plan.files << e.names.value(0);
+            plan.newId.insert(e.names.value(0), e.names.value(1));
+            plan.oldId.insert(e.names.value(0), e.names.value(2));
+        }
         if (e.kind == QStringLiteral("added")) plan.added.insert(e.names.value(0));
     }
     // Names of our own suffixes would let the journal move its own copies about.
@@ -254,6 +368,17 @@ bool FncFinishRestore(const QString& folderIn)
             }
         }
     }
+    for (const QString& name : plan.added) {
+        if (!plan.files.contains(name) || plan.oldId.value(name) != QStringLiteral("-")) {
+            refuse(journal, QStringLiteral("an added file the job did not stage: ") + name);
+            return false;
+        }
+    }
+    QString which;
+    if (foreignFiles(folder, plan, state == QStringLiteral("forward"), &which)) {
+        refuse(journal, QStringLiteral("a file the job did not write: ") + which);
+        return false;
+    }
     bool ok = false;
     if (state == QStringLiteral("forward")) {
         ok = runForward(folder, plan);
@@ -264,6 +389,15 @@ bool FncFinishRestore(const QString& folderIn)
         return false;
     }
     qCInfo(lcJobJournal) << "interrupted restore finished" << state << folder << ok;
+    const QString item = QDir::toNativeSeparators(folder) + QStringLiteral("（") +
+                         plan.files.join(QStringLiteral("、")) + QStringLiteral("）");
+    rec::noteAct(
+        !ok ? QStringLiteral("前回中断した復元を済ませられませんでした: %1。"
+                             "ユーティリティをもう一度起動してください。")
+                  .arg(item)
+        : state == QStringLiteral("forward")
+            ? QStringLiteral("前回中断した復元を最後まで済ませました: %1").arg(item)
+            : QStringLiteral("前回中断した復元を取り消し、元のファイルに戻しました: %1").arg(item));
     return ok && removeJournal(folder, kRestoreJournal) && removeOrphans(folder);
 }
 
@@ -368,10 +502,19 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
         refuse(journal, read.why);
         return false;
     }
-    // Every entry of the kind must be a folder set aside by the deletion of that very folder.
+    removeWriterLeftovers(parent);
+    // Every entry of the kind must be a folder set aside by the deletion of that very folder,
+    // and the folder the one the item's code gives: never a folder the record chose.
+    const QString created = kind + QStringLiteral("-new");
     for (const rec::Entry& e : read.record) {
-        if (e.kind != kind) continue;
+        if (e.kind != kind && e.kind != created) continue;
         const QString name = e.names.value(0);
+        const QString code = e.names.value(e.kind == kind ? 2 : 1);
+        if (!isFolderOf(kind, name, code)) {
+            refuse(journal, QStringLiteral("a folder that is not the item's: ") + name);
+            return false;
+        }
+        if (e.kind != kind) continue;
         const QString aside = e.names.value(1);
         if (!aside.startsWith(name + kDeleting) || aside.size() == name.size() + kDeleting.size()) {
             refuse(journal, QStringLiteral("a set-aside name of another folder"));
@@ -380,14 +523,21 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
     }
     bool ok = true;
     rec::Record left;
-    const QString created = kind + QStringLiteral("-new");
+    const auto told = [&parent](const QString& text, const QString& name) {
+        rec::noteAct(text.arg(QDir::toNativeSeparators(parent + name)));
+    };
     for (const rec::Entry& e : read.record) {
         if (e.kind == created) {
             // A new item's folder whose row never came is removed; one with its row stays.
             const QString name = e.names.value(0);
             bool done = true;
-            if (!listed(e.names.value(1)) && rec::kindOf(parent, name) != rec::Kind::Missing)
+            if (!listed(e.names.value(1)) && rec::kindOf(parent, name) != rec::Kind::Missing) {
                 done = removeTree(parent + name);
+                if (done)
+                    told(QStringLiteral(
+                             "前回中断した復元で作りかけたフォルダ「%1」を取り除きました。"),
+                         name);
+            }
             qCInfo(lcJobJournal) << "interrupted new item finished" << parent + name << done;
             if (!done) left.push_back(e);
             ok = ok && done;
@@ -402,12 +552,21 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
         bool done = true;
         if (listed(e.names.value(2))) {
             // The row is still there: the deletion had not reached its point of no return.
-            if (rec::isRealFolder(parent + aside) && isMissing(parent, name))
+            if (rec::isRealFolder(parent + aside) && isMissing(parent, name)) {
                 done = renameDurable(parent + aside, parent + name);
-            else if (rec::kindOf(parent, aside) != rec::Kind::Missing)
+                if (done)
+                    told(QStringLiteral(
+                             "前回中断した削除を取り消し、フォルダ「%1」を元に戻しました。"),
+                         name);
+            } else if (rec::kindOf(parent, aside) != rec::Kind::Missing) {
                 done = false;  // both there, or aside is no folder: left for the family
+            }
         } else if (rec::kindOf(parent, aside) != rec::Kind::Missing) {
             done = removeTree(parent + aside);
+            if (done)
+                told(QStringLiteral(
+                         "前回中断した削除を最後まで済ませ、フォルダ「%1」を取り除きました。"),
+                     name);
         }
         qCInfo(lcJobJournal) << "interrupted deletion finished" << parent + name << done;
         if (!done) left.push_back(e);
@@ -447,8 +606,9 @@ bool FncFinishDeletionsOf(const QString& parentIn, const QString& kind, const QS
 
 void FncFinishRestores(const QString& dataRootIn)
 {
-    const QString root = platform::paths::withSlash(dataRootIn);
-    if (!rec::isRealFolder(root)) return;
+    // A data root reached through a link is resolved once; below it nothing is followed.
+    const QString root = platform::dataroot::setRoot(platform::paths::withSlash(dataRootIn));
+    if (root.isEmpty() || !rec::isRealFolder(root)) return;
     QStringList folders{root};
     QStringList level{root};
     for (int depth = 0; depth < 3; ++depth) {

@@ -1,10 +1,17 @@
 // Stage folders found at start that the swap did not make: their journals name files outside
 // the data folder, links, empty names or NUL bytes. None of them moves or removes a file; each
 // stays as found and is reported to the family by its folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
@@ -182,3 +189,51 @@ TEST_F(StageRecovery, LinksInTheDataFolderAreNeverFollowed)
 }
 
 }  // namespace
+
+// A stage line of the right shape that names a file the job never built: a "0" line once
+// removed any plain file by its name. The file stays, so does the stage, and the family hears.
+TEST_F(StageRecovery, AStageLineRemovesNoFileTheJobDidNotBuild)
+{
+    const QString stage = orb + ".stage-planted/";
+    ASSERT_TRUE(QDir().mkpath(stage));
+    ASSERT_TRUE(platform::recovery::write(stage + "swap.lst",
+                                          {{"0", {"Card.mdb", "gone.mdb", "1:2:3:4"}},
+                                           {"0", {"Yokin.mdb", "gone2.mdb", "5:6:7:8"}}}));
+    EXPECT_EQ(StagedSwap::FncRecoverStages(orb), 0);
+    QFile card(orb + "Card.mdb");
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    EXPECT_EQ(card.readAll(), QByteArray("live card file"));
+    EXPECT_TRUE(QFileInfo::exists(orb + "Yokin.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(stage + "swap.lst"));
+    EXPECT_TRUE(platform::recovery::takeRefusedNotice().contains(
+        QDir::toNativeSeparators(stage + "swap.lst").section(u'/', 0, -2)));
+}
+
+// A FIFO by the stage lock's name no longer holds the start: it is never opened, kept and told.
+TEST_F(StageRecovery, AFifoForTheStageLockDoesNotHoldTheStart)
+{
+    const QString stage = orb + ".stage-fifo/";
+    ASSERT_TRUE(QDir().mkpath(stage));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(stage + "stage.lock").constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread start([&] {
+        StagedSwap::FncRecoverStages(orb);
+        done = true;
+    });
+    QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired()) QThread::msleep(5);
+    if (!done) {
+        // Unblock the thread so the test can end, then fail.
+        const int fd =
+            ::open(QFile::encodeName(stage + "stage.lock").constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    start.join();
+    EXPECT_TRUE(done.load());
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(stage + "stage.lock").constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(platform::recovery::takeRefusedNotice().contains(QStringLiteral("FIFO")));
+}
