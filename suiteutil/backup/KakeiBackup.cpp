@@ -7,6 +7,7 @@
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -29,9 +30,13 @@ using common::basModalShow::vbYesNo;
 
 QString ledgerRoot() { return utility().DataRoot + utility().KakeiPath; }
 
+// Whatever the data root's layer refused on the way (a link, a FIFO… where the job's files
+// belong) is told first, naming it.
 int16_t say(const BackupUi& ui, const QString& text, int32_t buttons = vbOKOnly)
 {
-    return ui.msgBox ? ui.msgBox(text, buttons) : int16_t(vbYes);
+    const QString refused = platform::dataroot::takeNotice();
+    const QString shown = refused.isEmpty() ? text : refused + QStringLiteral("\n\n") + text;
+    return ui.msgBox ? ui.msgBox(shown, buttons) : int16_t(vbYes);
 }
 
 int32_t ymd(int y, int m, int d) { return y * 10000 + m * 100 + d; }

@@ -1,0 +1,71 @@
+// The ledger's backup and restore with a link, a FIFO, a hard link or a device planted at each
+// name of the work folder they use: nothing outside the data root changes, no job blocks, the
+// planted thing stays, and the family is told in Japanese naming it.
+#include <QDirIterator>
+
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
+#include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/backup/BackupJobs.h"
+#include "suiteutil/backup/KakeiBackup.h"
+#include "suiteutil/backup/tests/BackupFixture.h"
+
+namespace suiteutil::backup::testing {
+namespace {
+
+using dataroot_tests::Outside;
+using dataroot_tests::Plant;
+
+class WorkFolderPlants : public BackupFixture
+{
+};
+
+TEST_F(WorkFolderPlants, TheLedgerBackupAndRestoreNeverReachOutside)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401, 5);
+    // A backup to restore from, made before anything is planted.
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString work = utility().DataRoot + "Tmp/" + SubGetAreaFolder(AreaLedger);
+    const QStringList names = {utility().DataRoot + "Tmp", work.chopped(1), work + "kakeibo1"};
+    for (const bool restore : {false, true}) {
+        for (const QString& at : names) {
+            for (const Plant p : dataroot_tests::kPlants) {
+                SCOPED_TRACE((restore ? "restore, " : "backup, ") + at.toStdString() + ", " +
+                             dataroot_tests::nameOf(p));
+                const Outside outside;
+                QDir(utility().DataRoot + "Tmp").removeRecursively();
+                ::unlink(QFile::encodeName(utility().DataRoot + "Tmp").constData());
+                QString skip;
+                if (!dataroot_tests::plant(p, at, outside, true, &skip)) {
+                    ASSERT_FALSE(skip.isEmpty());
+                    std::printf("skipped: %s\n", qPrintable(skip));
+                    continue;
+                }
+                const auto before = outside.snapshot();
+                boxes.clear();
+                platform::dataroot::takeNotice();
+                bool ok = true;
+                ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                    ok = restore ? FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"),
+                                                   1, "生活費", ui())
+                                 : FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui());
+                })) << "the job blocked";
+                EXPECT_FALSE(ok);
+                EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+                struct stat st
+                {
+                };
+                EXPECT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0)
+                    << "planted thing gone";
+                const QString told = boxes.join(u'\n');
+                EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+                EXPECT_TRUE(told.contains(QStringLiteral("そのまま残しました")));
+                ::unlink(QFile::encodeName(at).constData());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
