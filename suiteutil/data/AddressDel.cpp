@@ -110,10 +110,13 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
     if (!aside.isEmpty() && !JobJournal::FncDeleteFinish(parent, aside))
         qCWarning(lcAddressDel) << "could not remove" << aside;
     if (FncPackSettings()) {
-        basFileControl::FncDeleteFolder(utility().BackupFolder() + utility().OrbPath +
-                                            QStringLiteral("Address") + QString::number(code) +
-                                            u'/',
-                                        all);
+        // A link where the copy belongs is kept, never emptied; the family hears of it.
+        if (!basFileControl::FncDeleteFolder(utility().BackupFolder() + utility().OrbPath +
+                                                 QStringLiteral("Address") + QString::number(code) +
+                                                 u'/',
+                                             all) &&
+            message)
+            *message = platform::dataroot::takeNotice();
     }
     m_entries.removeAt(index);
     return true;

@@ -170,7 +170,9 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
                              QStringLiteral("Kakeibo") + QString::number(code) + u'/';
         basFileControl::DeleteOptions all;
         all.removeFolder = all.removeSubFolders = true;
-        basFileControl::FncDeleteFolder(copy, all);
+        // A link where the copy belongs is kept, never emptied; the family hears of it.
+        if (!basFileControl::FncDeleteFolder(copy, all) && message)
+            *message = platform::dataroot::takeNotice();
     }
     m_entries.removeAt(index);
     return true;

@@ -9,6 +9,7 @@
 #include "suiteutil/backup/BackupJobs.h"
 #include "suiteutil/backup/KakeiBackup.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
+#include "suiteutil/data/KakeiboDel.h"
 
 namespace suiteutil::backup::testing {
 namespace {
@@ -63,6 +64,65 @@ TEST_F(WorkFolderPlants, TheLedgerBackupAndRestoreNeverReachOutside)
                 EXPECT_TRUE(told.contains(QStringLiteral("そのまま残しました")));
                 ::unlink(QFile::encodeName(at).constData());
             }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+TEST_F(WorkFolderPlants, ALedgerDeletionNeverReachesOutside)
+{
+    utility().KakeiPath = "kakeibo/";
+    const struct
+    {
+        const char* what;
+        QString at;
+        bool deleted;
+    } roads[] = {
+        {"the ledger's folder", ledgerRoot() + "kakeibo2", false},
+        {"its copy under backup/", utility().BackupFolder() + "kakeibo/Kakeibo2", true},
+    };
+    for (const auto& road : roads) {
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(road.what) + ", " + dataroot_tests::nameOf(p));
+            QDir(ledgerRoot()).removeRecursively();
+            makeLedgerList({{1, QStringLiteral("生活費"), QString()},
+                            {2, QStringLiteral("小遣い"), QString()}});
+            makeLedgerYear(1, 2008, 20080401, 2);
+            makeLedgerYear(2, 2008, 20080401, 3);
+            // The list as the install names it, so that the deletion packs and mirrors it.
+            ASSERT_TRUE(QFile::rename(ledgerRoot() + "kakeibo.mdb", ledgerRoot() + "Kakeibo.mdb"));
+            QDir(utility().BackupFolder()).removeRecursively();
+            putBytes(utility().BackupFolder() + "kakeibo/Kakeibo2/kakei08.mdb", "copy");
+            const Outside outside;
+            QString skip;
+            if (!dataroot_tests::plant(p, road.at, outside, true, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            platform::dataroot::takeNotice();
+            bool ok = false;
+            QString message;
+            ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                KakeiboDel del;
+                if (del.FncLoad()) ok = del.FncDeleteLedger(1, &message);
+            })) << "the deletion blocked";
+            EXPECT_EQ(ok, road.deleted) << message.toStdString();
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            struct stat st
+            {
+            };
+            EXPECT_EQ(::lstat(QFile::encodeName(road.at).constData(), &st), 0)
+                << "planted thing gone";
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(road.at)))
+                << message.toStdString();
+            ::unlink(QFile::encodeName(road.at).constData());
         }
     }
 }
