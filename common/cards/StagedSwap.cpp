@@ -291,9 +291,9 @@ int StagedSwap::FncRecoverStages(const QString& folder,
             continue;
         }
         const QString lock = stage + QLatin1String(kLock);
-        if (platform::dataroot::kindOf(lock) == platform::dataroot::Kind::Other ||
-            platform::dataroot::kindOf(lock) == platform::dataroot::Kind::Folder) {
-            // Not the job's lock: never opened (a FIFO would hold the start), kept and told.
+        if (rec::kindOf(stage, QLatin1String(kLock)) == rec::Kind::Other) {
+            // Not the job's lock (a link, FIFO, device, folder or a file with another name
+            // elsewhere): never opened (a FIFO would hold the start), kept and told.
             platform::dataroot::refuse(lock);
             rec::noteRefused(stage, QStringLiteral("the lock is no plain file"));
             continue;

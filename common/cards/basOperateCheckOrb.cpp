@@ -60,7 +60,8 @@ bool FncOperateCheck()
     // it is reached without following one.
     platform::dataroot::setRoot(f.DataPath);
     const QString folder = orbFolder();
-    if (platform::dataroot::kindOf(folder) == platform::dataroot::Kind::Other) {
+    const platform::dataroot::Kind kind = platform::dataroot::kindOf(folder);
+    if (kind != platform::dataroot::Kind::Folder && kind != platform::dataroot::Kind::Missing) {
         // The cards' folder is a link (or no folder): the program writes nothing through it.
         platform::dataroot::refuse(folder);
         showRefusedRecords();

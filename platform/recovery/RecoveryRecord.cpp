@@ -132,6 +132,16 @@ ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes)
 ReadResult read(const QString& path, const std::vector<Shape>& shapes)
 {
     ReadResult r;
+    // What is no plain file is not even opened (a device may act on an open).
+    struct stat first
+    {
+    };
+    if (::lstat(encoded(path).constData(), &first) == 0 && !S_ISREG(first.st_mode)) {
+        r.status = Status::Refused;
+        r.why = S_ISLNK(first.st_mode) ? QStringLiteral("the record is a link")
+                                       : QStringLiteral("the record is not a small plain file");
+        return r;
+    }
     const int fd =
         ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

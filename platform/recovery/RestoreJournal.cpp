@@ -366,8 +366,14 @@ bool finishRestore(const QString& folderIn)
 bool hasUnfinished(const QString& folderIn)
 {
     const QString folder = platform::paths::withSlash(folderIn);
-    for (const QString& n : platform::dataroot::names(folder, platform::dataroot::Kind::File))
-        if (n == kRestoreJournal || n.endsWith(kNew) || n.endsWith(kOld)) return true;
+    // A journal by its name, whatever stands there (anything but a plain file is refused and
+    // told by finishRestore()); staged copies only as plain files.
+    for (const platform::dataroot::Item& item : platform::dataroot::list(folder)) {
+        if (item.name == kRestoreJournal) return true;
+        if (item.kind == platform::dataroot::Kind::File &&
+            (item.name.endsWith(kNew) || item.name.endsWith(kOld)))
+            return true;
+    }
     return false;
 }
 
