@@ -184,7 +184,7 @@ bool FncRecoverItems(const QString& source, int16_t area, int n, const BackupUi&
                 platform::paths::resolve(utility().DataRoot + SubGetAreaFolder(area) + settings);
             if (!QFileInfo::exists(staged + settings) || !QFileInfo(live).isFile()) return true;
             const QString mergeFolder = work + QStringLiteral("Merge/");
-            if (!platform::paths::makePath(mergeFolder) ||
+            if (!platform::dataroot::makeFolder(mergeFolder) ||
                 basFileControl::FncFileCopy(live, mergeFolder + settings) != 0) {
                 tell(ui, msg::kRecoverProcessFailed);
                 return false;

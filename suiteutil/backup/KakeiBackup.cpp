@@ -366,7 +366,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const QString folderName = QFileInfo(folder.chopped(1)).fileName();
     if (madeFolder && (!JobJournal::FncCreateBegin(parent, QStringLiteral("ledger"), folderName,
                                                    QString::number(code)) ||
-                       !platform::paths::makePath(folder))) {
+                       !platform::dataroot::makeFolder(folder))) {
         JobJournal::FncCreateEnd(parent, folderName);
         say(ui, msg::kRecoverFailed);
         return false;
@@ -423,7 +423,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     // The copies the start-up repair restores from follow the restored files.
     const QString copies = utility().BackupFolder() + utility().KakeiPath +
                            QStringLiteral("kakeibo") + QString::number(code) + u'/';
-    if (platform::paths::makePath(copies)) {
+    if (platform::dataroot::makeFolder(copies)) {
         const QString copyFolder = platform::paths::resolve(copies);
         for (const QString& f : files)
             basFileControl::FncFileCopy(platform::paths::resolve(folder + f), copyFolder + f);
