@@ -238,8 +238,16 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
         QSet<QString>(names.begin(), names.end()).size() != names.size())
         return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
     for (const QString& name : names) {
-        if (!rec::isPlainName(name) || rec::kindOf(folder, name) == rec::Kind::Other)
+        if (!rec::isPlainName(name))
             return fail(QStringLiteral("ファイルを置き換えられません: ") + folder + name);
+        for (const QString& n : {name, name + kNew, name + kOld}) {
+            // A link, FIFO, device, folder or a file with another name elsewhere where the
+            // item's file (or the job's own copy of it) belongs: kept as it is, and told.
+            if (rec::kindOf(folder, n) == rec::Kind::Other) {
+                platform::dataroot::refuse(folder + n);
+                return fail(QStringLiteral("ファイルを置き換えられません: ") + folder + n);
+            }
+        }
     }
     // An earlier restore of this folder that a kill interrupted is finished first.
     if (!finishRestore(folder))

@@ -129,3 +129,57 @@ TEST_F(WorkFolderPlants, ALedgerDeletionNeverReachesOutside)
 
 }  // namespace
 }  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// The names a ledger restore replaces in the ledger's folder, and the names of its own copies
+// there, each with a link, a FIFO, a hard link or a device planted.
+TEST_F(WorkFolderPlants, TheLedgerRestoreNeverWritesThroughAPlantedName)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401, 5);
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString folder = ledgerRoot() + "kakeibo1/";
+    for (const QString& name :
+         {QStringLiteral("kakei08.mdb"), QStringLiteral("kakei08.mdb.restore-new"),
+          QStringLiteral("kakei08.mdb.restore-old")}) {
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(name.toStdString() + ", " + dataroot_tests::nameOf(p));
+            makeLedgerYear(1, 2008, 20080401, 7);
+            const QString at = folder + name;
+            const Outside outside;
+            QString skip;
+            if (!dataroot_tests::plant(p, at, outside, false, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            struct stat planted
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &planted), 0);
+            boxes.clear();
+            platform::dataroot::takeNotice();
+            bool ok = true;
+            ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                ok = FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1, "生活費",
+                                     ui());
+            })) << "the restore blocked";
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            struct stat after
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &after), 0) << "planted gone";
+            EXPECT_EQ(after.st_ino, planted.st_ino);
+            const QString told = boxes.join(u'\n');
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
