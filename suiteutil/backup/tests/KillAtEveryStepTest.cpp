@@ -11,6 +11,7 @@
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/lzh/LzhArchive.h"
 #include "platform/recovery/RestoreJournal.h"
@@ -395,6 +396,51 @@ TEST_F(KillAtEveryStep, ARestoreKilledAnywhereIsFinishedByTheOwningProgramFirst)
     common::SetDataMessageHandler({});
     EXPECT_GT(old, 0);
     EXPECT_GT(fresh, 0);
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// The same kills with the data root named through a link (as a DataPath may record it): the
+// next start finishes every restore all the same.
+TEST_F(KillAtEveryStep, ARestoreKilledAnywhereIsFinishedThroughADataRootLink)
+{
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString archive = QStringLiteral("家計簿2008(生活費).lzh");
+    const QMap<QString, QByteArray> backedUp = ledgerFiles();
+    makeLedgerYear(1, 2008, 20080401, 30);
+    const QMap<QString, QByteArray> before = ledgerFiles();
+    const QString via = m_root + "via";
+    ASSERT_TRUE(QFile::link(utility().DataRoot.chopped(1), via));
+    const auto job = [&] { FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()); };
+    const auto reset = [&] {
+        QDir(folder()).removeRecursively();
+        for (auto it = before.begin(); it != before.end(); ++it)
+            putBytes(folder() + it.key(), it.value());
+    };
+    const int steps = stepsOf(job);
+    int old = 0, fresh = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        JobJournal::FncFinishRestores(via + u'/');
+        const QMap<QString, QByteArray> now = ledgerFiles();
+        const bool wasOld = now.value("kakei08.mdb") == before.value("kakei08.mdb") &&
+                            now.value("kakeiset.mdb") == before.value("kakeiset.mdb");
+        const bool isNew = now.value("kakei08.mdb") == backedUp.value("kakei08.mdb") &&
+                           now.value("kakeiset.mdb") == backedUp.value("kakeiset.mdb");
+        EXPECT_TRUE(wasOld || isNew) << now.keys().join(' ').toStdString();
+        old += wasOld;
+        fresh += isNew;
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(fresh, 0);
+    platform::dataroot::clearRoot();
 }
 
 }  // namespace
