@@ -6,6 +6,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/app/TakeOverDriver.h"
 #include "suiteutil/app/basUtilityStart.h"
@@ -93,6 +94,10 @@ void clsUtility::ConvertStart(const QString& pConvertFlg)
     for (const QString& folder : {s.OrbPath, s.KakeiPath, s.RyoriPath, s.LifePath, s.ComPath}) {
         basFileControl::FncCopyFolder(s.DataRoot + folder, s.BackupFolder() + folder);
     }
+    // A link, FIFO… where a mirror's folder or file belongs was kept: the family hears of it.
+    const QString refused = platform::dataroot::takeNotice();
+    if (!refused.isEmpty())
+        common::basModalShow::FncMsgBox(refused, common::basModalShow::vbOKOnly, msg::kAppTitle);
     emit ConvertEnd(true);
 }
 
@@ -113,11 +118,18 @@ bool clsUtility::initialise()
     const bool copied = basDefDatCopy::FncDefDatCopy(&failed);
     QApplication::restoreOverrideCursor();
     busy.close();
+    // What the data root's layer refused on the way (a link, FIFO… where a template's copy
+    // belongs) is told first, naming it.
+    const QString refused = platform::dataroot::takeNotice();
     if (!copied) {
-        common::basModalShow::FncMsgBox(msg::kDefCopyFailed + failed,
-                                        common::basModalShow::vbOKOnly, msg::kAppTitle);
+        common::basModalShow::FncMsgBox(
+            (refused.isEmpty() ? QString() : refused + QStringLiteral("\n\n")) +
+                msg::kDefCopyFailed + failed,
+            common::basModalShow::vbOKOnly, msg::kAppTitle);
         return false;
     }
+    if (!refused.isEmpty())
+        common::basModalShow::FncMsgBox(refused, common::basModalShow::vbOKOnly, msg::kAppTitle);
     basUtility::SubReadFolders();
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -29,9 +30,13 @@ using common::basModalShow::vbYesNo;
 
 QString ledgerRoot() { return utility().DataRoot + utility().KakeiPath; }
 
+// Whatever the data root's layer refused on the way (a link, a FIFO… where the job's files
+// belong) is told first, naming it.
 int16_t say(const BackupUi& ui, const QString& text, int32_t buttons = vbOKOnly)
 {
-    return ui.msgBox ? ui.msgBox(text, buttons) : int16_t(vbYes);
+    const QString refused = platform::dataroot::takeNotice();
+    const QString shown = refused.isEmpty() ? text : refused + QStringLiteral("\n\n") + text;
+    return ui.msgBox ? ui.msgBox(shown, buttons) : int16_t(vbYes);
 }
 
 int32_t ymd(int y, int m, int d) { return y * 10000 + m * 100 + d; }
@@ -361,7 +366,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const QString folderName = QFileInfo(folder.chopped(1)).fileName();
     if (madeFolder && (!JobJournal::FncCreateBegin(parent, QStringLiteral("ledger"), folderName,
                                                    QString::number(code)) ||
-                       !platform::paths::makePath(folder))) {
+                       !platform::dataroot::makeFolder(folder))) {
         JobJournal::FncCreateEnd(parent, folderName);
         say(ui, msg::kRecoverFailed);
         return false;
@@ -418,7 +423,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     // The copies the start-up repair restores from follow the restored files.
     const QString copies = utility().BackupFolder() + utility().KakeiPath +
                            QStringLiteral("kakeibo") + QString::number(code) + u'/';
-    if (platform::paths::makePath(copies)) {
+    if (platform::dataroot::makeFolder(copies)) {
         const QString copyFolder = platform::paths::resolve(copies);
         for (const QString& f : files)
             basFileControl::FncFileCopy(platform::paths::resolve(folder + f), copyFolder + f);

@@ -8,6 +8,7 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/backup/BackupFiles.h"
@@ -50,7 +51,7 @@ QString FncPrepareOldItems(int16_t area, const QString& source, const QString& f
     } else if (name.endsWith(QStringLiteral("lzh"))) {
         ok = FncLzhUnpack(work + name, work);
     }
-    QFile::remove(work + name);
+    platform::dataroot::removeFile(work + name);
     if (!ok) return fail();
     cleanup.release();
     return work;
@@ -131,7 +132,7 @@ bool FncRecoverOldFamily(const QString& source, const QString& fileName, const B
         unpacked = FncZipUnpack(work + name, work);
     else if (name.endsWith(QStringLiteral("lzh")))
         unpacked = FncLzhUnpack(work + name, work);
-    QFile::remove(work + name);
+    platform::dataroot::removeFile(work + name);
     if (!unpacked) return false;
 
     const QList<OldPerson> persons = readOldKojin(work);

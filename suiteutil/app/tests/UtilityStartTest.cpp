@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/TakeOverDriver.h"
@@ -232,6 +236,85 @@ TEST_F(UtilityStart, TheOtherMembersDoNothing)
     EXPECT_EQ(ends.count(), 0);
     EXPECT_EQ(util.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_root + "com"));
+}
+
+}  // namespace
+}  // namespace suiteutil
+
+namespace suiteutil {
+namespace {
+
+// The first start's set-up with a link, a FIFO, a hard link or a device planted at each name it
+// copies a template to or mirrors into: nothing outside the data root changes, the start never
+// blocks, a planted link, FIFO or device stays, and the family is told naming it.
+TEST_F(UtilityStart, TheFirstStartNeverReachesOutsideThroughAPlantedName)
+{
+    const struct
+    {
+        const char* at;
+        bool folderName;
+    } names[] = {
+        {"com", true},
+        {"com/Family.mdb", false},
+        {"backup/com", true},
+        {"backup/com/Family.mdb", false},
+        {"ryori/Ryori.mdb", false},
+    };
+    for (const auto& name : names) {
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(name.at) + ", " + dataroot_tests::nameOf(p));
+            for (const char* sub : {"com", "backup", "ryori", "orb", "kakeibo", "life", "Panel"})
+                QDir(m_root + sub).removeRecursively();
+            const dataroot_tests::Outside outside;
+            const QString at = m_root + QString::fromUtf8(name.at);
+            QString skip;
+            if (!dataroot_tests::plant(p, at, outside, name.folderName, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            struct stat planted
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &planted), 0);
+            boxes.clear();
+            platform::dataroot::takeNotice();
+            clsUtility cls;
+            QList<bool> ends;
+            // On the main thread, as its windows need; a start that blocked would never come
+            // back here (the test's time limit ends it).
+            QElapsedTimer clock;
+            clock.start();
+            ends = convert(cls, "0");
+            EXPECT_LT(clock.elapsed(), 60000) << "the start took too long";
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            if (p == dataroot_tests::Plant::HardLink && !name.folderName) {
+                // Replaced by rename: the other name keeps its bytes (checked above).
+                continue;
+            }
+            // The planted thing is kept: where it was, or set aside with the family's data by
+            // a second set-up (never followed, never removed).
+            QString keptAt;
+            QDirIterator it(m_root, QDir::AllEntries | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext() && keptAt.isEmpty()) {
+                const QString path = it.next();
+                struct stat st
+                {
+                };
+                if (::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
+                    st.st_ino == planted.st_ino && st.st_dev == planted.st_dev)
+                    keptAt = path;
+            }
+            ASSERT_FALSE(keptAt.isEmpty()) << "the planted thing is gone";
+            if (keptAt == at) {
+                const QString told = boxes.join(u'\n');
+                EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+            }
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
 }
 
 }  // namespace
