@@ -4,6 +4,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/RunHold.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     const Lane2Command command = ParseLane2Command(app.arguments().mid(1));
     if (command.kind == Lane2Command::Switch::None) return -1;
     platform::ui::startProgram(app, QStringLiteral("はがき印刷"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();

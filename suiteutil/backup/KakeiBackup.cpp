@@ -189,35 +189,6 @@ bool FncWriteStartInfo(const QString& path, const QString& name, int startYear, 
                                            platform::text::toCp932(fields.join(u',')) + "\r\n");
 }
 
-bool FncReadStartInfo(const QString& path, int16_t defaultYear, StartInfo& info)
-{
-    info = StartInfo{};
-    info.year = defaultYear;
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    const QStringList fields = platform::text::decodeUtf8OrCp932(line).split(u',');
-    const auto field = [&](int i) { return i < fields.size() ? fields.at(i) : QString(); };
-    const auto twoDigits = [](const QString& f) {
-        bool ok = false;
-        const int v = f.trimmed().toInt(&ok);
-        return ok ? QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')) : f;
-    };
-    if (!field(0).trimmed().isEmpty()) info.name = field(0).trimmed();
-    const QString y = field(1);
-    if (!y.isEmpty() && y > QStringLiteral("1900") && y < QStringLiteral("5000") && y.toInt() > 0)
-        info.year = int16_t(y.toInt());
-    const QString m = twoDigits(field(2));
-    if (!field(2).isEmpty() && m >= QStringLiteral("01") && m <= QStringLiteral("12"))
-        info.month = int16_t(m.toInt());
-    const QString d = twoDigits(field(3));
-    if (!field(3).isEmpty() && d >= QStringLiteral("01") && d <= QStringLiteral("31"))
-        info.day = int16_t(d.toInt());
-    if (common::PasswordHash::FncIsHashed(field(5))) info.passwordHash = field(5);
-    return true;
-}
-
 int32_t FncFiscalYearEnd(int32_t first)
 {
     const QDate d = fromYmd(first);

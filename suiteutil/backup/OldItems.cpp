@@ -185,21 +185,4 @@ bool FncRecoverOldFamily(const QString& source, const QString& fileName, const B
     return true;
 }
 
-QStringList FncReadCsvPersons(const QString& path)
-{
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QStringList lines = platform::text::fromCp932(file.readAll()).split(u'\n');
-    QStringList names;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (!line.startsWith(u'"')) continue;
-        const int close = int(line.indexOf(u'"', 1));
-        if (close < 0) continue;
-        const QString name = line.mid(1, close - 1);
-        if (!names.contains(name)) names << name;
-    }
-    return names;
-}
-
 }  // namespace suiteutil::backup
