@@ -15,6 +15,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::startProgram(app, QStringLiteral("はがき印刷 －住所録－"));
+    platform::paths::startDataRights();
     platform::ui::preloadInBackground();
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);
@@ -77,6 +79,8 @@ int main(int argc, char* argv[])
     frame->show();
     link.Post(QLNCMD_CONNECT);
     frame->NewBook();
+    // What a run that did not end left is offered before anything could remove it.
+    frame->OfferLeftovers();
     if (!command.file.isEmpty()) frame->OpenFile(command.file);
     // The program lives as long as its window; the link is served on the bus meanwhile (a
     // session without a bus still gets its window).

@@ -6,6 +6,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     platform::ui::preloadInBackground();
     platform::ui::preloadTextFallbacks();
     platform::ui::startProgram(app, QStringLiteral("家計簿"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -38,8 +38,9 @@ QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
 QString tooltipFor(int icon, bool checking, bool disabled, const QString& mailFailure)
 {
-    // A mail check that failed says why on the mail icon until the next check.
-    if (icon == 2 && !checking && !disabled && !mailFailure.isEmpty()) return mailFailure;
+    // A mail check that failed says why on the mail icon until the next check, whether or not
+    // a mail program is set to start from it.
+    if (icon == 2 && !checking && !mailFailure.isEmpty()) return mailFailure;
     const char* text = "";
     switch (icon) {
         case 0:

@@ -19,8 +19,9 @@ public:
     virtual bool start(uint8_t code) = 0;
 
     // Why the last start answered false: the application is not installed (nothing on the
-    // bus can start it), or it is installed and did not start.
-    enum class Failure { None, NotInstalled, CannotStart };
+    // bus can start it), the session bus cannot be reached (so whether it is installed cannot
+    // be known), or it is installed and did not start.
+    enum class Failure { None, NotInstalled, NoBus, CannotStart };
     virtual Failure lastFailure() const { return Failure::CannotStart; }
 
 Q_SIGNALS:

@@ -406,9 +406,13 @@ void PanelControlClass::report_failure(const QString& text)
 void PanelControlClass::launch_failed(uint8_t code)
 {
     const QString name = icon_caption(1, code);
-    const bool missing = m_menu && m_menu->lastFailure() == MenuControl::Failure::NotInstalled;
-    report_failure(missing ? QStringLiteral("「%1」はインストールされていません。").arg(name)
-                           : QStringLiteral("「%1」を起動できませんでした。").arg(name));
+    const MenuControl::Failure why = m_menu ? m_menu->lastFailure() : MenuControl::Failure::None;
+    QString text = QStringLiteral("「%1」を起動できませんでした。").arg(name);
+    if (why == MenuControl::Failure::NotInstalled)
+        text = QStringLiteral("「%1」はインストールされていません。").arg(name);
+    else if (why == MenuControl::Failure::NoBus)
+        text += QStringLiteral("セッションバスに接続できません。スイートを起動し直してください。");
+    report_failure(text);
     // Nothing was started: with no other application running the panel comes back, instead of
     // staying on its strip waiting for an end that never comes.
     if (modLumora::execCount() <= 0 && m_lngMode == MenuMode) PANEL_set_panel_mode(0, 0, false);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "infopanel/modConfig.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 namespace infopanel {
@@ -23,7 +24,7 @@ bool PanelDatabase::ensureExists()
                                                     QStringLiteral("Def/Panel/") + fileName());
     if (!QFileInfo::exists(source)) return false;
     platform::paths::makePath(modConfig::paths().panelFolder);
-    return QFile::copy(source, target);
+    return platform::paths::copyFile(source, target);
 }
 
 bool PanelDatabase::lock()

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
 
 #include "platform/automation/BusNames.h"
 #include "platform/menuctl/MenuControl.h"
@@ -28,15 +29,31 @@ void SuiteMenuControl::setSubCommand(uint8_t subCommand)
 }
 
 namespace {
+enum class Presence { Installed, Missing, NoBus };
 // An application is installed when its program runs or the bus can start it (its service file
-// was installed with it).
-bool installed(const QString& deliverable)
+// was installed with it). A bus that does not answer (gone, or never reached) says nothing
+// about what is installed.
+Presence presence(const QString& deliverable)
 {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus) return false;
+    QDBusConnection connection = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* bus = connection.isConnected() ? connection.interface() : nullptr;
+    if (!bus) return Presence::NoBus;
     const QString name = platform::automation::busName(deliverable);
-    if (bus->isServiceRegistered(name).value()) return true;
-    return bus->activatableServiceNames().value().contains(name);
+    const QDBusReply<bool> running = bus->isServiceRegistered(name);
+    if (!running.isValid()) return Presence::NoBus;
+    if (running.value()) return Presence::Installed;
+    const QDBusReply<QStringList> startable = bus->activatableServiceNames();
+    if (!startable.isValid()) return Presence::NoBus;
+    return startable.value().contains(name) ? Presence::Installed : Presence::Missing;
+}
+
+bool busAnswers()
+{
+    QDBusConnection connection = QDBusConnection::sessionBus();
+    return connection.isConnected() && connection.interface() &&
+           connection.interface()
+               ->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"))
+               .isValid();
 }
 }  // namespace
 
@@ -51,13 +68,15 @@ bool SuiteMenuControl::start(uint8_t code)
 {
     m_failure = Failure::None;
     for (const platform::menuctl::MenuApplication& app : m_applications) {
-        if (app.code == code && !installed(app.deliverable)) {
-            m_failure = Failure::NotInstalled;
-            return false;
-        }
+        if (app.code != code) continue;
+        const Presence p = presence(app.deliverable);
+        if (p == Presence::Installed) continue;
+        m_failure = p == Presence::NoBus ? Failure::NoBus : Failure::NotInstalled;
+        return false;
     }
     if (m_control->start(code)) return true;
-    m_failure = Failure::CannotStart;
+    // The bus went away during the start.
+    m_failure = busAnswers() ? Failure::CannotStart : Failure::NoBus;
     return false;
 }
 

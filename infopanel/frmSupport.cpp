@@ -1,5 +1,6 @@
 #include "infopanel/frmSupport.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -56,6 +57,23 @@ frmSupport::frmSupport(QWidget* parent)
     load_button_pictures();
     draw_button(0);
     draw_button(1);
+}
+
+QString frmSupport::supportTool()
+{
+    return modConfig::paths().installFolder + QStringLiteral("support");
+}
+
+bool frmSupport::supportToolInstalled()
+{
+    const QFileInfo tool(supportTool());
+    return tool.isFile() && tool.isExecutable();
+}
+
+void frmSupport::showEvent(QShowEvent* e)
+{
+    picButtons[1]->setVisible(supportToolInstalled());
+    QDialog::showEvent(e);
 }
 
 bool frmSupport::load_button_pictures()
@@ -174,8 +192,8 @@ void frmSupport::onReleased(int n, const QPoint& pos)
     const QString failure =
         n == 0 ? modShell::open_link_file(p.programFolder + QStringLiteral("res/support.url"),
                                           QStringLiteral("サポートページ"))
-               : modShell::start_program(p.installFolder + QStringLiteral("support"),
-                                         p.programFolder, QStringLiteral("サポートツール"));
+               : modShell::start_program(supportTool(), p.programFolder,
+                                         QStringLiteral("サポートツール"));
     if (failure.isEmpty()) return;
     modCommon::write_log(QStringLiteral("frmSupport::picButtons_MouseUp()"),
                          failure.section(u'\n', 0, 0), QStringLiteral("ERROR"),

@@ -46,6 +46,14 @@ public:
     int state() const { return m_lngSupport_state; }
     int button() const { return m_lngSupport_button; }
 
+    // The support tool is a program of the suite's install folder that no install of this
+    // suite ships: its button is offered only where one has been put there.
+    static QString supportTool();
+    static bool supportToolInstalled();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     bool button_set_normal(int n);
     bool button_set_hover(int n);

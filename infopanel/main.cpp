@@ -7,6 +7,7 @@
 #include "infopanel/PanelControlClass.h"
 #include "infopanel/SuiteMenuControl.h"
 #include "infopanel/modMain.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     platform::ui::startProgram(app, QStringLiteral("Lumora６"));
+    platform::paths::startDataRights();
     app.setApplicationName(QStringLiteral("infopanel"));
     platform::uiprobe::startIfAsked(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();

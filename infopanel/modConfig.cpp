@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QNetworkInformation>
 
+#include "infopanel/MailPrograms.h"
 #include "infopanel/PanelSecret.h"
 #include "infopanel/modCommon.h"
 #include "infopanel/modWeather.h"
@@ -335,33 +336,16 @@ bool skin_check_caps(SkinCapsType& caps, const QString& strName)
     return true;
 }
 
-namespace {
-const QString kMailClients = QStringLiteral("SOFTWARE\\Clients\\Mail\\");
-}
-
 QStringList list_mail_clients()
 {
     QStringList names;
-    using platform::registry::Root;
-    const QStringList sections =
-        ini::sectionNames(platform::registry::storeFile(Root::LocalMachine));
-    for (const QString& s : sections) {
-        if (!s.startsWith(kMailClients, Qt::CaseInsensitive)) continue;
-        const QString name = s.mid(kMailClients.size()).section(u'\\', 0, 0);
-        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive)) names << name;
-    }
+    for (const MailPrograms::Program& p : MailPrograms::list()) names << p.name;
     return names;
 }
 
 QString get_mailer_command(const QString& strName)
 {
-    if (strName.isEmpty()) return QString();
-    QString command;
-    using platform::registry::Root;
-    const QString key = kMailClients + strName + QStringLiteral("\\shell\\open\\command");
-    if (!platform::registry::keyExists(Root::LocalMachine, key)) return QString();
-    platform::registry::getString(Root::LocalMachine, key, QString(), command);
-    return command.left(260);
+    return MailPrograms::commandOf(strName).left(260);
 }
 
 QString mailSecretFile()

@@ -104,7 +104,8 @@ struct SkinCapsType
 };
 bool skin_check_caps(SkinCapsType& caps, const QString& strName);
 
-// Mail programs registered with the suite's registry store, and the command of one.
+// The desktop's mail programs (the desktop entries that handle "mailto:" links, the default one
+// first) by name, and the command line of one.
 QStringList list_mail_clients();
 QString get_mailer_command(const QString& strName);
 

@@ -6,6 +6,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     platform::ui::preloadInBackground();
     platform::ui::startPaintThreads();
     platform::ui::startProgram(app, QStringLiteral("ライフプラン"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/UpdaterInstance.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv)
             .absolutePath();
     if (QFileInfo::exists(installFolder + QStringLiteral("/liveupgrade.xconf")))
         QDir::setCurrent(installFolder);
+    // Two wizards on one installation would update it twice at once: a second start brings
+    // the first forward and ends.
+    liveupgrade::UpdaterInstance instance(QDir::currentPath());
+    if (!instance.claim()) return 0;
     liveupgrade::CUpdaterApp app;
     QStringList arguments = QCoreApplication::arguments();
     const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();

@@ -7,6 +7,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::preloadInBackground();
     platform::ui::startProgram(app, QStringLiteral("dez"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("organizer"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

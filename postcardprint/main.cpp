@@ -1,17 +1,20 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QMessageBox>
 
+#include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/ui/ProgramStart.h"
+#include "platform/ui/RunHold.h"
 #include "platform/uiprobe/UiProbe.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/Lane2Start.h"
+#include "postcardprint/app/Lane2Watch.h"
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/program/PostcardProgram.h"
 
@@ -20,25 +23,38 @@
 int main(int argc, char* argv[])
 {
     using namespace postcardprint;
+    // The run of the suite stays while the program, or the start that waits for it, runs.
+    platform::ui::RunHold::hold();
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        const Lane2Command early = ParseLane2Command(arguments);
+        if (early.handBack) {
+            bool watching = false;
+            const int status = StartWatched(early, argc, argv, watching);
+            if (watching) return status;
+        }
+    }
     QApplication app(argc, argv);
     const Lane2Command command = ParseLane2Command(app.arguments().mid(1));
     if (command.kind == Lane2Command::Switch::None) return -1;
     platform::ui::startProgram(app, QStringLiteral("はがき印刷"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();
+    // The suite's message box: while the program ends with the session a message is passed
+    // over and a question stops the program where it stands, nothing waits for an answer.
+    namespace box = common::basModalShow;
     state.messageBox = [](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf16(Lane2Messages::kCaption), text,
-                        QMessageBox::Ok);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        box::FncMsgBox(text, box::vbOKOnly | box::vbExclamation,
+                       QString::fromUtf16(Lane2Messages::kCaption));
     };
     state.askSaveChanges = [](const QString& text, const QString& caption) {
-        const auto answer = QMessageBox::question(
-            nullptr, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return answer == QMessageBox::Yes  ? CLane2App::Answer::Yes
-               : answer == QMessageBox::No ? CLane2App::Answer::No
-                                           : CLane2App::Answer::Cancel;
+        const int16_t answer = box::FncMsgBox(text, box::vbYesNoCancel | box::vbQuestion, caption);
+        return answer == box::vbYes  ? CLane2App::Answer::Yes
+               : answer == box::vbNo ? CLane2App::Answer::No
+                                     : CLane2App::Answer::Cancel;
     };
     RegisterPostcardWindows();
     Lane2Shell shell;

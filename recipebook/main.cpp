@@ -4,6 +4,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::startProgram(app, QStringLiteral("Lumora６－料理"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("recipebook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The install step's registrations, after the data root is prepared (prepare-data.sh):
-#  - the postcard layout types ".QLF" and ".QLR" in the user's own MIME database; a program
-#    that opened them before is kept as "B4LMR6" in "lumora6/associations.list", so that the
-#    removal (uninstall.sh) gives them back to it;
+#  - the programs' desktop entries and icons where the desktop looks: a prefix whose share
+#    folder is one of the system's data folders (XDG_DATA_DIRS) is found there already; any
+#    other prefix's entries and icons are copied into the account's data folder
+#    (~/.local/share/applications and icons), each entry marked with the prefix it starts;
+#  - the postcard layout types ".QLF" and ".QLR" in the user's own MIME database (and a system
+#    prefix's own), opened by the postcard program; a program that opened them before is kept as "B4LMR6" in
+#    "lumora6/associations.list", so that the removal (uninstall.sh) gives them back to it;
 #  - privcheck: may this user install here (the registry store and the install prefix);
 #  - privlauncher: when the check passes, the data root is opened to the household's group.
 # Works as root and as a normal user, without a display. It writes only below the install
@@ -64,15 +68,64 @@ register_type() {
   </mime-type>
 </mime-info>
 XML
+  # A system prefix's own MIME database is the desktop's for every account.
+  if [ "$system_prefix" = 1 ] && mkdir -p "$prefix/share/mime/packages" 2>/dev/null && [ -w "$prefix/share/mime/packages" ]; then
+    cp -f "$package" "$prefix/share/mime/packages/lumora6-$lower.xml"
+  fi
   if [ -f "$prefix/share/applications/$desktop_entry" ]; then
     set_key "$mime_apps" "Default Applications" "$type" "$desktop_entry"
   fi
 }
 
+# Whether DIR is one of the system's data folders the desktop reads.
+on_system_data_path() {
+  local dir want
+  want=$(cd "$1" 2>/dev/null && pwd -P) || return 1
+  local IFS=:
+  for dir in ${XDG_DATA_DIRS:-/usr/local/share:/usr/share}; do
+    [ -n "$dir" ] && [ "$(cd "$dir" 2>/dev/null && pwd -P)" = "$want" ] && return 0
+  done
+  return 1
+}
+
+entries="$prefix/share/applications"
+icons="$prefix/share/icons/hicolor/scalable/apps"
+system_prefix=0
+if on_system_data_path "$prefix/share"; then
+  system_prefix=1
+  menu_folder=$entries
+  echo "Desktop entries are in the system's data folder $prefix/share"
+else
+  menu_folder="$data_home/applications"
+  icon_folder="$data_home/icons/hicolor/scalable/apps"
+  mkdir -p "$menu_folder" "$icon_folder"
+  for entry in "$entries"/jp.orvanta.Lumora6.*.desktop; do
+    [ -f "$entry" ] || continue
+    name=$(basename "$entry" .desktop)
+    tmp=$(mktemp "$menu_folder/.$name.XXXXXX")
+    # The mark tells the removal which install the copy belongs to.
+    { cat "$entry"; printf 'X-Lumora6-Prefix=%s\n' "$prefix"; } > "$tmp"
+    chmod 644 "$tmp"
+    mv -f "$tmp" "$menu_folder/$name.desktop"
+    if [ -f "$icons/$name.svg" ]; then cp -f "$icons/$name.svg" "$icon_folder/$name.svg"; fi
+  done
+  # The icon theme's cache, where the account has one, learns the new icons.
+  if [ -f "$data_home/icons/hicolor/index.theme" ] && command -v gtk-update-icon-cache >/dev/null 2>&1; then
+    gtk-update-icon-cache -q -t "$data_home/icons/hicolor" >/dev/null 2>&1 || true
+  fi
+  echo "Desktop entries and icons put into $menu_folder"
+fi
+
 register_type QLF "はがき宛名面レイアウト"
 register_type QLR "はがき裏面レイアウト"
 if command -v update-mime-database >/dev/null 2>&1; then
   update-mime-database "$data_home/mime" >/dev/null 2>&1 || echo "update-mime-database failed for $data_home/mime" >&2
+  if [ "$system_prefix" = 1 ] && [ -f "$prefix/share/mime/packages/lumora6-qlf.xml" ]; then
+    update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || echo "update-mime-database failed for $prefix/share/mime" >&2
+  fi
+fi
+if command -v update-desktop-database >/dev/null 2>&1 && [ -w "$menu_folder" ]; then
+  update-desktop-database "$menu_folder" >/dev/null 2>&1 || echo "update-desktop-database failed for $menu_folder" >&2
 fi
 echo "Postcard types registered in $data_home/mime"
 

@@ -13,7 +13,12 @@ prefix=$(cd "$1" && pwd)
 data=${2:-${XDG_DATA_HOME:-$HOME/.local/share}/lumora6/data}
 config=${LUMORA6_CONFIG_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/lumora6}
 install_dir="$prefix/share/lumora6/"
-mkdir -p "$install_dir" "$data" "$config/registry"
+mkdir -p "$install_dir" "$config/registry"
+# The family's data is theirs alone: a new data root and every folder and file made in it give
+# the machine's other accounts nothing, and the group a share only when the data root is the
+# household's (a set-group-ID folder of its group): files 0600 or 0660, folders 0700 or 2770.
+if [ -d "$data" ] && [ -g "$data" ]; then umask 007; else umask 077; fi
+mkdir -p "$data"
 data=$(cd "$data" && pwd)
 store="$config/registry/HKLM.ini"
 if ! grep -q 'Lumora６' "$store" 2>/dev/null; then
@@ -40,6 +45,15 @@ entry_name() {
   printf '%s' "$name"
 }
 
+# Copies the file $1 to the new name $2 with the rights of a new file of its folder (never the
+# template's, which every account may read). A name that is taken, even by a link, is kept.
+copy_new() {
+  local from=$1 to=$2 mode=0600
+  [ -e "$to" ] || [ -L "$to" ] && return 0
+  [ -g "$(dirname "$to")" ] && mode=0660
+  install -m "$mode" "$from" "$to"
+}
+
 # Copies the tree $1 into the folder $2, keeping every file that is already there.
 copy_missing() {
   local from=$1 to=$2 path name target
@@ -50,9 +64,8 @@ copy_missing() {
     target="$to/$(entry_name "$to" "$name")"
     if [ -d "$path" ]; then
       copy_missing "$path" "$target"
-    elif [ ! -e "$target" ]; then
-      cp "$path" "$target"
-      chmod u+w "$target"
+    else
+      copy_new "$path" "$target"
     fi
   done
 }
@@ -74,10 +87,7 @@ if [ -d "$ryodef" ]; then
     [ -e "$path" ] || continue
     name=${path##*/}
     target="$ryori/$(entry_name "$ryori" "$name")"
-    if [ ! -e "$target" ]; then
-      cp "$path" "$target"
-      chmod u+w "$target"
-    fi
+    copy_new "$path" "$target"
   done
 fi
 # The family registry every program reads: the common folder gets a copy of its template;
@@ -86,12 +96,12 @@ def="$data/$(entry_name "$data" Def)"
 comdef="$def/$(entry_name "$def" Comdef)"
 com="$data/$(entry_name "$data" com)"
 if [ -f "$comdef/Family.mdb" ] && [ ! -e "$com/$(entry_name "$com" Family.mdb)" ]; then
-  cp "$comdef/Family.mdb" "$com/Family.mdb"
-  chmod u+w "$com/Family.mdb"
+  copy_new "$comdef/Family.mdb" "$com/Family.mdb"
 fi
-# D-Bus activation: start-suite.sh runs its private bus on the install's own services folder.
-# Only when asked (--desktop-bus, or SUITE_DESKTOP_BUS=1) are the service files copied into the
-# user's desktop bus folder, so that the desktop's session bus starts this install's programs.
+# D-Bus activation: start-suite.sh puts the service files into the user's desktop bus folder
+# itself when the desktop's session bus answers, and otherwise runs its private bus on the
+# install's own services folder. Asked here (--desktop-bus, or SUITE_DESKTOP_BUS=1), they are
+# copied ahead of the start, for a desktop bus that is not reachable from here.
 if [ "$desktop_bus" = 1 ] && [ -d "$prefix/share/dbus-1/services" ]; then
   services="${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services"
   mkdir -p "$services"

@@ -3,8 +3,8 @@
 # root and starts the suite. The programs are built in their own folder (build-run), so the
 # test command's build folder keeps its tests; the compiler cache gives both builds the same
 # objects. SUITE_JOBS limits the parallel build jobs. SUITE_NO_START=1 stops after the data
-# root is prepared, without starting the panel (CI runs it so). SUITE_DESKTOP_BUS=1 also lets
-# the desktop's session bus start this install's programs (see prepare-data.sh).
+# root is prepared, without starting the panel (CI runs it so). The start puts the install's bus
+# services where the desktop's session bus looks when one answers (see start-suite.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

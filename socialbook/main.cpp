@@ -4,6 +4,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     // connects to the bus, before the windows' own text needs the font database.
     socialbook::ListPictures::SubDrawAhead();
     platform::ui::startProgram(app, QStringLiteral("rorov"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::uiprobe::startIfAsked(QStringLiteral("socialbook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));

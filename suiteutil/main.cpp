@@ -4,6 +4,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/paths/DataStart.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::startProgram(app, QStringLiteral("ユーティリティ"));
+    platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes without a title of their own carry the utility's name.
     QApplication::setApplicationDisplayName(suiteutil::msg::kAppTitle);

@@ -38,6 +38,7 @@
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/text/Cp932.h"
 
 namespace addressbook {
 
@@ -244,6 +245,9 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     }
     file->addSeparator();
     m_fileMenu = file;
+    m_writeBack = action(file, QStringLiteral("Lumoraへ住所録の変更内容を送り返す"), "cmdWriteBack",
+                         [this] { WriteBackAndClose(); });
+    m_writeBack->setEnabled(false);
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
@@ -349,6 +353,7 @@ void CAddressbookFrame::updateTitle()
     const QString path = abk().store.m_path;
     setWindowTitle((path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName()) +
                    QStringLiteral(" - ") + msg::kAppTitle);
+    if (m_writeBack) m_writeBack->setEnabled(abk().handOverMode);
 }
 
 void CAddressbookFrame::Refresh()
@@ -385,17 +390,6 @@ QString CAddressbookFrame::chooseFile(bool save, const QString& filter)
                 : QFileDialog::getOpenFileName(this, msg::kTitle, QString(), filter);
 }
 
-bool CAddressbookFrame::askToSave()
-{
-    recstore_c& s = abk().store;
-    if (!s.m_modified || (s.m_isNew && s.RecordCount() == 0)) return true;
-    const int answer = FncMsgBox(QStringLiteral("住所録は変更されています。保存しますか？"),
-                                 vbYesNoCancel | vbQuestion, msg::kTitle);
-    if (answer == vbCancel) return false;
-    if (answer == vbYes) return SaveCommand();
-    return true;
-}
-
 int CAddressbookFrame::NewBook()
 {
     if (!askToSave()) return -1;
@@ -430,6 +424,10 @@ void CAddressbookFrame::OpenCommand(bool append)
                                        "*.sft *.SFT *.ead *.EAD);;すべて (*)")
                       : QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV);;すべて (*)"));
     if (path.isEmpty()) return;
+    if (const QString refusal = NonRegularFileRefusal(path); append && !refusal.isEmpty()) {
+        FncMsgBox(refusal, vbExclamation, msg::kTitle);
+        return;
+    }
     if (append) {
         recstore_c& s = abk().store;
         const QString suffix = QFileInfo(path).suffix().toLower();
@@ -526,6 +524,20 @@ void CAddressbookFrame::OpenFile(const QString& path)
         FncMsgBox(msg::kNotDataFile.arg(path), vbExclamation, msg::kTitle);
         return;
     }
+    // A FIFO or a device is refused before the book is asked about or anything opens it.
+    if (const QString refusal = NonRegularFileRefusal(path); !refusal.isEmpty()) {
+        FncMsgBox(refusal, vbExclamation, msg::kTitle);
+        return;
+    }
+    // A CSV that is no text is told in the reader's words before the open book is asked about.
+    if (suffix == QLatin1String("csv")) {
+        QStringList sample;
+        QString refusal;
+        if (!ReadCsvSample(path, 0, &sample, &refusal) && !refusal.isEmpty()) {
+            FncMsgBox(refusal, vbExclamation, msg::kTitle);
+            return;
+        }
+    }
     if (!askToSave()) return;
     recstore_c& s = abk().store;
     abk().handOverMode = false;
@@ -540,10 +552,22 @@ void CAddressbookFrame::OpenFile(const QString& path)
         CsvFlags flags;
         CsvMapping mapping;
         int skip = 2, mapped = 76;
+        QByteArray titles;
         if (first.startsWith("#GENCSV")) {
             flags.handOverMode = true;
             abk().handOverMode = true;
             mapping = HandOverLayoutMapping();
+            // Written back in the same form: the first line's two paths and the titles that
+            // follow the columns (the suite's extraction conditions).
+            const QString line = platform::text::decodeUtf8OrCp932(first).trimmed();
+            abk().handOverFile = path;
+            abk().handOverPaths[0] = line.section(QLatin1Char('/'), 1, 1);
+            abk().handOverPaths[1] = line.section(QLatin1Char('/'), 2);
+            if (f.open(QIODevice::ReadOnly)) {
+                f.readLine();
+                titles = f.readLine();
+            }
+            f.close();
         } else {
             // The user's column choice is asked without the wait cursor.
             QApplication::restoreOverrideCursor();
@@ -558,10 +582,15 @@ void CAddressbookFrame::OpenFile(const QString& path)
         }
         result = s.NewBook();
         if (result == 0) {
+            if (flags.handOverMode) {
+                TakeHandOverTitles(
+                    SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256), s);
+            }
             result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
             // Imported cards are a book not yet saved anywhere; the suite's hand-over is the
             // book as the other program keeps it, unchanged until the family changes it.
             s.m_modified = flags.handOverMode ? 0 : 1;
+            if (flags.handOverMode) s.KeepAsSaved(true);
         }
         QApplication::restoreOverrideCursor();
         if (!flags.refusal.isEmpty()) {
@@ -964,19 +993,6 @@ bool CAddressbookFrame::event(QEvent* event)
         }
     }
     return taken;
-}
-
-void CAddressbookFrame::closeEvent(QCloseEvent* event)
-{
-    if (!askToSave()) {
-        event->ignore();
-        abk().closeRequested = false;
-        return;
-    }
-    RememberPlacement(5, 0, this);
-    if (m_link) m_link->Farewell(abk().closeRequested);
-    abk().store.CloseBook();
-    event->accept();
 }
 
 }  // namespace addressbook

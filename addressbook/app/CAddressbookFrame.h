@@ -127,6 +127,13 @@ public:
     // Tests run the batch postal conversion faster than a record a second.
     void setPostalBatchInterval(int ms) { m_postalInterval = ms; }
     void Refresh();
+    // In hand-over mode, a changed book written as the hand-over file for the suite to read
+    // back; true when there was nothing to write or it was written.
+    bool WriteBack();
+    // The hand-over command: writes back, then closes without a question.
+    void WriteBackAndClose();
+    // At the start: offers back the records a run that did not end left in its working copy.
+    void OfferLeftovers();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +145,10 @@ private:
     void readOlderTextFile(const QString& path, const QString& suffix);
     QString chooseFile(bool save, const QString& filter);
     bool askToSave();
+    // The close question of a book from the hand-over file: false when the close is cancelled.
+    bool queryHandOverSave();
+    // Closes the open cards, each asking as its own 閉じる does; false when one stays.
+    bool closeOpenCards();
     // Runs the CSV column dialog on a file; false when cancelled or unreadable.
     bool askCsvLayout(const QString& path, CsvMapping* mapping, int* skip);
     void openCard(int position);
@@ -157,6 +168,9 @@ private:
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentSeparator = nullptr;
     QAction* m_paste = nullptr;
+    QAction* m_writeBack = nullptr;
+    bool m_closing = false;
+    bool m_closeWithoutQuestion = false;
     std::vector<QAction*> m_recentActions;
     QPointer<QDialog> m_postalResults;
     // No stored place: the first show puts the whole window at its default place and size.

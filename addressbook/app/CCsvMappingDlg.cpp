@@ -157,9 +157,12 @@ bool CCsvMappingDlg::SetFile(const QString& path)
 {
     m_path = path;
     QStringList fields;
-    if (!ReadCsvSample(path, m_skip, &fields)) {
-        common::basModalShow::FncMsgBox(QStringLiteral("ファイルが開けない"),
-                                        common::basModalShow::vbExclamation, msg::kTitle);
+    QString refusal;
+    if (!ReadCsvSample(path, m_skip, &fields, &refusal)) {
+        // A file that is no text, or no file, is told in the reader's own words.
+        common::basModalShow::FncMsgBox(
+            refusal.isEmpty() ? QStringLiteral("ファイルが開けない") : refusal,
+            common::basModalShow::vbExclamation, msg::kTitle);
         return false;
     }
     m_view->SetSample(fields, &m_mapping);

@@ -20,8 +20,13 @@ public:
     // documents folder; called before the dialog is made on it.
     static void PreparePrinter(QPrinter& printer);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void init();
+    // The range controls name records, not pages.
+    void relabel();
 };
 
 }  // namespace addressbook

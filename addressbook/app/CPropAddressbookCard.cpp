@@ -628,8 +628,13 @@ addressbookrec_c CPropAddressbookCard::collect() const
 
 void CPropAddressbookCard::add()
 {
-    const addressbookrec_c r = collect();
+    addressbookrec_c r = collect();
     recstore_c& s = abk().store;
+    // A card added to the suite's hand-over goes back to the suite as a new one.
+    if (abk().handOverMode) {
+        r.m_id = 0;
+        if (r.m_rflag == 0) r.m_rflag = 2;
+    }
     if (s.AddRecord(r, true) != 0) {
         common::basModalShow::FncMsgBox(s.lastError().isEmpty() ? msg::kSaveError : s.lastError(),
                                         common::basModalShow::vbExclamation, msg::kTitle);
@@ -653,7 +658,9 @@ int CPropAddressbookCard::saveCurrent(int* newPos)
         if (answer == vbCancel) return -1;
         if (answer != vbYes) return 0;
     }
-    const addressbookrec_c r = collect();
+    addressbookrec_c r = collect();
+    // A changed card of the suite's hand-over goes back to the suite as changed.
+    if (abk().handOverMode && r.m_rflag == 0) r.m_rflag = 1;
     const int before = abk().store.VisibleCount();
     int pos = 0;
     if (abk().store.OverwriteRecord(m_position, r, &pos) != 0) {

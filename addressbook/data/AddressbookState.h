@@ -31,6 +31,12 @@ struct AddressbookState
     QString defaultHonorific = QStringLiteral("様");
     // The open book came from the suite's hand-over file.
     bool handOverMode = false;
+    // The hand-over file the open book came from, and the two paths of its first line, so
+    // that the book's changes are written back where the suite reads them.
+    QString handOverFile;
+    QString handOverPaths[2];
+    // In hand-over mode the family chose to drop the changes and end.
+    bool discardOnQuit = false;
     // The recent-file list, newest first (at most four).
     QStringList recentFiles;
     bool debugMode = false;

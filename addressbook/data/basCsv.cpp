@@ -1,5 +1,7 @@
 #include "addressbook/data/basCsv.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <climits>
 
@@ -310,11 +312,12 @@ bool IsTextDataFile(const QString& path)
 int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMapping& mapping,
                 recstore_c& store, CsvFlags& flags)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
     flags.limitReached = false;
     flags.unreadRows.clear();
-    flags.refusal.clear();
+    flags.refusal = NonRegularFileRefusal(path);
+    if (!flags.refusal.isEmpty()) return -1;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
     const QString content = text::DecodeCsvBytes(f.readAll(), &flags.refusal);
     f.close();
     if (!flags.refusal.isEmpty()) return -1;
@@ -631,18 +634,50 @@ int AssignedCsvEntry(const CsvMapping& mapping, int column)
     return -1;
 }
 
-bool ReadCsvSample(const QString& path, int skip, QStringList* fields)
+bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* refusal)
 {
     fields->clear();
+    QString why = NonRegularFileRefusal(path);
+    if (refusal) *refusal = why;
+    if (!why.isEmpty()) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    QString refusal;
-    const QString content = text::DecodeCsvBytes(f.read(1 << 20), &refusal);
-    if (!refusal.isEmpty()) return false;
+    const QString content = text::DecodeCsvBytes(f.read(1 << 20), &why);
+    if (refusal) *refusal = why;
+    if (!why.isEmpty()) return false;
     const text::CsvTable t = text::ReadCsvText(content, CsvQuotingOf(content), 256, skip);
     if (!t.rows.empty() && (t.errors.empty() || t.rows.front().line < t.errors.front().line))
         *fields = t.rows.front().fields;
     return true;
+}
+
+QString NonRegularFileRefusal(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+        S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
+}
+
+void TakeHandOverTitles(const QStringList& titles, recstore_c& store)
+{
+    const int columns = int(handOverColumns().size());
+    for (int i = 0; i < 32; ++i) store.m_handOverTitles[size_t(i)] = titles.value(columns + i);
+    for (int i = columns + 32; i + 1 < titles.size(); i += 2) {
+        const QStringList parts = titles[i + 1].simplified().split(QLatin1Char(' '));
+        if (titles[i].isEmpty() || parts.size() != 3) continue;
+        bool okMask = false, okBits = false, okAll = false;
+        classdata_c c;
+        c.name = titles[i];
+        c.mask = parts[0].toUInt(&okMask, 16);
+        c.classBits = parts[1].toUInt(&okBits, 16);
+        c.allMatch = std::uint8_t(parts[2].toUInt(&okAll, 16) != 0);
+        c.notStored = 0;
+        if (okMask && okBits && okAll) store.m_classData.push_back(c);
+    }
 }
 
 }  // namespace addressbook

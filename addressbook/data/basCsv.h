@@ -90,7 +90,15 @@ void AssignCsvColumn(CsvMapping& mapping, int column, int entry);
 int AssignedCsvEntry(const CsvMapping& mapping, int column);
 // The fields of the first line after skip lines (at most 256); false when the file cannot be
 // read. A file with fewer lines gives no fields.
-bool ReadCsvSample(const QString& path, int skip, QStringList* fields);
+bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* refusal = nullptr);
+// The Japanese refusal for a name that is no regular file (a FIFO, a device, a folder): such a
+// name is never opened, since reading a FIFO waits for a writer for good. Empty for a regular
+// file and for a name that does not exist (the caller's own failure tells that).
+QString NonRegularFileRefusal(const QString& path);
+// The title line of a hand-over file after its 76 columns: the 32 classification columns'
+// titles, kept to be written back, then the suite's extraction conditions (name, then "mask
+// bits all" in hexadecimal), added to the book's conditions so that they go back too.
+void TakeHandOverTitles(const QStringList& titles, recstore_c& store);
 
 QString EscapeHandOver(const QString& text);
 QString EscapePlain(const QString& text);

@@ -152,21 +152,21 @@ QString insertSql(const QString& table, int count)
 // The folder for the working database: a fresh folder only the user can enter, inside the
 // user's runtime folder (the temporary folder when the session has none). A fresh name for
 // every book, so two books, or two users, never meet in one file, and nothing planted there
-// beforehand can be followed.
-QString makeWorkFolder()
+// beforehand can be followed. The run holds the folder's lock while the book is open.
+QString makeWorkFolder(int* lockFd)
 {
-    QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    struct stat st
-    {
-    };
-    if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &st) != 0 ||
-        !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        base = QDir::tempPath();
+    const QString base = WorkFolderBase();
     RemoveLeftoverWorkFolders(base);
     QByteArray templ =
         QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-") + RunTag() + "XXXXXX");
     if (!::mkdtemp(templ.data())) return {};
-    return QFile::decodeName(templ);
+    const QString folder = QFile::decodeName(templ);
+    *lockFd = LockWorkFolder(folder);
+    if (*lockFd < 0) {
+        QDir().rmdir(folder);
+        return {};
+    }
+    return folder;
 }
 
 }  // namespace
@@ -375,20 +375,27 @@ int recstore_c::CreateDatabase(const QString& path)
 int recstore_c::CreateWorkingDatabase()
 {
     if (m_output) return 0;
-    m_workFolder = makeWorkFolder();
+    m_workFolder = makeWorkFolder(&m_lockFd);
     if (m_workFolder.isEmpty()) return -9;
-    m_workPath = m_workFolder + QStringLiteral("/LANE6AD.TMP");
+    m_workPath = m_workFolder + QLatin1Char('/') + WorkDatabaseName();
     Error err;
     auto db = Database::create(m_workPath, &err);
-    if (!db || !db->execute(MainTableDdl(), &err)) {
+    // Beside the records: those deleted and whether the book was saved as it stands, so that
+    // a later start knows what a killed run's working copy holds that nobody kept.
+    if (!db || !db->execute(MainTableDdl(), &err) ||
+        !db->execute(QStringLiteral("CREATE TABLE Lane6Gone (Rec LONG)"), &err) ||
+        !db->execute(QStringLiteral("CREATE TABLE Lane6State (Saved BYTE)"), &err) ||
+        !db->execute(QStringLiteral("INSERT INTO Lane6State VALUES (0)"), &err)) {
         setError(err.text);
         db.reset();
-        QFile::remove(m_workPath);
-        QDir().rmdir(m_workFolder);
+        QDir(m_workFolder).removeRecursively();
+        ::close(m_lockFd);
+        m_lockFd = -1;
         m_workPath.clear();
         m_workFolder.clear();
         return -1;
     }
+    m_savedMark = false;
     ::chmod(QFile::encodeName(m_workPath).constData(), 0600);
     dropSearchTexts();
     m_output = std::move(db);
@@ -409,10 +416,22 @@ int recstore_c::CloseRecordStore()
         for (const QString& f : folder.entryList(QDir::Files | QDir::Hidden)) folder.remove(f);
         QDir().rmdir(m_workFolder);
     }
+    if (m_lockFd >= 0) ::close(m_lockFd);
+    m_lockFd = -1;
+    m_savedMark = false;
     m_workPath.clear();
     m_workFolder.clear();
     resetFilePart();
     return 0;
+}
+
+void recstore_c::KeepAsSaved(bool saved)
+{
+    if (!m_output || saved == m_savedMark) return;
+    Error err;
+    if (m_output->executeBound(QStringLiteral("UPDATE Lane6State SET Saved = ?"), {saved ? 1 : 0},
+                               &err))
+        m_savedMark = saved;
 }
 
 void recstore_c::CloseAddressFile()
@@ -543,6 +562,7 @@ int recstore_c::UpdateRecord(const addressbookrec_c& record, int row)
     addressbookrec_c r = record;
     NormaliseRecord(r);
     if (!writeRow(*m_output, r, row + 1)) return 0;
+    KeepAsSaved(false);
     m_currentRow = row;
     return row + 1;
 }
@@ -555,6 +575,7 @@ int recstore_c::AppendRecord(addressbookrec_c& record, bool toFile)
     auto texts = std::move(m_searchTexts);
     if (!writeRow(*m_output, record, 0)) return 0;
     if (toFile) return 0;
+    KeepAsSaved(false);
     if (m_workRows < 1) m_currentRow = 0;
     ++m_workRows;
     if (kept) {
@@ -681,8 +702,13 @@ int recstore_c::OverwriteRecord(int position, const addressbookrec_c& record, in
 int recstore_c::DeleteRecord(int position)
 {
     if (m_recIndex.EntryOfVisible(position - 1) < 0) return -1;
+    const int rec = m_recIndex.RecordAt(position - 1);
     m_recIndex.RemoveVisible(position - 1);
     m_modified = 1;
+    KeepAsSaved(false);
+    Error err;
+    if (m_output && rec > 0)
+        m_output->executeBound(QStringLiteral("INSERT INTO Lane6Gone VALUES (?)"), {rec}, &err);
     return 0;
 }
 
@@ -905,6 +931,7 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
         } else {
             m_modified = 0;
             m_fromOlder = 0;
+            KeepAsSaved(true);
         }
     }
     return 0;

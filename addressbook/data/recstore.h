@@ -10,6 +10,7 @@
 
 #include "addressbook/data/addressbookrec.h"
 #include "addressbook/data/recindex.h"
+#include "addressbook/data/recstoreLeftovers.h"
 
 namespace platform::jet {
 class Database;
@@ -98,6 +99,13 @@ public:
     int SaveBookAs(const QString& path, bool closeAfter);
     // Positions are 1-based visible positions, written in the order given.
     int SaveSelection(const QString& path, const std::vector<int>& positions);
+    // Makes a new book of the records a killed run left in its working copy; the number of
+    // records taken, -1 when the copy could not be read (lastError()). The leftover itself
+    // stays: its caller removes it once the records are safe.
+    int TakeBackLeftover(const WorkLeftover& leftover);
+    // Notes in the working copy whether the book was saved (or read) as it stands, so that a
+    // killed run's copy of a saved book is not offered back.
+    void KeepAsSaved(bool saved);
 
     // Many records added in one go (an import): one transaction, and the index ordered once
     // at the end. EndBulkAdd is 0, or -1 when the records could not be stored.
@@ -165,6 +173,8 @@ private:
     std::unique_ptr<Source> m_source;
     QString m_workPath;
     QString m_workFolder;
+    int m_lockFd = -1;         // the working folder's lock, held while the book is open
+    bool m_savedMark = false;  // what the working copy says of the book being saved
     QString m_lastError;
     bool m_bulk = false;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
@@ -143,8 +144,45 @@ int recstore_c::LoadFile(const QString& path, bool append)
     finishBulk();
     CloseAddressFile();
     m_modified = append ? 1 : 0;
+    KeepAsSaved(!append);
     progress(100);
     return 0;
+}
+
+int recstore_c::TakeBackLeftover(const WorkLeftover& leftover)
+{
+    Error err;
+    auto db = Database::open(leftover.database, false, &err);
+    if (!db) {
+        setError(err.text);
+        return -1;
+    }
+    std::set<qint64> gone;
+    if (auto rs = db->openRecordset(QStringLiteral("SELECT Rec FROM Lane6Gone"), &err))
+        for (; !rs->eof(); rs->moveNext()) gone.insert(rs->value(0).toLongLong());
+    auto rs = db->openRecordset(QStringLiteral("SELECT rowid, * FROM Quillane6"), &err);
+    if (!rs) {
+        setError(err.text);
+        return -1;
+    }
+    if (NewBook() != 0) return -1;
+    BeginBulkAdd();
+    int taken = 0;
+    for (; !rs->eof() && taken < kMaxRecords; rs->moveNext()) {
+        if (gone.count(rs->value(0).toLongLong())) continue;
+        std::vector<QVariant> row;
+        for (int i = 1; i < rs->fieldCount(); ++i) row.push_back(rs->value(i));
+        addressbookrec_c r;
+        FillRecordFromCurrentRow(r, row);
+        if (AddRecord(r, false) == 0) ++taken;
+    }
+    rs.reset();
+    db.reset();
+    if (EndBulkAdd() != 0) return -1;
+    // A book of its own again, not yet saved anywhere.
+    m_isNew = 1;
+    m_modified = 1;
+    return taken;
 }
 
 int recstore_c::loadCurrent(bool /*append*/)

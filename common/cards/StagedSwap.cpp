@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <filesystem>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 
@@ -24,8 +24,10 @@ namespace {
 const char kJournal[] = "swap.lst";
 const char kDone[] = "swap.done";
 // A line per file: "1" when a live file was there (it is kept aside as "kept-<live>"), "0"
-// when the built file is new; then the live file's name and the built file's name.
-const std::vector<rec::Shape> kJournalShape = {{QStringLiteral("0"), 2}, {QStringLiteral("1"), 2}};
+// when the built file is new; then the live file's name, the built file's name and the built
+// file's identity as the job wrote it (its size and hash); a "1" line adds the live
+// file's. Recovery moves or removes a file only when it is still the one the job recorded.
+const std::vector<rec::Shape> kJournalShape = {{QStringLiteral("0"), 3}, {QStringLiteral("1"), 4}};
 const QString kKeptPrefix = QStringLiteral("kept-");
 // Held by the job that owns a stage folder, so that a start's recovery never takes a stage
 // folder that a running job is still building or swapping.
@@ -47,8 +49,9 @@ QString parentOf(const QString& stage)
 // A new small file, whole on disk before the answer.
 bool writeDurable(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QFile f;
+    if (!platform::dataroot::openFile(f, path, QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
     if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0) return false;
     f.close();
     return platform::recovery::syncFolder(QFileInfo(path).path());
@@ -61,20 +64,23 @@ bool renameStep(int& counter, const QString& from, const QString& to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-bool removeTree(const QString& folder)
-{
-    std::error_code e;
-    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), e);
-    return !e;
-}
+// A stage folder goes whole; what is no plain file or real folder in it stays (and is told).
+bool removeTree(const QString& folder) { return platform::dataroot::removeTree(folder); }
+
+QString identity(const QString& path) { return platform::dataroot::identityOf(path); }
+
+// The files a journal names, for the family: "Card.mdb、Yokin.mdb".
+QString itemNames(const QStringList& names) { return names.join(QStringLiteral("、")); }
 
 }  // namespace
 
 StagedSwap::StagedSwap(const QString& stageFolder)
     : m_stage(platform::paths::withSlash(stageFolder))
 {
-    QFile lock(m_stage + QLatin1String(kLock));
-    if (lock.open(QIODevice::WriteOnly)) lock.close();
+    // Never opened when something else stands there (a FIFO would hold the job).
+    QFile lock;
+    if (platform::dataroot::openFile(lock, m_stage + QLatin1String(kLock), QIODevice::WriteOnly))
+        lock.close();
     m_stageLock = std::make_unique<platform::jet::ExclusiveUse>(m_stage + QLatin1String(kLock));
 }
 
@@ -120,14 +126,20 @@ bool StagedSwap::swapIn()
         auto lock = std::make_unique<platform::jet::ExclusiveUse>(e.live);
         if (!lock->acquired()) return false;
         m_locks.push_back(std::move(lock));
-        journal.push_back({e.had ? QStringLiteral("1") : QStringLiteral("0"),
-                           {QFileInfo(e.live).fileName(), QFileInfo(e.built).fileName()}});
         // The built file takes the place of the live one with its rights (a new one gets the
         // suite's), never the process umask's.
         if (!rec::giveRightsOf(e.built, e.had ? e.live : QString())) {
             m_locks.clear();
             return false;
         }
+        QStringList names{QFileInfo(e.live).fileName(), QFileInfo(e.built).fileName(),
+                          identity(e.built)};
+        if (e.had) names << identity(e.live);
+        if (names.contains(QString())) {
+            m_locks.clear();
+            return false;
+        }
+        journal.push_back({e.had ? QStringLiteral("1") : QStringLiteral("0"), names});
     }
     QString why;
     if (!rec::write(m_stage + QLatin1String(kJournal), journal, &why)) {
@@ -210,6 +222,7 @@ struct Move
 {
     bool had;
     QString live, kept, built;
+    QString builtId, liveId;  // as the job recorded them
 };
 
 // The moves a stage folder's journal asks for, every name checked: plain names of the data
@@ -238,7 +251,8 @@ std::vector<Move> journalMoves(const QString& data, const QString& stage, bool* 
                 why = QStringLiteral("not a plain file: ") + live;
                 break;
             }
-            moves.push_back({e.kind == u"1", data + live, stage + kept, stage + built});
+            moves.push_back({e.kind == u"1", data + live, stage + kept, stage + built, e.names[2],
+                             e.names.value(3)});
         }
         if (moves.size() == r.record.size()) return moves;
     }
@@ -252,12 +266,20 @@ bool move(const QString& from, const QString& to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// True when path is the file the job recorded (the same size and bytes).
+bool isTheJobs(const QString& path, const QString& id) { return identity(path) == id; }
+
 }  // namespace
 
 int StagedSwap::FncRecoverStages(const QString& folder,
                                  const std::function<bool(const QString&)>& stands)
 {
     const QString data = platform::paths::withSlash(platform::paths::resolve(folder));
+    // A data folder that is a link is none of ours: nothing in what it leads to is touched.
+    if (platform::dataroot::kindOf(data) == platform::dataroot::Kind::Other) {
+        platform::dataroot::refuse(data);
+        return 0;
+    }
     const QStringList stages = QDir(data).entryList(
         {QStringLiteral(".stage-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     int count = 0;
@@ -268,8 +290,16 @@ int StagedSwap::FncRecoverStages(const QString& folder,
             rec::noteRefused(stage, QStringLiteral("a stage folder that is a link"));
             continue;
         }
-        const platform::jet::ExclusiveUse owner(stage + QLatin1String(kLock));
-        if (QFile::exists(stage + QLatin1String(kLock)) && !owner.acquired()) continue;
+        const QString lock = stage + QLatin1String(kLock);
+        if (rec::kindOf(stage, QLatin1String(kLock)) == rec::Kind::Other) {
+            // Not the job's lock (a link, FIFO, device, folder or a file with another name
+            // elsewhere): never opened (a FIFO would hold the start), kept and told.
+            platform::dataroot::refuse(lock);
+            rec::noteRefused(stage, QStringLiteral("the lock is no plain file"));
+            continue;
+        }
+        const platform::jet::ExclusiveUse owner(lock);
+        if (QFile::exists(lock) && !owner.acquired()) continue;
         bool ok = true;
         bool forward = false;
         if (!QFile::exists(stage + QLatin1String(kDone))) {
@@ -277,27 +307,62 @@ int StagedSwap::FncRecoverStages(const QString& folder,
             const std::vector<Move> moves = journalMoves(data, stage, &refused);
             if (refused) continue;  // kept as found, and reported
             forward = !moves.empty() && stands && stands(stage);
+            QStringList names;
+            bool foreign = false;
             for (const Move& m : moves) {
+                names << QFileInfo(m.live).fileName();
                 if (forward) {
                     // The built file that is still in the stage goes in; the live one it
                     // replaces is kept aside first, and dropped with the folder.
                     if (!QFileInfo(m.built).isFile()) continue;
-                    if (QFileInfo(m.live).isFile() && !QFileInfo::exists(m.kept))
+                    if (!isTheJobs(m.built, m.builtId)) {
+                        foreign = true;
+                        continue;
+                    }
+                    if (QFileInfo(m.live).isFile() && !QFileInfo::exists(m.kept)) {
+                        // Only the live file the job found goes aside (and with the folder).
+                        if (!m.had || !isTheJobs(m.live, m.liveId)) {
+                            foreign = true;
+                            continue;
+                        }
                         ok = move(m.live, m.kept) && ok;
+                    }
                     ok = move(m.built, m.live) && ok;
                     continue;
                 }
                 if (QFileInfo(m.kept).isFile()) {
-                    ok = move(m.kept, m.live) && ok;
+                    // Only the live file the job set aside goes back over the live name.
+                    if (m.had && isTheJobs(m.kept, m.liveId))
+                        ok = move(m.kept, m.live) && ok;
+                    else
+                        foreign = true;
                 } else if (!m.had && !QFileInfo::exists(m.built) && QFileInfo(m.live).isFile()) {
-                    ok = QFile::remove(m.live) && ok;
+                    // A new file is taken out only when it is the very one the job built.
+                    if (isTheJobs(m.live, m.builtId))
+                        ok = QFile::remove(m.live) && ok;
+                    else
+                        foreign = true;
                 }
             }
             platform::recovery::syncFolder(data);
-            if (ok && !moves.empty())
+            if (foreign) {
+                // A file the job did not write stands by a name of its record: it stays, so
+                // does the stage folder, and the family is told.
+                rec::noteRefused(stage + QLatin1String(kJournal),
+                                 QStringLiteral("a file the job did not write"));
+                continue;
+            }
+            if (ok && !moves.empty()) {
                 qCInfo(lcStagedSwap).noquote() << (forward ? "an unfinished swap was completed:"
                                                            : "an unfinished swap was put back:")
                                                << stage;
+                rec::noteAct(
+                    (forward ? QStringLiteral("前回中断した「%1」の置き換えを最後まで済ませました"
+                                              "（フォルダ「%2」）。")
+                             : QStringLiteral("前回中断した「%1」の置き換えを取り消し、元の"
+                                              "ファイルに戻しました（フォルダ「%2」）。"))
+                        .arg(itemNames(names), QDir::toNativeSeparators(data)));
+            }
         }
         if (!ok) {
             qCWarning(lcStagedSwap).noquote() << "a stage folder keeps the user's files:" << stage;

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include "platform/jet/Jet.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
@@ -75,7 +76,7 @@ bool FncKeepOld(const QString& path, uint8_t mode)
     if (mode == 1) {
         const QString work = target + QStringLiteral(".copying");
         QFile::remove(work);
-        if (!QFile::copy(liveNow, work)) {
+        if (!platform::paths::copyFile(liveNow, work)) {
             QFile::remove(work);
             return false;
         }

@@ -9,6 +9,7 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/db/DbMessage.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 
@@ -68,7 +69,7 @@ bool FncDBFileCheck(int16_t kind, const QString& templateFolder, const QString& 
     const QString to = platform::paths::resolve(df) + fileName;
     const QString work = to + QStringLiteral(".copying");
     QFile::remove(work);
-    if (!QFile::copy(from, work)) {
+    if (!platform::paths::copyFile(from, work)) {
         QFile::remove(work);
         return false;
     }

@@ -11,8 +11,10 @@
 #include "common/db/DataMessage.h"
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
+#include "platform/recovery/RestoreJournal.h"
 
 namespace common::cards::basOperateCheckOrb {
 
@@ -54,9 +56,34 @@ bool otherOwnerRunning()
 bool FncOperateCheck()
 {
     const CardsState& f = cards();
+    // The data root is resolved once here (it may be reached through a link); everything below
+    // it is reached without following one.
+    platform::dataroot::setRoot(f.DataPath);
     const QString folder = orbFolder();
+    const platform::dataroot::Kind kind = platform::dataroot::kindOf(folder);
+    if (kind != platform::dataroot::Kind::Folder && kind != platform::dataroot::Kind::Missing) {
+        // The cards' folder is a link (or no folder): the program writes nothing through it.
+        platform::dataroot::refuse(folder);
+        showRefusedRecords();
+        return false;
+    }
     const bool brokeOff = basRegist::FncGetOperateFlg(f.DataPath, kKey) == 1;
     if (brokeOff && otherOwnerRunning()) return true;  // the flag is the running program's
+    // A restore of the utility's that a kill interrupted is finished here, through the same
+    // code, before anything reads the cards: whichever program starts first, the item is whole.
+    // One that cannot be finished keeps the program from opening the item.
+    for (const QString& place : QStringList{folder} + plainSubFolders(folder)) {
+        const QString here = place == folder ? folder : folder + place + u'/';
+        if (!platform::recovery::restore::hasUnfinished(here)) continue;
+        if (!platform::recovery::restore::finishRestore(here)) {
+            platform::recovery::noteAct(
+                QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
+                               "ユーティリティを起動して、復元を済ませてください。")
+                    .arg(QDir::toNativeSeparators(here)));
+            showRefusedRecords();
+            return false;
+        }
+    }
     // A job that swaps built files in and died half way puts the old ones back first.
     StagedSwap::FncRecoverStages(folder, cards().Data.StageStands);
     basDBCvtCsv::FncRecoverOld(folder, brokeOff);

@@ -13,6 +13,7 @@
 #include "common/db/DbMessage.h"
 #include "common/db/basDBPack.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 
@@ -63,7 +64,7 @@ QString copyBeside(const QString& source, const QString& target)
 {
     const QString work = target + QStringLiteral(".copying");
     QFile::remove(work);
-    if (!QFile::copy(source, work)) {
+    if (!platform::paths::copyFile(source, work)) {
         QFile::remove(work);
         return QString();
     }

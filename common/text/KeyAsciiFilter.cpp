@@ -68,7 +68,7 @@ int16_t KeyAsciiFilter::keyCodeOf(int qtKey)
     }
 }
 
-bool KeyAsciiFilter::eventFilter(QObject* /*watched*/, QEvent* event)
+bool KeyAsciiFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -85,8 +85,18 @@ bool KeyAsciiFilter::eventFilter(QObject* /*watched*/, QEvent* event)
     }
     if (event->type() == QEvent::InputMethod && m_kind == Kind::KeyPress) {
         auto* ime = static_cast<QInputMethodEvent*>(event);
-        const QString committed = ime->commitString();
+        QString committed = ime->commitString();
         if (committed.isEmpty()) return false;
+        // A box that holds a number (basApi::SubLimitNumber) takes the full-width digits an
+        // input method types as digits.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->property("suiteNumberBox").toBool()) {
+            const QString converted = platform::text::toNumberText(committed);
+            if (converted != committed) {
+                ime->setCommitString(converted, ime->replacementStart(), ime->replacementLength());
+                committed = converted;
+            }
+        }
         QString kept;
         for (const QChar c : committed) {
             int16_t code = keyAsciiOf(c);

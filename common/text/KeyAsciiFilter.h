@@ -15,8 +15,10 @@ namespace common {
 // Key-press filters see each typed character: its CP932 code (one byte, or the two bytes of a
 // double-byte character as a signed 16-bit number; a character CP932 cannot hold is "?").
 // Backspace is 8, Tab 9, Enter 13. Text committed by the input method is filtered character by
-// character too, so a digits-only field takes no full-width digits that way either. Keys that
-// type nothing (arrows, Delete, shortcuts) are not filtered.
+// character too, so a digits-only field takes no full-width digits that way either, except a
+// box limited as a number box (basApi::SubLimitNumber), whose commits have their full-width
+// digits, signs and separators made ASCII before the filter sees them. Keys that type nothing
+// (arrows, Delete, shortcuts) are not filtered.
 //
 // Key-down filters see the key code of every key press: letters and digits as their upper-case
 // ASCII code, Backspace 8, Tab 9, Enter 13, Escape 27, Space 32, arrows 37-40, Delete 46,

@@ -121,27 +121,50 @@ QString FncGetImeReading(QWidget* widget)
 
 namespace {
 
-// Refuses an edit that would make the text longer than the limit in CP932 bytes. A validator
-// the field had before still has its say.
+const char* const kNumberBoxProperty = "suiteNumberBox";
+
+// Holds what the user types into a line edit to the limit in CP932 bytes. An input longer
+// than what is left (a paste, or one commit of the input method) keeps the part that fits,
+// cut at a whole character, never nothing at all. In a box that holds a number, full-width
+// digits, signs and separators typed by the user take their ASCII forms first and thousands
+// separators go (platform::text::toNumberText). Texts the program sets are left as they are.
+// A validator the field had before still has its say.
 class Cp932ByteLimitValidator : public QValidator
 {
 public:
-    Cp932ByteLimitValidator(int maxBytes, const QValidator* previous, QObject* parent)
-        : QValidator(parent), m_maxBytes(maxBytes), m_previous(previous)
+    Cp932ByteLimitValidator(int maxBytes, bool number, const QValidator* previous, QLineEdit* edit)
+        : QValidator(edit),
+          m_maxBytes(maxBytes),
+          m_number(number),
+          m_previous(previous),
+          m_edit(edit),
+          m_last(edit->text())
     {
     }
 
     State validate(QString& input, int& pos) const override
     {
-        State state = Acceptable;
-        if (!m_previous.isNull()) {
-            state = m_previous->validate(input, pos);
-            if (state == Invalid) return Invalid;
+        // The edit keeps its undo steps for what the user did; a text the program sets
+        // clears them.
+        const bool user = !m_edit.isNull() && m_edit->isUndoAvailable();
+        if (!user) {
+            m_last = input;  // kept as the program set it, even beyond the limit
+            if (platform::text::cp932Length(input) > m_maxBytes) return Invalid;
+            return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
         }
-        return platform::text::cp932Length(input) <= m_maxBytes ? state : Invalid;
+        fitInserted(input, pos);
+        // Still beyond the limit only when the program's text was: an edit that does not
+        // make it longer goes through, a longer one is refused.
+        if (platform::text::cp932Length(input) > m_maxBytes &&
+            platform::text::cp932Length(input) > platform::text::cp932Length(m_last))
+            return Invalid;
+        const State state = m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
+        if (state != Invalid) m_last = input;
+        return state;
     }
 
     const QValidator* previous() const { return m_previous.data(); }
+    bool number() const { return m_number; }
 
     void fixup(QString& input) const override
     {
@@ -149,19 +172,54 @@ public:
     }
 
 private:
+    // The text the edit inserted (what differs from the last text) converted as a number
+    // box converts it, then cut from its end, one whole character at a time, until the whole
+    // fits; the cursor goes after what is kept.
+    void fitInserted(QString& input, int& pos) const
+    {
+        if (!m_number && platform::text::cp932Length(input) <= m_maxBytes) return;
+        const qsizetype shorter = std::min(input.size(), m_last.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && input.at(prefix) == m_last.at(prefix)) ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix &&
+               input.at(input.size() - 1 - suffix) == m_last.at(m_last.size() - 1 - suffix))
+            ++suffix;
+        QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        if (inserted.isEmpty()) return;  // only taken away
+        const QString before = input.left(prefix);
+        const QString after = input.right(suffix);
+        if (m_number) inserted = platform::text::toNumberText(inserted);
+        while (!inserted.isEmpty() &&
+               platform::text::cp932Length(before + inserted + after) > m_maxBytes) {
+            qsizetype cut = inserted.size() - 1;
+            if (cut > 0 && inserted.at(cut).isLowSurrogate() &&
+                inserted.at(cut - 1).isHighSurrogate())
+                --cut;
+            inserted.truncate(cut);
+        }
+        input = before + inserted + after;
+        pos = int(before.size() + inserted.size());
+    }
+
     int m_maxBytes;
+    bool m_number;
     QPointer<const QValidator> m_previous;
+    QPointer<QLineEdit> m_edit;
+    mutable QString m_last;
 };
 
-void limitLineEdit(QLineEdit* edit, int32_t maxBytes)
+void limitLineEdit(QLineEdit* edit, int32_t maxBytes, bool number)
 {
     edit->setMaxLength(32767);  // no character limit of its own: bytes decide
     const QValidator* previous = edit->validator();
     if (const auto* own = dynamic_cast<const Cp932ByteLimitValidator*>(previous)) {
         previous = own->previous();  // a second call replaces the limit, not stacks it
+        number = number || own->number();
         const_cast<Cp932ByteLimitValidator*>(own)->deleteLater();
     }
-    edit->setValidator(new Cp932ByteLimitValidator(maxBytes, previous, edit));
+    if (number) edit->setProperty(kNumberBoxProperty, true);
+    edit->setValidator(new Cp932ByteLimitValidator(maxBytes, number, previous, edit));
 }
 
 // A multi-line box has no validator: typed keys and committed input-method text that would
@@ -198,7 +256,22 @@ protected:
             return platform::text::cp932Length(t) + int(t.count(QLatin1Char('\n'))) +
                    int(t.count(QChar(0x2029)));
         };
-        return length(text) - length(selected) + platform::text::cp932Length(typed) > m_maxBytes;
+        const int room = m_maxBytes - (length(text) - length(selected));
+        if (event->type() == QEvent::InputMethod) {
+            // One commit keeps the whole characters that fit, never nothing at all.
+            if (length(typed) <= room) return false;
+            QString kept = typed;
+            while (!kept.isEmpty() && length(kept) > room) {
+                qsizetype cut = kept.size() - 1;
+                if (cut > 0 && kept.at(cut).isLowSurrogate() && kept.at(cut - 1).isHighSurrogate())
+                    --cut;
+                kept.truncate(cut);
+            }
+            auto* ime = static_cast<QInputMethodEvent*>(event);
+            ime->setCommitString(kept, ime->replacementStart(), ime->replacementLength());
+            return false;
+        }
+        return platform::text::cp932Length(typed) > room;
     }
 
 private:
@@ -207,12 +280,17 @@ private:
 
 }  // namespace
 
-void SubLimitText(QWidget* control, int32_t maxBytes)
+namespace {
+
+void limitText(QWidget* control, int32_t maxBytes, bool number)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        limitLineEdit(edit, maxBytes);
+        limitLineEdit(edit, maxBytes, number);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (combo->lineEdit() != nullptr) limitLineEdit(combo->lineEdit(), maxBytes);
+        if (combo->lineEdit() != nullptr) {
+            if (number) combo->setProperty(kNumberBoxProperty, true);
+            limitLineEdit(combo->lineEdit(), maxBytes, number);
+        }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         // A second call replaces the limit, not stacks it.
         for (QObject* child : plain->children()) {
@@ -224,6 +302,12 @@ void SubLimitText(QWidget* control, int32_t maxBytes)
         new PlainTextByteLimit(maxBytes, plain);
     }
 }
+
+}  // namespace
+
+void SubLimitText(QWidget* control, int32_t maxBytes) { limitText(control, maxBytes, false); }
+
+void SubLimitNumber(QWidget* control, int32_t maxBytes) { limitText(control, maxBytes, true); }
 
 void SubSetWindowStyle(QWidget* form, uint8_t noSizing, uint8_t noMaximise, uint8_t noMinimise)
 {

@@ -53,8 +53,15 @@ QString FncGetImeReading(QWidget* widget);
 
 // Limits what the user can type into a line edit, an editable combo box or a multi-line text
 // box to maxBytes CP932 bytes (a double-byte character counts 2, a line break of a multi-line
-// box 2). Other widgets are left alone. Texts set by the program are not limited.
+// box 2). Other widgets are left alone. Texts set by the program are not limited. An input
+// longer than what is left (a paste, one commit of the input method) keeps the whole
+// characters that fit; it is never dropped whole.
 void SubLimitText(QWidget* control, int32_t maxBytes);
+// The same for a box that holds a number: what the user types has its full-width digits,
+// signs and decimal points made ASCII and its thousands separators dropped first
+// (platform::text::toNumberText), so "３，０００" is kept as "3000"; the key filters of the box
+// see the converted text.
+void SubLimitNumber(QWidget* control, int32_t maxBytes);
 
 // Takes the sizing frame (noSizing 1), the maximise box (noMaximise 1) and the minimise box
 // (noMinimise 1) off the window; a shown window stays shown.

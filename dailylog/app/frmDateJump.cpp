@@ -95,7 +95,7 @@ void frmDateJump::loadOnce()
                                           basIniIO::FncIniPath(1));
     NikkaDialogs().Add(this);
     txtNen->setMaxLength(4);
-    common::basApi::SubLimitText(txtNen, 4);
+    common::basApi::SubLimitNumber(txtNen, 4);
 }
 
 void frmDateJump::ProSyurui(int16_t kind)

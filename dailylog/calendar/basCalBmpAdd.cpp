@@ -6,6 +6,7 @@
 
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
+#include "platform/paths/DataRights.h"
 
 namespace dailylog::basCalBmpAdd {
 
@@ -52,7 +53,7 @@ bool FncAddBmp(const QString& source, uint8_t sealFlg)
     const QString target = FncTargetPath(source);
     if (target != QFileInfo(source).absoluteFilePath()) {
         QDir().mkpath(basMDBCalender::FncSealFolder());
-        if (!QFile::copy(source, target)) return false;
+        if (!platform::paths::copyFile(source, target)) return false;
     }
     int16_t code = 0;
     int16_t dispNo = 0;

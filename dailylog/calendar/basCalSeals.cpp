@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/text/basApi.h"
+#include "platform/paths/DataRights.h"
 
 namespace dailylog::basCalSeals {
 
@@ -165,7 +166,7 @@ void SubCopyMissingSeals(const QString& templateFolder, const QString& sealFolde
         bool have = false;
         for (const QString& f : present) have = have || f.compare(name, Qt::CaseInsensitive) == 0;
         if (!have && QFile::exists(templateFolder + name))
-            QFile::copy(templateFolder + name, sealFolder + name);
+            platform::paths::copyFile(templateFolder + name, sealFolder + name);
     }
 }
 

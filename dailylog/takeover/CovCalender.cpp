@@ -8,6 +8,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovNikka.h"
 #include "dailylog/takeover/basDBCovOrb.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 namespace dailylog::basDBCovOrb {
@@ -37,7 +38,7 @@ bool copyPicture(const QString& from, const QString& toFolder, const QString& na
         if (!replace) return true;
         if (!QFile::remove(existing)) return false;
     }
-    return QFile::copy(source, toFolder + name);
+    return platform::paths::copyFile(source, toFolder + name);
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ bool FncCovCalBmp(const QString& folder, const QString& pOverwriteFlg)
         if (!f.endsWith(QStringLiteral("bmp"), Qt::CaseInsensitive) &&
             !f.endsWith(QStringLiteral("ini"), Qt::CaseInsensitive))
             continue;
-        if (!QFile::copy(platform::paths::withSlash(defaults) + f, current + f)) return false;
+        if (!platform::paths::copyFile(platform::paths::withSlash(defaults) + f, current + f))
+            return false;
     }
     if (s.OldVersion < 2 || s.OldVersion > 5) return true;
 

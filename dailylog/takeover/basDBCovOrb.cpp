@@ -9,6 +9,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovNikka.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcTakeover, "suite.dailylog.takeover")
@@ -114,7 +115,7 @@ FileCopy& fileCopy()
 
 bool copyFile(const QString& from, const QString& to)
 {
-    return fileCopy() ? fileCopy()(from, to) : QFile::copy(from, to);
+    return fileCopy() ? fileCopy()(from, to) : platform::paths::copyFile(from, to);
 }
 
 // Where a fresh picture waits in the picture folder until the swap renames it into place:
@@ -209,7 +210,8 @@ bool prepareStage(int kind, const QString& stage, const QString& real)
     if (!QDir().mkpath(stage)) return false;
     if (kind == 2) {
         const QString db = platform::paths::resolve(real + QStringLiteral("Calender.mdb"));
-        if (QFileInfo(db).isFile() && !QFile::copy(db, stage + QStringLiteral("Calender.mdb")))
+        if (QFileInfo(db).isFile() &&
+            !platform::paths::copyFile(db, stage + QStringLiteral("Calender.mdb")))
             return false;
     }
     return true;

@@ -24,6 +24,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/automation/BusNames.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -189,9 +190,10 @@ bool FncKakeiboStart(const QString& command)
     // 7: the ledger list from its template when missing.
     const QString list = kakei().DataRootPath + kakei().KakeiPath + basFileIO::kKakeiboFile;
     if (!platform::paths::fileExists(list)) {
-        QFile::copy(platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir +
-                                             basFileIO::kKakeiboFile),
-                    list);
+        platform::paths::copyFile(
+            platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir +
+                                     basFileIO::kKakeiboFile),
+            list);
     }
 
     // 8-9.

@@ -107,7 +107,7 @@ void frmBunkatu::buildControls()
         Txt1[i]->setAlignment(Qt::AlignRight);
         // The number of payments takes three digits: plans of 100 to 120 payments are allowed.
         Txt1[i]->setMaxLength(i == 0 ? 3 : 2);
-        common::basApi::SubLimitText(Txt1[i], i == 0 ? 3 : 2);
+        common::basApi::SubLimitNumber(Txt1[i], i == 0 ? 3 : 2);
         split->addWidget(new QLabel(QString::fromUtf8(labels[i][0]), frBunkatu), i, 0);
         split->addWidget(Txt1[i], i, 1);
         split->addWidget(new QLabel(QString::fromUtf8(labels[i][1]), frBunkatu), i, 2);

@@ -164,7 +164,7 @@ void frmCreditSetRevo::buildControls()
     for (QLineEdit* box : amounts) {
         box->setAlignment(Qt::AlignRight);
         box->setMaxLength(11);
-        common::basApi::SubLimitText(box, 11);
+        common::basApi::SubLimitNumber(box, 11);
         common::KeyAsciiFilter::install(box, [box](int16_t& key) {
             common::basMoji::SubKeyLenLimit(box->text(), key, 9);
             common::basSuji::SubKeyNumOnly2(key, 0);
@@ -181,7 +181,7 @@ void frmCreditSetRevo::buildControls()
         });
         connect(box, &QLineEdit::textEdited, this, [this, box] { rateEdited(box); });
     }
-    common::basApi::SubLimitText(txtTeiritu, 4);
+    common::basApi::SubLimitNumber(txtTeiritu, 4);
     common::basApi::SubImeMode(txtRate, 0);
 }
 

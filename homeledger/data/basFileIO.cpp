@@ -8,6 +8,7 @@
 
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 namespace homeledger {
@@ -152,7 +153,7 @@ bool FncCopyTemplate(const QString& name, const QString& target, bool replace)
     if (!QFile::exists(source)) return false;
     const QString temp = target + QStringLiteral(".new");
     QFile::remove(temp);
-    if (!QFile::copy(source, temp)) return false;
+    if (!platform::paths::copyFile(source, temp)) return false;
     QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
     // The copy takes the old file's place in one step: there is never a moment without a
     // database under that name, and a failed step leaves the old file as it was.

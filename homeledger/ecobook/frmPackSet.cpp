@@ -131,7 +131,7 @@ frmPackSet::frmPackSet(QWidget* parent) : QDialog(parent)
         if (!digit && !(key == '.' && !Text2->text().contains('.'))) key = 0;
     });
     common::basApi::SubLimitText(Text1, 20);
-    common::basApi::SubLimitText(Text2, 6);
+    common::basApi::SubLimitNumber(Text2, 6);
     connect(List1, &QListWidget::itemClicked, this, [this] { listClicked(); });
     connect(btn1, &QPushButton::clicked, this, [this] { setEditMode(!m_edit); });
     connect(btn[3], &QPushButton::clicked, this, &QWidget::close);

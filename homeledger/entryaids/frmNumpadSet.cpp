@@ -34,7 +34,7 @@ frmNumpadSet::frmNumpadSet(QWidget* parent)
     // Whole numbers only, at most two digits.
     txt->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txt));
-    common::basApi::SubLimitText(txt, 2);
+    common::basApi::SubLimitNumber(txt, 2);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("税率"), frame));
     row->addWidget(txt);

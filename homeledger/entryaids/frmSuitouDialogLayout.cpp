@@ -178,9 +178,9 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
 
     for (QLineEdit* box : {txtKingaku, txtRyo, txtPackNum}) box->installEventFilter(this);
     cboBikou->installEventFilter(this);
-    common::basApi::SubLimitText(txtKingaku, 9);
-    common::basApi::SubLimitText(txtRyo, 6);
-    common::basApi::SubLimitText(txtPackNum, 6);
+    common::basApi::SubLimitNumber(txtKingaku, 9);
+    common::basApi::SubLimitNumber(txtRyo, 6);
+    common::basApi::SubLimitNumber(txtPackNum, 6);
     // The remark column holds 60 bytes: the grid and quick input stop there too.
     common::basApi::SubLimitText(cboBikou, 60);
 

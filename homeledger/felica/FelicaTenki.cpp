@@ -1,6 +1,7 @@
 #include "homeledger/felica/FelicaTenki.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "common/db/clsDBIO.h"
@@ -9,6 +10,7 @@
 #include "homeledger/data/basIOKouza.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/felica/FelicaPosting.h"
 #include "homeledger/felica/basFelicaKakei.h"
 #include "homeledger/felica/basFelicaRead.h"
 #include "platform/vb/Vb.h"
@@ -19,7 +21,36 @@ namespace {
 
 QString num(int64_t v) { return QString::number(v); }
 
-constexpr int32_t kMaxTenkiCd = 32767;
+using felicaposting::stepsBack;
+using felicaposting::storedNo;
+
+// What the year database keeps of the account's posted rows and card balances.
+felicaposting::Kept keptOf(int16_t bankCd)
+{
+    felicaposting::Kept kept;
+    if (!kakei().DbKakeiData) return kept;
+    common::clsDBIO& db = *kakei().DbKakeiData;
+    const QString account = QString::number(bankCd);
+    const int16_t h = db.RcOpen("SELECT TenkiCd", "FROM " + basIOSuitou::kTable,
+                                "WHERE KouzaCd=" + account + " AND OrgFlg=3");
+    if (h > 0) {
+        do {
+            kept.posted.push_back(int16_t(db.GetData(h, QStringLiteral("TenkiCd"), 0).toInt()));
+        } while (db.RCNext(h));
+        db.RcClose(h);
+    }
+    const int16_t z =
+        db.RcOpen("SELECT *", "FROM " + basFelicaKakei::kZandakaTable, "WHERE KouzaCd=" + account);
+    if (z > 0) {
+        do {
+            kept.balances.emplace_back(
+                int16_t(db.GetData(z, QStringLiteral("SerialNo"), 0).toInt()),
+                db.GetData(z, QStringLiteral("Zandaka"), 0).toInt());
+        } while (db.RCNext(z));
+        db.RcClose(z);
+    }
+    return kept;
+}
 
 void dropRecords()
 {
@@ -133,10 +164,13 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
     // A history number stands for one entry: a read that returns it twice lists and posts it
     // once (the newest block, read first).
     std::set<int32_t> listed;
+    const felicaposting::Kept kept = keptOf(a.BankCd);
+    const bool railway = a.Kind == 1 || a.Kind == 2;
     for (size_t i = 0; i < recs.size(); ++i) {
         const FelicaRec& r = recs[i];
-        if (r.Amount == 0 && r.Balance == 0) continue;
-        if (!listed.insert(r.HistoryNo).second) continue;
+        const bool unknown = railway && r.Kind == basFelicaRead::kUnexplained;
+        if (!felicaposting::listed(r, railway)) continue;
+        if (!listed.insert(storedNo(r.HistoryNo)).second) continue;
         SuitouRecord p;
         QString text, amount;
         switch (r.Kind) {
@@ -174,7 +208,13 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
                 text = QStringLiteral("未転記ﾃﾞｰﾀ調整");
                 p.HmkType = 1;
                 p.HmkSeqCd = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kAdjust);
-                p.Price = i + 1 < recs.size() ? recs[i + 1].Balance - r.Balance : 0;
+                if (unknown) {
+                    // What the read cannot tell: the balance the ledger kept after the entry
+                    // before this one (0 when it kept none) less the balance this one shows.
+                    p.Price = kept.balanceBefore(r.HistoryNo) - r.Balance;
+                } else {
+                    p.Price = i + 1 < recs.size() ? recs[i + 1].Balance - r.Balance : 0;
+                }
                 amount = num(p.Price);
                 break;
             }
@@ -184,7 +224,7 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
         p.SMemo = FncMemoText(text) + QStringLiteral("残\\") + num(r.Balance);
         p.SyuruiFlg = p.HmkType == 2 ? 2 : 3;
         p.OrgFlg = 3;
-        p.TenkiCd = int16_t(r.HistoryNo);
+        p.TenkiCd = storedNo(r.HistoryNo);
         st.FelicaSuitouTbl.push_back(p);
         st.FelicaSuitouZandaka.push_back(r.Balance);
 
@@ -201,25 +241,21 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
         g.Index = int32_t(st.FelicaSuitouTbl.size() - 1);
         if (r.Date < kakei().NendoFrDate || r.Date > kakei().NendoToDate) {
             g.Mark = QStringLiteral("<他年度>");
-        } else if (r.HistoryNo < 0 || r.HistoryNo > kMaxTenkiCd) {
-            // The cash book keeps the number in a 16-bit column: a number beyond it could
-            // never be recognised as posted, so the entry would be posted again on every read.
-            g.Mark = QStringLiteral("<対象外>");
-        } else if (kakei().DbKakeiData &&
-                   kakei().DbKakeiData->GetRcCount(
-                       basIOSuitou::kTable, "KouzaCd=" + num(a.BankCd) +
-                                                " AND OrgFlg=3 AND TenkiCd=" + num(r.HistoryNo)) >=
-                       1) {
+        } else if (kept.covered(r.HistoryNo)) {
             g.Mark = QStringLiteral("済");
         }
         rows.push_back(g);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const FelicaGridRow& x, const FelicaGridRow& y) {
-        return x.HistoryNo < y.HistoryNo;
-    });
+    // Oldest first as the card counts: by the steps behind the newest entry, most first.
+    const int32_t newest = recs.empty() ? 0 : recs.front().HistoryNo;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [newest](const FelicaGridRow& x, const FelicaGridRow& y) {
+                         return stepsBack(newest, x.HistoryNo) > stepsBack(newest, y.HistoryNo);
+                     });
     if (gap && (a.Kind == 3 || a.Kind == 4) && !rows.empty() && rows[0].Mark.isEmpty()) {
         const int32_t h = rows[0].HistoryNo;
-        *gap = h - FncPrevTenkiCd(a.BankCd, h) >= 2;
+        const std::optional<int16_t> c = kept.prev(h);
+        *gap = c ? stepsBack(h, *c) >= 2 : h >= 2;
     }
     return rows;
 }
@@ -235,6 +271,16 @@ int32_t FelicaTenki::FncPrevTenkiCd(int16_t bankCd, int32_t number)
     const int32_t tenki = db.GetData(h, QStringLiteral("TenkiCd"), 0).toInt();
     db.RcClose(h);
     return tenki;
+}
+
+std::optional<int16_t> FelicaTenki::FncPrevPosted(int16_t bankCd, int32_t number)
+{
+    return keptOf(bankCd).prev(number);
+}
+
+int32_t FelicaTenki::FncStoredBalance(int16_t bankCd, int16_t number)
+{
+    return keptOf(bankCd).balance(number);
 }
 
 bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& rows)
@@ -269,42 +315,36 @@ bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& ro
         if (dispNo < 0) return false;
         row.DispNo = dispNo;
         if (!insertRow(row)) return false;
-        const QString where = "KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(g.HistoryNo);
+        const int16_t serial = storedNo(g.HistoryNo);
+        const QString where = "KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(serial);
         if (db.GetRcCount(basFelicaKakei::kZandakaTable, where) > 0 &&
             !db.DbDelete(basFelicaKakei::kZandakaTable, where))
             return false;
-        if (!basFelicaKakei::FncZandakaInsert(bankCd, g.HistoryNo, balance)) return false;
+        if (!basFelicaKakei::FncZandakaInsert(bankCd, serial, balance)) return false;
         kept.push_back({row, g.HistoryNo, balance});
     }
+    felicaposting::Kept ledger = keptOf(bankCd);
     for (const Kept& k : kept) {
-        const int32_t h = k.history;
-        const int32_t c = FncPrevTenkiCd(bankCd, h);
-        if (c != 0 && h - c < 2) continue;
-        int32_t e = 0;
-        if (c > 0) {
-            const int16_t z = db.RcOpen("SELECT *", "FROM " + basFelicaKakei::kZandakaTable,
-                                        "WHERE KouzaCd=" + num(bankCd) + " AND SerialNo=" + num(c));
-            if (z < 0) return false;
-            if (z > 0) {
-                e = db.GetData(z, QStringLiteral("Zandaka"), 0).toInt();
-                db.RcClose(z);
-            }
-        }
-        const int32_t b = k.row.HmkType == 1 ? k.balance + k.row.Price : k.balance - k.row.Price;
-        if (e - b == 0) continue;
+        const std::optional<felicaposting::Adjustment> a =
+            felicaposting::adjustmentFor(ledger, k.history, k.row.HmkType, k.row.Price, k.balance);
+        if (!a) continue;
         SuitouRecord adj;
         adj.HmkType = 1;
         adj.HmkSeqCd = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kAdjust);
         adj.SuitouDate = k.row.SuitouDate;
         adj.KouzaCd = bankCd;
         adj.SuitouSeqNo = kakeibo::FncGetMaxSeqNo(adj.SuitouDate) + 1;
-        adj.Price = e - b;
+        adj.Price = a->price;
         adj.SyuruiFlg = 3;
         adj.OrgFlg = 3;
-        adj.TenkiCd = int16_t(h - 1);
+        adj.TenkiCd = a->tenki;
         adj.DispNo = k.row.DispNo - 1;
         if (!insertRow(adj)) return false;
-        if (!basFelicaKakei::FncZandakaInsert(bankCd, h - 1, b)) return false;
+        ledger.posted.push_back(a->tenki);
+        if (a->keepBalance) {
+            if (!basFelicaKakei::FncZandakaInsert(bankCd, a->tenki, a->balance)) return false;
+            ledger.balances.emplace_back(a->tenki, a->balance);
+        }
     }
     return tx.commit();
 }

@@ -16,9 +16,10 @@ namespace homeledger::basFelicaRead {
 inline constexpr uint8_t kRailway = 1;
 inline constexpr uint8_t kEdy = 3;
 inline constexpr uint8_t kMobile = 4;
-// The kind of a railway card's oldest entry when the card holds fewer entries than blocks:
-// no older entry tells what it moved, so the posting books the balance difference to the
-// never-written block as the adjustment item.
+// The kind of a railway entry whose amount the read cannot tell: the card's first entry when
+// it is not a charge, and the oldest written block of a read that fills every block (or every
+// block but a repeated one). The posting books it as the adjustment item: the balance the
+// ledger kept before it less the balance it shows.
 inline constexpr int32_t kUnexplained = 0;
 
 // The records of the blocks of one read, one per block in block order (block 0, the newest
@@ -29,8 +30,8 @@ inline constexpr int32_t kUnexplained = 0;
 // = bytes 13-14 (the card's own sequence number, which stays with the entry). The amount is
 // the balance of the next older block minus this one's: a rise with bytes 2-3 and 8-9 zero is
 // a charge, bytes 2-3 zero with 8-9 set a purchase of goods, anything else a use; the oldest
-// block is a use of 0, and an entry followed by an all-zero block is kUnexplained unless it
-// is a charge.
+// block is kUnexplained with amount 0 (a use of 0 when it is all zero), and an entry followed
+// by an all-zero block is kUnexplained unless it is a charge.
 //
 // E-money blocks: the type is byte 0 (02 charge → 1, 04 gift points → 3, 08 → 4, 20 use → 2,
 // another type its own value); history number = bytes 1-3; date = 2000-01-01 plus bytes 4-5 / 2

@@ -287,7 +287,7 @@ void frmHimoku::buildControls()
     }
     common::basApi::SubLimitText(txtTekiyou, 20);
     common::basApi::SubLimitText(txtYomi, 20);
-    common::basApi::SubLimitText(txtPullDays, 3);
+    common::basApi::SubLimitNumber(txtPullDays, 3);
 }
 
 }  // namespace homeledger

@@ -26,6 +26,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -358,7 +359,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
         bool back = true;
         if (existed && platform::paths::fileExists(backup)) {
             QFile::remove(newFile);
-            back = QFile::copy(backup, newFile);
+            back = platform::paths::copyFile(backup, newFile);
             if (back) QFile::remove(backup);
         } else if (!existed) {
             QFile::remove(newFile);
@@ -378,7 +379,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     }
     if (existed) {
         QFile::remove(backup);
-        if (!QFile::copy(newFile, backup)) {
+        if (!platform::paths::copyFile(newFile, backup)) {
             kakei().KakeiDataYear() = oldYear;
             basFileIO::FncOpenKakeiData();
             return fail(QStringLiteral("次年度のデータを控えられません"));

@@ -27,6 +27,7 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/basNendoFile.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 namespace homeledger {
@@ -54,7 +55,7 @@ public:
     {
         if (!QFile::exists(path) || m_saved.contains(path)) return true;
         const QString copy = m_dir.path() + "/" + QString::number(m_saved.size());
-        if (!QFile::copy(path, copy)) return false;
+        if (!platform::paths::copyFile(path, copy)) return false;
         m_saved.insert(path, copy);
         return true;
     }
@@ -67,7 +68,7 @@ public:
             if (!m_saved.contains(path)) QFile::remove(path);
         for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
             QFile::remove(it.key());
-            ok = QFile::copy(it.value(), it.key()) && ok;
+            ok = platform::paths::copyFile(it.value(), it.key()) && ok;
         }
         return ok;
     }

@@ -100,7 +100,7 @@ frmNendoSime::frmNendoSime(QWidget* parent)
     txtData[1]->setText(QString::number(kakei().NendoStartMonth));
     txtData[2]->setText(QString::number(kakei().NendoStartDay));
     txtData[3]->setText(QString::number(basNendoSime::FncYearEndCash()));
-    for (int i = 0; i < 4; ++i) common::basApi::SubLimitText(txtData[size_t(i)], limits[i]);
+    for (int i = 0; i < 4; ++i) common::basApi::SubLimitNumber(txtData[size_t(i)], limits[i]);
 
     connect(btn[0], &QPushButton::clicked, this, &frmNendoSime::onRun);
     connect(btn[1], &QPushButton::clicked, this, &QDialog::reject);

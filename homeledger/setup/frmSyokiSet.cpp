@@ -248,10 +248,10 @@ void frmSyokiSet::Load()
     lblTitle->setText("家計簿 <" + kakei().KakeiNm.trimmed() + "> の設定をしてください");
     common::basApi::SubLimitText(txtKakeiNm, 20);
     common::basApi::SubLimitText(txtPassword, 4);
-    common::basApi::SubLimitText(txtNen, 4);
-    common::basApi::SubLimitText(txtZandaka, 9);
+    common::basApi::SubLimitNumber(txtNen, 4);
+    common::basApi::SubLimitNumber(txtZandaka, 9);
     const int limits[3] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i) common::basApi::SubLimitText(txtLimit[size_t(i)], limits[i]);
+    for (int i = 0; i < 3; ++i) common::basApi::SubLimitNumber(txtLimit[size_t(i)], limits[i]);
     chkFelica->setChecked(kakei().FelicaFlg == 1);
 }
 

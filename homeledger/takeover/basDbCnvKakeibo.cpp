@@ -15,6 +15,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/takeover/TakeoverKeep.h"
 #include "homeledger/takeover/TakeoverMessages.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 namespace homeledger::basDbCnvKakeibo {
@@ -331,7 +332,8 @@ bool Run::ledger(int i, uint8_t mode, int16_t version, int16_t kakeiCd)
                                     nendoIni);
     } else {
         QFile::remove(paths::resolve(nendoIni));
-        if (!QFile::copy(paths::resolve(oldFolder + "nendo.ini"), nendoIni)) return false;
+        if (!platform::paths::copyFile(paths::resolve(oldFolder + "nendo.ini"), nendoIni))
+            return false;
         QFile::setPermissions(nendoIni, QFile::permissions(nendoIni) | QFileDevice::WriteOwner);
     }
     if (mode != 2) SubIniConvert(oldFolder, newFolder, 2);

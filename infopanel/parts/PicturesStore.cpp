@@ -6,6 +6,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "infopanel/modCommon.h"
+#include "platform/paths/DataRights.h"
 
 namespace infopanel::PicturesStore {
 
@@ -76,7 +77,7 @@ bool add_data(common::clsDBIO& db, const QString& folder, const QString& path)
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
         QFile::remove(target);
     }
-    if (id <= 0 || !QFile::copy(path, target)) {
+    if (id <= 0 || !platform::paths::copyFile(path, target)) {
         db.DBRollbackTrans();
         return false;
     }

@@ -13,9 +13,6 @@ namespace infopanel {
 
 namespace {
 constexpr int kPacket = 48;
-// An answer further than this from the computer's own clock is not taken: a server's slip or a
-// forged answer would otherwise move the household's dates by years at one stroke.
-constexpr int64_t kMostOffsetUsec = int64_t(366) * 24 * 3600 * 1000000;
 }  // namespace
 
 SNTPControl::SNTPControl(QObject* parent) : QObject(parent)
@@ -138,12 +135,12 @@ void SNTPControl::readAnswer()
         if (!echoes) continue;
         m_timeout.stop();
         closeSocket();
-        // A server's time (mode 4, stratum 1-15, leap indicator not 3, a transmit stamp):
-        // stratum 0 is a server's refusal ("kiss of death"), leap 3 an unsynchronised server.
-        const int64_t offset = platform::clockset::replyTimeUsec(answer.data()) -
-                               QDateTime::currentMSecsSinceEpoch() * 1000;
-        if (!platform::clockset::replyIsServerTime(answer.data()) ||
-            std::llabs(offset) > kMostOffsetUsec)
+        // A server's time (a version number, mode 4, stratum 1-15, leap indicator not 3, a
+        // transmit stamp): stratum 0 is a server's refusal ("kiss of death"), leap 3 an
+        // unsynchronised server. However far it is from this computer's clock, it is taken:
+        // the answer carries the request's own random stamp, and a computer whose clock
+        // battery died needs the largest step of all.
+        if (!platform::clockset::replyIsServerTime(answer.data()))
             return finish(&SNTPControl::SNTPFailed);
         // The time service is asked without waiting; the panel goes on drawing meanwhile.
         platform::clockset::clockSetAsync(answer.data(), this, [this](int32_t result) {

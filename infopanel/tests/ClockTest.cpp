@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QtEndian>
 
 #include "infopanel/modConfig.h"
 #include "infopanel/modSkin.h"
@@ -154,18 +155,27 @@ TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverW
              return QList{answer(r), answer(r)};
          },
          true, Sets},
+        // No step is too large: a computer whose clock battery died is years off.
         {"three years ahead",
          [](const QByteArray& r) {
              return QList{serverAnswer(4, 2, 48, r, 0, kServerTime + 3 * kYear)};
          },
-         false, Fails},
+         false, Sets},
         {"three years behind",
          [](const QByteArray& r) {
              return QList{serverAnswer(4, 2, 48, r, 0, kServerTime - 3 * kYear)};
          },
+         false, Sets},
+        {"version 0",
+         [](const QByteArray& r) {
+             QByteArray a = serverAnswer(4, 2, 48, r);
+             a[0] = char(a[0] & ~0x38);
+             return QList{a};
+         },
          false, Fails},
     };
     int sets = 0;
+    QList<int64_t> setTimes;  // the server's time of each answer that set the clock
     QList<QByteArray> stamps;
     for (const Case& c : cases) {
         server.answer = [&](const QHostAddress& to, quint16 port) {
@@ -188,14 +198,23 @@ TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverW
                                                           : TimesOut;
         EXPECT_EQ(got, c.outcome) << c.what;
         EXPECT_EQ(int(timeService.times().size()) - before, c.outcome == Sets ? 1 : 0) << c.what;
-        if (c.outcome == Sets) ++sets;
+        if (c.outcome == Sets) {
+            ++sets;
+            const QByteArray last = c.answers(server.requests.last()).last();
+            setTimes << int64_t(qFromBigEndian<quint32>(last.constData() + 40)) - 2208988800LL;
+        }
         ASSERT_EQ(server.requests.last().size(), 48) << c.what;
         stamps << server.requests.last().mid(40, 8);
     }
     ticker.stop();
-    EXPECT_LT(longestWait, 50) << "the main thread waited " << longestWait << " ms";
+    // A request that waited for the network on the main thread would hold it for its whole
+    // three-second limit; a loaded machine's scheduling alone never comes near half a second.
+    EXPECT_LT(longestWait, 500) << "the main thread waited " << longestWait << " ms";
     EXPECT_EQ(timeService.times().size(), sets);
-    for (const qlonglong t : timeService.times()) EXPECT_EQ(t, kServerTime * 1000000);
+    // The server's time as the service acted, a moment after the answer.
+    ASSERT_EQ(timeService.times().size(), setTimes.size());
+    for (qsizetype i = 0; i < setTimes.size(); ++i)
+        EXPECT_NEAR(timeService.times()[i] / 1000, setTimes[i] * 1000, 2000) << i;
     // Each request: the client's first byte, zeros, and a transmit stamp of its own.
     ASSERT_FALSE(server.requests.isEmpty());
     EXPECT_EQ(server.requests.first().left(40), QByteArray(1, '\x0B') + QByteArray(39, '\0'));

@@ -130,6 +130,25 @@ TEST_F(IconBars, AFailedMailCheckSaysWhyOnTheMailIconUntilACheckWorks)
     EXPECT_EQ(top->toolTip(), QString::fromUtf8("設定したメーラーを起動します"));
 }
 
+TEST_F(IconBars, AFailedMailCheckIsToldOnTheIconWithNoMailerSetToo)
+{
+    // An account is set and no mail program: the icon starts nothing, and still says why the
+    // check failed.
+    top->icon_set_mailer_ready(true);
+    const QPoint mail(2 * 86 + 10, 10);
+    EXPECT_EQ(top->icon_hit_test(mail), -4);
+    EXPECT_EQ(top->toolTip(), QString::fromUtf8("メーラーが未設定です"));
+    using F = modInet::Pop3Session::Failure;
+    top->icon_set_mail_failure(modInet::Pop3Session::failureText(F::Certificate));
+    EXPECT_EQ(top->icon_hit_test(mail), -4);
+    EXPECT_EQ(top->toolTip(),
+              QString::fromUtf8(
+                  "メールを確認できませんでした（メールサーバーの証明書を確認できません）"));
+    top->icon_set_mail_failure(modInet::Pop3Session::failureText(F::None));
+    EXPECT_EQ(top->icon_hit_test(mail), -4);
+    EXPECT_EQ(top->toolTip(), QString::fromUtf8("メーラーが未設定です"));
+}
+
 TEST_F(IconBars, StatesPickTheirStripCells)
 {
     EXPECT_EQ(top->icon(0).picSource, IconBar::StripInet2);

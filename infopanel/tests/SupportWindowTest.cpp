@@ -61,6 +61,13 @@ protected:
         tool.close();
         tool.setPermissions(tool.permissions() | QFile::ExeOwner);
     }
+    // The window as it opens again.
+    void reopen()
+    {
+        window = std::make_unique<frmSupport>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
     void click(int n)
     {
         QTest::mousePress(button(n), Qt::LeftButton, {}, QPoint(20, 20));
@@ -113,6 +120,7 @@ TEST_F(SupportWindow, PressDragOutAndReleaseStartsNothing)
 TEST_F(SupportWindow, PressAndReleaseInsideStartsTheActionAndLeavesTheHoverLook)
 {
     installSupportTool();
+    reopen();
     const modConfig::Paths& p = modConfig::paths();
     const struct
     {
@@ -131,8 +139,26 @@ TEST_F(SupportWindow, PressAndReleaseInsideStartsTheActionAndLeavesTheHoverLook)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
-TEST_F(SupportWindow, AMissingSupportToolIsNamedInAMessage)
+TEST_F(SupportWindow, TheSupportToolIsOfferedOnlyWhereOneIsInstalled)
 {
+    // No install of the suite ships one.
+    EXPECT_TRUE(button(0)->isVisible());
+    EXPECT_FALSE(button(1)->isVisible());
+    installSupportTool();
+    reopen();
+    EXPECT_TRUE(button(1)->isVisible());
+    // A file that is no program is no tool.
+    QFile(install + QStringLiteral("support"))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    reopen();
+    EXPECT_FALSE(button(1)->isVisible());
+}
+
+TEST_F(SupportWindow, AToolThatWentWhileTheWindowWasOpenIsNamedInAMessage)
+{
+    installSupportTool();
+    reopen();
+    QFile::remove(install + QStringLiteral("support"));
     click(1);
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(messages.size(), 1);
@@ -148,6 +174,8 @@ TEST_F(SupportWindow, AMissingSupportToolIsNamedInAMessage)
 
 TEST_F(SupportWindow, MovingToTheOtherButtonReturnsTheFirstToNormal)
 {
+    installSupportTool();
+    reopen();
     const QImage normal0 = look(0);
     QTest::mouseMove(button(0), QPoint(30, 30));
     EXPECT_EQ(window->state(), 1);

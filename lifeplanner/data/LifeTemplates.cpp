@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "common/db/TemplateCatalog.h"
+#include "platform/paths/DataRights.h"
 
 namespace lifeplanner::LifeTemplates {
 namespace {
@@ -71,7 +72,7 @@ bool copyFolderFiles(const QString& from, const QString& to)
     const QDir source(from);
     for (const QString& f : source.entryList(QDir::Files)) {
         QFile::remove(to + f);
-        if (!QFile::copy(from + f, to + f)) return false;
+        if (!platform::paths::copyFile(from + f, to + f)) return false;
     }
     return true;
 }
@@ -278,7 +279,8 @@ bool FncLifeDbCheck(const QString& dataRoot, const QString& lifeFolder)
         if (!FncBuildLifedef(dataRoot, &error)) return false;
     }
     if (!copyFolderFiles(def + kLifebmp, lifeFolder + kLifebmp)) return false;
-    return QDir().mkpath(lifeFolder) && QFile::copy(def + QStringLiteral("Life.mdb"), mdb);
+    return QDir().mkpath(lifeFolder) &&
+           platform::paths::copyFile(def + QStringLiteral("Life.mdb"), mdb);
 }
 
 }  // namespace lifeplanner::LifeTemplates

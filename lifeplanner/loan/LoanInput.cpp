@@ -5,6 +5,7 @@
 
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/data/basLifeLoan.h"
+#include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
 namespace lifeplanner {
@@ -23,13 +24,18 @@ const QString kPurchaseTooLarge =
 // A single-precision field: a value beyond float's range would read as infinity.
 bool toSingle(const QString& text, float& out)
 {
-    const double value = platform::vb::Val(text);
+    const double value = FncLoanNumber(text);
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(value);
     return true;
 }
 
 }  // namespace
+
+double FncLoanNumber(const QString& text)
+{
+    return platform::vb::Val(platform::text::toNumberText(text));
+}
 
 int FncLoanLastYear(const LoanSetting& loan)
 {
@@ -42,12 +48,12 @@ int FncLoanLastYear(const LoanSetting& loan)
 QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan, const SheetYears& sheet)
 {
     bool yearOk = true, periodOk = true, bonusOk = true;
-    loan.StartYear = platform::vb::CInt(platform::vb::Val(texts.year), &yearOk);
+    loan.StartYear = platform::vb::CInt(FncLoanNumber(texts.year), &yearOk);
     loan.StartMonth = static_cast<int16_t>(texts.month);
     const bool purchaseOk = toSingle(texts.purchase, loan.KounyuKingaku);
     const bool downOk = toSingle(texts.downPayment, loan.Atamakin);
-    loan.Kikan = platform::vb::CInt(platform::vb::Val(texts.period), &periodOk);
-    loan.BonusMoney = platform::vb::CLng(platform::vb::Val(texts.bonusMoney), &bonusOk);
+    loan.Kikan = platform::vb::CInt(FncLoanNumber(texts.period), &periodOk);
+    loan.BonusMoney = platform::vb::CLng(FncLoanNumber(texts.bonusMoney), &bonusOk);
     loan.BounsMonth = {static_cast<int16_t>(texts.bonusMonth1),
                        static_cast<int16_t>(texts.bonusMonth2)};
     bool rate1Ok = toSingle(texts.rate1, loan.Rate[0]);

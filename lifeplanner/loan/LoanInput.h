@@ -31,6 +31,11 @@ struct SheetYears
     int last = 0;
 };
 
+// The number a box of the input window holds: full-width digits, signs and decimal points as
+// their ASCII forms and thousands separators dropped ("３，０００" and "3,000" are 3000), then
+// read as the runtime reads a number (its leading numeric part; 0 for none).
+double FncLoanNumber(const QString& text);
+
 // The last calendar year that holds a monthly repayment of `loan` (its start, kind and period
 // as read), or the start year itself for a period below one month.
 int FncLoanLastYear(const LoanSetting& loan);

@@ -156,16 +156,17 @@ frmLoan02::frmLoan02(LoanOwner& owner, QWidget* parent)
     grid->addLayout(buttons, row, 0, 1, 4);
     grid->setColumnStretch(1, 1);
 
-    // Byte counts in CP932, as the boxes limit what is typed.
-    common::basApi::SubLimitText(txtYear, 4);
-    common::basApi::SubLimitText(txtKounyuKingaku, 6);
-    common::basApi::SubLimitText(txtAtamakin, 6);
-    common::basApi::SubLimitText(txtKikan, 3);
+    // Byte counts in CP932, as the boxes limit what is typed. Every box holds a number: the
+    // full-width digits an input method types and thousands separators are taken as digits.
+    common::basApi::SubLimitNumber(txtYear, 4);
+    common::basApi::SubLimitNumber(txtKounyuKingaku, 6);
+    common::basApi::SubLimitNumber(txtAtamakin, 6);
+    common::basApi::SubLimitNumber(txtKikan, 3);
     // The bonus box has no limit of its own in the input window's design; six bytes keep its
     // value and its product with the period inside 32 bits.
-    common::basApi::SubLimitText(txtBonusMoney, 6);
-    common::basApi::SubLimitText(txtRate[0], 5);
-    common::basApi::SubLimitText(txtRate[1], 5);
+    common::basApi::SubLimitNumber(txtBonusMoney, 6);
+    common::basApi::SubLimitNumber(txtRate[0], 5);
+    common::basApi::SubLimitNumber(txtRate[1], 5);
 
     connect(txtKounyuKingaku, &QLineEdit::textChanged, this, &frmLoan02::SubShowBorrowed);
     connect(txtAtamakin, &QLineEdit::textChanged, this, &frmLoan02::SubShowBorrowed);
@@ -224,8 +225,8 @@ void frmLoan02::SubFill()
 
 void frmLoan02::SubShowBorrowed()
 {
-    const double purchase = platform::vb::Round(platform::vb::Val(txtKounyuKingaku->text()));
-    const double down = platform::vb::Round(platform::vb::Val(txtAtamakin->text()));
+    const double purchase = platform::vb::Round(FncLoanNumber(txtKounyuKingaku->text()));
+    const double down = platform::vb::Round(FncLoanNumber(txtAtamakin->text()));
     lblKingaku->setText(platform::vb::DoubleToString(purchase - down));
 }
 

@@ -95,10 +95,11 @@ frmNumpad::frmNumpad(const QString& lifeIniFile, QWidget* parent)
     cmdKinyu = button(QStringLiteral("記入"), QStringLiteral("cmdKinyu"));
     grid->addWidget(cmdKinyu, 5, 0, 1, 3);
     connect(cmdKinyu, &QPushButton::clicked, this, [this] {
+        if (m_inBox) return;  // the pad's message is answered first
         const QString text = m_calc.readout.trimmed();
         if (!text.endsWith(QLatin1Char('.'))) {
-            common::basModalShow::FncMsgBox(
-                QStringLiteral("金額は小数点を除いた金額を入力してください。"));
+            showBox(QStringLiteral("金額は小数点を除いた金額を入力してください。"),
+                    common::basModalShow::vbOKOnly, QString());
             return;
         }
         Q_EMIT CmdClick(text.left(text.size() - 1));
@@ -141,8 +142,26 @@ void frmNumpad::SetRenge(const QVariant& minimum, const QVariant& maximum)
 
 void frmNumpad::SubShow() { lblReadout->setText(m_calc.readout); }
 
+bool frmNumpad::showBox(const QString& prompt, int16_t buttons, const QString& title)
+{
+    // The box runs its own event loop under the pad's handler: a close that arrives meanwhile
+    // (the sheet closing the pad, a second 記入) waits until the box is answered, so the pad
+    // is never freed under the handler that opened the box.
+    m_inBox = true;
+    if (title.isEmpty())
+        common::basModalShow::FncMsgBox(prompt, buttons);
+    else
+        common::basModalShow::FncMsgBox(prompt, buttons, title);
+    m_inBox = false;
+    if (!m_closePending) return true;
+    m_closePending = false;
+    close();
+    return false;
+}
+
 void frmNumpad::onDigit(const QString& key)
 {
+    if (m_inBox) return;
     m_calc.Digit(key);
     SubShow();
     cmdKinyu->setFocus();
@@ -150,27 +169,28 @@ void frmNumpad::onDigit(const QString& key)
 
 void frmNumpad::onOperator(const QString& key)
 {
+    if (m_inBox) return;
     const bool divided = m_calc.Operator(key);
     SubShow();
-    if (!divided)
-        common::basModalShow::FncMsgBox(QStringLiteral("ゼロで割れません。"),
-                                        common::basModalShow::vbExclamation,
-                                        QStringLiteral("電卓"));
+    if (!divided && !showBox(QStringLiteral("ゼロで割れません。"),
+                             common::basModalShow::vbExclamation, QStringLiteral("電卓")))
+        return;
     if (key == QStringLiteral("=")) cmdKinyu->setFocus();
 }
 
 void frmNumpad::onEnter()
 {
+    if (m_inBox) return;
     const bool divided = m_calc.Enter();
     SubShow();
     if (!divided)
-        common::basModalShow::FncMsgBox(QStringLiteral("ゼロで割れません。"),
-                                        common::basModalShow::vbExclamation,
-                                        QStringLiteral("電卓"));
+        showBox(QStringLiteral("ゼロで割れません。"), common::basModalShow::vbExclamation,
+                QStringLiteral("電卓"));
 }
 
 void frmNumpad::keyPressEvent(QKeyEvent* event)
 {
+    if (m_inBox) return;
     const QString text = event->text();
     switch (event->key()) {
         case Qt::Key_Return:
@@ -226,6 +246,11 @@ void frmNumpad::showEvent(QShowEvent* event)
 
 void frmNumpad::closeEvent(QCloseEvent* event)
 {
+    if (m_inBox) {
+        m_closePending = true;  // closed once the box is answered
+        event->ignore();
+        return;
+    }
     if (!m_closed) {
         m_closed = true;
         Q_EMIT ULoadForm();

@@ -42,6 +42,9 @@ private:
     void onDigit(const QString& key);
     void onOperator(const QString& key);
     void onEnter();
+    // Shows a message of the pad; false when the pad was closed while it was shown (the close
+    // is done now and the caller stops).
+    bool showBox(const QString& prompt, int16_t buttons, const QString& title);
 
     QString m_iniFile;
     LifeNumpadCalc m_calc;
@@ -50,6 +53,8 @@ private:
     QVariant m_rangeMax;
     bool m_placed = false;
     bool m_closed = false;
+    bool m_inBox = false;         // a message of the pad is open
+    bool m_closePending = false;  // a close arrived while it was
 
     QLabel* lblReadout = nullptr;
     QPushButton* cmdKinyu = nullptr;

@@ -7,6 +7,7 @@
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "lifeplanner/data/basLife.h"
+#include "platform/paths/DataRights.h"
 #include "platform/text/Cp932.h"
 
 namespace lifeplanner::basLifeSeal {
@@ -104,7 +105,7 @@ SealAddResult FncSealAdd(common::clsDBIO& db, const QString& pictureFolder, cons
         }
         temporary = folder.filePath(QStringLiteral("~add%1.tmp").arg(code));
         QFile::remove(temporary);
-        if (!QFile::copy(source, temporary)) return result;
+        if (!platform::paths::copyFile(source, temporary)) return result;
     }
     common::TransactionGuard tx(db);
     const QString values = QStringLiteral("%1, '%2', '%3', %4, %5")

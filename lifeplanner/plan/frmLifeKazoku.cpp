@@ -481,6 +481,14 @@ void frmLifeKazoku::fillMemberRow(int row, int32_t kazokuCd, const QString& name
 {
     FlexGrid* g = m_grdKazoku;
     if (row < 1 || row >= g->Rows()) return;
+    // A member of the family registry already in the plan is not added a second time: its row
+    // is chosen instead.
+    for (int r = 1; r < g->Rows(); ++r)
+        if (r != row && g->TextMatrix(r, 6).trimmed() == QStringLiteral("1") &&
+            g->TextMatrix(r, 5).trimmed() == QString::number(kazokuCd)) {
+            g->Select(r, 1);
+            return;
+        }
     g->setTextMatrix(row, 1, name);
     g->setTextMatrix(row, 2, birthdayText(birthDate));
     g->setTextMatrix(row, 3, sexFlg == 1 ? QStringLiteral("女") : QStringLiteral("男"));

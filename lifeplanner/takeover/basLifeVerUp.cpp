@@ -17,6 +17,7 @@
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/takeover/LMAIN.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -105,7 +106,7 @@ void copyInto(Job& job, const QString& from, const QString& to, bool overwrite)
         if (!overwrite) return;
         job.exec(QFile::remove(to));
     }
-    job.exec(QFile::copy(from, to));
+    job.exec(platform::paths::copyFile(from, to));
 }
 
 // The source of a job: absolute, existing, without "." or ".." levels.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 
@@ -15,6 +18,7 @@
 #include "liveupgrade/CUpdaterApp.h"
 #include "liveupgrade/CUpdaterConfig.h"
 #include "liveupgrade/CUpdaterLog.h"
+#include "liveupgrade/UpdaterInstance.h"
 
 using namespace liveupgrade;
 
@@ -284,6 +288,58 @@ TEST(UpdaterProgram, TheExitCodeIsTheEndStepsReturnCode)
                             .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     EXPECT_TRUE(log.contains("Default Mode:Run"));
     EXPECT_TRUE(log.contains("***** End Online-Updater:RC=4"));
+}
+
+TEST(UpdaterProgram, ASecondStartBringsTheFirstForwardAndEnds)
+{
+    const QString temp = platform::testing::makeTempFolder(QStringLiteral("twice"));
+    writeFile(temp + QStringLiteral("run.xconf"),
+              R"(<Configure><ProductList><Product prodtype="L6"/></ProductList>
+      <ConfigEntry mode="Run" default="true"><CommandDefinition>
+        <Command id="end" type="function" funcno="-1"><Parameter name="ReturnCode">4</Parameter></Command>
+      </CommandDefinition><ActionTable initcmd="init"><Action id="0" cmdno="0" now="init" next="end"/></ActionTable>
+      </ConfigEntry></Configure>)");
+    const auto run = [&](int* exitCode) {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The account's runtime folder, as a desktop session names it to every program.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                   QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(temp);
+        program.start(QStringLiteral(LIVEUPGRADE_EXE),
+                      {QStringLiteral("-F"), QStringLiteral("run.xconf")});
+        // The first updater answers on this thread's loop while the second waits for it.
+        const bool ended =
+            QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
+        *exitCode = program.exitCode();
+        return ended;
+    };
+    const QString log = temp + QStringLiteral("ORVANTA_OLUpdLog/OnlineUpdater%1.log")
+                                   .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    int exitCode = -1;
+    {
+        // The first updater of this installation, in its wizard.
+        UpdaterInstance first(temp);
+        int raised = 0;
+        first.bringForward = [&] { ++raised; };
+        ASSERT_TRUE(first.claim());
+        ASSERT_TRUE(run(&exitCode));
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(raised, 1);
+        // The second did nothing of its own: no run of it is logged.
+        EXPECT_FALSE(QFileInfo::exists(log));
+        // An updater of another installation is not the same one.
+        const QString other = platform::testing::makeTempFolder(QStringLiteral("other"));
+        UpdaterInstance elsewhere(other);
+        EXPECT_TRUE(elsewhere.claim());
+    }
+    // With the first ended, a start runs as usual.
+    ASSERT_TRUE(run(&exitCode));
+    EXPECT_EQ(exitCode, 4);
+    EXPECT_TRUE(readFile(log).contains("***** End Online-Updater:RC=4"));
 }
 
 // --- schedule -------------------------------------------------------------------------------

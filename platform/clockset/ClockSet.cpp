@@ -5,6 +5,7 @@
 #include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDateTime>
 
 namespace platform::clockset {
 
@@ -33,6 +34,12 @@ QDBusMessage ntpQuery()
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     m << kInterface << QStringLiteral("NTP");
     return m;
+}
+
+std::function<int64_t()>& localClock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
 }
 
 uint32_t be32(const uint8_t* p)
@@ -93,10 +100,14 @@ int64_t replyTimeUsec(const uint8_t* reply)
 bool replyIsServerTime(const uint8_t* reply)
 {
     const int leap = reply[0] >> 6;
+    const int version = (reply[0] >> 3) & 7;
     const int mode = reply[0] & 7;
     const int stratum = reply[1];
-    return mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && replyTimeUsec(reply) != 0;
+    return version != 0 && mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 &&
+           replyTimeUsec(reply) != 0;
 }
+
+void setLocalClock(std::function<int64_t()> usecNow) { localClock() = std::move(usecNow); }
 
 void clockSetAsync(const uint8_t* reply, QObject* context, std::function<void(int32_t)> done)
 {
@@ -107,7 +118,12 @@ void clockSetAsync(const uint8_t* reply, QObject* context, std::function<void(in
     if (!reply || !replyIsServerTime(reply)) return answer(1);
     QDBusConnection bus = timeBus();
     if (!bus.isConnected()) return answer(2);
-    const qlonglong usec = qlonglong(replyTimeUsec(reply));
+    // The answer is handed over as a step from this computer's clock, both read now: however
+    // long the time service then takes to act, the clock it sets is the server's time of that
+    // moment. There is no limit to the step: a computer whose clock battery died is years off.
+    const int64_t local =
+        localClock() ? localClock()() : QDateTime::currentMSecsSinceEpoch() * 1000;
+    const qlonglong usec = qlonglong(replyTimeUsec(reply) - local);
     // First whether the service keeps the time itself, then the setting; neither call waits.
     auto* query = new QDBusPendingCallWatcher(bus.asyncCall(ntpQuery(), kCallTimeoutMs), context);
     QObject::connect(
@@ -119,7 +135,7 @@ void clockSetAsync(const uint8_t* reply, QObject* context, std::function<void(in
                                                               QStringLiteral("SetTime"));
             // Not interactive: the panel asks nobody for a password; the service's policy
             // decides.
-            set << usec << false << false;
+            set << usec << true << false;
             auto* setting =
                 new QDBusPendingCallWatcher(timeBus().asyncCall(set, kCallTimeoutMs), context);
             QObject::connect(setting, &QDBusPendingCallWatcher::finished, context, [setting, done] {

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/EngineParts.h"
 #include "platform/jet/Engine_p.h"
 #include "platform/jet/Jet.h"
@@ -34,6 +35,17 @@ using namespace Engine_parts;
 
 std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool create, Error* error)
 {
+    // Below the data root a database is reached without following a link at any level, and
+    // nothing but a plain file is opened (a FIFO or a device would hold the program, a link
+    // would have it write elsewhere): what stands there is kept and told.
+    const platform::dataroot::Kind kind =
+        platform::dataroot::kindOf(QFileInfo(pathIn).absoluteFilePath());
+    if (kind == platform::dataroot::Kind::Other || kind == platform::dataroot::Kind::Folder) {
+        platform::dataroot::refuse(QFileInfo(pathIn).absoluteFilePath());
+        setError(error, kErrFileNotFound,
+                 QStringLiteral("データベースではないものがあるため開けません: ") + pathIn);
+        return nullptr;
+    }
     const QString path = canonicalPath(pathIn);
     if (auto existing = registry().value(path).lock()) {
         if (create) {

@@ -34,9 +34,23 @@ using namespace Engine_parts;
 
 ExclusiveUse::ExclusiveUse(const QString& path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking and without following a link until fstat shows a plain file: a FIFO planted
+    // by the name would otherwise hold the program at its start. What is no plain file is not
+    // even opened.
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+    m_fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (m_fd < 0) {
         m_acquired = errno == ENOENT;
+        return;
+    }
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        m_acquired = false;
         return;
     }
     m_acquired = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;

@@ -180,7 +180,9 @@ constexpr int kBusyTimeoutMs = 5000;
 class ExclusiveUse
 {
 public:
-    // Tries once; a file that does not exist counts as free.
+    // Tries once; a file that does not exist counts as free. Only a plain file is opened (a
+    // link, FIFO, socket or device there is never followed or opened, and never free; the
+    // open never waits).
     explicit ExclusiveUse(const QString& path);
     ~ExclusiveUse();
     ExclusiveUse(const ExclusiveUse&) = delete;

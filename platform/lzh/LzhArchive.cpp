@@ -1,5 +1,7 @@
 #include "platform/lzh/LzhArchive.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@ extern "C" {
 
 #include "platform/lzh/DurableFile.h"
 #include "platform/lzh/Lh5Encoder.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
@@ -337,8 +340,10 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
         return false;
     }
     part.close();
-    if (!QFile::setPermissions(part.fileName(), QFile::ReadOwner | QFile::WriteOwner |
-                                                    QFile::ReadGroup | QFile::ReadOther) ||
+    // The family's archive is theirs alone: the user's, or the household's in a folder it
+    // shares; never readable by the machine's other accounts.
+    if (::chmod(QFile::encodeName(part.fileName()).constData(),
+                platform::paths::fileModeIn(folder)) != 0 ||
         !renameDurable(part.fileName(), target)) {
         setError(error, cannotWrite);
         return false;
@@ -623,7 +628,10 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
             return false;
         }
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly)) {
+        // The file is moved into the destination as it is: it has the rights of a new file
+        // there from the start, whatever the umask.
+        if (!out.open(QIODevice::WriteOnly) ||
+            ::fchmod(out.handle(), platform::paths::fileModeIn(dest)) != 0) {
             setError(error, QStringLiteral("ファイルを書けません: ") + dest + path);
             return false;
         }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 struct Row
 {
     QString code7, prefecture, city, town, joined;
+    qsizetype placeLength = 0;  // of prefecture and city in joined
 };
 
 struct Table
@@ -150,6 +152,7 @@ std::shared_ptr<Table> parse(const QByteArray& payload)
             r.prefecture = c.prefecture;
             r.city = c.name;
             r.joined = c.joined + r.town;
+            r.placeLength = c.joined.size();
             rows->push_back(std::move(r));
         }
     }
@@ -179,6 +182,54 @@ std::shared_ptr<const Table> load(const QString& path)
     return table;
 }
 
+// What an address may hold between its city and its town that the post's table leaves out:
+// "大字" or "字" before the town, and in Kyoto the way there from the nearest crossing
+// ("寺町通御池下ル", "烏丸通三条上ル", "西洞院通四条東入"). The variants of what follows the city
+// to match a town against, the text as written first.
+QStringList townTexts(const QString& rest)
+{
+    QStringList texts{rest};
+    static const QString kDirections[] = {
+        QStringLiteral("上ル"),   QStringLiteral("下ル"),   QStringLiteral("西入ル"),
+        QStringLiteral("東入ル"), QStringLiteral("西入"),   QStringLiteral("東入"),
+        QStringLiteral("上る"),   QStringLiteral("下る"),   QStringLiteral("上がる"),
+        QStringLiteral("下がる"), QStringLiteral("西入る"), QStringLiteral("東入る"),
+    };
+    qsizetype after = -1;
+    for (const QString& d : kDirections) {
+        const qsizetype at = rest.lastIndexOf(d);
+        if (at > 0 && at + d.size() > after) after = at + d.size();
+    }
+    if (after > 0 && after < rest.size()) texts << rest.mid(after);
+    for (qsizetype i = 0, n = texts.size(); i < n; ++i) {
+        const QString& t = texts.at(i);
+        for (const QString& mark : {QStringLiteral("大字"), QStringLiteral("字")})
+            if (t.startsWith(mark) && t.size() > mark.size()) {
+                texts << t.mid(mark.size());
+                break;
+            }
+    }
+    return texts;
+}
+
+// How much of the address a row's place takes: its prefecture (which may be left out) and
+// city, then its town read over what townTexts passes over. 0 when the row's place does not
+// begin the address; an empty town (the city's catch-all row) takes only the city.
+qsizetype placeMatch(const Row& r, const QString& wanted)
+{
+    qsizetype rest = -1;
+    const QString place = r.joined.left(r.placeLength);
+    if (wanted.startsWith(place))
+        rest = place.size();
+    else if (wanted.startsWith(r.city))
+        rest = r.city.size();
+    if (rest <= 0) return 0;
+    if (r.town.isEmpty()) return rest;
+    for (const QString& t : townTexts(wanted.mid(rest)))
+        if (t.startsWith(r.town)) return rest + r.town.size() + 1;  // a town above the catch-all
+    return 0;
+}
+
 }  // namespace
 
 int Search(const QString& dictionaryPath, const QString& text, const HitCallback& callback)
@@ -188,13 +239,17 @@ int Search(const QString& dictionaryPath, const QString& text, const HitCallback
     QString wanted;
     for (QChar c : text)
         if (!c.isSpace()) wanted += c;
+    // The postal mark before a code, as on an envelope ("〒100-0001").
+    while (wanted.startsWith(QChar(0x3012)) || wanted.startsWith(QChar(0x3020)))
+        wanted.remove(0, 1);
     if (wanted.isEmpty()) return 0;
     // A code typed in full-width digits (and hyphens) is the same code.
     QString digits;
     bool isCode = true;
     for (QChar c : wanted) {
         if (c >= QChar(0xFF10) && c <= QChar(0xFF19)) c = QChar(c.unicode() - 0xFF10 + u'0');
-        if (c == QLatin1Char('-') || c == QChar(0xFF0D) || c == QChar(0x2010) || c == QChar(0x2212))
+        if (c == QLatin1Char('-') || c == QChar(0xFF0D) || c == QChar(0x2010) ||
+            c == QChar(0x2212) || c == QChar(0x30FC) || c == QChar(0x2015) || c == QChar(0x2013))
             continue;
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) isCode = false;
         digits += c;
@@ -219,12 +274,17 @@ int Search(const QString& dictionaryPath, const QString& text, const HitCallback
     if (hits > 0) return hits;
     // An address with a house number or a building behind the place: the rows whose whole
     // place begins the text, the longest place only (a town before its city's catch-all row).
+    // "大字", "字" and Kyoto's way from a crossing before the town are passed over.
     qsizetype longest = 0;
-    for (const Row& r : table->rows)
-        if (r.joined.size() > longest && wanted.startsWith(r.joined)) longest = r.joined.size();
+    std::vector<qsizetype> taken(table->rows.size(), 0);
+    for (size_t i = 0; i < table->rows.size(); ++i) {
+        taken[i] = placeMatch(table->rows[i], wanted);
+        longest = std::max(longest, taken[i]);
+    }
     if (longest == 0) return 0;
-    for (const Row& r : table->rows) {
-        if (r.joined.size() != longest || !wanted.startsWith(r.joined)) continue;
+    for (size_t i = 0; i < table->rows.size(); ++i) {
+        if (taken[i] != longest) continue;
+        const Row& r = table->rows[i];
         ++hits;
         if (callback && callback(r.prefecture, r.city, r.town, QString(), r.code7, 0) == 0) break;
     }
@@ -387,7 +447,9 @@ long GetPostdictData(QString& part1, QString& part2, QString& part3, QString& co
     part2 = cutBytes(h.city, 30);
     part3 = h.town;  // whole: a building's floor row runs past 50 bytes
     code7 = cutBytes(h.code7, 7);
-    code5 = cutBytes(h.code7, 5);
+    // The post's table carries no older 5-digit codes; the first five digits of the 7-digit
+    // code are no such code ("45209" for 4520961 is no code the post ever gave).
+    code5.clear();
     return long(s.next);
 }
 

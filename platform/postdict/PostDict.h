@@ -17,10 +17,12 @@ using HitCallback =
 using PrefectureCallback = std::function<int(const QString& prefecture)>;
 
 // Searches the dictionary file. A text of digits (hyphens allowed, digits and hyphens also in
-// full width) finds the codes that begin with it, the large offices' codes after the others;
-// any other text the rows whose prefecture, city and town joined contain it,
-// and when none does, the rows whose joined place is the longest one the text begins with (an
-// address with its house number finds its town).
+// full width, the postal mark 〒 before them) finds the codes that begin with it, the large
+// offices' codes after the others; any other text the rows whose prefecture, city and town
+// joined contain it, and when none does, the rows whose place is the longest one the text
+// begins with (an address with its house number finds its town; the prefecture may be left
+// out; "大字" or "字" and Kyoto's way from a crossing such as "寺町通御池下ル" before the town are
+// passed over).
 // White space in the text is ignored. The number of hits, -1 when the file cannot be read or
 // is no dictionary file.
 int Search(const QString& dictionaryPath, const QString& text, const HitCallback& callback);
@@ -43,9 +45,9 @@ bool BuildDictionary(const QString& csvPath, const QString& dictionaryPath, QStr
 
 // The dictionary as a session of four calls: a search begun for a keyword, its number of hits,
 // the hits one by one into five fields cut to their byte lengths (CP932, never inside a
-// character: address parts of 10 and 30 bytes, the town whole, the five-digit code - the first five
-// digits of the code, the table keeps no older codes - and the seven-digit code), and its end. One
-// session at a time per program.
+// character: address parts of 10 and 30 bytes, the town whole, the five-digit code - empty: the
+// post's table keeps no older codes, and the first five digits of a 7-digit code are none - and
+// the seven-digit code), and its end. One session at a time per program.
 namespace platform::postdict {
 
 // 0 when the dictionary was read (also for no hit), -1 when it could not be.

@@ -13,6 +13,9 @@
 #include <QStringDecoder>
 #include <cerrno>
 
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DurableFile.h"
+
 Q_LOGGING_CATEGORY(lcRecovery, "suite.platform.recovery")
 
 namespace platform::recovery {
@@ -129,6 +132,16 @@ ReadResult parse(const QByteArray& bytes, const std::vector<Shape>& shapes)
 ReadResult read(const QString& path, const std::vector<Shape>& shapes)
 {
     ReadResult r;
+    // What is no plain file is not even opened (a device may act on an open).
+    struct stat first
+    {
+    };
+    if (::lstat(encoded(path).constData(), &first) == 0 && !S_ISREG(first.st_mode)) {
+        r.status = Status::Refused;
+        r.why = S_ISLNK(first.st_mode) ? QStringLiteral("the record is a link")
+                                       : QStringLiteral("the record is not a small plain file");
+        return r;
+    }
     const int fd =
         ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -192,58 +205,6 @@ QByteArray encode(const Record& record, QString* why)
     return out;
 }
 
-namespace {
-
-// The rights a file replacing path gets: those of the plain file there (a link is not looked
-// through), never more than the owner's and group's read and write; the folder's for a new one.
-mode_t rightsFor(const QString& path)
-{
-    struct stat st
-    {
-    };
-    if (::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0660))
-        return st.st_mode & 0660;
-    return fileModeFor(folderOf(path));
-}
-
-bool replaceWith(const QString& path, const QByteArray& bytes, mode_t mode, QString* why)
-{
-    const QString folder = folderOf(path);
-    // A name of its own beside the file: never an existing entry, so no link is followed.
-    QByteArray tmp = encoded(path + QStringLiteral(".new-XXXXXX"));
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (why) *why = QStringLiteral("cannot create a file beside ") + path;
-        return false;
-    }
-    bool ok = ::fchmod(fd, mode) == 0;
-    qsizetype done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += n;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    // rename() puts the file in place of whatever entry has the name, a link included.
-    ok = ok && ::rename(tmp.constData(), encoded(path).constData()) == 0;
-    if (!ok) {
-        ::unlink(tmp.constData());
-        if (why) *why = QStringLiteral("cannot write ") + path;
-        return false;
-    }
-    if (!syncFolder(folder)) {
-        if (why) *why = QStringLiteral("cannot sync ") + folder;
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool write(const QString& path, const Record& record, QString* why)
 {
     QString fault;
@@ -252,12 +213,12 @@ bool write(const QString& path, const Record& record, QString* why)
         if (why) *why = fault;
         return false;
     }
-    return replaceWith(path, bytes, fileModeFor(folderOf(path)), why);
+    return platform::dataroot::replaceFileWithMode(path, bytes, fileModeFor(folderOf(path)), why);
 }
 
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* why)
 {
-    return replaceWith(path, bytes, rightsFor(path), why);
+    return platform::dataroot::replaceFile(path, bytes, why);
 }
 
 Kind kindOf(const QString& folder, const QString& name)
@@ -269,7 +230,9 @@ Kind kindOf(const QString& folder, const QString& name)
     const QString path = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
     if (::lstat(encoded(path).constData(), &st) != 0)
         return errno == ENOENT ? Kind::Missing : Kind::Other;
-    return S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
+    // A file with another name elsewhere is never moved, removed or written by recovery: its
+    // other name would see the change.
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 ? Kind::File : Kind::Other;
 }
 
 bool isRealFolder(const QString& path)
@@ -282,14 +245,7 @@ bool isRealFolder(const QString& path)
     return ::lstat(encoded(s).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-mode_t fileModeFor(const QString& folder)
-{
-    struct stat st
-    {
-    };
-    const bool shared = ::stat(encoded(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID);
-    return shared ? 0660 : 0600;
-}
+mode_t fileModeFor(const QString& folder) { return platform::dataroot::fileModeFor(folder); }
 
 bool giveRightsOf(const QString& file, const QString& replaced)
 {
@@ -336,22 +292,31 @@ QString refusedMessage(const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
+QStringList& acts()
+{
+    static QStringList list;
+    return list;
+}
+
+void noteAct(const QString& message)
+{
+    qCInfo(lcRecovery).noquote() << "recovery:" << message;
+    QMutexLocker lock(&noticeMutex());
+    if (!acts().contains(message)) acts() << message;
+}
+
 QString takeRefusedNotice()
 {
     QMutexLocker lock(&noticeMutex());
-    QStringList parts;
+    QStringList parts = acts();
+    acts().clear();
     for (const QString& f : std::as_const(refusedFolders())) parts << refusedMessage(f);
     refusedFolders().clear();
+    const QString entries = platform::dataroot::takeNotice();
+    if (!entries.isEmpty()) parts << entries;
     return parts.join(u'\n');
 }
 
-bool syncFolder(const QString& folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
+bool syncFolder(const QString& folder) { return platform::dataroot::syncFolder(folder); }
 
 }  // namespace platform::recovery

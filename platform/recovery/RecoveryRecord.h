@@ -97,7 +97,8 @@ QByteArray encode(const Record& record, QString* why = nullptr);
 // nothing at path changed, when a name is invalid or the file system fails.
 bool write(const QString& path, const Record& record, QString* why = nullptr);
 
-// Replaces the file at path whole with bytes, as write() does a record: a new file beside it,
+// (platform::dataroot::replaceFile().) Replaces the file at path whole with bytes, as write()
+// does a record: a new file beside it,
 // synced, renamed over path (a link found at path is replaced, never written through, as
 // QSaveFile would), the folder synced. The new file has the rights of the plain file it
 // replaces (owner's and group's read and write at most), or fileModeFor() its folder. False,
@@ -105,7 +106,8 @@ bool write(const QString& path, const Record& record, QString* why = nullptr);
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // What a name of the folder is: Missing (nothing by that name), File (a regular file, not a
-// link), or Other (a link, a folder, a device… which recovery never moves or removes).
+// link, with no other name), or Other (a link, a folder, a device, a file with another name
+// elsewhere… which recovery never moves, removes or writes).
 enum class Kind { Missing, File, Other };
 Kind kindOf(const QString& folder, const QString& name);
 
@@ -125,14 +127,21 @@ bool giveRightsOf(const QString& file, const QString& replaced);
 // Logs a refused record (its path and why) and keeps its folder for takeRefusedNotice().
 void noteRefused(const QString& recordPath, const QString& why);
 
-// The Japanese message for the family naming every folder whose records were refused since the
-// last call, or empty when none was; the list is emptied.
+// Keeps a Japanese sentence telling the family what a start's recovery did (put an item back,
+// finished it forward, undid it), naming the item; takeRefusedNotice() says it.
+void noteAct(const QString& message);
+
+// The Japanese message for the family naming every act of recovery (noteAct()), every folder
+// whose records were refused since the
+// last call, and every entry the data root's layer refused (platform::dataroot::takeNotice()),
+// or empty when none was; the lists are emptied.
 QString takeRefusedNotice();
 
 // The Japanese message for one folder (what takeRefusedNotice() says per folder).
 QString refusedMessage(const QString& folder);
 
-// Flushes a folder's entries (a rename or a new file in it) to the disk; false when it cannot.
+// (platform::dataroot::syncFolder().) Flushes a folder's entries to the disk; false when it
+// cannot.
 bool syncFolder(const QString& folder);
 
 }  // namespace platform::recovery

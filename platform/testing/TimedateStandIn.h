@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
 #include <QThread>
@@ -32,7 +33,10 @@ public Q_SLOTS:
     {
         slow();
         QMutexLocker lock(&mutex);
-        times.append(usecUtc);
+        // The clock the service would set, read as it acts on the call.
+        const qlonglong now = QDateTime::currentMSecsSinceEpoch() * 1000;
+        times.append(relative ? now + usecUtc : usecUtc);
+        requested.append(usecUtc);
         relatives.append(relative);
         interactives.append(interactive);
     }
@@ -53,6 +57,7 @@ public:
     int delayMs = 0;
     bool synchronising = false;
     QList<qlonglong> times;
+    QList<qlonglong> requested;
     QList<bool> relatives;
     QList<bool> interactives;
 };
@@ -91,10 +96,23 @@ public:
         QMutexLocker lock(&m_object.mutex);
         m_object.delayMs = ms;
     }
+    // The time each call set the clock to (a step resolved against the clock as the service
+    // acted on it).
     QList<qlonglong> times() const
     {
         QMutexLocker lock(&m_object.mutex);
         return m_object.times;
+    }
+    // The values the calls handed over (a step when relative) and whether each was relative.
+    QList<qlonglong> requested() const
+    {
+        QMutexLocker lock(&m_object.mutex);
+        return m_object.requested;
+    }
+    QList<bool> relatives() const
+    {
+        QMutexLocker lock(&m_object.mutex);
+        return m_object.relatives;
     }
     QList<bool> interactives() const
     {

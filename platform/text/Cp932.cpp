@@ -287,4 +287,28 @@ QString toKatakana(const QString& text)
     return out;
 }
 
+QString toNumberText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0xFF10 && c <= 0xFF19)
+            out.append(QChar(char16_t(u'0' + (c - 0xFF10))));
+        else if (c == u',' || c == 0xFF0C || c == 0x3001)
+            continue;
+        else if (c == 0xFF0B)
+            out.append(u'+');
+        else if (c == 0xFF0D || c == 0x2212 || c == 0x30FC)
+            out.append(u'-');
+        else if (c == 0xFF0E || c == 0x3002)
+            out.append(u'.');
+        else if (c == 0x3000)
+            out.append(u' ');
+        else
+            out.append(ch);
+    }
+    return out;
+}
+
 }  // namespace platform::text

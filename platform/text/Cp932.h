@@ -36,4 +36,10 @@ QString toNarrow(const QString& text);    // full-width ASCII and katakana to ha
 QString toHiragana(const QString& text);  // katakana to hiragana
 QString toKatakana(const QString& text);  // hiragana to katakana
 
+// What a box that holds a number keeps of a typed text: full-width digits, signs (＋, －, the
+// minus sign and the long vowel mark ー that an input method types for "-"), decimal points
+// (．, 。) and blanks become their ASCII forms, and thousands separators (",", "，", "、") are
+// dropped, so "３，０００" and "3,000" are 3000. Anything else is kept as it is.
+QString toNumberText(const QString& text);
+
 }  // namespace platform::text

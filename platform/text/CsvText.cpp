@@ -1,6 +1,7 @@
 #include "platform/text/CsvText.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "platform/text/Cp932.h"
 
@@ -37,12 +38,85 @@ QString decodeUtf16(const QByteArray& bytes, bool littleEndian, QString* refusal
     return text;
 }
 
+// Text that is no text: among its first characters, many control characters (other than
+// the tab, line ends, form feed, the end-of-file mark and the suite's own 0x01 and 0x02 that
+// stand for line breaks in a field) or characters that could not be decoded. A picture or a
+// program without zero bytes decodes to such text; a file a family calls a CSV holds none.
+bool looksBinary(const QString& text)
+{
+    const qsizetype sample = std::min<qsizetype>(text.size(), 8192);
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < sample; ++i) {
+        const char16_t c = text[i].unicode();
+        const bool control = (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n' && c != 0x0C &&
+                              c != 0x1A && c != 0x01 && c != 0x02) ||
+                             c == 0x7F;
+        if (control || c == QChar::ReplacementCharacter) ++odd;
+    }
+    return odd >= 4 && odd * 20 >= sample;
+}
+
 bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
 // A quoted field spans at most this many line breaks; one that would span more counts as a
 // quote that never closes. No address spans more, and so a text of many open quotes costs a
 // bounded look at the lines after each.
 constexpr int kMaxFieldLines = 64;
+
+// The separator of the record that begins at i, decided by the record's whole text: the tab
+// when the record holds a tab and no comma outside its quoted fields. A quoted field may hold
+// either, and line breaks, so the record's first line alone would misread it. A quote that
+// does not close leaves the decision to the first line's unquoted part.
+bool recordUsesTabs(const QString& text, qsizetype i, bool book)
+{
+    const qsizetype n = text.size();
+    bool tabs = false, commas = false, fieldStart = true;
+    while (i < n && !lineEnd(text[i])) {
+        const QChar c = text[i];
+        if (fieldStart && book && c == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        if (fieldStart && c == QLatin1Char('"')) {
+            qsizetype k = i + 1;
+            int breaks = 0;
+            bool closed = false;
+            while (k < n) {
+                const QChar q = text[k];
+                if (q == QLatin1Char('"')) {
+                    if (k + 1 < n && text[k + 1] == QLatin1Char('"')) {
+                        k += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                if (book && q == QLatin1Char('\\') && k + 1 < n &&
+                    (text[k + 1] == QLatin1Char('"') || text[k + 1] == QLatin1Char('\\'))) {
+                    k += 2;
+                    continue;
+                }
+                if (lineEnd(q) && ++breaks > kMaxFieldLines) break;
+                ++k;
+            }
+            if (!closed) break;
+            i = k + 1;
+            fieldStart = false;
+            continue;
+        }
+        if (c == QLatin1Char('\t')) {
+            tabs = true;
+            fieldStart = true;
+        } else if (c == QLatin1Char(',')) {
+            commas = true;
+            fieldStart = true;
+        } else {
+            fieldStart = false;
+        }
+        ++i;
+    }
+    return tabs && !commas;
+}
 
 }  // namespace
 
@@ -57,7 +131,12 @@ QString DecodeCsvBytes(const QByteArray& bytes, QString* refusal)
         if (refusal) *refusal = kNotText;
         return QString();
     }
-    return decodeUtf8OrCp932(bytes);
+    const QString text = decodeUtf8OrCp932(bytes);
+    if (looksBinary(text)) {
+        if (refusal) *refusal = kNotText;
+        return QString();
+    }
+    return text;
 }
 
 CsvTable ReadCsv(const QByteArray& bytes, CsvQuoting quoting, int maxFields, int skipLines)
@@ -101,9 +180,7 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
             endOfLine();
             continue;
         }
-        const QStringView physical(text.constData() + i, eol - i);
-        const bool tabs =
-            !physical.contains(QLatin1Char(',')) && physical.contains(QLatin1Char('\t'));
+        const bool tabs = recordUsesTabs(text, i, book);
         const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
         QStringList fields;
         QString error;

@@ -6,9 +6,10 @@
 #include <vector>
 
 // Comma-separated text as both books read it: bytes in, rows and the rows that could not be
-// read out. A record's separator is the tab when its first line holds a tab and no comma,
-// else the comma; a quoted field may hold line breaks (a quote still open at the end names its
-// row, and reading goes on at the line after the row's first); empty lines give no row.
+// read out. A record's separator is the tab when the record holds a tab and no comma outside
+// its quoted fields, else the comma; a quoted field may hold line breaks (a quote still open at the
+// end names its row, and reading goes on at the line after the row's first); empty lines give no
+// row.
 namespace platform::text {
 
 // How a quoted field writes a double quote.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/ui/DesktopOpen.h"
+#include "platform/ui/RunHold.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 
@@ -112,6 +113,7 @@ void keepWindowsWithOwners(QCoreApplication& app)
 
 bool startProgram(QCoreApplication& app, const QString& japaneseName)
 {
+    RunHold::hold();
     const bool japanese = loadQtJapanese(app);
     if (!japaneseName.isEmpty()) QGuiApplication::setApplicationDisplayName(japaneseName);
     if (qobject_cast<QApplication*>(&app)) {

@@ -8,6 +8,7 @@ class QWidget;
 namespace platform::ui {
 
 // What every program of the suite does right after creating its application object:
+// - it keeps the suite's run alive while it runs (RunHold.h);
 // - Qt's own Japanese texts (standard buttons, Qt's file, print and font dialogs);
 // - its Japanese name as the application's display name, so that a message box or dialog that
 //   gives no title of its own reads the program's name, never its file name;

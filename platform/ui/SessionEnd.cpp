@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
@@ -125,6 +126,29 @@ private:
     int m_refused = 0;
 };
 
+// A box a close shows while the program ends (a plain question box of its own, not the suite's
+// message box) would wait for the user inside that close: a question stops the program as the
+// end's question rule says, a box that only informs is passed over.
+class BoxDuringEnd : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!g_ending || event->type() != QEvent::Show) return false;
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box) return false;
+        if (box->buttons().size() > 1) {
+            SessionEnd::stopAsAfterACrash();
+            return false;
+        }
+        QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+};
+
 }  // namespace
 
 void SessionEnd::install()
@@ -144,6 +168,7 @@ void SessionEnd::install()
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+    qApp->installEventFilter(new BoxDuringEnd(qApp));
     // The session manager's end: the windows close before it answers, so what they write is
     // written before the session goes.
     QObject::connect(

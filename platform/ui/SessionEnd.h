@@ -10,8 +10,9 @@ namespace platform::ui {
 // window places, the run flag; working copies go), and then the event loop ends.
 // A close that would ask the user (a question box) stops the program right there, as a crash
 // would: whatever the question was about is left to the crash marker of the next start, never
-// saved silently. A close still refused after a few seconds stops the same way, and a second
-// signal, or a program that has not ended 20 seconds after the first, ends at once.
+// saved silently; so does a plain question box a close shows during the end, and a box that
+// only informs is passed over. A close still refused after a few seconds stops the same way, and a
+// second signal, or a program that has not ended 20 seconds after the first, ends at once.
 class SessionEnd
 {
 public:

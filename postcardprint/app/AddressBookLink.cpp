@@ -32,6 +32,8 @@ QElapsedTimer& monotonic()
     return timer;
 }
 
+}  // namespace
+
 // Starts the program in a session of its own, in the folder, with this process's environment
 // and standard channels. It is spawned without copying this process first (a fork copies the
 // page tables of the whole program, milliseconds beside the strip's first paint); the program
@@ -66,8 +68,6 @@ bool spawnDetached(const QString& program, const QStringList& arguments, const Q
     }).detach();
     return true;
 }
-
-}  // namespace
 
 AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
 {

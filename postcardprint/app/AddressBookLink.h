@@ -11,6 +11,10 @@
 // replies 109-112 that the main frame stores in CLane2App::AddressBookReply.
 namespace postcardprint {
 
+// Starts the program in a session of its own, in the folder, with this process's environment;
+// false when it cannot be run. The default start of AddressBookLink::startProcess.
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder);
+
 class AddressBookLink : public QObject
 {
     Q_OBJECT

@@ -19,12 +19,14 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/SessionEnd.h"
 #include "postcardprint/app/AddressBookRecords.h"
 #include "postcardprint/app/CHeadFrame.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/app/Lane2Watch.h"
 #include "postcardprint/dialogs/FileSavePrompt.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -180,12 +182,18 @@ int Lane2Shell::ExitInstance(const Lane2Command& command, int code)
     if (m_started) app.SaveProfileSettings();
     app.printerIC = nullptr;
     if (!command.handBack) return code;
+    // Ended with the session: nothing is started while the session goes.
+    if (platform::ui::SessionEnd::ending()) {
+        NoteEndReached();
+        return code;
+    }
     const HandBack back =
         ReadHandBack(command.handOverFile, QCoreApplication::applicationDirPath());
     bool started = false;
     if (back.allowed)
         started =
             m_link.startProcess(back.program, HandBackArguments(command.handOverFile), back.folder);
+    NoteEndReached();
     if (!started)
         app.showMessage(QString::fromUtf16(Lane2Messages::kHandBackFailed).arg(back.program));
     return code;

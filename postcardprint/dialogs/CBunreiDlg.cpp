@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/paths/DataRights.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/BunreiFile.h"
 #include "postcardprint/dialogs/DialogMessages.h"
@@ -55,7 +56,7 @@ QString CBunreiDlg::BunreiPath()
         QString program = app.programFolder;
         if (!program.isEmpty() && !program.endsWith(QLatin1Char('/'))) program += QLatin1Char('/');
         if (QFile::exists(program + name)) {
-            QFile::copy(program + name, mine);
+            platform::paths::copyFile(program + name, mine);
             QFile::setPermissions(mine, QFile::ReadOwner | QFile::WriteOwner);
         }
     }

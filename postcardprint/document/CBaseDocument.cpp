@@ -1,5 +1,7 @@
 #include "postcardprint/document/CBaseDocument.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -625,23 +627,48 @@ void CBaseDocument::loadFromBytes(const QByteArray& bytes, const QString& fileNa
     Serialize(ar);
 }
 
+bool CBaseDocument::RefuseNonRegularFile(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+        S_ISREG(st.st_mode))
+        return false;
+    CLane2App::instance().showMessage(
+        QStringLiteral("%1 はファイルではないため、開けません。").arg(path));
+    return true;
+}
+
 bool CBaseDocument::OnOpenDocument(const QString& path)
 {
+    if (RefuseNonRegularFile(path)) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
     const QByteArray bytes = f.readAll();
-    DeleteContents();
-    DeleteBackgroundPictures();
+    // The layout on screen stays as it is until the file is read whole: its frames are kept
+    // aside, and its settings as they would be saved.
+    const QByteArray before = saveToBytes();
+    auto items = std::move(m_items);
+    auto background = std::move(m_background);
+    m_items.clear();
+    m_background.clear();
     try {
         loadFromBytes(bytes, path);
     } catch (const ArchiveException& e) {
         DeleteContents();
         DeleteBackgroundPictures();
-        // What was there before is gone: the layout has changed.
-        SetModifiedFlag(true);
+        try {
+            loadFromBytes(before, pathName);
+        } catch (const ArchiveException&) {
+        }
+        DeleteContents();
+        DeleteBackgroundPictures();
+        m_items = std::move(items);
+        m_background = std::move(background);
         CLane2App::instance().showMessage(
             QStringLiteral("%1 を開けませんでした。\n%2").arg(path, e.message()));
         return false;

@@ -88,6 +88,9 @@ public:
     void SendToBack(CDocItem* item);
     void DeleteContents();
     void DeleteBackgroundPictures();
+    // A name that is no regular file (a FIFO, a device, a folder) is refused at once with a
+    // message, before anything opens it (a FIFO would block the program); true when refused.
+    static bool RefuseNonRegularFile(const QString& path);
 
     // Exactly that class; derived classes do not count.
     bool HasObjectOfClass(const std::type_info& type) const;

@@ -143,8 +143,8 @@ void CHeadDoc::Serialize(Archive& ar)
         return;
     }
     const int version = readVersion(ar);
+    // Told once, by whoever reads the file.
     if (version < 301) {
-        ctx.showMessage(QString::fromUtf16(DocMessages::kCannotHandle));
         throw ArchiveException(QString::fromUtf16(DocMessages::kCannotHandle));
     }
     ar.setVersion(version);
@@ -216,12 +216,12 @@ bool CHeadDoc::IsLayoutFile(const QByteArray& bytes)
 
 bool CHeadDoc::OnOpenDocument(const QString& path)
 {
+    if (RefuseNonRegularFile(path)) return false;
     if (IsOldTailFile(path) || IsOtherSideLayout(path, IsLayoutFile, CTailDoc::IsLayoutFile)) {
         CLane2App::instance().showMessage(QString::fromUtf16(DocMessages::kPictureSideFile));
         return false;
     }
     if (IsOldHeadFile(path)) return ImportOlderDataFile(path);
-    DeleteBackgroundPictures();
     const bool opened = CBaseDocument::OnOpenDocument(path);
     if (opened) UpdateRecordCount(GetRecordCount(), 0);
     return opened;

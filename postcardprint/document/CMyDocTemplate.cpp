@@ -71,6 +71,8 @@ void CMyDocTemplate::giveUntitledName(CBaseDocument& document) const
 CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
 {
     auto& ctx = CLane2App::instance();
+    // A FIFO or a device is refused before the open layout is asked about or touched.
+    if (!path.isEmpty() && CBaseDocument::RefuseNonRegularFile(path)) return nullptr;
     CBaseDocument* document = m_document.get();
     CDocFrame* frame = nullptr;
     if (document) {

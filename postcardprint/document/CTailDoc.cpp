@@ -79,8 +79,8 @@ void CTailDoc::Serialize(Archive& ar)
         return;
     }
     const int version = readVersion(ar);
+    // Told once, by whoever reads the file.
     if (version < 302) {
-        ctx.showMessage(QString::fromUtf16(DocMessages::kCannotHandle));
         throw ArchiveException(QString::fromUtf16(DocMessages::kCannotHandle));
     }
     ar.setVersion(version);
@@ -134,6 +134,7 @@ bool CTailDoc::IsLayoutFile(const QByteArray& bytes)
 
 bool CTailDoc::OnOpenDocument(const QString& path)
 {
+    if (RefuseNonRegularFile(path)) return false;
     if (IsOldHeadFile(path) || IsOtherSideLayout(path, IsLayoutFile, CHeadDoc::IsLayoutFile)) {
         CLane2App::instance().showMessage(QString::fromUtf16(DocMessages::kAddressSideFile));
         return false;

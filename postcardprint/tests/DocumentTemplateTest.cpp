@@ -1,6 +1,7 @@
 // Saving a layout, asking before it is closed, the record counts the address side tells its
 // views, and the template that keeps one document and one frame per side.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -287,30 +288,88 @@ TEST_F(Documents, TheTemplateKeepsOneDocumentAndReusesItsFrame)
     EXPECT_EQ(CLane2App::instance().recentFiles, QStringList{second});
 }
 
-TEST_F(Documents, AFailedOpenKeepsAnUnchangedLayoutAndTurnsAChangedOneIntoANewOne)
+// A file that cannot be read leaves the open layout as it was, changed or not, and is told
+// once; a FIFO or a device is refused at once, before anything asks or reads.
+TEST_F(Documents, AFailedOpenLeavesTheOpenLayoutAsItWasAndIsToldOnce)
 {
     FrameLog log;
     CMyDocTemplate side = headTemplate(log);
     CBaseDocument* doc = side.OpenDocumentFile(QString());
     ASSERT_TRUE(doc);
     doc->CreateObjectForCode(TypeCode::Address);
-    const QString good = makeLayout(folder + "good.qlf", *doc);
+    doc->CreatePostTextObject()->SetRect({100, 100, 400, 300});
+    const QString good = makeLayout(folder + "victim.QLF", *doc);
     ASSERT_EQ(side.OpenDocumentFile(good), doc);
+    const QString title = doc->title;
+    ASSERT_EQ(doc->items().size(), 2u);
 
     EXPECT_EQ(side.OpenDocumentFile(folder + "missing.qlf"), nullptr);  // not even opened
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->items().size(), 1u);
+    EXPECT_EQ(doc->items().size(), 2u);
     EXPECT_EQ(doc->pathName, good);
 
-    QFile bad(folder + "bad.qlf");
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("Post600");  // cut short: the reading empties the layout
-    bad.close();
-    EXPECT_EQ(side.OpenDocumentFile(folder + "bad.qlf"), nullptr);
-    EXPECT_EQ(doc->title, QStringLiteral("無題"));
-    EXPECT_TRUE(doc->pathName.isEmpty());  // saving the emptied layout never replaces good.qlf
-    EXPECT_TRUE(doc->items().empty());
-    EXPECT_EQ(side.document(), doc);
+    QFile victim(good);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    const QByteArray whole = victim.readAll();
+    auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile f(folder + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return folder + name;
+    };
+    QByteArray noise = whole;
+    for (qsizetype i = 0; i < noise.size(); ++i) noise[i] = char(0xA5 ^ (i * 31));
+    const struct
+    {
+        const char* name;
+        QString path;
+        const char16_t* told;
+    } cases[] = {
+        {"cut", write("cut.QLF", whole.left(whole.size() - 7)), u"ファイルが途中で終わっています"},
+        {"cut in the header", write("header.QLF", "Post600"), u"ファイルが途中で終わっています"},
+        {"noise", write("noise.QLF", noise), u"を開けませんでした"},
+    };
+    for (bool changed : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (changed ? ", changed layout" : ""));
+            doc->SetModifiedFlag(changed);
+            Question q;
+            answerQuestions(q, *doc);
+            q.answer = Answer::No;
+            messages->clear();
+            EXPECT_EQ(side.OpenDocumentFile(c.path), nullptr);
+            ASSERT_EQ(messages->size(), 1) << messages->join('|').toStdString();
+            EXPECT_TRUE(messages->first().contains(QString::fromUtf16(c.told)))
+                << messages->first().toStdString();
+            EXPECT_EQ(doc->title, title);
+            EXPECT_EQ(doc->pathName, good);
+            EXPECT_EQ(doc->items().size(), 2u);
+            EXPECT_EQ(doc->IsModified(), changed);
+            EXPECT_EQ(side.document(), doc);
+        }
+    }
+
+    // The next open asks about changes only when there are some.
+    doc->SetModifiedFlag(false);
+    Question q;
+    answerQuestions(q, *doc);
+    q.answer = Answer::Cancel;
+    ASSERT_EQ(side.OpenDocumentFile(good), doc);
+    EXPECT_TRUE(q.texts.isEmpty()) << q.texts.join('|').toStdString();
+
+    // A FIFO named as a layout: refused at once (opening it would wait for a writer for good).
+    const QString fifo = folder + "pipe.QLF";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    doc->SetModifiedFlag(true);
+    messages->clear();
+    q.texts.clear();
+    EXPECT_EQ(side.OpenDocumentFile(fifo), nullptr);
+    EXPECT_TRUE(q.texts.isEmpty()) << "asked before refusing";
+    ASSERT_EQ(messages->size(), 1) << messages->join('|').toStdString();
+    EXPECT_TRUE(messages->first().contains(QStringLiteral("ファイルではないため")));
+    EXPECT_EQ(doc->items().size(), 2u);
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);
 }
 
 TEST_F(Documents, NoFrameMeansNoDocument)

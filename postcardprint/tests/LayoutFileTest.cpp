@@ -264,15 +264,36 @@ TEST_F(LayoutFile, OlderVersionsReadWhatTheyHold)
     EXPECT_THROW(tail.loadFromBytes(olderHead("301", false, false, false)), ArchiveException);
 }
 
+// The refusal travels with the failure, so whoever reads the file tells it, once.
 TEST_F(LayoutFile, VersionZeroThirtyAndUnknownHeadersAreRefusedWithTheMessage)
 {
+    const QString kCannot = QStringLiteral("このファイルは扱えません");
     for (const char* version : {"030", "500", "6x0"}) {
         messages->clear();
-        CHeadDoc head;
-        EXPECT_THROW(head.loadFromBytes(olderHead(version, true, true, true)), ArchiveException);
-        CTailDoc tail;
-        EXPECT_THROW(tail.loadFromBytes(olderHead(version, true, true, true)), ArchiveException);
-        EXPECT_EQ(messages->count(QStringLiteral("このファイルは扱えません")), 2) << version;
+        const QByteArray bytes = olderHead(version, true, true, true);
+        for (bool head : {true, false}) {
+            std::unique_ptr<CBaseDocument> doc;
+            if (head)
+                doc = std::make_unique<CHeadDoc>();
+            else
+                doc = std::make_unique<CTailDoc>();
+            try {
+                doc->loadFromBytes(bytes);
+                ADD_FAILURE() << version << " was read";
+            } catch (const ArchiveException& e) {
+                EXPECT_EQ(e.message(), kCannot) << version;
+            }
+        }
+        EXPECT_TRUE(messages->isEmpty()) << version;
+        const QString path = platform::testing::makeTempFolder() + "old.QLF";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        CHeadDoc opened;
+        EXPECT_FALSE(opened.OnOpenDocument(path));
+        ASSERT_EQ(messages->size(), 1) << version << messages->join('|').toStdString();
+        EXPECT_TRUE(messages->first().contains(kCannot)) << version;
     }
 }
 

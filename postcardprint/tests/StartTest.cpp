@@ -3,11 +3,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Start.h"
+#include "postcardprint/app/Lane2Watch.h"
 
 using namespace postcardprint;
 
@@ -192,3 +194,39 @@ TEST(Profile, SettingsLabelSheetsPapersAndPlacesComeBackFromLane65)
     EXPECT_FALSE(app.LoadWindowRect(3, 0, place));  // a negative corner is not a place
     app.reset();
 }
+
+// Which ends of the program the start that waits for it hands back after: a crash of any kind,
+// never the session's end (the signals themselves, the session end's stop, its time limit), the
+// user's interrupt or an end the program reached itself.
+struct WatchedEnd
+{
+    const char* name;
+    int status;  // as waitpid gives it
+    bool endReached;
+    bool watcherAskedToEnd;
+    bool handBack;
+};
+class WatchedEnds : public ::testing::TestWithParam<WatchedEnd>
+{
+};
+TEST_P(WatchedEnds, HandBackOnlyAfterACrash)
+{
+    const WatchedEnd& c = GetParam();
+    EXPECT_EQ(HandBackAfter(c.status, c.endReached, c.watcherAskedToEnd), c.handBack);
+}
+// waitpid's status: a signal number alone, or the exit code shifted by eight.
+INSTANTIATE_TEST_SUITE_P(
+    Table, WatchedEnds,
+    ::testing::Values(WatchedEnd{"Killed", SIGKILL, false, false, true},
+                      WatchedEnd{"Segfault", SIGSEGV, false, false, true},
+                      WatchedEnd{"Aborted", SIGABRT, false, false, true},
+                      WatchedEnd{"KilledAfterItsOwnHandBack", SIGKILL, true, false, false},
+                      WatchedEnd{"KilledWhileTheSessionEnds", SIGKILL, false, true, false},
+                      WatchedEnd{"Terminated", SIGTERM, false, false, false},
+                      WatchedEnd{"HungUp", SIGHUP, false, false, false},
+                      WatchedEnd{"Interrupted", SIGINT, false, false, false},
+                      WatchedEnd{"SessionEndTimeLimit", SIGALRM, false, false, false},
+                      WatchedEnd{"SessionEndStop", (128 + SIGTERM) << 8, false, false, false},
+                      WatchedEnd{"ClosedAndHandedBack", 0, true, false, false},
+                      WatchedEnd{"ExitedWithoutItsEnd", 1 << 8, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });

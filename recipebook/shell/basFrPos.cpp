@@ -10,6 +10,7 @@
 
 #include "common/text/basApi.h"
 #include "common/ui/basFrmDisp.h"
+#include "platform/ui/WindowPlace.h"
 #include "recipebook/data/RyoriState.h"
 
 namespace recipebook::basFrPos {
@@ -80,7 +81,21 @@ void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int3
         common::basApi::FncGetIniInt(section, prefix + QStringLiteral("Left"), defaultLeft, ini);
     const int32_t top = place(storedTop, FormTop(owner), defaultTop, screenHeight());
     const int32_t left = place(storedLeft, FormLeft(owner), defaultLeft, screenWidth());
-    MoveForm(dialog, top, left);
+    // The check every program makes: a place that leaves the title bar off the screens (a
+    // place saved just above the bottom or beside the right edge) opens at the default place
+    // beside the owner, else at the default place itself.
+    const auto pixels = [](int32_t leftTwips, int32_t topTwips) {
+        return QPoint(int(std::lround(leftTwips / tpx())), int(std::lround(topTwips / tpy())));
+    };
+    const int width = dialog->frameGeometry().width();
+    QPoint fallback = pixels(FormLeft(owner) + defaultLeft, FormTop(owner) + defaultTop);
+    if (!platform::ui::titleBarOnScreen(fallback, width))
+        fallback = pixels(defaultLeft, defaultTop);
+    if (!platform::ui::titleBarOnScreen(fallback, width)) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        fallback = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
+    }
+    dialog->move(platform::ui::placeOnScreen(pixels(left, top), width, fallback));
 }
 
 namespace {

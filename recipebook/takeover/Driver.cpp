@@ -9,6 +9,7 @@
 #include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -187,7 +188,7 @@ bool TakeoverJob::placeAll()
         const QString target = platform::paths::resolve(DataFolder + p.name);
         const QString beside = target + QStringLiteral(".new");
         QFile::remove(beside);
-        if (!QFile::copy(p.built, beside)) {
+        if (!platform::paths::copyFile(p.built, beside)) {
             ok = false;
             break;
         }

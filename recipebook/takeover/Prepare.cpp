@@ -11,6 +11,7 @@
 #include "common/db/DataMessage.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
@@ -135,14 +136,14 @@ void TakeoverJob::copyFile(const QString& source, const QString& target)
             if (orec::OldRecordFile::writeFile(target, layout, slots) != orec::Ok)
                 throw TakeoverStop(
                     QStringLiteral("%1 をコピーできません").arg(QFileInfo(source).fileName()));
-            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+            platform::paths::fitRights(target);
             return;
         }
     }
-    if (!QFile::copy(from, QFileInfo(to).exists() ? to : target))
+    if (!platform::paths::copyFile(from, QFileInfo(to).exists() ? to : target))
         throw TakeoverStop(
             QStringLiteral("%1 をコピーできません").arg(QFileInfo(source).fileName()));
-    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    platform::paths::fitRights(target);
 }
 
 void TakeoverJob::removeFile(const QString& path)

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
@@ -65,7 +66,9 @@ bool FolderPermissions::Grant(int fd, const QString& path, bool folder)
     }
     bool ok = true;
     if (st.st_gid != m_Gid && ::fchown(fd, static_cast<uid_t>(-1), m_Gid) != 0) ok = false;
-    mode_t mode = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
+    // The owner keeps their rights, the group gains read and write, and the machine's other
+    // accounts lose whatever an earlier layout gave them: the family's data is the household's.
+    mode_t mode = (st.st_mode & S_IRWXU) | S_IRGRP | S_IWGRP;
     if (folder) mode |= S_IXGRP | S_ISGID;
     if (::fchmod(fd, mode) != 0) ok = false;
     auto bits = [](mode_t m) {
@@ -73,9 +76,8 @@ bool FolderPermissions::Grant(int fd, const QString& path, bool folder)
                QLatin1Char((m & 1) ? 'x' : '-');
     };
     const QString perms = folder ? QStringLiteral("rwx") : QStringLiteral("rw-");
-    // The owner's and others' rights stay as they are; only the group gains.
-    const QString text = QStringLiteral("user::%1,group::%2,group:%3:%2,mask::%2,other::%4")
-                             .arg(bits((st.st_mode >> 6) & 7), perms, group, bits(st.st_mode & 7));
+    const QString text = QStringLiteral("user::%1,group::%2,group:%3:%2,mask::%2,other::---")
+                             .arg(bits((st.st_mode >> 6) & 7), perms, group);
     acl_t acl = acl_from_text(text.toUtf8().constData());
     if (!acl || acl_set_fd(fd, acl) != 0) ok = false;
     if (acl) acl_free(acl);
@@ -83,8 +85,8 @@ bool FolderPermissions::Grant(int fd, const QString& path, bool folder)
         // The default list has no call by handle: the handle's own name in /proc names exactly
         // the folder that was opened.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        const QString def = QStringLiteral("user::rwx,group::rwx,group:%1:rwx,mask::rwx,other::%2")
-                                .arg(group, bits(st.st_mode & 7));
+        const QString def =
+            QStringLiteral("user::rwx,group::rwx,group:%1:rwx,mask::rwx,other::---").arg(group);
         acl_t dacl = acl_from_text(def.toUtf8().constData());
         if (!dacl || acl_set_file(self.constData(), ACL_TYPE_DEFAULT, dacl) != 0) ok = false;
         if (dacl) acl_free(dacl);
@@ -319,35 +321,52 @@ int FolderPermissions::Run(bool silent)
     }
     if (!Show(QStringLiteral("Lumora6のデータファイルに対する\n権限を取得します。よろしいですか？"),
               true, false))
-        return 1;
+        return Refuse(QStringLiteral("権限の取得を取り消しました"));
     QString install, data;
     namespace reg = platform::registry;
     reg::getString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("Path"), install);
     if (install.isEmpty()) {
         Log(QStringLiteral("インストールフォルダがありません\n"));
         Show(QStringLiteral("インストールフォルダがありません"), false, true);
-        return 1;
+        return Refuse(QStringLiteral("インストールフォルダがありません"));
     }
     // The program folder is not opened up: programs stay writable by their owner only.
     reg::getString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), data);
     if (data.isEmpty()) {
         Log(QStringLiteral("データフォルダがありません\n"));
         Show(QStringLiteral("データフォルダがありません"), false, true);
-        return 1;
+        return Refuse(QStringLiteral("データフォルダがありません"));
     }
     const QString root = CheckDataRoot(data, install);
     if (root.isEmpty()) {
         // The value may have been written by anyone: nothing is changed.
         Log(QStringLiteral("データフォルダが正しくありません: ") + data + QStringLiteral("\r\n"));
         Show(QStringLiteral("データフォルダが正しくありません"), false, true);
-        return 1;
+        return Refuse(QStringLiteral("データフォルダが正しくありません: ") + data);
     }
     GrantFolderTree(root);
-    if (m_Failed)
+    if (m_Failed || !GivenToHousehold(root)) {
         Show(QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"), false,
              true);
-    else
-        Show(QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"), false, false);
+        return Refuse(QStringLiteral("権限の取得に失敗しました: ") + root);
+    }
+    Show(QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"), false, false);
+    return 0;
+}
+
+bool FolderPermissions::GivenToHousehold(const QString& root) const
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(root).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_gid == m_Gid && (st.st_mode & S_ISGID) && (st.st_mode & S_IRWXG) == S_IRWXG &&
+           !(st.st_mode & S_IRWXO);
+}
+
+int FolderPermissions::Refuse(const QString& why)
+{
+    // Said on the error output as well, silent or not: the install step reports it.
+    const QByteArray line = (QStringLiteral("privlauncher: ") + why + u'\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     return 1;
 }
 

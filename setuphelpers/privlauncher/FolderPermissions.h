@@ -8,10 +8,11 @@
 
 namespace setuphelpers {
 
-// Makes the suite's data root writable for every member of the household: each folder and file
-// below it gets the household group, group read and write (folders also the set-group-ID bit
-// so that new files keep the group) and an access list that grants the group everything,
-// with a default access list on every folder so that files made later inherit it. The
+// Makes the suite's data root writable for every member of the household and closed to every
+// other account: each folder and file below it gets the household group, group read and write
+// (folders also the set-group-ID bit so that new files keep the group), nothing for others, and
+// an access list that grants the group everything and others nothing, with a default access
+// list on every folder so that files made later inherit it. The
 // program folder is never opened up: programs stay writable by their owner only.
 //
 // `DataPath` comes from a store every user can write, so it is taken only when it names the
@@ -26,7 +27,10 @@ namespace setuphelpers {
 class FolderPermissions
 {
 public:
-    // Runs the launcher: `silent` ("/D") shows no messages and writes no log. Returns 1 always.
+    // Runs the launcher: `silent` ("/D") shows no messages and writes no log. Returns 0 only
+    // when the data root was given to the household group (its group, its set-group-ID bit and
+    // its group rights, nothing for other accounts, every object of the walk done); otherwise
+    // 1, with the reason on the error output.
     int Run(bool silent);
 
     // Grants the group on one tree; returns false when at least one object failed.
@@ -57,6 +61,8 @@ private:
     void Failed(const QString& path);
     void Log(const QString& line);
     bool Show(const QString& text, bool ask, bool error);
+    bool GivenToHousehold(const QString& root) const;
+    static int Refuse(const QString& why);
 
     bool m_Silent = false;
     bool m_Failed = false;

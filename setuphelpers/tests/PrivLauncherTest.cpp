@@ -97,7 +97,7 @@ protected:
 
 TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
 {
-    EXPECT_EQ(launcher.Run(false), 1);
+    EXPECT_EQ(launcher.Run(false), 0);
 
     const QString folderAcl = getfacl(data + QStringLiteral("kakeibo/sub"));
     EXPECT_TRUE(folderAcl.contains(QStringLiteral("\ngroup:users:rwx"))) << folderAcl.toStdString();
@@ -108,6 +108,11 @@ TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
 
     const QString fileAcl = getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"));
     EXPECT_TRUE(fileAcl.contains(QStringLiteral("group:users:rw-"))) << fileAcl.toStdString();
+    // The machine's other accounts get nothing, now or in what is made later.
+    for (const QString& acl : {folderAcl, fileAcl, getfacl(data)})
+        EXPECT_TRUE(acl.contains(QStringLiteral("\nother::---"))) << acl.toStdString();
+    EXPECT_TRUE(folderAcl.contains(QStringLiteral("default:other::---")))
+        << folderAcl.toStdString();
 
     // A file made later inherits the group's rights from the default list.
     touch(data + QStringLiteral("kakeibo/sub/new.txt"));
@@ -155,7 +160,7 @@ TEST_F(PrivLauncherTest, MissingFoldersAreReportedAndLogged)
 TEST_F(PrivLauncherTest, SilentRunAsksNothingAndWritesNoLog)
 {
     QFile::remove(launcher.logFile);
-    EXPECT_EQ(launcher.Run(true), 1);
+    EXPECT_EQ(launcher.Run(true), 0);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(QFile::exists(launcher.logFile));
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo"))
@@ -165,14 +170,14 @@ TEST_F(PrivLauncherTest, SilentRunAsksNothingAndWritesNoLog)
 TEST_F(PrivLauncherTest, CancelLeavesEverythingAsItWas)
 {
     launcher.message = [](const QString&, const QString&, bool ask) { return !ask; };
-    launcher.Run(false);
+    EXPECT_EQ(launcher.Run(false), 1);
     EXPECT_FALSE(getfacl(data + QStringLiteral("kakeibo")).contains(QStringLiteral("group:users")));
 }
 
 TEST_F(PrivLauncherTest, AnUnknownGroupFailsAndSaysSo)
 {
     launcher.group = QStringLiteral("no-such-group-lumora6");
-    launcher.Run(false);
+    EXPECT_EQ(launcher.Run(false), 1);
     EXPECT_EQ(shown.last(),
               QStringLiteral("Lumora6のデータファイルに対する\n権限の取得に失敗しました"));
 }
@@ -349,7 +354,7 @@ TEST_F(PrivLauncherTest, AnotherUsersFilesInsideTheDataRootStayAsTheyAre)
         ASSERT_EQ(::chown(QFile::encodeName(p).constData(), nobody->pw_uid, nobody->pw_gid), 0);
     }
     const QStringList before = state(file, false) + state(folder, true);
-    EXPECT_EQ(launcher.Run(false), 1);
+    EXPECT_EQ(launcher.Run(false), 0);
     EXPECT_EQ(state(file, false) + state(folder, true), before);
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"))
                     .contains(QStringLiteral("group:users:rw-")));

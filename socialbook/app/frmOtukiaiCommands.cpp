@@ -413,7 +413,14 @@ void frmOtukiai::YubinNotify(const QString& pZip, const QString& pAddress)
     QString digits = OtukiaiCardRules::FncDigitsOnly(AddTxt[2]->text());
     for (QChar& c : digits)
         if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
-    if (digits != pZip) AddTxt[2]->setText(pZip);
+    if (digits == pZip || pZip.isEmpty()) return;
+    // A code the family typed is completed without a word, but replaced by another only when
+    // they say so.
+    if (!digits.isEmpty() && !pZip.startsWith(digits) &&
+        ms::FncMsgBox(msg::kPostdictReplaceCode.arg(AddTxt[2]->text().trimmed(), pZip),
+                      ms::vbYesNo | ms::vbQuestion, msg::kAppTitle) != ms::vbYes)
+        return;
+    AddTxt[2]->setText(pZip);
 }
 
 bool frmOtukiai::FncPrStart(int16_t pShoriNo)

@@ -204,7 +204,8 @@ void frmPostdict::returnHit(int i)
 {
     if (i < 0 || size_t(i) >= m_hits.size() || !m_notify) return;
     const auto& h = m_hits[size_t(i)];
-    m_notify(optZip[0]->isChecked() ? h[0] : h[1], h[2] + h[3] + h[4]);
+    // A place the post gives no 5-digit code keeps its 7-digit one.
+    m_notify(optZip[0]->isChecked() || h[1].isEmpty() ? h[0] : h[1], h[2] + h[3] + h[4]);
 }
 
 void frmPostdict::onOk()

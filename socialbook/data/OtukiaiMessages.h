@@ -20,6 +20,9 @@ inline const QString kPostdictMissing =
     QStringLiteral("\r\n\r\n郵便番号検索に必要なファイルが見つかりません。");
 inline const QString kPostdictNoHit = QStringLiteral("検索結果が見つかりません");
 inline const QString kPostdictChoose = QStringLiteral("検索結果の一覧表から選択してください。");
+// The typed postal code and the one the dictionary found for the address.
+inline const QString kPostdictReplaceCode =
+    QStringLiteral("入力されている郵便番号「%1」を「%2」に置き換えますか？");
 inline const QString kFamilyNameMissing = QStringLiteral("名前を入力してください");
 inline const QString kFamilyDeleteQuestion = QStringLiteral("削除します。よろしいですか？");
 inline const QString kFamilySaveFailed = QStringLiteral("家族の情報を保存できませんでした。");

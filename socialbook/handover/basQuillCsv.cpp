@@ -1,5 +1,7 @@
 #include "socialbook/handover/basQuillCsv.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -480,6 +482,15 @@ bool SubReadCsv(const Answerer& ask)
         return ask ? ask(text, buttons, title) : int16_t(ms::vbOK);
     };
     const QString path = FncCsvPath();
+    // The file lies in the household's shared folder: a FIFO or a device planted under its name
+    // is refused at once, never opened (reading a FIFO would wait for a writer for good).
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        say(msg::kNotAFile, ms::vbOKOnly, QString());
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         QString text = msg::kOpenError;
@@ -517,8 +528,11 @@ bool SubReadCsv(const Answerer& ask)
             if (c == 7 && map.memo < 0) map.memo = p;
             if (c > kTitleCount && c != kUnmatched) map.labels = true;
         }
+        // The address book writes its title line with room for every condition; the room
+        // left empty names no condition.
         for (int p = kColumnCount; p + 1 < titles.size() && p < 118; p += 2)
-            map.pairs << titles[p] << titles[p + 1];
+            if (!titles[p].trimmed().isEmpty() || !titles[p + 1].trimmed().isEmpty())
+                map.pairs << titles[p] << titles[p + 1];
         ++next;
     }
     bool taken = false;

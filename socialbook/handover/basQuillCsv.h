@@ -47,6 +47,8 @@ QString FncYomiHiragana(const QString& reading);
 namespace msg {
 inline const QString kInvalidName = QStringLiteral("ファイル名が無効です。");
 inline const QString kNotFound = QStringLiteral("ファイルが見つかりませんでした。");
+inline const QString kNotAFile =
+    QStringLiteral("住所録のデータがファイルではないため、読み込めません。処理を中止します。");
 inline const QString kOpenError = QStringLiteral("エラーです。処理を中止します。");
 inline const QString kUnreadable = QStringLiteral("データが読めません。処理を中止します");
 inline const QString kNoRecord = QStringLiteral("レコードがありません");

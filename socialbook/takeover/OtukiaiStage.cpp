@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/cards/basMDBIoOrb.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 namespace socialbook::takeover {
@@ -32,7 +33,7 @@ bool fill(const QString& stage, const QString& live, const QString& file,
     const QString target = stage + file;
     QFile::remove(target);
     if (fromLive && QFileInfo(live).isFile()) {
-        if (QFile::copy(live, target + QStringLiteral(".part")) &&
+        if (platform::paths::copyFile(live, target + QStringLiteral(".part")) &&
             QFile::rename(target + QStringLiteral(".part"), target))
             return true;
         QFile::remove(target + QStringLiteral(".part"));

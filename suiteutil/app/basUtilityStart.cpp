@@ -8,6 +8,7 @@
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/vb/Vb.h"
@@ -30,9 +31,21 @@ QString folderName(const QString& key, const QString& defaultValue, const QStrin
     return name;
 }
 
+// Below the data root through its layer (no link followed, the suite's rights); the data root
+// itself as the rest of the suite makes it.
 void makeFolder(const QString& folder)
 {
+    if (platform::dataroot::isBelowRoot(folder) &&
+        platform::dataroot::kindOf(folder) != platform::dataroot::Kind::Missing) {
+        if (platform::dataroot::kindOf(folder) != platform::dataroot::Kind::Folder)
+            platform::dataroot::refuse(folder);
+        return;
+    }
     if (platform::paths::folderExists(folder)) return;
+    if (platform::dataroot::isBelowRoot(folder)) {
+        platform::dataroot::makeFolder(folder);
+        return;
+    }
     QString path = folder;
     common::basUniChgAnsi::FncMakePath(path);
 }
@@ -62,9 +75,15 @@ void SubReadFolders()
     s.LifePath = folderName(QStringLiteral("lifePath"), QStringLiteral("life"), ini);
     s.PanelPath = QStringLiteral("Panel/");
     makeFolder(s.DataRoot);
+    // The data root is resolved once (it may be reached through a link); below it nothing is.
+    basFileControl::FncUseDataRoot();
     makeFolder(s.ComFolder());
     const QString list = s.KakeiFolder() + QStringLiteral("Kakeibo.mdb");
-    if (!platform::paths::fileExists(list)) {
+    const platform::dataroot::Kind listKind =
+        platform::dataroot::kindOf(platform::paths::resolve(list));
+    if (listKind == platform::dataroot::Kind::Other || listKind == platform::dataroot::Kind::Folder)
+        platform::dataroot::refuse(platform::paths::resolve(list));
+    else if (listKind == platform::dataroot::Kind::Missing) {
         const QString source = s.DataRoot + QStringLiteral("Def/Kakdef/Kakeibo.mdb");
         if (platform::paths::fileExists(source)) {
             makeFolder(s.KakeiFolder());

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLoggingCategory>
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/app/TakeOverDriver.h"
 #include "suiteutil/app/basUtilityStart.h"
@@ -15,6 +17,8 @@
 #include "suiteutil/data/basDefDatCopy.h"
 #include "suiteutil/data/basFileControl.h"
 #include "suiteutil/data/basUtility.h"
+
+Q_LOGGING_CATEGORY(lcConvert, "suite.suiteutil.convert")
 
 namespace suiteutil {
 
@@ -64,8 +68,12 @@ void clsUtility::ConvertStart(const QString& pConvertFlg)
     }
     utility().RunMode = 2;
     if (!basUtility::SubUtilityStart()) return;
-    const bool holdsDataSet = basDataInit::FncHoldsDataSet();
-    if (!initialise(holdsDataSet)) {
+    // A family's data set found here came with the family (a data root copied from their
+    // old machine): it stays as it is, and the initial data set fills only what it lacks.
+    if (basDataInit::FncHoldsDataSet())
+        qCInfo(lcConvert) << "the data root holds a family's data set; only what is missing"
+                          << "is filled in";
+    if (!initialise()) {
         emit ConvertEnd(false);
         return;
     }
@@ -86,40 +94,42 @@ void clsUtility::ConvertStart(const QString& pConvertFlg)
     for (const QString& folder : {s.OrbPath, s.KakeiPath, s.RyoriPath, s.LifePath, s.ComPath}) {
         basFileControl::FncCopyFolder(s.DataRoot + folder, s.BackupFolder() + folder);
     }
+    // A link, FIFO… where a mirror's folder or file belongs was kept: the family hears of it.
+    const QString refused = platform::dataroot::takeNotice();
+    if (!refused.isEmpty())
+        common::basModalShow::FncMsgBox(refused, common::basModalShow::vbOKOnly, msg::kAppTitle);
     emit ConvertEnd(true);
 }
 
-bool clsUtility::initialise(bool holdsDataSet)
+bool clsUtility::initialise()
 {
-    // Every template folder must be there before anything of the family's is touched.
+    // Every template folder must be there before anything is copied.
     const QStringList missing = basDefDatCopy::FncMissingSources();
     if (!missing.isEmpty()) {
-        common::basModalShow::FncMsgBox(
-            (holdsDataSet ? msg::kInitFailed
-                          : msg::kDefCopyFailed + utility().DataRoot + missing.first()),
-            common::basModalShow::vbOKOnly, msg::kAppTitle);
-        return false;
-    }
-    basDataInit::DataInit init;
-    if (holdsDataSet && !init.FncPutAside()) {
-        common::basModalShow::FncMsgBox(msg::kInitFailed, common::basModalShow::vbOKOnly,
-                                        msg::kAppTitle);
+        common::basModalShow::FncMsgBox(msg::kDefCopyFailed + utility().DataRoot + missing.first(),
+                                        common::basModalShow::vbOKOnly, msg::kAppTitle);
         return false;
     }
     frmDataInitMsg busy;
     busy.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failed;
+    // The copy never overwrites a file: whatever the family has stays theirs.
     const bool copied = basDefDatCopy::FncDefDatCopy(&failed);
     QApplication::restoreOverrideCursor();
     busy.close();
+    // What the data root's layer refused on the way (a link, FIFO… where a template's copy
+    // belongs) is told first, naming it.
+    const QString refused = platform::dataroot::takeNotice();
     if (!copied) {
-        if (holdsDataSet) init.FncRestore();
-        common::basModalShow::FncMsgBox(msg::kDefCopyFailed + failed,
-                                        common::basModalShow::vbOKOnly, msg::kAppTitle);
+        common::basModalShow::FncMsgBox(
+            (refused.isEmpty() ? QString() : refused + QStringLiteral("\n\n")) +
+                msg::kDefCopyFailed + failed,
+            common::basModalShow::vbOKOnly, msg::kAppTitle);
         return false;
     }
-    // The empty ledger list of the start went aside with its folder: it comes back.
+    if (!refused.isEmpty())
+        common::basModalShow::FncMsgBox(refused, common::basModalShow::vbOKOnly, msg::kAppTitle);
     basUtility::SubReadFolders();
     return true;
 }

@@ -28,9 +28,10 @@ public Q_SLOTS:
     void MainShow();
     // pConvertFlg is numeric text: 1 runs the take-over wizard after the initial data set is
     // copied, any other number mirrors the data folders into the backup folder. A data root
-    // that holds a data set ("Family.mdb" in the common folder) is first put aside into one
-    // dated folder of the data root, and put back when anything fails. Text that is no number
-    // changes nothing and ends with ConvertEnd(false).
+    // that already holds a family's data set (copied from another machine before this one's
+    // first start) is the family's: the initial data set only fills what is missing, nothing
+    // is moved or overwritten. Text that is no number changes nothing and ends with
+    // ConvertEnd(false).
     void ConvertStart(const QString& pConvertFlg);
     void MainShowFirst();
 
@@ -42,7 +43,7 @@ private Q_SLOTS:
     void mfrmUtility_ULoadForm();
 
 private:
-    bool initialise(bool holdsDataSet);
+    bool initialise();
 
     QPointer<frmUtility> mfrmUtility;
     QPointer<TakeOverDriver> mfrmDataConv0;

@@ -119,6 +119,9 @@ void frmBookDel::onDelete()
         common::basModalShow::FncMsgBox(message, common::basModalShow::vbOKOnly, msg::kAppTitle);
         return;
     }
+    // Deleted; what was refused on the way (a link where its copy under backup/ was) is told.
+    if (!message.isEmpty())
+        common::basModalShow::FncMsgBox(message, common::basModalShow::vbOKOnly, msg::kAppTitle);
     m_grid->RemoveItem(r);
     ensureActive();
     if (m_grid->Rows() > 1) {

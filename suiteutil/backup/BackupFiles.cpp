@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/lzh/LzhArchive.h"
 #include "platform/lzh/ZipArchive.h"
@@ -258,8 +259,14 @@ QString SubMakeWorkFolder(int16_t area, const QString& ledgerCode)
     basFileControl::DeleteOptions options;
     options.removeFolder = true;
     options.removeSubFolders = true;
-    if (QFileInfo(work).isDir()) basFileControl::FncDeleteFolder(work, options);
-    if (!platform::paths::makePath(work)) return {};
+    // A link, FIFO or device where the work folder (or a folder on its way) belongs is kept and
+    // told: the job neither empties what it leads to nor works in it.
+    if (!basFileControl::FncDeleteFolder(work, options)) return {};
+    if (!platform::dataroot::makeFolder(work)) return {};
+    if (platform::dataroot::kindOf(platform::paths::resolve(work)) !=
+        platform::dataroot::Kind::Folder)
+        return {};
+    if (!platform::dataroot::list(platform::paths::resolve(work)).empty()) return {};
     return work;
 }
 
@@ -283,23 +290,30 @@ QStringList SubSetAreaFiles(int16_t area, const QString& text)
 int32_t FncCopyFileList(const QStringList& files, const QString& source, const QString& target)
 {
     if (files.isEmpty()) return 9;
+    namespace dr = platform::dataroot;
     const QString src = platform::paths::withSlash(source);
     const QString dst = platform::paths::withSlash(target);
-    if (!platform::paths::makePath(dst)) return 75;
+    if (!dr::makeFolder(dst)) return 75;
     for (const QString& entry : files) {
         if (!entry.startsWith(u'\\')) {
             const QString from = platform::paths::resolve(src + entry);
-            if (!QFileInfo(from).isFile()) return 53;
+            const dr::Kind kind = dr::kindOf(from);
+            if (kind == dr::Kind::Missing) return 53;
+            if (kind != dr::Kind::File) {
+                dr::refuse(from);
+                return 75;
+            }
             if (basFileControl::FncFileCopy(from, dst + entry) != 0) return 75;
             continue;
         }
         const QString sub = entry.mid(1) + u'/';
-        if (!platform::paths::makePath(dst + sub)) return 75;
-        const QDir dir(platform::paths::resolve(src + sub));
-        for (const QFileInfo& fi :
-             dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (fi.isSymLink()) continue;
-            if (basFileControl::FncFileCopy(fi.absoluteFilePath(), dst + sub + fi.fileName()) != 0)
+        if (!dr::makeFolder(dst + sub)) return 75;
+        const QString from = platform::paths::resolve(src + sub);
+        for (const dr::Item& item : dr::list(from)) {
+            // Only plain files are copied; anything else there is kept, and told.
+            if (item.kind == dr::Kind::Other) dr::refuse(from + item.name);
+            if (item.kind != dr::Kind::File) continue;
+            if (basFileControl::FncFileCopy(from + item.name, dst + sub + item.name) != 0)
                 return 75;
         }
     }
@@ -351,10 +365,12 @@ WorkFolderCleanup::~WorkFolderCleanup()
     basFileControl::DeleteOptions options;
     options.removeFolder = true;
     options.removeSubFolders = true;
-    if (QFileInfo(folder).isDir()) basFileControl::FncDeleteFolder(folder, options);
+    // Never through a link: one where the work folder stands is kept (and told).
+    basFileControl::FncDeleteFolder(folder, options);
     // Parents the job made for it go too when nothing else is in them.
     QString parent = QFileInfo(folder.chopped(1)).path() + u'/';
-    while (parent.startsWith(tmp) && parent.size() > tmp.size() && QDir().rmdir(parent))
+    while (parent.startsWith(tmp) && parent.size() > tmp.size() &&
+           platform::dataroot::removeEmptyFolder(parent))
         parent = QFileInfo(parent.chopped(1)).path() + u'/';
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/backup/BackupFiles.h"
@@ -21,9 +22,13 @@ namespace {
 
 using namespace common::basModalShow;
 
+// Whatever the data root's layer refused on the way (a link, a FIFO… where the job's files
+// belong) is told first, naming it.
 int16_t tell(const BackupUi& ui, const QString& text, int32_t buttons = vbOKOnly)
 {
-    return ui.msgBox ? ui.msgBox(text, buttons) : int16_t(vbYes);
+    const QString refused = platform::dataroot::takeNotice();
+    const QString shown = refused.isEmpty() ? text : refused + QStringLiteral("\n\n") + text;
+    return ui.msgBox ? ui.msgBox(shown, buttons) : int16_t(vbYes);
 }
 
 // Mirrors the restored files into the data root's "backup/" copies; failures are ignored, the
@@ -33,7 +38,7 @@ void refreshCopies(const QString& dataFolder, const QStringList& names)
     const QString live = utility().DataRoot + dataFolder;
     const QString copies = utility().BackupFolder() + dataFolder;
     for (const QString& name : names) {
-        if (!platform::paths::makePath(QFileInfo(copies + name).path() + u'/')) continue;
+        if (!platform::dataroot::makeFolder(QFileInfo(copies + name).path() + u'/')) continue;
         const QString copy = platform::paths::resolve(copies + name);
         basFileControl::FncFileCopy(platform::paths::resolve(live + name), copy);
     }
@@ -179,7 +184,7 @@ bool FncRecoverItems(const QString& source, int16_t area, int n, const BackupUi&
                 platform::paths::resolve(utility().DataRoot + SubGetAreaFolder(area) + settings);
             if (!QFileInfo::exists(staged + settings) || !QFileInfo(live).isFile()) return true;
             const QString mergeFolder = work + QStringLiteral("Merge/");
-            if (!platform::paths::makePath(mergeFolder) ||
+            if (!platform::dataroot::makeFolder(mergeFolder) ||
                 basFileControl::FncFileCopy(live, mergeFolder + settings) != 0) {
                 tell(ui, msg::kRecoverProcessFailed);
                 return false;

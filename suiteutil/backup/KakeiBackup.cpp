@@ -7,6 +7,7 @@
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -29,9 +30,13 @@ using common::basModalShow::vbYesNo;
 
 QString ledgerRoot() { return utility().DataRoot + utility().KakeiPath; }
 
+// Whatever the data root's layer refused on the way (a link, a FIFO… where the job's files
+// belong) is told first, naming it.
 int16_t say(const BackupUi& ui, const QString& text, int32_t buttons = vbOKOnly)
 {
-    return ui.msgBox ? ui.msgBox(text, buttons) : int16_t(vbYes);
+    const QString refused = platform::dataroot::takeNotice();
+    const QString shown = refused.isEmpty() ? text : refused + QStringLiteral("\n\n") + text;
+    return ui.msgBox ? ui.msgBox(shown, buttons) : int16_t(vbYes);
 }
 
 int32_t ymd(int y, int m, int d) { return y * 10000 + m * 100 + d; }
@@ -184,35 +189,6 @@ bool FncWriteStartInfo(const QString& path, const QString& name, int startYear, 
                                            platform::text::toCp932(fields.join(u',')) + "\r\n");
 }
 
-bool FncReadStartInfo(const QString& path, int16_t defaultYear, StartInfo& info)
-{
-    info = StartInfo{};
-    info.year = defaultYear;
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    const QStringList fields = platform::text::decodeUtf8OrCp932(line).split(u',');
-    const auto field = [&](int i) { return i < fields.size() ? fields.at(i) : QString(); };
-    const auto twoDigits = [](const QString& f) {
-        bool ok = false;
-        const int v = f.trimmed().toInt(&ok);
-        return ok ? QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')) : f;
-    };
-    if (!field(0).trimmed().isEmpty()) info.name = field(0).trimmed();
-    const QString y = field(1);
-    if (!y.isEmpty() && y > QStringLiteral("1900") && y < QStringLiteral("5000") && y.toInt() > 0)
-        info.year = int16_t(y.toInt());
-    const QString m = twoDigits(field(2));
-    if (!field(2).isEmpty() && m >= QStringLiteral("01") && m <= QStringLiteral("12"))
-        info.month = int16_t(m.toInt());
-    const QString d = twoDigits(field(3));
-    if (!field(3).isEmpty() && d >= QStringLiteral("01") && d <= QStringLiteral("31"))
-        info.day = int16_t(d.toInt());
-    if (common::PasswordHash::FncIsHashed(field(5))) info.passwordHash = field(5);
-    return true;
-}
-
 int32_t FncFiscalYearEnd(int32_t first)
 {
     const QDate d = fromYmd(first);
@@ -361,7 +337,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const QString folderName = QFileInfo(folder.chopped(1)).fileName();
     if (madeFolder && (!JobJournal::FncCreateBegin(parent, QStringLiteral("ledger"), folderName,
                                                    QString::number(code)) ||
-                       !platform::paths::makePath(folder))) {
+                       !platform::dataroot::makeFolder(folder))) {
         JobJournal::FncCreateEnd(parent, folderName);
         say(ui, msg::kRecoverFailed);
         return false;
@@ -418,7 +394,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     // The copies the start-up repair restores from follow the restored files.
     const QString copies = utility().BackupFolder() + utility().KakeiPath +
                            QStringLiteral("kakeibo") + QString::number(code) + u'/';
-    if (platform::paths::makePath(copies)) {
+    if (platform::dataroot::makeFolder(copies)) {
         const QString copyFolder = platform::paths::resolve(copies);
         for (const QString& f : files)
             basFileControl::FncFileCopy(platform::paths::resolve(folder + f), copyFolder + f);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -67,7 +68,7 @@ QString FncOldLedgerName(const QString& name)
 bool FncCopyOldKakeiFile(const QString& path)
 {
     const QString folder = FncOldCollectionFolder();
-    if (!platform::paths::makePath(folder)) return false;
+    if (!platform::dataroot::makeFolder(folder)) return false;
     return basFileControl::FncFileCopy(path, folder + QFileInfo(path).fileName().toUpper()) == 0;
 }
 
@@ -121,7 +122,7 @@ bool FncRecoverOldVerKakei(bool existingChosen, const BackupUi& ui,
     }
     for (const OldEntry& e : entries) {
         const QString yearFolder = work + e.year + u'/';
-        if (!platform::paths::makePath(yearFolder)) return failure();
+        if (!platform::dataroot::makeFolder(yearFolder)) return failure();
         const QString kind = e.name.trimmed().right(3).toUpper();
         const QString copy = yearFolder + QStringLiteral("家計") + e.year +
                              (kind == QStringLiteral("ZIP") ? ".zip" : ".lzh");
@@ -129,18 +130,18 @@ bool FncRecoverOldVerKakei(bool existingChosen, const BackupUi& ui,
         if (basFileControl::FncFileCopy(collection + e.name, copy) != 0) return failure();
         const bool unpacked = kind == QStringLiteral("ZIP") ? FncZipUnpack(copy, yearFolder)
                                                             : FncLzhUnpack(copy, yearFolder);
-        QFile::remove(copy);
+        platform::dataroot::removeFile(copy);
         if (!unpacked) return failure();
     }
     // Every year's files gathered in the work folder; each year keeps its own budget file.
     for (const OldEntry& e : entries) {
-        const QDir dir(work + e.year);
-        for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
-            QString name = fi.fileName().toUpper();
+        const QString yearFolder = work + e.year + u'/';
+        for (const QString& file :
+             platform::dataroot::names(yearFolder, platform::dataroot::Kind::File)) {
+            QString name = file.toUpper();
             if (name == QStringLiteral("YOSAN.DAT"))
                 name = QStringLiteral("YOSAN") + e.year.right(2) + QStringLiteral(".DAT");
-            if (basFileControl::FncFileCopy(fi.absoluteFilePath(), work + name) != 0)
-                return failure();
+            if (basFileControl::FncFileCopy(yearFolder + file, work + name) != 0) return failure();
         }
     }
     const QString folder = FncKakeiFolder(code);

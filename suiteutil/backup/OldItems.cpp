@@ -8,6 +8,7 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/backup/BackupFiles.h"
@@ -50,7 +51,7 @@ QString FncPrepareOldItems(int16_t area, const QString& source, const QString& f
     } else if (name.endsWith(QStringLiteral("lzh"))) {
         ok = FncLzhUnpack(work + name, work);
     }
-    QFile::remove(work + name);
+    platform::dataroot::removeFile(work + name);
     if (!ok) return fail();
     cleanup.release();
     return work;
@@ -131,7 +132,7 @@ bool FncRecoverOldFamily(const QString& source, const QString& fileName, const B
         unpacked = FncZipUnpack(work + name, work);
     else if (name.endsWith(QStringLiteral("lzh")))
         unpacked = FncLzhUnpack(work + name, work);
-    QFile::remove(work + name);
+    platform::dataroot::removeFile(work + name);
     if (!unpacked) return false;
 
     const QList<OldPerson> persons = readOldKojin(work);
@@ -182,23 +183,6 @@ bool FncRecoverOldFamily(const QString& source, const QString& fileName, const B
     // The diary and health settings of the new members follow only once they are registered.
     for (int32_t c : added) basFamily::FncAddFamilySettings(c);
     return true;
-}
-
-QStringList FncReadCsvPersons(const QString& path)
-{
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QStringList lines = platform::text::fromCp932(file.readAll()).split(u'\n');
-    QStringList names;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (!line.startsWith(u'"')) continue;
-        const int close = int(line.indexOf(u'"', 1));
-        if (close < 0) continue;
-        const QString name = line.mid(1, close - 1);
-        if (!names.contains(name)) names << name;
-    }
-    return names;
 }
 
 }  // namespace suiteutil::backup

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/backup/BackupFiles.h"
@@ -18,16 +19,16 @@ QStringList FncExpandFileList(const QString& folder, const QStringList& entries)
     const QString base = platform::paths::withSlash(folder);
     QStringList out;
     for (const QString& entry : entries) {
+        // Plain files only: a link or anything else unpacked or planted there is not restored.
         if (!entry.startsWith(u'\\')) {
-            if (QFileInfo(base + entry).isFile()) out << entry;
+            if (platform::dataroot::kindOf(base + entry) == platform::dataroot::Kind::File)
+                out << entry;
             continue;
         }
         const QString sub = entry.mid(1);
-        const QDir dir(base + sub);
-        for (const QFileInfo& fi :
-             dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
-            if (!fi.isSymLink()) out << sub + u'/' + fi.fileName();
-        }
+        for (const QString& name :
+             platform::dataroot::names(base + sub + u'/', platform::dataroot::Kind::File))
+            out << sub + u'/' + name;
     }
     return out;
 }
@@ -72,7 +73,7 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
     for (const QString& name : names) {
         const qsizetype slash = name.lastIndexOf(u'/');
         const QString sub = slash < 0 ? QString() : name.left(slash + 1);
-        if (!platform::paths::makePath(given + sub)) {
+        if (!platform::dataroot::makeFolder(given + sub)) {
             if (error) *error = QStringLiteral("フォルダを作成できません: ") + given + sub;
             return false;
         }

@@ -16,6 +16,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/app/TakeOverApps.h"
 #include "suiteutil/app/frmDataConv0.h"
@@ -417,12 +418,13 @@ void frmBackup::oldRecKakeiClick(int index)
             FncMsgBox(QStringLiteral("クリアするバックアップファイルを選択してください"));
             return;
         }
-        if (!QFile::remove(folder + lstOldRecKakei->currentItem()->text()))
+        if (!platform::dataroot::removeFile(folder + lstOldRecKakei->currentItem()->text()))
             FncMsgBox(QStringLiteral("クリア処理に失敗しました"));
     } else if (index == 2) {
         if (FncMsgBox(QStringLiteral("リストの情報をすべてクリアします"), vbOKCancel) != vbOK)
             return;
-        if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+        // Never through a link: one standing there is kept, and told.
+        if (!platform::dataroot::removeTree(folder))
             FncMsgBox(QStringLiteral("全クリア処理に失敗しました"));
     }
     lstOldRecKakei->clear();

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
@@ -67,7 +68,18 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
     const QString parent = QFileInfo(folder).path() + u'/';
     const QString name = QFileInfo(folder).fileName();
     QString aside;
-    if (QFileInfo(folder).isDir()) {
+    // A link (or anything but a real folder) where the item's folder belongs is kept and told;
+    // nothing it leads to is moved or removed.
+    basFileControl::FncUseDataRoot();
+    const platform::dataroot::Kind kind = platform::dataroot::kindOf(folder);
+    if (kind == platform::dataroot::Kind::Other || kind == platform::dataroot::Kind::File) {
+        platform::dataroot::refuse(folder);
+        const QString told = platform::dataroot::takeNotice();
+        fail();
+        if (message) *message = told + u'\n' + *message;
+        return false;
+    }
+    if (kind == platform::dataroot::Kind::Folder) {
         aside = JobJournal::FncDeleteBegin(parent, QStringLiteral("address"), name,
                                            QString::number(code));
         if (aside.isEmpty()) return fail();
@@ -98,10 +110,13 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
     if (!aside.isEmpty() && !JobJournal::FncDeleteFinish(parent, aside))
         qCWarning(lcAddressDel) << "could not remove" << aside;
     if (FncPackSettings()) {
-        basFileControl::FncDeleteFolder(utility().BackupFolder() + utility().OrbPath +
-                                            QStringLiteral("Address") + QString::number(code) +
-                                            u'/',
-                                        all);
+        // A link where the copy belongs is kept, never emptied; the family hears of it.
+        if (!basFileControl::FncDeleteFolder(utility().BackupFolder() + utility().OrbPath +
+                                                 QStringLiteral("Address") + QString::number(code) +
+                                                 u'/',
+                                             all) &&
+            message)
+            *message = platform::dataroot::takeNotice();
     }
     m_entries.removeAt(index);
     return true;

@@ -4,13 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
-#include "platform/lzh/DurableFile.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DurableFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
+#include "platform/recovery/RestoreJournal.h"
 
 Q_LOGGING_CATEGORY(lcJobJournal, "suite.suiteutil.journal")
 
@@ -18,19 +22,10 @@ namespace suiteutil::JobJournal {
 namespace {
 
 namespace rec = platform::recovery;
-using platform::lzh::renameDurable;
-using platform::lzh::step;
+using platform::dataroot::renameDurable;
+using platform::dataroot::step;
 
-const QString kNew = QStringLiteral(".restore-new");
-const QString kOld = QStringLiteral(".restore-old");
 const QString kDeleting = QStringLiteral(".deleting-");
-
-const std::vector<rec::Shape>& restoreShapes()
-{
-    static const std::vector<rec::Shape> shapes = {
-        {QStringLiteral("state"), 1}, {QStringLiteral("file"), 1}, {QStringLiteral("added"), 1}};
-    return shapes;
-}
 
 const std::vector<rec::Shape>& deleteShapes()
 {
@@ -54,7 +49,7 @@ bool isMissing(const QString& folder, const QString& name)
 bool removeFile(const QString& path)
 {
     step("remove");
-    return QFile::remove(path);
+    return platform::dataroot::removeFile(path);
 }
 
 bool removeJournal(const QString& folder, const QString& journal)
@@ -73,74 +68,6 @@ bool writeJournal(const QString& path, const rec::Record& record)
     return false;
 }
 
-struct RestorePlan
-{
-    QStringList files;
-    QSet<QString> added;
-};
-
-// Forward: every staged copy goes into place (the old file aside first), then the old ones go.
-bool runForward(const QString& folder, const RestorePlan& plan)
-{
-    bool ok = true;
-    for (const QString& name : plan.files) {
-        if (!isFile(folder, name + kNew)) continue;  // already in place
-        if (isFile(folder, name) && isMissing(folder, name + kOld))
-            ok = renameDurable(folder + name, folder + name + kOld) && ok;
-        if (rec::kindOf(folder, name) == rec::Kind::Other) return false;
-        ok = renameDurable(folder + name + kNew, folder + name) && ok;
-    }
-    for (const QString& name : plan.files) {
-        if (isFile(folder, name + kOld)) ok = removeFile(folder + name + kOld) && ok;
-    }
-    return ok;
-}
-
-// Back: every old file returns to its place, added files and staged copies go.
-bool runBack(const QString& folder, const RestorePlan& plan)
-{
-    bool ok = true;
-    for (const QString& name : plan.files) {
-        if (isFile(folder, name + kOld)) {
-            if (rec::kindOf(folder, name) == rec::Kind::Other) return false;
-            ok = renameDurable(folder + name + kOld, folder + name) && ok;
-        } else if (plan.added.contains(name) && isFile(folder, name)) {
-            ok = removeFile(folder + name) && ok;
-        }
-        if (isFile(folder, name + kNew)) ok = removeFile(folder + name + kNew) && ok;
-    }
-    return ok;
-}
-
-rec::Record restoreRecord(const QString& state, const RestorePlan& plan)
-{
-    rec::Record r{{QStringLiteral("state"), {state}}};
-    for (const QString& name : plan.files) r.push_back({QStringLiteral("file"), {name}});
-    for (const QString& name : plan.files)
-        if (plan.added.contains(name)) r.push_back({QStringLiteral("added"), {name}});
-    return r;
-}
-
-// Staged copies and set-aside files that no journal names: a kill during the staging, before
-// the journal was written (the item is still wholly old), or an earlier version's leftovers.
-bool removeOrphans(const QString& folder)
-{
-    bool ok = true;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& entry : entries) {
-        if (entry.endsWith(kNew) && isFile(folder, entry)) {
-            ok = removeFile(folder + entry) && ok;
-        } else if (entry.endsWith(kOld) && isFile(folder, entry)) {
-            const QString base = entry.chopped(kOld.size());
-            ok = (isMissing(folder, base) ? renameDurable(folder + entry, folder + base)
-                                          : removeFile(folder + entry)) &&
-                 ok;
-        }
-    }
-    return ok;
-}
-
 void refuse(const QString& path, const QString& why)
 {
     rec::noteRefused(path, why);
@@ -150,121 +77,39 @@ void refuse(const QString& path, const QString& why)
 bool removeTree(const QString& path)
 {
     step("remove");
-    if (!rec::isRealFolder(path)) return !QFileInfo::exists(path);
-    // Links inside are removed as links; nothing outside the folder is followed.
-    return QDir(path).removeRecursively();
+    if (!rec::isRealFolder(path)) {
+        if (platform::dataroot::kindOf(path) == platform::dataroot::Kind::Missing) return true;
+        platform::dataroot::refuse(path);
+        return false;
+    }
+    // Through the data root's layer: nothing outside the folder is followed or removed.
+    return platform::dataroot::removeTree(path);
+}
+
+// The folder an item's code gives: "Kakeibo<code>" for a ledger, "Address<code>" for an
+// address book (any letter case, as the folders are found).
+bool isFolderOf(const QString& kind, const QString& name, const QString& code)
+{
+    bool number = false;
+    const int n = code.toInt(&number);
+    if (!number || n <= 0 || QString::number(n) != code) return false;
+    const QString base = kind == QStringLiteral("ledger")    ? QStringLiteral("Kakeibo")
+                         : kind == QStringLiteral("address") ? QStringLiteral("Address")
+                                                             : QString();
+    return !base.isEmpty() && name.compare(base + code, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
-bool FncReplaceInFolder(const QStringList& sources, const QString& folderIn,
-                        const QStringList& names, QString* error)
+bool FncReplaceInFolder(const QStringList& sources, const QString& folder, const QStringList& names,
+                        QString* error)
 {
-    const QString folder = platform::paths::withSlash(folderIn);
-    const auto fail = [error](const QString& text) {
-        if (error) *error = text;
-        return false;
-    };
-    if (!rec::isRealFolder(folder)) return fail(QStringLiteral("フォルダがありません: ") + folder);
-    if (sources.size() != names.size() ||
-        QSet<QString>(names.begin(), names.end()).size() != names.size())
-        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
-    for (const QString& name : names) {
-        if (!rec::isPlainName(name) || rec::kindOf(folder, name) == rec::Kind::Other)
-            return fail(QStringLiteral("ファイルを置き換えられません: ") + folder + name);
-    }
-    // An earlier restore of this folder that a kill interrupted is finished first.
-    if (!FncFinishRestore(folder))
-        return fail(QStringLiteral("前回のリカバリを完了できません: ") + folder);
-
-    RestorePlan plan;
-    plan.files = names;
-    for (const QString& name : plan.files)
-        if (isMissing(folder, name)) plan.added.insert(name);
-    const auto dropStaged = [&] {
-        for (const QString& name : plan.files)
-            if (isFile(folder, name + kNew)) QFile::remove(folder + name + kNew);
-    };
-    for (int i = 0; i < plan.files.size(); ++i) {
-        const QString& name = plan.files.at(i);
-        const QString staged = folder + name + kNew;
-        QFile::remove(staged);
-        if (!platform::lzh::copyDurable(sources.at(i), staged)) {
-            dropStaged();
-            return fail(QStringLiteral("ファイルをコピーできません: ") + folder + name);
-        }
-        rec::giveRightsOf(staged, folder + name);
-    }
-    const QString journal = folder + kRestoreJournal;
-    if (!platform::recovery::syncFolder(folder) ||
-        !writeJournal(journal, restoreRecord(QStringLiteral("forward"), plan))) {
-        dropStaged();
-        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
-    }
-    // Each old file aside, the new one in its place.
-    bool ok = true;
-    for (const QString& name : plan.files) {
-        if (!ok) break;
-        if (isFile(folder, name)) ok = renameDurable(folder + name, folder + name + kOld);
-        ok = ok && renameDurable(folder + name + kNew, folder + name);
-    }
-    if (!ok) {
-        // Undone as the journal says, so that a kill during the undo is finished next start.
-        if (writeJournal(journal, restoreRecord(QStringLiteral("back"), plan)) &&
-            runBack(folder, plan))
-            removeJournal(folder, kRestoreJournal);
-        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
-    }
-    for (const QString& name : plan.files)
-        if (isFile(folder, name + kOld)) removeFile(folder + name + kOld);
-    platform::recovery::syncFolder(folder);
-    removeJournal(folder, kRestoreJournal);
-    return true;
+    return platform::recovery::restore::replaceInFolder(sources, folder, names, error);
 }
 
-bool FncFinishRestore(const QString& folderIn)
+bool FncFinishRestore(const QString& folder)
 {
-    const QString folder = platform::paths::withSlash(folderIn);
-    if (!rec::isRealFolder(folder)) return true;
-    const QString journal = folder + kRestoreJournal;
-    const rec::ReadResult read = rec::read(journal, restoreShapes());
-    if (read.status == rec::Status::Missing) return removeOrphans(folder);
-    if (!read.ok()) {
-        refuse(journal, read.why);
-        return false;
-    }
-    QString state;
-    RestorePlan plan;
-    for (const rec::Entry& e : read.record) {
-        if (e.kind == QStringLiteral("state")) state = e.names.value(0);
-        if (e.kind == QStringLiteral("file")) plan.files << e.names.value(0);
-        if (e.kind == QStringLiteral("added")) plan.added.insert(e.names.value(0));
-    }
-    // Names of our own suffixes would let the journal move its own copies about.
-    for (const QString& name : plan.files) {
-        if (name.endsWith(kNew) || name.endsWith(kOld) || name == kRestoreJournal) {
-            refuse(journal, QStringLiteral("a name of the job's own"));
-            return false;
-        }
-        // A link or a folder by any of the names is never moved or removed.
-        for (const QString& n : {name, name + kNew, name + kOld}) {
-            if (rec::kindOf(folder, n) == rec::Kind::Other) {
-                refuse(journal, QStringLiteral("not a plain file: ") + n);
-                return false;
-            }
-        }
-    }
-    bool ok = false;
-    if (state == QStringLiteral("forward")) {
-        ok = runForward(folder, plan);
-    } else if (state == QStringLiteral("back")) {
-        ok = runBack(folder, plan);
-    } else {
-        refuse(journal, QStringLiteral("unknown state"));
-        return false;
-    }
-    qCInfo(lcJobJournal) << "interrupted restore finished" << state << folder << ok;
-    return ok && removeJournal(folder, kRestoreJournal) && removeOrphans(folder);
+    return platform::recovery::restore::finishRestore(folder);
 }
 
 QString FncDeleteBegin(const QString& parentIn, const QString& kind, const QString& name,
@@ -368,10 +213,19 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
         refuse(journal, read.why);
         return false;
     }
-    // Every entry of the kind must be a folder set aside by the deletion of that very folder.
+    platform::recovery::restore::removeWriterLeftovers(parent, {kDeleteJournal});
+    // Every entry of the kind must be a folder set aside by the deletion of that very folder,
+    // and the folder the one the item's code gives: never a folder the record chose.
+    const QString created = kind + QStringLiteral("-new");
     for (const rec::Entry& e : read.record) {
-        if (e.kind != kind) continue;
+        if (e.kind != kind && e.kind != created) continue;
         const QString name = e.names.value(0);
+        const QString code = e.names.value(e.kind == kind ? 2 : 1);
+        if (!isFolderOf(kind, name, code)) {
+            refuse(journal, QStringLiteral("a folder that is not the item's: ") + name);
+            return false;
+        }
+        if (e.kind != kind) continue;
         const QString aside = e.names.value(1);
         if (!aside.startsWith(name + kDeleting) || aside.size() == name.size() + kDeleting.size()) {
             refuse(journal, QStringLiteral("a set-aside name of another folder"));
@@ -380,14 +234,21 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
     }
     bool ok = true;
     rec::Record left;
-    const QString created = kind + QStringLiteral("-new");
+    const auto told = [&parent](const QString& text, const QString& name) {
+        rec::noteAct(text.arg(QDir::toNativeSeparators(parent + name)));
+    };
     for (const rec::Entry& e : read.record) {
         if (e.kind == created) {
             // A new item's folder whose row never came is removed; one with its row stays.
             const QString name = e.names.value(0);
             bool done = true;
-            if (!listed(e.names.value(1)) && rec::kindOf(parent, name) != rec::Kind::Missing)
+            if (!listed(e.names.value(1)) && rec::kindOf(parent, name) != rec::Kind::Missing) {
                 done = removeTree(parent + name);
+                if (done)
+                    told(QStringLiteral(
+                             "前回中断した復元で作りかけたフォルダ「%1」を取り除きました。"),
+                         name);
+            }
             qCInfo(lcJobJournal) << "interrupted new item finished" << parent + name << done;
             if (!done) left.push_back(e);
             ok = ok && done;
@@ -402,12 +263,21 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
         bool done = true;
         if (listed(e.names.value(2))) {
             // The row is still there: the deletion had not reached its point of no return.
-            if (rec::isRealFolder(parent + aside) && isMissing(parent, name))
+            if (rec::isRealFolder(parent + aside) && isMissing(parent, name)) {
                 done = renameDurable(parent + aside, parent + name);
-            else if (rec::kindOf(parent, aside) != rec::Kind::Missing)
+                if (done)
+                    told(QStringLiteral(
+                             "前回中断した削除を取り消し、フォルダ「%1」を元に戻しました。"),
+                         name);
+            } else if (rec::kindOf(parent, aside) != rec::Kind::Missing) {
                 done = false;  // both there, or aside is no folder: left for the family
+            }
         } else if (rec::kindOf(parent, aside) != rec::Kind::Missing) {
             done = removeTree(parent + aside);
+            if (done)
+                told(QStringLiteral(
+                         "前回中断した削除を最後まで済ませ、フォルダ「%1」を取り除きました。"),
+                     name);
         }
         qCInfo(lcJobJournal) << "interrupted deletion finished" << parent + name << done;
         if (!done) left.push_back(e);
@@ -447,15 +317,16 @@ bool FncFinishDeletionsOf(const QString& parentIn, const QString& kind, const QS
 
 void FncFinishRestores(const QString& dataRootIn)
 {
-    const QString root = platform::paths::withSlash(dataRootIn);
-    if (!rec::isRealFolder(root)) return;
+    // A data root reached through a link is resolved once; below it nothing is followed.
+    const QString root = platform::dataroot::setRoot(platform::paths::withSlash(dataRootIn));
+    if (root.isEmpty() || !rec::isRealFolder(root)) return;
     QStringList folders{root};
     QStringList level{root};
     for (int depth = 0; depth < 3; ++depth) {
         QStringList next;
         for (const QString& folder : level) {
-            for (const QString& sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot |
-                                                             QDir::Hidden | QDir::NoSymLinks)) {
+            for (const QString& sub :
+                 platform::dataroot::names(folder, platform::dataroot::Kind::Folder)) {
                 if (depth == 0 && (sub.compare(QStringLiteral("Tmp"), Qt::CaseInsensitive) == 0 ||
                                    sub.compare(QStringLiteral("backup"), Qt::CaseInsensitive) == 0))
                     continue;
@@ -466,12 +337,7 @@ void FncFinishRestores(const QString& dataRootIn)
         level = next;
     }
     for (const QString& folder : folders) {
-        const QStringList here =
-            QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-        const bool touched = here.contains(kRestoreJournal) ||
-                             std::any_of(here.begin(), here.end(), [](const QString& n) {
-                                 return n.endsWith(kNew) || n.endsWith(kOld);
-                             });
+        const bool touched = platform::recovery::restore::hasUnfinished(folder);
         if (touched) FncFinishRestore(folder);
     }
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/recovery/RestoreJournal.h"
+
 // The journals of the utility's jobs that replace or remove the family's files: a restore's
 // replacement of an item's files and the deletion of a ledger or an address book. Each job
 // writes its journal (through the suite's recovery-record reader and writer, platform/recovery)
@@ -17,7 +19,7 @@
 namespace suiteutil::JobJournal {
 
 // The journal file of a folder's restore and of a folder's deletions.
-inline const QString kRestoreJournal = QStringLiteral(".restore-journal");
+inline const QString kRestoreJournal = platform::recovery::restore::kRestoreJournal;
 inline const QString kDeleteJournal = QStringLiteral(".deleting-journal");
 
 // Replaces folder's files names (plain names of files of folder; the ones not there yet are

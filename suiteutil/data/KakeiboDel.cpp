@@ -7,6 +7,7 @@
 
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
@@ -125,7 +126,16 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
     const QString parent = QFileInfo(folder).path() + u'/';
     const QString name = QFileInfo(folder).fileName();
     QString aside;
-    if (QFileInfo(folder).isDir()) {
+    // A link (or anything but a real folder) where the item's folder belongs is kept and told;
+    // nothing it leads to is moved or removed.
+    basFileControl::FncUseDataRoot();
+    const platform::dataroot::Kind kind = platform::dataroot::kindOf(folder);
+    if (kind == platform::dataroot::Kind::Other || kind == platform::dataroot::Kind::File) {
+        platform::dataroot::refuse(folder);
+        if (message) *message = platform::dataroot::takeNotice() + u'\n' + msg::kLedgerDeleteFailed;
+        return false;
+    }
+    if (kind == platform::dataroot::Kind::Folder) {
         aside = JobJournal::FncDeleteBegin(parent, QStringLiteral("ledger"), name,
                                            QString::number(code));
         if (aside.isEmpty()) return fail(msg::kLedgerDeleteFailed);
@@ -160,7 +170,9 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
                              QStringLiteral("Kakeibo") + QString::number(code) + u'/';
         basFileControl::DeleteOptions all;
         all.removeFolder = all.removeSubFolders = true;
-        basFileControl::FncDeleteFolder(copy, all);
+        // A link where the copy belongs is kept, never emptied; the family hears of it.
+        if (!basFileControl::FncDeleteFolder(copy, all) && message)
+            *message = platform::dataroot::takeNotice();
     }
     m_entries.removeAt(index);
     return true;

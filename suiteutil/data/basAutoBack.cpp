@@ -1,6 +1,7 @@
 #include "suiteutil/data/basAutoBack.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/db/basAutoBack.h"
 #include "common/db/basDBPack.h"
@@ -13,9 +14,12 @@ bool FncPackAndClearMarker(const QString& file, const QString& root, const QStri
                            const QString& sub)
 {
     const QString place = platform::paths::resolve(root + folder + sub);
-    if (!common::basDBPack::FncDbPack(place + file, platform::jet::databasePassword()))
+    // The file as it is named on disk, which may differ in case from the name asked for (the
+    // template's "Kakeibo.mdb" for "kakeibo.mdb").
+    const QString real = QFileInfo(platform::paths::resolve(root + folder + sub + file)).fileName();
+    if (!common::basDBPack::FncDbPack(place + real, platform::jet::databasePassword()))
         return false;
-    if (!common::basAutoBack::SubAutoBackCopy(file, root, folder, sub)) return false;
+    if (!common::basAutoBack::SubAutoBackCopy(real, root, folder, sub)) return false;
     const int dot = file.indexOf(QStringLiteral(".mdb"), 0, Qt::CaseInsensitive);
     if (dot >= 0) {
         const QString marker = place + file.left(dot) + QStringLiteral(".pre");

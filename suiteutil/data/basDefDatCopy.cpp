@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basFileControl.h"
@@ -54,7 +55,7 @@ bool FncDefDatCopy(QString* failedFile)
         for (const QString& name : names) {
             if (platform::paths::fileExists(target + name)) continue;
             if (basFileControl::FncFileCopy(source + name, target + name) != 0) {
-                QFile::remove(target + name);
+                platform::dataroot::removeFile(target + name);
                 return fail(name);
             }
             QFile::setPermissions(target + name,

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
+#include "suiteutil/data/UtilityState.h"
 
 Q_LOGGING_CATEGORY(lcFileControl, "suite.suiteutil.files")
 
@@ -35,19 +37,23 @@ bool containsExclusion(const QString& path, const QStringList& upperExclusions)
 bool deleteImpl(const QString& folder, const DeleteOptions& o, const QStringList& upperEx,
                 bool removeFolder, bool deleteFiles)
 {
-    QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& info : entries) {
-        const QString path = info.absoluteFilePath();
-        if (info.isDir() && !info.isSymLink()) {
+    namespace dr = platform::dataroot;
+    for (const dr::Item& item : dr::list(folder)) {
+        const QString path = folder + item.name;
+        if (item.kind == dr::Kind::Other) {
+            // A link, FIFO, socket or device: kept as it is, never followed, and told.
+            dr::refuse(path);
+            removeFolder = false;
+            continue;
+        }
+        if (item.kind == dr::Kind::Folder) {
             const QString sub = path + u'/';
             if (containsExclusion(sub, upperEx)) {
                 removeFolder = false;
                 continue;
             }
             if (!deleteImpl(sub, o, upperEx, o.removeSubFolders, true)) return false;
-            if (QFileInfo::exists(sub)) removeFolder = false;
+            if (dr::kindOf(sub) != dr::Kind::Missing) removeFolder = false;
             continue;
         }
         const bool survives = containsExclusion(path, upperEx) || FncKeptByFlags(path, o);
@@ -59,15 +65,13 @@ bool deleteImpl(const QString& folder, const DeleteOptions& o, const QStringList
             removeFolder = false;
             continue;
         }
-        QFile file(path);
-        file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
-        if (!file.remove()) {
-            qCWarning(lcFileControl) << "cannot delete" << path << file.errorString();
+        if (!dr::removeFile(path)) {
+            qCWarning(lcFileControl) << "cannot delete" << path;
             return false;
         }
     }
     // A folder that still holds something stays; that is not a failure.
-    if (removeFolder) QDir().rmdir(folder);
+    if (removeFolder) dr::removeEmptyFolder(folder);
     return true;
 }
 
@@ -79,7 +83,7 @@ struct Entry
 };
 
 // Relative path -> entry, the whole tree (folders end with "/").
-QHash<QString, Entry> walk(const QString& root)
+QHash<QString, Entry> walk(const QString& root, bool* foreign = nullptr)
 {
     QHash<QString, Entry> out;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -88,7 +92,13 @@ QHash<QString, Entry> walk(const QString& root)
         it.next();
         const QFileInfo info = it.fileInfo();
         QString rel = info.absoluteFilePath().mid(root.size());
-        if (info.isDir() && !info.isSymLink()) {
+        if (info.isSymLink() || (!info.isDir() && !info.isFile())) {
+            // Neither copied nor removed: kept as it is, and told.
+            platform::dataroot::refuse(info.absoluteFilePath());
+            if (foreign) *foreign = true;
+            continue;
+        }
+        if (info.isDir()) {
             out.insert(rel + u'/', {0, 0, true});
         } else {
             out.insert(rel, {info.size(), info.lastModified().toMSecsSinceEpoch(), false});
@@ -113,8 +123,14 @@ bool FncDeleteFolder(const QString& folderIn, const DeleteOptions& o)
 {
     const QString folder = platform::paths::withSlash(platform::paths::fromWindows(folderIn));
     if (refused(folder)) return false;
-    const QString resolved = platform::paths::resolve(folder);
-    if (!QFileInfo(resolved).isDir()) return true;
+    FncUseDataRoot();
+    const QString resolved = platform::paths::withSlash(platform::paths::resolve(folder));
+    const platform::dataroot::Kind kind = platform::dataroot::kindOf(resolved);
+    if (kind == platform::dataroot::Kind::Missing) return true;
+    if (kind != platform::dataroot::Kind::Folder) {
+        platform::dataroot::refuse(resolved);
+        return false;
+    }
     QStringList upper;
     for (const QString& e : o.exclusions) upper << platform::paths::fromWindows(e).toUpper();
     return deleteImpl(resolved, o, upper, o.removeFolder, o.deleteFiles);
@@ -122,19 +138,17 @@ bool FncDeleteFolder(const QString& folderIn, const DeleteOptions& o)
 
 int32_t FncFileCopy(const QString& source, const QString& target)
 {
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly)) return 1;
-    QFile to(target);
-    if (!to.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 2;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = from.read(buffer, sizeof buffer);
-        if (n < 0) return 1;
-        if (n == 0) break;
-        if (to.write(buffer, n) != n) return 2;
-    }
-    if (!to.flush()) return 2;
-    return 0;
+    FncUseDataRoot();
+    QFile from;
+    if (!platform::dataroot::openFile(from, source, QIODevice::ReadOnly)) return 1;
+    from.close();
+    return platform::dataroot::copyFile(source, target) ? 0 : 2;
+}
+
+void FncUseDataRoot()
+{
+    const QString root = utility().DataRoot;
+    if (!root.isEmpty()) platform::dataroot::setRoot(root);
 }
 
 bool FncCopyFolder(const QString& sourceIn, const QString& targetIn)
@@ -142,26 +156,35 @@ bool FncCopyFolder(const QString& sourceIn, const QString& targetIn)
     const QString sourceGiven = platform::paths::withSlash(platform::paths::fromWindows(sourceIn));
     const QString targetGiven = platform::paths::withSlash(platform::paths::fromWindows(targetIn));
     if (refused(sourceGiven) || refused(targetGiven)) return false;
+    FncUseDataRoot();
     const QString source = platform::paths::resolve(sourceGiven);
-    if (!QFileInfo(source).isDir()) return false;
-    if (!platform::paths::makePath(targetGiven)) return false;
+    if (platform::dataroot::kindOf(source) != platform::dataroot::Kind::Folder) {
+        if (platform::dataroot::kindOf(source) == platform::dataroot::Kind::Other)
+            platform::dataroot::refuse(source);
+        return false;
+    }
+    if (!platform::dataroot::makeFolder(targetGiven)) return false;
     const QString target = platform::paths::resolve(targetGiven);
     if (source == target || target.startsWith(source)) return false;
 
-    const QHash<QString, Entry> from = walk(source);
+    // A source that holds anything but plain files and real folders is not mirrored at all:
+    // the earlier mirror stays as it was.
+    bool foreign = false;
+    const QHash<QString, Entry> from = walk(source, &foreign);
+    if (foreign) return false;
     const QHash<QString, Entry> to = walk(target);
 
     // 1. Folders, then every changed file under its temporary name.
     QStringList parts;
     auto undo = [&parts] {
-        for (const QString& p : parts) QFile::remove(p);
+        for (const QString& p : parts) platform::dataroot::removeFile(p);
         return false;
     };
     for (auto it = from.cbegin(); it != from.cend(); ++it) {
         if (!it->dir) continue;
         const auto there = to.constFind(it.key());
         if (there != to.cend() && there->dir) continue;
-        if (there == to.cend() && !QDir().mkpath(target + it.key())) return undo();
+        if (there == to.cend() && !platform::dataroot::makeFolder(target + it.key())) return undo();
     }
     QStringList changed;
     for (auto it = from.cbegin(); it != from.cend(); ++it) {
@@ -171,15 +194,15 @@ bool FncCopyFolder(const QString& sourceIn, const QString& targetIn)
             there->mtime == it->mtime)
             continue;
         const QString part = partName(target + it.key());
-        QFile::remove(part);
+        platform::dataroot::removeFile(part);
         if (FncFileCopy(source + it.key(), part) != 0) {
-            QFile::remove(part);
+            platform::dataroot::removeFile(part);
             qCWarning(lcFileControl) << "cannot copy" << it.key();
             return undo();
         }
         parts << part;
-        QFile copy(part);
-        if (!copy.open(QIODevice::ReadWrite) ||
+        QFile copy;
+        if (!platform::dataroot::openFile(copy, part, QIODevice::ReadWrite) ||
             !copy.setFileTime(QDateTime::fromMSecsSinceEpoch(it->mtime),
                               QFileDevice::FileModificationTime))
             return undo();
@@ -188,15 +211,13 @@ bool FncCopyFolder(const QString& sourceIn, const QString& targetIn)
     // 2. Every copy is whole: into place.
     for (const QString& rel : changed) {
         const QString final = target + rel;
-        const QFileInfo finalInfo(final);
-        if (finalInfo.isDir() && !finalInfo.isSymLink()) {
+        if (platform::dataroot::kindOf(final) == platform::dataroot::Kind::Folder) {
             DeleteOptions clear;
             clear.removeFolder = clear.removeSubFolders = true;
             if (!FncDeleteFolder(final + u'/', clear)) return undo();
         }
-        if (std::rename(QFile::encodeName(partName(final)).constData(),
-                        QFile::encodeName(final).constData()) != 0)
-            return undo();
+        // A link or anything else by the final name is kept (told) and the mirror fails.
+        if (!platform::dataroot::rename(partName(final), final)) return undo();
         parts.removeOne(partName(final));
     }
     // 3. What the source does not have goes, deepest first.
@@ -213,12 +234,12 @@ bool FncCopyFolder(const QString& sourceIn, const QString& targetIn)
         const QString path = target + rel;
         if (rel.endsWith(u'/')) {
             if (!FncDeleteFolder(path, keep)) return false;
-        } else if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        } else if (platform::dataroot::kindOf(path) == platform::dataroot::Kind::File) {
             // A file of a folder that the source lacks goes with that folder's rules.
             const QString parent =
                 rel.contains(u'/') ? rel.left(rel.lastIndexOf(u'/') + 1) : QString();
             if (!parent.isEmpty() && !from.contains(parent) && FncKeptByFlags(rel, keep)) continue;
-            if (!QFile::remove(path)) return false;
+            if (!platform::dataroot::removeFile(path)) return false;
         }
     }
     return true;

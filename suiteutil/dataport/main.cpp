@@ -4,11 +4,14 @@
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/RunHold.h"
 #include "suiteutil/data/OldInstallation.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // A program of the suite's run like every other: the run stays while it converts.
+    platform::ui::RunHold::hold();
     QString data;
     platform::registry::getString(platform::registry::Root::LocalMachine,
                                   platform::registry::kSuiteKey, QStringLiteral("DataPath"), data);
@@ -40,8 +43,8 @@ int main(int argc, char** argv)
     };
     // A take-over that failed or was cancelled has already laid out the data set it ran on,
     // with the family typed in its steps: that set is kept (the utility named what failed, and
-    // the take-over can be run again from its menu). Asking for a fresh set now would move the
-    // family's registry aside. Only a start that laid out nothing gets a fresh set.
+    // the take-over can be run again from its menu). Only a start that laid out nothing gets
+    // the initial set.
     if (!convert(flag)) {
         if (flag == QStringLiteral("0")) return 1;
         const bool laidOut =

@@ -2,9 +2,11 @@
 // root: the recipes of the recipe book (an area item) and the year of the ledger the ledger's
 // own first-start wizard made are backed up into the folder the window offers, lost, and
 // restored from the lists the window fills; every box carries the utility's name, and nothing
-// stays in the data root's work folders.
+// stays in the data root's work folders. Under the usual umasks, nothing of the data root or of
+// the backup folder is left to the machine's other accounts.
 #include <QDirIterator>
 
+#include "tests/e2e/DataRights.h"
 #include "tests/e2e/E2eHarness.h"
 
 namespace {
@@ -14,7 +16,7 @@ using namespace e2e;
 const QString msgBackupDone = QStringLiteral("データのバックアップが終了しました。");
 const QString msgRecoverDone = QStringLiteral("データのリカバリが終了しました。");
 
-class InstalledBackup : public InstalledSuite
+class InstalledBackup : public InstalledSuite, public ::testing::WithParamInterface<int>
 {
 protected:
     // Answers the utility's boxes (Yes, else OK) until done() holds, keeping "title|text".
@@ -90,8 +92,10 @@ protected:
     QStringList boxes;
 };
 
-TEST_F(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUtility)
+TEST_P(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUtility)
 {
+    // The data set-up and every program started inherit the umask of the family's session.
+    const rights::Umask umask(mode_t(GetParam()));
     ASSERT_NO_FATAL_FAILURE(install());
     // The item lists lie where the utility reads them.
     EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/Backup.ini"));
@@ -199,6 +203,18 @@ TEST_F(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUti
     EXPECT_EQ(leftInTmp(), QStringList());
     picture(utility, "frmBackup", "backup-6-restored");
 
+    // The first start, the ledger's wizard, the backups and the restores left nothing of the
+    // family's data to other accounts: not in the data root, not in the backup folder.
+    const QStringList open = rights::openToOthers({m_data, target});
+    EXPECT_TRUE(open.isEmpty()) << open.size() << " entries:\n" << open.join(u'\n').toStdString();
+    int code = -1;
+    EXPECT_TRUE(rights::wasRead(yearFile, rights::readWith(yearFile, false, &code), code));
+    const QString archive = target + ledgerArchives.value(0);
+    EXPECT_TRUE(rights::wasRead(archive, rights::readWith(archive, false, &code), code));
+    const QStringList readOther = rights::readByOther(m_root, {m_data, target});
+    EXPECT_TRUE(readOther.isEmpty()) << readOther.size() << " entries:\n"
+                                     << readOther.join(u'\n').toStdString();
+
     // Every box of the window carries the utility's name.
     for (const QString& box : boxes)
         EXPECT_EQ(box.section(u'|', 0, 0), QStringLiteral("ユーティリティ")) << box.toStdString();
@@ -210,5 +226,11 @@ TEST_F(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUti
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Umasks, InstalledBackup, ::testing::Values(022, 002),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return "umask" + QStringLiteral("%1").arg(info.param, 3, 8, QChar(u'0')).toStdString();
+    });
 
 }  // namespace

@@ -277,6 +277,13 @@ protected:
         m_env.insert("LANG", "C.UTF-8");
         m_env.insert("LUMORA6_UI_PROBE", m_root + "probe");
         m_env.insert("LUMORA6_MSGBOX_LOG", m_root + "messages.log");
+        // A session's runtime folder of its own, as a login gives one: what another case's
+        // programs left there (a killed address book's working copy) is not this case's.
+        const QString runtime = m_root + "runtime";
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_env.insert("XDG_RUNTIME_DIR", runtime);
     }
     void TearDown() override
     {

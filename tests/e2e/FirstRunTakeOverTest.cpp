@@ -2,8 +2,10 @@
 // the home folder: the panel runs the first data set-up, the utility's take-over wizard comes up,
 // the family is typed in it, and the real installed applications take over what is theirs.
 // Whatever an application makes of the older folder, the family typed in the wizard stays in
-// the common folder's "Family.mdb", and an application that fails is named in a message.
+// the common folder's "Family.mdb", and an application that fails is named in a message. Under
+// the usual umasks, nothing the take-over made is left to the machine's other accounts.
 #include "suiteutil/data/tests/OldFixtures.h"
+#include "tests/e2e/DataRights.h"
 #include "tests/e2e/E2eHarness.h"
 
 namespace {
@@ -14,7 +16,7 @@ using namespace e2e;
 const QStringList kPrograms = {"suiteutil",  "socialbook", "dailylog",    "organizer",
                                "homeledger", "recipebook", "lifeplanner", "infopanel"};
 
-class FirstRunTakeOver : public InstalledSuite
+class FirstRunTakeOver : public InstalledSuite, public ::testing::WithParamInterface<int>
 {
 protected:
     // Answers every message box any program shows (OK, else Yes) until done() holds; each box
@@ -58,8 +60,9 @@ protected:
     QStringList boxes;
 };
 
-TEST_F(FirstRunTakeOver, TheFamilyTypedInTheWizardIsThereAfterTheRealApplicationsTookOver)
+TEST_P(FirstRunTakeOver, TheFamilyTypedInTheWizardIsThereAfterTheRealApplicationsTookOver)
 {
+    const rights::Umask umask(mode_t(GetParam()));
     ASSERT_NO_FATAL_FAILURE(install());
     const QString older = m_root + "home/orbdata5/";
     ASSERT_NO_FATAL_FAILURE(suiteutil::oldfixtures::writeVersionFive(older));
@@ -131,8 +134,23 @@ TEST_F(FirstRunTakeOver, TheFamilyTypedInTheWizardIsThereAfterTheRealApplication
     // Nothing of the family was moved aside.
     EXPECT_TRUE(QDir(m_data).entryList({QStringLiteral("OldData*")}, QDir::Dirs).isEmpty())
         << QDir(m_data).entryList().join(' ').toStdString();
+    // The members typed in the wizard, and everything else taken over, stay the family's.
+    const QStringList open = rights::openToOthers({m_data});
+    EXPECT_TRUE(open.isEmpty()) << open.size() << " entries:\n" << open.join(u'\n').toStdString();
+    int code = -1;
+    const QString family = m_data + "/com/Family.mdb";
+    EXPECT_TRUE(rights::wasRead(family, rights::readWith(family, false, &code), code));
+    const QStringList readOther = rights::readByOther(m_root, {m_data});
+    EXPECT_TRUE(readOther.isEmpty()) << readOther.size() << " entries:\n"
+                                     << readOther.join(u'\n').toStdString();
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Umasks, FirstRunTakeOver, ::testing::Values(022, 002),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return "umask" + QStringLiteral("%1").arg(info.param, 3, 8, QChar(u'0')).toStdString();
+    });
 
 }  // namespace

@@ -46,9 +46,46 @@ protected:
                     QLatin1String(GetParam().deliverable) + ".desktop");
         if (!entry.open(QIODevice::ReadOnly)) return {};
         for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
-            if (line.startsWith(QLatin1String("Exec=")))
-                return line.mid(5).trimmed().split(u' ', Qt::SkipEmptyParts);
+            if (line.startsWith(QLatin1String("Exec="))) return execWords(line.mid(5).trimmed());
         return {};
+    }
+
+    // The words of an Exec= line as a desktop starts it with no file: quoted words taken
+    // whole (an empty "" is an empty word), the file codes (%f, %F, %u, %U) left out, %% a %.
+    static QStringList execWords(const QString& exec)
+    {
+        QStringList words;
+        QString word;
+        bool inWord = false, quoted = false;
+        for (qsizetype i = 0; i < exec.size(); ++i) {
+            const QChar c = exec.at(i);
+            if (quoted) {
+                if (c == u'\\' && i + 1 < exec.size()) {
+                    word += exec.at(++i);
+                } else if (c == u'"') {
+                    quoted = false;
+                } else {
+                    word += c;
+                }
+            } else if (c == u'"') {
+                quoted = inWord = true;
+            } else if (c == u' ') {
+                if (inWord) words << word;
+                word.clear();
+                inWord = false;
+            } else if (c == u'%' && i + 1 < exec.size()) {
+                const QChar code = exec.at(++i);
+                if (code == u'%') {
+                    word += u'%';
+                    inWord = true;
+                }
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (inWord) words << word;
+        return words;
     }
 
     // Starts the program as its menu entry does, on a session bus of the installed

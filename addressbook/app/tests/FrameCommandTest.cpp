@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 
@@ -438,6 +440,21 @@ TEST_F(FrameCommandTest, PreviewShowsThePagesOfTheListAndThePrintDialogOffersThe
     dlg.SetHasSelection(true);
     EXPECT_TRUE(dlg.testOption(QAbstractPrintDialog::PrintSelection));
     EXPECT_EQ(dlg.printRange(), QAbstractPrintDialog::Selection);
+    // The range controls name records, as a person reads them: レコード指定 [1] レコードから
+    // [n] レコードまで; no page list.
+    dlg.show();
+    QTest::qWaitForWindowExposed(&dlg);
+    auto* range = dlg.findChild<QRadioButton*>(QStringLiteral("printRange"));
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->text(), QStringLiteral("レコード指定"));
+    QStringList labels;
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        if (!l->isHidden()) labels << l->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("レコードから"))) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("レコードまで"))) << labels.join('|').toStdString();
+    for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>())
+        if (!b->isHidden()) EXPECT_NE(b->text(), QStringLiteral("Pages"));
+    dlg.reject();
 }
 
 }  // namespace

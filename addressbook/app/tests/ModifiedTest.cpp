@@ -14,6 +14,8 @@ namespace {
 using namespace common::basModalShow;
 
 const QString kAskSave = QStringLiteral("住所録は変更されています。保存しますか？");
+// A book of the suite's hand-over is asked about in the hand-over's own words.
+const QString kAskHandOver = QStringLiteral("現住所録の内容を保存しますか？");
 
 class Modified : public FrameFixture
 {
@@ -44,6 +46,7 @@ TEST_F(Modified, AHandOverOpenedAndClosedUntouchedAsksNothing)
     boxes.clear();
     EXPECT_TRUE(frame->close());
     EXPECT_FALSE(boxes.contains(kAskSave)) << boxes.join(u'\n').toStdString();
+    EXPECT_FALSE(boxes.contains(kAskHandOver)) << boxes.join(u'\n').toStdString();
 }
 
 // A card deleted after the hand-over is a change: the question comes, and Cancel keeps the
@@ -54,7 +57,7 @@ TEST_F(Modified, AChangeAfterTheHandOverIsAskedAbout)
     ASSERT_EQ(abk().store.DeleteRecord(1), 0);
     boxes.clear();
     EXPECT_FALSE(frame->close());
-    EXPECT_TRUE(boxes.contains(kAskSave)) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.contains(kAskHandOver)) << boxes.join(u'\n').toStdString();
 }
 
 // A new empty book closes without a question.

@@ -73,6 +73,10 @@ int countOf(const QDBusConnection& bus)
 TEST(AddressbookStart, OneInstanceAndASecondStartHandsOverItsFile)
 {
     ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
+    // A runtime folder of its own: what another run left elsewhere is not offered here.
+    const QString runtime = platform::testing::makeTempFolder(QStringLiteral("abkruntime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     const QString program = QStringLiteral(SUITE_BINARY_DIR "/addressbook/addressbook");
     QDBusConnection bus = QDBusConnection::sessionBus();
 

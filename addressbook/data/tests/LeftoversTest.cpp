@@ -19,39 +19,68 @@ namespace addressbook {
 namespace {
 
 // The killed run: opens a new book, tells its working folder, and is killed with SIGKILL. It runs
-// only as the child of the test below (disabled in every other run).
+// only as the child of the tests below (disabled in every other run). With LEFTOVER_RECORDS it
+// first adds that many records and deletes the second.
 TEST(Leftovers, DISABLED_KilledChild)
 {
     if (qEnvironmentVariableIsEmpty("LEFTOVER_CHILD")) return;
     recstore_c s;
     ASSERT_EQ(s.NewBook(), 0);
+    const int records = qEnvironmentVariableIntValue("LEFTOVER_RECORDS");
+    if (records > 0) {
+        s.BeginBulkAdd();
+        for (int i = 0; i < records; ++i) {
+            addressbookrec_c r;
+            r.m_items[kItemName] = QStringLiteral("住所%1").arg(i + 1);
+            r.m_items[0] = QStringLiteral("じゅうしょ%1").arg(i + 1);
+            ASSERT_EQ(s.AddRecord(r, false), 0);
+        }
+        ASSERT_EQ(s.EndBulkAdd(), 0);
+        s.UseReadingOrder();
+        ASSERT_EQ(s.DeleteRecord(2), 0);
+    }
     std::printf("FOLDER=%s\n", qPrintable(QFileInfo(s.workingDatabasePath()).absolutePath()));
     std::fflush(stdout);
     ::raise(SIGKILL);
 }
 
-TEST(Leftovers, AKilledRunsFilesGoAtTheNextStartALiveRunsStay)
+// Runs the killed child in a runtime folder; its working folder and process number.
+void runKilledChild(const QString& runtime, int records, QString* folder, qint64* pid)
 {
-    const QString runtime = platform::testing::makeTempFolder(QStringLiteral("leftover-run"));
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LEFTOVER_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LEFTOVER_RECORDS"), QString::number(records));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=Leftovers.DISABLED_KilledChild"),
                  QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForStarted(60000));
-    const qint64 deadRun = child.processId();
+    *pid = child.processId();
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
     const qsizetype at = out.indexOf(QStringLiteral("FOLDER="));
     ASSERT_GE(at, 0) << out.toStdString();
-    const QString folder = out.mid(at + 7).section(QLatin1Char('\n'), 0, 0).trimmed();
-    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/LANE6AD.TMP")));
+    *folder = out.mid(at + 7).section(QLatin1Char('\n'), 0, 0).trimmed();
+    ASSERT_TRUE(QFileInfo::exists(*folder + QStringLiteral("/LANE6AD.TMP")));
+}
+
+QString privateRuntime(const QString& name)
+{
+    const QString runtime = platform::testing::makeTempFolder(name);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return runtime;
+}
+
+TEST(Leftovers, AKilledRunsFilesGoAtTheNextStartALiveRunsStay)
+{
+    const QString runtime = privateRuntime(QStringLiteral("leftover-run"));
+    QString folder;
+    qint64 deadRun = 0;
+    ASSERT_NO_FATAL_FAILURE(runKilledChild(runtime, 0, &folder, &deadRun));
     // A live run's folder (this one's parent's number) stays.
     const QString live = runtime + QStringLiteral("/lumora6-addressbook-%1-abcdef").arg(getppid());
     ASSERT_TRUE(QDir().mkpath(live));
@@ -72,7 +101,10 @@ TEST(Leftovers, AKilledRunsFilesGoAtTheNextStartALiveRunsStay)
     const QString running = dir + QStringLiteral(".kill.adb.%1-0123abcd").arg(getppid());
     const QString older = dir + QStringLiteral(".kill.adb.89abcdef");
     const QString other = dir + QStringLiteral(".other.adb.%1-0123abcd").arg(deadRun);
-    for (const QString& f : {dead, running, older, other}) {
+    // The database engine's journal of a killed save goes with it; a live run's stays.
+    const QString deadJournal = dead + QStringLiteral("-journal");
+    const QString runningJournal = running + QStringLiteral("-journal");
+    for (const QString& f : {dead, running, older, other, deadJournal, runningJournal}) {
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("half");
@@ -89,7 +121,60 @@ TEST(Leftovers, AKilledRunsFilesGoAtTheNextStartALiveRunsStay)
     EXPECT_FALSE(QFileInfo::exists(older));
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_FALSE(QFileInfo::exists(deadJournal));
+    EXPECT_TRUE(QFileInfo::exists(runningJournal));
     QDir(live).removeRecursively();
+}
+
+// A run killed with records nobody saved leaves them for the family: the next start finds
+// them (the deleted one not counted) and does not remove them; taken back, they make a book of
+// their own, and only then does the copy go. A folder whose lock a living run holds is never
+// taken, whatever its process number says.
+TEST(Leftovers, AKilledRunsUnsavedRecordsStayUntilTakenBack)
+{
+    const QString runtime = privateRuntime(QStringLiteral("leftover-records"));
+    QString folder;
+    qint64 deadRun = 0;
+    ASSERT_NO_FATAL_FAILURE(runKilledChild(runtime, 8, &folder, &deadRun));
+    // A living run's folder named with the dead run's number: its lock says it goes on.
+    const QString held = runtime + QStringLiteral("/lumora6-addressbook-%1-zzzzzz").arg(deadRun);
+    ASSERT_TRUE(QDir().mkpath(held));
+    const int heldLock = LockWorkFolder(held);
+    ASSERT_GE(heldLock, 0);
+
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    recstore_c next;
+    ASSERT_EQ(next.NewBook(), 0);
+    ASSERT_TRUE(QFileInfo::exists(folder)) << "removed before it was offered";
+    const std::vector<WorkLeftover> found = FindWorkLeftovers(runtime);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].folder, folder);
+    EXPECT_EQ(found[0].records, 7);
+    EXPECT_LE(found[0].leftAt.secsTo(QDateTime::currentDateTime()), 120);
+    EXPECT_FALSE(RemoveWorkLeftover(held));
+    EXPECT_TRUE(QFileInfo::exists(held));
+
+    ASSERT_EQ(next.TakeBackLeftover(found[0]), 7);
+    EXPECT_EQ(next.RecordCount(), 7);
+    EXPECT_TRUE(next.m_modified);
+    QStringList names;
+    for (int p = 1; p <= next.VisibleCount(); ++p) names << next.GetRecord(p)->m_items[kItemName];
+    EXPECT_FALSE(names.contains(QStringLiteral("住所2")));
+    EXPECT_TRUE(names.contains(QStringLiteral("住所8")));
+    EXPECT_TRUE(RemoveWorkLeftover(folder));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(FindWorkLeftovers(runtime).empty());
+
+    // Saved as it stands, a killed run's copy holds nothing to lose and goes at the next start.
+    const QString book =
+        platform::testing::makeTempFolder(QStringLiteral("leftover-saved")) + "saved.adb";
+    ASSERT_EQ(next.SaveBookAs(book, false), 0);
+    const QString own = QFileInfo(next.workingDatabasePath()).absolutePath();
+    EXPECT_TRUE(FindWorkLeftovers(runtime).empty()) << "this run's own copy";
+    next.CloseBook();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    ::close(heldLock);
+    QDir(held).removeRecursively();
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // Stage folders found at start that the swap did not make: their journals name files outside
 // the data folder, links, empty names or NUL bytes. None of them moves or removes a file; each
 // stays as found and is reported to the family by its folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
@@ -13,6 +20,7 @@
 #include "common/cards/basOperateCheckOrb.h"
 #include "common/db/DataMessage.h"
 #include "common/db/basAutoBack.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/tests/PlantedTree.h"
@@ -128,16 +136,24 @@ TEST_F(StageRecovery, ASwapKilledHalfWayIsStillPutBack)
     ASSERT_TRUE(QDir().mkpath(stage));
     // As a kill after the first file leaves it: the live card aside, the built one in.
     ASSERT_TRUE(writeFile(stage + "New.mdb", "built new file"));
-    ASSERT_TRUE(platform::recovery::write(
-        stage + "swap.lst", {{"1", {"Card.mdb", "Card.mdb"}}, {"0", {"New.mdb", "New.mdb"}}}));
+    ASSERT_TRUE(writeFile(stage + "Card.mdb", "built card file"));
+    const QString liveId = platform::dataroot::identityOf(orb + "Card.mdb");
+    const QString builtCard = platform::dataroot::identityOf(stage + "Card.mdb");
+    const QString builtNew = platform::dataroot::identityOf(stage + "New.mdb");
+    ASSERT_TRUE(platform::recovery::write(stage + "swap.lst",
+                                          {{"1", {"Card.mdb", "Card.mdb", builtCard, liveId}},
+                                           {"0", {"New.mdb", "New.mdb", builtNew}}}));
     ASSERT_TRUE(QFile::rename(orb + "Card.mdb", stage + "kept-Card.mdb"));
-    ASSERT_TRUE(writeFile(orb + "Card.mdb", "built card file"));
+    ASSERT_TRUE(QFile::rename(stage + "Card.mdb", orb + "Card.mdb"));
     EXPECT_EQ(StagedSwap::FncRecoverStages(orb), 1);
     QFile card(orb + "Card.mdb");
     ASSERT_TRUE(card.open(QIODevice::ReadOnly));
     EXPECT_EQ(card.readAll(), QByteArray("live card file"));
     EXPECT_FALSE(QFileInfo::exists(stage));
-    EXPECT_TRUE(platform::recovery::takeRefusedNotice().isEmpty());
+    // The family hears what was put back, naming the files.
+    const QString told = platform::recovery::takeRefusedNotice();
+    EXPECT_TRUE(told.contains(QStringLiteral("元のファイルに戻しました"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Card.mdb"))) << told.toStdString();
 }
 
 // An undo set refused when a database opened during the run is told at the run's end.
@@ -173,3 +189,51 @@ TEST_F(StageRecovery, LinksInTheDataFolderAreNeverFollowed)
 }
 
 }  // namespace
+
+// A stage line of the right shape that names a file the job never built: a "0" line once
+// removed any plain file by its name. The file stays, so does the stage, and the family hears.
+TEST_F(StageRecovery, AStageLineRemovesNoFileTheJobDidNotBuild)
+{
+    const QString stage = orb + ".stage-planted/";
+    ASSERT_TRUE(QDir().mkpath(stage));
+    ASSERT_TRUE(platform::recovery::write(stage + "swap.lst",
+                                          {{"0", {"Card.mdb", "gone.mdb", "1:2:3:4"}},
+                                           {"0", {"Yokin.mdb", "gone2.mdb", "5:6:7:8"}}}));
+    EXPECT_EQ(StagedSwap::FncRecoverStages(orb), 0);
+    QFile card(orb + "Card.mdb");
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    EXPECT_EQ(card.readAll(), QByteArray("live card file"));
+    EXPECT_TRUE(QFileInfo::exists(orb + "Yokin.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(stage + "swap.lst"));
+    EXPECT_TRUE(platform::recovery::takeRefusedNotice().contains(
+        QDir::toNativeSeparators(stage + "swap.lst").section(u'/', 0, -2)));
+}
+
+// A FIFO by the stage lock's name no longer holds the start: it is never opened, kept and told.
+TEST_F(StageRecovery, AFifoForTheStageLockDoesNotHoldTheStart)
+{
+    const QString stage = orb + ".stage-fifo/";
+    ASSERT_TRUE(QDir().mkpath(stage));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(stage + "stage.lock").constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread start([&] {
+        StagedSwap::FncRecoverStages(orb);
+        done = true;
+    });
+    QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired()) QThread::msleep(5);
+    if (!done) {
+        // Unblock the thread so the test can end, then fail.
+        const int fd =
+            ::open(QFile::encodeName(stage + "stage.lock").constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    start.join();
+    EXPECT_TRUE(done.load());
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(stage + "stage.lock").constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(platform::recovery::takeRefusedNotice().contains(QStringLiteral("FIFO")));
+}

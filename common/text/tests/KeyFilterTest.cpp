@@ -9,6 +9,7 @@
 
 #include "Typing.h"
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/text/basSuji.h"
@@ -189,6 +190,31 @@ TEST(ComboTyping, AFilterOnAnEditableComboSeesItsKeys)
                                     [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
     common::testing::typeText(&combo, QStringLiteral("1a2家3"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("123"));
+}
+
+}  // namespace
+
+namespace {
+
+// A digits-only box limited as a number box takes the full-width digits and separators an
+// input method commits as digits; a digits-only text box keeps refusing them.
+TEST(KeyFilterNumberBox, FullWidthDigitsReachADigitsOnlyNumberBoxAsDigits)
+{
+    for (const bool number : {true, false}) {
+        SCOPED_TRACE(number ? "number box" : "text box");
+        QLineEdit box;
+        if (number)
+            common::basApi::SubLimitNumber(&box, 9);
+        else
+            common::basApi::SubLimitText(&box, 9);
+        common::KeyAsciiFilter::install(
+            &box, [](int16_t& key) { common::basSuji::SubKeyNumOnly2(key, 0); });
+        box.setFocus();
+        common::testing::commitText(&box, QStringLiteral("１，２３４"));
+        EXPECT_EQ(box.text(), number ? QStringLiteral("1234") : QString());
+        common::testing::typeText(&box, QStringLiteral("5"));
+        EXPECT_EQ(box.text(), number ? QStringLiteral("12345") : QStringLiteral("5"));
+    }
 }
 
 }  // namespace

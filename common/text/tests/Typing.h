@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +18,14 @@ inline void typeText(QWidget* widget, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// One commit of the input method, as a Japanese input method hands over a converted text.
+inline void commitText(QWidget* widget, const QString& text)
+{
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
 }
 
 }  // namespace common::testing

@@ -233,9 +233,102 @@ TEST(LimitText, CommittedInputMethodTextIsLimitedToo)
     QLineEdit box;
     basApi::SubLimitText(&box, 4);
     compose(&box, QString(), QStringLiteral("家計簿"));
-    EXPECT_EQ(box.text(), QString()) << "a commit that does not fit is refused whole";
+    EXPECT_EQ(box.text(), QStringLiteral("家計")) << "a commit keeps the characters that fit";
     compose(&box, QString(), QStringLiteral("家計"));
-    EXPECT_EQ(box.text(), QStringLiteral("家計"));
+    EXPECT_EQ(box.text(), QStringLiteral("家計")) << "a full box takes nothing more";
+}
+
+// Every road of user input into a limited box keeps what fits, cut at a whole character, and
+// a number box takes full-width digits, signs and separators as digits. Nothing typed is
+// dropped whole.
+TEST(LimitText, AnInputLongerThanTheRoomLeftKeepsWhatFits)
+{
+    enum Road { Keys, Commit, Paste };
+    enum Box { Line, Number, Combo, NumberCombo, Plain };
+    const struct
+    {
+        const char* name;
+        Box box;
+        int limit;
+        const char* before;
+        Road road;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"full-width digits committed into a 6-byte box", Line, 6, "", Commit, "１２３４",
+         "１２３"},
+        {"full-width digits into a 6-byte number box", Number, 6, "", Commit, "１２３４", "1234"},
+        {"11 letters committed into a 20-byte box", Line, 20, "", Commit, "あいうえおかきくけこさ",
+         "あいうえおかきくけこ"},
+        {"a commit after typed text", Line, 6, "ab", Commit, "家計簿", "ab家計"},
+        {"a paste longer than the box", Line, 5, "", Paste, "abcdefgh", "abcde"},
+        {"a paste cut before a double-byte character", Line, 5, "", Paste, "abcd家", "abcd"},
+        {"keys past the limit", Line, 4, "", Keys, "abcdef", "abcd"},
+        {"a number with separators", Number, 6, "", Paste, "3,000", "3000"},
+        {"a full-width number with separators", Number, 6, "", Commit, "３，０００", "3000"},
+        {"a full-width rate", Number, 5, "", Commit, "２．０", "2.0"},
+        {"a full-width minus", Number, 6, "", Commit, "－５", "-5"},
+        {"an input method's long vowel mark for minus", Number, 6, "", Commit, "ー５", "-5"},
+        {"separators typed key by key", Number, 6, "", Keys, "300,000", "300000"},
+        {"a number too long after conversion", Number, 4, "", Commit, "１２３４５６", "1234"},
+        {"a combo box's edit field", Combo, 4, "", Commit, "食費代", "食費"},
+        {"a number combo box", NumberCombo, 4, "", Commit, "１２３４５", "1234"},
+        {"a multi-line box", Plain, 6, "", Commit, "家計簿家計簿", "家計簿"},
+        {"a multi-line box after a line", Plain, 7, "a", Commit, "家計簿家計簿", "a家計簿"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit line;
+        QComboBox combo;
+        combo.setEditable(true);
+        QPlainTextEdit plain;
+        QWidget* box = c.box == Plain                             ? static_cast<QWidget*>(&plain)
+                       : (c.box == Combo || c.box == NumberCombo) ? static_cast<QWidget*>(&combo)
+                                                                  : &line;
+        if (c.box == Number || c.box == NumberCombo)
+            basApi::SubLimitNumber(box, c.limit);
+        else
+            basApi::SubLimitText(box, c.limit);
+        QWidget* target = c.box == Combo || c.box == NumberCombo ? combo.lineEdit() : box;
+        const QString before = QString::fromUtf8(c.before);
+        common::testing::typeText(target, before);
+        const QString typed = QString::fromUtf8(c.typed);
+        if (c.road == Keys)
+            common::testing::typeText(target, typed);
+        else if (c.road == Commit)
+            common::testing::commitText(target, typed);
+        else if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->insert(typed);  // what a paste inserts
+        const QString text = c.box == Plain  ? plain.toPlainText()
+                             : box == &combo ? combo.currentText()
+                                             : line.text();
+        EXPECT_EQ(text, QString::fromUtf8(c.kept));
+        EXPECT_FALSE(text.isEmpty()) << "never emptied";
+    }
+}
+
+TEST(LimitText, ACommitIntoTheMiddleIsCutWhereItWasTyped)
+{
+    QLineEdit box;
+    basApi::SubLimitText(&box, 6);
+    common::testing::typeText(&box, QStringLiteral("ab"));
+    box.home(false);
+    common::testing::commitText(&box, QStringLiteral("家計簿"));
+    EXPECT_EQ(box.text(), QStringLiteral("家計ab"));
+    EXPECT_EQ(box.cursorPosition(), 2) << "after what was kept of the commit";
+}
+
+TEST(LimitText, AProgramsTextBeyondTheLimitStaysAndCanBeShortened)
+{
+    QLineEdit box;
+    basApi::SubLimitNumber(&box, 4);
+    box.setText(QStringLiteral("1,234,567"));
+    EXPECT_EQ(box.text(), QStringLiteral("1,234,567")) << "the program's text is not touched";
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("1,234,56")) << "an edit that shortens it goes through";
+    common::testing::commitText(&box, QStringLiteral("１"));
+    EXPECT_EQ(box.text(), QStringLiteral("1,234,56")) << "nothing is added beyond the limit";
 }
 
 TEST(LimitText, MultiLineBoxesCountTheirLineBreaksAsTwoBytes)
@@ -247,9 +340,7 @@ TEST(LimitText, MultiLineBoxesCountTheirLineBreaksAsTwoBytes)
     QTest::keyClicks(&box, QStringLiteral("ab"));
     QTest::keyClick(&box, Qt::Key_Return);
     compose(&box, QString(), QStringLiteral("家計簿"));
-    EXPECT_EQ(box.toPlainText(), QStringLiteral("ab\n"))
-        << "a commit that does not fit is refused whole";
-    compose(&box, QString(), QStringLiteral("家"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("ab\n家")) << "a commit keeps what fits";
     QTest::keyClicks(&box, QStringLiteral("xyz"));
     EXPECT_EQ(box.toPlainText(), QStringLiteral("ab\n家x"));
     box.setPlainText(QStringLiteral("program text beyond the limit"));

@@ -102,8 +102,18 @@ TEST_P(RailKind, ComesFromTheBalanceOfTheOlderEntry)
         1, {rail(2005, 3, 1, c.balance, 11, c.b23, c.b89), rail(2005, 2, 28, c.older, 10)});
     EXPECT_EQ(recs[0].Kind, c.kind);
     EXPECT_EQ(recs[0].Amount, c.amount);
-    EXPECT_EQ(recs[1].Kind, 2) << "the oldest block is a use of 0";
+    EXPECT_EQ(recs[1].Kind, basFelicaRead::kUnexplained)
+        << "nothing older tells what the oldest block moved";
     EXPECT_EQ(recs[1].Amount, 0);
+}
+
+TEST(Felica, AnUnwrittenOldestBlockStaysAUseOfZero)
+{
+    const auto recs = basFelicaRead::FncFelicaDecode(1, {rail(2005, 3, 1, 1840, 7), Block{}});
+    EXPECT_EQ(recs[0].Kind, basFelicaRead::kUnexplained) << "the card's first entry, a fare";
+    EXPECT_EQ(recs[1].Kind, 2);
+    EXPECT_EQ(recs[1].Amount, 0);
+    EXPECT_EQ(recs[1].Balance, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Felica, RailKind,

@@ -302,17 +302,22 @@ TEST_F(FelicaPosting, AnUnknownEmoneyCardIsNotListed)
     EXPECT_EQ(kakei().Felica.FelicaRecCount, 0);
 }
 
-TEST_F(FelicaPosting, EntriesOfAnotherYearOrBeyondTheNumberRangeAreMarkedAndSkipped)
+// An entry of another year is marked and skipped; a number above 32767 is posted like any
+// other, kept in the 16-bit column as its two's complement.
+TEST_F(FelicaPosting, EntriesOfAnotherYearAreMarkedAndSkippedAndHighNumbersPosted)
 {
-    useDump(railDump({rail(2005, 1, 6, 1700, 40000), rail(2006, 1, 5, 1840, 21),
-                      rail(2005, 12, 30, 2000, 20, 0, 0)}));
+    useDump(railDump({rail(2005, 1, 6, 1700, 40000), rail(2006, 1, 5, 1840, 39999),
+                      rail(2005, 12, 30, 2000, 39998, 0, 0)}));
     const std::vector<FelicaGridRow> list = readCard();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(list[0].Mark.isEmpty());
     EXPECT_EQ(list[1].Mark, QStringLiteral("<他年度>"));
-    EXPECT_EQ(list[2].Mark, QStringLiteral("<対象外>"));
+    EXPECT_TRUE(list[2].Mark.isEmpty());
     ASSERT_TRUE(tenki.FncFelicaTenki(account, list));
-    EXPECT_EQ(rows("出納帳"), 1);
+    EXPECT_EQ(posted(39998 - 65536).price, 2000);
+    EXPECT_EQ(posted(40000 - 65536).price, 140);
+    EXPECT_EQ(posted(39999 - 65536).price, 160) << "what the skipped entry moved, as adjustment";
+    EXPECT_EQ(rows("出納帳"), 3);
 }
 
 // The account editor proposes the FeliCa items as the default item of a new card, and the read

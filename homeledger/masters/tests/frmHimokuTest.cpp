@@ -278,6 +278,39 @@ TEST_F(HimokuWindow, ARegistrationRefusedForItsNameKeepsWhatWasTyped)
     EXPECT_EQ(name->text(), "保険料");
 }
 
+// The boxes of the item editor with their byte limits: one input-method commit longer than
+// the box keeps what fits, full-width digits go into the days box as digits; nothing typed
+// leaves a box empty.
+TEST_F(HimokuWindow, ABoxKeepsWhatFitsOfALongCommit)
+{
+    open(1);
+    click(node("食費"));
+    click(tree()->topLevelItem(0));
+    const struct
+    {
+        const char* box;
+        const char* reading;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"txtTekiyou", "あいうえおかきくけこさ", "あいうえおかきくけこさ", "あいうえおかきくけこ"},
+        {"txtTekiyou", "ほけんりょう", "保険料", "保険料"},
+        {"txtYomi", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz",
+         "abcdefghijklmnopqrst"},
+        {"txtPullDays", "１２３４", "１２３４", "123"},
+        {"txtPullDays", "２７", "２７", "27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box + std::string(" ") + c.typed);
+        auto* box = w->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->clear();
+        imeType(box, QString::fromUtf8(c.reading), QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
+    }
+}
+
 TEST_F(HimokuWindow, AccountMovementsCannotBeEdited)
 {
     open(1);

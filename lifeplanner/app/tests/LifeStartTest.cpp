@@ -27,6 +27,7 @@
 #include "lifeplanner/plan/frmLifeKazoku.h"
 #include "lifeplanner/plan/tests/GridTyping.h"
 #include "lifeplanner/program/LifeProgram.h"
+#include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
@@ -247,6 +248,36 @@ TEST_F(LifeStartTest, AStartWithoutPlansRegistersTheFirstInTheSettingsAndShowsIt
     QApplication::processEvents();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
+}
+
+// The same member of the family registry chosen twice is in the plan once: the second choice
+// selects the row that holds it.
+TEST_F(LifeStartTest, AFamilyMemberChosenTwiceIsAddedOnce)
+{
+    clsLife cls;
+    cls.MainShow();
+    frmLifeKazoku* settings = settingsShown();
+    ASSERT_NE(settings, nullptr);
+    auto* grid = settings->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdKazoku"));
+    auto* family =
+        settings->findChild<platform::familyctl::ComFamily*>(QStringLiteral("ComFamily1"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(family, nullptr);
+    grid->Select(1, 1);
+    emit family->MemberPicked(1, QStringLiteral("山田一郎"), 2, 19700101);
+    emit family->MemberPicked(2, QStringLiteral("山田花子"), 1, 19720202);
+    ASSERT_EQ(grid->TextMatrix(2, 1), QStringLiteral("山田花子"));
+    const int next = grid->Row();
+    emit family->MemberPicked(2, QStringLiteral("山田花子"), 1, 19720202);
+    int held = 0;
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, 1) == QStringLiteral("山田花子")) ++held;
+    EXPECT_EQ(held, 1);
+    EXPECT_TRUE(grid->TextMatrix(next, 1).isEmpty()) << "the empty row stays empty";
+    EXPECT_EQ(grid->Row(), 2) << "the row that holds the member is chosen";
+    emit family->MemberPicked(1, QStringLiteral("山田一郎"), 2, 19700101);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_TRUE(grid->TextMatrix(next, 1).isEmpty());
 }
 
 TEST_F(LifeStartTest, TheSettingsOpenFromTheSheetAndItsNewEntryInTheRunningProgram)

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/loan/LoanInput.h"
 #include "lifeplanner/loan/LoanOwner.h"
 #include "lifeplanner/loan/frmLoan02.h"
 #include "lifeplanner/loan/frmLoan03.h"
@@ -69,7 +72,106 @@ void typeInto(QWidget& window, const char* name, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// One commit of the input method over the box's whole text.
+void commitInto(QWidget& window, const char* name, const QString& text)
+{
+    auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->setFocus();
+    box->selectAll();
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+}
+
+QString textOf(QWidget& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
 }  // namespace
+
+// Each box of the window with its byte limit: full-width digits (what an input method types),
+// separators and input longer than the box are kept, converted or cut, never emptied.
+TEST(LoanInputWindow, EveryBoxKeepsWhatFitsOfFullWidthAndOverLongInput)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 1;
+    Boxes boxes;
+    lp::frmLoan02 window(owner);
+    window.show();
+    const struct
+    {
+        const char* box;
+        bool commit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"txtKounyuKingaku", true, "１２３４", "1234"},
+        {"txtKounyuKingaku", true, "１２３４５６７８", "123456"},
+        {"txtKounyuKingaku", false, "1234567", "123456"},
+        {"txtKounyuKingaku", false, "3,000", "3000"},
+        {"txtKounyuKingaku", true, "３，０００", "3000"},
+        {"txtAtamakin", true, "５００", "500"},
+        {"txtAtamakin", true, "９９９９９９９", "999999"},
+        {"txtKikan", true, "３５", "35"},
+        {"txtKikan", true, "１２３４", "123"},
+        {"txtYear", true, "２０２７", "2027"},
+        {"txtYear", true, "２０２７１", "2027"},
+        {"txtBonusMoney", true, "１０", "10"},
+        {"txtRate_1", true, "２．０", "2.0"},
+        {"txtRate_1", true, "２.０", "2.0"},
+        {"txtRate_1", true, "１２．３４５６", "12.34"},
+        {"txtRate_2", true, "３．０", "3.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        if (c.commit)
+            commitInto(window, c.box, QString::fromUtf8(c.typed));
+        else
+            typeInto(window, c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(textOf(window, c.box), QString::fromUtf8(c.kept));
+    }
+}
+
+// Amounts with thousands separators are read as the whole amount, and a rate shown in its box
+// is never told as missing.
+TEST(LoanInputWindow, SeparatedAndFullWidthAmountsAreReadWhole)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    Boxes boxes;
+    lp::frmLoan02 window(owner);
+    window.show();
+    typeInto(window, "txtYear", QStringLiteral("2027"));
+    typeInto(window, "txtKounyuKingaku", QStringLiteral("3,000"));
+    typeInto(window, "txtAtamakin", QStringLiteral("500"));
+    EXPECT_EQ(window.findChild<QLabel*>("lblKingaku")->text(), QStringLiteral("2500"));
+    commitInto(window, "txtKikan", QStringLiteral("６０"));
+    commitInto(window, "txtRate_1", QStringLiteral("２.０"));
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty())
+        << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+    EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{2});
+    EXPECT_FLOAT_EQ(owner.loan.KounyuKingaku, 3000.0f) << "3 千万円, not 3 万円";
+    EXPECT_FLOAT_EQ(owner.loan.Atamakin, 500.0f);
+    EXPECT_EQ(owner.loan.Kikan, 60);
+    EXPECT_FLOAT_EQ(owner.loan.Rate[0], 2.0f);
+
+    // Texts that reach the check another way than through the boxes read the same.
+    lp::LoanSetting loan;
+    loan.RoonKind = 2;
+    lp::LoanInputTexts texts;
+    texts.year = QStringLiteral("２０２７");
+    texts.month = 1;
+    texts.purchase = QStringLiteral("３，０００");
+    texts.downPayment = QStringLiteral("500");
+    texts.period = QStringLiteral("60");
+    texts.rate1 = QStringLiteral("２.０");
+    EXPECT_EQ(lp::FncLoanInputCheck(texts, loan), QString());
+    EXPECT_FLOAT_EQ(loan.KounyuKingaku, 3000.0f);
+    EXPECT_FLOAT_EQ(loan.Rate[0], 2.0f);
+}
 
 TEST(LoanInputWindow, TypedHousingLoanIsCheckedStoredAndReported)
 {
@@ -280,6 +382,61 @@ INSTANTIATE_TEST_SUITE_P(
         PadCase{"LeadingMinus", 0, {"-", "3", "0"}, "-30.", ""},
         PadCase{"ClearAll", 0, {"5", "+", "C"}, "0.", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While the pad's "ゼロで割れません。" box is open (its own event loop under the pad's handler),
+// 記入 reaching the pad and the sheet closing it must not free the pad under that handler:
+// 記入 waits for the answer and the close is done once the box is answered.
+TEST(LifeNumpad, ACloseWhileItsMessageIsOpenWaitsForTheAnswer)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        bool kinyu;  // 記入 clicked while the box is open
+        bool close;  // the pad closed while the box is open
+    } cases[] = {
+        {"記入 during the box", true, false},
+        {"closed during the box", false, true},
+        {"記入 and closed during the box", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<lp::frmNumpad> pad = new lp::frmNumpad(dir.filePath(QStringLiteral("life.ini")));
+        pad->setAttribute(Qt::WA_DeleteOnClose);  // as the sheet opens it
+        pad->setTextLen(5);
+        pad->setAtai(0);
+        QStringList handed;
+        int unloads = 0;
+        QObject::connect(pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
+        QObject::connect(pad, &lp::frmNumpad::ULoadForm, [&] { ++unloads; });
+        pad->show();
+        bool visibleAfterwards = false;
+        int shown = 0;
+        modal::SetMsgBoxAnswerer([&](const modal::MsgBoxRequest&) {
+            ++shown;
+            if (c.kinyu) press(*pad, {"記入"});
+            if (c.close) pad->close();
+            // What the box's own loop does with a pending deletion.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(pad.isNull()) << "the pad lives while its box is open";
+            return int16_t(modal::vbOK);
+        });
+        press(*pad, {"8", "÷", "0", "="});
+        modal::SetMsgBoxAnswerer({});
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(handed.isEmpty()) << "記入 waits for the answer";
+        if (!pad.isNull()) visibleAfterwards = pad->isVisible();
+        EXPECT_EQ(visibleAfterwards, !c.close);
+        EXPECT_EQ(unloads, c.close ? 1 : 0);
+        if (!pad.isNull() && !c.close) {
+            press(*pad, {"記入"});
+            EXPECT_EQ(handed, QStringList{QStringLiteral("8")}) << "記入 works after the answer";
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(pad.isNull()) << "closed pads are freed";
+        delete pad.data();
+    }
+}
 
 TEST(LifeNumpad, HandsBackWholeAmountsAndTheOpeningValueForALoan)
 {

@@ -1,6 +1,7 @@
 // The record card window as a person uses it in the organizer: the kinds' fields, the dates,
 // the golf total, saving golf and grades cards with their rows, and the subject patterns.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QListWidget>
 
 #include "common/cards/basCard.h"
@@ -95,6 +96,13 @@ TEST_F(Records, FieldsTakeNoMoreBytesThanTheirLimit)
     for (int i = 0; i < 11; ++i)
         get<QLineEdit>(QStringLiteral("txtData_1"))->insert(QString(QChar(0x3042)));
     EXPECT_EQ(text(QStringLiteral("txtData_1")).size(), 10);
+    // One input-method commit longer than the box keeps what fits, never nothing.
+    get<QLineEdit>(QStringLiteral("txtData_1"))->clear();
+    get<QLineEdit>(QStringLiteral("txtData_1"))->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString(11, QChar(0x3042)));
+    QApplication::sendEvent(get<QLineEdit>(QStringLiteral("txtData_1")), &commit);
+    EXPECT_EQ(text(QStringLiteral("txtData_1")), QString(10, QChar(0x3042)));
     showKind(406);
     auto* memo = get<QPlainTextEdit>(QStringLiteral("txtDataB_0"));
     memo->setFocus();

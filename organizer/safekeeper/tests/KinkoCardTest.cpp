@@ -753,7 +753,7 @@ QString sqlcipherAsOther(const QString& path, const QString& script)
 
 }  // namespace boxkey
 
-// Setting and clearing the box password under the usual umask leaves every box file with the
+// Setting and clearing the box password under the usual umasks leaves every box file with the
 // rights it had: the user's alone (0600), or the household's where the folder is shared
 // (0660), never readable by others; another account's stock shell cannot open them.
 TEST_F(SafeKeeper, TheBoxPasswordKeepsTheRightsOfItsFiles)
@@ -785,31 +785,35 @@ TEST_F(SafeKeeper, TheBoxPasswordKeepsTheRightsOfItsFiles)
         mode_t folder;
         mode_t files;
     };
-    for (const Folder& f : {Folder{"the user's folder", 0701, 0600},
-                            Folder{"a folder the household shares", 02771, 0660}}) {
-        SCOPED_TRACE(f.what);
-        // As the install's folder-permission step leaves a shared folder and its files.
-        ASSERT_EQ(::chmod(QFile::encodeName(orbFolder()).constData(), f.folder), 0);
-        for (const QString& name : boxFiles)
-            ASSERT_EQ(::chmod(QFile::encodeName(orbFolder() + name).constData(), f.files), 0);
-        for (const auto& [current, next] : {std::pair{QString(), QStringLiteral("ab12")},
-                                            std::pair{QStringLiteral("ab12"), QString()}}) {
-            setPassword(current, next);
-            asked.clear();
-            for (const QString& name : boxFiles) {
-                const QString path = orbFolder() + name;
-                EXPECT_EQ(boxkey::modeOf(path), f.files) << name.toStdString();
-                const QString other = boxkey::sqlcipherAsOther(
-                    path, suiteKey + "SELECT CardPassWord FROM カードメイン;\n");
-                EXPECT_FALSE(other.contains("1234")) << name.toStdString() << other.toStdString();
-                if (!other.isEmpty())
-                    EXPECT_TRUE(other.contains("unable to open")) << other.toStdString();
+    for (const mode_t mask : {mode_t(022), mode_t(002)})
+        for (const Folder& f : {Folder{"the user's folder", 0701, 0600},
+                                Folder{"a folder the household shares", 02771, 0660}}) {
+            SCOPED_TRACE(f.what);
+            SCOPED_TRACE(mask == 022 ? "umask 022" : "umask 002");
+            ::umask(mask);
+            // As the install's folder-permission step leaves a shared folder and its files.
+            ASSERT_EQ(::chmod(QFile::encodeName(orbFolder()).constData(), f.folder), 0);
+            for (const QString& name : boxFiles)
+                ASSERT_EQ(::chmod(QFile::encodeName(orbFolder() + name).constData(), f.files), 0);
+            for (const auto& [current, next] : {std::pair{QString(), QStringLiteral("ab12")},
+                                                std::pair{QStringLiteral("ab12"), QString()}}) {
+                setPassword(current, next);
+                asked.clear();
+                for (const QString& name : boxFiles) {
+                    const QString path = orbFolder() + name;
+                    EXPECT_EQ(boxkey::modeOf(path), f.files) << name.toStdString();
+                    const QString other = boxkey::sqlcipherAsOther(
+                        path, suiteKey + "SELECT CardPassWord FROM カードメイン;\n");
+                    EXPECT_FALSE(other.contains("1234"))
+                        << name.toStdString() << other.toStdString();
+                    if (!other.isEmpty())
+                        EXPECT_TRUE(other.contains("unable to open")) << other.toStdString();
+                }
             }
+            // Every database of the folder, the box's and the others.
+            for (const QString& e : QDir(orbFolder()).entryList({"*.mdb", "*.dir"}, QDir::Files))
+                EXPECT_EQ(boxkey::modeOf(orbFolder() + e) & 0007, 0u) << e.toStdString();
         }
-        // Every database of the folder, the box's and the others.
-        for (const QString& e : QDir(orbFolder()).entryList({"*.mdb", "*.dir"}, QDir::Files))
-            EXPECT_EQ(boxkey::modeOf(orbFolder() + e) & 0007, 0u) << e.toStdString();
-    }
     ::umask(umaskBefore);
 }
 

@@ -1,6 +1,7 @@
 // Fuzz target of the INI reader as the programs read their settings: any bytes as a settings
 // file. Properties: reading never changes the file; an entry read whose section, key and value a
-// write accepts reads back the same after it is written into a new file.
+// write accepts reads back the same after it is written into a new file; each value read is the
+// one the file's lines give, read a second way for the property.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "platform/ini/Profile.h"
 #include "platform/testing/FuzzSupport.h"
+#include "platform/text/Cp932.h"
 
 namespace {
 
@@ -37,6 +39,65 @@ bool roundTrips(const QString& v)
     return true;
 }
 
+// The value of an entry as the file's lines give it, read here for the property: the first
+// section line ("[" first, the name up to "]" or the line's end, blanks off, any case) of that
+// name, then up to the next section line the first entry line (not a comment, ";" first) whose
+// text before its first "=" is the key (blanks off, any case); its text after the "=", blanks
+// off, without one pair of enclosing quotes. Null when there is none.
+QString referenceValue(const QByteArray& bytes, const QString& section, const QString& key)
+{
+    QStringList lines = platform::text::decodeUtf8OrCp932(bytes).split(u'\n');
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    bool inSection = false;
+    for (const QString& line : lines) {
+        const QString t = line.trimmed();
+        if (t.startsWith(u'[')) {
+            const qsizetype close = t.indexOf(u']');
+            const QString name = (close > 0 ? t.mid(1, close - 1) : t.mid(1)).trimmed();
+            if (inSection) return QString();
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inSection || t.startsWith(u';')) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0) continue;
+        QString v = line.mid(eq + 1).trimmed();
+        if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
+            v = v.mid(1, v.size() - 2);
+        return v.isNull() ? QStringLiteral("") : v;
+    }
+    return QString();
+}
+
+// A file of the input's first line as a value between every pair of quotes and blanks, each
+// read as the file gives it.
+void checkEdges(const QByteArray& bytes)
+{
+    const QString text = platform::text::decodeUtf8OrCp932(bytes.left(bytes.indexOf('\n')));
+    QString value = text;
+    value.remove(u'\r');
+    static const char* const kWraps[][2] = {{"\"", "\""},   {"'", "'"}, {"'", "\""}, {"\"", "'"},
+                                            {" \"", "\" "}, {"\"", ""}, {"", "'"}};
+    QByteArray edges = "[Edge]\r\n";
+    int n = 0;
+    for (const auto& wrap : kWraps)
+        edges += "k" + QByteArray::number(n++) + "=" + wrap[0] + value.toUtf8() + wrap[1] + "\r\n";
+    const QString path = fuzzsupport::scratchFolder("ini-fuzz") + QStringLiteral("edges.ini");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        f.write(edges);
+    }
+    for (int k = 0; k < n; ++k) {
+        const QString key = QStringLiteral("k%1").arg(k);
+        const QString got =
+            platform::ini::getString(path, QStringLiteral("Edge"), key, QString(), 1 << 20);
+        const QString want = referenceValue(edges, QStringLiteral("Edge"), key);
+        if (got != want) fail("a quoted value is not the file's", key + u'=' + got + u'|' + want);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -54,6 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& section : platform::ini::sectionNames(file)) {
         for (const QString& key : platform::ini::keyNames(file, section)) {
             const QString value = platform::ini::getString(file, section, key, QString(), 1 << 20);
+            const QString want = referenceValue(bytes, section, key);
+            if (value != want)
+                fail("a value is not the file's",
+                     section + u'/' + key + u'=' + value + u'|' + want);
             platform::ini::getInt(file, section, key, 0);
             if (written >= 3 || !platform::ini::validSection(section) ||
                 !platform::ini::validKey(key) || !platform::ini::validValue(value) ||
@@ -71,5 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (readAll(file) != bytes) fail("reading changed the file", file);
+    checkEdges(bytes);
     return 0;
 }

@@ -3,6 +3,7 @@
 // them back. Opening the database touches none of them: every file inside and outside the
 // folder stays byte for byte as it was, the records stay, and the folder is reported.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,41 @@ TEST(PlantedCommitRecords, AKilledCommitOverTwoFoldersIsPutBack)
          {a + "-undo", a + "-undoset", a + "-commit", b + "-undo", b + "-undoset"})
         EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
     EXPECT_TRUE(rec::takeRefusedNotice().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A commit list of the right shape whose second file is a hard link to a file elsewhere: the
+// undo would write the planted copy into that file through the link. It is refused: the file
+// elsewhere keeps its bytes, and the folder is reported.
+TEST(PlantedCommitRecords, AFileWithAnotherNameElsewhereIsNeverWrittenBack)
+{
+    const QString root = platform::testing::makeTempFolder();
+    const QString data = root + "data/";
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_NO_FATAL_FAILURE(makeDb(root + "victim.mdb", "victim"));
+    ASSERT_NO_FATAL_FAILURE(makeDb(data + "Book.mdb", "live"));
+    ASSERT_NO_FATAL_FAILURE(makeDb(data + "Book.mdb-undo", "planted copy"));
+    ASSERT_NO_FATAL_FAILURE(makeDb(data + "Other.mdb-undo", "planted copy"));
+    ASSERT_EQ(::link(QFile::encodeName(root + "victim.mdb").constData(),
+                     QFile::encodeName(data + "Other.mdb").constData()),
+              0);
+    namespace rec = platform::recovery;
+    ASSERT_TRUE(rec::write(data + "Book.mdb-undoset", {{"list", {"Book.mdb-commit"}}}));
+    ASSERT_TRUE(rec::write(data + "Other.mdb-undoset", {{"list", {"Book.mdb-commit"}}}));
+    ASSERT_TRUE(rec::write(data + "Book.mdb-commit",
+                           {{"commit", {}}, {"file", {"Book.mdb"}}, {"file", {"Other.mdb"}}}));
+    rec::takeRefusedNotice();
+    const auto before = treeOf(root);
+    {
+        Error e;
+        auto db = Database::open(data + "Book.mdb", false, &e);
+        ASSERT_TRUE(db) << e.text.toStdString();
+    }
+    EXPECT_EQ(treeOf(root), before);
+    EXPECT_EQ(rec::takeRefusedNotice(), rec::refusedMessage(root + "data"));
 }
 
 }  // namespace

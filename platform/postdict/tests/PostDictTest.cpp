@@ -41,8 +41,8 @@ TEST(PostDict, FindsByCodeAndByAddress)
     EXPECT_EQ(Search(QStringLiteral("/no/such/file.csv"), QStringLiteral("100"), collect), -1);
 }
 
-// The four calls of a search session: the hits one by one, the five-digit code the first
-// five digits, the parts cut at their byte lengths; an unreadable file is -1.
+// The four calls of a search session: the hits one by one, no five-digit code (the table has
+// none), the parts cut at their byte lengths; an unreadable file is -1.
 TEST(PostDict, SessionGivesTheHitsOneByOne)
 {
     const QString dict = DefaultDictionaryPath();
@@ -52,7 +52,7 @@ TEST(PostDict, SessionGivesTheHitsOneByOne)
     EXPECT_EQ(GetPostdictData(p1, p2, p3, c5, c7), 1);
     EXPECT_EQ(p1 + p2 + p3, QStringLiteral("北海道札幌市中央区大通西"));
     EXPECT_EQ(c7, QStringLiteral("0600042"));
-    EXPECT_EQ(c5, QStringLiteral("06000"));
+    EXPECT_EQ(c5, QString()) << "the post's table has no 5-digit codes; none is made up";
     EXPECT_EQ(GetPostdictData(p1, p2, p3, c5, c7), 0);
     EndPostdictSearch();
     EXPECT_EQ(GetPostdictTotal(), 0);
@@ -92,6 +92,9 @@ TEST(PostDict, OfficeCodesWholeTownsAndFullWidthDigits)
         {"151-8674", "1518674|東京都渋谷区代々木２丁目１２－２（代々木郵便局私書箱第６５号）"},
         {"０６０００４２", "0600042|北海道札幌市中央区大通西"},
         {"０６０－００４２", "0600042|北海道札幌市中央区大通西"},
+        {"〒060-0042", "0600042|北海道札幌市中央区大通西"},
+        {"〒１００－０００１", "1000001|東京都千代田区千代田"},
+        {"〒 100-0001", "1000001|東京都千代田区千代田"},
     };
     for (const auto& c : cases) {
         found.clear();
@@ -133,6 +136,12 @@ TEST(PostDict, AnAddressWithAHouseNumberFindsItsTownNotItsCity)
         {"北海道札幌市中央区大通東5丁目", {"0600041"}},
         // Nothing the town begins with: the city's catch-all row.
         {"東京都千代田区どこか1-1", {"1000000"}},
+        // 大字 and 字 before the town, and Kyoto's way from a crossing, are passed over.
+        {"埼玉県比企郡嵐山町大字吉田123", {"3550202"}},
+        {"比企郡嵐山町大字吉田123", {"3550202"}},
+        {"北海道苫小牧市字勇払132", {"0591372"}},
+        {"京都府京都市中京区寺町通御池下ル上本能寺前町488", {"6040925"}},
+        {"京都市中京区寺町通御池下る上本能寺前町488", {"6040925"}},
     };
     for (const Case& c : cases) {
         codes.clear();

@@ -2,13 +2,16 @@
 // suite's own files, odd: a spreadsheet's), the rest is the file. Properties: a refused file
 // gives no rows; every row read, written back in the same quoting (the suite's own writer for
 // its files, RFC 4180 for a spreadsheet's) reads back with the same fields; an error names a
-// line of the file.
+// line of the file; where no quote spans lines, each row's fields are those of a split of the
+// lines written here for the property.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "platform/text/CsvText.h"
 
@@ -30,6 +33,69 @@ QString rfc4180(const QString& field)
     return u'"' + quoted + u'"';
 }
 
+// The rows of a text whose quoted fields all close on their own line, split here by the two
+// quoting rules: a record is a non-empty line; its separator the tab when the line has tabs
+// and no comma, else the comma; a field in quotes ends at its closing quote (a doubled quote is
+// one; in the suite's own files a backslash before a quote or a backslash stands for it), and
+// what follows up to the separator is dropped (own files) or kept (spreadsheets); a plain field
+// is the text up to the separator; own files skip blanks before a field in the comma form.
+// Absent when a quote does not close on its line.
+std::optional<std::vector<QStringList>> referenceRows(const QString& text, bool book)
+{
+    std::vector<QStringList> rows;
+    QString all = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    all.replace(u'\r', u'\n');
+    for (const QString& line : all.split(u'\n')) {
+        if (line.isEmpty()) continue;
+        const QChar sep = !line.contains(u',') && line.contains(u'\t') ? u'\t' : u',';
+        QStringList fields;
+        qsizetype i = 0;
+        for (;;) {
+            if (book && sep == u',')
+                while (i < line.size() && (line[i] == u' ' || line[i] == u'\t')) ++i;
+            QString field;
+            if (i < line.size() && line[i] == u'"') {
+                bool closed = false;
+                for (++i; i < line.size() && !closed; ++i) {
+                    const QChar c = line[i];
+                    const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
+                    if (c == u'"' && next == u'"') {
+                        field += c;
+                        ++i;
+                    } else if (c == u'"') {
+                        closed = true;
+                        break;
+                    } else if (book && c == u'\\' && (next == u'"' || next == u'\\')) {
+                        field += next;
+                        ++i;
+                    } else {
+                        field += c;
+                    }
+                }
+                if (!closed) return std::nullopt;
+                ++i;  // the closing quote
+                const qsizetype end = line.indexOf(sep, i);
+                const QString after = line.mid(i, end < 0 ? -1 : end - i);
+                if (!book) field += after;
+                i = end < 0 ? line.size() : end;
+            } else {
+                const qsizetype end = line.indexOf(sep, i);
+                field = line.mid(i, end < 0 ? -1 : end - i);
+                i = end < 0 ? line.size() : end;
+            }
+            if (fields.size() < 256) fields << field;
+            if (i < line.size()) {
+                ++i;  // the separator
+                continue;
+            }
+            break;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,6 +109,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int lines = int(bytes.count('\n') + bytes.count('\r')) + 1;
     for (const t::CsvRowError& e : table.errors)
         if (e.line < 1 || e.line > lines || e.reason.isEmpty()) fail("an error names no line", {});
+    // Each field's text against the split above, where no quote spans lines and no row is in
+    // error.
+    if (table.refusal.isEmpty() && table.errors.empty()) {
+        QString refusal;
+        const QString text = t::DecodeCsvBytes(bytes, &refusal);
+        const auto want = referenceRows(text, quoting == t::CsvQuoting::Book);
+        if (want) {
+            std::vector<QStringList> got;
+            for (const t::CsvRow& row : table.rows) got.push_back(row.fields);
+            if (got.size() != want->size()) fail("another number of rows than the lines", {});
+            for (size_t r = 0; r < got.size(); ++r)
+                if (got[r] != (*want)[r])
+                    fail("a row's fields are not the line's",
+                         got[r] + QStringList{"/"} + (*want)[r]);
+        }
+    }
     for (const t::CsvRow& row : table.rows) {
         // A row of one empty field is an empty line when written back: no row at all.
         if (row.fields.size() == 1 && row.fields[0].isEmpty()) continue;

@@ -64,3 +64,19 @@ TEST(Cp932, WidthAndKanaConversions)
     EXPECT_EQ(toHiragana(QString::fromUtf8("カケイボ")), QString::fromUtf8("かけいぼ"));
     EXPECT_EQ(toKatakana(QString::fromUtf8("かけいぼ")), QString::fromUtf8("カケイボ"));
 }
+
+TEST(Cp932, NumberTextTakesFullWidthDigitsSignsAndSeparators)
+{
+    const struct
+    {
+        const char* typed;
+        const char* number;
+    } cases[] = {
+        {"３，０００", "3000"}, {"3,000", "3000"}, {"１、２３４", "1234"}, {"２．０", "2.0"},
+        {"２.０", "2.0"},       {"２。５", "2.5"}, {"－５", "-5"},         {"ー５", "-5"},
+        {"＋５", "+5"},         {"　７", " 7"},    {"12", "12"},           {"abc", "abc"},
+        {"家計", "家計"},       {"−１", "-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toNumberText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.number)) << c.typed;
+}

@@ -62,6 +62,33 @@ TEST(CsvText, LinesAreNumberedAcrossQuotedBreaksAndBrokenRowsNamed)
     EXPECT_EQ(rowsOf(b), Rows({{"c", "d"}}));
 }
 
+// A spreadsheet's tab-separated text quotes a field that holds a line break, a comma or a tab:
+// the record's separator is decided by its whole text outside the quotes, never its first
+// line, so such a record reads whole and makes no bogus record of its rest.
+TEST(CsvText, TabSeparatedRecordsWithQuotedBreaksAndCommasReadWhole)
+{
+    const struct
+    {
+        CsvQuoting quoting;
+        QString text;
+        Rows rows;
+    } cases[] = {
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("氏名\t住所\r\n\"山田\r\n太郎\"\t\"東京都,港区\"\r\n佐藤\t大阪\r\n"),
+         {{"氏名", "住所"}, {"山田\r\n太郎", "東京都,港区"}, {"佐藤", "大阪"}}},
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("\"改行\n, 読点\"\tb\tc\n"),
+         {{"改行\n, 読点", "b", "c"}}},
+        {CsvQuoting::Spreadsheet, QStringLiteral("\"a\tb\",c\n"), {{"a\tb", "c"}}},
+        {CsvQuoting::Book, QStringLiteral("\"x,\\\"y\"\t\"2\"\r\n"), {{"x,\"y", "2"}}},
+    };
+    for (const auto& c : cases) {
+        const CsvTable t = ReadCsvText(c.text, c.quoting);
+        EXPECT_EQ(rowsOf(t), c.rows) << c.text.toStdString();
+        EXPECT_TRUE(t.errors.empty()) << c.text.toStdString();
+    }
+}
+
 // A field over more lines than any address counts as a quote that never closes, so that a
 // text of open quotes costs a bounded look ahead for each.
 TEST(CsvText, AFieldOverTooManyLinesIsNamed)
@@ -111,6 +138,14 @@ TEST(CsvText, DecodesByteOrderMarksAndUtf16AndRefusesOtherBytes)
         ReadCsv(QByteArray("PK\x03\x04\0\0\x08\0\x08\0abc", 14), CsvQuoting::Spreadsheet);
     EXPECT_FALSE(bad.refusal.isEmpty());
     EXPECT_TRUE(bad.rows.empty());
+    // A picture or a program without a zero byte is no text either.
+    QByteArray noZeros(4096, 'x');
+    for (qsizetype i = 0; i < noZeros.size(); ++i) noZeros[i] = char(1 + (i * 131 + 17) % 255);
+    const CsvTable binary = ReadCsv(noZeros, CsvQuoting::Spreadsheet);
+    EXPECT_EQ(
+        binary.refusal,
+        QStringLiteral("このファイルは文字のファイルではないため、CSVとして読み込めません。"));
+    EXPECT_TRUE(binary.rows.empty());
     // A CP932 byte that is no character names its row.
     const CsvTable odd = ReadCsv(QByteArray("a,b\r\n\x81\x20x,c\r\n"), CsvQuoting::Spreadsheet);
     EXPECT_EQ(odd.rows.size(), 1u);

@@ -15,17 +15,26 @@ namespace {
 
 using platform::ui::SessionEnd;
 
-// A main window that writes what its close writes, or refuses to close.
+// A main window that writes what its close writes, or refuses to close; or whose close asks
+// or tells with a plain box of its own, as a program that does not use the suite's box does.
 class Window : public QWidget
 {
 public:
     bool closed = false;
     bool refuse = false;
+    QMessageBox::StandardButtons closeBox = QMessageBox::NoButton;
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         if (refuse) return event->ignore();
+        if (closeBox == (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+            const auto answer = QMessageBox::question(
+                this, QStringLiteral("t"), QStringLiteral("変更を保存しますか?"), closeBox);
+            if (answer == QMessageBox::Cancel) return event->ignore();
+        } else if (closeBox == QMessageBox::Ok) {
+            QMessageBox::information(this, QStringLiteral("t"), QStringLiteral("お知らせ"));
+        }
         closed = true;
         event->accept();
     }
@@ -128,6 +137,27 @@ TEST_F(SessionEndTest, AnInformingBoxInFrontIsDismissed)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(window.closed);
     EXPECT_EQ(stops, 0);
+}
+
+// A close that asks with a plain question box during the end: the box does not wait for an
+// answer, the program stops as after a crash (the real stop does not return into the close).
+TEST_F(SessionEndTest, APlainQuestionAskedByACloseStopsTheProgramInsteadOfWaiting)
+{
+    Window window;
+    window.closeBox = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    window.show();
+    EXPECT_EQ(run([] { std::raise(SIGTERM); }), 143);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(SessionEndTest, APlainInformingBoxShownByACloseIsPassedOver)
+{
+    Window window;
+    window.closeBox = QMessageBox::Ok;
+    window.show();
+    EXPECT_EQ(run([] { std::raise(SIGTERM); }), 0);
+    EXPECT_EQ(stops, 0);
+    EXPECT_TRUE(window.closed);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
+#include "platform/ui/WindowPlace.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/shell/ListPicker.h"
 #include "recipebook/shell/RyoriChildWindow.h"
@@ -209,6 +212,40 @@ TEST_F(DialogPlaces, DefaultsAreOffsetsFirstAndPlacesLast)
     basFrPos::SubPutEnvInt("frmMain", "TANITop", -1500);
     basFrPos::SubLoadFormPos(&owner, &dialog, "TANI", 700, 0);
     EXPECT_EQ(basFrPos::FormTop(&dialog), 700);
+}
+
+// A place saved where the title bar would be off the screen (just above the bottom, beside the
+// right edge, above the top) opens the dialog at its default place beside the owner.
+TEST_F(DialogPlaces, APlaceThatHidesTheTitleBarOpensAtTheDefault)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    basFrPos::SetScreenSizeTwips(screen.width() * 10, screen.height() * 10);
+    dialog.resize(300, 200);
+    const int ownerTop = basFrPos::FormTop(&owner), ownerLeft = basFrPos::FormLeft(&owner);
+    const struct
+    {
+        const char* name;
+        int top, left;  // the saved place on the screen, in pixels
+    } cases[] = {
+        {"4 px above the bottom", screen.bottom() - 4, 100},
+        {"6 px from the right edge", 100, screen.right() - 6},
+        {"both", screen.bottom() - 4, screen.right() - 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basFrPos::SubPutEnvInt("frmMain", "MAINTop", int16_t(c.top * 10 - ownerTop));
+        basFrPos::SubPutEnvInt("frmMain", "MAINLeft", int16_t(c.left * 10 - ownerLeft));
+        basFrPos::SubLoadFormPos(&owner, &dialog, "MAIN", 300, 200);
+        EXPECT_EQ(basFrPos::FormTop(&dialog), ownerTop + 300);
+        EXPECT_EQ(basFrPos::FormLeft(&dialog), ownerLeft + 200);
+        EXPECT_TRUE(platform::ui::titleBarOnScreen(dialog.pos(), dialog.frameGeometry().width()));
+    }
+    // A place that keeps the title bar on the screen stays.
+    basFrPos::SubPutEnvInt("frmMain", "MAINTop", int16_t(1000));
+    basFrPos::SubPutEnvInt("frmMain", "MAINLeft", int16_t(1200));
+    basFrPos::SubLoadFormPos(&owner, &dialog, "MAIN", 300, 200);
+    EXPECT_EQ(basFrPos::FormTop(&dialog), ownerTop + 1000);
+    EXPECT_EQ(basFrPos::FormLeft(&dialog), ownerLeft + 1200);
 }
 
 TEST_F(DialogPlaces, SavedPlacesFollowTheOwner)

@@ -494,15 +494,59 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
     list->setCurrentRow(0);
     list->item(0)->setSelected(true);
     dialog->findChild<QRadioButton*>(QStringLiteral("optZip_1"))->setChecked(true);
+    prompts.clear();
+    answers = {int16_t(common::basModalShow::vbNo)};
     dialog->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
     QApplication::processEvents();
     EXPECT_TRUE(cls->listWindow()->isEnabled());
-    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text().size(), 5);  // 5 digits chosen
+    // The typed code is not replaced without a word: the family is asked, and No keeps it.
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(
+        prompts[0].startsWith(QStringLiteral("入力されている郵便番号「９９９９９９９」を「")))
+        << prompts[0].toStdString();
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("９９９９９９９"));
     EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))
                     ->toPlainText()
                     .contains(QStringLiteral("大通")));
+    // An address search with one hit asks the same; Yes replaces the code, and with 5 digits
+    // chosen the place's 7-digit code comes, as the post's table has no 5-digit codes.
+    find<QPlainTextEdit>(QStringLiteral("AddTxt_3"))
+        ->setPlainText(QStringLiteral("東京都千代田区千代田"));
+    prompts.clear();
+    answers = {int16_t(common::basModalShow::vbYes)};
+    find<QPushButton>(QStringLiteral("btnZip_1"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("1000001"));
+
     find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
+}
+
+// The card's boxes with their byte limits: one input-method commit longer than the box keeps
+// the whole characters that fit; nothing typed leaves a box empty.
+TEST_F(CardWindowTest, EveryLimitedBoxKeepsWhatFitsOfALongCommit)
+{
+    open();
+    const struct
+    {
+        const char* box;
+        int bytes;
+    } cases[] = {{"AddTxt_0", 40},   {"AddTxt_1", 60}, {"AddTxt_4", 34}, {"AddTxt_6", 60},
+                 {"AddTxt_11", 120}, {"OtuTxt_0", 40}, {"OtuTxt_2", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* edit = box(QString::fromLatin1(c.box));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->clear();
+        // One character more than the box holds, as one commit of the input method.
+        const QString typed(c.bytes / 2 + 1, QChar(u'家'));
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(edit->text(), typed.left(c.bytes / 2));
+    }
 }
 
 // A gift's giver picked from the address book: "<<住所録の名前>>" lists the book's people, a

@@ -1,6 +1,7 @@
 // The hand-over file to the postcard program and back, and the import of its address files,
 // on real databases of a fresh data root.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -322,6 +323,12 @@ TEST_F(HandOver, UnreadableFilesChangeNothing)
     asked.clear();
     EXPECT_FALSE(handover::SubReadCsv(answer()));
     EXPECT_EQ(asked, QStringList{handover::msg::kNotFound});
+    // A FIFO planted under the file's name is refused at once, never read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(handover::FncCsvPath()).constData(), 0600), 0);
+    asked.clear();
+    EXPECT_FALSE(handover::SubReadCsv(answer()));
+    EXPECT_EQ(asked, QStringList{handover::msg::kNotAFile});
+    QFile::remove(handover::FncCsvPath());
     EXPECT_EQ(cell(QStringLiteral("SELECT COUNT(*)"), QStringLiteral("FROM 住所録メイン")).toInt(),
               1);
 }

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/TakeOverDriver.h"
@@ -113,27 +117,47 @@ TEST_F(UtilityStart, FirstStartOnAnEmptyRootCopiesMirrorsAndEndsTrueBeforeReturn
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(UtilityStart, SecondSetUpPutsTheFamilysDataAsideAndCopiesTheSetAgain)
+TEST_F(UtilityStart, AFamilysDataRootIsKeptAndOnlyWhatIsMissingIsFilled)
 {
+    // A data root copied from the family's old machine before this one's first start.
     family();
+    write(m_root + "orb/Nikk1001/2024.txt", "entries");
+    write(m_root + "backup/orb/SetNikki.mdb", "old copy");
     clsUtility cls;
     EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
-    const QStringList aside = QDir(m_root).entryList({"OldData-*"}, QDir::Dirs);
-    ASSERT_EQ(aside.size(), 1);
-    const QString old = m_root + aside.first() + "/";
-    EXPECT_EQ(tree(old), QStringList({"com/", "com/Family.mdb=our family", "kakeibo/",
-                                      "kakeibo/Kakeibo.mdb=ledgers", "kakeibo/Kakeibo1/",
-                                      "kakeibo/Kakeibo1/Kakei26.mdb=year", "orb/",
-                                      "orb/SetNikki.mdb=our diary", "ryori/"}));
-    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=template"}));
+    EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=our family"}));
+    EXPECT_EQ(tree(m_root + "orb/"),
+              QStringList({"CalBmp/", "CalBmp/OrbCal.ini=template", "Nikk1001/",
+                           "Nikk1001/2024.txt=entries", "SetNikki.mdb=our diary"}));
+    EXPECT_EQ(tree(m_root + "kakeibo/"),
+              QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
     EXPECT_EQ(tree(m_root + "ryori/"), QStringList({"Ryori.mdb=template", "list.csv=csv"}));
-    EXPECT_TRUE(QFileInfo::exists(m_root + "kakeibo/Kakeibo.mdb"));
-    EXPECT_TRUE(QFileInfo::exists(m_root + "backup/com/Family.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + "Panel/PanelDat.mdb"));
+    // The mirror is of the family's data as it stands.
+    EXPECT_EQ(tree(m_root + "backup/com/"), QStringList({"FamBmp/", "Family.mdb=our family"}));
     EXPECT_TRUE(QFileInfo::exists(m_root + "Manual/read.me"));
     EXPECT_TRUE(QFileInfo::exists(m_root + "notes.txt"));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(UtilityStart, ARegistryNoProgramWroteIsNoDataSetToPutAside)
+TEST_F(UtilityStart, TheTakeOverRoadKeepsTheFamilysDataRootToo)
+{
+    common::WindowRegistry::Scoped driver("frmDataConv0", [](QWidget* parent) -> QWidget* {
+        return new RecordingDriver();
+        Q_UNUSED(parent);
+    });
+    family();
+    clsUtility cls;
+    EXPECT_EQ(convert(cls, "1"), QList<bool>({true}));
+    EXPECT_EQ(RecordingDriver::roads, QList<int>({1}));
+    EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(tree(m_root + "com/"), QStringList({"FamBmp/", "Family.mdb=our family"}));
+    EXPECT_EQ(tree(m_root + "kakeibo/"),
+              QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
+}
+
+TEST_F(UtilityStart, ARegistryNoProgramWroteIsFilledAroundLikeAnyOther)
 {
     family();
     QFile::remove(m_root + "com/Family.mdb");
@@ -148,7 +172,7 @@ TEST_F(UtilityStart, ARegistryNoProgramWroteIsNoDataSetToPutAside)
               QStringList({"Kakeibo.mdb=ledgers", "Kakeibo1/", "Kakeibo1/Kakei26.mdb=year"}));
 }
 
-TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
+TEST_F(UtilityStart, RefusalsLeaveTheFamilysDataAsItWas)
 {
     struct Case
     {
@@ -156,14 +180,15 @@ TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
         QString flag;
         std::function<void(const QString&)> spoil;
         bool message;
+        bool copyStarts;
     };
     const Case cases[] = {
-        {"flag that is no number", "x", [](const QString&) {}, false},
+        {"flag that is no number", "x", [](const QString&) {}, false, false},
         {"template folder missing", "0",
-         [](const QString& root) { QDir(root + "Def/Panel").removeRecursively(); }, true},
+         [](const QString& root) { QDir(root + "Def/Panel").removeRecursively(); }, true, false},
         {"template that cannot be read", "0",
          [](const QString& root) { QFile::link(root + "nowhere", root + "Def/Ryodef/Broken.mdb"); },
-         true},
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +198,15 @@ TEST_F(UtilityStart, RefusalsLeaveTheDataRootByteForByte)
         const QStringList before = tree(m_root);
         clsUtility cls;
         EXPECT_EQ(convert(cls, c.flag), QList<bool>({false}));
-        EXPECT_EQ(tree(m_root), before);
+        // A copy that failed half-way leaves the templates it copied (they only filled gaps);
+        // nothing of the family's changed or went.
+        const QStringList after = tree(m_root);
+        if (c.copyStarts) {
+            for (const QString& line : before)
+                EXPECT_TRUE(after.contains(line)) << qPrintable(line);
+        } else {
+            EXPECT_EQ(after, before);
+        }
         EXPECT_EQ(!boxes.isEmpty(), c.message);
         boxes.clear();
     }
@@ -203,6 +236,85 @@ TEST_F(UtilityStart, TheOtherMembersDoNothing)
     EXPECT_EQ(ends.count(), 0);
     EXPECT_EQ(util.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_root + "com"));
+}
+
+}  // namespace
+}  // namespace suiteutil
+
+namespace suiteutil {
+namespace {
+
+// The first start's set-up with a link, a FIFO, a hard link or a device planted at each name it
+// copies a template to or mirrors into: nothing outside the data root changes, the start never
+// blocks, a planted link, FIFO or device stays, and the family is told naming it.
+TEST_F(UtilityStart, TheFirstStartNeverReachesOutsideThroughAPlantedName)
+{
+    const struct
+    {
+        const char* at;
+        bool folderName;
+    } names[] = {
+        {"com", true},
+        {"com/Family.mdb", false},
+        {"backup/com", true},
+        {"backup/com/Family.mdb", false},
+        {"ryori/Ryori.mdb", false},
+    };
+    for (const auto& name : names) {
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(name.at) + ", " + dataroot_tests::nameOf(p));
+            for (const char* sub : {"com", "backup", "ryori", "orb", "kakeibo", "life", "Panel"})
+                QDir(m_root + sub).removeRecursively();
+            const dataroot_tests::Outside outside;
+            const QString at = m_root + QString::fromUtf8(name.at);
+            QString skip;
+            if (!dataroot_tests::plant(p, at, outside, name.folderName, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            struct stat planted
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &planted), 0);
+            boxes.clear();
+            platform::dataroot::takeNotice();
+            clsUtility cls;
+            QList<bool> ends;
+            // On the main thread, as its windows need; a start that blocked would never come
+            // back here (the test's time limit ends it).
+            QElapsedTimer clock;
+            clock.start();
+            ends = convert(cls, "0");
+            EXPECT_LT(clock.elapsed(), 60000) << "the start took too long";
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            if (p == dataroot_tests::Plant::HardLink && !name.folderName) {
+                // Replaced by rename: the other name keeps its bytes (checked above).
+                continue;
+            }
+            // The planted thing is kept: where it was, or set aside with the family's data by
+            // a second set-up (never followed, never removed).
+            QString keptAt;
+            QDirIterator it(m_root, QDir::AllEntries | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext() && keptAt.isEmpty()) {
+                const QString path = it.next();
+                struct stat st
+                {
+                };
+                if (::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
+                    st.st_ino == planted.st_ino && st.st_dev == planted.st_dev)
+                    keptAt = path;
+            }
+            ASSERT_FALSE(keptAt.isEmpty()) << "the planted thing is gone";
+            if (keptAt == at) {
+                const QString told = boxes.join(u'\n');
+                EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+            }
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
 }
 
 }  // namespace

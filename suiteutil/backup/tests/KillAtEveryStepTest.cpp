@@ -6,9 +6,15 @@
 #include <csignal>
 #include <functional>
 
+#include "common/cards/CardsData.h"
+#include "common/cards/CardsState.h"
+#include "common/cards/basOperateCheckOrb.h"
+#include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/lzh/LzhArchive.h"
+#include "platform/recovery/RestoreJournal.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
 #include "suiteutil/backup/KakeiBackup.h"
@@ -306,6 +312,135 @@ TEST_F(KillAtEveryStep, AnAddressBookDeletionKilledAnywhereLeavesItListedWithIts
     }
     EXPECT_GT(kept, 0);
     EXPECT_GT(gone, 0);
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// A restore of an organizer item killed at every step, and then the organizer started before
+// the utility: its start finishes the restore through the same code, so the item is wholly old
+// or wholly new before anything is typed, the family is told, and the utility's later start
+// takes nothing typed away.
+TEST_F(KillAtEveryStep, ARestoreKilledAnywhereIsFinishedByTheOwningProgramFirst)
+{
+    const QString orb = utility().DataRoot + "orb/";
+    const QString live = orb + "Itadakim.mdb";
+    makeDb(live, {QStringLiteral("CREATE TABLE いただき物 (Cd LONG)"),
+                  QStringLiteral("INSERT INTO いただき物 VALUES (7)")});
+    ASSERT_TRUE(FncBackupItems(m_out, 0, {1}, ui()));
+    makeDb(live, {QStringLiteral("CREATE TABLE いただき物 (Cd LONG)"),
+                  QStringLiteral("INSERT INTO いただき物 VALUES (8)"),
+                  QStringLiteral("INSERT INTO いただき物 VALUES (9)")});
+    const QByteArray before = bytesOf(live);
+    const auto job = [this] { FncRecoverItems(m_out, 0, 1, ui()); };
+    const int steps = stepsOf(job);
+    ASSERT_GT(steps, 3);
+    common::cards::resetCardsData();
+    common::cards::resetCards();
+    common::cards::cards().DataPath = utility().DataRoot;
+    QStringList told;
+    common::SetDataMessageHandler([&told](const QString& text, int32_t, const QString&) {
+        told << text;
+        return int16_t(1);
+    });
+    int old = 0, fresh = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        putBytes(live, before);
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        const bool interrupted = QFileInfo::exists(orb + ".restore-journal");
+        const QStringList found = QDir(orb).entryList(QDir::Files | QDir::Hidden);
+        told.clear();
+        // The organizer's start, before the utility's.
+        ASSERT_TRUE(common::cards::basOperateCheckOrb::FncOperateCheck());
+        common::cards::basOperateCheckOrb::FncOperateEnd();
+        // The item by its rows (the program's own start may touch the file's header).
+        const auto rows = [&] {
+            QStringList out;
+            common::clsDBIO db;
+            if (!db.DbOpen(orb, "Itadakim.mdb")) return QStringList{"<cannot open>"};
+            const int16_t h = db.RcOpen("SELECT Cd", "FROM いただき物", "ORDER BY Cd");
+            for (bool more = h > 0; more; more = db.RCNext(h))
+                out << QString::number(db.GetData(h, "Cd", 0).toInt());
+            if (h > 0) db.RcClose(h);
+            db.DbClose();
+            return out;
+        };
+        const QStringList now = rows();
+        EXPECT_TRUE(now == QStringList({"8", "9"}) || now == QStringList({"7"}))
+            << now.join(' ').toStdString() << " | " << found.join(' ').toStdString();
+        old += now == QStringList({"8", "9"});
+        fresh += now == QStringList({"7"});
+        EXPECT_FALSE(platform::recovery::restore::hasUnfinished(orb));
+        if (interrupted) {
+            EXPECT_TRUE(told.join(u'\n').contains(QStringLiteral("復元")))
+                << told.join(u'\n').toStdString();
+        }
+        // The family types a row; the utility's start later keeps it.
+        {
+            common::clsDBIO db;
+            ASSERT_TRUE(db.DbOpenWt(orb, "Itadakim.mdb"));
+            ASSERT_TRUE(db.DbExecute(QStringLiteral("INSERT INTO いただき物 VALUES (100)")));
+            db.DbClose();
+        }
+        nextStart();
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpen(orb, "Itadakim.mdb"));
+        EXPECT_EQ(db.GetRcCount("いただき物", QStringLiteral("Cd=100")), 1);
+        db.DbClose();
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+    common::SetDataMessageHandler({});
+    EXPECT_GT(old, 0);
+    EXPECT_GT(fresh, 0);
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// The same kills with the data root named through a link (as a DataPath may record it): the
+// next start finishes every restore all the same.
+TEST_F(KillAtEveryStep, ARestoreKilledAnywhereIsFinishedThroughADataRootLink)
+{
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString archive = QStringLiteral("家計簿2008(生活費).lzh");
+    const QMap<QString, QByteArray> backedUp = ledgerFiles();
+    makeLedgerYear(1, 2008, 20080401, 30);
+    const QMap<QString, QByteArray> before = ledgerFiles();
+    const QString via = m_root + "via";
+    ASSERT_TRUE(QFile::link(utility().DataRoot.chopped(1), via));
+    const auto job = [&] { FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()); };
+    const auto reset = [&] {
+        QDir(folder()).removeRecursively();
+        for (auto it = before.begin(); it != before.end(); ++it)
+            putBytes(folder() + it.key(), it.value());
+    };
+    const int steps = stepsOf(job);
+    int old = 0, fresh = 0;
+    for (int n = 0; n < steps; ++n) {
+        SCOPED_TRACE(n);
+        reset();
+        EXPECT_EXIT(killedAt(n, job), ::testing::KilledBySignal(SIGKILL), "");
+        JobJournal::FncFinishRestores(via + u'/');
+        const QMap<QString, QByteArray> now = ledgerFiles();
+        const bool wasOld = now.value("kakei08.mdb") == before.value("kakei08.mdb") &&
+                            now.value("kakeiset.mdb") == before.value("kakeiset.mdb");
+        const bool isNew = now.value("kakei08.mdb") == backedUp.value("kakei08.mdb") &&
+                           now.value("kakeiset.mdb") == backedUp.value("kakeiset.mdb");
+        EXPECT_TRUE(wasOld || isNew) << now.keys().join(' ').toStdString();
+        old += wasOld;
+        fresh += isNew;
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(fresh, 0);
+    platform::dataroot::clearRoot();
 }
 
 }  // namespace

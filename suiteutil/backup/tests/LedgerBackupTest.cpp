@@ -128,12 +128,20 @@ TEST_P(StartInfoRead, FieldsOutOfRangeKeepTheirDefaults)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, StartInfoRead,
-    ::testing::Values(StartCase{"whole", "生活費,2007,4,1,2008", 2007, 4, 1, "生活費", true},
-                      StartCase{"bad_fields", "生活費,,13,0,2008", 2008, 1, 1, "生活費", true},
-                      StartCase{"missing_file", nullptr, 2008, 1, 1, "", false},
-                      StartCase{"year_too_small", "a,1900,12,31,2008", 2008, 12, 31, "a", true},
-                      StartCase{"comma_in_name", "a,b,2008,4,1,2008", 2008, 1, 4, "a", true},
-                      StartCase{"only_name", "家計", 2008, 1, 1, "家計", true}),
+    ::testing::Values(
+        StartCase{"whole", "生活費,2007,4,1,2008", 2007, 4, 1, "生活費", true},
+        StartCase{"bad_fields", "生活費,,13,0,2008", 2008, 1, 1, "生活費", true},
+        StartCase{"missing_file", nullptr, 2008, 1, 1, "", false},
+        StartCase{"year_too_small", "a,1900,12,31,2008", 2008, 12, 31, "a", true},
+        StartCase{"comma_in_name", "a,b,2008,4,1,2008", 2008, 1, 4, "a", true},
+        StartCase{"only_name", "家計", 2008, 1, 1, "家計", true},
+        // Numbers are taken only when written as numbers within their ranges.
+        StartCase{"year_past_its_range", "a,40000,4,1,2008", 2008, 4, 1, "a", true},
+        StartCase{"year_of_many_digits", "a,19000000,4,1,2008", 2008, 4, 1, "a", true},
+        StartCase{"year_5000", "a,5000,4,1,2008", 2008, 4, 1, "a", true},
+        StartCase{"digits_then_letters", "a,2007x,10x,1x,2008", 2008, 1, 1, "a", true},
+        StartCase{"signs", "a,+2007,-4,+1,2008", 2008, 1, 1, "a", true},
+        StartCase{"blanks_around", "a, 2007 , 4 ,01,2008", 2007, 4, 1, "a", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(LedgerBackup, YearFilesGiveFourDigitYears)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/data/basFileControl.h"
 #include "suiteutil/data/basUtility.h"
@@ -50,16 +51,23 @@ TEST(DeleteFolder, RefusesRelativeEmptyAndRootFolders)
     }
 }
 
-TEST(DeleteFolder, RemovesALinkNeverWhatItPointsTo)
+TEST(DeleteFolder, KeepsALinkNeverWhatItPointsToAndTellsIt)
 {
     const QString root = platform::testing::makeTempFolder("links");
     write(root + "keep/precious.mdb", "precious");
     write(root + "clear/a.mdb");
     QFile::link(root + "keep", root + "clear/keep-link");
+    platform::dataroot::takeNotice();
     basFileControl::DeleteOptions o;
     o.removeFolder = o.removeSubFolders = true;
     ASSERT_TRUE(basFileControl::FncDeleteFolder(root + "clear/", o));
-    EXPECT_FALSE(QFileInfo::exists(root + "clear"));
+    EXPECT_FALSE(QFileInfo::exists(root + "clear/a.mdb"));
+    EXPECT_TRUE(QFileInfo(root + "clear/keep-link").isSymLink());
+    EXPECT_EQ(tree(root + "keep/"), QStringList({"precious.mdb=precious"}));
+    EXPECT_TRUE(platform::dataroot::takeNotice().contains(QStringLiteral("リンク")));
+    // A folder that is itself a link is refused whole.
+    QFile::link(root + "keep", root + "gone");
+    EXPECT_FALSE(basFileControl::FncDeleteFolder(root + "gone/", o));
     EXPECT_EQ(tree(root + "keep/"), QStringList({"precious.mdb=precious"}));
 }
 
@@ -117,7 +125,7 @@ TEST_F(Mirror, AFailedCopyLeavesTheEarlierMirrorAsItWas)
     ASSERT_TRUE(basFileControl::FncCopyFolder(source, target));
     write(source + "Orb.mdb", "changed");
     write(target + "stale.mdb", "stale");
-    // A source file that cannot be read (a link to nothing) makes the mirror fail.
+    // A source that holds a link (here to nothing) is refused as a whole.
     QFile::link(root + "nowhere", source + "broken.mdb");
     const QStringList before = tree(target);
     EXPECT_FALSE(basFileControl::FncCopyFolder(source, target));

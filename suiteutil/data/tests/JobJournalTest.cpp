@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/data/JobJournal.h"
@@ -82,11 +83,16 @@ TEST(JobJournal, ASoundRestoreJournalGoesForward)
     put(folder + "Buppin.mdb", "old");
     put(folder + "Buppin.mdb.restore-new", "new");
     put(folder + "Book.mdb.restore-new", "added");
-    ASSERT_TRUE(
-        platform::recovery::write(folder + JobJournal::kRestoreJournal, {{"state", {"forward"}},
-                                                                         {"file", {"Buppin.mdb"}},
-                                                                         {"file", {"Book.mdb"}},
-                                                                         {"added", {"Book.mdb"}}}));
+    // Each file with the identities the job recorded: its staged copy and the file it replaces.
+    const auto id = [&folder](const char* name) {
+        return platform::dataroot::identityOf(folder + QString::fromUtf8(name));
+    };
+    ASSERT_TRUE(platform::recovery::write(
+        folder + JobJournal::kRestoreJournal,
+        {{"state", {"forward"}},
+         {"file", {"Buppin.mdb", id("Buppin.mdb.restore-new"), id("Buppin.mdb")}},
+         {"file", {"Book.mdb", id("Book.mdb.restore-new"), "-"}},
+         {"added", {"Book.mdb"}}}));
     EXPECT_TRUE(JobJournal::FncFinishRestore(folder));
     EXPECT_EQ(bytes(folder + "Buppin.mdb"), "new");
     EXPECT_EQ(bytes(folder + "Book.mdb"), "added");

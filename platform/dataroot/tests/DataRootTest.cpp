@@ -1,0 +1,219 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DurableFile.h"
+#include "platform/dataroot/tests/Plants.h"
+
+namespace dr = platform::dataroot;
+using dataroot_tests::Outside;
+using dataroot_tests::Plant;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+class DataRoot : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        dr::setWalkOnly(GetParam());
+        // The data root is reached through a link, as a recorded DataPath may be.
+        ASSERT_TRUE(QDir().mkpath(real.path() + "/data"));
+        ASSERT_EQ(::symlink(QFile::encodeName(real.path() + "/data").constData(),
+                            QFile::encodeName(via.path() + "/root").constData()),
+                  0);
+        root = via.path() + "/root/";
+        ASSERT_EQ(dr::setRoot(root), QFileInfo(real.path() + "/data").canonicalFilePath() + "/");
+        dr::takeNotice();
+    }
+    void TearDown() override
+    {
+        dr::clearRoot();
+        dr::setWalkOnly(false);
+    }
+    QTemporaryDir real, via;
+    QString root;
+};
+
+// Every operation of the layer at a name where a planted thing stands: nothing outside the
+// root changes, nothing blocks, the planted thing stays, and the family is told naming it.
+TEST_P(DataRoot, RefusesEveryPlantedThingAtEveryName)
+{
+    struct Op
+    {
+        const char* name;
+        const char* at;  // relative to the root: where the plant stands
+        bool folderName;
+        std::function<bool(const QString& root)> run;  // true: the operation succeeded
+    };
+    const std::vector<Op> ops = {
+        {"list a folder", "Tmp/ryori", true,
+         [](const QString& r) { return !dr::list(r + "Tmp/ryori").empty(); }},
+        {"remove a tree", "Tmp/ryori", true,
+         [](const QString& r) { return dr::removeTree(r + "Tmp/ryori"); }},
+        {"empty a folder", "Tmp/ryori", true,
+         [](const QString& r) { return dr::emptyFolder(r + "Tmp/ryori", true, {}); }},
+        {"make a folder", "Tmp/ryori", true,
+         [](const QString& r) { return dr::makeFolder(r + "Tmp/ryori/sub"); }},
+        {"a file below a planted folder", "Tmp", true,
+         [](const QString& r) { return dr::copyFile(r + "src.mdb", r + "Tmp/ryori/a.mdb"); }},
+        {"a tree below a planted folder", "Tmp", true,
+         [](const QString& r) { return dr::removeTree(r + "Tmp/ryori"); }},
+        {"read a file", "com/Family.mdb", false,
+         [](const QString& r) {
+             QByteArray b;
+             return dr::readFile(r + "com/Family.mdb", &b);
+         }},
+        {"write a file in place", "com/Family.mdb", false,
+         [](const QString& r) {
+             QFile f;
+             return dr::openFile(f, r + "com/Family.mdb", QIODevice::WriteOnly) &&
+                    f.write("x") == 1;
+         }},
+        {"copy from", "com/Family.mdb", false,
+         [](const QString& r) { return dr::copyFile(r + "com/Family.mdb", r + "copy.mdb"); }},
+        {"copy onto", "com/Family.mdb", false,
+         [](const QString& r) { return dr::copyFile(r + "src.mdb", r + "com/Family.mdb"); }},
+        {"durable copy onto", "com/Family.mdb", false,
+         [](const QString& r) { return dr::copyDurable(r + "src.mdb", r + "com/Family.mdb"); }},
+        {"remove a file", "com/Family.mdb", false,
+         [](const QString& r) { return dr::removeFile(r + "com/Family.mdb"); }},
+    };
+    for (const Op& op : ops) {
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(op.name) + " / " + dataroot_tests::nameOf(p));
+            const Outside outside;
+            QDir(root).removeRecursively();
+            QDir().mkpath(root);
+            writeFile(root + "src.mdb", "source");
+            writeFile(root + "Tmp/ryori/old.mdb", "old");
+            writeFile(root + "com/Family.mdb", "family");
+            QString skip;
+            if (!dataroot_tests::plant(p, root + op.at, outside, op.folderName, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            struct stat planted
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(root + op.at).constData(), &planted), 0);
+            bool ok = true;
+            ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] { ok = op.run(root); }))
+                << "the operation blocked";
+            // A hard link may be read and replaced by rename; it is never written in place.
+            const bool mayWork = p == Plant::HardLink && !op.folderName &&
+                                 std::string(op.name) != "write a file in place" &&
+                                 std::string(op.name) != "durable copy onto";
+            if (!mayWork) EXPECT_FALSE(ok);
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            struct stat after
+            {
+            };
+            const bool replaced = mayWork && std::string(op.name) != "read a file" &&
+                                  std::string(op.name) != "copy from";
+            if (!replaced) {
+                ASSERT_EQ(::lstat(QFile::encodeName(root + op.at).constData(), &after), 0)
+                    << "the planted thing is gone";
+                EXPECT_EQ(after.st_ino, planted.st_ino);
+            }
+            const QString notice = dr::takeNotice();
+            if (!mayWork) {
+                EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(root + op.at)))
+                    << notice.toStdString();
+                EXPECT_TRUE(notice.contains(QStringLiteral("そのまま残しました")));
+            }
+        }
+    }
+}
+
+TEST_P(DataRoot, RemovesATreeWithoutLeavingIt)
+{
+    const Outside outside;
+    writeFile(root + "Tmp/ryori/a.mdb", "a");
+    writeFile(root + "Tmp/ryori/sub/b.mdb", "b");
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.folder()).constData(),
+                        QFile::encodeName(root + "Tmp/ryori/sub/docs").constData()),
+              0);
+    const auto before = outside.snapshot();
+    EXPECT_FALSE(dr::removeTree(root + "Tmp/ryori"));  // the link is kept, so is its folder
+    EXPECT_EQ(outside.snapshot(), before);
+    EXPECT_FALSE(QFile::exists(root + "Tmp/ryori/a.mdb"));
+    EXPECT_FALSE(QFile::exists(root + "Tmp/ryori/sub/b.mdb"));
+    EXPECT_TRUE(QFileInfo(root + "Tmp/ryori/sub/docs").isSymLink());
+    EXPECT_TRUE(dr::takeNotice().contains(QStringLiteral("リンク")));
+    ::unlink(QFile::encodeName(root + "Tmp/ryori/sub/docs").constData());
+    EXPECT_TRUE(dr::removeTree(root + "Tmp/ryori"));
+    EXPECT_FALSE(QFileInfo::exists(root + "Tmp/ryori"));
+}
+
+TEST_P(DataRoot, NewFilesAndFoldersTakeTheSuitesRights)
+{
+    const mode_t old = ::umask(022);
+    ASSERT_TRUE(dr::makeFolder(root + "private/a"));
+    EXPECT_EQ(modeOf(root + "private"), 0700u);
+    ASSERT_EQ(::chmod(QFile::encodeName(root + "shared").constData(), 0), -1);
+    QDir().mkpath(root + "shared");
+    ::chmod(QFile::encodeName(root + "shared").constData(), 02770);
+    ASSERT_TRUE(dr::makeFolder(root + "shared/b"));
+    EXPECT_EQ(modeOf(root + "shared/b"), 02770u);
+    writeFile(root + "src.mdb", "source");
+    ASSERT_TRUE(dr::copyFile(root + "src.mdb", root + "private/a/c.mdb"));
+    EXPECT_EQ(modeOf(root + "private/a/c.mdb"), 0600u);
+    ASSERT_TRUE(dr::copyFile(root + "src.mdb", root + "shared/b/c.mdb"));
+    EXPECT_EQ(modeOf(root + "shared/b/c.mdb"), 0660u);
+    QFile f;
+    ASSERT_TRUE(dr::openFile(f, root + "shared/d.mdb", QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(modeOf(root + "shared/d.mdb"), 0660u);
+    ::umask(old);
+}
+
+TEST_P(DataRoot, AHardLinkIsReplacedByRenameNeverWrittenThrough)
+{
+    const Outside outside;
+    writeFile(root + "src.mdb", "new bytes");
+    const auto before = outside.snapshot();
+    ASSERT_EQ(::link(QFile::encodeName(outside.file()).constData(),
+                     QFile::encodeName(root + "Card.mdb").constData()),
+              0);
+    ASSERT_TRUE(dr::copyFile(root + "src.mdb", root + "Card.mdb"));
+    EXPECT_EQ(readAll(root + "Card.mdb"), "new bytes");
+    ASSERT_TRUE(dr::replaceFile(root + "Card.mdb", "again"));
+    EXPECT_EQ(outside.snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolution, DataRoot, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "walk" : "openat2"; });
+
+}  // namespace

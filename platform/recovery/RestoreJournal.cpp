@@ -1,0 +1,388 @@
+#include "platform/recovery/RestoreJournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <algorithm>
+
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DurableFile.h"
+#include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
+
+Q_LOGGING_CATEGORY(lcRestoreJournal, "suite.platform.recovery.restore")
+
+namespace platform::recovery::restore {
+namespace {
+
+namespace rec = platform::recovery;
+using platform::dataroot::renameDurable;
+using platform::dataroot::step;
+
+const QString& kNew = kNewSuffix;
+const QString& kOld = kOldSuffix;
+
+const std::vector<rec::Shape>& restoreShapes()
+{
+    // "file" names a file of the item, the identity of its staged copy as the job wrote it and
+    // the identity of the file it replaces ("-" for an added one): recovery moves or removes a
+    // file only when it is still that very file.
+    static const std::vector<rec::Shape> shapes = {
+        {QStringLiteral("state"), 1}, {QStringLiteral("file"), 3}, {QStringLiteral("added"), 1}};
+    return shapes;
+}
+
+bool isFile(const QString& folder, const QString& name)
+{
+    return rec::kindOf(folder, name) == rec::Kind::File;
+}
+
+bool isMissing(const QString& folder, const QString& name)
+{
+    return rec::kindOf(folder, name) == rec::Kind::Missing;
+}
+
+bool removeFile(const QString& path)
+{
+    step("remove");
+    return platform::dataroot::removeFile(path);
+}
+
+bool removeJournal(const QString& folder, const QString& journal)
+{
+    if (isMissing(folder, journal)) return true;
+    if (!removeFile(folder + journal)) return false;
+    return platform::recovery::syncFolder(folder);
+}
+
+bool writeJournal(const QString& path, const rec::Record& record)
+{
+    step("write");
+    QString why;
+    if (rec::write(path, record, &why)) return true;
+    qCWarning(lcRestoreJournal) << "cannot write" << path << why;
+    return false;
+}
+
+struct RestorePlan
+{
+    QStringList files;
+    QSet<QString> added;
+    QHash<QString, QString> newId, oldId;  // name -> identity ("-": none)
+};
+
+QString identity(const QString& path) { return platform::dataroot::identityOf(path); }
+
+// The staged copy, the set-aside old file, or the live file: the one the job recorded.
+bool isNew(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name + kNew) == plan.newId.value(name);
+}
+bool isOld(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name + kOld) == plan.oldId.value(name);
+}
+bool liveIsOld(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name) == plan.oldId.value(name);
+}
+bool liveIsNew(const QString& folder, const QString& name, const RestorePlan& plan)
+{
+    return identity(folder + name) == plan.newId.value(name);
+}
+
+// A file by a name of the record that the job did not write, or a record whose files are
+// none of the job's: nothing is moved.
+bool foreignFiles(const QString& folder, const RestorePlan& plan, bool forward, QString* which)
+{
+    for (const QString& name : plan.files) {
+        // Every file stands where the job left it: going forward, its staged copy or the copy
+        // already in place; going back, the old file (aside or in place) or, for an added one,
+        // nothing or the job's copy.
+        const bool known = forward
+                               ? (isFile(folder, name + kNew) && isNew(folder, name, plan)) ||
+                                     liveIsNew(folder, name, plan)
+                               : (isFile(folder, name + kOld) && isOld(folder, name, plan)) ||
+                                     liveIsOld(folder, name, plan) ||
+                                     (plan.added.contains(name) &&
+                                      (isMissing(folder, name) || liveIsNew(folder, name, plan)));
+        if (!known) {
+            *which = name;
+            return true;
+        }
+        const bool newBad = isFile(folder, name + kNew) && !isNew(folder, name, plan);
+        const bool oldBad = isFile(folder, name + kOld) && !isOld(folder, name, plan);
+        if (newBad || oldBad) {
+            *which = name + (newBad ? kNew : kOld);
+            return true;
+        }
+        // An added file is taken out only when it is the copy the job put there.
+        if (plan.added.contains(name) && isFile(folder, name) && !isFile(folder, name + kNew) &&
+            !liveIsNew(folder, name, plan)) {
+            *which = name;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Forward: every staged copy goes into place (the old file aside first), then the old ones go.
+bool runForward(const QString& folder, const RestorePlan& plan)
+{
+    bool ok = true;
+    for (const QString& name : plan.files) {
+        if (!isFile(folder, name + kNew)) continue;  // already in place
+        if (isFile(folder, name) && isMissing(folder, name + kOld)) {
+            if (!liveIsOld(folder, name, plan)) return false;  // not the file the job found
+            ok = renameDurable(folder + name, folder + name + kOld) && ok;
+        }
+        if (rec::kindOf(folder, name) == rec::Kind::Other) return false;
+        ok = renameDurable(folder + name + kNew, folder + name) && ok;
+    }
+    for (const QString& name : plan.files) {
+        if (isFile(folder, name + kOld)) ok = removeFile(folder + name + kOld) && ok;
+    }
+    return ok;
+}
+
+// Back: every old file returns to its place, added files and staged copies go.
+bool runBack(const QString& folder, const RestorePlan& plan)
+{
+    bool ok = true;
+    for (const QString& name : plan.files) {
+        if (isFile(folder, name + kOld)) {
+            if (rec::kindOf(folder, name) == rec::Kind::Other) return false;
+            ok = renameDurable(folder + name + kOld, folder + name) && ok;
+        } else if (plan.added.contains(name) && isFile(folder, name) &&
+                   liveIsNew(folder, name, plan)) {
+            ok = removeFile(folder + name) && ok;
+        }
+        if (isFile(folder, name + kNew)) ok = removeFile(folder + name + kNew) && ok;
+    }
+    return ok;
+}
+
+rec::Record restoreRecord(const QString& state, const RestorePlan& plan)
+{
+    rec::Record r{{QStringLiteral("state"), {state}}};
+    for (const QString& name : plan.files)
+        r.push_back({QStringLiteral("file"),
+                     {name, plan.newId.value(name), plan.oldId.value(name, QStringLiteral("-"))}});
+    for (const QString& name : plan.files)
+        if (plan.added.contains(name)) r.push_back({QStringLiteral("added"), {name}});
+    return r;
+}
+
+// Staged copies and set-aside files that no journal names: a kill during the staging, before
+// the journal was written (the item is still wholly old), or an earlier version's leftovers.
+bool removeOrphans(const QString& folder)
+{
+    bool ok = removeWriterLeftovers(folder, {kRestoreJournal});
+    const QStringList entries = platform::dataroot::names(folder, platform::dataroot::Kind::File);
+    for (const QString& entry : entries) {
+        if (entry.endsWith(kNew) && isFile(folder, entry)) {
+            ok = removeFile(folder + entry) && ok;
+        } else if (entry.endsWith(kOld) && isFile(folder, entry)) {
+            const QString base = entry.chopped(kOld.size());
+            ok = (isMissing(folder, base) ? renameDurable(folder + entry, folder + base)
+                                          : removeFile(folder + entry)) &&
+                 ok;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool removeWriterLeftovers(const QString& folder, const QStringList& journals)
+{
+    bool ok = true;
+    for (const QString& entry : platform::dataroot::names(folder, platform::dataroot::Kind::File)) {
+        for (const QString& journal : journals) {
+            const QString head = journal + QStringLiteral(".new-");
+            if (!entry.startsWith(head) || entry.size() != head.size() + 6) continue;
+            const QString tail = entry.mid(head.size());
+            const bool pattern = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                       (c >= u'0' && c <= u'9');
+            });
+            if (pattern) ok = platform::dataroot::removeFile(folder + entry) && ok;
+        }
+    }
+    return ok;
+}
+
+namespace {
+
+void refuse(const QString& path, const QString& why)
+{
+    rec::noteRefused(path, why);
+    qCWarning(lcRestoreJournal) << "journal left as found:" << path << why;
+}
+
+}  // namespace
+
+bool replaceInFolder(const QStringList& sources, const QString& folderIn, const QStringList& names,
+                     QString* error)
+{
+    const QString folder = platform::paths::withSlash(folderIn);
+    const auto fail = [error](const QString& text) {
+        if (error) *error = text;
+        return false;
+    };
+    if (!rec::isRealFolder(folder)) return fail(QStringLiteral("フォルダがありません: ") + folder);
+    if (sources.size() != names.size() ||
+        QSet<QString>(names.begin(), names.end()).size() != names.size())
+        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
+    for (const QString& name : names) {
+        if (!rec::isPlainName(name))
+            return fail(QStringLiteral("ファイルを置き換えられません: ") + folder + name);
+        for (const QString& n : {name, name + kNew, name + kOld}) {
+            // A link, FIFO, device, folder or a file with another name elsewhere where the
+            // item's file (or the job's own copy of it) belongs: kept as it is, and told.
+            if (rec::kindOf(folder, n) == rec::Kind::Other) {
+                platform::dataroot::refuse(folder + n);
+                return fail(QStringLiteral("ファイルを置き換えられません: ") + folder + n);
+            }
+        }
+    }
+    // An earlier restore of this folder that a kill interrupted is finished first.
+    if (!finishRestore(folder))
+        return fail(QStringLiteral("前回のリカバリを完了できません: ") + folder);
+
+    RestorePlan plan;
+    plan.files = names;
+    for (const QString& name : plan.files) {
+        if (isMissing(folder, name)) plan.added.insert(name);
+        plan.oldId.insert(name,
+                          isMissing(folder, name) ? QStringLiteral("-") : identity(folder + name));
+    }
+    const auto dropStaged = [&] {
+        for (const QString& name : plan.files)
+            if (isFile(folder, name + kNew)) platform::dataroot::removeFile(folder + name + kNew);
+    };
+    for (int i = 0; i < plan.files.size(); ++i) {
+        const QString& name = plan.files.at(i);
+        const QString staged = folder + name + kNew;
+        platform::dataroot::removeFile(staged);
+        if (!platform::dataroot::copyDurable(sources.at(i), staged)) {
+            dropStaged();
+            return fail(QStringLiteral("ファイルをコピーできません: ") + folder + name);
+        }
+        rec::giveRightsOf(staged, folder + name);
+        plan.newId.insert(name, identity(staged));
+    }
+    const QString journal = folder + kRestoreJournal;
+    if (!platform::recovery::syncFolder(folder) ||
+        !writeJournal(journal, restoreRecord(QStringLiteral("forward"), plan))) {
+        dropStaged();
+        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
+    }
+    // Each old file aside, the new one in its place.
+    bool ok = true;
+    for (const QString& name : plan.files) {
+        if (!ok) break;
+        if (isFile(folder, name)) ok = renameDurable(folder + name, folder + name + kOld);
+        ok = ok && renameDurable(folder + name + kNew, folder + name);
+    }
+    if (!ok) {
+        // Undone as the journal says, so that a kill during the undo is finished next start.
+        if (writeJournal(journal, restoreRecord(QStringLiteral("back"), plan)) &&
+            runBack(folder, plan))
+            removeJournal(folder, kRestoreJournal);
+        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
+    }
+    for (const QString& name : plan.files)
+        if (isFile(folder, name + kOld)) removeFile(folder + name + kOld);
+    platform::recovery::syncFolder(folder);
+    removeJournal(folder, kRestoreJournal);
+    return true;
+}
+
+bool finishRestore(const QString& folderIn)
+{
+    const QString folder = platform::paths::withSlash(folderIn);
+    if (!rec::isRealFolder(folder)) return true;
+    const QString journal = folder + kRestoreJournal;
+    const rec::ReadResult read = rec::read(journal, restoreShapes());
+    if (read.status == rec::Status::Missing) return removeOrphans(folder);
+    if (!read.ok()) {
+        refuse(journal, read.why);
+        return false;
+    }
+    QString state;
+    RestorePlan plan;
+    for (const rec::Entry& e : read.record) {
+        if (e.kind == QStringLiteral("state")) state = e.names.value(0);
+        if (e.kind == QStringLiteral("file")) {
+            plan.files << e.names.value(0);
+            plan.newId.insert(e.names.value(0), e.names.value(1));
+            plan.oldId.insert(e.names.value(0), e.names.value(2));
+        }
+        if (e.kind == QStringLiteral("added")) plan.added.insert(e.names.value(0));
+    }
+    // Names of our own suffixes would let the journal move its own copies about.
+    for (const QString& name : plan.files) {
+        if (name.endsWith(kNew) || name.endsWith(kOld) || name == kRestoreJournal) {
+            refuse(journal, QStringLiteral("a name of the job's own"));
+            return false;
+        }
+        // A link or a folder by any of the names is never moved or removed.
+        for (const QString& n : {name, name + kNew, name + kOld}) {
+            if (rec::kindOf(folder, n) == rec::Kind::Other) {
+                refuse(journal, QStringLiteral("not a plain file: ") + n);
+                return false;
+            }
+        }
+    }
+    for (const QString& name : plan.added) {
+        if (!plan.files.contains(name) || plan.oldId.value(name) != QStringLiteral("-")) {
+            refuse(journal, QStringLiteral("an added file the job did not stage: ") + name);
+            return false;
+        }
+    }
+    QString which;
+    if (foreignFiles(folder, plan, state == QStringLiteral("forward"), &which)) {
+        refuse(journal, QStringLiteral("a file the job did not write: ") + which);
+        return false;
+    }
+    bool ok = false;
+    if (state == QStringLiteral("forward")) {
+        ok = runForward(folder, plan);
+    } else if (state == QStringLiteral("back")) {
+        ok = runBack(folder, plan);
+    } else {
+        refuse(journal, QStringLiteral("unknown state"));
+        return false;
+    }
+    qCInfo(lcRestoreJournal) << "interrupted restore finished" << state << folder << ok;
+    const QString item = QDir::toNativeSeparators(folder) + QStringLiteral("（") +
+                         plan.files.join(QStringLiteral("、")) + QStringLiteral("）");
+    rec::noteAct(
+        !ok ? QStringLiteral("前回中断した復元を済ませられませんでした: %1。"
+                             "ユーティリティをもう一度起動してください。")
+                  .arg(item)
+        : state == QStringLiteral("forward")
+            ? QStringLiteral("前回中断した復元を最後まで済ませました: %1").arg(item)
+            : QStringLiteral("前回中断した復元を取り消し、元のファイルに戻しました: %1").arg(item));
+    return ok && removeJournal(folder, kRestoreJournal) && removeOrphans(folder);
+}
+
+bool hasUnfinished(const QString& folderIn)
+{
+    const QString folder = platform::paths::withSlash(folderIn);
+    // A journal by its name, whatever stands there (anything but a plain file is refused and
+    // told by finishRestore()); staged copies only as plain files.
+    for (const platform::dataroot::Item& item : platform::dataroot::list(folder)) {
+        if (item.name == kRestoreJournal) return true;
+        if (item.kind == platform::dataroot::Kind::File &&
+            (item.name.endsWith(kNew) || item.name.endsWith(kOld)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace platform::recovery::restore

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "platform/ui/RunHold.h"
+
+namespace {
+
+using platform::ui::RunHold;
+
+// This test program started again as "another program of the run": it takes its lock when the
+// test writes "hold" on its input, says "held", and ends when its input ends.
+TEST(RunHoldChild, ServesTheTestAsAnotherProgramOfTheRun)
+{
+    if (qEnvironmentVariable("RUNHOLD_CHILD") != QLatin1String("1")) GTEST_SKIP();
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "hold")
+            std::cout << "answer: " << (RunHold::hold() ? "held" : "refused") << std::endl;
+        if (line == "start") {
+            // A program this one starts (not one of the suite's): it inherits every descriptor
+            // that is not closed on exec.
+            qint64 pid = 0;
+            QProcess::startDetached(QStringLiteral("sleep"), {"60"}, QString(), &pid);
+            std::cout << "answer: " << pid << std::endl;
+        }
+    }
+    // The end of the program does not wait here: the test checks the hand-over itself.
+    RunHold::releaseForTests();
+    std::_Exit(0);
+}
+
+bool locksExclusively(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return locked;
+}
+
+bool contains(const std::vector<pid_t>& pids, qint64 pid)
+{
+    return std::find(pids.begin(), pids.end(), pid_t(pid)) != pids.end();
+}
+
+class RunHoldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("run"));
+        QFile f(m_file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ::setenv("LUMORA6_RUN_FILE", QFile::encodeName(m_file).constData(), 1);
+    }
+    void TearDown() override
+    {
+        RunHold::releaseForTests();
+        ::unsetenv("LUMORA6_RUN_FILE");
+        for (QProcess* p : {&m_child}) {
+            p->closeWriteChannel();
+            if (!p->waitForFinished(5000)) p->kill();
+        }
+    }
+    // Starts the child on the given run file, waiting for the state "running".
+    void startChild(const QString& runFile)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUNHOLD_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("LUMORA6_RUN_FILE"), runFile);
+        m_child.setProcessEnvironment(env);
+        m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_child.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=RunHoldChild.*")});
+        ASSERT_TRUE(m_child.waitForStarted());
+    }
+    QString say(const char* line)
+    {
+        // The child's test runner writes its own lines too.
+        m_child.write(QByteArray(line) + '\n');
+        for (;;) {
+            while (!m_child.canReadLine())
+                if (!m_child.waitForReadyRead(10000)) return {};
+            const QString read = QString::fromUtf8(m_child.readLine()).trimmed();
+            if (read.startsWith(QLatin1String("answer: "))) return read.mid(8);
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QString m_file;
+    QProcess m_child;
+};
+
+TEST_F(RunHoldTest, WithoutARunFileNothingIsHeld)
+{
+    ::unsetenv("LUMORA6_RUN_FILE");
+    EXPECT_TRUE(RunHold::hold());
+    EXPECT_FALSE(RunHold::held());
+    EXPECT_TRUE(RunHold::startingPrograms().empty());
+}
+
+TEST_F(RunHoldTest, AHeldRunCannotBeEndedUntilTheProgramLetsGo)
+{
+    ASSERT_TRUE(RunHold::hold());
+    EXPECT_TRUE(RunHold::held());
+    EXPECT_TRUE(contains(RunHold::lockHolders(m_file.toStdString()), ::getpid()));
+    EXPECT_FALSE(locksExclusively(m_file)) << "the keeper would end the run under the program";
+    RunHold::releaseForTests();
+    EXPECT_TRUE(locksExclusively(m_file));
+}
+
+TEST_F(RunHoldTest, AnEndingRunGivesNoLock)
+{
+    const int keeper = ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(keeper, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(RunHold::hold());
+    EXPECT_FALSE(RunHold::held());
+    ::close(keeper);
+}
+
+// The hand-over: a program that ends while another program of the run is starting waits until
+// that one holds the run.
+TEST_F(RunHoldTest, TheEndOfAProgramWaitsForTheProgramItHandsOverTo)
+{
+    ASSERT_TRUE(RunHold::hold());
+    ASSERT_NO_FATAL_FAILURE(startChild(m_file));
+    const qint64 child = m_child.processId();
+    // Until the child takes its lock, it is a program of the run that is starting.
+    ASSERT_TRUE(contains(RunHold::startingPrograms(), child));
+    bool childHeldAtTheEnd = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread end([&] {
+        RunHold::handOver(20000);
+        childHeldAtTheEnd = contains(RunHold::lockHolders(m_file.toStdString()), child);
+    });
+    EXPECT_EQ(say("hold"), QStringLiteral("held"));
+    end.join();
+    EXPECT_TRUE(childHeldAtTheEnd) << "the end did not wait for the starting program";
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(contains(RunHold::startingPrograms(), child));
+    EXPECT_TRUE(contains(RunHold::lockHolders(m_file.toStdString()), child));
+    // This program lets go: the child alone holds the run now.
+    RunHold::releaseForTests();
+    EXPECT_FALSE(locksExclusively(m_file));
+}
+
+// A program the suite's program opens (a browser, a mail program) does not hold the run.
+TEST_F(RunHoldTest, AProgramStartedByAHolderDoesNotKeepTheRunAlive)
+{
+    ASSERT_NO_FATAL_FAILURE(startChild(m_file));
+    EXPECT_EQ(say("hold"), QStringLiteral("held"));
+    const qint64 started = say("start").toLongLong();
+    ASSERT_GT(started, 0);
+    m_child.closeWriteChannel();
+    ASSERT_TRUE(m_child.waitForFinished(10000));
+    EXPECT_EQ(::kill(pid_t(started), 0), 0) << "the started program still runs";
+    EXPECT_TRUE(locksExclusively(m_file)) << "the program it started kept the lock";
+    ::kill(pid_t(started), SIGTERM);
+}
+
+// Programs of another run, and programs outside the install, are not waited for.
+TEST_F(RunHoldTest, OnlyProgramsOfThisRunAreWaitedFor)
+{
+    ASSERT_NO_FATAL_FAILURE(startChild(m_dir.filePath(QStringLiteral("other-run"))));
+    const qint64 child = m_child.processId();
+    EXPECT_FALSE(contains(RunHold::startingPrograms(), child));
+    QProcess outside;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMORA6_RUN_FILE"), m_file);
+    outside.setProcessEnvironment(env);
+    outside.start(QStringLiteral("sh"), {"-c", "read x"});
+    ASSERT_TRUE(outside.waitForStarted());
+    EXPECT_FALSE(contains(RunHold::startingPrograms(), outside.processId()));
+    outside.closeWriteChannel();
+    outside.waitForFinished(5000);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The ledger's backup and restore with a link, a FIFO, a hard link or a device planted at each
+// name of the work folder they use: nothing outside the data root changes, no job blocks, the
+// planted thing stays, and the family is told in Japanese naming it.
+#include <QDirIterator>
+
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
+#include "suiteutil/backup/BackupFiles.h"
+#include "suiteutil/backup/BackupJobs.h"
+#include "suiteutil/backup/KakeiBackup.h"
+#include "suiteutil/backup/tests/BackupFixture.h"
+#include "suiteutil/data/KakeiboDel.h"
+
+namespace suiteutil::backup::testing {
+namespace {
+
+using dataroot_tests::Outside;
+using dataroot_tests::Plant;
+
+class WorkFolderPlants : public BackupFixture
+{
+};
+
+TEST_F(WorkFolderPlants, TheLedgerBackupAndRestoreNeverReachOutside)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401, 5);
+    // A backup to restore from, made before anything is planted.
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString work = utility().DataRoot + "Tmp/" + SubGetAreaFolder(AreaLedger);
+    const QStringList names = {utility().DataRoot + "Tmp", work.chopped(1), work + "kakeibo1"};
+    for (const bool restore : {false, true}) {
+        for (const QString& at : names) {
+            for (const Plant p : dataroot_tests::kPlants) {
+                SCOPED_TRACE((restore ? "restore, " : "backup, ") + at.toStdString() + ", " +
+                             dataroot_tests::nameOf(p));
+                const Outside outside;
+                QDir(utility().DataRoot + "Tmp").removeRecursively();
+                ::unlink(QFile::encodeName(utility().DataRoot + "Tmp").constData());
+                QString skip;
+                if (!dataroot_tests::plant(p, at, outside, true, &skip)) {
+                    ASSERT_FALSE(skip.isEmpty());
+                    std::printf("skipped: %s\n", qPrintable(skip));
+                    continue;
+                }
+                const auto before = outside.snapshot();
+                boxes.clear();
+                platform::dataroot::takeNotice();
+                bool ok = true;
+                ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                    ok = restore ? FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"),
+                                                   1, "生活費", ui())
+                                 : FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui());
+                })) << "the job blocked";
+                EXPECT_FALSE(ok);
+                EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+                struct stat st
+                {
+                };
+                EXPECT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0)
+                    << "planted thing gone";
+                const QString told = boxes.join(u'\n');
+                EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+                EXPECT_TRUE(told.contains(QStringLiteral("そのまま残しました")));
+                ::unlink(QFile::encodeName(at).constData());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+TEST_F(WorkFolderPlants, ALedgerDeletionNeverReachesOutside)
+{
+    utility().KakeiPath = "kakeibo/";
+    const struct
+    {
+        const char* what;
+        QString at;
+        bool deleted;
+    } roads[] = {
+        {"the ledger's folder", ledgerRoot() + "kakeibo2", false},
+        {"its copy under backup/", utility().BackupFolder() + "kakeibo/Kakeibo2", true},
+    };
+    for (const auto& road : roads) {
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(road.what) + ", " + dataroot_tests::nameOf(p));
+            QDir(ledgerRoot()).removeRecursively();
+            makeLedgerList({{1, QStringLiteral("生活費"), QString()},
+                            {2, QStringLiteral("小遣い"), QString()}});
+            makeLedgerYear(1, 2008, 20080401, 2);
+            makeLedgerYear(2, 2008, 20080401, 3);
+            // The list as the install names it, so that the deletion packs and mirrors it.
+            ASSERT_TRUE(QFile::rename(ledgerRoot() + "kakeibo.mdb", ledgerRoot() + "Kakeibo.mdb"));
+            QDir(utility().BackupFolder()).removeRecursively();
+            putBytes(utility().BackupFolder() + "kakeibo/Kakeibo2/kakei08.mdb", "copy");
+            const Outside outside;
+            QString skip;
+            if (!dataroot_tests::plant(p, road.at, outside, true, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            platform::dataroot::takeNotice();
+            bool ok = false;
+            QString message;
+            ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                KakeiboDel del;
+                if (del.FncLoad()) ok = del.FncDeleteLedger(1, &message);
+            })) << "the deletion blocked";
+            EXPECT_EQ(ok, road.deleted) << message.toStdString();
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            struct stat st
+            {
+            };
+            EXPECT_EQ(::lstat(QFile::encodeName(road.at).constData(), &st), 0)
+                << "planted thing gone";
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(road.at)))
+                << message.toStdString();
+            ::unlink(QFile::encodeName(road.at).constData());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// The names a ledger restore replaces in the ledger's folder, and the names of its own copies
+// there, each with a link, a FIFO, a hard link or a device planted.
+TEST_F(WorkFolderPlants, TheLedgerRestoreNeverWritesThroughAPlantedName)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401, 5);
+    ASSERT_TRUE(FncBackupKakei(m_out, 1, QStringLiteral("生活費"), "2008", ui()));
+    const QString folder = ledgerRoot() + "kakeibo1/";
+    for (const QString& name :
+         {QStringLiteral("kakei08.mdb"), QStringLiteral("kakei08.mdb.restore-new"),
+          QStringLiteral("kakei08.mdb.restore-old")}) {
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(name.toStdString() + ", " + dataroot_tests::nameOf(p));
+            makeLedgerYear(1, 2008, 20080401, 7);
+            const QString at = folder + name;
+            const Outside outside;
+            QString skip;
+            if (!dataroot_tests::plant(p, at, outside, false, &skip)) {
+                ASSERT_FALSE(skip.isEmpty());
+                std::printf("skipped: %s\n", qPrintable(skip));
+                continue;
+            }
+            const auto before = outside.snapshot();
+            struct stat planted
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &planted), 0);
+            boxes.clear();
+            platform::dataroot::takeNotice();
+            bool ok = true;
+            ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                ok = FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1, "生活費",
+                                     ui());
+            })) << "the restore blocked";
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            struct stat after
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &after), 0) << "planted gone";
+            EXPECT_EQ(after.st_ino, planted.st_ino);
+            const QString told = boxes.join(u'\n');
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing

@@ -1,0 +1,166 @@
+// The social book's cards handed to the postcard program come back changed: a card opened in
+// the address book the postcard program starts is asked about when the postcard program ends,
+// and what the family stored there is written back into the hand-over file, which the social
+// book reads into its list.
+#include "tests/e2e/DesktopSuite.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kCardDrop = QStringLiteral("データの編集を取り消し終了します。");
+const QString kCardSave = QStringLiteral("データが変更されています。保存しますか？");
+const QString kHandOverSave = QStringLiteral("現住所録の内容を保存しますか？");
+const QString kHandedBack = QStringLiteral("住所録のデータの送り返しを終了しました。");
+
+// Types a card into the social book's card window and keeps it with 追加保存.
+void keepSocialCard(const Probe& social, const QString& name, const QString& reading)
+{
+    ASSERT_TRUE(social.click("AddTxt_0"));
+    ASSERT_TRUE(social.type("AddTxt_0", name));
+    ASSERT_TRUE(social.click("AddTxt_1"));
+    ASSERT_TRUE(social.type("AddTxt_1", reading));
+    ASSERT_TRUE(
+        waitFor([&] { return social.find("AddTxt_0").value("text").toString() == name; }, 10));
+    ASSERT_TRUE(social.click("imgToolIcon_1"));  // 追加保存
+    ASSERT_TRUE(
+        waitFor([&] { return social.find("AddTxt_0").value("text").toString().isEmpty(); }, 20))
+        << social.describe().toStdString();
+}
+
+// Whether any cell of the grid reads the text.
+bool handBackGridHolds(const Probe& probe, const QString& grid, const QString& text)
+{
+    const int rows = probe.rows(grid), columns = probe.columns(grid);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (probe.cell(grid, r, c) == text) return true;
+    return false;
+}
+
+class HandBack : public DesktopSuite
+{
+protected:
+    // The question in front of the address book is the one wanted; it is answered so.
+    static void answer(const Probe& book, const QString& question, const QString& button)
+    {
+        ASSERT_TRUE(waitFor([&] { return book.messageBox() == question; }, 30))
+            << "in front: " << book.messageBox().toStdString() << "\n"
+            << book.describe().toStdString();
+        ASSERT_TRUE(book.answerJapanese(button));
+        ASSERT_TRUE(waitFor([&] { return book.messageBox() != question; }, 20));
+    }
+};
+
+TEST_F(HandBack, AnEditInThePostcardProgramsAddressBookReachesTheSocialBooksList)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe social(m_root + "probe/socialbook.sock");
+    const Probe card(m_root + "probe/postcardprint.sock");
+    const Probe book(m_root + "probe/addressbook.sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(clickBottomIcon(panel, 0));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
+        << social.describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        keepSocialCard(social, QStringLiteral("山田太郎"), QStringLiteral("やまだたろう")));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
+
+    // はがき印刷: the postcard program comes up with the address book on the two cards.
+    const qint64 socialPid = social.pid();
+    ASSERT_TRUE(social.click("imgToolIcon7"));
+    if (waitFor([&] { return social.shown("frmAddQuill"); }, 10)) {
+        ASSERT_TRUE(social.click("opt2"));  // 一覧表に表示中の全データ
+        ASSERT_TRUE(social.click("btn0"));
+    }
+    ASSERT_TRUE(waitFor([&] { return processEnded(socialPid); }, 60));
+    ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 90))
+        << card.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(waitFor(
+        [&] { return handBackGridHolds(book, "CAddressbooklistView", QStringLiteral("山田太郎")); },
+        60))
+        << book.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const qint64 bookPid = book.pid();
+    const int rows = book.rows("CAddressbooklistView");
+    int row = 0;
+    while (row < rows && book.cell("CAddressbooklistView", row, 1) != QStringLiteral("山田太郎"))
+        ++row;
+    ASSERT_LT(row, rows);
+
+    // The person's card opened and a note typed; the postcard program's 終了 asks the card.
+    ASSERT_TRUE(book.clickCell("CAddressbooklistView", row, 0));
+    ASSERT_TRUE(book.ok({{"op", "trigger"}, {"name", "cmdEditRecord"}}));
+    ASSERT_TRUE(waitFor([&] { return book.shown("edtNote"); }, 20));
+    ASSERT_TRUE(book.click("edtNote"));
+    ASSERT_TRUE(book.type("edtNote", QStringLiteral("大事なメモ")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return book.find("edtNote").value("text").toString() == QStringLiteral("大事なメモ");
+        },
+        10));
+    ASSERT_TRUE(card.ok({{"op", "close"}, {"name", "CMainFrame"}}));
+    ASSERT_NO_FATAL_FAILURE(answer(book, kCardDrop, "No"));
+    EXPECT_EQ(book.find("edtNote").value("text").toString(), QStringLiteral("大事なメモ"));
+    m_x->picture("handback-1-card-asked");
+
+    // The name changed and stored with 上書き, the card closed.
+    ASSERT_TRUE(book.click("CImeEdit"));
+    ASSERT_TRUE(book.key("CImeEdit", "End"));
+    ASSERT_TRUE(book.type("CImeEdit", QStringLiteral("次郎")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return book.find("CImeEdit").value("text").toString() == QStringLiteral("山田太郎次郎");
+        },
+        10))
+        << book.find("CImeEdit").value("text").toString().toStdString();
+    ASSERT_TRUE(book.click("btnOverwrite"));
+    if (waitFor([&] { return book.messageBox() == kCardSave; }, 5))
+        ASSERT_TRUE(book.answerJapanese("Yes"));
+    ASSERT_TRUE(waitFor(
+        [&] { return handBackGridHolds(book, "CAddressbooklistView", "山田太郎次郎"); }, 20));
+    ASSERT_TRUE(book.click("btnClose"));
+    ASSERT_TRUE(waitFor([&] { return !book.shown("edtNote"); }, 20))
+        << book.describe().toStdString();
+
+    // The end again: the hand-over's question, and Yes writes the cards back.
+    if (!processEnded(card.pid()) && card.shown("CMainFrame"))
+        ASSERT_TRUE(card.ok({{"op", "close"}, {"name", "CMainFrame"}}));
+    else
+        ASSERT_TRUE(book.ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
+    ASSERT_NO_FATAL_FAILURE(answer(book, kHandOverSave, "Yes"));
+    ASSERT_TRUE(waitFor([&] { return processEnded(bookPid); }, 60))
+        << "the address book did not end\n"
+        << book.describe().toStdString();
+
+    // The social book reads back what came back, and lists the changed name.
+    ASSERT_TRUE(waitFor([&] { return social.messageBox().startsWith(kHandedBack); }, 120))
+        << "social book: " << social.describe().toStdString() << "\n"
+        << "postcard: " << card.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    m_x->picture("handback-2-read-back");
+    ASSERT_TRUE(social.answerJapanese("Ok"));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 60))
+        << social.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return handBackGridHolds(social, "grid", "山田太郎次郎"); }, 30))
+        << social.describe().toStdString();
+    EXPECT_FALSE(handBackGridHolds(social, "grid", "山田太郎"));
+    m_x->picture("handback-3-social-list");
+
+    if (const qint64 pid = social.pid(); pid > 0) {
+        for (const char* w : {"frmOtukiai", "frmList"})
+            if (social.shown(w)) social.ok({{"op", "close"}, {"name", w}});
+        EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+    }
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    const qint64 lastPanel = panel.pid();
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(waitFor([&] { return processEnded(lastPanel); }, 60));
+}
+
+}  // namespace
