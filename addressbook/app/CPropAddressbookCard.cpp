@@ -522,10 +522,7 @@ CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CBunruiPage"));
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 32; ++i) {
-        const QString name = abk().store.m_classNames[size_t(i)].isEmpty()
-                                 ? BuiltInClassNames().at(i)
-                                 : abk().store.m_classNames[size_t(i)];
-        m_boxes[size_t(i)] = new QCheckBox(name, this);
+        m_boxes[size_t(i)] = new QCheckBox(GetClassificationName(abk().store, i), this);
         m_boxes[size_t(i)]->setObjectName(QStringLiteral("chkBunrui%1").arg(i));
         grid->addWidget(m_boxes[size_t(i)], i % 16, i / 16);
     }

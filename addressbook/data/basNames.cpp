@@ -4,12 +4,35 @@
 
 namespace addressbook {
 
+const QStringList& DefaultClassificationNames()
+{
+    static const QStringList names = {
+        QStringLiteral("友人･知人"),      QStringLiteral("会社関係"),
+        QStringLiteral("取引先関係"),     QStringLiteral("親類"),
+        QStringLiteral("ｸﾗﾌﾞ･ｻｰｸﾙ"),      QStringLiteral("暑中･残暑 送"),
+        QStringLiteral("暑中･残暑 受"),   QStringLiteral("ｸﾘｽﾏｽｶｰﾄﾞ 送"),
+        QStringLiteral("ｸﾘｽﾏｽｶｰﾄﾞ 受"),   QStringLiteral("ﾊﾞｰｽﾃﾞｨｶｰﾄﾞ 送"),
+        QStringLiteral("ﾊﾞｰｽﾃﾞｨｶｰﾄﾞ 受"), QStringLiteral("2002年賀 送"),
+        QStringLiteral("2002年賀 受"),    QStringLiteral("2003年賀 送"),
+        QStringLiteral("2003年賀 受"),    QStringLiteral("2004年賀 送"),
+        QStringLiteral("2004年賀 受"),    QStringLiteral("2005年賀 送"),
+        QStringLiteral("2005年賀 受"),    QStringLiteral("2002年 喪中"),
+        QStringLiteral("2003年 喪中"),    QStringLiteral("2004年 喪中"),
+        QStringLiteral("お中元 送"),      QStringLiteral("お中元 受"),
+        QStringLiteral("お歳暮 送"),      QStringLiteral("お歳暮 受"),
+        QStringLiteral("入学祝い 送"),    QStringLiteral("入学祝い 受"),
+        QStringLiteral("お見舞 送"),      QStringLiteral("お見舞 受"),
+        QStringLiteral("旧姓(実家)"),     QStringLiteral("赴任先"),
+    };
+    return names;
+}
+
 QString GetClassificationName(const recstore_c& store, int i)
 {
     if (i < 0 || i >= 32) return {};
     const QString& stored = store.m_classNames[size_t(i)];
     if (stored == kClearedName) return {};
-    if (stored.isEmpty()) return BuiltInClassNames().value(i);
+    if (stored.isEmpty()) return DefaultClassificationNames().value(i);
     return stored;
 }
 

@@ -15,7 +15,9 @@ class recstore_c;
 // The stored text of a classification name the user cleared: shown empty, never the default.
 inline const QString kClearedName = QStringLiteral("~~NULL");
 
-// The display name of classification i (0-31): the stored text, the built-in name when none
+// The names a classification shows while the book stores none for it (classification 1 to 32).
+const QStringList& DefaultClassificationNames();
+// The display name of classification i (0-31): the stored text, the default name when none
 // is stored, empty for a cleared name.
 QString GetClassificationName(const recstore_c& store, int i);
 // What is stored for a typed name: an empty text becomes the cleared marker.

@@ -218,7 +218,7 @@ TEST_F(DialogTest, ConditionBoxesShowClassificationNamesDefaultAndCleared)
         click(d, "btnCancel");
     });
     frame->view()->EditCondition(0);
-    EXPECT_EQ(labels, (QStringList{BuiltInClassNames().at(0), QString(), "趣味"}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("友人･知人"), QString(), "趣味"}));
 }
 
 TEST_F(DialogTest, ClassificationNamesAreRenamedClearedAndUnchangedLeavesTheBook)
@@ -240,7 +240,7 @@ TEST_F(DialogTest, ClassificationNamesAreRenamedClearedAndUnchangedLeavesTheBook
     EXPECT_EQ(GetClassificationName(abk().store, 31), "旅行");
 
     // Typing the default name again stores it as an ordinary name.
-    const QString def = BuiltInClassNames().at(0);
+    const QString def = DefaultClassificationNames().at(0);
     whenModal(QStringLiteral("CClassNameDlg"), [def](QWidget* d) {
         d->findChild<QLineEdit*>(QStringLiteral("edtClassName1"))->setText(def);
         click(d, "btnSet");
