@@ -48,34 +48,6 @@ using common::postcardlink::QlnCommand;
 
 // ---------------------------------------------------------------------------------------------
 
-CProgressStatusBar::CProgressStatusBar(QWidget* parent) : QStatusBar(parent)
-{
-    setObjectName(QStringLiteral("CProgressStatusBar"));
-    m_bar = new QProgressBar(this);
-    m_bar->setObjectName(QStringLiteral("progress"));
-    m_bar->setRange(0, 100);
-    m_bar->setMaximumWidth(200);
-    m_bar->hide();
-    addPermanentWidget(m_bar);
-}
-
-void CProgressStatusBar::BeginProgress(const QString& text)
-{
-    showMessage(text);
-    m_bar->setValue(0);
-    m_bar->show();
-}
-
-void CProgressStatusBar::SetProgress(int percent) { m_bar->setValue(percent); }
-
-void CProgressStatusBar::EndProgress()
-{
-    m_bar->hide();
-    clearMessage();
-}
-
-// ---------------------------------------------------------------------------------------------
-
 CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CAddressbookView"));
@@ -198,6 +170,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_view);
     m_status = new CProgressStatusBar(this);
     setStatusBar(m_status);
+    m_status->FollowCounts(list()->model(), [] { return abk().store.RecordCount(); });
     abk().store.m_progress = [this](int p) { m_status->SetProgress(p); };
     resize(kDefaultWindow);
 
@@ -251,15 +224,15 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
-        edit, QStringLiteral("新規レコード(&I)"), "cmdNewRecord", [this] { NewRecordCommand(); },
+        edit, QStringLiteral("レコード追加"), "cmdNewRecord", [this] { NewRecordCommand(); },
         QKeySequence(Qt::CTRL | Qt::Key_I));
     action(
-        edit, QStringLiteral("レコードの編集(&E)"), "cmdEditRecord",
-        [this] { EditRecordCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+        edit, QStringLiteral("レコード編集"), "cmdEditRecord", [this] { EditRecordCommand(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
     m_view->recordTool()->SetCommands(findChild<QAction*>(QStringLiteral("cmdNewRecord")),
                                       findChild<QAction*>(QStringLiteral("cmdEditRecord")), list());
     action(
-        edit, QStringLiteral("削除(&D)"), "cmdDelete", [this] { DeleteRecordsCommand(); },
+        edit, QStringLiteral("レコード削除"), "cmdDelete", [this] { DeleteRecordsCommand(); },
         QKeySequence::Delete);
     edit->addSeparator();
     action(
@@ -273,8 +246,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         QKeySequence::Paste);
     edit->addSeparator();
     action(
-        edit, QStringLiteral("すべて選択(&A)"), "cmdSelectAll", [this] { list()->selectAll(); },
-        QKeySequence::SelectAll);
+        edit, QStringLiteral("すべてのレコードを選択(&A)"), "cmdSelectAll",
+        [this] { list()->selectAll(); }, QKeySequence::SelectAll);
     action(
         edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
         [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -302,7 +275,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(options, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
            [this] { SettingsCommand(); });
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
-    const char16_t* sorts[] = {u"読み", u"氏名", u"会社名", u"自宅TEL", u"勤務先TEL", u"任意"};
+    const char16_t* sorts[] = {u"読み",        u"氏名(&N)",      u"会社名(&C)",
+                               u"自宅TEL(&T)", u"勤務先TEL(&Z)", u"任意"};
     for (int i = 0; i < 6; ++i) {
         QAction* a = sort->addAction(QString::fromUtf16(sorts[i]));
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));

@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
+#include <functional>
 #include <vector>
 
 #include "addressbook/app/QlnLinkServer.h"
 #include "addressbook/data/basCsv.h"
 
+class QAbstractItemModel;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QTabBar;
@@ -20,6 +23,8 @@ namespace addressbook {
 
 class CAddressbooklistView;
 
+// The main view's status bar: the progress of a long job, and the counts of the records the
+// list shows ("抽出件数: %d") and the book holds ("総件数: %d").
 class CProgressStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -29,9 +34,14 @@ public:
     void BeginProgress(const QString& text);
     void SetProgress(int percent);
     void EndProgress();
+    void UpdateCounts(int shown, int total);
+    // Keeps the counts with the list's rows and the book's records whenever the list changes.
+    void FollowCounts(QAbstractItemModel* shown, std::function<int()> total);
 
 private:
     QProgressBar* m_bar;
+    QLabel* m_shown;
+    QLabel* m_total;
 };
 
 // The panel above the list and the list itself.

@@ -166,6 +166,11 @@ TEST_F(FrameCommandTest, APreviousVersionBookOpensInTheListAndIsSavedUnderANewNa
     for (int r = 0; r < 2; ++r) shown << model->index(r, 1).data().toString();
     shown.sort();
     EXPECT_EQ(shown, (QStringList{"山田 太郎", "阿部 花子"}));
+    // The status bar counts what the list shows and what the book holds.
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("paneShown"))->text(),
+              QStringLiteral("抽出件数: 2"));
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("paneTotal"))->text(),
+              QStringLiteral("総件数: 2"));
 
     // Saving never writes over the older file: it asks for a new name.
     const QString saved = dir + QStringLiteral("新しい住所録.adb");
