@@ -33,13 +33,45 @@ QString rfc4180(const QString& field)
     return u'"' + quoted + u'"';
 }
 
+// The separator of a line whose quoted fields close on it: the tab when the line has a tab and
+// no comma outside its quoted fields (a quoted field opens at a field's start, after the
+// blanks an own file skips there), else the comma.
+QChar lineSeparator(const QString& line, bool book)
+{
+    bool tabs = false, commas = false, fieldStart = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (fieldStart && book && c == u' ') continue;
+        if (fieldStart && c == u'"') {
+            for (++i; i < line.size(); ++i) {
+                const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
+                if (line[i] == u'"' && next == u'"') {
+                    ++i;
+                } else if (line[i] == u'"') {
+                    break;
+                } else if (book && line[i] == u'\\' && (next == u'"' || next == u'\\')) {
+                    ++i;
+                }
+            }
+            fieldStart = false;
+            continue;
+        }
+        if (c == u'\t' || c == u',') {
+            (c == u'\t' ? tabs : commas) = true;
+            fieldStart = true;
+        } else {
+            fieldStart = false;
+        }
+    }
+    return tabs && !commas ? u'\t' : u',';
+}
+
 // The rows of a text whose quoted fields all close on their own line, split here by the two
-// quoting rules: a record is a non-empty line; its separator the tab when the line has tabs
-// and no comma, else the comma; a field in quotes ends at its closing quote (a doubled quote is
-// one; in the suite's own files a backslash before a quote or a backslash stands for it), and
-// what follows up to the separator is dropped (own files) or kept (spreadsheets); a plain field
-// is the text up to the separator; own files skip blanks before a field in the comma form.
-// Absent when a quote does not close on its line.
+// quoting rules: a record is a non-empty line; its separator as lineSeparator says; a field in
+// quotes ends at its closing quote (a doubled quote is one; in the suite's own files a backslash
+// before a quote or a backslash stands for it), and what follows up to the separator is dropped
+// (own files) or kept (spreadsheets); a plain field is the text up to the separator; own files skip
+// blanks before a field in the comma form. Absent when a quote does not close on its line.
 std::optional<std::vector<QStringList>> referenceRows(const QString& text, bool book)
 {
     std::vector<QStringList> rows;
@@ -48,7 +80,7 @@ std::optional<std::vector<QStringList>> referenceRows(const QString& text, bool 
     all.replace(u'\r', u'\n');
     for (const QString& line : all.split(u'\n')) {
         if (line.isEmpty()) continue;
-        const QChar sep = !line.contains(u',') && line.contains(u'\t') ? u'\t' : u',';
+        const QChar sep = lineSeparator(line, book);
         QStringList fields;
         qsizetype i = 0;
         for (;;) {
