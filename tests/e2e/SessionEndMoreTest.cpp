@@ -188,7 +188,15 @@ TEST_P(MenuProgramEnd, EndedBySigtermWithItsWindowOpenItEndsAsItsOwnEndDoes)
     // A program stopped as after a crash ends with the signal's status, not its own end's.
     EXPECT_EQ(run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1, ownStatus);
     EXPECT_EQ(runFlags(), flagsAfterItsOwnEnd);
-    const QSet<QString> left = files() - afterItsOwnEnd;
+    // A program that asked its companions to close (the postcard program its address book)
+    // has ended a moment before they have: their own ends tidy up after it.
+    QSet<QString> left;
+    waitFor(
+        [&] {
+            left = files() - afterItsOwnEnd;
+            return left.isEmpty();
+        },
+        20);
     EXPECT_TRUE(left.isEmpty()) << "left behind: "
                                 << QStringList(left.values()).join(", ").toStdString();
     EXPECT_EQ(messages().mid(shownBefore), QStringList()) << "the end asked or told something";
