@@ -491,6 +491,23 @@ void CAtenaPage::LookUpPostal(bool company)
     }
 }
 
+bool CAtenaPage::takesFoundCode(QLineEdit* postal, const QString& found)
+{
+    // A code the family typed is completed without a word, but replaced by another only when
+    // they say so.
+    QString typed;
+    for (QChar c : postal->text()) {
+        if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
+        if (c.isDigit()) typed += c;
+    }
+    if (typed.isEmpty() || found.startsWith(typed)) return true;
+    return common::basModalShow::FncMsgBox(
+               QStringLiteral("入力されている郵便番号「%1」を「%2」に置き換えますか？")
+                   .arg(postal->text().trimmed(), found),
+               common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
+               msg::kTitle) == common::basModalShow::vbYes;
+}
+
 void CAtenaPage::LookUpAddress(bool company)
 {
     QLineEdit* postal =
@@ -504,12 +521,12 @@ void CAtenaPage::LookUpAddress(bool company)
     QString code, place;
     if (hits.size() >= 2 || key.isEmpty()) {
         if (!runDictionary(key, &code, &place)) return;
-        postal->setText(code);
+        if (takesFoundCode(postal, code)) postal->setText(code);
         address->setText(place + followingPlace(address->text(), place));
     } else if (hits.size() == 1) {
         const PostalHit& h = hits[0];
-        postal->setText(ReadDictionarySettings().codeLength == 5 && !h.code5.isEmpty() ? h.code5
-                                                                                       : h.code7);
+        code = ReadDictionarySettings().codeLength == 5 && !h.code5.isEmpty() ? h.code5 : h.code7;
+        if (takesFoundCode(postal, code)) postal->setText(code);
     } else {
         common::basModalShow::FncMsgBox(
             QStringLiteral("該当するデータがありません。住所を確かめてください。"),

@@ -36,6 +36,9 @@ public:
     void LookUpPostal(bool company);
     // Fills the postal code of a side from its address.
     void LookUpAddress(bool company);
+    // Whether the code found for the address goes into the postal box: always where the box is
+    // empty or the found code completes what was typed, else when the family says so.
+    bool takesFoundCode(QLineEdit* postal, const QString& found);
     // Runs the editor of the e-mail addresses, home pages or mobile numbers.
     void EditEntries(CEntryListDlg::Kind kind);
     // The print side was chosen: its tab comes forward; a changed side is told onward.

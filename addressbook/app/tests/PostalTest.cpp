@@ -119,6 +119,28 @@ TEST_F(PostalTest, CardLooksUpCodesAndAddressesAsTheUserTypesThem)
     address->setText(QStringLiteral("東京都 千代田区　千代田"));
     click(card, "btnAddressLookup");
     EXPECT_EQ(postal->text(), "1000001");
+    // A typed code that the found one completes is completed without a word; another typed
+    // code is replaced only when the family says yes.
+    postal->setText(QStringLiteral("１００"));
+    boxes.clear();
+    click(card, "btnAddressLookup");
+    EXPECT_EQ(postal->text(), "1000001");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    postal->setText(QStringLiteral("1234567"));
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        boxes << r.prompt;
+        return int16_t(common::basModalShow::vbNo);
+    });
+    click(card, "btnAddressLookup");
+    EXPECT_EQ(postal->text(), "1234567");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first(), "入力されている郵便番号「1234567」を「1000001」に置き換えますか？");
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        boxes << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    click(card, "btnAddressLookup");
+    EXPECT_EQ(postal->text(), "1000001");
 
     // Two hits: the dictionary dialog opens on the code and the user picks the second row.
     postal->setText(QStringLiteral("060004"));
