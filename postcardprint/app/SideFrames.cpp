@@ -193,6 +193,16 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32838:
             view->OnPrintOffset();
             return true;
+        case 32786:
+        case 32778:
+            if (!doc) return true;
+            // The name fields are made anew: the view lets go of the one it holds.
+            view->Select(nullptr);
+            doc->SetLayoutMode(id == 32786 ? 1 : 0);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (CBaseView* v : top->findChildren<CBaseView*>())
+                    if (v->GetDocument() == doc) v->viewport()->update();
+            return true;
         case 32805: {
             // The ten conversion settings go into the dialog and come back on OK; every view
             // then draws with them.
@@ -281,12 +291,26 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     add(zoom, "200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
     add(zoom, "全体表示", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
     add(view, "枠線表示", 32806, {});
+    view->addSeparator();
+    add(view, "自動レイアウト", 32786, {});
+    add(view, "カスタムレイアウト", 32778, {});
+    // The two layout commands are ticked by the document's mode each time the menu opens.
+    QObject::connect(view, &QMenu::aboutToShow, frame, [frame] {
+        CBaseView* shown = frame->findChild<CBaseView*>();
+        CBaseDocument* doc = shown ? shown->GetDocument() : nullptr;
+        for (int id : {32786, 32778}) {
+            QAction* a = frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id));
+            if (!a) continue;
+            a->setCheckable(true);
+            a->setEnabled(doc != nullptr);
+            a->setChecked(doc && (doc->layoutMode != 0) == (id == 32786));
+        }
+    });
     add(view, "オプション設定...", 32805, {});
     QMenu* help = bar->addMenu(QString::fromUtf8("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     add(help, "ヘルプの目次", 57666, QKeySequence(Qt::Key_F1));
     add(help, "Quillaneの詳しい説明", 32854, {});
-    (void)frame;
 }
 
 }  // namespace

@@ -1080,3 +1080,47 @@ TEST_F(PostcardWindows, PointingAtACommandTellsItsPromptInTheStatusBar)
     QApplication::sendEvent(icons, &leave);
     EXPECT_EQ(status->currentMessage(), QString());
 }
+
+TEST_F(PostcardWindows, TheLayoutCommandsOfTheViewMenuSplitAndMergeTheNameFields)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    auto* view = dynamic_cast<CBaseView*>(frame->view());
+    CBaseDocument* doc = view->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    test::onNextDialog([](QDialog* d) { tickAndOk(d, {QStringLiteral("chkName")}); });
+    child<QAction>(frame, "mnu32780")->trigger();
+    ASSERT_EQ(countOf(doc, TypeCode::NameRenmei), 1);
+    // The combined field is the one being worked on when the mode changes.
+    view->Select(doc->items().back().get());
+    doc->SetModifiedFlag(false);
+
+    QMenu* menu = child<QMenu>(frame, "mnuView");
+    QAction* automatic = child<QAction>(frame, "mnu32786");
+    QAction* custom = child<QAction>(frame, "mnu32778");
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_FALSE(custom->isChecked());
+    EXPECT_EQ(automatic->text(), QString::fromUtf8("自動レイアウト"));
+    EXPECT_EQ(custom->statusTip(), QString::fromUtf8("固定ﾌｫﾝﾄでのﾚｲｱｳﾄ"));
+
+    custom->trigger();
+    EXPECT_EQ(doc->layoutMode, 0);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), 0);
+    EXPECT_EQ(countOf(doc, TypeCode::Name), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::Renmei), 1);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(automatic->isChecked());
+    EXPECT_TRUE(custom->isChecked());
+    // The view still draws: it held no field that was replaced.
+    view->grab();
+
+    automatic->trigger();
+    EXPECT_EQ(doc->layoutMode, 1);
+    EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::Name), 0);
+    EXPECT_EQ(countOf(doc, TypeCode::Renmei), 0);
+    view->grab();
+}
