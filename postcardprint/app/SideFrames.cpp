@@ -81,6 +81,31 @@ void followView(CSubIcon* icons, CBaseView* view)
     apply();
 }
 
+// Printing and its preview are offered only while the layout holds an object: background
+// pictures alone print nothing. The states follow the view's changes and each opening of the
+// file menu.
+bool hasItems(CBaseView* view)
+{
+    const CBaseDocument* doc = view ? view->GetDocument() : nullptr;
+    return doc && !doc->items().empty();
+}
+
+void followItems(QMainWindow* frame, CBaseView* view, QMenu* file)
+{
+    const auto apply = [frame, view] {
+        const bool on = hasItems(view);
+        for (int id : {57607, 57609})
+            if (auto* a = frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id)))
+                a->setEnabled(on);
+        if (auto* bar = frame->findChild<CCustomBar*>(QStringLiteral("barTop")))
+            if (QAction* a = bar->action(57607)) a->setEnabled(on);
+    };
+    QObject::connect(view, &CBaseView::commandsChanged, frame, apply);
+    QObject::connect(view, &CBaseView::objectText, frame, apply);
+    QObject::connect(file, &QMenu::aboutToShow, frame, apply);
+    apply();
+}
+
 QString openLayout(QWidget* parent, bool addressSide)
 {
     std::unique_ptr<QWidget> made(common::WindowRegistry::Create(
@@ -376,6 +401,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
+    followItems(this, m_view, file);
     updateCommands();
 }
 
@@ -427,7 +453,10 @@ void CHeadFrame::OnSideBySide()
 void CHeadFrame::OnCommand(int id)
 {
     CBaseDocument* doc = m_view->GetDocument();
-    if (commonCommand(m_view, doc, id)) return;
+    if (commonCommand(m_view, doc, id)) {
+        Q_EMIT m_view->commandsChanged();
+        return;
+    }
     switch (id) {
         case 32776:
             m_head->OnFirstRecord();
@@ -451,10 +480,10 @@ void CHeadFrame::OnCommand(int id)
             m_head->OnAddDataFrames();
             break;
         case 57607:
-            if (m_shell) m_shell->OnPrintAddresses();
+            if (m_shell && hasItems(m_view)) m_shell->OnPrintAddresses();
             break;
         case 57609:
-            OnPrintPreview();
+            if (hasItems(m_view)) OnPrintPreview();
             break;
         case 57602:
             close();
@@ -478,6 +507,7 @@ void CHeadFrame::OnCommand(int id)
         default:
             break;
     }
+    Q_EMIT m_view->commandsChanged();
     updateCommands();
 }
 
@@ -542,6 +572,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
+    followItems(this, m_view, file);
 }
 
 CBaseView* CTailFrame::view() const { return m_view; }
@@ -549,13 +580,16 @@ CBaseView* CTailFrame::view() const { return m_view; }
 void CTailFrame::OnCommand(int id)
 {
     CBaseDocument* doc = m_view->GetDocument();
-    if (commonCommand(m_view, doc, id)) return;
+    if (commonCommand(m_view, doc, id)) {
+        Q_EMIT m_view->commandsChanged();
+        return;
+    }
     switch (id) {
         case 57607:
-            if (m_shell) m_shell->OnPrintPictureSide();
+            if (m_shell && hasItems(m_view)) m_shell->OnPrintPictureSide();
             break;
         case 57609:
-            OnPrintPreview();
+            if (hasItems(m_view)) OnPrintPreview();
             break;
         case 57602:
             close();
@@ -587,6 +621,7 @@ void CTailFrame::OnCommand(int id)
         default:
             break;
     }
+    Q_EMIT m_view->commandsChanged();
 }
 
 void CTailFrame::renderPreview(QPrinter* printer)

@@ -211,6 +211,10 @@ TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
     };
     bookRuns = false;
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    // A layout with a name field: an empty one offers no print.
+    CBaseView* view = dynamic_cast<CBaseView*>(shell->GetHeadFrame()->view());
+    ASSERT_NE(view->GetDocument()->CreateObjectForCode(TypeCode::NameRenmei), nullptr);
+    Q_EMIT view->commandsChanged();
     clickTool(shell->GetHeadFrame(), "cmd57607");
     EXPECT_EQ(messages->join('|'), QString::fromUtf8("住所録ファイルを読み込んでください"));
     EXPECT_EQ(CLane2App::instance().AddressBookReply, common::postcardlink::QLNCMD_NOFILE);
@@ -1123,4 +1127,34 @@ TEST_F(PostcardWindows, TheLayoutCommandsOfTheViewMenuSplitAndMergeTheNameFields
     EXPECT_EQ(countOf(doc, TypeCode::Name), 0);
     EXPECT_EQ(countOf(doc, TypeCode::Renmei), 0);
     view->grab();
+}
+
+TEST_F(PostcardWindows, PrintAndItsPreviewAreOfferedOnlyWhileTheLayoutHoldsAnObject)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    while (!doc->items().empty()) doc->DeleteObject(doc->items().back().get());
+    Q_EMIT view->commandsChanged();
+    QAction* print = child<QAction>(frame, "mnu57607");
+    QAction* preview = child<QAction>(frame, "mnu57609");
+    auto* button = child<QWidget>(frame, "cmd57607");
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_FALSE(preview->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    // A text frame typed in through the edit menu makes both available.
+    test::onNextDialog([](QDialog* d) {
+        if (auto* typed = qobject_cast<CTextInputDlg*>(d))
+            typed->setText(QStringLiteral("謹賀新年"));
+        d->accept();
+    });
+    child<QAction>(frame, "mnu32793")->trigger();
+    ASSERT_FALSE(doc->items().empty());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(preview->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
 }
