@@ -237,11 +237,15 @@ void PicturesPlugin::show_current()
         m_imgPicture->setToolTip(
             maximised ? QString() : QString::fromUtf8("ダブルクリックすると拡大して表示します。"));
         m_imgPicture->show();
-        m_lblTitle->setText(m_entries[size_t(m_current)].title);
-        m_lblTitle->setToolTip(QString::fromUtf8("ダブルクリックで変更できます"));
     } else {
         m_imgPicture->hide();
         m_imgPicture->setPixmap(QPixmap());
+    }
+    // An entry keeps its title also while its copy does not read.
+    if (m_current >= 0 && m_current < count()) {
+        m_lblTitle->setText(m_entries[size_t(m_current)].title);
+        m_lblTitle->setToolTip(QString::fromUtf8("ダブルクリックで変更できます"));
+    } else {
         m_lblTitle->setText(QString::fromUtf8("(登録なし)"));
         m_lblTitle->setToolTip(QString::fromUtf8(
             "ダブルクリックすると登録した画像にタイトルをつけることができます。"));

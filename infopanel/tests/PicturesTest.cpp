@@ -294,4 +294,13 @@ TEST_F(Album, TheTitleAndTipsSayWhatADoubleClickDoesAndTheIndexCountsTheAlbum)
     EXPECT_EQ(index->text(), QStringLiteral("1 / 2"));
     album->show_next();
     EXPECT_EQ(index->text(), QStringLiteral("2 / 2"));
+
+    // A copy that stops reading stays listed under its title.
+    QFile broken(folder + album->entry(1).filename);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("no picture");
+    broken.close();
+    album->PLUGIN_size_normalize();
+    EXPECT_FALSE(shown->isVisibleTo(album.get()));
+    EXPECT_EQ(title->text(), QString::fromUtf8("無題"));
 }
