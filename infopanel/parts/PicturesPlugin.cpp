@@ -36,7 +36,6 @@ PicturesPlugin::PicturesPlugin(QWidget* parent) : PanelPart(parent)
     m_imgPicture->installEventFilter(this);
     m_lblTitle = new QLabel(this);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    m_lblTitle->setToolTip(QString::fromUtf8("ダブルクリックで変更できます"));
     m_lblTitle->installEventFilter(this);
     m_lblIndex = new QLabel(this);
     m_lblIndex->setObjectName(QStringLiteral("lblIndex"));
@@ -234,12 +233,22 @@ void PicturesPlugin::show_current()
                                         fitted.width(), fitted.height()));
         m_imgPicture->setPixmap(
             m_shown.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Only the panel's small album is enlarged by a double click.
+        m_imgPicture->setToolTip(
+            maximised ? QString() : QString::fromUtf8("ダブルクリックすると拡大して表示します。"));
         m_imgPicture->show();
-        m_lblTitle->setText(m_entries[size_t(m_current)].title);
     } else {
         m_imgPicture->hide();
         m_imgPicture->setPixmap(QPixmap());
-        m_lblTitle->setText(QString());
+    }
+    // An entry keeps its title also while its copy does not read.
+    if (m_current >= 0 && m_current < count()) {
+        m_lblTitle->setText(m_entries[size_t(m_current)].title);
+        m_lblTitle->setToolTip(QString::fromUtf8("ダブルクリックで変更できます"));
+    } else {
+        m_lblTitle->setText(QString::fromUtf8("(登録なし)"));
+        m_lblTitle->setToolTip(QString::fromUtf8(
+            "ダブルクリックすると登録した画像にタイトルをつけることができます。"));
     }
     m_lblTitle->adjustSize();
     const int bandLeft = maximised ? s.pictures_max_lngLabel_left : s.pictures_normal_lngLabel_left;
@@ -249,8 +258,9 @@ void PicturesPlugin::show_current()
     const int width = std::min(m_lblTitle->width(), std::max(1, bandWidth));
     m_lblTitle->setGeometry(bandLeft + (bandWidth - width) / 2, top, width, m_lblTitle->height());
     if (maximised) {
-        m_lblIndex->setText(shown ? QStringLiteral("%1 / %2").arg(m_current + 1).arg(count())
-                                  : QString());
+        m_lblIndex->setText(count() < 1
+                                ? QStringLiteral("- / -")
+                                : QStringLiteral("%1 / %2").arg(m_current + 1).arg(count()));
         m_lblIndex->adjustSize();
     }
     update();

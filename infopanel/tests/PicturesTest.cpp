@@ -264,3 +264,43 @@ TEST_F(Album, AFileThatIsNoPictureIsRefusedAndACopyThatStopsReadingStaysListed)
     EXPECT_EQ(album->count(), 1);
     EXPECT_FALSE(QFile::exists(broken));
 }
+
+TEST_F(Album, TheTitleAndTipsSayWhatADoubleClickDoesAndTheIndexCountsTheAlbum)
+{
+    open();
+    QLabel* title = album->findChild<QLabel*>(QStringLiteral("lblTitle"));
+    QLabel* shown = album->findChild<QLabel*>(QStringLiteral("imgPicture"));
+    QLabel* index = album->findChild<QLabel*>(QStringLiteral("lblIndex"));
+    ASSERT_TRUE(title && shown && index);
+    // An empty album says so and offers the title of a picture yet to come.
+    EXPECT_EQ(title->text(), QString::fromUtf8("(登録なし)"));
+    EXPECT_EQ(
+        title->toolTip(),
+        QString::fromUtf8("ダブルクリックすると登録した画像にタイトルをつけることができます。"));
+    album->PLUGIN_size_maximize();
+    EXPECT_EQ(index->text(), QStringLiteral("- / -"));
+    EXPECT_TRUE(index->isVisibleTo(album.get()));
+    album->PLUGIN_size_normalize();
+
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    album->show_next();  // from the second to the first
+    EXPECT_EQ(title->text(), QString::fromUtf8("無題"));
+    EXPECT_EQ(title->toolTip(), QString::fromUtf8("ダブルクリックで変更できます"));
+    EXPECT_EQ(shown->toolTip(), QString::fromUtf8("ダブルクリックすると拡大して表示します。"));
+    // Enlarged, the picture has no tip and the index reads the entry of the count.
+    album->PLUGIN_size_maximize();
+    EXPECT_EQ(shown->toolTip(), QString());
+    EXPECT_EQ(index->text(), QStringLiteral("1 / 2"));
+    album->show_next();
+    EXPECT_EQ(index->text(), QStringLiteral("2 / 2"));
+
+    // A copy that stops reading stays listed under its title.
+    QFile broken(folder + album->entry(1).filename);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("no picture");
+    broken.close();
+    album->PLUGIN_size_normalize();
+    EXPECT_FALSE(shown->isVisibleTo(album.get()));
+    EXPECT_EQ(title->text(), QString::fromUtf8("無題"));
+}

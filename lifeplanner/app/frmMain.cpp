@@ -17,12 +17,14 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/LifeSheet.h"
 #include "lifeplanner/data/LifeMessages.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/data/StickerPictures.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace lifeplanner {
@@ -122,6 +124,16 @@ void frmMain::Load()
     if (!present || !s.Db->DbOpenWt(s.LifeFolder(), QStringLiteral("Life.mdb")))
         common::basModalShow::FncMsgBox(msg::kDbOpenFailed, common::basModalShow::vbExclamation,
                                         msg::kAppName);
+    // Below the suite's standard main-window size the sheets' grids and tools would not fit.
+    // That size is the outer one; the window's own size leaves out frame, caption and menu.
+    {
+        namespace disp = common::basFrmDisp;
+        disp::SubSetWindowSizes();
+        const disp::ScreenMetrics m = disp::Metrics();
+        setMinimumSize(
+            platform::ui::twipsToPixelsX(disp::StdWinWidth - m.frameWidth),
+            platform::ui::twipsToPixelsY(disp::StdWinHeight - m.frameHeight - m.captionMenuHeight));
+    }
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("main"), 1400, 0, 7220, 12000,
                                           s.LifeIni());
     m_tab = 0;

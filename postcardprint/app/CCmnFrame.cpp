@@ -66,6 +66,8 @@ void CCmnFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
     connect(view(), &CBaseView::titleChanged, this, &CCmnFrame::OnUpdateFrameTitle,
             Qt::UniqueConnection);
     OnUpdateFrameTitle();
+    // A new or opened layout: the commands that depend on its objects look again.
+    Q_EMIT view()->commandsChanged();
     if (makeVisible) {
         show();
         raise();

@@ -122,6 +122,31 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
     apply();
 }
 
+// Printing and its preview are offered only while the layout holds an object: background
+// pictures alone print nothing. The states follow the view's changes and each opening of the
+// file menu.
+bool hasItems(CBaseView* view)
+{
+    const CBaseDocument* doc = view ? view->GetDocument() : nullptr;
+    return doc && !doc->items().empty();
+}
+
+void followItems(QMainWindow* frame, CBaseView* view, QMenu* file)
+{
+    const auto apply = [frame, view] {
+        const bool on = hasItems(view);
+        for (int id : {57607, 57609})
+            if (auto* a = frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id)))
+                a->setEnabled(on);
+        if (auto* bar = frame->findChild<CCustomBar*>(QStringLiteral("barTop")))
+            if (QAction* a = bar->action(57607)) a->setEnabled(on);
+    };
+    QObject::connect(view, &CBaseView::commandsChanged, frame, apply);
+    QObject::connect(view, &CBaseView::objectText, frame, apply);
+    QObject::connect(file, &QMenu::aboutToShow, frame, apply);
+    apply();
+}
+
 QString openLayout(QWidget* parent, bool addressSide)
 {
     std::unique_ptr<QWidget> made(common::WindowRegistry::Create(
@@ -234,6 +259,16 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32838:
             view->OnPrintOffset();
             return true;
+        case 32786:
+        case 32778:
+            if (!doc) return true;
+            // The name fields are made anew: the view lets go of the one it holds.
+            view->Select(nullptr);
+            doc->SetLayoutMode(id == 32786 ? 1 : 0);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (CBaseView* v : top->findChildren<CBaseView*>())
+                    if (v->GetDocument() == doc) v->viewport()->update();
+            return true;
         case 32805: {
             // The ten conversion settings go into the dialog and come back on OK; every view
             // then draws with them.
@@ -322,12 +357,26 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     add(zoom, "200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
     add(zoom, "全体表示", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
     add(view, "枠線表示", 32806, {});
+    view->addSeparator();
+    add(view, "自動レイアウト", 32786, {});
+    add(view, "カスタムレイアウト", 32778, {});
+    // The two layout commands are ticked by the document's mode each time the menu opens.
+    QObject::connect(view, &QMenu::aboutToShow, frame, [frame] {
+        CBaseView* shown = frame->findChild<CBaseView*>();
+        CBaseDocument* doc = shown ? shown->GetDocument() : nullptr;
+        for (int id : {32786, 32778}) {
+            QAction* a = frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id));
+            if (!a) continue;
+            a->setCheckable(true);
+            a->setEnabled(doc != nullptr);
+            a->setChecked(doc && (doc->layoutMode != 0) == (id == 32786));
+        }
+    });
     add(view, "オプション設定...", 32805, {});
     QMenu* help = bar->addMenu(QString::fromUtf8("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     add(help, "ヘルプの目次", 57666, QKeySequence(Qt::Key_F1));
     add(help, "Quillaneの詳しい説明", 32854, {});
-    (void)frame;
 }
 
 }  // namespace
@@ -396,6 +445,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
+    followItems(this, m_view, file);
     updateCommands();
 }
 
@@ -447,7 +497,10 @@ void CHeadFrame::OnSideBySide()
 void CHeadFrame::OnCommand(int id)
 {
     CBaseDocument* doc = m_view->GetDocument();
-    if (commonCommand(m_view, doc, id)) return;
+    if (commonCommand(m_view, doc, id)) {
+        Q_EMIT m_view->commandsChanged();
+        return;
+    }
     switch (id) {
         case 32776:
             m_head->OnFirstRecord();
@@ -471,10 +524,10 @@ void CHeadFrame::OnCommand(int id)
             m_head->OnAddDataFrames();
             break;
         case 57607:
-            if (m_shell) m_shell->OnPrintAddresses();
+            if (m_shell && hasItems(m_view)) m_shell->OnPrintAddresses();
             break;
         case 57609:
-            OnPrintPreview();
+            if (hasItems(m_view)) OnPrintPreview();
             break;
         case 57602:
             close();
@@ -498,6 +551,7 @@ void CHeadFrame::OnCommand(int id)
         default:
             break;
     }
+    Q_EMIT m_view->commandsChanged();
     updateCommands();
 }
 
@@ -569,6 +623,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
+    followItems(this, m_view, file);
 }
 
 CBaseView* CTailFrame::view() const { return m_view; }
@@ -576,13 +631,16 @@ CBaseView* CTailFrame::view() const { return m_view; }
 void CTailFrame::OnCommand(int id)
 {
     CBaseDocument* doc = m_view->GetDocument();
-    if (commonCommand(m_view, doc, id)) return;
+    if (commonCommand(m_view, doc, id)) {
+        Q_EMIT m_view->commandsChanged();
+        return;
+    }
     switch (id) {
         case 57607:
-            if (m_shell) m_shell->OnPrintPictureSide();
+            if (m_shell && hasItems(m_view)) m_shell->OnPrintPictureSide();
             break;
         case 57609:
-            OnPrintPreview();
+            if (hasItems(m_view)) OnPrintPreview();
             break;
         case 57602:
             close();
@@ -614,6 +672,7 @@ void CTailFrame::OnCommand(int id)
         default:
             break;
     }
+    Q_EMIT m_view->commandsChanged();
 }
 
 void CTailFrame::renderPreview(QPrinter* printer)

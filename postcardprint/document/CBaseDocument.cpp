@@ -448,6 +448,13 @@ void CBaseDocument::RearrangeNameFields(int split)
     }
 }
 
+void CBaseDocument::SetLayoutMode(int mode)
+{
+    layoutMode = mode ? 1 : 0;
+    SetModifiedFlag(true);
+    RearrangeNameFields(layoutMode ? 0 : 1);
+}
+
 // ---- views ---------------------------------------------------------------------------------
 
 void CBaseDocument::addView(DocumentView* view)

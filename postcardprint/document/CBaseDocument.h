@@ -140,6 +140,10 @@ public:
     void FitObjectsToPaper(QSize newSize, int newOrientation);
     void ScaleObjectsToSize(int cx, int cy);
     void RearrangeNameFields(int split);
+    // The layout-mode commands: 1 fits the texts into their frames and makes one field of each
+    // side's name and joint names, 0 writes with fixed fonts in separate fields. The layout is
+    // marked modified.
+    void SetLayoutMode(int mode);
     PRect ClampRectToPaper(const PRect& rect) const;
     PRect GetItemRect(int index) const;
     void SetItemRect(int index, const PRect& rect);

@@ -1,8 +1,10 @@
 #include "postcardprint/document/CHeadDoc.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <span>
 
+#include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
@@ -310,9 +312,51 @@ CSealSheet CHeadDoc::RotateSealSheet(const CSealSheet& s)
     return t;
 }
 
+namespace {
+
+// Once the brush font is seen installed it stays the template designs' face for the run.
+bool s_brushFontInstalled = false;
+
+const QString kBrushFont = QStringLiteral("HG祥南行書体");
+const QString kPlainFont = QStringLiteral("ＭＳゴシック");
+
+bool isZipField(const CDocItem* item)
+{
+    return dynamic_cast<const CZipCodeObject*>(item) ||
+           dynamic_cast<const CMyZipCodeObject*>(item) ||
+           dynamic_cast<const CMyZipCode7Object*>(item);
+}
+
+}  // namespace
+
+QString CHeadDoc::TemplateFaceName()
+{
+    if (!s_brushFontInstalled)
+        s_brushFontInstalled = QFontDatabase::families().contains(kBrushFont);
+    return s_brushFontInstalled ? kBrushFont : kPlainFont;
+}
+
+void CHeadDoc::SetTemplateFaces(const QString& face)
+{
+    const QByteArray name = platform::text::toCp932(face);
+    for (const auto& item : m_items) {
+        if (isZipField(item.get())) continue;
+        if (auto* text = dynamic_cast<CPostTextObject*>(item.get())) {
+            LOGFONT f = text->GetLogFont();
+            f.setFaceName(name);
+            text->SetLogFont(f, true);
+        } else if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) {
+            field->font.setFaceName(name);
+        } else if (auto* sender = dynamic_cast<CMyDataObject*>(item.get())) {
+            sender->font.setFaceName(name);
+        }
+    }
+}
+
 bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice)
 {
     auto& ctx = CLane2App::instance();
+    const QString templateFace = TemplateFaceName();
     DeleteContents();
     const int id = choice.paperId;
     const bool design = id >= 454 && id <= 469;
@@ -347,6 +391,7 @@ bool CHeadDoc::OnNewDocument(const HeadNewFileChoice& choice)
         RearrangeNameFields(0);
         paperIndex = std::max(0, ctx.FindPaperBySize(std::min(paperWidth, paperHeight),
                                                      std::max(paperWidth, paperHeight)));
+        SetTemplateFaces(templateFace);
     } else if (paperId > 16 && paperId <= 454) {
         if (!templatePath.isEmpty()) LoadTemplate(templatePath);
         fitToParameters();

@@ -58,6 +58,12 @@ public:
     // over the whole paper, in place of the background it had; nothing for another id.
     void SetKindBackground(int templateId);
     static CSealSheet RotateSealSheet(const CSealSheet& sheet);
+    // The face a template design's texts take: "HG祥南行書体" when it is installed, else
+    // "ＭＳゴシック".
+    static QString TemplateFaceName();
+    // Gives every text, addressee and sender field but the postal codes that face; free texts
+    // wrap again.
+    void SetTemplateFaces(const QString& face);
     // Reads an older address-data text file into a new layout; false when it is abnormal.
     bool ImportOlderDataFile(const QString& path);
     // True when the path has the ".qlf" extension, in any case; a save elsewhere asks for a new

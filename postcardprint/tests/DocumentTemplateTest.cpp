@@ -5,9 +5,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QMap>
 
 #include "TestHelpers.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CMyDocTemplate.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -456,5 +459,56 @@ TEST_F(Documents, ANewLayoutAfterAnOpenedOneIsSavedUnderANewNameOnBothSides)
         EXPECT_EQ(f.readAll(), before);
         f.close();
         doc->removeView(&view);
+    }
+}
+
+TEST_F(Documents, ATemplateDesignWritesItsTextsInTheBrushFontWhereInstalledElseTheGothic)
+{
+    CHeadDoc made;
+    LOGFONT face;
+    face.setFaceName(platform::text::toCp932(QStringLiteral("ＭＳ明朝")));
+    auto* name = dynamic_cast<CPostDataObject*>(made.CreateObjectForCode(TypeCode::Name));
+    auto* zip = dynamic_cast<CPostDataObject*>(made.CreateObjectForCode(TypeCode::ZipCode7));
+    auto* sender = dynamic_cast<CMyDataObject*>(made.CreateObjectForCode(TypeCode::MyAddress));
+    auto* senderZip = dynamic_cast<CMyDataObject*>(made.CreateObjectForCode(TypeCode::MyZipCode7));
+    CPostTextObject* text = made.CreatePostTextObject();
+    ASSERT_TRUE(name && zip && sender && senderZip && text);
+    name->SetLogFont(face);
+    zip->SetLogFont(face);
+    sender->SetFieldLogFont(face);
+    senderZip->SetFieldLogFont(face);
+    text->SetLogFont(face, true);
+    const QString path = makeLayout(folder + QStringLiteral("design.QLF"), made);
+
+    const QString expected = QFontDatabase::families().contains(QStringLiteral("HG祥南行書体"))
+                                 ? QStringLiteral("HG祥南行書体")
+                                 : QStringLiteral("ＭＳゴシック");
+    struct Case
+    {
+        int paperId;
+        QString textFace;  // of the name, the sender's address and the free text
+    } cases[] = {{457, expected}, {20, QStringLiteral("ＭＳ明朝")}};
+    for (const Case& c : cases) {
+        CHeadDoc doc;
+        HeadNewFileChoice choice;
+        choice.paperId = c.paperId;
+        choice.templatePath = path;
+        ASSERT_TRUE(doc.OnNewDocument(choice));
+        QMap<uint16_t, QString> faces;
+        for (const auto& item : doc.items()) {
+            QByteArray f;
+            if (auto* d = dynamic_cast<CPostDataObject*>(item.get())) f = d->font.faceName();
+            if (auto* m = dynamic_cast<CMyDataObject*>(item.get())) f = m->font.faceName();
+            if (auto* t = dynamic_cast<CPostTextObject*>(item.get()))
+                f = t->GetLogFont().faceName();
+            faces[item->typeCode()] = platform::text::fromCp932(f);
+        }
+        // An automatic layout reads its name field back as the combined one.
+        EXPECT_EQ(faces.value(TypeCode::NameRenmei), c.textFace) << c.paperId;
+        EXPECT_EQ(faces.value(TypeCode::MyAddress), c.textFace) << c.paperId;
+        EXPECT_EQ(faces.value(TypeCode::Text), c.textFace) << c.paperId;
+        // The postal codes keep the template's own font.
+        EXPECT_EQ(faces.value(TypeCode::ZipCode7), QStringLiteral("ＭＳ明朝")) << c.paperId;
+        EXPECT_EQ(faces.value(TypeCode::MyZipCode7), QStringLiteral("ＭＳ明朝")) << c.paperId;
     }
 }

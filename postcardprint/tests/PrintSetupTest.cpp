@@ -33,6 +33,7 @@
 #include "postcardprint/document/PrinterDefaults.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
+#include "postcardprint/views/CBaseView.h"
 #include "postcardprint/views/IHeadView.h"
 #include "postcardprint/views/ViewGeometry.h"
 
@@ -163,6 +164,8 @@ protected:
         text->SetPosition({100, 600, 900, 1300}, doc);
         text->setColour(0x0000FF);
         text->SetText(sjis(QStringLiteral("謹賀新年")));
+        // Told as after a change in the view: the print commands are offered now.
+        Q_EMIT shell->GetTailView()->commandsChanged();
     }
     // The printer set-up through the frame's menu: the printer, its PDF file and the colour.
     void setUpPrinter(QWidget* frame, const QString& printer, const QString& pdf, bool grey,
@@ -365,7 +368,10 @@ TEST_F(PrintSetup, TheLabelSheetPreviewShowsOneSheetForEachTwelveRecords)
     doc->labelSheet.Col = 3;
     doc->labelSheet.Row = 4;
     doc->labelSheet.PaperSize = QSize(2100, 2970);
-    // Without an addressee field the sheet is one page of the same label.
+    // Without an addressee field (a free text only: an empty layout offers no preview) the
+    // sheet is one page of the same label.
+    doc->CreatePostTextObject()->SetText(sjis(QStringLiteral("案内")));
+    Q_EMIT frame->view()->commandsChanged();
     frame->findChild<QAction*>(QStringLiteral("mnu57609"))->trigger();
     ASSERT_NE(frame->preview(), nullptr);
     EXPECT_EQ(frame->preview()->pageCount(), 1);

@@ -213,6 +213,10 @@ TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
     };
     bookRuns = false;
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    // A layout with a name field: an empty one offers no print.
+    CBaseView* view = dynamic_cast<CBaseView*>(shell->GetHeadFrame()->view());
+    ASSERT_NE(view->GetDocument()->CreateObjectForCode(TypeCode::NameRenmei), nullptr);
+    Q_EMIT view->commandsChanged();
     clickTool(shell->GetHeadFrame(), "cmd57607");
     EXPECT_EQ(messages->join('|'), QString::fromUtf8("住所録ファイルを読み込んでください"));
     EXPECT_EQ(CLane2App::instance().AddressBookReply, common::postcardlink::QLNCMD_NOFILE);
@@ -1155,4 +1159,78 @@ TEST_F(PostcardWindows, AFramesToolTipNamesItsKind)
                  {39, "イラスト枠"}, {43, "差出人郵便番号5桁枠"}, {30, ""}};
     for (const auto& n : names)
         EXPECT_EQ(GetFrameTypeName(n.code), QString::fromUtf8(n.name)) << n.code;
+}
+
+TEST_F(PostcardWindows, TheLayoutCommandsOfTheViewMenuSplitAndMergeTheNameFields)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    auto* view = dynamic_cast<CBaseView*>(frame->view());
+    CBaseDocument* doc = view->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    test::onNextDialog([](QDialog* d) { tickAndOk(d, {QStringLiteral("chkName")}); });
+    child<QAction>(frame, "mnu32780")->trigger();
+    ASSERT_EQ(countOf(doc, TypeCode::NameRenmei), 1);
+    // The combined field is the one being worked on when the mode changes.
+    view->Select(doc->items().back().get());
+    doc->SetModifiedFlag(false);
+
+    QMenu* menu = child<QMenu>(frame, "mnuView");
+    QAction* automatic = child<QAction>(frame, "mnu32786");
+    QAction* custom = child<QAction>(frame, "mnu32778");
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_FALSE(custom->isChecked());
+    EXPECT_EQ(automatic->text(), QString::fromUtf8("自動レイアウト"));
+    EXPECT_EQ(custom->statusTip(), QString::fromUtf8("固定ﾌｫﾝﾄでのﾚｲｱｳﾄ"));
+
+    custom->trigger();
+    EXPECT_EQ(doc->layoutMode, 0);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), 0);
+    EXPECT_EQ(countOf(doc, TypeCode::Name), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::Renmei), 1);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(automatic->isChecked());
+    EXPECT_TRUE(custom->isChecked());
+    // The view still draws: it held no field that was replaced.
+    view->grab();
+
+    automatic->trigger();
+    EXPECT_EQ(doc->layoutMode, 1);
+    EXPECT_EQ(countOf(doc, TypeCode::NameRenmei), 1);
+    EXPECT_EQ(countOf(doc, TypeCode::Name), 0);
+    EXPECT_EQ(countOf(doc, TypeCode::Renmei), 0);
+    view->grab();
+}
+
+TEST_F(PostcardWindows, PrintAndItsPreviewAreOfferedOnlyWhileTheLayoutHoldsAnObject)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    while (!doc->items().empty()) doc->DeleteObject(doc->items().back().get());
+    Q_EMIT view->commandsChanged();
+    QAction* print = child<QAction>(frame, "mnu57607");
+    QAction* preview = child<QAction>(frame, "mnu57609");
+    auto* button = child<QWidget>(frame, "cmd57607");
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_FALSE(preview->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    // A text frame typed in through the edit menu makes both available.
+    test::onNextDialog([](QDialog* d) {
+        if (auto* typed = qobject_cast<CTextInputDlg*>(d))
+            typed->setText(QStringLiteral("謹賀新年"));
+        d->accept();
+    });
+    child<QAction>(frame, "mnu32793")->trigger();
+    ASSERT_FALSE(doc->items().empty());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(preview->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
 }

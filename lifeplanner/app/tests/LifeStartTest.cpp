@@ -16,6 +16,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/LifeSheet.h"
 #include "lifeplanner/app/basLifeGrid.h"
@@ -31,6 +32,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace lifeplanner {
 namespace {
@@ -410,6 +412,31 @@ TEST_F(LifeStartTest, TabsSwitchSheetsAndARefusingSheetKeepsItsTab)
     EXPECT_EQ(main->selectedTab(), 0);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("ライフプラン（ライフプラン）"));
     EXPECT_EQ(main->openSheet()->objectName(), QStringLiteral("frmPlan"));
+    EXPECT_TRUE(cls.FncEndCheck(0));
+}
+
+TEST_F(LifeStartTest, TheMainWindowSpringsBackToTheStandardSize)
+{
+    seedPlan();
+    clsLife cls;
+    cls.MainShow();
+    frmMain* main = cls.mainWindow();
+    ASSERT_NE(main, nullptr);
+    // The standard outer size less the frame, caption and menu bar.
+    namespace disp = common::basFrmDisp;
+    disp::SubSetWindowSizes();
+    const disp::ScreenMetrics m = disp::Metrics();
+    const QSize least(
+        platform::ui::twipsToPixelsX(disp::StdWinWidth - m.frameWidth),
+        platform::ui::twipsToPixelsY(disp::StdWinHeight - m.frameHeight - m.captionMenuHeight));
+    ASSERT_GT(least.width(), 300);
+    main->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_GE(main->width(), least.width());
+    EXPECT_GE(main->height(), least.height());
+    // The open sheet still fills what is left beside the tab column.
+    ASSERT_NE(main->openSheet(), nullptr);
+    EXPECT_GT(main->openSheet()->width(), least.width() / 2);
     EXPECT_TRUE(cls.FncEndCheck(0));
 }
 
