@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -126,6 +127,18 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     emit grid->Click();
     EXPECT_TRUE(grid->Cell(platform::flexgrid::flexcpPicture, 1, 2).value<QPixmap>().isNull());
     emit grid->Click();
+    // The hint under the list shows the same OK picture in its gap.
+    auto* hint = w->findChild<QLabel*>("lbl_1");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("確認済みを      にすると、次から表示されません"));
+    auto* hintOk = hint->findChild<QLabel*>("img_1");
+    ASSERT_NE(hintOk, nullptr);
+    EXPECT_TRUE(hintOk->isVisible());
+    EXPECT_EQ(hintOk->pixmap().toImage(), tick.toImage());
+    const QFontMetrics fm(hint->font());
+    EXPECT_GE(hintOk->x(), fm.horizontalAdvance(QStringLiteral("確認済みを")));
+    EXPECT_LE(hintOk->x() + hintOk->width(),
+              fm.horizontalAdvance(QStringLiteral("確認済みを      ")));
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,84 @@ TEST_F(HealthCardsTest, HistoryListShowsEraDatesOldestFirst)
     EXPECT_EQ(list->TextMatrix(1, 2), QStringLiteral("入学式"));
     EXPECT_EQ(list->TextMatrix(2, 0), QStringLiteral("2019(令 1)年 5月 1日"));
     EXPECT_EQ(list->Rows(), 20);
+}
+
+TEST_F(HealthCardsTest, TheHistoryCardIsFramedAndNamesItsMemoLength)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
+    auto* card = find<QGroupBox>(w.get(), "fraK_0");
+    EXPECT_EQ(card->title(), QStringLiteral("記入内容"));
+    EXPECT_TRUE(card->isVisible());
+    for (const char* name : {"txtKNen", "txtKTuki", "txtKHi", "txtKAge"})
+        EXPECT_TRUE(card->isAncestorOf(find<QLineEdit>(w.get(), name))) << name;
+    EXPECT_TRUE(card->isAncestorOf(find<QPlainTextEdit>(w.get(), "txtKMemo")));
+    EXPECT_FALSE(card->isAncestorOf(find<FlexGrid>(w.get(), "grdKiroku")));
+    EXPECT_EQ(find<QLabel>(w.get(), "lblK_4")->text(), QStringLiteral("(全角400文字)"));
+    EXPECT_TRUE(find<QLabel>(w.get(), "lblK_4")->isVisible());
+}
+
+// Each measurement of the check card: its frame, its caption before the box and its unit after.
+struct CheckBoxCase
+{
+    const char* box;
+    const char* frame;
+    const char* caption;
+    const char* unit;
+};
+
+TEST_F(HealthCardsTest, CheckBoxesStandInTheirFramesWithTheirUnits)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    const CheckBoxCase cases[] = {
+        {"txtSGot", "肝機能", "ＧＯＴ", "lU/l"},
+        {"txtSGpt", "肝機能", "ＧＰＴ", "lU/l"},
+        {"txtSRbc", "血液", "赤血球", "万/μｌ"},
+        {"txtSWbc", "血液", "白血球", "μｌ"},
+        {"txtSAllcl", "血液", "総ｺﾚｽﾃﾛｰﾙ", "ｍｇ/ｄｌ"},
+        {"txtSHdlcl", "血液", "HDLｺﾚｽﾃﾛｰﾙ", "ｍｇ/ｄｌ"},
+        {"txtSBp", "血液", "血色素量", "ｇ/ｄｌ"},
+        {"txtSBs", "血液", "血糖", "ｍｇ/ｄｌ"},
+        {"txtSNf", "血液", "尿酸", "ｍｇ/ｄｌ"},
+        {"txtSUa", "血液", "中性脂肪", "ｍｇ/ｄｌ"},
+        {"txtSKetuatuH", "血圧", "最高", "mmHg"},
+        {"txtSKetuatuL", "血圧", "最低", "mmHg"},
+        {"txtSEye_0", "視力", "右", nullptr},
+        {"txtSEye_1", "視力", "左", nullptr},
+    };
+    for (const CheckBoxCase& c : cases) {
+        auto* box = find<QLineEdit>(w.get(), c.box);
+        ASSERT_TRUE(box->isVisible()) << c.box;
+        auto* frame = qobject_cast<QGroupBox*>(box->parentWidget());
+        ASSERT_NE(frame, nullptr) << c.box;
+        EXPECT_EQ(frame->title(), QString::fromUtf8(c.frame)) << c.box;
+        // The nearest labels on the box's line, left and right of it.
+        QString before, after;
+        int beforeX = -1, afterX = 1 << 30;
+        const QPoint mid = box->geometry().center();
+        for (QLabel* l : frame->findChildren<QLabel*>()) {
+            const QRect g = l->geometry();
+            if (mid.y() < g.top() || mid.y() > g.bottom()) continue;
+            if (g.right() < box->x() && g.right() > beforeX) {
+                beforeX = g.right();
+                before = l->text();
+            }
+            if (g.left() > box->geometry().right() && g.left() < afterX) {
+                afterX = g.left();
+                after = l->text();
+            }
+        }
+        EXPECT_EQ(before, QString::fromUtf8(c.caption)) << c.box;
+        if (c.unit) EXPECT_EQ(after, QString::fromUtf8(c.unit)) << c.box;
+    }
+    QStringList urine;
+    for (QGroupBox* f : w->findChildren<QGroupBox*>())
+        if (f->title() == QStringLiteral("尿"))
+            for (const char* n : {"optSPeePh_3", "optSPeeSg_3", "optSPeePr_3", "optSPeeOc_3"})
+                if (f->isAncestorOf(find<QRadioButton>(w.get(), n)))
+                    urine << QString::fromLatin1(n);
+    EXPECT_EQ(urine.size(), 4);
 }
 
 TEST_F(HealthCardsTest, AChangedHistoryCardIsAskedAboutBeforeAnotherRowOrTab)
