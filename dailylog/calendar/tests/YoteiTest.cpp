@@ -175,6 +175,10 @@ TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)
     set = choose(w);
     ASSERT_TRUE(set);
     EXPECT_TRUE(set->isVisible());
+    // Only its two buttons end the dialog: Escape leaves it open.
+    QTest::keyClick(set, Qt::Key_Escape);
+    EXPECT_TRUE(set->isVisible());
+    EXPECT_EQ(w->findChild<QComboBox*>("cboKikan")->currentIndex(), 6);
     set->CalDate(2024, 2, 29);
     set->findChild<QPushButton*>("btnYear_1")->click();
     EXPECT_EQ(set->rowDate(1), QDate(2025, 3, 1));
