@@ -224,7 +224,7 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     cboNikki = new QComboBox(this);
     cboNikki->setObjectName(QStringLiteral("cboNikki"));
     head->addWidget(cboNikki);
-    const char* const widest[4] = {"0000年", "00月", "00日", "(日)"};
+    const char* const widest[4] = {"0000年", "00月", "00日", "日"};
     for (size_t i = 0; i < lblDate.size(); ++i) {
         lblDate[i] = new QLabel(this);
         lblDate[i]->setObjectName(QStringLiteral("lblDate%1").arg(i));
@@ -235,25 +235,37 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
         lblDate[i]->setAlignment(Qt::AlignCenter);
         lblDate[i]->setMinimumWidth(
             QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(widest[i])) + 4);
-        head->addWidget(lblDate[i]);
     }
-    const std::array<std::pair<const char*, QString>, 7> moves = {{
-        {"cmdYear0", QStringLiteral("前年")},
-        {"cmdMonth0", QStringLiteral("前月")},
-        {"cmdDay0", QStringLiteral("前日")},
-        {"cmdToday", QStringLiteral("今日")},
-        {"cmdDay1", QStringLiteral("翌日")},
-        {"cmdMonth1", QStringLiteral("翌月")},
-        {"cmdYear1", QStringLiteral("翌年")},
+    // Year, month and day each stand between their own "＜" and "＞"; the weekday and "今日"
+    // follow.
+    struct Move
+    {
+        const char* name;
+        const char* caption;
+        QLabel* after;
+    };
+    const std::array<Move, 7> moves = {{
+        {"cmdYear0", "＜", nullptr},
+        {"cmdYear1", "＞", lblDate[0]},
+        {"cmdMonth0", "＜", nullptr},
+        {"cmdMonth1", "＞", lblDate[1]},
+        {"cmdDay0", "＜", nullptr},
+        {"cmdDay1", "＞", lblDate[2]},
+        {"cmdToday", "今日", lblDate[3]},
     }};
-    for (const auto& m : moves) {
-        QPushButton* b = button(this, m.first, m.second);
-        // As wide as the caption needs: seven buttons at the usual button width would push the
-        // page past the main window's default width.
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    for (const Move& m : moves) {
+        if (m.after) head->addWidget(m.after);
+        QPushButton* b = button(this, m.name, QString::fromUtf8(m.caption));
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+        if (QLatin1String(m.name) == QLatin1String("cmdToday")) {
+            QFont bold = b->font();
+            bold.setBold(true);
+            b->setFont(bold);
+            b->setFixedWidth(QFontMetrics(bold).horizontalAdvance(b->text()) + 16);
+        }
         head->addWidget(b);
-        const QString name = QString::fromLatin1(m.first);
+        const QString name = QString::fromLatin1(m.name);
         connect(b, &QPushButton::clicked, this, [this, name] {
             const QDate d = m_book.date();
             if (!d.isValid()) return;

@@ -230,6 +230,35 @@ TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
     EXPECT_EQ(beeps.count(), 1);
 }
 
+TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
+{
+    open();
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2024, 5, 3))));
+    QCoreApplication::processEvents();
+    // What a person reads from left to right along the row.
+    const char* const order[] = {"cmdYear0", "lblDate0",  "cmdYear1", "cmdMonth0",
+                                 "lblDate1", "cmdMonth1", "cmdDay0",  "lblDate2",
+                                 "cmdDay1",  "lblDate3",  "cmdToday"};
+    QStringList texts;
+    int lastX = -1;
+    for (const char* name : order) {
+        QWidget* w = find(name);
+        ASSERT_NE(w, nullptr);
+        const int x = w->mapTo(win, QPoint(0, 0)).x();
+        EXPECT_GT(x, lastX) << name;
+        lastX = x;
+        if (auto* b = qobject_cast<QPushButton*>(w)) texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+    }
+    EXPECT_EQ(texts.join(QLatin1Char(' ')),
+              QStringLiteral("＜ 2024年 ＞ ＜ 5月 ＞ ＜ 3日 ＞ 金 今日"));
+    EXPECT_TRUE(find<QPushButton>("cmdToday")->font().bold());
+    click("cmdMonth1");
+    EXPECT_EQ(shownDate(), QStringLiteral("2024年6月3日"));
+    click("cmdYear0");
+    EXPECT_EQ(shownDate(), QStringLiteral("2023年6月3日"));
+}
+
 TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
 {
     open();
