@@ -153,7 +153,10 @@ void frmKenkou::buildToolBar(QWidget* strip)
 {
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+    // The strip's slot order: search first, the card commands, the graph or the page pair, then
+    // print, settings, help and end; a tab shows the icons it needs and the rest close up.
+    const std::array<size_t, 13> order = {9, 0, 1, 2, 3, 4, 10, 11, 12, 5, 6, 7, 8};
+    for (size_t i : order) {
         imgToolIcon[i] = button(strip, QStringLiteral("imgToolIcon_%1").arg(i),
                                 QString::fromUtf8(kToolCaptions[i]));
         row->addWidget(imgToolIcon[i]);

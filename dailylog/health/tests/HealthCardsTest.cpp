@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "common/cards/CardsState.h"
@@ -369,6 +370,28 @@ TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)
     EXPECT_TRUE(shown(9));
     EXPECT_TRUE(w->findChild<QAction*>("mnuData_4")->isVisible());
     EXPECT_FALSE(w->findChild<QAction*>("mnuData_0")->isVisible());
+    // The strip as a person reads it, left to right, on each kind of tab.
+    auto strip = [&] {
+        QList<QPushButton*> icons;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->objectName().startsWith(QLatin1String("imgToolIcon")) && b->isVisibleTo(w.get()))
+                icons << b;
+        std::sort(icons.begin(), icons.end(),
+                  [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QPushButton* b : icons) texts << b->text();
+        return texts.join(QLatin1Char(' '));
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip(),
+              QStringLiteral("検索 新規 追加保存 上書保存 削除 前データ 次データ 印刷 設定 "
+                             "ヘルプ 終了"));
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip(), QStringLiteral("新規 追加保存 上書保存 削除 印刷 設定 ヘルプ 終了"));
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip(), QStringLiteral("グラフ 印刷 設定 ヘルプ 終了"));
 }
 
 TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
