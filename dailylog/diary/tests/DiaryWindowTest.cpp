@@ -18,6 +18,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/db/PasswordHash.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
@@ -259,6 +260,25 @@ TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
     EXPECT_EQ(shownDate(), QStringLiteral("2023年6月3日"));
 }
 
+TEST_F(DiaryWindow, EscapeInTheNewDiaryNameDialogKeepsTheOpenDiary)
+{
+    open();
+    auto* combo = find<QComboBox>("cboNikki");
+    ASSERT_EQ(combo->count(), 3);
+    const QString title = win->windowTitle();
+    bool seen = false;
+    whenShown(QStringLiteral("frmNikkiName2"), [&](QWidget* dlg) {
+        seen = true;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(win->windowTitle(), title);
+}
+
 TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
 {
     open();
@@ -320,6 +340,24 @@ TEST_F(DiarySelect, WithDiariesTheBoxIsClearedAndStoredWhenTheDialogCloses)
     EXPECT_EQ(storedStartOption(), QStringLiteral("1"));  // nothing stored before the close
     dlg->close();
     EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
+}
+
+TEST_F(DiarySelect, EscapeClosesAsTheCloseBoxDoes)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    common::basModalShow::SubSetModalFlg(0);
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy unloads(dlg, &diary::frmNikkiSelect::ULoadForm);
+    dlg->show();
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    ASSERT_FALSE(box->isChecked());
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(unloads.count(), 1);
 }
 
 TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog)
