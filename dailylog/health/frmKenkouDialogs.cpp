@@ -343,6 +343,7 @@ sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
 
 void sindan_l_frm::closeEvent(QCloseEvent* event)
 {
+    m_closing = true;
     common::cards::basFixed::SubSaveFormTopLeft(this, QStringLiteral("KenkouSindanList"),
                                                 basIniIO::FncIniPath(1));
     NikkaDialogs().Remove(objectName());

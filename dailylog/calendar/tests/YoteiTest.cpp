@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,12 +18,14 @@
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/frmCal.h"
 #include "dailylog/calendar/basYotei.h"
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/calendar/frmYoteiKikanSet.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
@@ -142,6 +145,30 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);
+}
+
+TEST_F(YoteiTest, EscapeClosesTheListAsItsCloseButtonDoes)
+{
+    const QDate today = QDate::currentDate();
+    const int32_t date = today.year() * 10000 + today.month() * 100 + today.day();
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, 'escape')").arg(date));
+    auto* w = new frmYotei;
+    QPointer<frmYotei> alive(w);
+    w->show();
+    w->SubSetKikan(1);
+    ASSERT_EQ(w->rowCount(), 1);
+    auto* grid = w->findChild<platform::flexgrid::FlexGrid*>("grdYotei");
+    grid->Select(1, 2);
+    emit grid->Click();
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The tick is saved and the chosen period kept, as on "閉じる".
+    EXPECT_TRUE(FncReadYotei(today, today.addDays(2)).isEmpty());
+    EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("Calender"), QStringLiteral("YoteiKikan"),
+                                           0, basIniIO::FncIniPath(1)),
+              1);
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)

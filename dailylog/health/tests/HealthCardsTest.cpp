@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -21,6 +23,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/health/frmKenkouDialogs.h"
@@ -275,6 +278,25 @@ TEST_F(HealthCardsTest, ChecksPageInDateOrderAndListByDate)
     emit list->itemClicked(list->item(0));
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QStringLiteral("100"));
     EXPECT_EQ(common::cards::cardState().StoredFlg, 1);
+}
+
+TEST_F(HealthCardsTest, EscapeClosesTheListOfChecksAndItKeepsItsPlace)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    click(w.get(), "imgToolIcon_9");
+    QPointer<QWidget> list;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("sindan_l_frm") && top->isVisible()) list = top;
+    ASSERT_TRUE(list);
+    list->move(list->x() + 40, list->y() + 30);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(list);
+    EXPECT_NE(
+        common::basApi::FncGetIniStr(QStringLiteral("KenkouSindanList"), QStringLiteral("Top"),
+                                     QString(), 20, basIniIO::FncIniPath(1)),
+        QString());
 }
 
 TEST_F(HealthCardsTest, AChangedCheckIsAskedAboutBeforeAPersonChange)
