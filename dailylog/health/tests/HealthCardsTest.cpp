@@ -438,6 +438,22 @@ TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
     EXPECT_EQ(scalar(set, "SELECT DNaviWeight FROM 健康設定 WHERE KenkouSeqCd=1").toInt(), 30);
 }
 
+TEST_F(HealthCardsTest, AWeightClassThatCannotBeStoredIsSaidSoAndTheSettingStaysOpen)
+{
+    auto w = open();
+    frmSetDiet dlg(w.get());
+    dlg.show();
+    auto* list = dlg.findChild<QComboBox*>("cboWeight");
+    list->setCurrentIndex(list->findText(QStringLiteral("70")));
+    ASSERT_TRUE(nikka().DbSetKenko->DbExecute(QStringLiteral("DROP TABLE 健康設定")));
+    shownMessages.clear();
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0], msg::kSaveFailed);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(list->currentText(), QStringLiteral("70"));
+}
+
 TEST_F(HealthCardsTest, GraphGetsThePersonAndTheMonthAndClosingKeepsTheTab)
 {
     auto w = open();
