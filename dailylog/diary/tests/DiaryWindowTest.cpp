@@ -231,6 +231,50 @@ TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
     EXPECT_EQ(beeps.count(), 1);
 }
 
+TEST_F(DiaryWindow, TheMonthCalendarMarksTheShownDayAndTheDaysWithTextAndColoursTheWeekend)
+{
+    diary::NikkiCalendar cal;
+    cal.resize(210, 175);
+    // May 2004: the 1st and the 8th are Saturdays, the 9th a Sunday; pages on the 10th and 12th.
+    cal.setMonth(QDate(2004, 5, 3), {10, 12});
+    const QImage img = cal.grab().toImage();
+    auto cellOf = [&](int day) {
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 7; ++c)
+                if (cal.grid()[size_t(r)][size_t(c)] == day) return cal.cellRect(r, c);
+        return QRect();
+    };
+    // Beside the number, inside the mark.
+    auto beside = [&](int day) {
+        const QRect cell = cellOf(day);
+        return img.pixelColor(cell.center() + QPoint(int(cell.width() * 0.3), 0));
+    };
+    auto count = [&](int day, const QColor& colour) {
+        const QRect cell = cellOf(day);
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (img.pixelColor(x, y) == colour) ++n;
+        return n;
+    };
+    EXPECT_EQ(beside(3), diary::NikkiCalendar::FncShownMark());
+    EXPECT_GT(count(3, QColor(Qt::white)), 0);  // the shown day's number, white on its mark
+    EXPECT_EQ(beside(10), diary::NikkiCalendar::FncTextMark());
+    EXPECT_EQ(beside(12), diary::NikkiCalendar::FncTextMark());
+    EXPECT_EQ(beside(11), QColor(Qt::white));
+    EXPECT_GT(count(8, diary::NikkiCalendar::FncSaturday()), 0);
+    EXPECT_EQ(count(8, QColor(Qt::blue)), 0);
+    int reddish = 0;  // the Sunday's number
+    const QRect sunday = cellOf(9);
+    for (int y = sunday.top(); y <= sunday.bottom(); ++y)
+        for (int x = sunday.left(); x <= sunday.right(); ++x) {
+            const QColor px = img.pixelColor(x, y);
+            if (px.red() > 200 && px.green() < 120 && px.blue() < 120) ++reddish;
+        }
+    EXPECT_GT(reddish, 0);
+    EXPECT_EQ(img.pixelColor(2, 2), diary::NikkiCalendar::FncHeadBack());
+}
+
 TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
 {
     open();
