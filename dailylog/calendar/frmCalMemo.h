@@ -30,6 +30,8 @@ public:
     void DrawDate(const QDate& date) override;
     QDate ProDispDate() const { return m_day; }
     int page() const { return m_page; }
+    // Escape closes the window as "閉じる" does, so what was typed is saved.
+    void reject() override { close(); }
 
 Q_SIGNALS:
     void MemoRedraw(int year, int month, int day, int page, const QString& memo);

@@ -71,8 +71,10 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
         });
         top->addWidget(o);
     }
-    top->addWidget(
-        new QLabel(QStringLiteral("変更・削除をおこなう場合は、行をクリックしてください。"), this));
+    auto* hint =
+        new QLabel(QStringLiteral("変更・削除をおこなう場合は、行をクリックしてください。"), this);
+    hint->setObjectName(QStringLiteral("lblTitle_0"));
+    top->addWidget(hint);
     auto* add = new QPushButton(QStringLiteral("追加"), this);
     add->setObjectName(QStringLiteral("cmdEdit_1"));
     add->setAutoDefault(false);
@@ -90,8 +92,13 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
     l->addWidget(grdList);
     auto* bottom = new QHBoxLayout;
     auto* notes = new QVBoxLayout;
-    notes->addWidget(new QLabel(QStringLiteral("△のついたものは、変更予定の暦です。"), this));
-    notes->addWidget(new QLabel(QStringLiteral("＊のついたものは、毎年変更になる暦です。"), this));
+    const char* const noteTexts[] = {"△のついたものは、変更予定の暦です。",
+                                     "＊のついたものは、毎年変更になる暦です。"};
+    for (int i = 0; i < 2; ++i) {
+        auto* note = new QLabel(QString::fromUtf8(noteTexts[i]), this);
+        note->setObjectName(QStringLiteral("lblTitle_%1").arg(i + 1));
+        notes->addWidget(note);
+    }
     bottom->addLayout(notes);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdEdit_2"));

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
@@ -97,6 +99,19 @@ frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
     lblKensu = new QLabel(this);
     lblKensu->setObjectName(QStringLiteral("lblKensu"));
     l->addWidget(lblKensu);
+    // The hint shows the tick itself: the OK picture sits in the blank gap of its sentence.
+    auto* lbl1 = new QLabel(QStringLiteral("確認済みを      にすると、次から表示されません"), this);
+    lbl1->setObjectName(QStringLiteral("lbl_1"));
+    auto* img1 = new QLabel(lbl1);
+    img1->setObjectName(QStringLiteral("img_1"));
+    img1->setPixmap(FncOkPicture());
+    img1->setFixedSize(22, 12);
+    const QFontMetrics fm(lbl1->font());
+    const int gapLeft = fm.horizontalAdvance(QStringLiteral("確認済みを"));
+    const int gapWidth = fm.horizontalAdvance(QStringLiteral("      "));
+    img1->move(gapLeft + (gapWidth - 22) / 2, (fm.height() - 12) / 2);
+    lbl1->setMinimumHeight(std::max(fm.height(), 12));
+    l->addWidget(lbl1);
     auto* bottom = new QHBoxLayout;
     cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));

@@ -45,6 +45,8 @@ public:
 
     // The tick of a confirmed row.
     static QPixmap FncOkPicture();
+    // Escape closes the list as "閉じる" does, so the ticks and the period are kept.
+    void reject() override { close(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -32,6 +32,12 @@ public:
     QDate rowDate(int row) const { return row == 1 ? mDate[0] : mDate[1]; }
     frmCal* picker() const { return EvtCalender; }
 
+    // Escape would hide the dialog past its two buttons and leave the list waiting.
+    void reject() override
+    {
+        if (m_finished) QDialog::reject();
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -169,6 +169,20 @@ void frmNikkiSelect::addDiary()
 
 void frmNikkiSelect::closeEvent(QCloseEvent* event)
 {
+    unload();
+    QDialog::closeEvent(event);
+}
+
+void frmNikkiSelect::done(int result)
+{
+    unload();
+    QDialog::done(result);
+}
+
+void frmNikkiSelect::unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
     basIniIO::SubSaveDiarySelectScreen(chkKidou->isChecked() ? QStringLiteral("1")
                                                              : QStringLiteral("0"));
     NikkaDialogs().Remove(objectName());
@@ -176,7 +190,6 @@ void frmNikkiSelect::closeEvent(QCloseEvent* event)
     if (!m_chosen)
         if (frmNikka* main = basStart::MainForm()) main->SubNikkaChange(1);
     emit ULoadForm(m_changed);
-    QDialog::closeEvent(event);
 }
 
 // ---- settings menu and start-up --------------------------------------------------------------
@@ -369,6 +382,16 @@ void frmNikkiName2::onOk()
     m_name = name.trimmed();
     m_done = true;
     close();
+}
+
+void frmNikkiName2::done(int result)
+{
+    if (!m_done) {
+        m_editType = 0;
+        m_seq = 0;
+        m_name.clear();
+    }
+    QDialog::done(result);
 }
 
 void frmNikkiName2::closeEvent(QCloseEvent* event)

@@ -38,8 +38,11 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape ends the dialog past its close event: it unloads as the close box does.
+    void done(int result) override;
 
 private:
+    void unload();
     void fillGrid();
     void openChosen();
     void addDiary();
@@ -51,6 +54,7 @@ private:
     int m_editType = 0;
     uint8_t m_changed = 0;
     bool m_chosen = false;
+    bool m_unloaded = false;
 };
 
 // The settings menu: does no work of its own and stays open; each choice is raised as
@@ -113,6 +117,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape reports nothing done, as the close box and "ｷｬﾝｾﾙ" do.
+    void done(int result) override;
 
 private:
     void onOk();

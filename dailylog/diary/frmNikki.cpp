@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/frmPassword.h"
@@ -126,33 +127,52 @@ QRect NikkiCalendar::cellRect(int row, int column) const
 void NikkiCalendar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
     static const char* const kWeek[7] = {"日", "月", "火", "水", "木", "金", "土"};
     const int w = width() / 7;
     const int h = height() / 7;
+    // The weekday names stand on their own light-blue band, bottom-aligned.
+    p.fillRect(QRect(0, 0, 7 * w, h), FncHeadBack());
     for (int c = 0; c < 7; ++c) {
-        p.setPen(c == 0 ? Qt::red : c == 6 ? Qt::blue : Qt::black);
-        p.drawText(QRect(c * w, 0, w, h), Qt::AlignCenter, QString::fromUtf8(kWeek[c]));
+        p.setPen(c == 0 ? QColor(Qt::red) : c == 6 ? FncSaturday() : QColor(Qt::black));
+        p.drawText(QRect(c * w, 0, w, h), Qt::AlignHCenter | Qt::AlignBottom,
+                   QString::fromUtf8(kWeek[c]));
     }
     if (!m_shown.isValid()) return;
+    // A mark is an ellipse centred in its cell, 0.8 of the cell wide; the shown day's is drawn
+    // last, over a mark of text.
+    auto mark = [&](const QRect& cell, const QColor& colour, double aspect) {
+        const double rx = 0.4 * cell.width();
+        const double ry = std::min(rx * aspect, 0.5 * cell.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(cell).center(), rx, ry);
+    };
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const int d = m_grid[size_t(r)][size_t(c)];
+            if (d != 0 && d != m_shown.day() && m_marked.contains(d))
+                mark(cellRect(r, c), FncTextMark(), 0.7);
+        }
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 7; ++c) {
             const int d = m_grid[size_t(r)][size_t(c)];
             if (d == 0) continue;
             const QDate date(m_shown.year(), m_shown.month(), d);
             const QRect cell = cellRect(r, c);
-            QFont f = font();
-            f.setUnderline(m_marked.contains(d));
-            f.setBold(m_marked.contains(d));
-            p.setFont(f);
-            p.setPen(c == 0 || common::holiday::isPublicHoliday(date) ? Qt::red
-                     : c == 6                                         ? Qt::blue
-                                                                      : Qt::black);
-            p.drawText(cell, Qt::AlignCenter, QString::number(d));
+            QColor colour = Qt::black;
+            if (c == 0 || common::holiday::isPublicHoliday(date))
+                colour = Qt::red;
+            else if (c == 6)
+                colour = FncSaturday();
             if (d == m_shown.day()) {
-                p.setPen(Qt::darkGray);
-                p.drawRect(cell.adjusted(1, 1, -2, -2));
+                mark(cell, FncShownMark(), 0.85);
+                colour = Qt::white;
             }
+            p.setPen(colour);
+            p.setFont(font());
+            p.drawText(cell, Qt::AlignCenter, QString::number(d));
         }
     }
 }
@@ -224,7 +244,7 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     cboNikki = new QComboBox(this);
     cboNikki->setObjectName(QStringLiteral("cboNikki"));
     head->addWidget(cboNikki);
-    const char* const widest[4] = {"0000年", "00月", "00日", "(日)"};
+    const char* const widest[4] = {"0000年", "00月", "00日", "日"};
     for (size_t i = 0; i < lblDate.size(); ++i) {
         lblDate[i] = new QLabel(this);
         lblDate[i]->setObjectName(QStringLiteral("lblDate%1").arg(i));
@@ -235,25 +255,37 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
         lblDate[i]->setAlignment(Qt::AlignCenter);
         lblDate[i]->setMinimumWidth(
             QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(widest[i])) + 4);
-        head->addWidget(lblDate[i]);
     }
-    const std::array<std::pair<const char*, QString>, 7> moves = {{
-        {"cmdYear0", QStringLiteral("前年")},
-        {"cmdMonth0", QStringLiteral("前月")},
-        {"cmdDay0", QStringLiteral("前日")},
-        {"cmdToday", QStringLiteral("今日")},
-        {"cmdDay1", QStringLiteral("翌日")},
-        {"cmdMonth1", QStringLiteral("翌月")},
-        {"cmdYear1", QStringLiteral("翌年")},
+    // Year, month and day each stand between their own "＜" and "＞"; the weekday and "今日"
+    // follow.
+    struct Move
+    {
+        const char* name;
+        const char* caption;
+        QLabel* after;
+    };
+    const std::array<Move, 7> moves = {{
+        {"cmdYear0", "＜", nullptr},
+        {"cmdYear1", "＞", lblDate[0]},
+        {"cmdMonth0", "＜", nullptr},
+        {"cmdMonth1", "＞", lblDate[1]},
+        {"cmdDay0", "＜", nullptr},
+        {"cmdDay1", "＞", lblDate[2]},
+        {"cmdToday", "今日", lblDate[3]},
     }};
-    for (const auto& m : moves) {
-        QPushButton* b = button(this, m.first, m.second);
-        // As wide as the caption needs: seven buttons at the usual button width would push the
-        // page past the main window's default width.
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    for (const Move& m : moves) {
+        if (m.after) head->addWidget(m.after);
+        QPushButton* b = button(this, m.name, QString::fromUtf8(m.caption));
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+        if (QLatin1String(m.name) == QLatin1String("cmdToday")) {
+            QFont bold = b->font();
+            bold.setBold(true);
+            b->setFont(bold);
+            b->setFixedWidth(QFontMetrics(bold).horizontalAdvance(b->text()) + 16);
+        }
         head->addWidget(b);
-        const QString name = QString::fromLatin1(m.first);
+        const QString name = QString::fromLatin1(m.name);
         connect(b, &QPushButton::clicked, this, [this, name] {
             const QDate d = m_book.date();
             if (!d.isValid()) return;

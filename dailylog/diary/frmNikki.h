@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -37,8 +38,9 @@ protected:
 };
 
 // The month calendar: the shown month in six weeks, Sunday first, holidays and Sundays red,
-// Saturdays blue, days with text underlined, the shown day framed. A click on a day asks for
-// it; a click on a cell outside the month beeps.
+// Sundays and holidays red, Saturdays green, a light pink mark behind each day with text and a
+// vermilion one with a white number behind the shown day. A click on a day asks for it; a click
+// on a cell outside the month beeps.
 class NikkiCalendar : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,11 @@ public:
     // The cell rectangle of row 0-5, column 0-6 (below the heading row).
     QRect cellRect(int row, int column) const;
     const MonthGrid& grid() const { return m_grid; }
+    // The colours of the calendar.
+    static QColor FncHeadBack() { return QColor(195, 233, 251); }
+    static QColor FncShownMark() { return QColor(234, 57, 1); }
+    static QColor FncTextMark() { return QColor(255, 205, 255); }
+    static QColor FncSaturday() { return QColor(3, 172, 3); }
 
 Q_SIGNALS:
     void dayClicked(int day);

@@ -109,8 +109,12 @@ frmSetDiet::frmSetDiet(QWidget* parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this] {
         nikka().KenkouSetRec.DNaviWeight = int16_t(cboWeight->currentData().toInt());
-        basMDBKenkoSet::FncUpdateKenkouSet(
-            QStringLiteral("KenkouSeqCd=") + QString::number(nikka().CurKenkouSeqCd), 3);
+        // A class that did not reach the store is said so; the setting stays open with it.
+        if (!basMDBKenkoSet::FncUpdateKenkouSet(
+                QStringLiteral("KenkouSeqCd=") + QString::number(nikka().CurKenkouSeqCd), 3)) {
+            mb::FncMsgBox(msg::kSaveFailed, mb::vbExclamation, dailylog::msg::kAppTitle);
+            return;
+        }
         accept();
     });
 }
@@ -343,6 +347,7 @@ sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
 
 void sindan_l_frm::closeEvent(QCloseEvent* event)
 {
+    m_closing = true;
     common::cards::basFixed::SubSaveFormTopLeft(this, QStringLiteral("KenkouSindanList"),
                                                 basIniIO::FncIniPath(1));
     NikkaDialogs().Remove(objectName());

@@ -89,6 +89,14 @@ class sindan_l_frm : public QDialog
 public:
     sindan_l_frm(frmKenkou* view, QWidget* parent = nullptr);
     ~sindan_l_frm() override;
+    // Escape closes the list as "閉じる" does, so it keeps its place and leaves the open list.
+    void reject() override
+    {
+        if (m_closing)
+            QDialog::reject();
+        else
+            close();
+    }
 
 protected:
     // The window keeps its place, and closes as soon as the user turns to another window.
@@ -98,6 +106,7 @@ protected:
 private:
     void onChosen();
     bool m_wasActive = false;
+    bool m_closing = false;
     frmKenkou* m_view = nullptr;
     QListWidget* List = nullptr;
 };

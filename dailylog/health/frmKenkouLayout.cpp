@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,7 +153,10 @@ void frmKenkou::buildToolBar(QWidget* strip)
 {
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+    // The strip's slot order: search first, the card commands, the graph or the page pair, then
+    // print, settings, help and end; a tab shows the icons it needs and the rest close up.
+    const std::array<size_t, 13> order = {9, 0, 1, 2, 3, 4, 10, 11, 12, 5, 6, 7, 8};
+    for (size_t i : order) {
         imgToolIcon[i] = button(strip, QStringLiteral("imgToolIcon_%1").arg(i),
                                 QString::fromUtf8(kToolCaptions[i]));
         row->addWidget(imgToolIcon[i]);
@@ -433,9 +437,18 @@ QWidget* frmKenkou::buildKirokuPage()
     date->addWidget(txtKAge);
     date->addWidget(label(page, QStringLiteral("lblK_2"), QStringLiteral("歳")));
     date->addStretch();
-    lay->addLayout(date, 0, 0);
-    lay->addWidget(label(page, QStringLiteral("lblK_3"), QStringLiteral("メ　モ")), 1, 0);
-    lay->addWidget(txtKMemo, 2, 0);
+    // The card's fields stand in one frame above the list.
+    auto* card = new QGroupBox(QStringLiteral("記入内容"), page);
+    card->setObjectName(QStringLiteral("fraK_0"));
+    auto* cardLay = new QGridLayout(card);
+    cardLay->addLayout(date, 0, 0, 1, 2);
+    auto* memoHead = new QHBoxLayout;
+    memoHead->addWidget(label(page, QStringLiteral("lblK_3"), QStringLiteral("メ　モ")));
+    memoHead->addWidget(label(page, QStringLiteral("lblK_4"), QStringLiteral("(全角400文字)")));
+    memoHead->addStretch();
+    cardLay->addLayout(memoHead, 1, 0, 1, 2);
+    cardLay->addWidget(txtKMemo, 2, 0, 1, 2);
+    lay->addWidget(card, 0, 0, 3, 1);
     grdKiroku = new FlexGrid(page);
     grdKiroku->setObjectName(QStringLiteral("grdKiroku"));
     grdKiroku->setCols(3);
@@ -493,13 +506,19 @@ QWidget* frmKenkou::buildSindanPage()
 {
     auto* page = new QWidget(this);
     auto* lay = new QGridLayout(page);
-    int row = 0;
-    auto addRow = [&](const QString& caption, std::initializer_list<QWidget*> widgets) {
-        lay->addWidget(label(page, QString(), caption), row, 0);
-        int c = 1;
-        for (QWidget* w : widgets) lay->addWidget(w, row, c++);
-        ++row;
+    auto text = [](QWidget* parent, const char* caption) {
+        return label(parent, QString(), QString::fromUtf8(caption));
     };
+    // The measurements stand in framed groups, each box followed by its unit.
+    auto frame = [page](const char* caption) {
+        auto* f = new QGroupBox(QString::fromUtf8(caption), page);
+        auto* g = new QGridLayout(f);
+        // Tight rows, so that all frames fit on the page at the window's size.
+        g->setContentsMargins(6, 2, 6, 2);
+        g->setVerticalSpacing(1);
+        return f;
+    };
+    auto grid = [](QGroupBox* f) { return static_cast<QGridLayout*>(f->layout()); };
     cboSReki = new QComboBox(page);
     cboSReki->setObjectName(QStringLiteral("cboSReki"));
     common::cards::basOrb::SubSetGengoCombo(cboSReki);
@@ -507,29 +526,45 @@ QWidget* frmKenkou::buildSindanPage()
     txtSTuki = numberBox(page, "txtSTuki", 2, false);
     txtSHi = numberBox(page, "txtSHi", 2, false);
     QPushButton* memo = button(page, QStringLiteral("imgSubToolIcon_0"), QStringLiteral("メモ"));
-    addRow(QStringLiteral("診断日"),
-           {cboSReki, txtSNen, label(page, QString(), QStringLiteral("年")), txtSTuki,
-            label(page, QString(), QStringLiteral("月")), txtSHi,
-            label(page, QString(), QStringLiteral("日")), memo});
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    auto* dateRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{text(page, "診断日"), cboSReki, txtSNen,
+                                                      text(page, "年"), txtSTuki, text(page, "月"),
+                                                      txtSHi, text(page, "日"), memo})
+        dateRow->addWidget(w);
+    dateRow->addStretch();
+    left->addLayout(dateRow);
     txtSAge = numberBox(page, "txtSAge", 3, false);
     txtSSintyo = numberBox(page, "txtSSintyo", 5, true);
     txtSTaijyu = numberBox(page, "txtSTaijyu", 5, true);
-    addRow(QStringLiteral("年齢"),
-           {txtSAge, label(page, QString(), QStringLiteral("身長")), txtSSintyo,
-            label(page, QString(), QStringLiteral("体重")), txtSTaijyu});
+    auto* bodyRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             text(page, "年齢"), txtSAge, text(page, "歳"), text(page, "身長"), txtSSintyo,
+             text(page, "cm"), text(page, "体重"), txtSTaijyu, text(page, "Kg")})
+        bodyRow->addWidget(w);
+    bodyRow->addStretch();
+    left->addLayout(bodyRow);
+
+    QGroupBox* eye = frame("視力");
+    grid(eye)->addWidget(text(eye, "裸眼"), 0, 0, 1, 4, Qt::AlignHCenter);
+    grid(eye)->addWidget(text(eye, "補正"), 0, 4, 1, 4, Qt::AlignHCenter);
     for (size_t i = 0; i < txtSEye.size(); ++i) {
-        txtSEye[i] = numberBox(page, "", 3, true);
+        txtSEye[i] = numberBox(eye, "", 3, true);
         txtSEye[i]->setObjectName(QStringLiteral("txtSEye_%1").arg(i));
         txtSEye[i]->setAlignment(Qt::AlignLeft);
+        grid(eye)->addWidget(text(eye, i % 2 == 0 ? "右" : "左"), 1, int(i) * 2);
+        grid(eye)->addWidget(txtSEye[i], 1, int(i) * 2 + 1);
     }
-    addRow(QStringLiteral("視力 裸眼 右/左 補正 右/左"),
-           {txtSEye[0], txtSEye[1], txtSEye[2], txtSEye[3]});
+    left->addWidget(eye);
+
+    QGroupBox* urine = frame("尿");
     const std::array<const char*, 4> pee = {"optSPeePh", "optSPeeSg", "optSPeePr", "optSPeeOc"};
-    const std::array<const char*, 4> peeCap = {"尿 Ｐｈ", "尿 糖", "尿 蛋白", "尿 潜血"};
+    const std::array<const char*, 4> peeCap = {"Ｐｈ", "糖", "蛋白", "潜血"};
     const std::array<const char*, 4> opts = {"－", "±", "＋", "無"};
     for (size_t g = 0; g < pee.size(); ++g) {
         optSPee[g] = new QButtonGroup(page);
-        auto* box = new QWidget(page);
+        auto* box = new QWidget(urine);
         auto* h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < 4; ++i) {
@@ -540,26 +575,57 @@ QWidget* frmKenkou::buildSindanPage()
         }
         optSPee[g]->button(3)->setChecked(true);
         connect(optSPee[g], &QButtonGroup::idClicked, this, &frmKenkou::markChanged);
-        addRow(QString::fromUtf8(peeCap[g]), {box});
+        grid(urine)->addWidget(text(urine, peeCap[g]), int(g), 0);
+        grid(urine)->addWidget(box, int(g), 1);
     }
+    left->addWidget(urine);
+
+    // Caption, box and unit of one measurement, side by side in a row of its frame.
+    auto measure = [&](QGroupBox* f, int r, int c, const char* caption, QLineEdit* box,
+                       const char* unit) {
+        grid(f)->addWidget(text(f, caption), r, c);
+        box->setParent(f);
+        grid(f)->addWidget(box, r, c + 1);
+        grid(f)->addWidget(text(f, unit), r, c + 2);
+    };
+    QGroupBox* liver = frame("肝機能");
     txtSGot = numberBox(page, "txtSGot", 3, false);
     txtSGpt = numberBox(page, "txtSGpt", 3, false);
-    addRow(QStringLiteral("肝機能 ＧＯＴ/ＧＰＴ"), {txtSGot, txtSGpt});
+    measure(liver, 0, 0, "ＧＯＴ", txtSGot, "lU/l");
+    measure(liver, 0, 3, "ＧＰＴ", txtSGpt, "lU/l");
+    left->addWidget(liver);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    QGroupBox* blood = frame("血液");
     txtSRbc = numberBox(page, "txtSRbc", 3, false);
     txtSWbc = numberBox(page, "txtSWbc", 5, false);
-    addRow(QStringLiteral("赤血球/白血球"), {txtSRbc, txtSWbc});
     txtSAllcl = numberBox(page, "txtSAllcl", 3, false);
     txtSHdlcl = numberBox(page, "txtSHdlcl", 3, false);
-    addRow(QStringLiteral("総ｺﾚｽﾃﾛｰﾙ/HDLｺﾚｽﾃﾛｰﾙ"), {txtSAllcl, txtSHdlcl});
     txtSBp = numberBox(page, "txtSBp", 4, true);
     txtSBs = numberBox(page, "txtSBs", 4, true);
-    addRow(QStringLiteral("血色素量/血糖"), {txtSBp, txtSBs});
     txtSNf = numberBox(page, "txtSNf", 4, true);
     txtSUa = numberBox(page, "txtSUa", 4, true);
-    addRow(QStringLiteral("尿酸/中性脂肪"), {txtSNf, txtSUa});
+    measure(blood, 0, 0, "赤血球", txtSRbc, "万/μｌ");
+    measure(blood, 1, 0, "白血球", txtSWbc, "μｌ");
+    measure(blood, 2, 0, "総ｺﾚｽﾃﾛｰﾙ", txtSAllcl, "ｍｇ/ｄｌ");
+    measure(blood, 3, 0, "HDLｺﾚｽﾃﾛｰﾙ", txtSHdlcl, "ｍｇ/ｄｌ");
+    measure(blood, 4, 0, "血色素量", txtSBp, "ｇ/ｄｌ");
+    measure(blood, 5, 0, "血糖", txtSBs, "ｍｇ/ｄｌ");
+    measure(blood, 6, 0, "尿酸", txtSNf, "ｍｇ/ｄｌ");
+    measure(blood, 7, 0, "中性脂肪", txtSUa, "ｍｇ/ｄｌ");
+    right->addWidget(blood);
+    QGroupBox* pressure = frame("血圧");
     txtSKetuatuH = numberBox(page, "txtSKetuatuH", 3, false);
     txtSKetuatuL = numberBox(page, "txtSKetuatuL", 3, false);
-    addRow(QStringLiteral("血圧 最高/最低"), {txtSKetuatuH, txtSKetuatuL});
+    measure(pressure, 0, 0, "最高", txtSKetuatuH, "mmHg");
+    measure(pressure, 0, 3, "最低", txtSKetuatuL, "mmHg");
+    right->addWidget(pressure);
+    right->addStretch();
+    lay->addLayout(left, 0, 0);
+    lay->addLayout(right, 0, 1);
+    const int row = 1;
     lay->setRowStretch(row, 1);
 
     for (QLineEdit* e : page->findChildren<QLineEdit*>())

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -122,6 +123,17 @@ TEST_F(CalMemoTest, EmptyingPageOneKeepsTheRowOnlyWithWeather)
     EXPECT_TRUE(slotRows(20240511).isEmpty());
     ASSERT_EQ(redraws.size(), 2);
     EXPECT_EQ(redraws[0], (QVariantList{2024, 5, 10, 1, QString()}));
+}
+
+TEST_F(CalMemoTest, EscapeClosesTheMemoWindowAndKeepsWhatWasTyped)
+{
+    auto* w = open(QDate(2024, 6, 3));
+    QPointer<QWidget> alive(w);
+    find<QPlainTextEdit>(w, "txtMemo")->setPlainText(QStringLiteral("水泳"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(slotRows(20240603), (QList<QVariantList>{{1, 0, 1, QStringLiteral("水泳")}}));
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_F(CalMemoTest, PagesSaveOnSwitchingAndTheDayShowsItsAlmanac)

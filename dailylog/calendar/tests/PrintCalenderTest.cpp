@@ -168,6 +168,20 @@ TEST_F(PrintCalenderTest, NothingChosenPrintsNothing)
     dlg->close();
 }
 
+TEST_F(PrintCalenderTest, EscapeClosesTheDialogAndGivesTheCalendarBack)
+{
+    cal->SubShowMonth(2024, 6);
+    QPointer<QWidget> dlg = openDialog();
+    ASSERT_TRUE(dlg);
+    dlg->show();
+    ASSERT_FALSE(cal->isEnabled());
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!dlg || !dlg->isVisible());
+    EXPECT_TRUE(cal->isEnabled());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+}
+
 TEST_F(PrintCalenderTest, WhileOpenTheDialogAloneTakesInputAndItsPreviewAndCancelWork)
 {
     common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {

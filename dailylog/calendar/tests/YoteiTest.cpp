@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,12 +18,14 @@
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/frmCal.h"
 #include "dailylog/calendar/basYotei.h"
 #include "dailylog/calendar/frmYotei.h"
 #include "dailylog/calendar/frmYoteiKikanSet.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
@@ -126,9 +130,45 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     emit grid->Click();
     EXPECT_TRUE(grid->Cell(platform::flexgrid::flexcpPicture, 1, 2).value<QPixmap>().isNull());
     emit grid->Click();
+    // The hint under the list shows the same OK picture in its gap.
+    auto* hint = w->findChild<QLabel*>("lbl_1");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("確認済みを      にすると、次から表示されません"));
+    auto* hintOk = hint->findChild<QLabel*>("img_1");
+    ASSERT_NE(hintOk, nullptr);
+    EXPECT_TRUE(hintOk->isVisible());
+    EXPECT_EQ(hintOk->pixmap().toImage(), tick.toImage());
+    const QFontMetrics fm(hint->font());
+    EXPECT_GE(hintOk->x(), fm.horizontalAdvance(QStringLiteral("確認済みを")));
+    EXPECT_LE(hintOk->x() + hintOk->width(),
+              fm.horizontalAdvance(QStringLiteral("確認済みを      ")));
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);
+}
+
+TEST_F(YoteiTest, EscapeClosesTheListAsItsCloseButtonDoes)
+{
+    const QDate today = QDate::currentDate();
+    const int32_t date = today.year() * 10000 + today.month() * 100 + today.day();
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, 'escape')").arg(date));
+    auto* w = new frmYotei;
+    QPointer<frmYotei> alive(w);
+    w->show();
+    w->SubSetKikan(1);
+    ASSERT_EQ(w->rowCount(), 1);
+    auto* grid = w->findChild<platform::flexgrid::FlexGrid*>("grdYotei");
+    grid->Select(1, 2);
+    emit grid->Click();
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The tick is saved and the chosen period kept, as on "閉じる".
+    EXPECT_TRUE(FncReadYotei(today, today.addDays(2)).isEmpty());
+    EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("Calender"), QStringLiteral("YoteiKikan"),
+                                           0, basIniIO::FncIniPath(1)),
+              1);
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)
@@ -162,6 +202,10 @@ TEST_F(YoteiTest, AChosenPeriodIsListedAndKeptForTheNextOpening)
     set = choose(w);
     ASSERT_TRUE(set);
     EXPECT_TRUE(set->isVisible());
+    // Only its two buttons end the dialog: Escape leaves it open.
+    QTest::keyClick(set, Qt::Key_Escape);
+    EXPECT_TRUE(set->isVisible());
+    EXPECT_EQ(w->findChild<QComboBox*>("cboKikan")->currentIndex(), 6);
     set->CalDate(2024, 2, 29);
     set->findChild<QPushButton*>("btnYear_1")->click();
     EXPECT_EQ(set->rowDate(1), QDate(2025, 3, 1));

@@ -225,6 +225,18 @@ TEST_F(DiaryPrintDialog, BothRowsStartOnTodayAndOnlyTheEditedRowSteps)
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
+TEST_F(DiaryPrintDialog, EscapeClosesThePickerAndGivesTheOtherWindowsBack)
+{
+    ASSERT_NE(openPrint(), nullptr);
+    QPointer<frmCal> cal = dialog->picker();
+    ASSERT_TRUE(cal);
+    ASSERT_TRUE(cal->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!cal || !cal->isVisible());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+}
+
 TEST_F(DiaryPrintDialog, TwoPicksSetThePeriodAndAnEndBeforeTheStartIsRefused)
 {
     ASSERT_NE(openPrint(), nullptr);

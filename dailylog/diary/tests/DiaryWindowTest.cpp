@@ -18,6 +18,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/db/PasswordHash.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
@@ -230,6 +231,98 @@ TEST_F(DiaryWindow, ACalendarClickMovesToTheDayAndACellOutsideTheMonthDoesNot)
     EXPECT_EQ(beeps.count(), 1);
 }
 
+TEST_F(DiaryWindow, TheMonthCalendarMarksTheShownDayAndTheDaysWithTextAndColoursTheWeekend)
+{
+    diary::NikkiCalendar cal;
+    cal.resize(210, 175);
+    // May 2004: the 1st and the 8th are Saturdays, the 9th a Sunday; pages on the 10th and 12th.
+    cal.setMonth(QDate(2004, 5, 3), {10, 12});
+    const QImage img = cal.grab().toImage();
+    auto cellOf = [&](int day) {
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 7; ++c)
+                if (cal.grid()[size_t(r)][size_t(c)] == day) return cal.cellRect(r, c);
+        return QRect();
+    };
+    // Beside the number, inside the mark.
+    auto beside = [&](int day) {
+        const QRect cell = cellOf(day);
+        return img.pixelColor(cell.center() + QPoint(int(cell.width() * 0.3), 0));
+    };
+    auto count = [&](int day, const QColor& colour) {
+        const QRect cell = cellOf(day);
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (img.pixelColor(x, y) == colour) ++n;
+        return n;
+    };
+    EXPECT_EQ(beside(3), diary::NikkiCalendar::FncShownMark());
+    EXPECT_GT(count(3, QColor(Qt::white)), 0);  // the shown day's number, white on its mark
+    EXPECT_EQ(beside(10), diary::NikkiCalendar::FncTextMark());
+    EXPECT_EQ(beside(12), diary::NikkiCalendar::FncTextMark());
+    EXPECT_EQ(beside(11), QColor(Qt::white));
+    EXPECT_GT(count(8, diary::NikkiCalendar::FncSaturday()), 0);
+    EXPECT_EQ(count(8, QColor(Qt::blue)), 0);
+    int reddish = 0;  // the Sunday's number
+    const QRect sunday = cellOf(9);
+    for (int y = sunday.top(); y <= sunday.bottom(); ++y)
+        for (int x = sunday.left(); x <= sunday.right(); ++x) {
+            const QColor px = img.pixelColor(x, y);
+            if (px.red() > 200 && px.green() < 120 && px.blue() < 120) ++reddish;
+        }
+    EXPECT_GT(reddish, 0);
+    EXPECT_EQ(img.pixelColor(2, 2), diary::NikkiCalendar::FncHeadBack());
+}
+
+TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
+{
+    open();
+    ASSERT_TRUE(win->setDrawDate(diary::FncDayNumber(QDate(2024, 5, 3))));
+    QCoreApplication::processEvents();
+    // What a person reads from left to right along the row.
+    const char* const order[] = {"cmdYear0", "lblDate0",  "cmdYear1", "cmdMonth0",
+                                 "lblDate1", "cmdMonth1", "cmdDay0",  "lblDate2",
+                                 "cmdDay1",  "lblDate3",  "cmdToday"};
+    QStringList texts;
+    int lastX = -1;
+    for (const char* name : order) {
+        QWidget* w = find(name);
+        ASSERT_NE(w, nullptr);
+        const int x = w->mapTo(win, QPoint(0, 0)).x();
+        EXPECT_GT(x, lastX) << name;
+        lastX = x;
+        if (auto* b = qobject_cast<QPushButton*>(w)) texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+    }
+    EXPECT_EQ(texts.join(QLatin1Char(' ')),
+              QStringLiteral("＜ 2024年 ＞ ＜ 5月 ＞ ＜ 3日 ＞ 金 今日"));
+    EXPECT_TRUE(find<QPushButton>("cmdToday")->font().bold());
+    click("cmdMonth1");
+    EXPECT_EQ(shownDate(), QStringLiteral("2024年6月3日"));
+    click("cmdYear0");
+    EXPECT_EQ(shownDate(), QStringLiteral("2023年6月3日"));
+}
+
+TEST_F(DiaryWindow, EscapeInTheNewDiaryNameDialogKeepsTheOpenDiary)
+{
+    open();
+    auto* combo = find<QComboBox>("cboNikki");
+    ASSERT_EQ(combo->count(), 3);
+    const QString title = win->windowTitle();
+    bool seen = false;
+    whenShown(QStringLiteral("frmNikkiName2"), [&](QWidget* dlg) {
+        seen = true;
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(win->windowTitle(), title);
+}
+
 TEST_F(DiaryWindow, ThePageTextTurnsTheInputMethodOnWhenItTakesTheFocus)
 {
     open();
@@ -291,6 +384,24 @@ TEST_F(DiarySelect, WithDiariesTheBoxIsClearedAndStoredWhenTheDialogCloses)
     EXPECT_EQ(storedStartOption(), QStringLiteral("1"));  // nothing stored before the close
     dlg->close();
     EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
+}
+
+TEST_F(DiarySelect, EscapeClosesAsTheCloseBoxDoes)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    common::basModalShow::SubSetModalFlg(0);
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy unloads(dlg, &diary::frmNikkiSelect::ULoadForm);
+    dlg->show();
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 1);
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    ASSERT_FALSE(box->isChecked());
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
+    EXPECT_EQ(unloads.count(), 1);
 }
 
 TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog)

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "common/cards/CardsState.h"
@@ -18,6 +23,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/data/basIniIO.h"
 #include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/health/frmKenkouDialogs.h"
@@ -130,6 +136,84 @@ TEST_F(HealthCardsTest, HistoryListShowsEraDatesOldestFirst)
     EXPECT_EQ(list->Rows(), 20);
 }
 
+TEST_F(HealthCardsTest, TheHistoryCardIsFramedAndNamesItsMemoLength)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
+    auto* card = find<QGroupBox>(w.get(), "fraK_0");
+    EXPECT_EQ(card->title(), QStringLiteral("記入内容"));
+    EXPECT_TRUE(card->isVisible());
+    for (const char* name : {"txtKNen", "txtKTuki", "txtKHi", "txtKAge"})
+        EXPECT_TRUE(card->isAncestorOf(find<QLineEdit>(w.get(), name))) << name;
+    EXPECT_TRUE(card->isAncestorOf(find<QPlainTextEdit>(w.get(), "txtKMemo")));
+    EXPECT_FALSE(card->isAncestorOf(find<FlexGrid>(w.get(), "grdKiroku")));
+    EXPECT_EQ(find<QLabel>(w.get(), "lblK_4")->text(), QStringLiteral("(全角400文字)"));
+    EXPECT_TRUE(find<QLabel>(w.get(), "lblK_4")->isVisible());
+}
+
+// Each measurement of the check card: its frame, its caption before the box and its unit after.
+struct CheckBoxCase
+{
+    const char* box;
+    const char* frame;
+    const char* caption;
+    const char* unit;
+};
+
+TEST_F(HealthCardsTest, CheckBoxesStandInTheirFramesWithTheirUnits)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    const CheckBoxCase cases[] = {
+        {"txtSGot", "肝機能", "ＧＯＴ", "lU/l"},
+        {"txtSGpt", "肝機能", "ＧＰＴ", "lU/l"},
+        {"txtSRbc", "血液", "赤血球", "万/μｌ"},
+        {"txtSWbc", "血液", "白血球", "μｌ"},
+        {"txtSAllcl", "血液", "総ｺﾚｽﾃﾛｰﾙ", "ｍｇ/ｄｌ"},
+        {"txtSHdlcl", "血液", "HDLｺﾚｽﾃﾛｰﾙ", "ｍｇ/ｄｌ"},
+        {"txtSBp", "血液", "血色素量", "ｇ/ｄｌ"},
+        {"txtSBs", "血液", "血糖", "ｍｇ/ｄｌ"},
+        {"txtSNf", "血液", "尿酸", "ｍｇ/ｄｌ"},
+        {"txtSUa", "血液", "中性脂肪", "ｍｇ/ｄｌ"},
+        {"txtSKetuatuH", "血圧", "最高", "mmHg"},
+        {"txtSKetuatuL", "血圧", "最低", "mmHg"},
+        {"txtSEye_0", "視力", "右", nullptr},
+        {"txtSEye_1", "視力", "左", nullptr},
+    };
+    for (const CheckBoxCase& c : cases) {
+        auto* box = find<QLineEdit>(w.get(), c.box);
+        ASSERT_TRUE(box->isVisible()) << c.box;
+        auto* frame = qobject_cast<QGroupBox*>(box->parentWidget());
+        ASSERT_NE(frame, nullptr) << c.box;
+        EXPECT_EQ(frame->title(), QString::fromUtf8(c.frame)) << c.box;
+        // The nearest labels on the box's line, left and right of it.
+        QString before, after;
+        int beforeX = -1, afterX = 1 << 30;
+        const QPoint mid = box->geometry().center();
+        for (QLabel* l : frame->findChildren<QLabel*>()) {
+            const QRect g = l->geometry();
+            if (mid.y() < g.top() || mid.y() > g.bottom()) continue;
+            if (g.right() < box->x() && g.right() > beforeX) {
+                beforeX = g.right();
+                before = l->text();
+            }
+            if (g.left() > box->geometry().right() && g.left() < afterX) {
+                afterX = g.left();
+                after = l->text();
+            }
+        }
+        EXPECT_EQ(before, QString::fromUtf8(c.caption)) << c.box;
+        if (c.unit) EXPECT_EQ(after, QString::fromUtf8(c.unit)) << c.box;
+    }
+    QStringList urine;
+    for (QGroupBox* f : w->findChildren<QGroupBox*>())
+        if (f->title() == QStringLiteral("尿"))
+            for (const char* n : {"optSPeePh_3", "optSPeeSg_3", "optSPeePr_3", "optSPeeOc_3"})
+                if (f->isAncestorOf(find<QRadioButton>(w.get(), n)))
+                    urine << QString::fromLatin1(n);
+    EXPECT_EQ(urine.size(), 4);
+}
+
 TEST_F(HealthCardsTest, AChangedHistoryCardIsAskedAboutBeforeAnotherRowOrTab)
 {
     auto w = open();
@@ -194,6 +278,25 @@ TEST_F(HealthCardsTest, ChecksPageInDateOrderAndListByDate)
     emit list->itemClicked(list->item(0));
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QStringLiteral("100"));
     EXPECT_EQ(common::cards::cardState().StoredFlg, 1);
+}
+
+TEST_F(HealthCardsTest, EscapeClosesTheListOfChecksAndItKeepsItsPlace)
+{
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    click(w.get(), "imgToolIcon_9");
+    QPointer<QWidget> list;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("sindan_l_frm") && top->isVisible()) list = top;
+    ASSERT_TRUE(list);
+    list->move(list->x() + 40, list->y() + 30);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(list);
+    EXPECT_NE(
+        common::basApi::FncGetIniStr(QStringLiteral("KenkouSindanList"), QStringLiteral("Top"),
+                                     QString(), 20, basIniIO::FncIniPath(1)),
+        QString());
 }
 
 TEST_F(HealthCardsTest, AChangedCheckIsAskedAboutBeforeAPersonChange)
@@ -289,6 +392,28 @@ TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)
     EXPECT_TRUE(shown(9));
     EXPECT_TRUE(w->findChild<QAction*>("mnuData_4")->isVisible());
     EXPECT_FALSE(w->findChild<QAction*>("mnuData_0")->isVisible());
+    // The strip as a person reads it, left to right, on each kind of tab.
+    auto strip = [&] {
+        QList<QPushButton*> icons;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->objectName().startsWith(QLatin1String("imgToolIcon")) && b->isVisibleTo(w.get()))
+                icons << b;
+        std::sort(icons.begin(), icons.end(),
+                  [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QPushButton* b : icons) texts << b->text();
+        return texts.join(QLatin1Char(' '));
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip(),
+              QStringLiteral("検索 新規 追加保存 上書保存 削除 前データ 次データ 印刷 設定 "
+                             "ヘルプ 終了"));
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip(), QStringLiteral("新規 追加保存 上書保存 削除 印刷 設定 ヘルプ 終了"));
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip(), QStringLiteral("グラフ 印刷 設定 ヘルプ 終了"));
 }
 
 TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
@@ -311,6 +436,22 @@ TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
         QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
     }
     EXPECT_EQ(scalar(set, "SELECT DNaviWeight FROM 健康設定 WHERE KenkouSeqCd=1").toInt(), 30);
+}
+
+TEST_F(HealthCardsTest, AWeightClassThatCannotBeStoredIsSaidSoAndTheSettingStaysOpen)
+{
+    auto w = open();
+    frmSetDiet dlg(w.get());
+    dlg.show();
+    auto* list = dlg.findChild<QComboBox*>("cboWeight");
+    list->setCurrentIndex(list->findText(QStringLiteral("70")));
+    ASSERT_TRUE(nikka().DbSetKenko->DbExecute(QStringLiteral("DROP TABLE 健康設定")));
+    shownMessages.clear();
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0], msg::kSaveFailed);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(list->currentText(), QStringLiteral("70"));
 }
 
 TEST_F(HealthCardsTest, GraphGetsThePersonAndTheMonthAndClosingKeepsTheTab)
