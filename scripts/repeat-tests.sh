@@ -16,7 +16,7 @@ usage() {
   echo "usage: $0 N [REGEX]   (N: how many times each test program runs)" >&2
   exit 2
 }
-[ $# -ge 1 ] && [ $# -le 2 ] || usage
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
 runs=$1
 case $runs in '' | *[!0-9]* | 0) usage ;; esac
 regex=${2:-}
@@ -46,7 +46,7 @@ failed=$(grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: .*(\*\*\*|\(SEGFAULT\)|\(Su
   grep -v '\*\*\*Skipped' || true)
 
 if [ -z "$failed" ] && [ "$status" -eq 0 ]; then
-  echo "All $total programs passed $runs times ($elapsed s)."
+  echo "All $total programs passed all $runs runs ($elapsed s)."
   exit 0
 fi
 
