@@ -6,7 +6,8 @@
 #
 #   bash scripts/repeat-tests.sh N [REGEX]
 #
-# REGEX limits the programs (as ctest -R). The build folder (build/, or SUITE_BUILD_DIR) must
+# REGEX limits the programs (as ctest -R), SUITE_REPEAT_EXCLUDE leaves out those it matches (as
+# ctest -E). The build folder (build/, or SUITE_BUILD_DIR) must
 # hold a build with the tests; SUITE_JOBS sets the parallel jobs instead. The whole output of
 # every failing run is kept in <build>/repeat-tests/.
 set -euo pipefail
@@ -34,8 +35,10 @@ log="$out/$(date -u +%Y%m%dT%H%M%SZ).log"
 args=(--test-dir "$build" -j "$jobs" --repeat "until-fail:$runs" --output-on-failure
   --no-tests=error)
 [ -n "$regex" ] && args+=(-R "$regex")
+exclude=${SUITE_REPEAT_EXCLUDE:-}
+[ -n "$exclude" ] && args+=(-E "$exclude")
 
-echo "Each test program up to $runs times, $jobs at once${regex:+, those matching $regex}; log: $log"
+echo "Each test program up to $runs times, $jobs at once${regex:+, those matching $regex}${exclude:+, but those matching $exclude}; log: $log"
 start=$(date +%s)
 status=0
 ctest "${args[@]}" >"$log" 2>&1 || status=$?
