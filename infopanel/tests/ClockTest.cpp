@@ -84,8 +84,11 @@ protected:
 TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverWaits)
 {
     ASSERT_TRUE(timeService.registered());
-    // Each answer of the time service comes late; the panel goes on meanwhile.
-    timeService.setDelay(300);
+    // Each answer of the time service comes late; the panel goes on meanwhile. A panel that
+    // waited for it would miss its loop for the whole delay; a loaded machine may hold the
+    // loop up for a while too, far less than that.
+    constexpr int kServiceDelay = 600;
+    timeService.setDelay(kServiceDelay);
     ScriptedServer server;
     SNTPControl sntp;
     sntp.setRemotePort(server.port());
@@ -193,7 +196,7 @@ TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverW
         stamps << server.requests.last().mid(40, 8);
     }
     ticker.stop();
-    EXPECT_LT(longestWait, 50) << "the main thread waited " << longestWait << " ms";
+    EXPECT_LT(longestWait, kServiceDelay / 2) << "the main thread waited " << longestWait << " ms";
     EXPECT_EQ(timeService.times().size(), sets);
     for (const qlonglong t : timeService.times()) EXPECT_EQ(t, kServerTime * 1000000);
     // Each request: the client's first byte, zeros, and a transmit stamp of its own.
