@@ -55,7 +55,11 @@ if [ -x "$prefix/bin/infopanel" ]; then
   # from the panel run, so they can still reach each other and start the panel again.
   rc=0
   "$prefix/bin/infopanel" "$@" || rc=$?
-  while road_program_runs; do sleep 1; done
+  # A program that takes over starts its successor before it ends (the postcard program starts
+  # the panel again), but one look lists the processes as they were when it began: the one
+  # ending may be gone when its entry is read, and its successor, started meanwhile, not listed.
+  # A second look lists it; only two looks in a row that find none mean that none runs.
+  while road_program_runs || road_program_runs; do sleep 1; done
   exit "$rc"
 fi
 if [ -x "$prefix/bin/homeledger" ]; then
