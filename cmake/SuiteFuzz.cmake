@@ -6,10 +6,49 @@ option(SUITE_FUZZ_TESTS "Run the readers' fuzz targets in the tests" ON)
 find_program(SUITE_FUZZ_CLANGXX clang++)
 set(SUITE_FUZZ_SECONDS 10 CACHE STRING "How long each fuzz target runs in the tests")
 
+# Why the fuzz targets cannot be built here (empty: they can): said once when configuring, and
+# by one test a reader that stands for its fuzz targets, so a run without them says so.
+set(suite_fuzz_missing "")
+if(SUITE_BUILD_TESTS AND SUITE_FUZZ_TESTS)
+  if(NOT SUITE_FUZZ_CLANGXX)
+    set(suite_fuzz_missing "clang++ is not installed (Debian: sudo apt-get install clang)")
+  else()
+    # libFuzzer comes with clang's runtime libraries, a package apart on some systems.
+    set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/fuzz-probe)
+    file(MAKE_DIRECTORY ${probe})
+    file(WRITE ${probe}/probe.cpp
+         "#include <cstddef>\n#include <cstdint>\n"
+         "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n")
+    execute_process(COMMAND ${SUITE_FUZZ_CLANGXX} -fsanitize=fuzzer probe.cpp -o probe
+                    WORKING_DIRECTORY ${probe} RESULT_VARIABLE probe_result
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(NOT probe_result EQUAL 0)
+      set(suite_fuzz_missing "${SUITE_FUZZ_CLANGXX} cannot link libFuzzer (-fsanitize=fuzzer; \
+Debian: sudo apt-get install clang, which brings libclang-rt-dev)")
+    endif()
+  endif()
+  if(suite_fuzz_missing)
+    message(WARNING "The fuzz tests are not built: ${suite_fuzz_missing}.")
+  endif()
+endif()
+
+# suite_fuzz_not_built(AREA): where the fuzz targets cannot be built (suite_fuzz_missing says
+# why), one test in their place that is reported skipped with the reason.
+function(suite_fuzz_not_built area)
+  add_test(NAME ${area}_fuzz_not_built
+           COMMAND sh -c "echo \"fuzz targets of ${area} not built: $0\"; exit 77"
+                   "${suite_fuzz_missing}")
+  set_tests_properties(${area}_fuzz_not_built PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
+
 # suite_add_fuzz(AREA TARGETS name…): the fuzz/ folder of the calling folder.
 function(suite_add_fuzz area)
   cmake_parse_arguments(F "" "" "TARGETS" ${ARGN})
-  if(NOT SUITE_BUILD_TESTS OR NOT SUITE_FUZZ_TESTS OR NOT SUITE_FUZZ_CLANGXX)
+  if(NOT SUITE_BUILD_TESTS OR NOT SUITE_FUZZ_TESTS)
+    return()
+  endif()
+  if(suite_fuzz_missing)
+    suite_fuzz_not_built(${area})
     return()
   endif()
   set(script ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/run-fuzz.sh)

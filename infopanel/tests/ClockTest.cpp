@@ -85,8 +85,11 @@ protected:
 TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverWaits)
 {
     ASSERT_TRUE(timeService.registered());
-    // Each answer of the time service comes late; the panel goes on meanwhile.
-    timeService.setDelay(300);
+    // Each answer of the time service comes late; the panel goes on meanwhile. A panel that
+    // waited for it would miss its loop for the whole delay; a loaded machine may hold the
+    // loop up for a while too, far less than that.
+    constexpr int kServiceDelay = 600;
+    timeService.setDelay(kServiceDelay);
     ScriptedServer server;
     SNTPControl sntp;
     sntp.setRemotePort(server.port());
@@ -207,9 +210,7 @@ TEST_F(Clock, OnlyTheServersTrueAnswerToThisRequestSetsTheClockAndThePanelNeverW
         stamps << server.requests.last().mid(40, 8);
     }
     ticker.stop();
-    // A request that waited for the network on the main thread would hold it for its whole
-    // three-second limit; a loaded machine's scheduling alone never comes near half a second.
-    EXPECT_LT(longestWait, 500) << "the main thread waited " << longestWait << " ms";
+    EXPECT_LT(longestWait, kServiceDelay / 2) << "the main thread waited " << longestWait << " ms";
     EXPECT_EQ(timeService.times().size(), sets);
     // The server's time as the service acted, a moment after the answer.
     ASSERT_EQ(timeService.times().size(), setTimes.size());

@@ -63,7 +63,7 @@ constexpr KindName kKinds[] = {{FitKind::CutText, "CutText"}, {FitKind::Overlap,
                                {FitKind::Outside, "Outside"}, {FitKind::FixedView, "FixedView"},
                                {FitKind::Picture, "Picture"}, {FitKind::Wording, "Wording"},
                                {FitKind::Modal, "Modal"},     {FitKind::NotOpened, "NotOpened"},
-                               {FitKind::StandIn, "StandIn"}};
+                               {FitKind::StandIn, "StandIn"}, {FitKind::Closed, "Closed"}};
 
 // Texts as a person reads them: "&" marks a mnemonic, "&&" is one ampersand.
 QString shownText(QString text)
@@ -647,8 +647,10 @@ QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures
 }
 
 // A page shown as a person shows it: through the tab of its tab control, else by the stack.
-bool showPage(QStackedWidget* stack, int index)
+// False when it did not turn, or the stack went while events were processed.
+bool showPage(const QPointer<QStackedWidget>& stack, int index)
 {
+    if (!stack) return false;
     if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
         if (!tabs->isTabVisible(index) || !tabs->isTabEnabled(index)) return false;
         tabs->setCurrentIndex(index);
@@ -656,7 +658,7 @@ bool showPage(QStackedWidget* stack, int index)
         stack->setCurrentIndex(index);
     }
     settle();
-    return stack->currentIndex() == index;
+    return stack && stack->currentIndex() == index;
 }
 
 }  // namespace
@@ -664,24 +666,29 @@ bool showPage(QStackedWidget* stack, int index)
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures, bool titled,
                               const QList<PaintHook>& hooks)
 {
+    // Turning a page processes events, and a window may close itself then: nothing it owns is
+    // held over that without a guard.
+    const QPointer<QWidget> held = window;
     QList<FitFault> out = inspectShown(window, pictures, titled, hooks);
     QList<QPointer<QStackedWidget>> stacks;
     for (QStackedWidget* s : window->findChildren<QStackedWidget*>())
         if (s->window() == window && s->isVisible() && s->count() > 1) stacks << s;
     for (const QPointer<QStackedWidget>& stack : stacks) {
+        if (!held) break;
         if (!stack || !stack->isVisible()) continue;
         const int first = stack->currentIndex();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (i == first || !stack || !showPage(stack, i)) continue;
+        for (int i = 0; stack && i < stack->count(); ++i) {
+            if (i == first || !showPage(stack, i) || !held) continue;
             QString page = QString::number(i);
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
                 page = QStringLiteral("\"%1\"").arg(tabs->tabText(i));
-            for (FitFault f : inspectShown(window, pictures, titled, hooks)) {
-                f.detail += QStringLiteral(" (on page %1 of %2)").arg(page, controlPath(stack));
+            const QString where = controlPath(stack);
+            for (FitFault f : inspectShown(held, pictures, titled, hooks)) {
+                f.detail += QStringLiteral(" (on page %1 of %2)").arg(page, where);
                 out << f;
             }
         }
-        if (stack) showPage(stack, first);
+        showPage(stack, first);
     }
     return out;
 }
@@ -693,6 +700,7 @@ namespace {
 void takeShown(QWidget* window, const QString& name, const FitOptions& options, const QString& size,
                bool placed, QList<FitFault>& all, QSet<QString>& exempted)
 {
+    const QPointer<QWidget> held = window;
     QList<FitFault> found =
         inspectWindow(window, options.pictures, !options.embedded, options.paintHooks);
     for (FitFault& f : found) {
@@ -707,7 +715,7 @@ void takeShown(QWidget* window, const QString& name, const FitOptions& options, 
         });
         if (!seen) all.append(f);
     }
-    if (!placed) return;
+    if (!placed || !held) return;
     // Where the window stands, and what its data and grids show at this size: each told.
     QList<FitFault> shown;
     if (!options.embedded) rules::checkPlacement(shown, window, options.screen, options.main);
@@ -730,7 +738,14 @@ FitResult checkShownWindow(QWidget* window, const QString& name, const FitOption
     result.window = name;
     result.defaultSize = window->size();
     QSet<QString> exempted;
+    const QPointer<QWidget> held = window;
     takeShown(window, name, options, QStringLiteral("shown"), true, result.faults, exempted);
+    if (!held) {
+        result.closed = true;
+        result.faults << FitFault{FitKind::Closed, QString(),
+                                  QStringLiteral("the window closed itself while it was checked"),
+                                  QStringLiteral("shown")};
+    }
     result.exempted = int(exempted.size());
     return result;
 }
@@ -739,12 +754,30 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
 {
     FitResult result;
     result.window = name;
-    window->show();
-    settle();
-    result.defaultSize = window->size();
-
+    // Events are processed between the steps (showing, turning pages, growing), and a window may
+    // close itself then, or its owner close it: it is held by a guard and looked for after each.
+    const QPointer<QWidget> held = window;
     QList<FitFault> all;
     QSet<QString> exempted;
+    const auto gone = [&](const QString& when) {
+        if (held) return false;
+        result.closed = true;
+        FitFault f{FitKind::Closed, QString(),
+                   QStringLiteral("the window closed itself while it was checked (%1)").arg(when),
+                   QStringLiteral("default")};
+        if (exempt(f, options.program, name, options.exemptions))
+            exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+        else
+            all.append(f);
+        result.faults = all;
+        result.exempted = int(exempted.size());
+        return true;
+    };
+    window->show();
+    settle();
+    if (gone(QStringLiteral("as it was shown"))) return result;
+    result.defaultSize = window->size();
+
     const auto save = [&](const QString& size) {
         if (options.pngFolder.isEmpty()) return;
         QDir().mkpath(options.pngFolder);
@@ -755,6 +788,7 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     };
 
     takeShown(window, name, options, QStringLiteral("default"), true, all, exempted);
+    if (gone(QStringLiteral("at its default size"))) return result;
     QHash<QString, QSize> before;
     collectViews(window, window->size(), before);
     save(QStringLiteral("default"));
@@ -763,8 +797,10 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
                       std::max(window->height() + 150, window->height() * 7 / 5));
     window->resize(grown);
     settle();
+    if (gone(QStringLiteral("as it was grown"))) return result;
     result.largeSize = window->size();
     takeShown(window, name, options, QStringLiteral("large"), false, all, exempted);
+    if (gone(QStringLiteral("grown"))) return result;
     const int dw = result.largeSize.width() - result.defaultSize.width();
     const int dh = result.largeSize.height() - result.defaultSize.height();
     if (dw >= 100 || dh >= 100) {
@@ -793,6 +829,7 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
     save(QStringLiteral("large"));
     window->resize(result.defaultSize);
     window->hide();
+    // Checked whole: a window that goes when hidden is the caller's to see.
     settle();
     result.faults = all;
     result.exempted = int(exempted.size());

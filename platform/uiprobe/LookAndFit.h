@@ -33,6 +33,7 @@ enum class FitKind {
     Modal,      // a modal window that does not stand over a visible owner
     NotOpened,  // a registered window the check could not open
     StandIn,    // a picture listed as standing in for the real one
+    Closed,     // a window that closed itself (was thrown away) while it was checked
 };
 
 QString fitKindName(FitKind kind);
@@ -86,6 +87,9 @@ struct FitResult
     QSize largeSize;
     QList<FitFault> faults;  // after the exemptions
     int exempted = 0;
+    // The window was thrown away while it was checked (it closed itself, or its owner closed
+    // it): the check stopped there, and faults holds a Closed fault naming it.
+    bool closed = false;
 };
 
 struct FitOptions
@@ -109,7 +113,8 @@ struct FitOptions
 
 // Shows window (offscreen), checks it at its default size and grown, saves
 // "<pngFolder>/<program>-<name>-default.png" and "…-large.png", and hides it again. The window
-// stays alive; the caller deletes it.
+// stays alive; the caller deletes it. A window thrown away while it is checked (events are
+// processed between the steps) ends the check with a Closed fault and result.closed set.
 FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& options);
 
 // The faults of a window a program shows now, at its size and place as they are, by the rules
@@ -120,6 +125,7 @@ FitResult checkShownWindow(QWidget* window, const QString& name, const FitOption
 
 // The faults of a shown window at its current size, without the growth check. Every page of
 // each tab control and stack of pages is shown in turn and looked at, then the first put back.
+// A window thrown away while its pages are turned gives the faults found so far.
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {},
                               bool titled = true, const QList<PaintHook>& hooks = {});
 

@@ -89,6 +89,82 @@ TEST_F(SessionEnd, APortChangedAndConfirmedInThePanelsSettingsOutlivesSigterm)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// The panel itself ended with the session, its window open, ends as its own end (the end icon)
+// ends it: in time, asking nothing, with the same settings, run flags and files, and the run
+// that started it ends with it.
+TEST_F(SessionEnd, ThePanelEndedBySigtermEndsAsItsOwnEndDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const auto showPanel = [&] {
+        auto run = start();
+        EXPECT_TRUE(
+            waitFor([&] { return panel.shown("frmPanel") && panel.shown("picIcons1"); }, 90))
+            << "the panel did not come up: " << messages().join('\n').toStdString();
+        return run;
+    };
+
+    // Twice as a person ends it: the first start makes what a first start makes, and what the
+    // second end leaves is what its own end leaves.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "first start" : "second start");
+        auto run = showPanel();
+        const qint64 pid = panel.pid();
+        ASSERT_GT(pid, 0) << panel.describe().toStdString();
+        ASSERT_TRUE(clickBottomIcon(panel, 9)) << panel.describe().toStdString();
+        ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+            << "the panel did not end from its end icon: " << panel.describe().toStdString();
+        ASSERT_TRUE(run->ended(60)) << "the run did not end with the panel";
+    }
+    const QSet<QString> afterItsOwnEnd = dataFiles();
+    const QString flagsAfterItsOwnEnd = runFlags();
+    const QString iniAfterItsOwnEnd = panelIni();
+    ASSERT_FALSE(iniAfterItsOwnEnd.isEmpty());
+
+    // The third start ends with the session, the panel moved first: its own end writes where
+    // it stands, so the end the signal starts must too.
+    auto run = showPanel();
+    const qint64 pid = panel.pid();
+    ASSERT_GT(pid, 0) << panel.describe().toStdString();
+    const QJsonObject was = panel.find("frmPanel");
+    const int left = was.value("left").toInt() + 40;
+    const int top = was.value("top").toInt() + 30;
+    ASSERT_TRUE(panel.ok({{"op", "move"}, {"name", "frmPanel"}, {"left", left}, {"top", top}}));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QJsonObject now = panel.find("frmPanel");
+            return now.value("left").toInt() == left && now.value("top").toInt() == top;
+        },
+        10))
+        << QJsonDocument(panel.find("frmPanel")).toJson().toStdString();
+    picture(panel, "frmPanel", "session-end-infopanel-open");
+    const qsizetype shownBefore = messages().size();
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
+        << "still running: " << panel.describe().toStdString();
+    EXPECT_TRUE(run->ended(60)) << "the run did not end with the panel";
+    EXPECT_EQ(runFlags(), flagsAfterItsOwnEnd);
+    // The settings as its own end wrote them, but for the place it was moved to.
+    const auto withoutPlace = [](const QString& ini) {
+        QStringList lines = ini.split(u'\n');
+        lines.removeIf([](const QString& l) {
+            return l.startsWith(QLatin1String("Left=")) || l.startsWith(QLatin1String("Top="));
+        });
+        return lines.join(u'\n');
+    };
+    const QString ini = panelIni();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Left=%1").arg(left)) &&
+                ini.contains(QStringLiteral("Top=%1").arg(top)))
+        << "the place it was moved to is not kept: " << ini.toStdString();
+    EXPECT_EQ(withoutPlace(ini), withoutPlace(iniAfterItsOwnEnd));
+    const QSet<QString> leftBehind = dataFiles() - afterItsOwnEnd;
+    EXPECT_TRUE(leftBehind.isEmpty())
+        << "left behind: " << QStringList(leftBehind.values()).join(", ").toStdString();
+    const QSet<QString> gone = afterItsOwnEnd - dataFiles();
+    EXPECT_TRUE(gone.isEmpty()) << "gone: " << QStringList(gone.values()).join(", ").toStdString();
+    EXPECT_EQ(messages().mid(shownBefore), QStringList()) << "the end asked or told something";
+}
+
 // The address book keeps its open book in a working copy of its own, in the session's runtime
 // folder; ended with the session it removes it as its own end does.
 TEST_F(SessionEnd, TheAddressBookEndedBySigtermLeavesNoWorkingCopy)

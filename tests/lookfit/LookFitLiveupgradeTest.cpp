@@ -87,8 +87,15 @@ TEST_F(LookFitLiveupgrade, EveryPageAndDialogShowsItsContentWhole)
         const int id = wizard.PageOf(dlgno)->DialogId();
         run.openers.insert(QStringLiteral("dlg%1").arg(id), [&wizard, command] {
             wizard.ShowPage(*command);
-            QTest::qWait(50);
-            return static_cast<QWidget*>(&wizard);
+            // Checked once the page in view shows its window in the wizard (a page that skips
+            // itself leaves the next one in view).
+            const bool shown = QTest::qWaitFor(
+                [&wizard] {
+                    const CWizardPage* page = wizard.CurrentPage();
+                    return page && page->Window() && page->Window()->isVisible();
+                },
+                5000);
+            return shown ? static_cast<QWidget*>(&wizard) : nullptr;
         });
     }
     // The dialogs the wizard opens: the version window of its menu and the run mode choice.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPointer>
 #include <iostream>
 
 #include "common/cards/CardsState.h"
@@ -123,13 +124,15 @@ TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
     // The golf card's score sheet, from its score icon on the family's golf card.
     run.openers.insert(QStringLiteral("frmGolfScore"), [this, main]() -> QWidget* {
         showCard(main, 1, 0, m_codes);
-        auto* card = qobject_cast<organizer::records::frmKiroku*>(main->boundWindow(1));
+        // The card may go while events are processed: it is held by a guard.
+        const QPointer<organizer::records::frmKiroku> card =
+            qobject_cast<organizer::records::frmKiroku*>(main->boundWindow(1));
         auto* icon =
             card ? card->findChild<QAbstractButton*>(QStringLiteral("imgSubToolIcon_1")) : nullptr;
         if (!icon) return nullptr;
         icon->click();
         QApplication::processEvents();
-        return card->golfScore();
+        return card ? card->golfScore() : nullptr;
     });
     // The list's column settings (設定 → 一覧表の項目並替), as the list window opens them over
     // itself for the book kind.

@@ -161,11 +161,15 @@ ProgramReport runProgram(const ProgramRun& run)
     options.screen = run.screen;
 
     QPointer<QWidget> current;
+    // Set while a window is being opened: what its opener opens is the window to check, even a
+    // modal one, and not yet the window the guard knows.
+    bool opening = false;
     // A dialog a window opens of itself while shown would wait for a person: the check closes
     // it and names it.
     QTimer guard;
     guard.setInterval(50);
     QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (opening) return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == current || run.kept.contains(modal)) return;
         report.closedDialogs << (modal->objectName().isEmpty() ? modal->windowTitle()
@@ -177,14 +181,10 @@ ProgramReport runProgram(const ProgramRun& run)
     });
     guard.start();
 
-    // Every registered window, and the windows only an opener knows (the main window a
-    // program's start opens itself).
-    QStringList names = common::WindowRegistry::Names();
-    for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it)
-        if (!names.contains(it.key(), Qt::CaseInsensitive)) names << it.key();
-    for (const QString& name : names) {
-        if (run.notWindows.contains(name)) continue;
-        QWidget* w = nullptr;
+    // A window as the program opens it: by its opener, else through the window registry.
+    const auto open = [&](const QString& name) -> QPointer<QWidget> {
+        opening = true;
+        QPointer<QWidget> w;
         bool custom = false;
         for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it) {
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
@@ -193,6 +193,18 @@ ProgramReport runProgram(const ProgramRun& run)
             }
         }
         if (!custom) w = common::WindowRegistry::Create(name, run.mainWindow);
+        opening = false;
+        return w;
+    };
+
+    // Every registered window, and the windows only an opener knows (the main window a
+    // program's start opens itself).
+    QStringList names = common::WindowRegistry::Names();
+    for (auto it = run.openers.cbegin(); it != run.openers.cend(); ++it)
+        if (!names.contains(it.key(), Qt::CaseInsensitive)) names << it.key();
+    for (const QString& name : names) {
+        if (run.notWindows.contains(name)) continue;
+        QPointer<QWidget> w = open(name);
         if (!w) {
             report.notOpened << name;
             continue;
@@ -214,7 +226,19 @@ ProgramReport runProgram(const ProgramRun& run)
         options.wholeTexts.clear();
         for (auto it = run.wholeTexts.cbegin(); it != run.wholeTexts.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.wholeTexts = it.value();
-        report.results << platform::uiprobe::checkWindow(w, shownName, options);
+        platform::uiprobe::FitResult result = platform::uiprobe::checkWindow(w, shownName, options);
+        if (result.closed) {
+            // A window that went while it was looked at is opened again as a person opens it
+            // again, and checked once more; going a second time is a fault of the window.
+            QApplication::processEvents();
+            w = open(name);
+            current = w;
+            if (w) {
+                if (!w->isWindow()) w->setWindowFlag(Qt::Window);
+                result = platform::uiprobe::checkWindow(w, shownName, options);
+            }
+        }
+        report.results << result;
         sortOutKnown(run.program, report.results.last(), report);
         for (auto it = run.closers.cbegin(); it != run.closers.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0 && it.value()) it.value()();

@@ -73,6 +73,9 @@ const QList<platform::uiprobe::FitExemption>& exemptions();
 // The faults found and not mended yet, in the same form, with what is to be mended.
 const QList<platform::uiprobe::FitExemption>& knownFaults();
 
+// A window that closes itself while it is checked is opened again by its opener and checked
+// once more; closing a second time is its Closed fault. What an opener opens, a modal window
+// included, is the window checked, never a dialog the guard closes.
 ProgramReport runProgram(const ProgramRun& run);
 
 }  // namespace lookfit

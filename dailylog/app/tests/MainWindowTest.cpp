@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -206,6 +207,25 @@ TEST_F(MainWindowTest, EndCheckRefusesWhileAMessageBoxIsUpAndEndsOtherwise)
     EXPECT_EQ(orbFlag(), 0);
 }
 
+// The health page once the window has put it in its place: shown in a maximised sub-window of
+// the window's area (the page goes in after the window is shown, on a later turn of the event
+// loop); null when it is not there within a few seconds.
+QWidget* healthPageInPlace(frmNikka* main)
+{
+    QWidget* found = nullptr;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            QWidget* page = main->CurTabForm();
+            if (!page || page->objectName() != QLatin1String("frmKenkou")) return false;
+            auto* sub = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+            if (!sub || !sub->isMaximized() || !page->isVisible()) return false;
+            found = page;
+            return true;
+        },
+        5000);
+    return placed ? found : nullptr;
+}
+
 TEST_F(MainWindowTest, TheHealthPageStartedDirectlyFitsAsWhenItsTabIsClicked)
 {
     // As the panel's health graph starts it: straight onto the health page.
@@ -221,10 +241,8 @@ TEST_F(MainWindowTest, TheHealthPageStartedDirectlyFitsAsWhenItsTabIsClicked)
         cls.MainShow(QStringLiteral("4"));
         frmNikka* main = cls.mainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-        QTest::qWait(100);
-        QWidget* page = main->CurTabForm();
-        ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->objectName(), QStringLiteral("frmKenkou"));
+        QWidget* page = healthPageInPlace(main);
+        ASSERT_NE(page, nullptr) << "the health page was not put into the window";
         auto* area = main->findChild<QMdiArea*>();
         ASSERT_NE(area, nullptr);
         EXPECT_LE(page->width(), area->viewport()->width()) << "wider than its window";
@@ -237,10 +255,8 @@ TEST_F(MainWindowTest, TheHealthPageStartedDirectlyFitsAsWhenItsTabIsClicked)
         frmNikka* main = cls.mainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         clickTab(main, 3);
-        QTest::qWait(100);
-        QWidget* page = main->CurTabForm();
-        ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->objectName(), QStringLiteral("frmKenkou"));
+        QWidget* page = healthPageInPlace(main);
+        ASSERT_NE(page, nullptr) << "the health page was not put into the window";
         viaTab = page->geometry();
         main->close();
     }

@@ -58,9 +58,12 @@ protected:
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         auto* post = w->findChild<QAbstractButton*>("cmdEdit_0");
-        // The read starts 10 ms after the window shows and keeps the buttons off meanwhile.
-        QTest::qWait(30);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return post->isEnabled(); }, 15000));
+        // The read starts on the window's timer, shortly after it shows, and keeps the buttons
+        // off meanwhile: it has ended once that timer has run and the buttons are on again.
+        auto* start = w->findChild<QTimer*>("Timer1", Qt::FindDirectChildrenOnly);
+        EXPECT_NE(start, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return start && !start->isActive() && post->isEnabled(); }, 15000));
         return w;
     }
     QStringList prompts;

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 #include <map>
@@ -383,20 +385,33 @@ TEST_F(TakeoverTest, TheFolderQuestionOffersAChooserAndTakesTheChosenFolderOver)
     QDir().mkpath(empty);
     folderAnswer = common::basModalShow::vbOK;
     bool chooserSeen = false;
+    QStringList chooserSaid;
+    // The folder is chosen as a person types its whole path into the chooser's name box. Picked
+    // in the list, the chooser's answer would depend on whether its list has loaded yet (the
+    // folder's name taken inside it: a folder that is not there, told in a box of its own).
+    const QString chosen = QDir(older).absolutePath();
     QTimer hand;
     QObject::connect(&hand, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            chooserSaid << box->text();
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog || dialog->objectName() != QStringLiteral("dlgOldLifeFolder")) return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
         chooserSeen = true;
-        dialog->setDirectory(older);
-        dialog->selectFile(older);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        name->setText(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     hand.start(50);
     QString folder = empty;
     EXPECT_TRUE(verup::FncConvertOld(folder, QStringLiteral(" 5"), 0))
         << boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(chooserSeen);
+    EXPECT_EQ(chooserSaid, QStringList());
     EXPECT_EQ(platform::paths::withSlash(folder), platform::paths::withSlash(older));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("フォルダで指定してください")));

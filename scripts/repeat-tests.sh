@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Runs every test program of the build folder N times, with twice as many parallel jobs as the
+# machine has cores, so that a test that passes only when the machine is idle, or only by luck of
+# timing, fails here. A program stops repeating at its first failure; at the end each program
+# that failed is printed with how it failed (its status and the failing lines of its output).
+#
+#   bash scripts/repeat-tests.sh N [REGEX]
+#
+# REGEX limits the programs (as ctest -R), SUITE_REPEAT_EXCLUDE leaves out those it matches (as
+# ctest -E). The build folder (build/, or SUITE_BUILD_DIR) must
+# hold a build with the tests; SUITE_JOBS sets the parallel jobs instead. The whole output of
+# every failing run is kept in <build>/repeat-tests/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+  echo "usage: $0 N [REGEX]   (N: how many times each test program runs)" >&2
+  exit 2
+}
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
+runs=$1
+case $runs in '' | *[!0-9]* | 0) usage ;; esac
+regex=${2:-}
+
+build=${SUITE_BUILD_DIR:-build}
+if [ ! -f "$build/CTestTestfile.cmake" ]; then
+  echo "$build holds no tests: build with -DSUITE_BUILD_TESTS=ON first" >&2
+  exit 2
+fi
+jobs=${SUITE_JOBS:-$((2 * $(nproc)))}
+out="$build/repeat-tests"
+mkdir -p "$out"
+log="$out/$(date -u +%Y%m%dT%H%M%SZ).log"
+
+args=(--test-dir "$build" -j "$jobs" --repeat "until-fail:$runs" --output-on-failure
+  --no-tests=error)
+[ -n "$regex" ] && args+=(-R "$regex")
+exclude=${SUITE_REPEAT_EXCLUDE:-}
+[ -n "$exclude" ] && args+=(-E "$exclude")
+
+echo "Each test program up to $runs times, $jobs at once${regex:+, those matching $regex}${exclude:+, but those matching $exclude}; log: $log"
+start=$(date +%s)
+status=0
+ctest "${args[@]}" >"$log" 2>&1 || status=$?
+elapsed=$(($(date +%s) - start))
+
+total=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)
+failed=$(grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: .*(\*\*\*|\(SEGFAULT\)|\(Subprocess aborted\)|\(Child aborted\)|\(Timeout\)|Exception)' "$log" |
+  grep -v '\*\*\*Skipped' || true)
+
+if [ -z "$failed" ] && [ "$status" -eq 0 ]; then
+  echo "All $total programs passed all $runs runs ($elapsed s)."
+  exit 0
+fi
+
+echo "Programs that failed (of $total, in $elapsed s):"
+# Each failed program once: its status line, then what its output says failed (GoogleTest's
+# failures, a crash, a time-out), from the block ctest prints after that line.
+awk '
+  function flush() {
+    if (name != "" && !(name in shown)) {
+      shown[name] = 1
+      print "  " status
+      n = split(body, lines, "\n")
+      kept = 0
+      for (i = 1; i <= n && kept < 40; i++) {
+        if (lines[i] ~ /: Failure/) {
+          # The failing line and what GoogleTest says of it.
+          for (j = 0; j <= 3 && i + j <= n; j++) print "      " lines[i + j]
+          kept += 4; i += 3
+        } else if (lines[i] ~ /(\[  FAILED  \]|Segmentation|Aborted|[Tt]imed? ?out|FATAL|Fatal|terminate called)/) {
+          print "      " lines[i]; kept++
+        }
+        if (lines[i] ~ /^\[ RUN      \]/) running = lines[i]
+      }
+      # A crash or a time-out names no failure: the case it was in.
+      if (kept == 0 && running != "") print "      in " running
+    }
+    running = ""
+    name = ""; body = ""
+  }
+  # The line of a repeat has no count in front; the last run of a program has one.
+  /^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: / {
+    flush()
+    if ($0 ~ /(\*\*\*|\(SEGFAULT\)|\(Subprocess aborted\)|\(Child aborted\)|\(Timeout\)|Exception)/ &&
+        $0 !~ /\*\*\*Skipped/) {
+      status = $0; sub(/^ */, "", status)
+      name = $0; sub(/^.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+    }
+    next
+  }
+  /^ *Start +[0-9]+: / { flush(); next }
+  name != "" { body = body "\n" $0 }
+  END { flush() }
+' "$log"
+echo "Whole output: $log"
+exit 1
