@@ -79,6 +79,7 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
         m_EvtSetRyNm->SubFrmUnload(cancel);
     }
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
+    if (m_EvtDetail) m_EvtDetail->close();
 }
 
 void frmC010::recompute() { SubCalcRySeibun(float(platform::vb::Val(txtRyNum->text()))); }
