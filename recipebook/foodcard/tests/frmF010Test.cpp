@@ -815,5 +815,42 @@ TEST_F(FoodCardTest, TheShellsFoodTabIsTheFoodCardAndAsksBeforeItGoes)
     w->SubFrmUnload(1);
 }
 
+TEST_F(FoodCardTest, TheRecipeTabsFoodCardPutsTheMainWindowInReferenceUntilItCloses)
+{
+    SubRegisterProgramWindows();
+    addFood(3, "07012", 0, "梅干し");
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理マスタ VALUES(101,1,0,'おにぎり','おにぎり','',1,0,0,1,1,1,"
+             "0,800,0,20240101)"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理材料 VALUES(101,1,0,1,3,'07012',0,10,0,10,100,0,'','',0)"));
+    clsRyori cls;
+    cls.MainShow(QString());
+    frmMain* w = cls.mainWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_1")),
+                      Qt::LeftButton);
+    auto* recipe = qobject_cast<cards::frmC010*>(w->tabWindow(1));
+    ASSERT_NE(recipe, nullptr);
+    recipe->SubDispRyCard(101, 1, 0);
+    auto* grid = recipe->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdRY"));
+    grid->setRow(2);
+    recipe->findChild<QToolButton*>(QStringLiteral("imgDatButton_0"))->click();
+    QPointer<frmF010> food = recipe->findChild<frmF010*>(QStringLiteral("frmF010"));
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(w->SansyoMode(), 1);
+    // Closed offering a food, the food card puts it into the empty row pointed at.
+    emit food->CmdClick(7, 3, QStringLiteral("07012"), 0, QString());
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("梅干し"));
+    food->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(food.isNull());
+    EXPECT_EQ(w->SansyoMode(), 0);
+    recipe->SubToolCommand(1);
+    w->SubFrmUnload(1);
+}
+
 }  // namespace
 }  // namespace recipebook::foodtest
