@@ -39,6 +39,11 @@ void CCompletionPage::Build()
                  QStringLiteral("中止(&C)"));
     m_Back->hide();
     m_Cancel->hide();
+    // The schedule button of the page's template; the page never shows it.
+    auto* schedule = new QPushButton(QStringLiteral("スケジュール設定(&S)..."), m_Window);
+    schedule->setObjectName(QStringLiteral("ctl1036"));
+    schedule->hide();
+    QObject::connect(schedule, &QPushButton::clicked, m_Window, [this] { Post(5); });
     if (!ApplyGuidance(text, true)) return;
     QString note;
     Param(QStringLiteral("ReleaseNote"), note);

@@ -57,6 +57,15 @@ void CConnectMethodPage::Build()
     proxyRow->addWidget(new QLabel(QStringLiteral("ポート："), group));
     proxyRow->addWidget(m_Port);
     g->addLayout(proxyRow);
+    // The proxy details button and the automatic-choice box of the page's template: never
+    // shown, and the button is never enabled.
+    auto* proxySettings = new QPushButton(QStringLiteral("プロキシ設定(&X)..."), group);
+    proxySettings->setObjectName(QStringLiteral("ctl1028"));
+    proxySettings->setEnabled(false);
+    proxySettings->hide();
+    auto* autoChoice = new QCheckBox(QStringLiteral("次回からこの接続方法を自動選択(&A)"), group);
+    autoChoice->setObjectName(QStringLiteral("ctl1001"));
+    autoChoice->hide();
     m_Body->addWidget(group);
     AddButtonRow();
     m_Back->hide();

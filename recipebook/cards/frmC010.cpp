@@ -118,6 +118,12 @@ void frmC010::ProKeisu(float keisu)
 
 void frmC010::FrmUnload(int16_t& cancel)
 {
+    // The food card opened from this card goes first: it may keep its own unsaved edits.
+    int16_t flag = 0;
+    if (m_EvtShokuCard && !FncSansyoUnload(flag)) {
+        cancel = 1;
+        return;
+    }
     if (!FncRyChgCheck(7)) {
         cancel = 1;
         return;

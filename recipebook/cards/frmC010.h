@@ -35,6 +35,7 @@ class FlexGrid;
 }
 
 namespace recipebook {
+class FoodCardWindow;
 class frmP001;
 class frmP002;
 class frmP003;
@@ -66,6 +67,8 @@ public:
     void ProDispRyNum(float num) override;
     void ProKeisu(float keisu) override;
     void FrmUnload(int16_t& cancel) override;
+    // Closes the food card opened from this card for reference; false when it refused.
+    bool FncSansyoUnload(int16_t& flag) override;
 
     // The command of a tool icon (0 search ... 11 close in reference mode).
     void SubToolCommand(int16_t index);
@@ -163,6 +166,8 @@ private:
     void SubShowHelp();
     void SubCloseMainWhenAlone();
     void SubShowRKanzan();
+    void SubShowShokuCard();
+    void onShokuCardCmd(int cmdNo, int kubun, const QString& code, int keijyo, const QString& name);
     void SubShowComment(uint8_t kind);
     void SubShowRPhoto();
     void onRenameCollections();
@@ -258,7 +263,7 @@ private:
     QPushButton* cmdDetail = nullptr;
     QPointer<QWidget> m_EvtDetail;
     QStringList m_notCounted;
-    QPointer<QWidget> m_RefFood;
+    QPointer<FoodCardWindow> m_EvtShokuCard;  // the food card opened for reference
     std::array<QLabel*, 5> imgToolBase{};
     int m_ToolIconIdx =
         -1;  // 8 while a half of the page button shows  // the food card opened for reference

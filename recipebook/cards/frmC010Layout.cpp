@@ -50,6 +50,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
+#include "recipebook/foodcard/FoodCardWindow.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/shell/RyoriCardTools.h"
@@ -322,22 +323,7 @@ void frmC010::buildControls()
     shokuCard->setObjectName(QStringLiteral("imgDatButton_0"));
     shokuCard->setText(QStringLiteral("食品カード"));
     place(shokuCard, 30, 15, 1125, 420);
-    connect(shokuCard, &QToolButton::clicked, this, [this] {
-        const int32_t r = grdRY->Row();
-        if (size_t(r) >= m_ZaiRows.size() || !m_ZaiRows[size_t(r)].holdsFood()) return;
-        // The food card for reference shows the row's food, at the size of this card.
-        QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmF010"), this);
-        if (!w) return;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setWindowFlag(Qt::Window);
-        w->setProperty("ProSansyo", 1);
-        w->resize(size());
-        m_RefFood = w;
-        const RyZaiRec& food = m_ZaiRows[size_t(r)];
-        QMetaObject::invokeMethod(w, "SubSetShCd", Q_ARG(int, food.RyZaiKubun),
-                                  Q_ARG(QString, food.RyZaiCd), Q_ARG(int, food.RyZaiKeijyoCd));
-        w->show();
-    });
+    connect(shokuCard, &QToolButton::clicked, this, &frmC010::SubShowShokuCard);
     auto* kanzan = new QToolButton(picCmdBase3);
     kanzan->setObjectName(QStringLiteral("imgDatButton_1"));
     kanzan->setText(QStringLiteral("分量一括換算"));
@@ -524,7 +510,7 @@ void frmC010::SubFormLayout()
             if (picSeibun->size() != was) SubDispSeibunChart();
         }
     }
-    if (m_RefFood) m_RefFood->resize(size());
+    if (m_EvtShokuCard) m_EvtShokuCard->resize(size());
 }
 
 }  // namespace recipebook::cards

@@ -50,6 +50,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
+#include "recipebook/foodcard/FoodCardWindow.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/search/SearchWindows.h"
@@ -78,6 +79,7 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
         m_EvtSetRyNm->SubFrmUnload(cancel);
     }
     if (m_EvtPrint) m_EvtPrint->SubFrmUnload();
+    if (m_EvtDetail) m_EvtDetail->close();
 }
 
 void frmC010::recompute() { SubCalcRySeibun(float(platform::vb::Val(txtRyNum->text()))); }
@@ -322,6 +324,82 @@ void frmC010::SubShowRKanzan()
     // Modal to the application without a loop of its own, so the card goes on when it closes.
     m_EvtRKanzan->setWindowModality(Qt::ApplicationModal);
     m_EvtRKanzan->show();
+}
+
+void frmC010::SubShowShokuCard()
+{
+    SubCloseSubForms(0);
+    const int32_t r = grdRY->Row();
+    if (r < 0) return;
+    if (size_t(r) >= m_ZaiRows.size() || m_ZaiRows[size_t(r)].RyZaiKubun == 0) SubZaiRowsExtend(r);
+    if (!m_EvtShokuCard) {
+        auto* card =
+            common::WindowRegistry::CreateAs<FoodCardWindow>(QStringLiteral("frmF010"), this);
+        if (!card) return;
+        card->setObjectName(QStringLiteral("frmF010"));
+        card->setAttribute(Qt::WA_DeleteOnClose);
+        card->setWindowFlag(Qt::Window);
+        // The food card for reference is as large as this card.
+        card->resize(size());
+        connect(card, &FoodCardWindow::CmdClick, this, &frmC010::onShokuCardCmd);
+        connect(card, &QObject::destroyed, this, [] {
+            if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))
+                main->SubSansyoMode(2, 0);
+        });
+        m_EvtShokuCard = card;
+    }
+    m_EvtShokuCard->setProSansyo(1);
+    // An empty row shows the food card empty: kind 0 and no code.
+    const RyZaiRec food = size_t(r) < m_ZaiRows.size() ? m_ZaiRows[size_t(r)] : RyZaiRec{};
+    m_EvtShokuCard->SubSetShCd(food.RyZaiKubun, food.RyZaiCd, food.RyZaiKeijyoCd);
+    m_EvtShokuCard->show();
+    m_EvtShokuCard->raise();
+    if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data())) main->SubSansyoMode(2, 1);
+}
+
+void frmC010::onShokuCardCmd(int cmdNo, int kubun, const QString& rawCode, int keijyo,
+                             const QString& name)
+{
+    // The food card may have changed the foods: read them again through a fresh connection.
+    m_DbShoku = std::make_unique<common::clsDBIO>();
+    if (!m_DbShoku->DbOpen(RyoriDataFolder(), QStringLiteral("Shoku.mdb"))) {
+        basMsg::SubFileErrMsg(msg::kCaption, QStringLiteral("Shoku.mdb"));
+        m_DbShoku.reset();
+    }
+    const QString code = rawCode.trimmed();
+    if (cmdNo == 2) return;
+    if (cmdNo == 7) {
+        if (code.isEmpty()) return;
+        const int32_t r = grdRY->Row();
+        const bool inRows = r >= 0 && size_t(r) < m_ZaiRows.size();
+        const RyZaiRec row = inRows ? m_ZaiRows[size_t(r)] : RyZaiRec{};
+        const bool same = row.holdsFood() && row.RyZaiKubun == kubun &&
+                          row.RyZaiCd.trimmed() == code && row.RyZaiKeijyoCd == keijyo;
+        if (same) return;
+        if (row.holdsFood() || kubun != 0) onSListClick(uint8_t(kubun), code, int16_t(keijyo));
+        return;
+    }
+    for (size_t i = 1; i < m_ZaiRows.size(); ++i) {
+        const RyZaiRec& z = m_ZaiRows[i];
+        if (z.RyZaiKubun != kubun || z.RyZaiCd.trimmed() != code || z.RyZaiKeijyoCd != keijyo)
+            continue;
+        if (cmdNo == 4) {
+            SubZaiRowClear(int32_t(i), true);
+            grdRY->setTextMatrix(int32_t(i), 3, msg::kNoFood);
+        } else {
+            grdRY->setTextMatrix(int32_t(i), 3, name);
+        }
+    }
+    recompute();
+}
+
+bool frmC010::FncSansyoUnload(int16_t& flag)
+{
+    Q_UNUSED(flag);
+    if (!m_EvtShokuCard) return true;
+    int16_t cancel = 0;
+    m_EvtShokuCard->FrmUnload(cancel);
+    return cancel == 0;
 }
 
 void frmC010::SubCloseMainWhenAlone()

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -399,6 +400,30 @@ TEST_F(CardWindow, FourServingsOf400GramsComputeOneHundredGrams)
 
 namespace recipebook::cardtest {
 namespace {
+
+TEST_F(CardWindow, TheNutrientDetailClosesWithTheCardsOtherSubWindows)
+{
+    recipebook::SubRegisterProgramWindows();
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    const auto detail = [this]() -> QWidget* {
+        for (QWidget* d : w->findChildren<QWidget*>(QStringLiteral("frmMK01")))
+            if (d->isVisible()) return d;
+        return nullptr;
+    };
+    QTest::mouseClick(find<QPushButton>("cmdDetail"), Qt::LeftButton);
+    ASSERT_NE(detail(), nullptr);
+    // Opening it again leaves one window.
+    QTest::mouseClick(find<QPushButton>("cmdDetail"), Qt::LeftButton);
+    int open = 0;
+    for (QWidget* d : w->findChildren<QWidget*>(QStringLiteral("frmMK01"))) open += d->isVisible();
+    EXPECT_EQ(open, 1);
+    // A click in the ingredient grid closes the card's sub-windows, the detail among them.
+    clickCell(grid(), 1, 4);
+    EXPECT_EQ(detail(), nullptr);
+}
 
 TEST_F(CardWindow, TheSymbolListIsEditedAndPutsItsTextIntoTheRow)
 {

@@ -719,6 +719,70 @@ TEST_F(FoodCardWindowTest, TheRecipeCardShowsItsRowsFoodOnTheFoodCard)
     food->close();
 }
 
+TEST_F(FoodCardWindowTest, TheRecipeRowsFollowTheFoodCardOpenedFromTheRecipeCard)
+{
+    delete card;  // the recipe card opens its own food card
+    addFood(3, "07012", 0, "梅干し");
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理マスタ VALUES(101,1,0,'おにぎり','おにぎり','',1,0,0,1,1,1,"
+             "0,800,0,20240101)"));
+    for (int no : {1, 2})
+        exec(ryoriFolder(), "Ryori.mdb",
+             QStringLiteral("INSERT INTO R_料理材料 VALUES(101,1,0,%1,3,'07012',0,10,0,10,100,0,"
+                            "'','',0)")
+                 .arg(no));
+    std::unique_ptr<cards::frmC010> recipe(qobject_cast<cards::frmC010*>(
+        common::WindowRegistry::Create(QStringLiteral("frmC010"), nullptr)));
+    ASSERT_NE(recipe, nullptr);
+    recipe->show();
+    recipe->SubDispRyCard(101, 1, 0);
+    auto* grid = recipe->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdRY"));
+    auto* button = recipe->findChild<QToolButton*>(QStringLiteral("imgDatButton_0"));
+
+    // An empty row opens the food card empty.
+    grid->setRow(4);
+    button->click();
+    card = recipe->findChild<frmF010*>(QStringLiteral("frmF010"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+
+    // The same card shows the food of the row pointed at; renamed and overwritten there, both
+    // rows of that food take the new name and the recipe card counts as unchanged.
+    grid->setRow(1);
+    button->click();
+    EXPECT_EQ(recipe->findChildren<frmF010*>(QStringLiteral("frmF010")).size(), 1);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
+    type("txtShNm_0", QStringLiteral("小梅干し"));
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("小梅干し"));
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("小梅干し"));
+    EXPECT_EQ(recipe->RyChgFlg(), 0);
+
+    // Closing the recipe card asks the food card about its edits first; No keeps both.
+    type("txtShNm_0", QStringLiteral("梅"));
+    answers = {7};
+    int16_t cancel = 0;
+    recipe->FrmUnload(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(recipe->isVisible());
+
+    // A food deleted on the food card leaves its rows naming no food.
+    emit qobject_cast<frmF010*>(card.data())
+        ->CmdClick(4, 3, QStringLiteral("07012 "), 0, QString());
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("該当食品がありません"));
+    EXPECT_FALSE(recipe->ZaiRows()[2].holdsFood());
+
+    answers = {6, 6};
+    recipe->FrmUnload(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(card.isNull() || !card->isVisible());
+    EXPECT_FALSE(recipe->isVisible());
+}
+
 }  // namespace
 }  // namespace recipebook::foodtest
 
@@ -748,6 +812,43 @@ TEST_F(FoodCardTest, TheShellsFoodTabIsTheFoodCardAndAsksBeforeItGoes)
     QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_0")),
                       Qt::LeftButton);
     EXPECT_EQ(w->NowTab(), 0);
+    w->SubFrmUnload(1);
+}
+
+TEST_F(FoodCardTest, TheRecipeTabsFoodCardPutsTheMainWindowInReferenceUntilItCloses)
+{
+    SubRegisterProgramWindows();
+    addFood(3, "07012", 0, "梅干し");
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理マスタ VALUES(101,1,0,'おにぎり','おにぎり','',1,0,0,1,1,1,"
+             "0,800,0,20240101)"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理材料 VALUES(101,1,0,1,3,'07012',0,10,0,10,100,0,'','',0)"));
+    clsRyori cls;
+    cls.MainShow(QString());
+    frmMain* w = cls.mainWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_1")),
+                      Qt::LeftButton);
+    auto* recipe = qobject_cast<cards::frmC010*>(w->tabWindow(1));
+    ASSERT_NE(recipe, nullptr);
+    recipe->SubDispRyCard(101, 1, 0);
+    auto* grid = recipe->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdRY"));
+    grid->setRow(2);
+    recipe->findChild<QToolButton*>(QStringLiteral("imgDatButton_0"))->click();
+    QPointer<frmF010> food = recipe->findChild<frmF010*>(QStringLiteral("frmF010"));
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(w->SansyoMode(), 1);
+    // Closed offering a food, the food card puts it into the empty row pointed at.
+    emit food->CmdClick(7, 3, QStringLiteral("07012"), 0, QString());
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("梅干し"));
+    food->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(food.isNull());
+    EXPECT_EQ(w->SansyoMode(), 0);
+    recipe->SubToolCommand(1);
     w->SubFrmUnload(1);
 }
 
