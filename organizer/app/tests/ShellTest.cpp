@@ -66,6 +66,11 @@ TEST_F(Seiri, MainShowTwoBindsTheRecordsCardWindow)
     EXPECT_EQ(cc::cardState().CardType, 401);
     EXPECT_TRUE(cls->listWindow()->isVisible());
     EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("記録(ゴルフ カード)"));
+    // The records' cards fix the main window's size and take its maximise box away.
+    frmMain* main = cls->mainWindow();
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 TEST_F(Seiri, ACardWindowBoundWhileTheMainWindowIsShownIsShownInIt)
