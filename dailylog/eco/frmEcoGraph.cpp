@@ -7,9 +7,11 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -53,6 +55,20 @@ frmEcoGraph::frmEcoGraph(QWidget* parent) : QDialog(parent)
     // At least its designed size, and it grows with the window.
     ch2DEco->setMinimumSize(kChartWidthTwips / 15, kChartHeightTwips / 15);
     root->addWidget(ch2DEco, 1);
+    // The units stand in white boxes on the chart: the weight at its top left, the months at
+    // its bottom right, where they stay when the chart grows.
+    for (QLabel** unit : {&lblUnitKg, &lblUnitMonth}) {
+        *unit = new QLabel(ch2DEco);
+        (*unit)->setAutoFillBackground(true);
+        (*unit)->setPalette(QPalette(Qt::black, Qt::white));
+        (*unit)->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 10));
+        (*unit)->setAlignment(Qt::AlignCenter);
+    }
+    lblUnitKg->setObjectName(QStringLiteral("lblUnitKg"));
+    lblUnitKg->setText(QStringLiteral("（Kg）"));
+    lblUnitMonth->setObjectName(QStringLiteral("lblUnitMonth"));
+    lblUnitMonth->setText(QStringLiteral("（月）"));
+    ch2DEco->installEventFilter(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
@@ -71,6 +87,23 @@ frmEcoGraph::frmEcoGraph(QWidget* parent) : QDialog(parent)
         m_year = int16_t(QDate::currentDate().year());
     lblNen->setText(QString::number(m_year) + QStringLiteral("年"));
     SubSetGraphData();
+}
+
+bool frmEcoGraph::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ch2DEco && event->type() == QEvent::Resize) {
+        // In the designed chart of 7455 × 3855 twips the boxes (510 × 225) stand at 120,45 and
+        // at 6720,3600.
+        const QSize box(qMax(510 / 15, lblUnitKg->sizeHint().width()),
+                        qMax(225 / 15, lblUnitKg->sizeHint().height()));
+        lblUnitKg->setGeometry(QRect(QPoint(120 / 15, 45 / 15), box));
+        lblUnitMonth->setGeometry(QRect(
+            QPoint(ch2DEco->width() - (7455 - 6720) / 15, ch2DEco->height() - (3855 - 3600) / 15),
+            box));
+        lblUnitMonth->move(qMin(lblUnitMonth->x(), ch2DEco->width() - box.width()),
+                           qMin(lblUnitMonth->y(), ch2DEco->height() - box.height()));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 frmEcoGraph::~frmEcoGraph()

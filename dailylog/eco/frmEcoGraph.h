@@ -37,6 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SubSetGraphData();
@@ -48,6 +49,9 @@ private:
     float m_step = 0;
     QLabel* lblNen = nullptr;
     QChartView* ch2DEco = nullptr;
+    // The units of the two axes, in white boxes on the chart.
+    QLabel* lblUnitKg = nullptr;
+    QLabel* lblUnitMonth = nullptr;
     QValueAxis* m_axisY = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;

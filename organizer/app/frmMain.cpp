@@ -30,6 +30,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_mdi);
     QMenu* dummy = menuBar()->addMenu(QStringLiteral(" "));
     dummy->setObjectName(QStringLiteral("mnuDummy"));
+    m_placeholder = dummy->menuAction();
+    // A card window's menus stand in the main window's menu bar while it is in front, as a
+    // child window's menus do in its frame; the window keeps them in a hidden bar of its own.
+    // Leaving the application deactivates the front window without changing which one it is.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* sub) { showCardMenus(sub ? sub : m_mdi->currentSubWindow()); });
     // The standard window: 792 × 454 pixels of client area.
     resize(792, 454 + menuBar()->sizeHint().height());
     placeFromIni();
@@ -39,10 +45,35 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    // The card windows go with this window's children; their last reports must not reach it.
+    // The card windows go with this window's children; their last reports must not reach it,
+    // nor the area's news of its front window going.
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (sub->widget()) sub->widget()->disconnect(this);
     for (auto& card : m_cards)
         if (card) card->disconnect(this);
     if (common::cards::cardForms().MainForm == this) common::cards::cardForms().MainForm = nullptr;
+}
+
+void frmMain::showCardMenus(QMdiSubWindow* sub)
+{
+    QMenuBar* own = sub && sub->widget()
+                        ? sub->widget()->findChild<QMenuBar*>(QStringLiteral("menuBar"),
+                                                              Qt::FindDirectChildrenOnly)
+                        : nullptr;
+    QMenuBar* bar = menuBar();
+    for (const QPointer<QAction>& menu : std::as_const(m_cardMenus))
+        if (menu) bar->removeAction(menu);
+    m_cardMenus.clear();
+    if (!own || own->actions().isEmpty()) {
+        if (!bar->actions().contains(m_placeholder)) bar->addAction(m_placeholder);
+        return;
+    }
+    bar->removeAction(m_placeholder);
+    for (QAction* menu : own->actions()) {
+        bar->addAction(menu);
+        m_cardMenus.append(menu);
+    }
 }
 
 void frmMain::placeFromIni()
@@ -88,6 +119,14 @@ void frmMain::PROSelelct(int16_t box)
     sub->showMaximized();
     // The frame goes with its card window.
     connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+    // A card window that goes takes its menus; the frame in front, if any, gives its own.
+    connect(window, &QObject::destroyed, this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
+        QMdiSubWindow* front = nullptr;
+        for (QMdiSubWindow* other : m_mdi->subWindowList(QMdiArea::StackingOrder))
+            if (other != frame) front = other;
+        showCardMenus(front);
+    });
+    showCardMenus(sub);
 }
 
 void frmMain::PROSelelctSub(int16_t tab)

@@ -6,7 +6,9 @@
 
 #include "organizer/app/SeiriWindows.h"
 
+class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace organizer {
 
@@ -49,9 +51,13 @@ protected:
 
 private:
     void placeFromIni();
+    // The menu bar carries the menus of the card window in front, or the placeholder without one.
+    void showCardMenus(QMdiSubWindow* sub);
     void savePlace();
 
     QMdiArea* m_mdi = nullptr;
+    QAction* m_placeholder = nullptr;
+    QList<QPointer<QAction>> m_cardMenus;
     QPointer<CardWindowBase> m_cards[3];
     int16_t m_visibleMode = 0;
     int16_t m_box = 0;

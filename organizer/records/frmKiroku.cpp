@@ -329,8 +329,17 @@ void frmKiroku::PROSelelct(int16_t tab)
         nameFont.setPointSizeF(size - 0.5);
     lblSubTabNm->setFont(nameFont);
     SubCardLayout(card().CardType, true);
-    if (QWidget* main = cc::cardForms().MainForm)
+    if (QWidget* main = cc::cardForms().MainForm) {
         main->setWindowTitle(QStringLiteral("記録(") + tabTitle() + QStringLiteral(" カード)"));
+        // The records' cards are laid out for one size: the main window keeps the size it has,
+        // without its maximise box; the minimise box stays.
+        main->setFixedSize(main->size());
+        if (main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+            const bool shown = main->isVisible();
+            main->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+            if (shown) main->show();
+        }
+    }
     if (tab == 99) return;
     cc::basCard::SubCardNew();
     cc::basOrb::SubToolIconState();

@@ -410,6 +410,22 @@ TEST_F(EcoWindowTest, TheYearlyChartShowsTheStoredMonthsOnItsAxis)
     EXPECT_EQ(find<QLabel>(graph, QStringLiteral("lblNen"))->text(),
               QStringLiteral("%1年").arg(year));
     EXPECT_NEAR(graph->values()[2], 121.0, 1e-9);
+    // The axes' units stand on the chart: the weight at its top left, the months at its
+    // bottom right.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(graph));
+    auto* chart = find<QWidget>(graph, QStringLiteral("ch2DEco"));
+    auto* kg = find<QLabel>(graph, QStringLiteral("lblUnitKg"));
+    auto* months = find<QLabel>(graph, QStringLiteral("lblUnitMonth"));
+    EXPECT_EQ(kg->text(), QStringLiteral("（Kg）"));
+    EXPECT_EQ(months->text(), QStringLiteral("（月）"));
+    EXPECT_TRUE(kg->isVisible());
+    EXPECT_TRUE(months->isVisible());
+    EXPECT_TRUE(chart->rect().contains(kg->geometry()));
+    EXPECT_TRUE(chart->rect().contains(months->geometry()));
+    EXPECT_LT(kg->geometry().center().x(), chart->width() / 4);
+    EXPECT_LT(kg->geometry().center().y(), chart->height() / 4);
+    EXPECT_GT(months->geometry().center().x(), chart->width() * 3 / 4);
+    EXPECT_GT(months->geometry().center().y(), chart->height() * 3 / 4);
     EXPECT_FLOAT_EQ(graph->axisUpper(), 130);
     EXPECT_FLOAT_EQ(graph->axisStep(), 20);
     EXPECT_DOUBLE_EQ(graph->axisMax(), 140);  // grid lines every 20 from 0

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,6 +66,11 @@ TEST_F(Seiri, MainShowTwoBindsTheRecordsCardWindow)
     EXPECT_EQ(cc::cardState().CardType, 401);
     EXPECT_TRUE(cls->listWindow()->isVisible());
     EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("記録(ゴルフ カード)"));
+    // The records' cards fix the main window's size and take its maximise box away.
+    frmMain* main = cls->mainWindow();
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 TEST_F(Seiri, ACardWindowBoundWhileTheMainWindowIsShownIsShownInIt)
@@ -79,6 +86,54 @@ TEST_F(Seiri, ACardWindowBoundWhileTheMainWindowIsShownIsShownInIt)
     main->PROSelelct(0);
     ASSERT_TRUE(main->boundWindow(0));
     EXPECT_TRUE(main->boundWindow(0)->isVisible());
+}
+
+// The captions of the menus in the main window's menu bar that a person sees.
+QStringList shownMenus(QMainWindow* main)
+{
+    QStringList captions;
+    for (QAction* a : main->menuBar()->actions())
+        if (a->isVisible()) captions << a->text();
+    return captions;
+}
+
+QAction* menuItem(QMainWindow* main, const QString& menu, const QString& item)
+{
+    for (QAction* a : main->menuBar()->actions())
+        if (a->text() == menu && a->menu())
+            for (QAction* i : a->menu()->actions())
+                if (i->text() == item) return i;
+    return nullptr;
+}
+
+TEST_F(Seiri, TheMainWindowsMenuBarCarriesTheMenusOfTheCardWindowInFront)
+{
+    cls->MainShow(QStringLiteral("2"));
+    frmMain* main = cls->mainWindow();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    EXPECT_EQ(shownMenus(main), QStringList({"カード", "ページ送り", "オプション", "ヘルプ"}));
+    // The commands work from there: オプション > 一覧表表示 brings the list window back.
+    cls->listWindow()->hide();
+    QAction* list = menuItem(main, QStringLiteral("オプション"), QStringLiteral("一覧表表示"));
+    ASSERT_TRUE(list);
+    list->trigger();
+    QTRY_VERIFY(cls->listWindow()->isVisible());
+    // The safe keeper's window brought to the front brings its own 設定 menu.
+    main->PROSelelct(2);
+    ASSERT_TRUE(main->boundWindow(2));
+    EXPECT_EQ(shownMenus(main),
+              QStringList({"カード", "ページ送り", "設定", "オプション", "ヘルプ"}));
+    EXPECT_TRUE(menuItem(main, QStringLiteral("設定"), QStringLiteral("パスワード設定")));
+    // When it goes, the window left in front gives its menus; when none is left, the
+    // placeholder stands alone.
+    main->boundWindow(2)->SUBFrmUnLoad();
+    QTRY_VERIFY(!main->boundWindow(2));
+    QTRY_COMPARE(shownMenus(main), QStringList({"カード", "ページ送り", "オプション", "ヘルプ"}));
+    main->boundWindow(1)->SUBFrmUnLoad();
+    QTRY_VERIFY(!main->boundWindow(1));
+    QTRY_COMPARE(shownMenus(main), QStringList({" "}));
 }
 
 TEST_F(Seiri, TypingAMemoInTheCardWindowUpdatesItsBalloon)
