@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFileInfo>
 
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
@@ -67,15 +68,20 @@ int main(int argc, char* argv[])
         shell.mainFrame()->raise();
         shell.mainFrame()->activateWindow();
     };
+    target.open = [&shell](const QString& path) { shell.OpenDocumentFile(path); };
     platform::automation::ClassServer server(&target, QStringLiteral("postcardprint"),
                                              QStringLiteral("quillanev6f"));
     server.setReportUnused(false);
     if (server.start() == platform::automation::ClassServer::StartResult::AlreadyRunning) {
         // The running program shows its strip; an address-file option still goes to the
         // address book.
+        // A layout file handed over (from the desktop, say) opens in the running program.
+        const bool layout = !command.postcardFile.isEmpty();
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("jp.orvanta.Lumora6.postcardprint"), QStringLiteral("/quillanev6f"),
-            QStringLiteral("jp.orvanta.Lumora6.quillanev6f"), QStringLiteral("ShowStrip"));
+            QStringLiteral("jp.orvanta.Lumora6.quillanev6f"),
+            layout ? QStringLiteral("OpenLayout") : QStringLiteral("ShowStrip"));
+        if (layout) call << QFileInfo(command.postcardFile).absoluteFilePath();
         call.setAutoStartService(false);
         QDBusConnection::sessionBus().send(call);
         if (!command.addressFileOption.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 namespace postcardprint {
@@ -16,8 +17,10 @@ class QlnCommandTarget : public QObject
 public:
     explicit QlnCommandTarget(QObject* parent = nullptr) : QObject(parent) {}
     std::function<int(int code, int argument, const QByteArray& record)> handler;
-    // A second start asks the running program to show its strip.
+    // A second start asks the running program to show its strip, and to open the layout file
+    // it was handed (a layout opened from the desktop while the program runs).
     std::function<void()> show;
+    std::function<void(const QString& path)> open;
 
 public Q_SLOTS:
     int QlnCommand(int code, int argument, const QByteArray& record)
@@ -27,6 +30,11 @@ public Q_SLOTS:
     void ShowStrip()
     {
         if (show) show();
+    }
+    void OpenLayout(const QString& path)
+    {
+        if (show) show();
+        if (open && !path.isEmpty()) open(path);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -431,6 +433,31 @@ TEST(PostcardLinkOnTheBus, RepliesOfTheAddressBookArriveAtTheStrip)
             return CLane2App::instance().AddressBookReply == common::postcardlink::QLNCMD_OPENDONE;
         },
         5000));
+    server.stop();
+}
+
+// A second start handed a layout (a layout opened from the desktop while the program runs)
+// asks the running program over the bus to show its strip and open the file.
+TEST(PostcardLinkOnTheBus, ALayoutHandedToASecondStartOpensInTheRunningProgram)
+{
+    QlnCommandTarget target;
+    int shown = 0;
+    QStringList opened;
+    target.show = [&shown] { ++shown; };
+    target.open = [&opened](const QString& path) { opened << path; };
+    platform::automation::ClassServer server(&target, QStringLiteral("postcardprint"),
+                                             QStringLiteral("quillanev6f"));
+    server.setReportUnused(false);
+    ASSERT_EQ(server.start(), platform::automation::ClassServer::StartResult::Serving);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("jp.orvanta.Lumora6.postcardprint"), QStringLiteral("/quillanev6f"),
+        QStringLiteral("jp.orvanta.Lumora6.quillanev6f"), QStringLiteral("OpenLayout"));
+    call << QStringLiteral("/tmp/お礼.QLR");
+    call.setAutoStartService(false);
+    QDBusConnection::sessionBus().send(call);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/tmp/お礼.QLR")});
+    EXPECT_EQ(shown, 1);
     server.stop();
 }
 
