@@ -177,6 +177,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
                      ? 1
                      : 0;
     SubDentakuShow();
+    SubHimokuListRestore();
     {
         const QSignalBlocker block(chkSuitouSyukei);
         chkSuitouSyukei->setChecked(grdSyukei->GekkeiDispFlg == 1);

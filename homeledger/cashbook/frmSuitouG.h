@@ -381,6 +381,10 @@ private:
     void SubKoumokuGroupStore(const QStringList& group);
     void SubGekkeiToggle();
     void SubDentakuShow();
+    // The item list switch: while on, the item picker accompanies the item cell in direct input.
+    void SubHimokuListToggle();
+    void SubHimokuListOpen();
+    void SubHimokuListRestore();
     void SubDatePrefill(int row, SuitouCol kind);
     void SubCellShapeSet();
     void onGridMouseUp(int button, int shift, double x, double y);
@@ -421,6 +425,8 @@ private:
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
     QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state
+    QToolButton* imgEditF5 = nullptr;  // the item list's switch in its off state
+    int16_t HimokuListFlg = 0;
     double MojiWidth = 90;
     int16_t RowCmdFlg = 0;
     int16_t DateSetFlg = 0;

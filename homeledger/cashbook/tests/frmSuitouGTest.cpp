@@ -485,7 +485,7 @@ TEST_F(Window, TheItemListIconShowsThePickerAndAPickFillsTheRow)
     typeInto(*w, 1, SuitouCol::Month, "4");
     typeInto(*w, 1, SuitouCol::Day, "8");
     clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
-    w->findChild<QToolButton*>("imgEditT_5")->click();
+    w->findChild<QToolButton*>("imgEditF_5")->click();
     auto* list = w->findChild<frmHimoku*>("frmHimoku");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
@@ -499,6 +499,66 @@ TEST_F(Window, TheItemListIconShowsThePickerAndAPickFillsTheRow)
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
     answer = common::basModalShow::vbNo;
+}
+
+TEST_F(Window, TheItemListSwitchIsKeptAndBringsThePickerToEveryItemCell)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    // Direct input: the picker only ever comes with the grid's own item cell.
+    common::basApi::SubWriteIni("出納帳", "入力モード", "0", kakei().SuitouIniPath);
+    const auto stored = [this] {
+        return common::basApi::FncGetIniStr("出納帳", "費目一覧の表示", "", 127,
+                                            kakei().SuitouIniPath);
+    };
+    const auto picker = [](frmSuitouG& w) {
+        auto* list = w.findChild<frmHimoku*>("frmHimoku");
+        return list && list->isVisible();
+    };
+    auto w = open();
+    auto* on = w->findChild<QToolButton*>("imgEditT_5");
+    auto* off = w->findChild<QToolButton*>("imgEditF_5");
+    ASSERT_NE(off, nullptr);
+    // A new ledger starts with the list off, and the start writes the state back.
+    EXPECT_TRUE(off->isVisible());
+    EXPECT_FALSE(on->isVisible());
+    EXPECT_EQ(stored(), "0");
+    const int item = w->FncColOf(SuitouCol::Himoku);
+    clickCell(*w, 1, item);
+    EXPECT_FALSE(picker(*w));
+
+    // Switched on beside the item cell, the picker comes at once.
+    off->click();
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_EQ(stored(), "1");
+    EXPECT_TRUE(picker(*w));
+    w->findChild<frmHimoku*>("frmHimoku")->hide();
+    // While on, the picker comes with the item cell, not with another one.
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Bikou));
+    EXPECT_FALSE(picker(*w));
+    clickCell(*w, 2, item);
+    EXPECT_TRUE(picker(*w));
+
+    // Switched off, an open picker stays; the next item cell comes without it.
+    on->click();
+    EXPECT_EQ(stored(), "0");
+    EXPECT_TRUE(picker(*w));
+    w->findChild<frmHimoku*>("frmHimoku")->hide();
+    clickCell(*w, 1, item);
+    EXPECT_FALSE(picker(*w));
+
+    // The window opens with the switch as it was left.
+    off->click();
+    w.reset();
+    auto again = open();
+    EXPECT_TRUE(again->findChild<QToolButton*>("imgEditT_5")->isVisible());
+    EXPECT_FALSE(again->findChild<QToolButton*>("imgEditF_5")->isVisible());
+    EXPECT_EQ(stored(), "1");
+    clickCell(*again, 1, item);
+    EXPECT_TRUE(picker(*again));
+    kakei().SuitouIniPath.clear();
 }
 
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
