@@ -130,6 +130,11 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     m_book.ClearChanged();
     DentakuFlg = basNew4::FncGetDentakuUse() == QLatin1String("1") ? 1 : 0;
     imgEditT0->setChecked(DentakuFlg == 1);
+    // The stored item list switch is applied by presetting the other value and switching once,
+    // which writes it back.
+    const QString listShown = basNew4::FncGetHimokuListDisp();
+    mHimokuListFlg = listShown == QLatin1String("0") ? 1 : 0;
+    SubHimokuListToggle();
 
     SubListsSet();
     // The input mode as it was left ("1" card entry, "0" direct input).
@@ -264,6 +269,22 @@ void frmSuitouK::buildControls()
     imgEditT0->setCheckable(true);
     connect(imgEditT0, &QPushButton::clicked, this, &frmSuitouK::SubDentakuSwitch);
     edits->insertWidget(0, imgEditT0);
+    // The item list switch: its off and on buttons take turns at the strip's left end.
+    const QString listTip = QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)");
+    imgEditT5 = new QPushButton(QStringLiteral("費目一覧"), this);
+    imgEditT5->setObjectName(QStringLiteral("imgEditT_5"));
+    imgEditF5 = new QPushButton(QStringLiteral("費目一覧"), this);
+    imgEditF5->setObjectName(QStringLiteral("imgEditF_5"));
+    for (QPushButton* b : {imgEditF5, imgEditT5}) {
+        b->setToolTip(listTip);
+        connect(b, &QPushButton::clicked, this, &frmSuitouK::SubHimokuListToggle);
+    }
+    // The on button looks pressed in, as the number pad's switch does when it is on.
+    imgEditT5->setCheckable(true);
+    imgEditT5->setChecked(true);
+    imgEditT5->hide();
+    edits->insertWidget(0, imgEditT5);
+    edits->insertWidget(0, imgEditF5);
     const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
     for (int i = 0; i < 2; ++i) {
         optInputMode[i] = new QRadioButton(inputModes[i], this);

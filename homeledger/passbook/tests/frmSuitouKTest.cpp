@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/cKouza.h"
@@ -28,6 +30,7 @@
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouAssist.h"
 #include "homeledger/entryaids/frmTaniSet.h"
+#include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -526,6 +529,72 @@ TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
     EXPECT_EQ(items->Rows(), before);
     w->TekiyouNotify(closed, name, type, code, code1, code2, tani, pack, pull);
     EXPECT_EQ(items->Rows(), before + 1);
+}
+
+TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    // Direct input: the picker only ever comes with the grid's own item cell.
+    common::basApi::SubWriteIni("出納帳", "入力モード", "0", kakei().SuitouIniPath);
+    const auto stored = [] {
+        return common::basApi::FncGetIniStr("出納帳", "費目一覧の表示", "", 127,
+                                            kakei().SuitouIniPath);
+    };
+    const auto picker = [](frmSuitouK& w) { return w.findChild<frmHimoku*>("frmHimoku"); };
+    const auto shown = [&](frmSuitouK& w) { return picker(w) && picker(w)->isVisible(); };
+    auto w = open();
+    auto* on = w->findChild<QPushButton*>("imgEditT_5");
+    auto* off = w->findChild<QPushButton*>("imgEditF_5");
+    ASSERT_NE(on, nullptr);
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->toolTip(), "費目一覧の表示／非表示を切替え(直接入力のみ有効)");
+    // The cash book's key, which a new ledger does not hold: off, written back at the start.
+    EXPECT_TRUE(off->isVisible());
+    EXPECT_FALSE(on->isVisible());
+    EXPECT_EQ(stored(), "0");
+    const int item = w->FncColOf(SuitouCol::Himoku);
+    w->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(*w));
+
+    // Switched on beside the item cell, the picker comes at once and its pick fills the cell.
+    off->click();
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_EQ(stored(), "1");
+    ASSERT_TRUE(shown(*w));
+    auto* items = picker(*w)->findChild<QTreeWidget*>("treTekiyou");
+    QTreeWidgetItem* pay = items->findItems("食費", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(pay, nullptr);
+    items->scrollToItem(pay);
+    const QRect r = items->visualItemRect(pay);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "食費");
+
+    // While on, the next item cell brings the picker again.
+    picker(*w)->hide();
+    w->grid()->Select(2, item);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(*w));
+
+    // Switched off, an open picker stays, and the window opens next time as it was left.
+    on->click();
+    EXPECT_EQ(stored(), "0");
+    EXPECT_TRUE(shown(*w));
+    off->click();
+    w->close();
+    w.reset();
+    auto again = open();
+    EXPECT_TRUE(again->findChild<QPushButton*>("imgEditT_5")->isVisible());
+    EXPECT_EQ(stored(), "1");
+    again->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(*again));
+    kakei().SuitouIniPath.clear();
 }
 
 TEST_F(Window, TheAccountWindowsTransferDialogGivesTheRowItsPartner)
