@@ -200,6 +200,7 @@ void frmSuitouK::buildControls()
                 [this, i] { ssBtnMonth_Click(int16_t(i)); });
     cmdCalendar = new QPushButton(QStringLiteral("月指定"), this);
     cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
+    cmdCalendar->setToolTip(QStringLiteral("ミニカレンダー"));
     connect(cmdCalendar, &QPushButton::clicked, this, &frmSuitouK::SubMiniCalendarShow);
     head->addWidget(cmdCalendar);
     lblKikanData = new QLabel(this);
@@ -233,20 +234,31 @@ void frmSuitouK::buildControls()
     cmdFelica->setVisible(kakei().FelicaFlg != 0);
     connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouK::cmdFelica_Click);
     edits->addWidget(cmdFelica);
-    cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
-    cmdPrint->setObjectName(QStringLiteral("imgToolIcon_2"));
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSuitouK::SubPrintSelect);
-    edits->addWidget(cmdPrint);
-    cmdAssist = new QPushButton(QStringLiteral("クイック入力"), this);
-    cmdAssist->setObjectName(QStringLiteral("imgToolIcon_4"));
-    cmdAssist->setIcon(suitou::FncToolIcon(6));
-    connect(cmdAssist, &QPushButton::clicked, this, &frmSuitouK::SubAssistShow);
-    edits->addWidget(cmdAssist);
-    cmdEnd = new QPushButton(QStringLiteral("終了"), this);
-    cmdEnd->setObjectName(QStringLiteral("imgToolIcon_5"));
-    connect(cmdEnd, &QPushButton::clicked, this, &frmSuitouK::SubKouzaEnd);
     edits->addStretch(1);
-    edits->addWidget(cmdEnd);
+
+    // The tool bar across the top: 検索, 印刷, クイック入力, ヘルプ, 終了 from left to right. A
+    // click first leaves cell editing; the same commands from the menus do not.
+    auto* tools = new QHBoxLayout;
+    const auto tool = [this, tools](int index, const QString& caption,
+                                    void (frmSuitouK::*command)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
+        connect(b, &QPushButton::clicked, this, [this, command] {
+            SubCboInputHide();
+            grdSuitou->setCol(0);
+            (this->*command)();
+        });
+        tools->addWidget(b);
+        return b;
+    };
+    tool(0, QStringLiteral("検索"), &frmSuitouK::OpenSearch);
+    cmdPrint = tool(1, QStringLiteral("印刷"), &frmSuitouK::SubPrintSelect);
+    cmdAssist = tool(4, QStringLiteral("クイック入力"), &frmSuitouK::SubAssistShow);
+    cmdAssist->setIcon(suitou::FncToolIcon(6));
+    tool(2, QStringLiteral("ヘルプ"), &frmSuitouK::ShowHelp);
+    cmdEnd = tool(3, QStringLiteral("終了"), &frmSuitouK::SubKouzaEnd);
+    tools->addStretch(1);
+    top->insertLayout(0, tools);
 
     // The optional columns and the input mode have a row of their own between the month and
     // the edit strip: on the month's row they made the window wider than the screen.
@@ -571,12 +583,15 @@ void frmSuitouK::ssBtnMonth_Click(int16_t index)
 
 void frmSuitouK::SubMiniCalendarShow()
 {
-    if (!EvtFrmCalSuitou) {
-        EvtFrmCalSuitou = new common::frmCal(&DlgForms(), this);
-        EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
-        connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouK::SubKikanJump);
-    }
+    // One calendar at a time: an open use-by calendar or mini calendar gives way to a new one.
+    cboDate->setFocus();
+    if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
+    EvtFrmCalSuitou = new common::frmCal(&DlgForms(), this);
+    EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
+    connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouK::SubKikanJump);
     EvtFrmCalSuitou->ProDate(kakei().KouzaWorkDate);
+    EvtFrmCalSuitou->ProWinTitle(QStringLiteral("入力日指定"));
     EvtFrmCalSuitou->show();
 }
 

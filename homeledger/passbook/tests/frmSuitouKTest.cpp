@@ -1,5 +1,6 @@
 // The passbook window as a person uses it: the main window's second tab, typing a month over
 // two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -506,6 +507,73 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     emit month->CalenderClick(20050615);
     EXPECT_EQ(w->monthList()->currentText(), "2005年 6月");
     EXPECT_EQ(stored("PullDate=20050420"), 1);
+}
+
+TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
+{
+    auto w = open();
+    // 検索, 印刷, クイック入力, ヘルプ, 終了, from left to right.
+    const std::pair<const char*, const char*> icons[] = {{"imgToolIcon_0", "検索"},
+                                                         {"imgToolIcon_1", "印刷"},
+                                                         {"imgToolIcon_4", "クイック入力"},
+                                                         {"imgToolIcon_2", "ヘルプ"},
+                                                         {"imgToolIcon_3", "終了"}};
+    int left = -1;
+    for (const auto& [name, caption] : icons) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(b->toolTip().isEmpty()) << name;
+        EXPECT_GT(b->x(), left) << name;
+        left = b->x();
+    }
+    // The help icon while an item is being typed: the editing ends, then the help is opened
+    // (here the install holds no help pages, and the user is told so).
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->listEditor()->isVisible());
+    prompts.clear();
+    w->findChild<QPushButton*>("imgToolIcon_2")->click();
+    EXPECT_FALSE(w->listEditor()->isVisible());
+    EXPECT_EQ(g->Col(), 0);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"));
+    // The menu's help leaves the editing where it is.
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->listEditor()->isVisible());
+    w->findChild<QAction*>("mnuHelpItem_0")->trigger();
+    EXPECT_TRUE(w->listEditor()->isVisible());
+}
+
+TEST_F(Window, TheMiniCalendarIsTheOnlyCalendarAndAsksForTheDate)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    // A use-by calendar that is up gives way to the mini calendar, and a second mini calendar
+    // to a fresh one.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QTest::qWait(20);
+    QPointer<common::frmCal> pull = w->findChild<common::frmCal*>();
+    ASSERT_FALSE(pull.isNull());
+    auto* button = w->findChild<QPushButton*>("cmdCalendar");
+    EXPECT_EQ(button->toolTip(), "ミニカレンダー");
+    const auto shown = [&] {
+        QList<common::frmCal*> up;
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) up << c;
+        return up;
+    };
+    for (int i = 0; i < 2; ++i) {
+        button->click();
+        QCoreApplication::processEvents();
+        const QList<common::frmCal*> up = shown();
+        ASSERT_EQ(up.size(), 1);
+        EXPECT_EQ(up[0]->windowTitle(), "入力日指定");
+        EXPECT_NE(up[0], pull.data());
+    }
 }
 
 TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
