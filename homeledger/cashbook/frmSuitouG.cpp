@@ -26,6 +26,7 @@
 
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -374,8 +375,16 @@ void frmSuitouG::buildToolMenu()
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
     };
-    toolItem(0, QStringLiteral("費目設定(&H)"),
-             [openEditor] { openEditor(QStringLiteral("frmHimoku")); });
+    // The item tree as editor: the picker gives way, and the item news go to this window alone.
+    toolItem(0, QStringLiteral("費目設定(&H)"), [this, openEditor] {
+        if (SuitoHozon() == 1) return;
+        if (QWidget* picker =
+                findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+            picker->close();
+        CHimoku().Clear();
+        CHimoku().Add(this);
+        openEditor(QStringLiteral("frmHimoku"));
+    });
     toolItem(1, QStringLiteral("口座設定(&K)"),
              [openEditor] { openEditor(QStringLiteral("frmKouzaSet")); });
     // The card register, modeless in edit mode; the cash book follows its card news.
@@ -454,10 +463,14 @@ void frmSuitouG::buildOtherMenus()
 
     auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("ヘルプ"))->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    auto* helpItem = help->addAction(QStringLiteral("ヘルプ"));
+    helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    connect(helpItem, &QAction::triggered, this, &frmSuitouG::SubHelpShow);
 
     mnuEdit = suitou::FncRowMenuCreate(this, [this](int16_t i) { SubRowCommand(i); });
 }
+
+void frmSuitouG::SubHelpShow() { common::basApiOld::SubShowHelp(this); }
 
 void frmSuitouG::SetColumns(const std::vector<SuitouColumn>& columns)
 {

@@ -215,6 +215,8 @@ public:
     // form name (a QDialog); without one nothing opens.
     static inline const QString kPullDateChkForm = QStringLiteral("frmPullDateChk");
     void SubPullDateChkShow();
+    // The suite's help, opened at its contents (tool icon 4 and the menu's ヘルプ).
+    void SubHelpShow();
     // The search window ("frmSuitouSearch", 検索(&S) and the tool icon), after saving: the
     // open dialogs close, the row marks clear, and a picked hit comes back to SearchResult.
     void SubSearchShow();

@@ -105,6 +105,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
                 case 3:
                     SubPullDateChkShow();
                     break;
+                case 4:
+                    SubHelpShow();
+                    break;
                 case 5:
                     SubSuitouEnd();
                     break;
@@ -349,6 +352,8 @@ void frmSuitouG::SubHimokuListOpen()
     if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
     if (!list) return;
     list->setProperty("hensyu", 0);
+    // The picker's news go to this window alone.
+    CHimoku().Clear();
     CHimoku().Add(this);
     if (!list->isVisible()) list->show();
 }

@@ -456,6 +456,8 @@ void frmSuitouK::SubHimokuListOpen()
     if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
     if (!list) return;
     list->setProperty("hensyu", 0);
+    // The picker's news go to this window alone.
+    CHimoku().Clear();
     CHimoku().Add(this);
     if (!list->isVisible()) list->show();
 }

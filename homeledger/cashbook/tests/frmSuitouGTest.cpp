@@ -561,6 +561,67 @@ TEST_F(Window, TheItemListSwitchIsKeptAndBringsThePickerToEveryItemCell)
     kakei().SuitouIniPath.clear();
 }
 
+// Another window that follows the item news, as a search or an entry dialog left behind does.
+class ItemListener : public QWidget, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmListener"); }
+    void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                       int16_t&, int16_t&) override
+    {
+        ++heard;
+    }
+    int heard = 0;
+};
+
+TEST_F(Window, TheItemEditorAndThePickerSendTheItemNewsToTheCashBookAlone)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    ItemListener other;
+    CHimoku().Add(&other);
+    // 費目設定: the item tree opens as editor, and only the cash book follows its news.
+    QAction* items = w->findChild<QAction*>("mnuToolItem_0");
+    ASSERT_NE(items, nullptr);
+    items->trigger();
+    EXPECT_EQ(CHimoku().count(), 1);
+    int16_t changed = 3, type = 1, pack = 0, pull = 0;
+    QString name = "食費", unit;
+    int32_t code = 0, code1 = 0, code2 = 0;
+    CHimoku().Notify(QStringLiteral("frmHimoku"), changed, name, type, code, code1, code2, unit,
+                     pack, pull);
+    EXPECT_EQ(other.heard, 0);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmHimoku") top->close();
+    QCoreApplication::processEvents();
+
+    // The picker of the item list switch, likewise.
+    CHimoku().Add(&other);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    w->findChild<QToolButton*>("imgEditF_5")->click();
+    ASSERT_TRUE(w->findChild<frmHimoku*>("frmHimoku")->isVisible());
+    EXPECT_EQ(CHimoku().count(), 1);
+    CHimoku().Clear();
+    answer = common::basModalShow::vbNo;
+}
+
+TEST_F(Window, TheHelpIconAndTheHelpMenuOpenTheSuitesHelp)
+{
+    auto w = open();
+    // Here the install holds no help pages: each road to the help says so.
+    const std::function<void()> roads[] = {
+        [&] { w->findChild<QToolButton*>("imgToolIcon_4")->click(); },
+        [&] { w->findChild<QAction*>("mnuHelpItem_0")->trigger(); }};
+    for (const auto& road : roads) {
+        prompts.clear();
+        road();
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"))
+            << prompts[0].toStdString();
+    }
+}
+
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
 {
     auto w = open();
