@@ -364,16 +364,17 @@ void frmSuitouG::buildToolMenu()
             a->setEnabled(false);
     };
     // The item tree and the account editor open by form name, as editors only.
-    const auto openEditor = [this](const QString& form) {
-        if (SuitoHozon() == 1) return;
+    const auto openEditor = [this](const QString& form) -> QWidget* {
+        if (SuitoHozon() == 1) return nullptr;
         QWidget* editor = common::WindowRegistry::Create(form, window());
-        if (!editor) return;
+        if (!editor) return nullptr;
         editor->setProperty("hensyu", 1);
         editor->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
         if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("Btn_0")))
             mode->setEnabled(false);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
+        return editor;
     };
     // The item tree as editor: the picker gives way, and the item news go to this window alone.
     toolItem(0, QStringLiteral("費目設定(&H)"), [this, openEditor] {
@@ -385,8 +386,21 @@ void frmSuitouG::buildToolMenu()
         CHimoku().Add(this);
         openEditor(QStringLiteral("frmHimoku"));
     });
-    toolItem(1, QStringLiteral("口座設定(&K)"),
-             [openEditor] { openEditor(QStringLiteral("frmKouzaSet")); });
+    // The account editor for settings: the cash book follows its news to reload its account
+    // lists, but writes nothing chosen there into the current row while it is up.
+    toolItem(1, QStringLiteral("口座設定(&K)"), [this, openEditor] {
+        if (SuitoHozon() == 1) return;
+        cKouza().Clear();
+        cKouza().Add(this);
+        ProSetteiDispFlag = -1;
+        QWidget* editor = openEditor(QStringLiteral("frmKouzaSet"));
+        if (!editor) {
+            ProSetteiDispFlag = 0;
+            cKouza().Remove(Keyget());
+            return;
+        }
+        connect(editor, &QObject::destroyed, this, [this] { ProSetteiDispFlag = 0; });
+    });
     // The card register, modeless in edit mode; the cash book follows its card news.
     toolItem(2, QStringLiteral("クレジットカード設定(&C)"), [this] {
         if (SuitoHozon() == 1) return;
@@ -394,6 +408,9 @@ void frmSuitouG::buildToolMenu()
         if (!editor) return;
         CCREDIT().Remove(Keyget());
         CCREDIT().Add(this);
+        // A card chosen there is not written into the current row while it is up.
+        ProSetteiDispFlag = -1;
+        connect(editor, &QObject::destroyed, this, [this] { ProSetteiDispFlag = 0; });
         editor->setProperty("hensyu", 1);
         if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("btn2")))
             mode->setEnabled(false);
@@ -417,7 +434,10 @@ void frmSuitouG::buildToolMenu()
         if (auto* mode = dialog->findChild<QWidget*>(QStringLiteral("btn1")))
             mode->setEnabled(false);
         cTani().Add(this);
+        // A unit chosen there is not written into the current row.
+        ProSetteiDispFlag = -1;
         dialog->exec();
+        ProSetteiDispFlag = 0;
         delete dialog;
         loadEntryLists();
     });

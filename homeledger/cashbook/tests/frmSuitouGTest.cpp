@@ -34,6 +34,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/BunkatuWindow.h"
@@ -54,6 +55,7 @@
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
+#include "homeledger/masters/frmKouzaSet.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/GridTyping.h"
@@ -620,6 +622,46 @@ TEST_F(Window, TheHelpIconAndTheHelpMenuOpenTheSuitesHelp)
         EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"))
             << prompts[0].toStdString();
     }
+}
+
+TEST_F(Window, TheAccountEditorOfTheSettingsMenuIsFollowedButChoosesNothingForTheRow)
+{
+    const common::WindowRegistry::Scoped accounts("frmKouzaSet",
+                                                  [](QWidget* p) { return new frmKouzaSet(p); });
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 口座 VALUES(1,0,'普通預金','','','',100000,'',0,1)");
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::Kouza);
+    int16_t code = 1;
+    // A row that shows its account under a name the account editor is about to change.
+    typeRow(*w, 1, 4, 8, "しょくひ", 100);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Bikou));
+    QString old = "古い名前";
+    int16_t chosen = 0, changed = 3, closing = 4, opt = 0;
+    w->KouzaNotify(old, code, chosen, opt);
+    ASSERT_EQ(g->TextMatrix(1, col), "古い名前");
+
+    w->findChild<QAction*>("mnuToolItem_1")->trigger();
+    QPointer<QWidget> editor;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmKouzaSet" && top->isVisible()) editor = top;
+    ASSERT_FALSE(editor.isNull());
+    // An account chosen there while it is up is not written into the row.
+    QString other = "別の口座";
+    int16_t otherCode = 2;
+    cKouza().Notify(QStringLiteral("frmKouzaSet"), other, otherCode, chosen, opt);
+    EXPECT_EQ(g->TextMatrix(1, col), "古い名前");
+    // Its news are followed: at its close the rows show the accounts' current names.
+    cKouza().Notify(QStringLiteral("frmKouzaSet"), other, code, changed, opt);
+    cKouza().Notify(QStringLiteral("frmKouzaSet"), other, code, closing, opt);
+    EXPECT_EQ(g->TextMatrix(1, col), "普通預金");
+    editor->close();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(w->ProSetteiDispFlag, 0);
+    answer = common::basModalShow::vbNo;
 }
 
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
