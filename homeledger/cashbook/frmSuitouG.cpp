@@ -374,6 +374,11 @@ void frmSuitouG::buildToolMenu()
             mode->setEnabled(false);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
+        // The main window waits, as for every settings window that stays open beside it.
+        SubOwnerWait(editor);
+        connect(editor, &QObject::destroyed, this, [] {
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
         return editor;
     };
     // The item tree as editor: the picker gives way, and the item news go to this window alone.
@@ -410,12 +415,16 @@ void frmSuitouG::buildToolMenu()
         CCREDIT().Add(this);
         // A card chosen there is not written into the current row while it is up.
         ProSetteiDispFlag = -1;
-        connect(editor, &QObject::destroyed, this, [this] { ProSetteiDispFlag = 0; });
+        connect(editor, &QObject::destroyed, this, [this] {
+            ProSetteiDispFlag = 0;
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
         editor->setProperty("hensyu", 1);
         if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("btn2")))
             mode->setEnabled(false);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
+        SubOwnerWait(editor);
     });
     toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] { SubJidouShow(); });
     toolItem(4, QStringLiteral("備考設定(&B)"), [this] { SubBikouSetShow(); });

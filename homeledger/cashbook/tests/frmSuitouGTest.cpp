@@ -1008,6 +1008,42 @@ TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
     }
 }
 
+TEST_F(Window, TheMainWindowWaitsWhileASettingsEditorOfTheMenuIsUp)
+{
+    const common::WindowRegistry::Scoped cashBook(
+        QStringLiteral("frmSuitouG"), [](QWidget* parent) { return new frmSuitouG(parent); });
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    const common::WindowRegistry::Scoped accounts("frmKouzaSet",
+                                                  [](QWidget* p) { return new frmKouzaSet(p); });
+    frmMain main;
+    MainForm() = &main;
+    main.BtnMenuClick(0);
+    auto* w = main.findChild<frmSuitouG*>();
+    ASSERT_NE(w, nullptr);
+    for (const char* item : {"mnuToolItem_0", "mnuToolItem_1"}) {
+        w->findChild<QAction*>(item)->trigger();
+        QPointer<QWidget> editor;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if ((top->objectName() == "frmHimoku" || top->objectName() == "frmKouzaSet") &&
+                top->isVisible())
+                editor = top;
+        ASSERT_FALSE(editor.isNull()) << item;
+        EXPECT_FALSE(main.isEnabled()) << item;
+        EXPECT_TRUE(editor->isEnabled()) << item;
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull()) << item;
+        EXPECT_TRUE(main.isEnabled()) << item;
+    }
+    CHimoku().Clear();
+    cKouza().Clear();
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    QCoreApplication::processEvents();
+    MainForm() = nullptr;
+}
+
 TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
 {
     common::WindowRegistry::Scoped calculator(
