@@ -426,7 +426,13 @@ void frmSuitouG::buildToolMenu()
         editor->show();
         SubOwnerWait(editor);
     });
-    toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] { SubJidouShow(); });
+    // The automatic entries: the item picker gives way to them.
+    toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] {
+        if (QWidget* picker =
+                findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+            picker->close();
+        SubJidouShow();
+    });
     toolItem(4, QStringLiteral("備考設定(&B)"), [this] { SubBikouSetShow(); });
     // The unit editor, shown modally in edit mode; the cash book follows its news.
     toolItem(5, QStringLiteral("単位設定(&T)"), [this] {

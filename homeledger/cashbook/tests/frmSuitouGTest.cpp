@@ -604,6 +604,9 @@ TEST_F(Window, TheItemEditorAndThePickerSendTheItemNewsToTheCashBookAlone)
     w->findChild<QToolButton*>("imgEditF_5")->click();
     ASSERT_TRUE(w->findChild<frmHimoku*>("frmHimoku")->isVisible());
     EXPECT_EQ(CHimoku().count(), 1);
+    // 自動記入設定 puts the picker away.
+    w->findChild<QAction*>("mnuToolItem_3")->trigger();
+    EXPECT_FALSE(w->findChild<frmHimoku*>("frmHimoku")->isVisible());
     CHimoku().Clear();
     answer = common::basModalShow::vbNo;
 }
