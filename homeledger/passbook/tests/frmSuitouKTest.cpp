@@ -648,6 +648,12 @@ TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
     w->grid()->Select(2, item);
     QCoreApplication::processEvents();
     EXPECT_TRUE(shown(*w));
+    // The quick-input list puts the picker away; the item cell brings it back.
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    EXPECT_FALSE(shown(*w));
+    w->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(*w));
 
     // Switched off, an open picker stays, and the window opens next time as it was left.
     on->click();
