@@ -361,13 +361,13 @@ void frmSuitouK::SubListsSet()
     cboKouza->setCurrentIndex(0);
 }
 
-// データ (検索, 印刷, 終了), ヘルプ, and the row commands of the right button.
+// 口座・通帳 (検索, 印刷, 終了), ヘルプ, and the row commands of the right button.
 void frmSuitouK::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("mnuBar"));
     layout()->setMenuBar(m_menuBar);
-    auto* data = m_menuBar->addMenu(QStringLiteral("データ(&D)"));
+    auto* data = m_menuBar->addMenu(QStringLiteral("口座・通帳"));
     data->setObjectName(QStringLiteral("mnuData"));
     auto* search = data->addAction(QStringLiteral("検索"));
     search->setObjectName(QStringLiteral("mnuDataItem_0"));
@@ -377,10 +377,10 @@ void frmSuitouK::buildMenus()
     print->setObjectName(QStringLiteral("mnuDataItem_2"));
     connect(print, &QAction::triggered, this, &frmSuitouK::SubPrintSelect);
     data->addSeparator();
-    auto* quit = data->addAction(QStringLiteral("終了(&E)"));
+    auto* quit = data->addAction(QStringLiteral("終了"));
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
     connect(quit, &QAction::triggered, this, &frmSuitouK::SubKouzaEnd);
-    auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     auto* helpItem = help->addAction(QStringLiteral("ヘルプ"));
     helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));

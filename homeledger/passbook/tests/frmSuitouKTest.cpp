@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -540,6 +541,17 @@ TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
     EXPECT_EQ(g->Col(), 0);
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"));
+    // The window's menus and their items.
+    const std::pair<const char*, const char*> menus[] = {{"mnuData", "口座・通帳"},
+                                                         {"mnuHelp", "ヘルプ"}};
+    for (const auto& [name, caption] : menus)
+        EXPECT_EQ(w->findChild<QMenu*>(name)->title(), QString::fromUtf8(caption)) << name;
+    const std::pair<const char*, const char*> items[] = {{"mnuDataItem_0", "検索"},
+                                                         {"mnuDataItem_2", "印刷"},
+                                                         {"mnuDataItem_4", "終了"},
+                                                         {"mnuHelpItem_0", "ヘルプ"}};
+    for (const auto& [name, caption] : items)
+        EXPECT_EQ(w->findChild<QAction*>(name)->text(), QString::fromUtf8(caption)) << name;
     // The menu's help leaves the editing where it is.
     g->Select(1, w->FncColOf(SuitouCol::Himoku));
     QCoreApplication::processEvents();
