@@ -221,6 +221,7 @@ void frmSuitouK::buildControls()
     for (int i = 1; i < 5; ++i) {
         imgEditT[i] = new QPushButton(captions[i], this);
         imgEditT[i]->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
+        imgEditT[i]->setToolTip(captions[i]);
         const int16_t mode = modes[i];
         connect(imgEditT[i], &QPushButton::clicked, this, [this, mode] {
             SubCboInputHide();
@@ -278,6 +279,7 @@ void frmSuitouK::buildControls()
     options->addStretch(1);
     imgEditT0 = new QPushButton(QStringLiteral("電卓"), this);
     imgEditT0->setObjectName(QStringLiteral("imgEditT_0"));
+    imgEditT0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
     imgEditT0->setCheckable(true);
     connect(imgEditT0, &QPushButton::clicked, this, &frmSuitouK::SubDentakuSwitch);
     edits->insertWidget(0, imgEditT0);
@@ -298,9 +300,14 @@ void frmSuitouK::buildControls()
     edits->insertWidget(0, imgEditT5);
     edits->insertWidget(0, imgEditF5);
     const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
-    for (int i = 0; i < 2; ++i) {
+    const QString inputTips[2] = {
+        QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
+        QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
+    // カード式入力 stands on the left, 直接入力 on the right.
+    for (int i : {1, 0}) {
         optInputMode[i] = new QRadioButton(inputModes[i], this);
         optInputMode[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
+        optInputMode[i]->setToolTip(inputTips[i]);
         connect(optInputMode[i], &QRadioButton::clicked, this,
                 [this, i] { optInputMode_Click(int16_t(i)); });
         options->addWidget(optInputMode[i]);

@@ -541,6 +541,20 @@ TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
     EXPECT_EQ(g->Col(), 0);
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"));
+    // The edit strip and the input-mode options explain themselves.
+    const std::pair<const char*, const char*> tips[] = {
+        {"imgEditF_5", "費目一覧の表示／非表示を切替え(直接入力のみ有効)"},
+        {"imgEditT_0", "電卓の表示／非表示を切替え"},
+        {"imgEditT_1", "行コピー"},
+        {"imgEditT_2", "行貼付け"},
+        {"imgEditT_3", "行挿入"},
+        {"imgEditT_4", "行削除"},
+        {"optInputMode_0", "表の入力したい欄をクリックし、直接入力する方法"},
+        {"optInputMode_1", "入力したい行をクリックし、カード画面で家計簿を入力する方法"}};
+    for (const auto& [name, tip] : tips)
+        EXPECT_EQ(w->findChild<QWidget*>(name)->toolTip(), QString::fromUtf8(tip)) << name;
+    EXPECT_LT(w->findChild<QWidget*>("optInputMode_1")->x(),
+              w->findChild<QWidget*>("optInputMode_0")->x());
     // The window's menus and their items.
     const std::pair<const char*, const char*> menus[] = {{"mnuData", "口座・通帳"},
                                                          {"mnuHelp", "ヘルプ"}};
