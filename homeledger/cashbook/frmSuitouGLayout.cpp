@@ -280,7 +280,8 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         b->setText(editTips[size_t(i)]);
-        b->setToolTip(editTips[size_t(i)]);
+        // The number pad's two pictures share one explanation.
+        b->setToolTip(i == 0 ? imgEditF0->toolTip() : editTips[size_t(i)]);
         imgEditT[size_t(i)] = b;
         edits->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, i] {

@@ -614,6 +614,19 @@ TEST_F(Window, TheItemEditorAndThePickerSendTheItemNewsToTheCashBookAlone)
 TEST_F(Window, TheHelpIconAndTheHelpMenuOpenTheSuitesHelp)
 {
     auto w = open();
+    // The edit strip explains its pictures.
+    const std::pair<const char*, const char*> tips[] = {
+        {"imgEditF_0", "電卓の表示／非表示を切替え"},
+        {"imgEditT_0", "電卓の表示／非表示を切替え"},
+        {"imgEditT_1", "行コピー"},
+        {"imgEditT_2", "行貼付け"},
+        {"imgEditT_3", "行挿入"},
+        {"imgEditT_4", "行削除"},
+        {"imgEditF_5", "費目一覧の表示／非表示を切替え(直接入力のみ有効)"},
+        {"imgEditT_5", "費目一覧の表示／非表示を切替え(直接入力のみ有効)"},
+        {"imgEditT_6", "ミニカレンダー"}};
+    for (const auto& [name, tip] : tips)
+        EXPECT_EQ(w->findChild<QToolButton*>(name)->toolTip(), QString::fromUtf8(tip)) << name;
     // Here the install holds no help pages: each road to the help says so.
     const std::function<void()> roads[] = {
         [&] { w->findChild<QToolButton*>("imgToolIcon_4")->click(); },
