@@ -42,6 +42,7 @@ bool PanelControlClass::load_panel_plugins()
     m_form->tmrPop3_timeout.stop();
     log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー読み込み"),
         QStringLiteral("OK"));
+    log(place, QString::fromUtf8("メールチェック用Winsock読み込み"), QStringLiteral("OK"));
 
     if (!m_partCalendar.bLoaded) {
         PanelPart* p = addPart(m_partCalendar.strClass_name, m_partCalendar.strName,
@@ -184,6 +185,7 @@ bool PanelControlClass::free_panel_plugins()
     log(place, QString::fromUtf8("同期処理タイムアウト監視用タイマー解放"), QStringLiteral("OK"));
     log(place, QString::fromUtf8("メールチェックタイムアウト監視用タイマー解放"),
         QStringLiteral("OK"));
+    log(place, QString::fromUtf8("メールチェック用Winsock解放"), QStringLiteral("OK"));
     m_form->tmrAuto_sync.stop();
     if (m_partCalendar.bLoaded) {
         removePart(m_partCalendar);

@@ -37,6 +37,8 @@ public:
             }
         }
     }
+    // Drops every subscriber: the news starts afresh with the windows that subscribe next.
+    void Clear() { m_entries.clear(); }
     int count() const { return int(m_entries.size()); }
 
 protected:

@@ -26,6 +26,7 @@
 
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
+#include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -177,6 +178,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
                      ? 1
                      : 0;
     SubDentakuShow();
+    SubHimokuListRestore();
     {
         const QSignalBlocker block(chkSuitouSyukei);
         chkSuitouSyukei->setChecked(grdSyukei->GekkeiDispFlg == 1);
@@ -362,21 +364,48 @@ void frmSuitouG::buildToolMenu()
             a->setEnabled(false);
     };
     // The item tree and the account editor open by form name, as editors only.
-    const auto openEditor = [this](const QString& form) {
-        if (SuitoHozon() == 1) return;
+    const auto openEditor = [this](const QString& form) -> QWidget* {
+        if (SuitoHozon() == 1) return nullptr;
         QWidget* editor = common::WindowRegistry::Create(form, window());
-        if (!editor) return;
+        if (!editor) return nullptr;
         editor->setProperty("hensyu", 1);
         editor->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
         if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("Btn_0")))
             mode->setEnabled(false);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
+        // The main window waits, as for every settings window that stays open beside it.
+        SubOwnerWait(editor);
+        connect(editor, &QObject::destroyed, this, [] {
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
+        return editor;
     };
-    toolItem(0, QStringLiteral("費目設定(&H)"),
-             [openEditor] { openEditor(QStringLiteral("frmHimoku")); });
-    toolItem(1, QStringLiteral("口座設定(&K)"),
-             [openEditor] { openEditor(QStringLiteral("frmKouzaSet")); });
+    // The item tree as editor: the picker gives way, and the item news go to this window alone.
+    toolItem(0, QStringLiteral("費目設定(&H)"), [this, openEditor] {
+        if (SuitoHozon() == 1) return;
+        if (QWidget* picker =
+                findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+            picker->close();
+        CHimoku().Clear();
+        CHimoku().Add(this);
+        openEditor(QStringLiteral("frmHimoku"));
+    });
+    // The account editor for settings: the cash book follows its news to reload its account
+    // lists, but writes nothing chosen there into the current row while it is up.
+    toolItem(1, QStringLiteral("口座設定(&K)"), [this, openEditor] {
+        if (SuitoHozon() == 1) return;
+        cKouza().Clear();
+        cKouza().Add(this);
+        ProSetteiDispFlag = -1;
+        QWidget* editor = openEditor(QStringLiteral("frmKouzaSet"));
+        if (!editor) {
+            ProSetteiDispFlag = 0;
+            cKouza().Remove(Keyget());
+            return;
+        }
+        connect(editor, &QObject::destroyed, this, [this] { ProSetteiDispFlag = 0; });
+    });
     // The card register, modeless in edit mode; the cash book follows its card news.
     toolItem(2, QStringLiteral("クレジットカード設定(&C)"), [this] {
         if (SuitoHozon() == 1) return;
@@ -384,13 +413,26 @@ void frmSuitouG::buildToolMenu()
         if (!editor) return;
         CCREDIT().Remove(Keyget());
         CCREDIT().Add(this);
+        // A card chosen there is not written into the current row while it is up.
+        ProSetteiDispFlag = -1;
+        connect(editor, &QObject::destroyed, this, [this] {
+            ProSetteiDispFlag = 0;
+            if (MainForm()) MainForm()->setEnabled(true);
+        });
         editor->setProperty("hensyu", 1);
         if (auto* mode = editor->findChild<QWidget*>(QStringLiteral("btn2")))
             mode->setEnabled(false);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->show();
+        SubOwnerWait(editor);
     });
-    toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] { SubJidouShow(); });
+    // The automatic entries: the item picker gives way to them.
+    toolItem(3, QStringLiteral("自動記入設定(&J)"), [this] {
+        if (QWidget* picker =
+                findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+            picker->close();
+        SubJidouShow();
+    });
     toolItem(4, QStringLiteral("備考設定(&B)"), [this] { SubBikouSetShow(); });
     // The unit editor, shown modally in edit mode; the cash book follows its news.
     toolItem(5, QStringLiteral("単位設定(&T)"), [this] {
@@ -407,7 +449,10 @@ void frmSuitouG::buildToolMenu()
         if (auto* mode = dialog->findChild<QWidget*>(QStringLiteral("btn1")))
             mode->setEnabled(false);
         cTani().Add(this);
+        // A unit chosen there is not written into the current row.
+        ProSetteiDispFlag = -1;
         dialog->exec();
+        ProSetteiDispFlag = 0;
         delete dialog;
         loadEntryLists();
     });
@@ -453,10 +498,14 @@ void frmSuitouG::buildOtherMenus()
 
     auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("ヘルプ"))->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    auto* helpItem = help->addAction(QStringLiteral("ヘルプ"));
+    helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    connect(helpItem, &QAction::triggered, this, &frmSuitouG::SubHelpShow);
 
     mnuEdit = suitou::FncRowMenuCreate(this, [this](int16_t i) { SubRowCommand(i); });
 }
+
+void frmSuitouG::SubHelpShow() { common::basApiOld::SubShowHelp(this); }
 
 void frmSuitouG::SetColumns(const std::vector<SuitouColumn>& columns)
 {

@@ -215,6 +215,8 @@ public:
     // form name (a QDialog); without one nothing opens.
     static inline const QString kPullDateChkForm = QStringLiteral("frmPullDateChk");
     void SubPullDateChkShow();
+    // The suite's help, opened at its contents (tool icon 4 and the menu's ヘルプ).
+    void SubHelpShow();
     // The search window ("frmSuitouSearch", 検索(&S) and the tool icon), after saving: the
     // open dialogs close, the row marks clear, and a picked hit comes back to SearchResult.
     void SubSearchShow();
@@ -381,6 +383,10 @@ private:
     void SubKoumokuGroupStore(const QStringList& group);
     void SubGekkeiToggle();
     void SubDentakuShow();
+    // The item list switch: while on, the item picker accompanies the item cell in direct input.
+    void SubHimokuListToggle();
+    void SubHimokuListOpen();
+    void SubHimokuListRestore();
     void SubDatePrefill(int row, SuitouCol kind);
     void SubCellShapeSet();
     void onGridMouseUp(int button, int shift, double x, double y);
@@ -421,6 +427,8 @@ private:
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
     QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state
+    QToolButton* imgEditF5 = nullptr;  // the item list's switch in its off state
+    int16_t HimokuListFlg = 0;
     double MojiWidth = 90;
     int16_t RowCmdFlg = 0;
     int16_t DateSetFlg = 0;

@@ -179,6 +179,7 @@ void frmSuitouG::SubCellEdit(int col, int row)
             break;
         case SuitouCol::Himoku:
             SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 0, 0);
+            if (HimokuListFlg == 1) SubHimokuListOpen();
             break;
         case SuitouCol::In:
         case SuitouCol::Out:

@@ -105,6 +105,9 @@ void frmSuitouG::buildToolBar(QVBoxLayout* top)
                 case 3:
                     SubPullDateChkShow();
                     break;
+                case 4:
+                    SubHelpShow();
+                    break;
                 case 5:
                     SubSuitouEnd();
                     break;
@@ -277,7 +280,8 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         b->setText(editTips[size_t(i)]);
-        b->setToolTip(editTips[size_t(i)]);
+        // The number pad's two pictures share one explanation.
+        b->setToolTip(i == 0 ? imgEditF0->toolTip() : editTips[size_t(i)]);
         imgEditT[size_t(i)] = b;
         edits->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, i] {
@@ -290,19 +294,7 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
                 return;
             }
             if (i == 5) {
-                // The item list: a picker that stays loaded, shown and hidden in turn; its pick
-                // comes back through the item broadcast.
-                QWidget* list =
-                    findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
-                if (list && list->isVisible()) {
-                    list->hide();
-                    return;
-                }
-                if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
-                if (!list) return;
-                list->setProperty("hensyu", 0);
-                CHimoku().Add(this);
-                list->show();
+                SubHimokuListToggle();
                 return;
             }
             if (i == 6) {
@@ -313,8 +305,58 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
             SubRowCommand(codes[i]);
         });
     }
+    // The item list switch: the off picture and the on picture take turns at one place.
+    imgEditF5 = new QToolButton(this);
+    imgEditF5->setObjectName(QStringLiteral("imgEditF_5"));
+    imgEditF5->setText(editTips[5]);
+    imgEditF5->setToolTip(editTips[5]);
+    edits->insertWidget(edits->indexOf(imgEditT[5]), imgEditF5);
+    connect(imgEditF5, &QToolButton::clicked, this, [this] { SubHimokuListToggle(); });
+    imgEditT[5]->hide();
     edits->addStretch(1);
     top->addLayout(edits);
+}
+
+void frmSuitouG::SubHimokuListToggle()
+{
+    HimokuListFlg = HimokuListFlg == 1 ? 0 : 1;
+    imgEditT[5]->setVisible(HimokuListFlg == 1);
+    imgEditF5->setVisible(HimokuListFlg == 0);
+    // Switching on beside an item cell in direct input brings the picker at once; switching off
+    // leaves an open picker where it is.
+    if (HimokuListFlg == 1 && InputMode == 0 && grdSuitou->Col() > 0 &&
+        FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku)
+        SubHimokuListOpen();
+    if (!kakei().SuitouIniPath.isEmpty())
+        basNew4::SubSetHimokuListDisp(QString::number(HimokuListFlg));
+}
+
+// The stored switch is applied by presetting the other value and switching once, which writes
+// it back; a stored value other than "0" or "1" leaves the flag as it is before the switch.
+void frmSuitouG::SubHimokuListRestore()
+{
+    const QString stored =
+        kakei().SuitouIniPath.isEmpty() ? QStringLiteral("0") : basNew4::FncGetHimokuListDisp();
+    if (stored == QLatin1String("0"))
+        HimokuListFlg = 1;
+    else if (stored == QLatin1String("1"))
+        HimokuListFlg = 0;
+    SubHimokuListToggle();
+}
+
+// The item picker: one that stays loaded, shown and hidden in turn; its pick comes back through
+// the item broadcast.
+void frmSuitouG::SubHimokuListOpen()
+{
+    DlgForms().AllHide(QString());
+    QWidget* list = findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
+    if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
+    if (!list) return;
+    list->setProperty("hensyu", 0);
+    // The picker's news go to this window alone.
+    CHimoku().Clear();
+    CHimoku().Add(this);
+    if (!list->isVisible()) list->show();
 }
 
 }  // namespace homeledger

@@ -159,6 +159,7 @@ void frmSuitouG::SubKakeiOpen(int index, int16_t code)
     if (InputMode == 0) basHimoku::SubLoadHimokuTbl();
     DentakuFlg = 0;
     SubDentakuShow();
+    SubHimokuListRestore();
     loadEntryLists();
     m_building = false;
     LoadFlg = 1;

@@ -130,6 +130,11 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     m_book.ClearChanged();
     DentakuFlg = basNew4::FncGetDentakuUse() == QLatin1String("1") ? 1 : 0;
     imgEditT0->setChecked(DentakuFlg == 1);
+    // The stored item list switch is applied by presetting the other value and switching once,
+    // which writes it back.
+    const QString listShown = basNew4::FncGetHimokuListDisp();
+    mHimokuListFlg = listShown == QLatin1String("0") ? 1 : 0;
+    SubHimokuListToggle();
 
     SubListsSet();
     // The input mode as it was left ("1" card entry, "0" direct input).
@@ -195,6 +200,7 @@ void frmSuitouK::buildControls()
                 [this, i] { ssBtnMonth_Click(int16_t(i)); });
     cmdCalendar = new QPushButton(QStringLiteral("月指定"), this);
     cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
+    cmdCalendar->setToolTip(QStringLiteral("ミニカレンダー"));
     connect(cmdCalendar, &QPushButton::clicked, this, &frmSuitouK::SubMiniCalendarShow);
     head->addWidget(cmdCalendar);
     lblKikanData = new QLabel(this);
@@ -215,6 +221,7 @@ void frmSuitouK::buildControls()
     for (int i = 1; i < 5; ++i) {
         imgEditT[i] = new QPushButton(captions[i], this);
         imgEditT[i]->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
+        imgEditT[i]->setToolTip(captions[i]);
         const int16_t mode = modes[i];
         connect(imgEditT[i], &QPushButton::clicked, this, [this, mode] {
             SubCboInputHide();
@@ -228,20 +235,31 @@ void frmSuitouK::buildControls()
     cmdFelica->setVisible(kakei().FelicaFlg != 0);
     connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouK::cmdFelica_Click);
     edits->addWidget(cmdFelica);
-    cmdPrint = new QPushButton(QStringLiteral("印刷"), this);
-    cmdPrint->setObjectName(QStringLiteral("imgToolIcon_2"));
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSuitouK::SubPrintSelect);
-    edits->addWidget(cmdPrint);
-    cmdAssist = new QPushButton(QStringLiteral("クイック入力"), this);
-    cmdAssist->setObjectName(QStringLiteral("imgToolIcon_4"));
-    cmdAssist->setIcon(suitou::FncToolIcon(6));
-    connect(cmdAssist, &QPushButton::clicked, this, &frmSuitouK::SubAssistShow);
-    edits->addWidget(cmdAssist);
-    cmdEnd = new QPushButton(QStringLiteral("終了"), this);
-    cmdEnd->setObjectName(QStringLiteral("imgToolIcon_5"));
-    connect(cmdEnd, &QPushButton::clicked, this, &frmSuitouK::SubKouzaEnd);
     edits->addStretch(1);
-    edits->addWidget(cmdEnd);
+
+    // The tool bar across the top: 検索, 印刷, クイック入力, ヘルプ, 終了 from left to right. A
+    // click first leaves cell editing; the same commands from the menus do not.
+    auto* tools = new QHBoxLayout;
+    const auto tool = [this, tools](int index, const QString& caption,
+                                    void (frmSuitouK::*command)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
+        connect(b, &QPushButton::clicked, this, [this, command] {
+            SubCboInputHide();
+            grdSuitou->setCol(0);
+            (this->*command)();
+        });
+        tools->addWidget(b);
+        return b;
+    };
+    tool(0, QStringLiteral("検索"), &frmSuitouK::OpenSearch);
+    cmdPrint = tool(1, QStringLiteral("印刷"), &frmSuitouK::SubPrintSelect);
+    cmdAssist = tool(4, QStringLiteral("クイック入力"), &frmSuitouK::SubAssistShow);
+    cmdAssist->setIcon(suitou::FncToolIcon(6));
+    tool(2, QStringLiteral("ヘルプ"), &frmSuitouK::ShowHelp);
+    cmdEnd = tool(3, QStringLiteral("終了"), &frmSuitouK::SubKouzaEnd);
+    tools->addStretch(1);
+    top->insertLayout(0, tools);
 
     // The optional columns and the input mode have a row of their own between the month and
     // the edit strip: on the month's row they made the window wider than the screen.
@@ -261,13 +279,35 @@ void frmSuitouK::buildControls()
     options->addStretch(1);
     imgEditT0 = new QPushButton(QStringLiteral("電卓"), this);
     imgEditT0->setObjectName(QStringLiteral("imgEditT_0"));
+    imgEditT0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
     imgEditT0->setCheckable(true);
     connect(imgEditT0, &QPushButton::clicked, this, &frmSuitouK::SubDentakuSwitch);
     edits->insertWidget(0, imgEditT0);
+    // The item list switch: its off and on buttons take turns at the strip's left end.
+    const QString listTip = QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)");
+    imgEditT5 = new QPushButton(QStringLiteral("費目一覧"), this);
+    imgEditT5->setObjectName(QStringLiteral("imgEditT_5"));
+    imgEditF5 = new QPushButton(QStringLiteral("費目一覧"), this);
+    imgEditF5->setObjectName(QStringLiteral("imgEditF_5"));
+    for (QPushButton* b : {imgEditF5, imgEditT5}) {
+        b->setToolTip(listTip);
+        connect(b, &QPushButton::clicked, this, &frmSuitouK::SubHimokuListToggle);
+    }
+    // The on button looks pressed in, as the number pad's switch does when it is on.
+    imgEditT5->setCheckable(true);
+    imgEditT5->setChecked(true);
+    imgEditT5->hide();
+    edits->insertWidget(0, imgEditT5);
+    edits->insertWidget(0, imgEditF5);
     const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
-    for (int i = 0; i < 2; ++i) {
+    const QString inputTips[2] = {
+        QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
+        QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
+    // カード式入力 stands on the left, 直接入力 on the right.
+    for (int i : {1, 0}) {
         optInputMode[i] = new QRadioButton(inputModes[i], this);
         optInputMode[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
+        optInputMode[i]->setToolTip(inputTips[i]);
         connect(optInputMode[i], &QRadioButton::clicked, this,
                 [this, i] { optInputMode_Click(int16_t(i)); });
         options->addWidget(optInputMode[i]);
@@ -328,13 +368,13 @@ void frmSuitouK::SubListsSet()
     cboKouza->setCurrentIndex(0);
 }
 
-// データ (検索, 印刷, 終了), ヘルプ, and the row commands of the right button.
+// 口座・通帳 (検索, 印刷, 終了), ヘルプ, and the row commands of the right button.
 void frmSuitouK::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("mnuBar"));
     layout()->setMenuBar(m_menuBar);
-    auto* data = m_menuBar->addMenu(QStringLiteral("データ(&D)"));
+    auto* data = m_menuBar->addMenu(QStringLiteral("口座・通帳"));
     data->setObjectName(QStringLiteral("mnuData"));
     auto* search = data->addAction(QStringLiteral("検索"));
     search->setObjectName(QStringLiteral("mnuDataItem_0"));
@@ -344,10 +384,10 @@ void frmSuitouK::buildMenus()
     print->setObjectName(QStringLiteral("mnuDataItem_2"));
     connect(print, &QAction::triggered, this, &frmSuitouK::SubPrintSelect);
     data->addSeparator();
-    auto* quit = data->addAction(QStringLiteral("終了(&E)"));
+    auto* quit = data->addAction(QStringLiteral("終了"));
     quit->setObjectName(QStringLiteral("mnuDataItem_4"));
     connect(quit, &QAction::triggered, this, &frmSuitouK::SubKouzaEnd);
-    auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    auto* help = m_menuBar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     auto* helpItem = help->addAction(QStringLiteral("ヘルプ"));
     helpItem->setObjectName(QStringLiteral("mnuHelpItem_0"));
@@ -550,12 +590,15 @@ void frmSuitouK::ssBtnMonth_Click(int16_t index)
 
 void frmSuitouK::SubMiniCalendarShow()
 {
-    if (!EvtFrmCalSuitou) {
-        EvtFrmCalSuitou = new common::frmCal(&DlgForms(), this);
-        EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
-        connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouK::SubKikanJump);
-    }
+    // One calendar at a time: an open use-by calendar or mini calendar gives way to a new one.
+    cboDate->setFocus();
+    if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
+    EvtFrmCalSuitou = new common::frmCal(&DlgForms(), this);
+    EvtFrmCalSuitou->setAttribute(Qt::WA_DeleteOnClose);
+    connect(EvtFrmCalSuitou, &common::frmCal::CalenderClick, this, &frmSuitouK::SubKikanJump);
     EvtFrmCalSuitou->ProDate(kakei().KouzaWorkDate);
+    EvtFrmCalSuitou->ProWinTitle(QStringLiteral("入力日指定"));
     EvtFrmCalSuitou->show();
 }
 

@@ -201,6 +201,9 @@ public:
     // [電卓] 使用).
     int16_t DentakuFlg = 0;
     void SubDentakuSwitch();
+    // The item list switch: while on, the item picker accompanies the item cell in direct input.
+    void SubHimokuListToggle();
+    void SubHimokuListOpen();
     // The number pad's result for the column it was opened for.
     void CalcNotify(QString& sMessage) override;
 
@@ -291,6 +294,9 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QCheckBox* chkKoumoku[3] = {};
     QPushButton* imgEditT0 = nullptr;  // the number pad switch
+    QPushButton* imgEditT5 = nullptr;  // the item list switch, on
+    QPushButton* imgEditF5 = nullptr;  // the item list switch, off
+    int16_t mHimokuListFlg = 0;
     QPointer<QWidget> m_numpad;
     QPointer<common::frmCal> EvtFrmCalSuitou;
     QPointer<common::frmCal> EvtFrmCalPullDate;

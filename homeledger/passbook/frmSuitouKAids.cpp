@@ -28,6 +28,10 @@ SuitouAssistWindow* frmSuitouK::suitouAssist() const { return EvtFrmSuitouAssist
 
 void frmSuitouK::SubAssistShow()
 {
+    // The item picker of the item list switch gives way to the quick-input list.
+    if (QWidget* items =
+            findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+        items->hide();
     if (!EvtFrmSuitouAssist) {
         QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
         EvtFrmSuitouAssist = SuitouAssistWindow::FncInstance(owner);

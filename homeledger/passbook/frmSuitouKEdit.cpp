@@ -123,6 +123,7 @@ void frmSuitouK::onCellEntered()
                 return;
             }
             SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 1);
+            if (mHimokuListFlg == 1) SubHimokuListOpen();
             return;
         case SuitouCol::Kouza:
             if (KouzaBook::FncIsCreditPay(r)) {

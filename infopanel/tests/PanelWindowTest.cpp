@@ -226,6 +226,23 @@ TEST_F(PanelWindow, MenuModeLastsWhileAnyApplicationRuns)
     EXPECT_EQ(menu.starts.back(), (std::pair<int, int>{99, 0}));
 }
 
+TEST_F(PanelWindow, PanelModeTakesAndMenuModeLetsGoOfTheMailCheckTimersAndSocket)
+{
+    start(QSize(1280, 1024));
+    const char* taken[] = {"自動取得監視用タイマー読み込み,OK",
+                           "同期処理タイムアウト監視用タイマー読み込み,OK",
+                           "メールチェックタイムアウト監視用タイマー読み込み,OK",
+                           "メールチェック用Winsock読み込み,OK"};
+    for (const char* line : taken) EXPECT_TRUE(logText().contains(QString::fromUtf8(line))) << line;
+    IconBar* bottom = panel->window()->picIcons(1);
+    QTest::mouseClick(bottom, Qt::LeftButton, {}, bottom->iconRect(3).center());
+    ASSERT_EQ(panel->mode(), PanelControlClass::MenuMode);
+    const char* freed[] = {
+        "自動取得監視用タイマー解放,OK", "同期処理タイムアウト監視用タイマー解放,OK",
+        "メールチェックタイムアウト監視用タイマー解放,OK", "メールチェック用Winsock解放,OK"};
+    for (const char* line : freed) EXPECT_TRUE(logText().contains(QString::fromUtf8(line))) << line;
+}
+
 TEST_F(PanelWindow, AnApplicationThatDoesNotStartIsNamedAndThePanelComesBack)
 {
     start(QSize(1280, 1024));

@@ -34,6 +34,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/PasswordHash.h"
 #include "homeledger/app/cKakeiboMei.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/BunkatuWindow.h"
@@ -54,6 +55,7 @@
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
+#include "homeledger/masters/frmKouzaSet.h"
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/GridTyping.h"
@@ -485,7 +487,7 @@ TEST_F(Window, TheItemListIconShowsThePickerAndAPickFillsTheRow)
     typeInto(*w, 1, SuitouCol::Month, "4");
     typeInto(*w, 1, SuitouCol::Day, "8");
     clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
-    w->findChild<QToolButton*>("imgEditT_5")->click();
+    w->findChild<QToolButton*>("imgEditF_5")->click();
     auto* list = w->findChild<frmHimoku*>("frmHimoku");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
@@ -498,6 +500,183 @@ TEST_F(Window, TheItemListIconShowsThePickerAndAPickFillsTheRow)
                       QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
+    answer = common::basModalShow::vbNo;
+}
+
+TEST_F(Window, TheItemListSwitchIsKeptAndBringsThePickerToEveryItemCell)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    // Direct input: the picker only ever comes with the grid's own item cell.
+    common::basApi::SubWriteIni("出納帳", "入力モード", "0", kakei().SuitouIniPath);
+    const auto stored = [this] {
+        return common::basApi::FncGetIniStr("出納帳", "費目一覧の表示", "", 127,
+                                            kakei().SuitouIniPath);
+    };
+    const auto picker = [](frmSuitouG& w) {
+        auto* list = w.findChild<frmHimoku*>("frmHimoku");
+        return list && list->isVisible();
+    };
+    auto w = open();
+    auto* on = w->findChild<QToolButton*>("imgEditT_5");
+    auto* off = w->findChild<QToolButton*>("imgEditF_5");
+    ASSERT_NE(off, nullptr);
+    // A new ledger starts with the list off, and the start writes the state back.
+    EXPECT_TRUE(off->isVisible());
+    EXPECT_FALSE(on->isVisible());
+    EXPECT_EQ(stored(), "0");
+    const int item = w->FncColOf(SuitouCol::Himoku);
+    clickCell(*w, 1, item);
+    EXPECT_FALSE(picker(*w));
+
+    // Switched on beside the item cell, the picker comes at once.
+    off->click();
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_EQ(stored(), "1");
+    EXPECT_TRUE(picker(*w));
+    w->findChild<frmHimoku*>("frmHimoku")->hide();
+    // While on, the picker comes with the item cell, not with another one.
+    clickCell(*w, 2, w->FncColOf(SuitouCol::Bikou));
+    EXPECT_FALSE(picker(*w));
+    clickCell(*w, 2, item);
+    EXPECT_TRUE(picker(*w));
+
+    // Switched off, an open picker stays; the next item cell comes without it.
+    on->click();
+    EXPECT_EQ(stored(), "0");
+    EXPECT_TRUE(picker(*w));
+    w->findChild<frmHimoku*>("frmHimoku")->hide();
+    clickCell(*w, 1, item);
+    EXPECT_FALSE(picker(*w));
+
+    // The window opens with the switch as it was left.
+    off->click();
+    w.reset();
+    auto again = open();
+    EXPECT_TRUE(again->findChild<QToolButton*>("imgEditT_5")->isVisible());
+    EXPECT_FALSE(again->findChild<QToolButton*>("imgEditF_5")->isVisible());
+    EXPECT_EQ(stored(), "1");
+    clickCell(*again, 1, item);
+    EXPECT_TRUE(picker(*again));
+    kakei().SuitouIniPath.clear();
+}
+
+// Another window that follows the item news, as a search or an entry dialog left behind does.
+class ItemListener : public QWidget, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmListener"); }
+    void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                       int16_t&, int16_t&) override
+    {
+        ++heard;
+    }
+    int heard = 0;
+};
+
+TEST_F(Window, TheItemEditorAndThePickerSendTheItemNewsToTheCashBookAlone)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    ItemListener other;
+    CHimoku().Add(&other);
+    // 費目設定: the item tree opens as editor, and only the cash book follows its news.
+    QAction* items = w->findChild<QAction*>("mnuToolItem_0");
+    ASSERT_NE(items, nullptr);
+    items->trigger();
+    EXPECT_EQ(CHimoku().count(), 1);
+    int16_t changed = 3, type = 1, pack = 0, pull = 0;
+    QString name = "食費", unit;
+    int32_t code = 0, code1 = 0, code2 = 0;
+    CHimoku().Notify(QStringLiteral("frmHimoku"), changed, name, type, code, code1, code2, unit,
+                     pack, pull);
+    EXPECT_EQ(other.heard, 0);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmHimoku") top->close();
+    QCoreApplication::processEvents();
+
+    // The picker of the item list switch, likewise.
+    CHimoku().Add(&other);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    w->findChild<QToolButton*>("imgEditF_5")->click();
+    ASSERT_TRUE(w->findChild<frmHimoku*>("frmHimoku")->isVisible());
+    EXPECT_EQ(CHimoku().count(), 1);
+    // 自動記入設定 puts the picker away.
+    w->findChild<QAction*>("mnuToolItem_3")->trigger();
+    EXPECT_FALSE(w->findChild<frmHimoku*>("frmHimoku")->isVisible());
+    CHimoku().Clear();
+    answer = common::basModalShow::vbNo;
+}
+
+TEST_F(Window, TheHelpIconAndTheHelpMenuOpenTheSuitesHelp)
+{
+    auto w = open();
+    // The edit strip explains its pictures.
+    const std::pair<const char*, const char*> tips[] = {
+        {"imgEditF_0", "電卓の表示／非表示を切替え"},
+        {"imgEditT_0", "電卓の表示／非表示を切替え"},
+        {"imgEditT_1", "行コピー"},
+        {"imgEditT_2", "行貼付け"},
+        {"imgEditT_3", "行挿入"},
+        {"imgEditT_4", "行削除"},
+        {"imgEditF_5", "費目一覧の表示／非表示を切替え(直接入力のみ有効)"},
+        {"imgEditT_5", "費目一覧の表示／非表示を切替え(直接入力のみ有効)"},
+        {"imgEditT_6", "ミニカレンダー"}};
+    for (const auto& [name, tip] : tips)
+        EXPECT_EQ(w->findChild<QToolButton*>(name)->toolTip(), QString::fromUtf8(tip)) << name;
+    // Here the install holds no help pages: each road to the help says so.
+    const std::function<void()> roads[] = {
+        [&] { w->findChild<QToolButton*>("imgToolIcon_4")->click(); },
+        [&] { w->findChild<QAction*>("mnuHelpItem_0")->trigger(); }};
+    for (const auto& road : roads) {
+        prompts.clear();
+        road();
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"))
+            << prompts[0].toStdString();
+    }
+}
+
+TEST_F(Window, TheAccountEditorOfTheSettingsMenuIsFollowedButChoosesNothingForTheRow)
+{
+    const common::WindowRegistry::Scoped accounts("frmKouzaSet",
+                                                  [](QWidget* p) { return new frmKouzaSet(p); });
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 口座 VALUES(1,0,'普通預金','','','',100000,'',0,1)");
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::Kouza);
+    int16_t code = 1;
+    // A row that shows its account under a name the account editor is about to change.
+    typeRow(*w, 1, 4, 8, "しょくひ", 100);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Bikou));
+    QString old = "古い名前";
+    int16_t chosen = 0, changed = 3, closing = 4, opt = 0;
+    w->KouzaNotify(old, code, chosen, opt);
+    ASSERT_EQ(g->TextMatrix(1, col), "古い名前");
+
+    w->findChild<QAction*>("mnuToolItem_1")->trigger();
+    QPointer<QWidget> editor;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmKouzaSet" && top->isVisible()) editor = top;
+    ASSERT_FALSE(editor.isNull());
+    // An account chosen there while it is up is not written into the row.
+    QString other = "別の口座";
+    int16_t otherCode = 2;
+    cKouza().Notify(QStringLiteral("frmKouzaSet"), other, otherCode, chosen, opt);
+    EXPECT_EQ(g->TextMatrix(1, col), "古い名前");
+    // Its news are followed: at its close the rows show the accounts' current names.
+    cKouza().Notify(QStringLiteral("frmKouzaSet"), other, code, changed, opt);
+    cKouza().Notify(QStringLiteral("frmKouzaSet"), other, code, closing, opt);
+    EXPECT_EQ(g->TextMatrix(1, col), "普通預金");
+    editor->close();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(w->ProSetteiDispFlag, 0);
     answer = common::basModalShow::vbNo;
 }
 
@@ -843,6 +1022,42 @@ TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)
         QCoreApplication::processEvents();
         EXPECT_EQ(main.tabWindow(0), nullptr);
     }
+}
+
+TEST_F(Window, TheMainWindowWaitsWhileASettingsEditorOfTheMenuIsUp)
+{
+    const common::WindowRegistry::Scoped cashBook(
+        QStringLiteral("frmSuitouG"), [](QWidget* parent) { return new frmSuitouG(parent); });
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    const common::WindowRegistry::Scoped accounts("frmKouzaSet",
+                                                  [](QWidget* p) { return new frmKouzaSet(p); });
+    frmMain main;
+    MainForm() = &main;
+    main.BtnMenuClick(0);
+    auto* w = main.findChild<frmSuitouG*>();
+    ASSERT_NE(w, nullptr);
+    for (const char* item : {"mnuToolItem_0", "mnuToolItem_1"}) {
+        w->findChild<QAction*>(item)->trigger();
+        QPointer<QWidget> editor;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if ((top->objectName() == "frmHimoku" || top->objectName() == "frmKouzaSet") &&
+                top->isVisible())
+                editor = top;
+        ASSERT_FALSE(editor.isNull()) << item;
+        EXPECT_FALSE(main.isEnabled()) << item;
+        EXPECT_TRUE(editor->isEnabled()) << item;
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull()) << item;
+        EXPECT_TRUE(main.isEnabled()) << item;
+    }
+    CHimoku().Clear();
+    cKouza().Clear();
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    QCoreApplication::processEvents();
+    MainForm() = nullptr;
 }
 
 TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)

@@ -1,5 +1,6 @@
 // The passbook window as a person uses it: the main window's second tab, typing a month over
 // two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,13 +9,16 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/cKouza.h"
@@ -28,6 +32,7 @@
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouAssist.h"
 #include "homeledger/entryaids/frmTaniSet.h"
+#include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
@@ -505,6 +510,98 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     EXPECT_EQ(stored("PullDate=20050420"), 1);
 }
 
+TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
+{
+    auto w = open();
+    // 検索, 印刷, クイック入力, ヘルプ, 終了, from left to right.
+    const std::pair<const char*, const char*> icons[] = {{"imgToolIcon_0", "検索"},
+                                                         {"imgToolIcon_1", "印刷"},
+                                                         {"imgToolIcon_4", "クイック入力"},
+                                                         {"imgToolIcon_2", "ヘルプ"},
+                                                         {"imgToolIcon_3", "終了"}};
+    int left = -1;
+    for (const auto& [name, caption] : icons) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(b->toolTip().isEmpty()) << name;
+        EXPECT_GT(b->x(), left) << name;
+        left = b->x();
+    }
+    // The help icon while an item is being typed: the editing ends, then the help is opened
+    // (here the install holds no help pages, and the user is told so).
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->listEditor()->isVisible());
+    prompts.clear();
+    w->findChild<QPushButton*>("imgToolIcon_2")->click();
+    EXPECT_FALSE(w->listEditor()->isVisible());
+    EXPECT_EQ(g->Col(), 0);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith("「ヘルプ」のファイルが見つかりません。"));
+    // The edit strip and the input-mode options explain themselves.
+    const std::pair<const char*, const char*> tips[] = {
+        {"imgEditF_5", "費目一覧の表示／非表示を切替え(直接入力のみ有効)"},
+        {"imgEditT_0", "電卓の表示／非表示を切替え"},
+        {"imgEditT_1", "行コピー"},
+        {"imgEditT_2", "行貼付け"},
+        {"imgEditT_3", "行挿入"},
+        {"imgEditT_4", "行削除"},
+        {"optInputMode_0", "表の入力したい欄をクリックし、直接入力する方法"},
+        {"optInputMode_1", "入力したい行をクリックし、カード画面で家計簿を入力する方法"}};
+    for (const auto& [name, tip] : tips)
+        EXPECT_EQ(w->findChild<QWidget*>(name)->toolTip(), QString::fromUtf8(tip)) << name;
+    EXPECT_LT(w->findChild<QWidget*>("optInputMode_1")->x(),
+              w->findChild<QWidget*>("optInputMode_0")->x());
+    // The window's menus and their items.
+    const std::pair<const char*, const char*> menus[] = {{"mnuData", "口座・通帳"},
+                                                         {"mnuHelp", "ヘルプ"}};
+    for (const auto& [name, caption] : menus)
+        EXPECT_EQ(w->findChild<QMenu*>(name)->title(), QString::fromUtf8(caption)) << name;
+    const std::pair<const char*, const char*> items[] = {{"mnuDataItem_0", "検索"},
+                                                         {"mnuDataItem_2", "印刷"},
+                                                         {"mnuDataItem_4", "終了"},
+                                                         {"mnuHelpItem_0", "ヘルプ"}};
+    for (const auto& [name, caption] : items)
+        EXPECT_EQ(w->findChild<QAction*>(name)->text(), QString::fromUtf8(caption)) << name;
+    // The menu's help leaves the editing where it is.
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->listEditor()->isVisible());
+    w->findChild<QAction*>("mnuHelpItem_0")->trigger();
+    EXPECT_TRUE(w->listEditor()->isVisible());
+}
+
+TEST_F(Window, TheMiniCalendarIsTheOnlyCalendarAndAsksForTheDate)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    // A use-by calendar that is up gives way to the mini calendar, and a second mini calendar
+    // to a fresh one.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QTest::qWait(20);
+    QPointer<common::frmCal> pull = w->findChild<common::frmCal*>();
+    ASSERT_FALSE(pull.isNull());
+    auto* button = w->findChild<QPushButton*>("cmdCalendar");
+    EXPECT_EQ(button->toolTip(), "ミニカレンダー");
+    const auto shown = [&] {
+        QList<common::frmCal*> up;
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) up << c;
+        return up;
+    };
+    for (int i = 0; i < 2; ++i) {
+        button->click();
+        QCoreApplication::processEvents();
+        const QList<common::frmCal*> up = shown();
+        ASSERT_EQ(up.size(), 1);
+        EXPECT_EQ(up[0]->windowTitle(), "入力日指定");
+        EXPECT_NE(up[0], pull.data());
+    }
+}
+
 TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
 {
     auto w = open();
@@ -526,6 +623,78 @@ TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
     EXPECT_EQ(items->Rows(), before);
     w->TekiyouNotify(closed, name, type, code, code1, code2, tani, pack, pull);
     EXPECT_EQ(items->Rows(), before + 1);
+}
+
+TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    // Direct input: the picker only ever comes with the grid's own item cell.
+    common::basApi::SubWriteIni("出納帳", "入力モード", "0", kakei().SuitouIniPath);
+    const auto stored = [] {
+        return common::basApi::FncGetIniStr("出納帳", "費目一覧の表示", "", 127,
+                                            kakei().SuitouIniPath);
+    };
+    const auto picker = [](frmSuitouK& w) { return w.findChild<frmHimoku*>("frmHimoku"); };
+    const auto shown = [&](frmSuitouK& w) { return picker(w) && picker(w)->isVisible(); };
+    auto w = open();
+    auto* on = w->findChild<QPushButton*>("imgEditT_5");
+    auto* off = w->findChild<QPushButton*>("imgEditF_5");
+    ASSERT_NE(on, nullptr);
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->toolTip(), "費目一覧の表示／非表示を切替え(直接入力のみ有効)");
+    // The cash book's key, which a new ledger does not hold: off, written back at the start.
+    EXPECT_TRUE(off->isVisible());
+    EXPECT_FALSE(on->isVisible());
+    EXPECT_EQ(stored(), "0");
+    const int item = w->FncColOf(SuitouCol::Himoku);
+    w->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(*w));
+
+    // Switched on beside the item cell, the picker comes at once and its pick fills the cell.
+    off->click();
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_EQ(stored(), "1");
+    ASSERT_TRUE(shown(*w));
+    auto* items = picker(*w)->findChild<QTreeWidget*>("treTekiyou");
+    QTreeWidgetItem* pay = items->findItems("食費", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(pay, nullptr);
+    items->scrollToItem(pay);
+    const QRect r = items->visualItemRect(pay);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "食費");
+
+    // While on, the next item cell brings the picker again.
+    picker(*w)->hide();
+    w->grid()->Select(2, item);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(*w));
+    // The quick-input list puts the picker away; the item cell brings it back.
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    EXPECT_FALSE(shown(*w));
+    w->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(*w));
+
+    // Switched off, an open picker stays, and the window opens next time as it was left.
+    on->click();
+    EXPECT_EQ(stored(), "0");
+    EXPECT_TRUE(shown(*w));
+    off->click();
+    w->close();
+    w.reset();
+    auto again = open();
+    EXPECT_TRUE(again->findChild<QPushButton*>("imgEditT_5")->isVisible());
+    EXPECT_EQ(stored(), "1");
+    again->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(*again));
+    kakei().SuitouIniPath.clear();
 }
 
 TEST_F(Window, TheAccountWindowsTransferDialogGivesTheRowItsPartner)

@@ -266,8 +266,15 @@ TEST_F(QuickInputProgram, AFailedSaveOnClosingKeepsTheWindowAndItsCounts)
 // The item list picker of the edit strip gives way to the quick-input list.
 TEST_F(QuickInputProgram, TheItemPickerGivesWay)
 {
+    // The picker comes with the book's item cell in direct input.
+    common::basApi::SubWriteIni("出納帳", "入力モード", "0", kakei().SuitouIniPath);
     auto book = open();
-    book->findChild<QToolButton*>("imgEditT_5")->click();
+    FlexGrid* g = book->grid();
+    const int item = book->FncColOf(SuitouCol::Himoku);
+    g->ShowCell(1, item);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, item)).center());
+    book->findChild<QToolButton*>("imgEditF_5")->click();
     QWidget* items = book->findChild<QWidget*>("frmHimoku", Qt::FindDirectChildrenOnly);
     ASSERT_NE(items, nullptr);
     EXPECT_TRUE(items->isVisible());
