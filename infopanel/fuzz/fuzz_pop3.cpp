@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     session.pop3_stop();
     QCoreApplication::processEvents();
     if (received.contains("s3cret-pass"))
-        fuzzsupport::failProperty("the password went out over a plain connection");
+        platform::testing::failProperty("the password went out over a plain connection");
     if (infopanel::modInet::g_lngMail_count() < 0)
-        fuzzsupport::failProperty("a negative mail count was kept");
+        platform::testing::failProperty("a negative mail count was kept");
     return 0;
 }

@@ -48,17 +48,18 @@ QString withoutBlanks(QString s)
 void checkAgainstTree(const w::WeatherDataType& record, const QByteArray& document)
 {
     QDomDocument dom;
-    if (!dom.setContent(document)) fuzzsupport::failProperty("a document taken is not a tree");
+    if (!dom.setContent(document))
+        platform::testing::failProperty("a document taken is not a tree");
     const QDomElement area = dom.documentElement().firstChildElement();
-    if (area.isNull()) fuzzsupport::failProperty("a forecast taken without an area");
+    if (area.isNull()) platform::testing::failProperty("a forecast taken without an area");
     if (record.code != area.attribute(QStringLiteral("code")))
-        fuzzsupport::failProperty("the area code is not the document's", record.code);
+        platform::testing::failProperty("the area code is not the document's", record.code);
     // The tree drops text that is only blanks between elements; the reader keeps it.
     const QDomElement name = area.firstChildElement(QStringLiteral("areaname"));
     const bool plain = name.firstChildElement().isNull();
     if (plain ? record.areaname != name.text()
               : withoutBlanks(record.areaname) != withoutBlanks(name.text()))
-        fuzzsupport::failProperty("the area name is not the document's", record.areaname);
+        platform::testing::failProperty("the area name is not the document's", record.areaname);
     const std::pair<const char*, int32_t> numbers[] = {
         {"weather1", record.weather1}, {"rain11", record.rain11}, {"rain12", record.rain12},
         {"rain13", record.rain13},     {"high1", record.high1},   {"low1", record.low1},
@@ -69,12 +70,12 @@ void checkAgainstTree(const w::WeatherDataType& record, const QByteArray& docume
         const QString text = area.firstChildElement(QString::fromLatin1(name)).text();
         int64_t want = 0;
         if (!referenceNumber(text, want))
-            fuzzsupport::failProperty("a number taken that is no whole number of the panel's",
-                                      QString::fromLatin1(name) + u'=' + text);
+            platform::testing::failProperty("a number taken that is no whole number of the panel's",
+                                            QString::fromLatin1(name) + u'=' + text);
         if (want != got)
-            fuzzsupport::failProperty("a number is not the document's",
-                                      QString::fromLatin1(name) + u'=' + text +
-                                          QStringLiteral(" read as ") + QString::number(got));
+            platform::testing::failProperty("a number is not the document's",
+                                            QString::fromLatin1(name) + u'=' + text +
+                                                QStringLiteral(" read as ") + QString::number(got));
     }
 }
 
@@ -119,15 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w::WeatherDataType record;
     const bool taken = w::weather_parse_data(record, document, now);
     if (taken && !w::weather_document_ok(document))
-        fuzzsupport::failProperty("a document the checks refuse was read");
-    if (taken && !record.valid) fuzzsupport::failProperty("a forecast taken but not valid");
+        platform::testing::failProperty("a document the checks refuse was read");
+    if (taken && !record.valid) platform::testing::failProperty("a forecast taken but not valid");
     if (taken) {
         checkAgainstTree(record, document);
         checkEdges(document, now);
         int32_t code = 0, rain = 0;
         w::weather_current(record, code, rain, now);
         if (!record.timestamp.isValid())
-            fuzzsupport::failProperty("a forecast taken without its time stamp");
+            platform::testing::failProperty("a forecast taken without its time stamp");
         w::weather_check_data(record, record.code, now);
         w::weather_icon_file(code, true, 20);
     }

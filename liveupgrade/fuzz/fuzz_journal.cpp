@@ -52,11 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     liveupgrade::CInstallJournal journal;
     const bool taken = journal.ReadLeftJournal(scratch());
     if (snapshot(scratch()) != before)
-        fuzzsupport::failProperty("reading the journal changed its folder");
+        platform::testing::failProperty("reading the journal changed its folder");
     const int lines =
         int(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).count('\n'));
-    if (taken && journal.NoteCount() > lines) fuzzsupport::failProperty("more notes than lines");
+    if (taken && journal.NoteCount() > lines)
+        platform::testing::failProperty("more notes than lines");
     if (!taken && !journal.Damaged())
-        fuzzsupport::failProperty("a journal refused without being marked damaged");
+        platform::testing::failProperty("a journal refused without being marked damaged");
     return 0;
 }

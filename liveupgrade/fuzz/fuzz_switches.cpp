@@ -32,18 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     liveupgrade::CTokenReader reader(text, delimiters);
     if (reader.CountTokens() != pieces.size())
-        fuzzsupport::failProperty("the count is not the line's", text);
+        platform::testing::failProperty("the count is not the line's", text);
     for (qsizetype k = 0; k < pieces.size(); ++k) {
-        if (!reader.HasMore()) fuzzsupport::failProperty("a token is missing", text);
+        if (!reader.HasMore()) platform::testing::failProperty("a token is missing", text);
         const QString token = reader.NextToken();
         if (token != pieces[k])
-            fuzzsupport::failProperty("a token is not taken whole",
-                                      token + QStringLiteral(" / ") + pieces[k]);
+            platform::testing::failProperty("a token is not taken whole",
+                                            token + QStringLiteral(" / ") + pieces[k]);
         if (reader.Rest() != text.mid(restAt[k]))
-            fuzzsupport::failProperty("the rest is not the line's", text);
+            platform::testing::failProperty("the rest is not the line's", text);
     }
-    if (reader.HasMore()) fuzzsupport::failProperty("a token past the line's last", text);
+    if (reader.HasMore()) platform::testing::failProperty("a token past the line's last", text);
     if (!reader.NextToken().isNull())
-        fuzzsupport::failProperty("a token past the line's end", text);
+        platform::testing::failProperty("a token past the line's end", text);
     return 0;
 }

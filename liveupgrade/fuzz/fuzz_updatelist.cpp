@@ -42,13 +42,13 @@ QStringList read(const QString& path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path =
-        fuzzsupport::scratchFolder("updatelist-fuzz") + QStringLiteral("updatelist.xml");
+        platform::testing::scratchFolder("updatelist-fuzz") + QStringLiteral("updatelist.xml");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     if (read(path) != read(path))
-        fuzzsupport::failProperty("the same list read twice gave other processes");
+        platform::testing::failProperty("the same list read twice gave other processes");
     return 0;
 }

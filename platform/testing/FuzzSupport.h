@@ -8,7 +8,7 @@
 
 // What the fuzz targets share: the scratch folder a target may write in, and the end of a run
 // whose property failed (libFuzzer keeps the input that did it).
-namespace fuzzsupport {
+namespace platform::testing {
 
 // The target's scratch folder with a slash: FUZZ_SCRATCH as the runner sets it, else
 // `fallbackName` in the temporary folder. Made when missing.
@@ -30,4 +30,4 @@ inline QString scratchFolder(const char* fallbackName)
     std::abort();
 }
 
-}  // namespace fuzzsupport
+}  // namespace platform::testing

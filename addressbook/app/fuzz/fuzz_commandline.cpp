@@ -29,13 +29,15 @@ void checkAddressBook(const QStringList& args)
     const bool debug = !args.isEmpty() && (same(joined, "-DEBUG") || same(joined, "/DEBUG"));
     // "DEBUG" anywhere in the characters 2-6 of the first argument.
     const bool debugAsked = !args.isEmpty() && first.size() >= 6 && same(first.mid(1, 5), "DEBUG");
-    if (c.debug != debug) fuzzsupport::failProperty("the address book's debug switch", shown(args));
+    if (c.debug != debug)
+        platform::testing::failProperty("the address book's debug switch", shown(args));
     if (c.accepted != (lane || debugAsked))
-        fuzzsupport::failProperty("the address book took another switch", shown(args));
+        platform::testing::failProperty("the address book took another switch", shown(args));
     const QString file = lane && args.size() >= 2 ? args[1] : QString();
     if (c.file != file)
-        fuzzsupport::failProperty("the address book's file is not the argument after its switch",
-                                  shown(args) + QStringLiteral(" -> ") + c.file);
+        platform::testing::failProperty(
+            "the address book's file is not the argument after its switch",
+            shown(args) + QStringLiteral(" -> ") + c.file);
 }
 
 void checkPostcard(const QStringList& args)
@@ -43,7 +45,7 @@ void checkPostcard(const QStringList& args)
     using postcardprint::Lane2Command;
     const Lane2Command c = postcardprint::ParseLane2Command(args);
     if (c.arguments != args)
-        fuzzsupport::failProperty("the arguments are not kept whole", shown(args));
+        platform::testing::failProperty("the arguments are not kept whole", shown(args));
     const QString first = args.value(0);
     Lane2Command::Switch kind = Lane2Command::Switch::None;
     if (!args.isEmpty() && same(first.left(6), "/LANE6"))
@@ -51,27 +53,27 @@ void checkPostcard(const QStringList& args)
     else if (!args.isEmpty() && same(first.left(9), "/ORBWIDE6"))
         kind = Lane2Command::Switch::Orbwide6;
     if (c.kind != kind)
-        fuzzsupport::failProperty("the postcard program took another switch", shown(args));
+        platform::testing::failProperty("the postcard program took another switch", shown(args));
     const bool none = kind == Lane2Command::Switch::None;
     const bool handBack = !none && first[1] == u'L';
     if (c.handBack != handBack)
-        fuzzsupport::failProperty("the hand-back is not the switch's", shown(args));
+        platform::testing::failProperty("the hand-back is not the switch's", shown(args));
     const auto fileAt = [&](int i) {
         return !none && i < args.size() && !same(args[i], "/G") ? args[i] : QString();
     };
     if (c.handOverFile != fileAt(1))
-        fuzzsupport::failProperty("the hand-over file is not the argument after the switch",
-                                  shown(args) + QStringLiteral(" -> ") + c.handOverFile);
+        platform::testing::failProperty("the hand-over file is not the argument after the switch",
+                                        shown(args) + QStringLiteral(" -> ") + c.handOverFile);
     const QString layout = kind == Lane2Command::Switch::Orbwide6 ? fileAt(2) : QString();
     if (c.postcardFile != layout)
-        fuzzsupport::failProperty("the layout is not the third argument",
-                                  shown(args) + QStringLiteral(" -> ") + c.postcardFile);
+        platform::testing::failProperty("the layout is not the third argument",
+                                        shown(args) + QStringLiteral(" -> ") + c.postcardFile);
     // "/G" as an argument of its own after the switch, with at least one argument after it.
     QStringList option;
     for (int i = 1; !none && i + 1 < args.size() && option.isEmpty(); ++i)
         if (same(args[i], "/G")) option = args.mid(i);
     if (c.addressFileOption != option)
-        fuzzsupport::failProperty(
+        platform::testing::failProperty(
             "the address-file option is not the arguments from /G",
             shown(args) + QStringLiteral(" -> ") + shown(c.addressFileOption));
     if (postcardprint::FindAddressFileOption(args) != [&] {
@@ -79,7 +81,7 @@ void checkPostcard(const QStringList& args)
                 if (same(args[i], "/G")) return args.mid(i);
             return QStringList();
         }())
-        fuzzsupport::failProperty("the address-file option of any command line", shown(args));
+        platform::testing::failProperty("the address-file option of any command line", shown(args));
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ QStringList referenceLines(const QByteArray& all)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = fuzzsupport::scratchFolder("oldcsv-fuzz") + QStringLiteral("BOOK.CSV");
+    const QString path =
+        platform::testing::scratchFolder("oldcsv-fuzz") + QStringLiteral("BOOK.CSV");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(path);

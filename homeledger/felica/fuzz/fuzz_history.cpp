@@ -63,19 +63,20 @@ void railway(const std::vector<Block>& blocks)
     }
     const auto recs = read::FncFelicaDecode(read::kRailway, blocks);
     if (recs.size() != kept.size())
-        fuzzsupport::failProperty("railway records are not the blocks less their repeats");
+        platform::testing::failProperty("railway records are not the blocks less their repeats");
     for (size_t i = 0; i < recs.size(); ++i) {
         const Block& b = kept[i];
         const auto& r = recs[i];
         if (r.Balance != int32_t(b[10]) + 256 * int32_t(b[11]))
-            fuzzsupport::failProperty("a balance is not its block's", where(i));
+            platform::testing::failProperty("a balance is not its block's", where(i));
         if (r.HistoryNo != be16(b, 13) || r.HistoryNo < 0 || r.HistoryNo > 65535)
-            fuzzsupport::failProperty("a history number is not its block's", where(i));
-        if (r.Date != railDate(b)) fuzzsupport::failProperty("a date is not its block's", where(i));
+            platform::testing::failProperty("a history number is not its block's", where(i));
+        if (r.Date != railDate(b))
+            platform::testing::failProperty("a date is not its block's", where(i));
         if (i + 1 == recs.size()) {
             if (r.Amount != 0 || r.Kind != (empty(b) ? 2 : read::kUnexplained))
-                fuzzsupport::failProperty("the oldest block is not the unexplained entry",
-                                          where(i));
+                platform::testing::failProperty("the oldest block is not the unexplained entry",
+                                                where(i));
             continue;
         }
         const int32_t older = recs[i + 1].Balance;
@@ -83,28 +84,31 @@ void railway(const std::vector<Block>& blocks)
         switch (r.Kind) {
             case 1:
                 if (!zero23 || !zero89 || r.Balance <= older || r.Amount != r.Balance - older)
-                    fuzzsupport::failProperty("a charge is not the rise of the balance", where(i));
+                    platform::testing::failProperty("a charge is not the rise of the balance",
+                                                    where(i));
                 break;
             case 5:
                 if (!zero23 || zero89 || r.Amount != older - r.Balance)
-                    fuzzsupport::failProperty("a purchase is not the fall of the balance",
-                                              where(i));
+                    platform::testing::failProperty("a purchase is not the fall of the balance",
+                                                    where(i));
                 break;
             case 2:
                 if (r.Amount != older - r.Balance)
-                    fuzzsupport::failProperty("a fare is not the fall of the balance", where(i));
+                    platform::testing::failProperty("a fare is not the fall of the balance",
+                                                    where(i));
                 if (zero23 && zero89 && r.Balance > older)
-                    fuzzsupport::failProperty("a rise with charge bytes is no charge", where(i));
+                    platform::testing::failProperty("a rise with charge bytes is no charge",
+                                                    where(i));
                 if (empty(kept[i + 1]) && !empty(b))
-                    fuzzsupport::failProperty("the card's first entry is a fare", where(i));
+                    platform::testing::failProperty("the card's first entry is a fare", where(i));
                 break;
             case read::kUnexplained:
                 if (!empty(kept[i + 1]) || empty(b) || r.Amount != older - r.Balance)
-                    fuzzsupport::failProperty("an unexplained entry is not the card's first",
-                                              where(i));
+                    platform::testing::failProperty("an unexplained entry is not the card's first",
+                                                    where(i));
                 break;
             default:
-                fuzzsupport::failProperty("a railway kind out of range", where(i));
+                platform::testing::failProperty("a railway kind out of range", where(i));
         }
     }
     // The entries carry the card from the oldest balance to the newest.
@@ -113,7 +117,8 @@ void railway(const std::vector<Block>& blocks)
         for (size_t i = 0; i + 1 < recs.size(); ++i)
             moved += recs[i].Kind == 1 ? recs[i].Amount : -int64_t(recs[i].Amount);
         if (recs.back().Balance + moved != recs.front().Balance)
-            fuzzsupport::failProperty("the amounts do not carry the oldest balance to the newest");
+            platform::testing::failProperty(
+                "the amounts do not carry the oldest balance to the newest");
     }
 }
 
@@ -121,23 +126,25 @@ void emoney(const std::vector<Block>& blocks)
 {
     const auto recs = read::FncFelicaDecode(read::kEdy, blocks);
     if (recs.size() != blocks.size())
-        fuzzsupport::failProperty("e-money records are not the blocks");
+        platform::testing::failProperty("e-money records are not the blocks");
     for (size_t i = 0; i < recs.size(); ++i) {
         const Block& b = blocks[i];
         const auto& r = recs[i];
         if (r.HistoryNo != ((int32_t(b[1]) << 16) | be16(b, 2)))
-            fuzzsupport::failProperty("an e-money number is not its block's", where(i));
+            platform::testing::failProperty("an e-money number is not its block's", where(i));
         if (r.Amount != be32(b, 8) || r.Balance != be32(b, 12))
-            fuzzsupport::failProperty("an e-money amount or balance is not its block's", where(i));
+            platform::testing::failProperty("an e-money amount or balance is not its block's",
+                                            where(i));
         const int32_t kind = b[0] == 0x02   ? 1
                              : b[0] == 0x04 ? 3
                              : b[0] == 0x08 ? 4
                              : b[0] == 0x20 ? 2
                                             : b[0];
-        if (r.Kind != kind) fuzzsupport::failProperty("an e-money kind is not its type", where(i));
+        if (r.Kind != kind)
+            platform::testing::failProperty("an e-money kind is not its type", where(i));
         const QDate d = QDate(2000, 1, 1).addDays(be16(b, 4) / 2);
         if (r.Date != d.year() * 10000 + d.month() * 100 + d.day())
-            fuzzsupport::failProperty("an e-money date is not its block's", where(i));
+            platform::testing::failProperty("an e-money date is not its block's", where(i));
     }
 }
 
@@ -250,7 +257,7 @@ void cardLife(const uint8_t* data, size_t size)
             ledger.postRead(card.read(repeatAt));
             ++reads;
             if (ledger.account != card.balance)
-                fuzzsupport::failProperty(
+                platform::testing::failProperty(
                     "the account is not the card after a read",
                     QStringLiteral("account %1, card %2, read %3 of a card numbered from %4")
                         .arg(ledger.account)
@@ -268,7 +275,7 @@ void cardLife(const uint8_t* data, size_t size)
     }
     ledger.postRead(card.read(-1));
     if (ledger.account != card.balance)
-        fuzzsupport::failProperty(
+        platform::testing::failProperty(
             "the account is not the card after the last read",
             QStringLiteral("account %1, card %2").arg(ledger.account).arg(card.balance));
 }

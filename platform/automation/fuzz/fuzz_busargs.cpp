@@ -101,11 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString text = busText(rest);
             const QDBusMessage reply = call(QStringLiteral("Echo"), {text});
             if (isError(reply))
-                fuzzsupport::failProperty("a string was refused", reply.errorMessage());
+                platform::testing::failProperty("a string was refused", reply.errorMessage());
             if (g_class->received != QVariantList{text})
-                fuzzsupport::failProperty("the method got another string", text);
+                platform::testing::failProperty("the method got another string", text);
             if (reply.arguments().value(0).toString() != text)
-                fuzzsupport::failProperty("the reply carries another string", text);
+                platform::testing::failProperty("the reply carries another string", text);
             break;
         }
         case 1: {
@@ -114,9 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString second = cut < 0 ? QString() : busText(rest.mid(cut + 1));
             const QDBusMessage reply = call(QStringLiteral("Two"), {first, second});
             if (isError(reply))
-                fuzzsupport::failProperty("two strings were refused", reply.errorMessage());
+                platform::testing::failProperty("two strings were refused", reply.errorMessage());
             if (g_class->received != (QVariantList{first, second}))
-                fuzzsupport::failProperty("the strings are not those sent", first + u'|' + second);
+                platform::testing::failProperty("the strings are not those sent",
+                                                first + u'|' + second);
             break;
         }
         case 2:
@@ -127,22 +128,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QDBusMessage reply =
                 call(byte ? QStringLiteral("Byte") : QStringLiteral("Short"), {QVariant(number)});
             if (fits != !isError(reply))
-                fuzzsupport::failProperty(fits ? "a number that fits was refused"
-                                               : "a number that does not fit was taken",
-                                          QString::number(number));
+                platform::testing::failProperty(fits ? "a number that fits was refused"
+                                                     : "a number that does not fit was taken",
+                                                QString::number(number));
             if (!fits && g_class->calls != 0)
-                fuzzsupport::failProperty("a refused number reached the method");
+                platform::testing::failProperty("a refused number reached the method");
             if (fits && (g_class->received.size() != 1 ||
                          g_class->received.first().toLongLong() != number ||
                          reply.arguments().value(0).toLongLong() != number))
-                fuzzsupport::failProperty("the number is not the one sent",
-                                          QString::number(number));
+                platform::testing::failProperty("the number is not the one sent",
+                                                QString::number(number));
             break;
         }
         default: {
             const QDBusMessage reply = call(QStringLiteral("Echo"), {QVariant(number)});
             if (!isError(reply) || g_class->calls != 0)
-                fuzzsupport::failProperty("a number where a string is asked was taken");
+                platform::testing::failProperty("a number where a string is asked was taken");
             break;
         }
     }

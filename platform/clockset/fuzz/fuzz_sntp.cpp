@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool taken = platform::clockset::replyIsServerTime(reply.data());
     const bool expected =
         version != 0 && mode == 4 && stratum >= 1 && stratum <= 15 && leap != 3 && stamp;
-    if (taken != expected) fuzzsupport::failProperty("an answer judged against its own bits");
+    if (taken != expected) platform::testing::failProperty("an answer judged against its own bits");
     if (!taken && platform::clockset::replyTimeUsec(reply.data()) != 0 && !stamp)
-        fuzzsupport::failProperty("a time read from a zero stamp");
+        platform::testing::failProperty("a time read from a zero stamp");
     // The time read is the stamp's: its seconds from 1970 (those before 1970 in the next era,
     // which ends in 2106) and its fraction in whole microseconds, cut, never rounded up.
     if (transmit != 0) {
@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int64_t got = platform::clockset::replyTimeUsec(reply.data());
         if (micro >= 1000000u || got != int64_t(unixSeconds * 1000000u + micro) || got < 0 ||
             got >= int64_t(4294967296LL * 1000000))
-            fuzzsupport::failProperty("the time read is not the stamp's");
+            platform::testing::failProperty("the time read is not the stamp's");
     }
     int32_t result = -1;
     QObject context;
     platform::clockset::clockSetAsync(reply.data(), &context, [&](int32_t r) { result = r; });
     QCoreApplication::processEvents();
     if (!taken && result != 1)
-        fuzzsupport::failProperty("a refused answer reached the time service");
+        platform::testing::failProperty("a refused answer reached the time service");
     return 0;
 }

@@ -121,34 +121,37 @@ void checkDump(const QByteArray& bytes)
     platform::felica::ReplayReader parsed(QStringLiteral("/nonexistent"));
     QString error;
     if (parsed.parse(text, &error) != want.ok)
-        fuzzsupport::failProperty(want.ok ? "a dump of good lines was refused"
-                                          : "a dump with a line not understood was taken",
-                                  error);
+        platform::testing::failProperty(want.ok ? "a dump of good lines was refused"
+                                                : "a dump with a line not understood was taken",
+                                        error);
     // Read back as a program reads a card, when no delay would hold each poll up.
     if (!want.ok || want.delay != 0) return;
-    const QString path = fuzzsupport::scratchFolder("felica-fuzz") + QStringLiteral("dump.txt");
+    const QString path =
+        platform::testing::scratchFolder("felica-fuzz") + QStringLiteral("dump.txt");
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     f.write(bytes);
     f.close();
     platform::felica::ReplayReader reader(path);
-    if (!reader.open(&error)) fuzzsupport::failProperty("a dump that parses does not open", error);
+    if (!reader.open(&error))
+        platform::testing::failProperty("a dump that parses does not open", error);
     for (const auto& [code, system] : want.systems) {
         Idm idm{};
-        if (!reader.poll(code, idm)) fuzzsupport::failProperty("a system of the dump is missing");
+        if (!reader.poll(code, idm))
+            platform::testing::failProperty("a system of the dump is missing");
         if (QByteArray(reinterpret_cast<const char*>(idm.data()), 8) != system.idm)
-            fuzzsupport::failProperty("the IDm is not the dump's", hex(system.idm));
+            platform::testing::failProperty("the IDm is not the dump's", hex(system.idm));
         for (const auto& [serviceCode, blocks] : system.services) {
             const int n = int(blocks.size()) + 1;
             std::vector<Block> got;
             if (!reader.readBlocks(idm, serviceCode, n, got) || int(got.size()) != n)
-                fuzzsupport::failProperty("a service of the dump does not read");
+                platform::testing::failProperty("a service of the dump does not read");
             for (int b = 0; b < n; ++b) {
                 const QByteArray expected =
                     b < int(blocks.size()) ? blocks[size_t(b)] : QByteArray(16, '\0');
                 if (QByteArray(reinterpret_cast<const char*>(got[size_t(b)].data()), 16) !=
                     expected)
-                    fuzzsupport::failProperty("a block is not the dump's", hex(expected));
+                    platform::testing::failProperty("a block is not the dump's", hex(expected));
             }
         }
     }
@@ -162,11 +165,11 @@ void checkPollingAnswer(const QByteArray& answer)
         answer.size() >= 18 && at(answer, 0) <= answer.size() && at(answer, 1) == 0x01;
     Idm idm{};
     if (frames::pollingAnswer(answer, idm) != taken)
-        fuzzsupport::failProperty(
+        platform::testing::failProperty(
             taken ? "a Polling answer was refused" : "a Polling answer not of its layout was taken",
             hex(answer));
     if (taken && std::memcmp(idm.data(), answer.constData() + 2, 8) != 0)
-        fuzzsupport::failProperty("the IDm is not the answer's", hex(answer));
+        platform::testing::failProperty("the IDm is not the answer's", hex(answer));
 }
 
 void checkPolling(const QByteArray& answer)
@@ -187,16 +190,16 @@ void checkReadAnswer(int count, const QByteArray& answer)
         at(answer, 10) == 0 && at(answer, 11) == 0 && at(answer, 12) == count;
     std::vector<Block> blocks;
     if (frames::readAnswer(answer, idm, count, blocks) != taken)
-        fuzzsupport::failProperty(
+        platform::testing::failProperty(
             taken ? "a whole read answer was refused" : "a read answer not of its layout was taken",
             hex(answer));
     if (!taken) return;
     if (int(blocks.size()) != count)
-        fuzzsupport::failProperty("an accepted read answer holds another number of blocks");
+        platform::testing::failProperty("an accepted read answer holds another number of blocks");
     for (int b = 0; b < count; ++b)
         if (QByteArray(reinterpret_cast<const char*>(blocks[size_t(b)].data()), 16) !=
             answer.mid(13 + 16 * b, 16))
-            fuzzsupport::failProperty("a block is not the answer's bytes", hex(answer));
+            platform::testing::failProperty("a block is not the answer's bytes", hex(answer));
 }
 
 void checkRead(const QByteArray& rest)
@@ -253,11 +256,11 @@ void checkPcsc(const QByteArray& response)
     QByteArray frame;
     const bool got = frames::pcscAnswer(response, frame);
     if (got != want.has_value())
-        fuzzsupport::failProperty(got ? "a response without a good frame was taken"
-                                      : "a response with a frame was refused",
-                                  hex(response));
+        platform::testing::failProperty(got ? "a response without a good frame was taken"
+                                            : "a response with a frame was refused",
+                                        hex(response));
     if (got && frame != *want)
-        fuzzsupport::failProperty("the frame is not the response's", hex(response));
+        platform::testing::failProperty("the frame is not the response's", hex(response));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void checkEdges(const QByteArray& bytes)
     int n = 0;
     for (const auto& wrap : kWraps)
         edges += "k" + QByteArray::number(n++) + "=" + wrap[0] + value.toUtf8() + wrap[1] + "\r\n";
-    const QString path = fuzzsupport::scratchFolder("ini-fuzz") + QStringLiteral("edges.ini");
+    const QString path = platform::testing::scratchFolder("ini-fuzz") + QStringLiteral("edges.ini");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
@@ -102,7 +102,7 @@ void checkEdges(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString file = fuzzsupport::scratchFolder("ini-fuzz") + QStringLiteral("input.ini");
+    const QString file = platform::testing::scratchFolder("ini-fuzz") + QStringLiteral("input.ini");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(file);
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Each write replaces a file on disk; a few per input keep the run fast.
             ++written;
             const QString copy =
-                fuzzsupport::scratchFolder("ini-fuzz") + QStringLiteral("copy.ini");
+                platform::testing::scratchFolder("ini-fuzz") + QStringLiteral("copy.ini");
             QFile::remove(copy);
             if (!platform::ini::writeString(copy, section, key, value))
                 fail("write refused an accepted entry", section + u'/' + key);

@@ -24,19 +24,20 @@ const QByteArray kSentinel("outside the destination");
 
 QString archivePath(const char* archiveName)
 {
-    return fuzzsupport::scratchFolder("archive-fuzz") + QString::fromLatin1(archiveName);
+    return platform::testing::scratchFolder("archive-fuzz") + QString::fromLatin1(archiveName);
 }
 
 QString destination()
 {
-    return fuzzsupport::scratchFolder("archive-fuzz") + QStringLiteral("dest/");
+    return platform::testing::scratchFolder("archive-fuzz") + QStringLiteral("dest/");
 }
 
 QString prepare(const char* archiveName, const unsigned char* data, size_t size)
 {
     QDir(destination()).removeRecursively();
     QDir().mkpath(destination());
-    QFile sentinel(fuzzsupport::scratchFolder("archive-fuzz") + QStringLiteral("sentinel.txt"));
+    QFile sentinel(platform::testing::scratchFolder("archive-fuzz") +
+                   QStringLiteral("sentinel.txt"));
     if (sentinel.open(QIODevice::WriteOnly | QIODevice::Truncate)) sentinel.write(kSentinel);
     QFile f(archivePath(archiveName));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -46,13 +47,14 @@ QString prepare(const char* archiveName, const unsigned char* data, size_t size)
 
 void checkAfter(bool extracted)
 {
-    QFile sentinel(fuzzsupport::scratchFolder("archive-fuzz") + QStringLiteral("sentinel.txt"));
+    QFile sentinel(platform::testing::scratchFolder("archive-fuzz") +
+                   QStringLiteral("sentinel.txt"));
     if (!sentinel.open(QIODevice::ReadOnly) || sentinel.readAll() != kSentinel)
         fail("a file beside the destination changed", sentinel.fileName());
     // Only the archive, the sentinel and the destination stand in the scratch folder.
     const QStringList expected{QStringLiteral("dest"), QStringLiteral("sentinel.txt")};
     for (const QString& name :
-         QDir(fuzzsupport::scratchFolder("archive-fuzz"))
+         QDir(platform::testing::scratchFolder("archive-fuzz"))
              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (expected.contains(name) || name.startsWith(QStringLiteral("input."))) continue;
         fail("an extraction wrote beside its destination", name);

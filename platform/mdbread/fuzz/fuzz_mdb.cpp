@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = fuzzsupport::scratchFolder("mdb-fuzz") + QStringLiteral("input.mdb");
+    const QString path = platform::testing::scratchFolder("mdb-fuzz") + QStringLiteral("input.mdb");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // and the file is gone before the next.
     static int run = 0;
     if (size < 1) return 0;
-    const QString path =
-        fuzzsupport::scratchFolder("postdict-fuzz") + QStringLiteral("postdict-%1.dat").arg(++run);
+    const QString path = platform::testing::scratchFolder("postdict-fuzz") +
+                         QStringLiteral("postdict-%1.dat").arg(++run);
     {
         const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
         QFile f(path);

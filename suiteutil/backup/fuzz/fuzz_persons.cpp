@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString path = fuzzsupport::scratchFolder("persons-fuzz") + QStringLiteral("kenkou.csv");
+    const QString path =
+        platform::testing::scratchFolder("persons-fuzz") + QStringLiteral("kenkou.csv");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
@@ -29,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (m.hasMatch() && !want.contains(m.captured(1))) want << m.captured(1);
     }
     if (got != want)
-        fuzzsupport::failProperty("the persons are not the file's",
-                                  got.join(u'|') + QStringLiteral(" / ") + want.join(u'|'));
+        platform::testing::failProperty("the persons are not the file's",
+                                        got.join(u'|') + QStringLiteral(" / ") + want.join(u'|'));
     for (const QString& name : got)
         if (name.contains(u'"') || name.contains(u'\n'))
-            fuzzsupport::failProperty("a person holds a quotation mark or a line end", name);
+            platform::testing::failProperty("a person holds a quotation mark or a line end", name);
     return 0;
 }

@@ -29,7 +29,8 @@ int referenceNumber(const QString& field, int low, int high, int fallback)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString path = fuzzsupport::scratchFolder("startinfo-fuzz") + QStringLiteral("2008.tmp");
+    const QString path =
+        platform::testing::scratchFolder("startinfo-fuzz") + QStringLiteral("2008.tmp");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t defaultYear = int16_t(1901 + size % 3000);
     backup::StartInfo info;
     if (!backup::FncReadStartInfo(path, defaultYear, info))
-        fuzzsupport::failProperty("a start information file was not read");
+        platform::testing::failProperty("a start information file was not read");
 
     // The first line, whatever ends it, without its line end.
     QByteArray line = bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n'));
@@ -52,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                .arg(info.day)
                                .arg(fields.join(u'|'));
     if (info.name != field(0).trimmed())
-        fuzzsupport::failProperty("the name is not the line's", detail);
+        platform::testing::failProperty("the name is not the line's", detail);
     if (info.year != referenceNumber(field(1), 1901, 4999, defaultYear))
-        fuzzsupport::failProperty("the year is not the line's", detail);
+        platform::testing::failProperty("the year is not the line's", detail);
     if (info.month != referenceNumber(field(2), 1, 12, 1))
-        fuzzsupport::failProperty("the month is not the line's", detail);
+        platform::testing::failProperty("the month is not the line's", detail);
     if (info.day != referenceNumber(field(3), 1, 31, 1))
-        fuzzsupport::failProperty("the day is not the line's", detail);
+        platform::testing::failProperty("the day is not the line's", detail);
     if (!info.passwordHash.isEmpty() && info.passwordHash != field(5))
-        fuzzsupport::failProperty("the password hash is not the sixth field", detail);
+        platform::testing::failProperty("the password hash is not the sixth field", detail);
     return 0;
 }
