@@ -318,10 +318,36 @@ void checkGrid(QList<FitFault>& out, const flexgrid::FlexGrid* grid)
     }
 }
 
+// A picture a label shows at its own size (not scaled to the label) that is larger than the
+// label: what the window painted into it (a heading, a legend) is cut at the label's edge.
+void checkPictureRoom(QList<FitFault>& out, const QLabel* label)
+{
+    const QPixmap pix = label->pixmap();
+    if (pix.isNull() || label->hasScaledContents()) return;
+    const QSize need = (QSizeF(pix.size()) / pix.devicePixelRatio()).toSize();
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const int wide = need.width() - room.width();
+    const int high = need.height() - room.height();
+    if (wide <= 1 && high <= 1) return;
+    add(out, FitKind::CutText, label,
+        QStringLiteral("picture %1×%2 shown in %3×%4: %5 cut")
+            .arg(need.width())
+            .arg(need.height())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(wide > 1 ? QStringLiteral("%1 px in width").arg(wide)
+                          : QStringLiteral("%1 px in height").arg(high)),
+        QStringLiteral("(picture)"));
+}
+
 // Texts of one control.
 void checkText(QList<FitFault>& out, QWidget* w)
 {
-    if (auto* label = qobject_cast<QLabel*>(w)) checkLabel(out, label);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        checkLabel(out, label);
+        checkPictureRoom(out, label);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) checkButton(out, button);
     if (auto* bar = qobject_cast<QTabBar*>(w)) checkTabs(out, bar);
     if (auto* view = qobject_cast<QTableView*>(w)) {

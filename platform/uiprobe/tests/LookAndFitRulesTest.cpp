@@ -60,7 +60,8 @@ TEST(LookAndFitRules, EveryWindowModalOrNotLiesInsideTheScreen)
         window.resize(500, 300);
         window.move(c.at);
         const FitResult r = checkWindow(&window, QStringLiteral("frmP001"), {});
-        EXPECT_EQ(countKind(r.faults, FitKind::Outside), c.outside) << describeRules(r.faults).toStdString();
+        EXPECT_EQ(countKind(r.faults, FitKind::Outside), c.outside)
+            << describeRules(r.faults).toStdString();
     }
 }
 
@@ -99,7 +100,8 @@ TEST(LookAndFitRules, AnOptionCheckOrPushButtonMustSayWhatItIs)
         b->setGeometry(10, 10, 120, 30);
         window.show();
         const QList<FitFault> faults = inspectWindow(&window);
-        EXPECT_EQ(countKind(faults, FitKind::NoCaption), c.faults) << describeRules(faults).toStdString();
+        EXPECT_EQ(countKind(faults, FitKind::NoCaption), c.faults)
+            << describeRules(faults).toStdString();
         if (c.faults == 1 && countKind(faults, FitKind::NoCaption) == 1) {
             const auto it = std::find_if(faults.begin(), faults.end(), [](const FitFault& f) {
                 return f.kind == FitKind::NoCaption;
@@ -135,7 +137,8 @@ TEST(LookAndFitRules, NoLineOfAJapaneseTextBeginsWithAClosingMarkOrEndsWithAnOpe
         label->setGeometry(10, 10, 280, 100);
         window.show();
         const QList<FitFault> faults = inspectWindow(&window);
-        EXPECT_EQ(countKind(faults, FitKind::LineBreak), c.faults) << describeRules(faults).toStdString();
+        EXPECT_EQ(countKind(faults, FitKind::LineBreak), c.faults)
+            << describeRules(faults).toStdString();
     }
 }
 
@@ -169,8 +172,9 @@ TEST(LookAndFitRules, AWrappedLabelIsLookedAtLineByLineAtItsWidth)
         }
         layout.endLayout();
         const QList<FitFault> faults = inspectWindow(&window);
-        EXPECT_EQ(countKind(faults, FitKind::LineBreak) > 0, bad) << width << "\n"
-                                                              << describeRules(faults).toStdString();
+        EXPECT_EQ(countKind(faults, FitKind::LineBreak) > 0, bad)
+            << width << "\n"
+            << describeRules(faults).toStdString();
         faultsSeen += bad ? 1 : 0;
     }
     EXPECT_GT(faultsSeen, 0) << "no width wrapped the text before its middle dot";
@@ -222,7 +226,8 @@ TEST(LookAndFitRules, TextsPaintedIntoEachOtherAreAFault)
         chart->setGeometry(0, 0, 200, 60);
         window.show();
         const QList<FitFault> faults = inspectWindow(&window);
-        EXPECT_EQ(countKind(faults, FitKind::Overlap), c.faults) << describeRules(faults).toStdString();
+        EXPECT_EQ(countKind(faults, FitKind::Overlap), c.faults)
+            << describeRules(faults).toStdString();
     }
 }
 
@@ -245,6 +250,49 @@ TEST(LookAndFitRules, TextsAGraphPaintsIntoAPictureMustNotRunTogether)
             inspectWindow(&window, {}, true, {{QStringLiteral("picGraph"), draw}});
         EXPECT_EQ(countKind(faults, FitKind::Overlap), gap == 10 ? 1 : 0)
             << gap << "\n"
+            << describeRules(faults).toStdString();
+    }
+}
+
+// A heading the window paints into a picture, shown by a label narrower than the picture: the
+// heading's end is cut with the picture ("楽しくテーブルセッティ"). Scaled to the label, the
+// whole picture shows.
+TEST(LookAndFitRules, APictureWithItsPaintedHeadingMustShowWhole)
+{
+    struct Case
+    {
+        const char* what;
+        int width;
+        bool scaled;
+        int faults;
+    };
+    const Case cases[] = {{"as wide as the picture", 0, false, 0},
+                          {"narrower than the picture", -40, false, 1},
+                          {"narrower, scaled to it", -40, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString heading = QStringLiteral("楽しくテーブルセッティング");
+        QFont font;
+        font.setPixelSize(16);
+        const int textWidth = QFontMetrics(font).horizontalAdvance(heading);
+        QPixmap title(textWidth + 8, 40);
+        title.fill(Qt::white);
+        {
+            QPainter p(&title);
+            p.setFont(font);
+            p.drawText(title.rect(), Qt::AlignCenter, heading);
+        }
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("アドバイス"));
+        window.resize(title.width() + 40, 80);
+        auto* label = new QLabel(&window);
+        label->setObjectName(QStringLiteral("imgTitle"));
+        label->setPixmap(title);
+        label->setScaledContents(c.scaled);
+        label->setGeometry(10, 10, title.width() + c.width, 40);
+        window.show();
+        const QList<FitFault> faults = inspectWindow(&window);
+        EXPECT_EQ(countKind(faults, FitKind::CutText), c.faults)
             << describeRules(faults).toStdString();
     }
 }
