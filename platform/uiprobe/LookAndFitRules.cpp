@@ -400,12 +400,14 @@ void checkWording(QList<FitFault>& out, QWidget* window, bool titled)
 
 namespace {
 
-// The part of the smallest screen a window may take: where the window is shown on a screen of
-// that size, the screen's work area (without the panels the window system keeps).
+// Where a window may stand: the work area (without the panels the window system keeps) of the
+// screen it is shown on. A screen smaller than the smallest screen the windows must fit (the
+// panel's wider layout seen on a narrower test screen) stands for a screen of that size.
 QRect workArea(const QWidget* window, const QSize& screen)
 {
     const QScreen* on = window->screen();
-    if (!on || on->geometry().size() != screen) return QRect(QPoint(0, 0), screen);
+    if (!on || on->geometry().width() < screen.width() || on->geometry().height() < screen.height())
+        return QRect(on ? on->geometry().topLeft() : QPoint(0, 0), screen);
     return on->availableGeometry();
 }
 

@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -36,10 +38,11 @@ int countKind(const QList<FitFault>& faults, FitKind kind)
                              [kind](const FitFault& f) { return f.kind == kind; }));
 }
 
-// A window the program places itself, modal or not: inside the smallest screen or past its
-// edge (the food search at x 450, 500 wide, on an 800 px screen).
+// A window the program places itself, modal or not: inside the screen's work area or past its
+// edge (the food search 500 wide at x 450 on an 800 px screen: its right 150 px off).
 TEST(LookAndFitRules, EveryWindowModalOrNotLiesInsideTheScreen)
 {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case
     {
         const char* what;
@@ -47,11 +50,13 @@ TEST(LookAndFitRules, EveryWindowModalOrNotLiesInsideTheScreen)
         QPoint at;
         int outside;
     };
-    const Case cases[] = {{"modeless, inside", false, QPoint(100, 100), 0},
-                          {"modeless, past the right edge", false, QPoint(450, 100), 1},
-                          {"modeless, past the bottom edge", false, QPoint(100, 400), 1},
-                          {"modal, inside", true, QPoint(100, 100), 0},
-                          {"modal, past the right edge", true, QPoint(450, 100), 1}};
+    const Case cases[] = {
+        {"modeless, inside", false, area.topLeft() + QPoint(10, 10), 0},
+        {"modeless, past the right edge", false, QPoint(area.right() - 350, area.top() + 10), 1},
+        {"modeless, past the bottom edge", false, QPoint(area.left() + 10, area.bottom() - 150), 1},
+        {"modeless, past the left edge", false, QPoint(area.left() - 40, area.top() + 10), 1},
+        {"modal, inside", true, area.topLeft() + QPoint(10, 10), 0},
+        {"modal, past the right edge", true, QPoint(area.right() - 350, area.top() + 10), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QDialog window;
@@ -59,7 +64,9 @@ TEST(LookAndFitRules, EveryWindowModalOrNotLiesInsideTheScreen)
         window.setModal(c.modal);
         window.resize(500, 300);
         window.move(c.at);
-        const FitResult r = checkWindow(&window, QStringLiteral("frmP001"), {});
+        FitOptions options;
+        options.screen = QSize(std::min(800, area.width()), std::min(600, area.height()));
+        const FitResult r = checkWindow(&window, QStringLiteral("frmP001"), options);
         EXPECT_EQ(countKind(r.faults, FitKind::Outside), c.outside)
             << describeRules(r.faults).toStdString();
     }
