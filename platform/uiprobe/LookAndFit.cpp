@@ -59,11 +59,13 @@ struct KindName
     FitKind kind;
     const char* name;
 };
-constexpr KindName kKinds[] = {{FitKind::CutText, "CutText"}, {FitKind::Overlap, "Overlap"},
-                               {FitKind::Outside, "Outside"}, {FitKind::FixedView, "FixedView"},
-                               {FitKind::Picture, "Picture"}, {FitKind::Wording, "Wording"},
-                               {FitKind::Modal, "Modal"},     {FitKind::NotOpened, "NotOpened"},
-                               {FitKind::StandIn, "StandIn"}, {FitKind::Closed, "Closed"}};
+constexpr KindName kKinds[] = {
+    {FitKind::CutText, "CutText"},     {FitKind::Overlap, "Overlap"},
+    {FitKind::Outside, "Outside"},     {FitKind::FixedView, "FixedView"},
+    {FitKind::Picture, "Picture"},     {FitKind::Wording, "Wording"},
+    {FitKind::Modal, "Modal"},         {FitKind::NotOpened, "NotOpened"},
+    {FitKind::StandIn, "StandIn"},     {FitKind::Closed, "Closed"},
+    {FitKind::NoCaption, "NoCaption"}, {FitKind::LineBreak, "LineBreak"}};
 
 // Texts as a person reads them: "&" marks a mnemonic, "&&" is one ampersand.
 QString shownText(QString text)
@@ -122,9 +124,10 @@ QList<QWidget*> visibleChildren(QWidget* parent)
     return out;
 }
 
-void add(QList<FitFault>& out, FitKind kind, const QWidget* w, const QString& detail)
+void add(QList<FitFault>& out, FitKind kind, const QWidget* w, const QString& detail,
+         const QString& text = {})
 {
-    out.append(FitFault{kind, controlPath(w), detail, QString()});
+    out.append(FitFault{kind, controlPath(w), detail, QString(), text});
 }
 
 void checkLabel(QList<FitFault>& out, const QLabel* label)
@@ -151,7 +154,8 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
                 QStringLiteral("label \"%1\" needs %2 px in height, has %3")
                     .arg(text.left(40))
                     .arg(label->heightForWidth(label->width()))
-                    .arg(label->height()));
+                    .arg(label->height()),
+                text);
             return;
         }
         if (rich && !label->wordWrap()) {
@@ -162,7 +166,7 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
             const int need = int(std::ceil(doc.idealWidth()));
             if (need > width + 1)
                 add(out, FitKind::CutText, label,
-                    QStringLiteral("label needs %1 px, has %2").arg(need).arg(width));
+                    QStringLiteral("label needs %1 px, has %2").arg(need).arg(width), text);
         }
         return;
     }
@@ -179,13 +183,15 @@ void checkLabel(QList<FitFault>& out, const QLabel* label)
             QStringLiteral("label \"%1\" needs %2 px, has %3")
                 .arg(text.left(40))
                 .arg(need)
-                .arg(width));
+                .arg(width),
+            text);
     else if (tooLow(fm, lines, room.height()))
         add(out, FitKind::CutText, label,
             QStringLiteral("label \"%1\" needs %2 px in height, has %3")
                 .arg(text.left(40))
                 .arg(lines * fm.lineSpacing())
-                .arg(room.height()));
+                .arg(room.height()),
+            text);
 }
 
 void checkButton(QList<FitFault>& out, const QAbstractButton* b)
@@ -216,7 +222,8 @@ void checkButton(QList<FitFault>& out, const QAbstractButton* b)
                 QStringLiteral("%1 \"%2\" needs %3 px for its text, has %4")
                     .arg(check ? QStringLiteral("check box") : QStringLiteral("option box"), text)
                     .arg(textWidth)
-                    .arg(room));
+                    .arg(room),
+                text);
             return;
         }
     } else {
@@ -232,7 +239,8 @@ void checkButton(QList<FitFault>& out, const QAbstractButton* b)
                 QStringLiteral("button \"%1\" needs %2 px for its text, has %3")
                     .arg(text)
                     .arg(textWidth)
-                    .arg(room));
+                    .arg(room),
+                text);
             return;
         }
     }
@@ -241,7 +249,8 @@ void checkButton(QList<FitFault>& out, const QAbstractButton* b)
             QStringLiteral("button \"%1\" needs %2 px in height, has %3")
                 .arg(text)
                 .arg(lines * fm.lineSpacing())
-                .arg(roomHeight));
+                .arg(roomHeight),
+            text);
 }
 
 void checkTabs(QList<FitFault>& out, const QTabBar* bar)
@@ -264,10 +273,11 @@ void checkTabs(QList<FitFault>& out, const QTabBar* bar)
                     .arg(i)
                     .arg(text)
                     .arg(need)
-                    .arg(room));
+                    .arg(room),
+                text);
         else if (!bar->rect().contains(r))
             add(out, FitKind::CutText, bar,
-                QStringLiteral("tab %1 \"%2\" lies outside the tab bar").arg(i).arg(text));
+                QStringLiteral("tab %1 \"%2\" lies outside the tab bar").arg(i).arg(text), text);
     }
 }
 
@@ -288,31 +298,56 @@ void checkHeader(QList<FitFault>& out, const QHeaderView* header)
                     .arg(i)
                     .arg(text)
                     .arg(need)
-                    .arg(header->sectionSize(i)));
+                    .arg(header->sectionSize(i)),
+                text);
     }
 }
 
 void checkGrid(QList<FitFault>& out, const flexgrid::FlexGrid* grid)
 {
-    const QList<QPoint> cells = grid->ShortenedCells();
-    if (cells.isEmpty()) return;
-    QStringList shown;
-    for (const QPoint& c : cells.mid(0, 6))
-        shown << QStringLiteral("%1,%2 \"%3\"")
-                     .arg(c.y())
-                     .arg(c.x())
-                     .arg(grid->TextMatrix(c.y(), c.x()).left(20));
-    add(out, FitKind::CutText, grid,
-        QStringLiteral("%1 grid cells drawn shortened: %2%3")
-            .arg(cells.size())
-            .arg(shown.join(QStringLiteral("; ")))
-            .arg(cells.size() > 6 ? QStringLiteral(" …") : QString()));
+    // Each cell is a fault of its own, so that an exemption covers the one text it names and a
+    // new text cut in the same grid is still seen.
+    for (const QPoint& c : grid->ShortenedCells()) {
+        const QString text = grid->TextMatrix(c.y(), c.x());
+        add(out, FitKind::CutText, grid,
+            QStringLiteral("grid cell %1,%2 \"%3\" drawn shortened")
+                .arg(c.y())
+                .arg(c.x())
+                .arg(text.simplified().left(20)),
+            QStringLiteral("%1,%2 %3").arg(c.y()).arg(c.x()).arg(text));
+    }
+}
+
+// A picture a label shows at its own size (not scaled to the label) that is larger than the
+// label: what the window painted into it (a heading, a legend) is cut at the label's edge.
+void checkPictureRoom(QList<FitFault>& out, const QLabel* label)
+{
+    const QPixmap pix = label->pixmap();
+    if (pix.isNull() || label->hasScaledContents()) return;
+    const QSize need = (QSizeF(pix.size()) / pix.devicePixelRatio()).toSize();
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const int wide = need.width() - room.width();
+    const int high = need.height() - room.height();
+    if (wide <= 1 && high <= 1) return;
+    add(out, FitKind::CutText, label,
+        QStringLiteral("picture %1×%2 shown in %3×%4: %5 cut")
+            .arg(need.width())
+            .arg(need.height())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(wide > 1 ? QStringLiteral("%1 px in width").arg(wide)
+                          : QStringLiteral("%1 px in height").arg(high)),
+        QStringLiteral("(picture)"));
 }
 
 // Texts of one control.
 void checkText(QList<FitFault>& out, QWidget* w)
 {
-    if (auto* label = qobject_cast<QLabel*>(w)) checkLabel(out, label);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        checkLabel(out, label);
+        checkPictureRoom(out, label);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) checkButton(out, button);
     if (auto* bar = qobject_cast<QTabBar*>(w)) checkTabs(out, bar);
     if (auto* view = qobject_cast<QTableView*>(w)) {
@@ -357,7 +392,8 @@ void walk(QList<FitFault>& out, QWidget* parent)
                     QStringLiteral("overlaps %1 by %2×%3 px")
                         .arg(controlPath(b))
                         .arg(both.width())
-                        .arg(both.height()));
+                        .arg(both.height()),
+                    controlPath(b));
         }
         checkText(out, a);
         if (rules::paintsItself(a)) rules::checkPainted(out, a);
@@ -449,7 +485,7 @@ void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpo
         auto* label = qobject_cast<QLabel*>(w);
         if (!label || !label->isVisible()) {
             out.append(
-                {FitKind::Picture, spot.control, QStringLiteral("no picture box shown"), {}});
+                {FitKind::Picture, spot.control, QStringLiteral("no picture box shown"), {}, {}});
             continue;
         }
         const QPixmap pix = label->pixmap();
@@ -457,6 +493,7 @@ void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpo
             out.append({FitKind::Picture,
                         spot.control,
                         QStringLiteral("shows nothing for %1").arg(QFileInfo(spot.file).fileName()),
+                        {},
                         {}});
             continue;
         }
@@ -474,6 +511,7 @@ void checkPictures(QList<FitFault>& out, QWidget* window, const QList<PictureSpo
                             "differs from %1 as Qt loads and scales it (mean difference %2 of 255)")
                             .arg(QFileInfo(spot.file).fileName())
                             .arg(best, 0, 'f', 1),
+                        {},
                         {}});
     }
 }
@@ -482,6 +520,12 @@ bool exempt(const FitFault& f, const QString& program, const QString& window,
             const QList<FitExemption>* table)
 {
     return table && matches(f, program, window, *table);
+}
+
+// One exempted fault, counted once over the calls of one check.
+QString exemptKey(const FitFault& f)
+{
+    return fitKindName(f.kind) + QLatin1Char(' ') + f.control + QLatin1Char(' ') + f.text;
 }
 
 }  // namespace
@@ -503,7 +547,8 @@ bool wildcardMatch(const QString& pattern, const QString& text)
             re += QRegularExpression::escape(QString(ch));
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(re),
-                              QRegularExpression::CaseInsensitiveOption)
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption)
         .match(text)
         .hasMatch();
 }
@@ -518,7 +563,10 @@ bool matches(const FitFault& f, const QString& program, const QString& window,
         if (e.program.compare(program, Qt::CaseInsensitive) != 0) continue;
         // A window name may stand for a window at each of its states ("frmSeiri*").
         if (!wildcardMatch(e.window, window)) continue;
-        if (wildcardMatch(e.control, f.control)) return true;
+        if (!wildcardMatch(e.control, f.control)) continue;
+        // What it covers: the text or cell it names, never every text of the control unless
+        // it says so.
+        if (e.covers == QLatin1String("*") || wildcardMatch(e.covers, f.text)) return true;
     }
     return false;
 }
@@ -566,16 +614,17 @@ QList<FitExemption> readFitExemptions(const QString& path, QStringList* errors)
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
         const QStringList f = line.split(QLatin1Char('\t'));
         FitExemption e;
-        if (f.size() != 5 || !fitKindFromName(f[3].trimmed(), &e.kind) ||
-            f[4].trimmed().isEmpty() || f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty() ||
-            f[2].trimmed().isEmpty()) {
+        if (f.size() != 6 || !fitKindFromName(f[3].trimmed(), &e.kind) ||
+            f[5].trimmed().isEmpty() || f[4].trimmed().isEmpty() || f[0].trimmed().isEmpty() ||
+            f[1].trimmed().isEmpty() || f[2].trimmed().isEmpty()) {
             if (errors) *errors << QStringLiteral("line %1: \"%2\"").arg(number).arg(line);
             continue;
         }
         e.program = f[0].trimmed();
         e.window = f[1].trimmed();
         e.control = f[2].trimmed();
-        e.reason = f[4].trimmed();
+        e.covers = f[4].trimmed();
+        e.reason = f[5].trimmed();
         out.append(e);
     }
     return out;
@@ -638,6 +687,8 @@ QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures
     checkPictures(out, window, pictures);
     rules::checkWording(out, window, titled);
     rules::checkEdges(out, window);
+    rules::checkCaptions(out, window);
+    rules::checkLineBreaks(out, window);
     // A graph drawn into a picture is measured where it shows, on the page that shows it.
     for (const PaintHook& hook : hooks) {
         QWidget* control = findShown(window, hook.control);
@@ -706,12 +757,12 @@ void takeShown(QWidget* window, const QString& name, const FitOptions& options, 
     for (FitFault& f : found) {
         f.size = size;
         if (exempt(f, options.program, name, options.exemptions)) {
-            exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+            exempted.insert(exemptKey(f));
             continue;
         }
         // Reported once: a fault seen at both sizes is a fault of the window.
         const bool seen = std::any_of(all.begin(), all.end(), [&](const FitFault& g) {
-            return g.kind == f.kind && g.control == f.control;
+            return g.kind == f.kind && g.control == f.control && g.text == f.text;
         });
         if (!seen) all.append(f);
     }
@@ -724,7 +775,7 @@ void takeShown(QWidget* window, const QString& name, const FitOptions& options, 
     for (FitFault& f : shown) {
         f.size = size;
         if (exempt(f, options.program, name, options.exemptions))
-            exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+            exempted.insert(exemptKey(f));
         else
             all.append(f);
     }
@@ -744,7 +795,7 @@ FitResult checkShownWindow(QWidget* window, const QString& name, const FitOption
         result.closed = true;
         result.faults << FitFault{FitKind::Closed, QString(),
                                   QStringLiteral("the window closed itself while it was checked"),
-                                  QStringLiteral("shown")};
+                                  QStringLiteral("shown"), QString()};
     }
     result.exempted = int(exempted.size());
     return result;
@@ -764,9 +815,9 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
         result.closed = true;
         FitFault f{FitKind::Closed, QString(),
                    QStringLiteral("the window closed itself while it was checked (%1)").arg(when),
-                   QStringLiteral("default")};
+                   QStringLiteral("default"), QString()};
         if (exempt(f, options.program, name, options.exemptions))
-            exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+            exempted.insert(exemptKey(f));
         else
             all.append(f);
         result.faults = all;
@@ -819,9 +870,9 @@ FitResult checkWindow(QWidget* window, const QString& name, const FitOptions& op
                            .arg(result.defaultSize.height())
                            .arg(result.largeSize.width())
                            .arg(result.largeSize.height()),
-                       QStringLiteral("large")};
+                       QStringLiteral("large"), QString()};
             if (exempt(f, options.program, name, options.exemptions))
-                exempted.insert(fitKindName(f.kind) + QLatin1Char(' ') + f.control);
+                exempted.insert(exemptKey(f));
             else
                 all.append(f);
         }

@@ -34,6 +34,9 @@ enum class FitKind {
     NotOpened,  // a registered window the check could not open
     StandIn,    // a picture listed as standing in for the real one
     Closed,     // a window that closed itself (was thrown away) while it was checked
+    NoCaption,  // an option box, check box or push button with neither a caption nor an icon
+    LineBreak,  // a line of a Japanese text that begins with a closing mark or ends with an
+                // opening one, as the text is broken into lines
 };
 
 QString fitKindName(FitKind kind);
@@ -46,6 +49,10 @@ struct FitFault
     QString control;  // path below the window
     QString detail;   // what was measured, for a person
     QString size;     // "default" or "large"
+    // The text or cell the fault is about, as an exemption names it: the text cut (with its
+    // grid cell's whole text, "3,4 クリスマス・イブ"), the other control of an overlap, the
+    // line broken badly; empty where the fault is the control's as a whole.
+    QString text;
 };
 
 // A place of a window where a known picture file is shown, for the picture comparison.
@@ -64,20 +71,22 @@ struct PaintHook
 };
 
 // One intended overlap or shortening: the window, the control path (wildcards * and ?; the
-// window itself is "(window)"), the kind and why it is meant so. A fault matching an entry is not
-// reported.
+// window itself is "(window)"), the kind, the text or cell it covers (wildcards; "*" covers
+// whatever the fault is about, for a backdrop every control stands on) and why it is meant so.
+// A fault matching an entry is not reported; another text cut in the same control is.
 struct FitExemption
 {
     QString program;
     QString window;
     QString control;
     FitKind kind;
+    QString covers;
     QString reason;
 };
 
 // Reads the exemption table: one entry a line, tab-separated "program window control kind
-// reason", '#' starts a comment line. Lines that do not parse are returned in errors (with their
-// number), and an entry without a reason is an error too.
+// covers reason", '#' starts a comment line. Lines that do not parse are returned in errors (with
+// their number), and an entry without a reason or without what it covers is an error too.
 QList<FitExemption> readFitExemptions(const QString& path, QStringList* errors);
 
 struct FitResult

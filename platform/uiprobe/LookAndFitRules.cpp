@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -12,12 +13,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
@@ -26,6 +32,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/text/LineBreak.h"
 #include "platform/uiprobe/PaintedText.h"
 
 namespace platform::uiprobe::rules {
@@ -93,9 +100,24 @@ bool crosses(const QLineF& line, const QRectF& box)
     return false;
 }
 
-void add(QList<FitFault>& out, FitKind kind, const QWidget* w, const QString& detail)
+void add(QList<FitFault>& out, FitKind kind, const QWidget* w, const QString& detail,
+         const QString& text = {})
 {
-    out.append(FitFault{kind, w ? controlPath(w) : QString(), detail, QString()});
+    out.append(FitFault{kind, w ? controlPath(w) : QString(), detail, QString(), text});
+}
+
+// The cell of a grid a text sits in, with the cell's whole text ("3,4 クリスマス・イブ"), else
+// nothing: what an exemption of a grid's cut text names.
+QString cellOf(QWidget* control, const QRectF& box)
+{
+    auto* items = qobject_cast<QAbstractItemView*>(control->parentWidget());
+    if (!items || items->viewport() != control || !items->model()) return {};
+    const QModelIndex at = items->indexAt(box.center().toPoint());
+    if (!at.isValid()) return {};
+    return QStringLiteral("%1,%2 %3")
+        .arg(at.row())
+        .arg(at.column())
+        .arg(items->model()->data(at).toString());
 }
 
 }  // namespace
@@ -150,9 +172,56 @@ void checkTexts(QList<FitFault>& out, const PaintedPicture& picture, QWidget* pa
                       .arg(qRound(std::max<qreal>(0, shows.height())));
         if (why.isEmpty()) continue;
         said.insert(t.text);
+        const QString cell = cellOf(painted, t.box);
         add(out, FitKind::CutText, named(painted),
             QStringLiteral("painted \"%1\"%2 %3")
-                .arg(shortText(t.text), placeOf(painted, t.box), why));
+                .arg(shortText(t.text), placeOf(painted, t.box), why),
+            cell.isEmpty() ? t.text : cell + QStringLiteral(": ") + t.text);
+    }
+}
+
+// Texts of picture painted over each other (a day label into the next one, two legends run
+// together): their glyphs' cores, as far as each shows, cross by more than two pixels both
+// ways. The same text painted twice a pixel or two apart is a shadow or a bold stroke.
+void checkTextOverlaps(QList<FitFault>& out, const PaintedPicture& picture, QWidget* painted)
+{
+    struct Shown
+    {
+        QString text;
+        QRectF box;
+        QRectF core;
+    };
+    QList<Shown> shown;
+    for (const PaintedText& t : picture.texts) {
+        const QRectF core = QRectF(t.box.left(), t.box.top() + t.box.height() * 0.2, t.box.width(),
+                                   t.box.height() * 0.6)
+                                .intersected(t.room);
+        if (core.width() <= 0 || core.height() <= 0 || t.text.trimmed().isEmpty()) continue;
+        shown << Shown{t.text, t.box, core};
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const Shown& a, const Shown& b) { return a.core.left() < b.core.left(); });
+    QSet<QString> said;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const Shown& a = shown[i];
+            const Shown& b = shown[j];
+            if (b.core.left() >= a.core.right()) break;
+            const QRectF both = a.core.intersected(b.core);
+            if (both.width() <= 2 || both.height() <= 2) continue;
+            if (a.text == b.text && std::abs(a.box.left() - b.box.left()) <= 2 &&
+                std::abs(a.box.top() - b.box.top()) <= 2)
+                continue;
+            const QString pair = a.text + QStringLiteral(" / ") + b.text;
+            if (said.contains(pair)) continue;
+            said.insert(pair);
+            add(out, FitKind::Overlap, named(painted),
+                QStringLiteral("painted \"%1\" overlaps painted \"%2\" by %3×%4 px")
+                    .arg(shortText(a.text), shortText(b.text))
+                    .arg(qRound(both.width()))
+                    .arg(qRound(both.height())),
+                pair);
+        }
     }
 }
 
@@ -162,8 +231,9 @@ void checkDrawing(QList<FitFault>& out, QWidget* control,
                   const std::function<void(QPainter&, const QSize&)>& draw)
 {
     if (!control || control->width() <= 0 || control->height() <= 0) return;
-    checkTexts(out, recordDrawing(control->size(), control, draw), control, control->size(), false,
-               false, true);
+    const PaintedPicture picture = recordDrawing(control->size(), control, draw);
+    checkTexts(out, picture, control, control->size(), false, false, true);
+    checkTextOverlaps(out, picture, control);
 }
 
 void checkPainted(QList<FitFault>& out, QWidget* control)
@@ -179,6 +249,7 @@ void checkPainted(QList<FitFault>& out, QWidget* control)
     if (!painted || !painted->isVisible()) return;
     const PaintedPicture picture = recordPainting(painted);
     checkTexts(out, picture, painted, painted->size(), scrolled, sideways, false);
+    checkTextOverlaps(out, picture, painted);
     // Lines a control paints through its children's captions.
     if (picture.lines.isEmpty() || scrolled) return;
     for (QObject* o : control->children()) {
@@ -224,7 +295,8 @@ void checkCombo(QList<FitFault>& out, QWidget* w)
             QStringLiteral("list's text \"%1\" needs %2 px, has %3")
                 .arg(shortText(text))
                 .arg(need)
-                .arg(field.width()));
+                .arg(field.width()),
+            text);
 }
 
 namespace {
@@ -313,6 +385,7 @@ void checkWording(QList<FitFault>& out, QWidget* window, bool titled)
         out.append({FitKind::Wording,
                     QString(),
                     QStringLiteral("has no title: the window system shows the program file's name"),
+                    {},
                     {}});
     else if (english(title) || fileName.match(title).hasMatch() ||
              (!program.isEmpty() && title.contains(program, Qt::CaseInsensitive)) ||
@@ -321,8 +394,24 @@ void checkWording(QList<FitFault>& out, QWidget* window, bool titled)
                     QString(),
                     QStringLiteral("title \"%1\" is English or names a program file")
                         .arg(shortText(title)),
+                    {},
                     {}});
 }
+
+namespace {
+
+// Where a window may stand: the work area (without the panels the window system keeps) of the
+// screen it is shown on. A screen smaller than the smallest screen the windows must fit (the
+// panel's wider layout seen on a narrower test screen) stands for a screen of that size.
+QRect workArea(const QWidget* window, const QSize& screen)
+{
+    const QScreen* on = window->screen();
+    if (!on || on->geometry().width() < screen.width() || on->geometry().height() < screen.height())
+        return QRect(on ? on->geometry().topLeft() : QPoint(0, 0), screen);
+    return on->availableGeometry();
+}
+
+}  // namespace
 
 void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, QWidget* main)
 {
@@ -337,12 +426,14 @@ void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, 
                         QString(),
                         QStringLiteral("is modal but has no owner window while %1 is shown")
                             .arg(main->objectName()),
+                        {},
                         {}});
         else if (owner && owner->isVisible() && (!transient || transient != owner->windowHandle()))
             out.append({FitKind::Modal,
                         QString(),
                         QStringLiteral("is modal but does not stand over its owner %1")
                             .arg(owner->objectName()),
+                        {},
                         {}});
     }
     if (screen.isEmpty()) return;
@@ -355,17 +446,22 @@ void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, 
                         .arg(frame.height())
                         .arg(screen.width())
                         .arg(screen.height()),
+                    {},
                     {}});
-    else if (modal && !QRect(QPoint(0, 0), screen).contains(frame))
+    else if (const QRect area = workArea(window, screen); !area.contains(frame))
         out.append({FitKind::Outside,
                     QString(),
-                    QStringLiteral("lies at %1,%2 %3×%4, outside the screen %5×%6")
+                    QStringLiteral("lies at %1,%2 %3×%4, outside the screen's work area %5,%6 "
+                                   "%7×%8")
                         .arg(frame.x())
                         .arg(frame.y())
                         .arg(frame.width())
                         .arg(frame.height())
-                        .arg(screen.width())
-                        .arg(screen.height()),
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(area.width())
+                        .arg(area.height()),
+                    {},
                     {}});
 }
 
@@ -432,7 +528,119 @@ void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& t
              part.isEmpty()
                  ? QStringLiteral("\"%1\" is not shown").arg(want)
                  : QStringLiteral("\"%1\" is shown only as \"%2\"").arg(want, shortText(part)),
+             {},
              {}});
+    }
+}
+
+void checkCaptions(QList<FitFault>& out, QWidget* window)
+{
+    for (auto* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window || !b->isVisible() || b->width() <= 0 || b->height() <= 0)
+            continue;
+        const bool option = qobject_cast<QRadioButton*>(b) != nullptr;
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        if (!option && !check && !qobject_cast<QPushButton*>(b)) continue;
+        if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // A box in a grid's cell is captioned by its column's header.
+        bool inCell = false;
+        for (QWidget* p = b->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(p)) inCell = true;
+        if (inCell) continue;
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        if (!text.trimmed().isEmpty() || !b->icon().isNull()) continue;
+        if (paintsItself(b)) {
+            const PaintedPicture painted = recordPainting(b);
+            if (!painted.texts.isEmpty() || painted.pictures > 0) continue;
+        }
+        add(out, FitKind::NoCaption, b,
+            QStringLiteral("%1 has neither a caption nor an icon")
+                .arg(option  ? QStringLiteral("option box")
+                     : check ? QStringLiteral("check box")
+                             : QStringLiteral("push button")));
+    }
+}
+
+namespace {
+
+// Japanese marks only: a Latin text's "." or ")" at a line's head (".csv", "1)") is not one.
+bool japaneseMark(QChar c) { return c.unicode() > 0x7f; }
+
+}  // namespace
+
+void checkLineBreaks(QList<FitFault>& out, QWidget* window)
+{
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->window() != window || !label->isVisible() || label->text().isEmpty()) continue;
+        if (!label->pixmap().isNull() || label->movie()) continue;
+        const bool rich =
+            label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        doc.setDefaultTextOption(option);
+        if (rich)
+            doc.setHtml(label->text());
+        else
+            doc.setPlainText(label->text());
+        if (label->wordWrap()) {
+            const int m = label->margin();
+            int indent = label->indent();
+            if (indent < 0)
+                indent = label->frameWidth() > 0
+                             ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                             : 0;
+            doc.setTextWidth(std::max(1, label->contentsRect().width() - 2 * m - indent));
+        }
+        // The document lays its lines out when it is first measured.
+        (void)doc.size();
+        // Every line as it shows, and whether a line break of the text itself starts it.
+        struct Line
+        {
+            QString text;
+            bool given;
+        };
+        QList<Line> lines;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            const QString all = block.text();
+            if (!layout) continue;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int start = line.textStart();
+                QString text = all.mid(start, line.textLength());
+                while (!text.isEmpty() && (text.back().isSpace() || text.back() == QChar(0x2028)))
+                    text.chop(1);
+                const bool given = i == 0 || (start > 0 && all.at(start - 1) == QChar(0x2028));
+                if (given)
+                    while (!text.isEmpty() && text.front().isSpace()) text.remove(0, 1);
+                lines << Line{text, given};
+            }
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.text.isEmpty()) continue;
+            const QChar head = line.text.front();
+            const QChar tail = line.text.back();
+            QString why;
+            // A line the text starts itself with "・" is an item of a list.
+            if (i > 0 && japaneseMark(head) && text::mayNotBeginLine(head) &&
+                !(line.given && head == QChar(0x30FB)))
+                why = QStringLiteral("begins with \"%1\"").arg(head);
+            else if (i + 1 < lines.size() && japaneseMark(tail) && text::mayNotEndLine(tail))
+                why = QStringLiteral("ends with \"%1\"").arg(tail);
+            if (why.isEmpty()) continue;
+            add(out, FitKind::LineBreak, label,
+                QStringLiteral("line %1 \"%2\" of the label %3%4")
+                    .arg(i + 1)
+                    .arg(shortText(line.text), why,
+                         line.given ? QString() : QStringLiteral(" where it wraps")),
+                line.text);
+        }
     }
 }
 

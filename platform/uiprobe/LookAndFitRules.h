@@ -39,7 +39,8 @@ void checkCombo(QList<FitFault>& out, QWidget* combo);
 void checkWording(QList<FitFault>& out, QWidget* window, bool titled);
 
 // A modal window that does not stand over its visible owner (or has none while the program's
-// main window is shown), and a window larger than the screen or, modal, lying outside it.
+// main window is shown), and a window, modal or not, larger than the screen or lying outside
+// the screen's work area.
 void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, QWidget* main);
 
 // A list or grid that needs a sideways scroll bar at the window's default size while its
@@ -50,6 +51,16 @@ void checkSideways(QList<FitFault>& out, QWidget* window);
 // A framed button whose right or bottom edge lies on the window's own edge: on a desktop its
 // border meets the window frame there, and the button looks cut.
 void checkEdges(QList<FitFault>& out, QWidget* window);
+
+// An option box, check box or push button that shows neither a caption nor an icon: a person
+// cannot tell what it does. A button of the suite that paints itself counts by what it paints.
+void checkCaptions(QList<FitFault>& out, QWidget* window);
+
+// A label's Japanese text as it is broken into lines (at its line breaks, and at the label's
+// width where it wraps): a line that begins with a closing mark (。、」』）・ …) or ends with an
+// opening one (「（ …). A line break the text gives itself may start a line with "・": that is a
+// list's bullet.
+void checkLineBreaks(QList<FitFault>& out, QWidget* window);
 
 // Each text of texts must be painted whole somewhere in the window.
 void checkWholeTexts(QList<FitFault>& out, QWidget* window, const QStringList& texts);

@@ -27,6 +27,7 @@ struct PaintedPicture
 {
     QList<PaintedText> texts;
     QList<QLineF> lines;  // lines and hairline rectangles it painted, in its coordinates
+    int pictures = 0;     // pixmaps and images it painted
 };
 
 // Paints control alone (not its children) into the recording device.

@@ -36,7 +36,7 @@ QString table(const QTemporaryDir& dir, const QString& name, const QString& line
     const QString path = dir.filePath(name);
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("# program\twindow\tcontrol\tkind\treason\n" + line + "\n").toUtf8());
+    f.write(("# program\twindow\tcontrol\tkind\tcovers\treason\n" + line + "\n").toUtf8());
     return path;
 }
 
@@ -70,7 +70,8 @@ TEST(FitProbe, TakesTheCheckTablesForTheWindowsNameInThem)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString line = QStringLiteral("recipebook\tfrmK010\tlblName\tCutText\tthe name is cut");
+    const QString line =
+        QStringLiteral("recipebook\tfrmK010\tlblName\tCutText\t*\tthe name is cut");
     const QString exemptions = table(dir, QStringLiteral("exemptions.tsv"), line);
     const QString known = table(dir, QStringLiteral("known.tsv"), line);
     ShownWindow w;

@@ -281,15 +281,16 @@ TEST(LookAndFit, ExemptionTableNeedsAReasonForEachEntry)
     QFile f(dir.filePath(QStringLiteral("exempt.tsv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(
-        "# program\twindow\tcontrol\tkind\treason\n"
-        "dailylog\tfrmSmall\tchk*\tOverlap\tthe box lies on its frame on purpose\n"
-        "dailylog\tfrmSmall\tlblName\tCutText\t\n"
-        "dailylog\tfrmSmall\tlblName\tCut\tunknown kind\n");
+        "# program\twindow\tcontrol\tkind\tcovers\treason\n"
+        "dailylog\tfrmSmall\tchk*\tOverlap\t*\tthe box lies on its frame on purpose\n"
+        "dailylog\tfrmSmall\tlblName\tCutText\t*\t\n"
+        "dailylog\tfrmSmall\tlblName\tCutText\tthe name is cut\n"
+        "dailylog\tfrmSmall\tlblName\tCut\t*\tunknown kind\n");
     f.close();
     QStringList errors;
     const QList<FitExemption> table = readFitExemptions(f.fileName(), &errors);
     ASSERT_EQ(table.size(), 1);
-    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors.size(), 3);
 
     SmallWindow w(false);
     FitOptions options;
