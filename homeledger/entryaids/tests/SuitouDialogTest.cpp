@@ -777,5 +777,49 @@ TEST_F(Card, NumberFieldsShowSeparatorsOutsideAndDigitsInside)
     EXPECT_EQ(entered[0].second.HmkBunryo, 0);
 }
 
+// The card offers only the fields whose columns the cash book shows: a hidden column greys its
+// field with its caption, and the other fields stay open.
+TEST_F(Card, AFieldWhoseColumnIsHiddenIsGreyedWithItsCaption)
+{
+    struct Case
+    {
+        const char* column;
+        const char* caption;
+        std::vector<const char*> fields;
+    };
+    const Case cases[] = {
+        {"済み/消費期限日",
+         "lblPullDate",
+         {"txtPullDate_0", "txtPullDate_1", "scrPullDate_0", "scrPullDate_1", "imgKigen"}},
+        {"備考", "lblBikou", {"cboBikou"}},
+        {"購入量", "lblRyo", {"txtRyo"}},
+        {"単位", "lblTani", {"cboTani"}},
+        {"容器包装", "lblPack", {"cboPack"}},
+        {"容器数", "lblPackNum", {"txtPackNum"}},
+        {"費目", "lblTeki", {"lblTekiyou"}},
+    };
+    const QStringList titles = {"費目",   "収入", "支出",     "ｸﾚｼﾞｯﾄ･口座", "備考",
+                                "購入量", "単位", "容器包装", "容器数",      "済み/消費期限日"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        kakei().SuitouKoumoku.clear();
+        for (const QString& t : titles)
+            kakei().SuitouKoumoku.push_back(KoumokuType{t, 1, int16_t(t == c.column ? 0 : 10), 0});
+        auto d = open(SuitouRecord{});
+        auto* caption = d->findChild<QLabel*>(c.caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->isEnabled());
+        for (const char* f : c.fields) {
+            auto* w = d->findChild<QWidget*>(f);
+            ASSERT_NE(w, nullptr) << f;
+            EXPECT_FALSE(w->isEnabled()) << f;
+        }
+        EXPECT_TRUE(d->findChild<QLabel*>("lblKingaku")->isEnabled());
+        EXPECT_TRUE(d->findChild<QLineEdit*>("txtKingaku")->isEnabled());
+        EXPECT_TRUE(d->findChild<QLabel*>("lblBank")->isEnabled());
+    }
+    kakei().SuitouKoumoku.clear();
+}
+
 }  // namespace
 }  // namespace homeledger
