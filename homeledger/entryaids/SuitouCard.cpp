@@ -129,4 +129,9 @@ void SuitouCard::SubClearSuitouRec(SuitouRecord& r)
     r = next;
 }
 
+SuitouCard::Place SuitouCard::FncDefaultPlace(int screenWidthTwips)
+{
+    return screenWidthTwips > 9000 ? Place{3000, 4000} : Place{1800, 1800};
+}
+
 }  // namespace homeledger

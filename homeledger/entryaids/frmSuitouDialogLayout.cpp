@@ -216,7 +216,10 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     connect(cboBikou, &QComboBox::editTextChanged, this, &frmSuitouDialog::SubBikouButtonSet);
     connect(imgBikou, &QPushButton::clicked, this, &frmSuitouDialog::onBikouRegister);
 
-    common::basUniChgAnsi::SubLoadFormPos(this, kCardSection, 3000, 4000, 0, 0,
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const SuitouCard::Place place = SuitouCard::FncDefaultPlace(
+        screen ? platform::ui::pixelsToTwipsX(screen->size().width()) : 0);
+    common::basUniChgAnsi::SubLoadFormPos(this, kCardSection, place.top, place.left, 0, 0,
                                           kakei().SuitouIniPath);
     const int16_t opt = kakei().SuitouIniPath.isEmpty()
                             ? 1

@@ -76,6 +76,22 @@ TEST(SuitouCardNumbers, CommasAreReadAndMoreThan32BitsRefused)
     EXPECT_FALSE(ok);
 }
 
+// With no place stored the card stands further in on a wide screen and near the corner on a
+// screen of 9000 twips or less, so that it stays on the screen.
+TEST(SuitouCardPlace, TheDefaultPlaceFollowsTheScreenWidth)
+{
+    const struct
+    {
+        int screenTwips, top, left;
+    } cases[] = {{12000, 3000, 4000}, {9001, 3000, 4000}, {9000, 1800, 1800}, {0, 1800, 1800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenTwips);
+        const SuitouCard::Place p = SuitouCard::FncDefaultPlace(c.screenTwips);
+        EXPECT_EQ(p.top, c.top);
+        EXPECT_EQ(p.left, c.left);
+    }
+}
+
 TEST(SuitouCardPullDate, CountsCalendarDaysFromTheEntryDate)
 {
     EXPECT_EQ(SuitouCard::FncPullDate(20050510, 3), 20050513);
