@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -353,6 +354,17 @@ void frmSuitouDialog::SubPullDateClear()
     SubDispPullDate();
 }
 
+void frmSuitouDialog::SubPullDateHighlight(bool on)
+{
+    for (QLineEdit* b : txtPullDate) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Base, on ? palette().color(QPalette::Highlight) : QColor(Qt::white));
+        pal.setColor(QPalette::Text, on ? QColor(Qt::white) : QColor(Qt::black));
+        b->setPalette(pal);
+        b->deselect();
+    }
+}
+
 bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // The remark is typed in Japanese.
@@ -382,6 +394,15 @@ bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
     }
     const bool box = watched == txtPullDate[0] || watched == txtPullDate[1];
     const bool arrow = watched == scrPullDate[0] || watched == scrPullDate[1];
+    // The boxes never keep the focus: it goes on to the arrow beside them, which shows that it
+    // holds the use-by date by highlighting both boxes.
+    if (box && event->type() == QEvent::FocusIn) {
+        scrPullDate[watched == txtPullDate[0] ? 0 : 1]->setFocus(Qt::OtherFocusReason);
+    } else if (arrow && event->type() == QEvent::FocusIn) {
+        SubPullDateHighlight(true);
+    } else if (arrow && event->type() == QEvent::FocusOut) {
+        SubPullDateHighlight(false);
+    }
     if ((box || arrow) && event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
             if (arrow && mSuitouRec.PullDate != 0 && mSuitouRec.PullDate != -1)

@@ -138,6 +138,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
         scrPullDate[size_t(i)] =
             named(new QScrollBar(Qt::Vertical, this), QStringLiteral("scrPullDate_%1").arg(i));
         scrPullDate[size_t(i)]->setRange(-999, 999);
+        scrPullDate[size_t(i)]->setFocusPolicy(Qt::StrongFocus);
         scrPullDate[size_t(i)]->installEventFilter(this);
         pull->addWidget(txtPullDate[size_t(i)]);
         pull->addWidget(scrPullDate[size_t(i)]);

@@ -394,6 +394,33 @@ TEST_F(Card, TheItemsUseByDateFollowsTheEntryDateUntilSetByHand)
     EXPECT_EQ(entered[0].second.PullDate, -1);
 }
 
+// A click on a use-by box hands the focus to its arrow, which highlights both boxes until the
+// focus moves on; with no date yet the click starts the date at the entry date.
+TEST_F(Card, AUseByBoxHandsTheFocusToItsArrowWhichHighlightsBothBoxes)
+{
+    auto d = open(SuitouRecord{});
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    auto* year = d->findChild<QLineEdit*>("txtPullDate_0");
+    auto* day = d->findChild<QLineEdit*>("txtPullDate_1");
+    auto* arrow = d->findChild<QScrollBar*>("scrPullDate_1");
+    QTest::mouseClick(day, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), arrow);
+    EXPECT_EQ(text(d.get(), "txtPullDate_0") + text(d.get(), "txtPullDate_1"), "2005年 4月12日");
+    for (QLineEdit* box : {year, day}) {
+        EXPECT_EQ(box->palette().color(QPalette::Base), d->palette().color(QPalette::Highlight));
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::white));
+        EXPECT_FALSE(box->hasSelectedText());
+    }
+    d->findChild<QLineEdit*>("txtKingaku")->setFocus();
+    QCoreApplication::processEvents();
+    for (QLineEdit* box : {year, day}) {
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
 struct FixedCase
 {
     const char* name;
