@@ -108,10 +108,15 @@ std::vector<HimokuRecord> SuitouCard::FncItems(uint8_t hmkType)
     std::vector<HimokuRecord> items;
     common::clsDBIO* db = kakei().DbKakeiset.get();
     if (!db) return items;
+    // The FeliCa items of income and expense belong to the card reading: without that option
+    // the tree leaves them out, as every other item tree of the ledger does.
+    const QString felica =
+        kakei().FelicaFlg == 0 && hmkType <= 1 ? QStringLiteral(" AND NoDelFlg=0") : QString();
     const int16_t h = db->RcOpen(
         QStringLiteral("SELECT *"), "FROM " + basIOHimoku::kTable,
-        QStringLiteral("WHERE HmkType=%1 AND HideFlg=0 ORDER BY HmkLevel, DispNo, HmkSeqCd")
-            .arg(hmkType));
+        QStringLiteral("WHERE HmkType=%1 AND HideFlg=0%2 ORDER BY HmkLevel, DispNo, HmkSeqCd")
+            .arg(hmkType)
+            .arg(felica));
     if (h <= 0) return items;
     basIOHimoku::SubHimokuFirst(h, 0);
     do items.push_back(kakei().HimokuRec);

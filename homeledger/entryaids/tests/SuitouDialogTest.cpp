@@ -421,6 +421,30 @@ TEST_F(Card, AUseByBoxHandsTheFocusToItsArrowWhichHighlightsBothBoxes)
     }
 }
 
+// The FeliCa items of income and expense stay out of the card's tree unless the ledger reads
+// FeliCa cards; the account in/out tree shows them either way.
+TEST_F(Card, FelicaItemsShowOnlyWhenTheLedgerReadsFelicaCards)
+{
+    auto* db = kakei().DbKakeiset.get();
+    exec(db, "INSERT INTO 費目 VALUES(1,30,30,0,0,'フェリカ買物','','',0,0,1,2,0)");
+    exec(db, "INSERT INTO 費目 VALUES(2,11,11,0,0,'フェリカチャージ','','',0,0,1,4,0)");
+    const auto shown = [](QWidget* w, int type, const QString& name) {
+        auto* b = w->findChild<QRadioButton*>(QStringLiteral("OptHimokuType_%1").arg(type));
+        QTest::mouseClick(b, Qt::LeftButton);
+        auto* tree = w->findChild<QTreeWidget*>("treTekiyou");
+        return !tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+    };
+    for (const uint8_t felica : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(felica));
+        kakei().FelicaFlg = felica;
+        auto d = open(SuitouRecord{});
+        EXPECT_EQ(shown(d.get(), 1, "フェリカ買物"), felica == 1);
+        EXPECT_TRUE(shown(d.get(), 1, "食費"));
+        EXPECT_TRUE(shown(d.get(), 2, "フェリカチャージ"));
+    }
+    kakei().FelicaFlg = 0;
+}
+
 struct FixedCase
 {
     const char* name;
