@@ -445,6 +445,29 @@ TEST_F(Card, FelicaItemsShowOnlyWhenTheLedgerReadsFelicaCards)
     kakei().FelicaFlg = 0;
 }
 
+// Siblings stand as in the item window: by display number, one without a number taking its
+// place in the reading.
+TEST_F(Card, SiblingsStandByDisplayNumberAndAnItemWithoutOneByItsPlace)
+{
+    auto* db = kakei().DbKakeiset.get();
+    exec(db, "INSERT INTO 費目 VALUES(1,40,40,0,0,'雑費','','',0,0,0,2,0)");
+    exec(db, "INSERT INTO 費目 VALUES(1,41,40,41,1,'文具','','',0,0,0,3,0)");
+    exec(db, "INSERT INTO 費目 VALUES(1,42,40,42,1,'電池','','',0,0,0,0,0)");
+    exec(db, "INSERT INTO 費目 VALUES(1,43,40,43,1,'切手','','',0,0,0,1,0)");
+    auto d = open(SuitouRecord{});
+    click(d.get(), "OptHimokuType_1");
+    auto* tree = d->findChild<QTreeWidget*>("treTekiyou");
+    const auto found = tree->findItems("雑費", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    QStringList children;
+    for (int i = 0; i < found[0]->childCount(); ++i) children << found[0]->child(i)->text(0);
+    EXPECT_EQ(children, (QStringList{"切手", "電池", "文具"}));
+    QStringList top;
+    for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+        top << tree->topLevelItem(0)->child(i)->text(0);
+    EXPECT_EQ(top, (QStringList{"食費", "雑費"}));
+}
+
 struct FixedCase
 {
     const char* name;
