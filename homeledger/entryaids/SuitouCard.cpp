@@ -1,6 +1,9 @@
 #include "homeledger/entryaids/SuitouCard.h"
 
 #include <QDate>
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKeisan.h"
@@ -108,16 +111,34 @@ std::vector<HimokuRecord> SuitouCard::FncItems(uint8_t hmkType)
     std::vector<HimokuRecord> items;
     common::clsDBIO* db = kakei().DbKakeiset.get();
     if (!db) return items;
-    const int16_t h = db->RcOpen(
-        QStringLiteral("SELECT *"), "FROM " + basIOHimoku::kTable,
-        QStringLiteral("WHERE HmkType=%1 AND HideFlg=0 ORDER BY HmkLevel, DispNo, HmkSeqCd")
-            .arg(hmkType));
+    // The FeliCa items of income and expense belong to the card reading: without that option
+    // the tree leaves them out, as every other item tree of the ledger does.
+    const QString felica =
+        kakei().FelicaFlg == 0 && hmkType <= 1 ? QStringLiteral(" AND NoDelFlg=0") : QString();
+    const int16_t h =
+        db->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOHimoku::kTable,
+                   QStringLiteral("WHERE HmkType=%1 AND HideFlg=0%2").arg(hmkType).arg(felica));
     if (h <= 0) return items;
     basIOHimoku::SubHimokuFirst(h, 0);
     do items.push_back(kakei().HimokuRec);
     while (basIOHimoku::FncHimokuNext(h, 0));
     db->RcClose(h);
-    return items;
+    // Siblings stand in the order of the item window's tree: by display number, an item
+    // without one taking its place in the reading among its siblings.
+    std::map<std::tuple<int, int32_t, int32_t>, int32_t> seen;
+    std::vector<std::pair<std::tuple<int, int32_t>, size_t>> keys;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const HimokuRecord& r = items[i];
+        const int32_t place =
+            ++seen[{r.HmkLevel, r.HmkLevel >= 1 ? r.HmkCd1 : 0, r.HmkLevel == 2 ? r.HmkCd2 : 0}];
+        keys.push_back({{r.HmkLevel, r.DispNo != 0 ? int32_t(r.DispNo) : place}, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HimokuRecord> sorted;
+    sorted.reserve(items.size());
+    for (const auto& k : keys) sorted.push_back(items[k.second]);
+    return sorted;
 }
 
 void SuitouCard::SubClearSuitouRec(SuitouRecord& r)
@@ -127,6 +148,11 @@ void SuitouCard::SubClearSuitouRec(SuitouRecord& r)
     next.DispNo = r.DispNo;
     next.SyuruiFlg = 1;
     r = next;
+}
+
+SuitouCard::Place SuitouCard::FncDefaultPlace(int screenWidthTwips)
+{
+    return screenWidthTwips > 9000 ? Place{3000, 4000} : Place{1800, 1800};
 }
 
 }  // namespace homeledger

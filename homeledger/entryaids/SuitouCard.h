@@ -43,6 +43,15 @@ public:
     // The items of one type that are not hidden, parents before children, in display order.
     static std::vector<HimokuRecord> FncItems(uint8_t hmkType);
 
+    struct Place
+    {
+        int top = 0;   // twips
+        int left = 0;  // twips
+    };
+    // Where the card stands when the ledger has no place stored: further in on a screen wider
+    // than 9000 twips, near the corner on a narrower one so that the card stays on it.
+    static Place FncDefaultPlace(int screenWidthTwips);
+
     // Empties the row for the next entry: SuitouDate and DispNo stay, SyuruiFlg becomes 1.
     static void SubClearSuitouRec(SuitouRecord& row);
 };

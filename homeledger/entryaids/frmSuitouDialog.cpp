@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -186,20 +187,26 @@ void frmSuitouDialog::SubSetLayout()
 {
     const int16_t t = ProSuitouType;
     if (t != 0 && t != 1) return;
-    lblTekiyou->setEnabled(columnShown(t, QStringLiteral("費目")));
-    const bool amount =
-        columnShown(t, QStringLiteral("収入")) && columnShown(t, QStringLiteral("支出"));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtKingaku, imgSotozei, imgDentaku})
-        w->setEnabled(amount);
+    // A field whose column the ledger window hides is greyed with its caption, so the card
+    // never takes what the grid would not show.
+    const auto offer = [this](const char* caption, std::initializer_list<QWidget*> fields,
+                              bool on) {
+        if (auto* l = findChild<QLabel*>(QString::fromUtf8(caption))) l->setEnabled(on);
+        for (QWidget* w : fields) w->setEnabled(on);
+    };
+    offer("lblTeki", {lblTekiyou}, columnShown(t, QStringLiteral("費目")));
+    offer("lblKingaku", {txtKingaku, imgSotozei, imgDentaku},
+          columnShown(t, QStringLiteral("収入")) && columnShown(t, QStringLiteral("支出")));
     const bool bank =
         columnShown(t, t == 0 ? QStringLiteral("ｸﾚｼﾞｯﾄ･口座") : QStringLiteral("口座"));
-    for (QComboBox* c : cboKouza) c->setEnabled(bank);
-    cboCredit->setEnabled(bank);
-    cboBikou->setEnabled(columnShown(t, QStringLiteral("備考")));
-    txtRyo->setEnabled(columnShown(t, QStringLiteral("購入量")));
-    cboTani->setEnabled(columnShown(t, QStringLiteral("単位")));
-    cboPack->setEnabled(columnShown(t, QStringLiteral("容器包装")));
-    txtPackNum->setEnabled(columnShown(t, QStringLiteral("容器数")));
+    offer("lblBank", {cboKouza[0], cboKouza[1], cboKouza[2], cboCredit}, bank);
+    offer("lblBikou", {cboBikou}, columnShown(t, QStringLiteral("備考")));
+    offer("lblPullDate", {txtPullDate[0], txtPullDate[1], scrPullDate[0], scrPullDate[1], imgKigen},
+          columnShown(t, QStringLiteral("済み/消費期限日")));
+    offer("lblRyo", {txtRyo}, columnShown(t, QStringLiteral("購入量")));
+    offer("lblTani", {cboTani}, columnShown(t, QStringLiteral("単位")));
+    offer("lblPack", {cboPack}, columnShown(t, QStringLiteral("容器包装")));
+    offer("lblPackNum", {txtPackNum}, columnShown(t, QStringLiteral("容器数")));
 }
 
 void frmSuitouDialog::SubShowKind(int16_t kind)
@@ -347,6 +354,17 @@ void frmSuitouDialog::SubPullDateClear()
     SubDispPullDate();
 }
 
+void frmSuitouDialog::SubPullDateHighlight(bool on)
+{
+    for (QLineEdit* b : txtPullDate) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Base, on ? palette().color(QPalette::Highlight) : QColor(Qt::white));
+        pal.setColor(QPalette::Text, on ? QColor(Qt::white) : QColor(Qt::black));
+        b->setPalette(pal);
+        b->deselect();
+    }
+}
+
 bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // The remark is typed in Japanese.
@@ -376,6 +394,15 @@ bool frmSuitouDialog::eventFilter(QObject* watched, QEvent* event)
     }
     const bool box = watched == txtPullDate[0] || watched == txtPullDate[1];
     const bool arrow = watched == scrPullDate[0] || watched == scrPullDate[1];
+    // The boxes never keep the focus: it goes on to the arrow beside them, which shows that it
+    // holds the use-by date by highlighting both boxes.
+    if (box && event->type() == QEvent::FocusIn) {
+        scrPullDate[watched == txtPullDate[0] ? 0 : 1]->setFocus(Qt::OtherFocusReason);
+    } else if (arrow && event->type() == QEvent::FocusIn) {
+        SubPullDateHighlight(true);
+    } else if (arrow && event->type() == QEvent::FocusOut) {
+        SubPullDateHighlight(false);
+    }
     if ((box || arrow) && event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
             if (arrow && mSuitouRec.PullDate != 0 && mSuitouRec.PullDate != -1)

@@ -103,6 +103,9 @@ private:
     void SubDispPullDate();
     void onPullScroll(int index, int value);
     void SubPullDateClear();
+    // Both use-by boxes in the highlight colours while an arrow holds the focus, white again
+    // when it leaves.
+    void SubPullDateHighlight(bool on);
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool FncCollect();
     void SubHideSteps();

@@ -82,8 +82,9 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
 
     auto* right = new QGridLayout;
     int row = 0;
-    auto label = [&](const char* text) {
-        right->addWidget(new QLabel(QString::fromUtf8(text), this), row, 0);
+    auto label = [&](const char* text, const char* name) {
+        right->addWidget(named(new QLabel(QString::fromUtf8(text), this), QString::fromUtf8(name)),
+                         row, 0);
     };
     auto* dateRow = new QHBoxLayout;
     cmdDate[0] = named(new QPushButton(QStringLiteral("<"), this), "cmdDate_0");
@@ -95,10 +96,10 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     dateRow->addWidget(cmdDate[1]);
     dateRow->addWidget(lblYoubi);
     right->addLayout(dateRow, row++, 0, 1, 3);
-    label("費　目");
+    label("費　目", "lblTeki");
     lblTekiyou = named(new QLabel(this), "lblTekiyou");
     right->addWidget(lblTekiyou, row++, 1, 1, 2);
-    label("金　額");
+    label("金　額", "lblKingaku");
     txtKingaku = named(new QLineEdit(this), "txtKingaku");
     txtKingaku->setAlignment(Qt::AlignRight);
     imgSotozei = named(new QPushButton(QStringLiteral("外税"), this), "imgSotozei");
@@ -108,7 +109,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     amountButtons->addWidget(imgSotozei);
     amountButtons->addWidget(imgDentaku);
     right->addLayout(amountButtons, row++, 2);
-    label("取　扱");
+    label("取　扱", "lblBank");
     auto* handling = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         cboKouza[size_t(i)] = named(new QComboBox(this), QStringLiteral("cboKouza_%1").arg(i));
@@ -117,7 +118,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     cboCredit = named(new QComboBox(this), "cboCredit");
     handling->addWidget(cboCredit);
     right->addLayout(handling, row++, 1, 1, 2);
-    label("備　考");
+    label("備　考", "lblBikou");
     cboBikou = named(new QComboBox(this), "cboBikou");
     cboBikou->setEditable(true);
     cboBikou->setInsertPolicy(QComboBox::NoInsert);
@@ -126,7 +127,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     imgBikou->setAutoDefault(false);
     imgBikou->setEnabled(false);
     right->addWidget(imgBikou, row++, 2);
-    label("消費期限");
+    label("消費期限", "lblPullDate");
     auto* pull = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         txtPullDate[size_t(i)] =
@@ -137,6 +138,7 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
         scrPullDate[size_t(i)] =
             named(new QScrollBar(Qt::Vertical, this), QStringLiteral("scrPullDate_%1").arg(i));
         scrPullDate[size_t(i)]->setRange(-999, 999);
+        scrPullDate[size_t(i)]->setFocusPolicy(Qt::StrongFocus);
         scrPullDate[size_t(i)]->installEventFilter(this);
         pull->addWidget(txtPullDate[size_t(i)]);
         pull->addWidget(scrPullDate[size_t(i)]);
@@ -147,17 +149,17 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     imgKigen->setAutoDefault(false);
     pull->addWidget(imgKigen);
     right->addLayout(pull, row++, 1, 1, 2);
-    label("購入量");
+    label("購入量", "lblRyo");
     txtRyo = named(new QLineEdit(this), "txtRyo");
     txtRyo->setAlignment(Qt::AlignRight);
     right->addWidget(txtRyo, row++, 1);
-    label("単　位");
+    label("単　位", "lblTani");
     cboTani = named(new QComboBox(this), "cboTani");
     right->addWidget(cboTani, row++, 1, 1, 2);
-    label("容器包装");
+    label("容器包装", "lblPack");
     cboPack = named(new QComboBox(this), "cboPack");
     right->addWidget(cboPack, row++, 1, 1, 2);
-    label("容器数");
+    label("容器数", "lblPackNum");
     txtPackNum = named(new QLineEdit(this), "txtPackNum");
     txtPackNum->setAlignment(Qt::AlignRight);
     right->addWidget(txtPackNum, row++, 1);
@@ -215,7 +217,10 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     connect(cboBikou, &QComboBox::editTextChanged, this, &frmSuitouDialog::SubBikouButtonSet);
     connect(imgBikou, &QPushButton::clicked, this, &frmSuitouDialog::onBikouRegister);
 
-    common::basUniChgAnsi::SubLoadFormPos(this, kCardSection, 3000, 4000, 0, 0,
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const SuitouCard::Place place = SuitouCard::FncDefaultPlace(
+        screen ? platform::ui::pixelsToTwipsX(screen->size().width()) : 0);
+    common::basUniChgAnsi::SubLoadFormPos(this, kCardSection, place.top, place.left, 0, 0,
                                           kakei().SuitouIniPath);
     const int16_t opt = kakei().SuitouIniPath.isEmpty()
                             ? 1

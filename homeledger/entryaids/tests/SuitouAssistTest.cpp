@@ -65,5 +65,30 @@ TEST_F(QuickInput, ARefusedOrFailedRegistrationStoresNothing)
     EXPECT_EQ(count(), 0);
 }
 
+// The first entry of an empty table gets code 1; once the largest code is deleted the next
+// entry takes it again; a Null remark reads back empty; an update of a code not in the table
+// changes no row.
+TEST_F(QuickInput, CodesStartAtOneAndTheLargestIsReusedAfterItsDeletion)
+{
+    std::vector<int32_t> codes;
+    ASSERT_EQ(SuitouAssist::FncRegister({{1, 25, 100, ""}, {1, 26, 200, "b"}}, &codes),
+              SuitouAssist::Result::Done);
+    EXPECT_EQ(codes, (std::vector<int32_t>{1, 2}));
+    exec(kakei().DbKakeiset.get(), "DELETE FROM よく入力する項目 WHERE AssistSeqCd=2");
+    codes.clear();
+    ASSERT_EQ(SuitouAssist::FncRegister({{1, 27, 300, "c"}}, &codes), SuitouAssist::Result::Done);
+    EXPECT_EQ(codes, (std::vector<int32_t>{2}));
+    exec(kakei().DbKakeiset.get(), "UPDATE よく入力する項目 SET SMemo=NULL WHERE AssistSeqCd=1");
+    kakei().AssistRec = AssistRecord{9, 1, 25, 999, "x", 5};
+    kakei().JokenOpe = "=";
+    basIoSuitouAssist::FncAssistUpdate(basIoSuitouAssist::FncAssistWhere(0), 1);
+    const auto list = SuitouAssist::FncList();
+    ASSERT_EQ(list.size(), 2u);
+    for (const auto& e : list) {
+        EXPECT_NE(e.Price, 999);
+        if (e.AssistSeqCd == 1) EXPECT_TRUE(e.SMemo.isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace homeledger

@@ -76,6 +76,22 @@ TEST(SuitouCardNumbers, CommasAreReadAndMoreThan32BitsRefused)
     EXPECT_FALSE(ok);
 }
 
+// With no place stored the card stands further in on a wide screen and near the corner on a
+// screen of 9000 twips or less, so that it stays on the screen.
+TEST(SuitouCardPlace, TheDefaultPlaceFollowsTheScreenWidth)
+{
+    const struct
+    {
+        int screenTwips, top, left;
+    } cases[] = {{12000, 3000, 4000}, {9001, 3000, 4000}, {9000, 1800, 1800}, {0, 1800, 1800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenTwips);
+        const SuitouCard::Place p = SuitouCard::FncDefaultPlace(c.screenTwips);
+        EXPECT_EQ(p.top, c.top);
+        EXPECT_EQ(p.left, c.left);
+    }
+}
+
 TEST(SuitouCardPullDate, CountsCalendarDaysFromTheEntryDate)
 {
     EXPECT_EQ(SuitouCard::FncPullDate(20050510, 3), 20050513);
@@ -376,6 +392,80 @@ TEST_F(Card, TheItemsUseByDateFollowsTheEntryDateUntilSetByHand)
     click(d.get(), "cmdEdit_1");
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].second.PullDate, -1);
+}
+
+// A click on a use-by box hands the focus to its arrow, which highlights both boxes until the
+// focus moves on; with no date yet the click starts the date at the entry date.
+TEST_F(Card, AUseByBoxHandsTheFocusToItsArrowWhichHighlightsBothBoxes)
+{
+    auto d = open(SuitouRecord{});
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    auto* year = d->findChild<QLineEdit*>("txtPullDate_0");
+    auto* day = d->findChild<QLineEdit*>("txtPullDate_1");
+    auto* arrow = d->findChild<QScrollBar*>("scrPullDate_1");
+    QTest::mouseClick(day, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), arrow);
+    EXPECT_EQ(text(d.get(), "txtPullDate_0") + text(d.get(), "txtPullDate_1"), "2005年 4月12日");
+    for (QLineEdit* box : {year, day}) {
+        EXPECT_EQ(box->palette().color(QPalette::Base), d->palette().color(QPalette::Highlight));
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::white));
+        EXPECT_FALSE(box->hasSelectedText());
+    }
+    d->findChild<QLineEdit*>("txtKingaku")->setFocus();
+    QCoreApplication::processEvents();
+    for (QLineEdit* box : {year, day}) {
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+// The FeliCa items of income and expense stay out of the card's tree unless the ledger reads
+// FeliCa cards; the account in/out tree shows them either way.
+TEST_F(Card, FelicaItemsShowOnlyWhenTheLedgerReadsFelicaCards)
+{
+    auto* db = kakei().DbKakeiset.get();
+    exec(db, "INSERT INTO 費目 VALUES(1,30,30,0,0,'フェリカ買物','','',0,0,1,2,0)");
+    exec(db, "INSERT INTO 費目 VALUES(2,11,11,0,0,'フェリカチャージ','','',0,0,1,4,0)");
+    const auto shown = [](QWidget* w, int type, const QString& name) {
+        auto* b = w->findChild<QRadioButton*>(QStringLiteral("OptHimokuType_%1").arg(type));
+        QTest::mouseClick(b, Qt::LeftButton);
+        auto* tree = w->findChild<QTreeWidget*>("treTekiyou");
+        return !tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+    };
+    for (const uint8_t felica : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(felica));
+        kakei().FelicaFlg = felica;
+        auto d = open(SuitouRecord{});
+        EXPECT_EQ(shown(d.get(), 1, "フェリカ買物"), felica == 1);
+        EXPECT_TRUE(shown(d.get(), 1, "食費"));
+        EXPECT_TRUE(shown(d.get(), 2, "フェリカチャージ"));
+    }
+    kakei().FelicaFlg = 0;
+}
+
+// Siblings stand as in the item window: by display number, one without a number taking its
+// place in the reading.
+TEST_F(Card, SiblingsStandByDisplayNumberAndAnItemWithoutOneByItsPlace)
+{
+    auto* db = kakei().DbKakeiset.get();
+    exec(db, "INSERT INTO 費目 VALUES(1,40,40,0,0,'雑費','','',0,0,0,2,0)");
+    exec(db, "INSERT INTO 費目 VALUES(1,41,40,41,1,'文具','','',0,0,0,3,0)");
+    exec(db, "INSERT INTO 費目 VALUES(1,42,40,42,1,'電池','','',0,0,0,0,0)");
+    exec(db, "INSERT INTO 費目 VALUES(1,43,40,43,1,'切手','','',0,0,0,1,0)");
+    auto d = open(SuitouRecord{});
+    click(d.get(), "OptHimokuType_1");
+    auto* tree = d->findChild<QTreeWidget*>("treTekiyou");
+    const auto found = tree->findItems("雑費", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    QStringList children;
+    for (int i = 0; i < found[0]->childCount(); ++i) children << found[0]->child(i)->text(0);
+    EXPECT_EQ(children, (QStringList{"切手", "電池", "文具"}));
+    QStringList top;
+    for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+        top << tree->topLevelItem(0)->child(i)->text(0);
+    EXPECT_EQ(top, (QStringList{"食費", "雑費"}));
 }
 
 struct FixedCase
@@ -775,6 +865,50 @@ TEST_F(Card, NumberFieldsShowSeparatorsOutsideAndDigitsInside)
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].second.Price, 1050);
     EXPECT_EQ(entered[0].second.HmkBunryo, 0);
+}
+
+// The card offers only the fields whose columns the cash book shows: a hidden column greys its
+// field with its caption, and the other fields stay open.
+TEST_F(Card, AFieldWhoseColumnIsHiddenIsGreyedWithItsCaption)
+{
+    struct Case
+    {
+        const char* column;
+        const char* caption;
+        std::vector<const char*> fields;
+    };
+    const Case cases[] = {
+        {"済み/消費期限日",
+         "lblPullDate",
+         {"txtPullDate_0", "txtPullDate_1", "scrPullDate_0", "scrPullDate_1", "imgKigen"}},
+        {"備考", "lblBikou", {"cboBikou"}},
+        {"購入量", "lblRyo", {"txtRyo"}},
+        {"単位", "lblTani", {"cboTani"}},
+        {"容器包装", "lblPack", {"cboPack"}},
+        {"容器数", "lblPackNum", {"txtPackNum"}},
+        {"費目", "lblTeki", {"lblTekiyou"}},
+    };
+    const QStringList titles = {"費目",   "収入", "支出",     "ｸﾚｼﾞｯﾄ･口座", "備考",
+                                "購入量", "単位", "容器包装", "容器数",      "済み/消費期限日"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        kakei().SuitouKoumoku.clear();
+        for (const QString& t : titles)
+            kakei().SuitouKoumoku.push_back(KoumokuType{t, 1, int16_t(t == c.column ? 0 : 10), 0});
+        auto d = open(SuitouRecord{});
+        auto* caption = d->findChild<QLabel*>(c.caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->isEnabled());
+        for (const char* f : c.fields) {
+            auto* w = d->findChild<QWidget*>(f);
+            ASSERT_NE(w, nullptr) << f;
+            EXPECT_FALSE(w->isEnabled()) << f;
+        }
+        EXPECT_TRUE(d->findChild<QLabel*>("lblKingaku")->isEnabled());
+        EXPECT_TRUE(d->findChild<QLineEdit*>("txtKingaku")->isEnabled());
+        EXPECT_TRUE(d->findChild<QLabel*>("lblBank")->isEnabled());
+    }
+    kakei().SuitouKoumoku.clear();
 }
 
 }  // namespace
