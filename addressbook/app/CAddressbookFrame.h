@@ -153,7 +153,8 @@ protected:
 private:
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
     void readOlderTextFile(const QString& path, const QString& suffix);
-    QString chooseFile(bool save, const QString& filter);
+    QString chooseFile(bool save, const QString& filter, const QString& title = QString(),
+                       const QString& proposed = QString());
     bool askToSave();
     // The close question of a book from the hand-over file: false when the close is cancelled.
     bool queryHandOverSave();
