@@ -298,6 +298,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         {"cmdWriteBack", u"Lumoraへ住所録の変更内容を送り返す"},
         {"cmdDelete", u"選択したレコードの削除\n削除"},
         {"cmdDuplicates", u"氏名の重複したデータを探す"},
+        {"cmdPostalBatch", u"郵便番号の７桁変換を一括で行います"},
     };
     for (const auto& p : prompts) {
         QAction* a = findChild<QAction*>(QString::fromLatin1(p.name));

@@ -172,6 +172,16 @@ void CAddressbookFrame::OpenFile(const QString& path)
             FncMsgBox(refusal, vbExclamation, msg::kTitle);
             return;
         }
+        // A hand-over file names, after its "#GENCSV100", the two places it goes back to.
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) {
+            QByteArray first = f.readLine(8192);
+            while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
+            if (first.startsWith("#GENCSV") && (first.size() < 12 || first.at(10) != '/')) {
+                FncMsgBox(msg::kBadHandOverHeader, vbExclamation, msg::kTitle);
+                return;
+            }
+        }
     }
     if (!askToSave()) return;
     recstore_c& s = abk().store;

@@ -31,6 +31,7 @@ inline const QString kMergeOpenFailed = QStringLiteral("ファイルが開けま
 inline const QString kSaveAsTitle = QStringLiteral("ファイル名を付けて保存");
 inline const QString kSavePartTitle = QStringLiteral("部分保存");
 inline const QString kOpenTitle = QStringLiteral("ファイルを開く");
+inline const QString kBadHandOverHeader = QStringLiteral("汎用フォーマット ヘッダ異常");
 inline const QString kInsertTitle = QStringLiteral("住所録の挿入");
 inline const QString kNoPrintRows = QStringLiteral("印刷するレコードを選択してください。");
 inline const QString kPrintFailed = QStringLiteral("印刷できませんでした。");

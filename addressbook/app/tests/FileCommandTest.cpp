@@ -86,6 +86,7 @@ TEST_F(FileCommandTest, TheStatusBarTellsWhatTheFileCommandsDo)
         {"cmdWriteBack", "Lumoraへ住所録の変更内容を送り返す"},
         {"cmdDelete", "選択したレコードの削除"},
         {"cmdDuplicates", "氏名の重複したデータを探す"},
+        {"cmdPostalBatch", "郵便番号の７桁変換を一括で行います"},
     };
     for (const auto& c : cases) {
         QAction* a = action(c.name);
@@ -185,6 +186,25 @@ TEST_F(FileCommandTest, DeletingAsksInItsOwnWordsAndTellsWhenNothingIsChosen)
     EXPECT_EQ(boxes, QStringList{QStringLiteral("削除します。宜しいですか？")});
     EXPECT_EQ(titles, QStringList{QStringLiteral("削除")});
     EXPECT_EQ(abk().store.VisibleCount(), 1);
+}
+
+TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookStays)
+{
+    addPeople({QStringLiteral("一郎")});
+    for (const char* header : {"#GENCSV100", "#GENCSV1000/a/b", "#GENCSV100/"}) {
+        SCOPED_TRACE(header);
+        const QString path = dir + QStringLiteral("handover.csv");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(header) + "\r\n氏名,読み,レコードフラグ\r\n\"二郎\",\"じろう\",0\r\n");
+        f.close();
+        boxes.clear();
+        frame->OpenFile(path);
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("汎用フォーマット ヘッダ異常")});
+        EXPECT_FALSE(abk().handOverMode);
+        ASSERT_EQ(abk().store.VisibleCount(), 1);
+        EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], QStringLiteral("一郎"));
+    }
 }
 
 TEST_F(FileCommandTest, AHandedOverBookCannotBeReplacedUntilItGoesBack)
