@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -205,6 +206,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         QKeySequence::Print);
     action(file, QStringLiteral("印刷プレビュー(&V)"), "cmdPrintPreview",
            [this] { PrintPreviewCommand(); });
+    action(file, QStringLiteral("プリンタの設定(&R)..."), "cmdPrintSetup",
+           [this] { PrintSetupCommand(); });
     action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
            [this] { PrintFontCommand(); });
     m_recentSeparator = file->addSeparator();
@@ -437,6 +440,11 @@ void CAddressbookFrame::EditRecordCommand()
     }
     const int row = FirstSelectedRow();
     if (row <= 0) return;
+    if (!abk().store.GetRecord(row)) {
+        FncMsgBox(QStringLiteral("レコード No.%1 をロードすることが出来ませんでした").arg(row),
+                  vbExclamation, msg::kTitle);
+        return;
+    }
     setInsertionPosition();
     openCard(row);
 }
@@ -541,20 +549,37 @@ void CAddressbookFrame::DuplicateCommand()
 void CAddressbookFrame::PrintCommand()
 {
     const std::vector<int> rows = list()->SelectedRows();
-    QPrinter printer(QPrinter::HighResolution);
     std::vector<int> printed = rows;
+    QPrinter file(QPrinter::HighResolution);
+    QPrinter* target = &printer();
     if (!m_pdfTarget.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_pdfTarget);
+        file.setOutputFormat(QPrinter::PdfFormat);
+        file.setOutputFileName(m_pdfTarget);
+        file.setPageLayout(printer().pageLayout());
+        target = &file;
     } else {
-        CMyPrintDlg::PreparePrinter(printer);
-        CMyPrintDlg dialog(&printer, this);
+        CMyPrintDlg::PreparePrinter(*target);
+        CMyPrintDlg dialog(target, this);
         dialog.SetHasSelection(!rows.empty());
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.printRange() != QAbstractPrintDialog::Selection) printed.clear();
     }
-    if (PrintRecordList(printer, printed, list()->PrintedColumns()) < 0)
+    if (PrintRecordList(*target, printed, list()->PrintedColumns()) < 0)
         FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+}
+
+QPrinter& CAddressbookFrame::printer()
+{
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CAddressbookFrame::PrintSetupCommand()
+{
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("QPageSetupDialog"));
+    dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+    dialog.exec();
 }
 
 void CAddressbookFrame::PrintPreviewCommand()
@@ -563,7 +588,7 @@ void CAddressbookFrame::PrintPreviewCommand()
     // there are any, else all of them.
     const std::vector<int> rows = list()->SelectedRows();
     const std::vector<ListColumn> columns = list()->PrintedColumns();
-    QPrintPreviewDialog preview(this);
+    QPrintPreviewDialog preview(&printer(), this);
     preview.setObjectName(QStringLiteral("QPrintPreviewDialog"));
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "addressbook/app/QlnLinkServer.h"
@@ -13,6 +14,7 @@ class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QTabBar;
 class QToolButton;
@@ -120,6 +122,7 @@ public:
     void DuplicateCommand();
     void PrintCommand();
     void PrintPreviewCommand();
+    void PrintSetupCommand();
     void SortCommand(int which);
     void SettingsCommand();
     void ClassNamesCommand();
@@ -172,6 +175,9 @@ private:
     CProgressStatusBar* m_status;
     QPointer<QlnLinkServer> m_link;
     QString m_pdfTarget;
+    // The printer and paper chosen in プリンタの設定, kept for every print of this run.
+    std::unique_ptr<QPrinter> m_printer;
+    QPrinter& printer();
     std::function<QString(bool, const QString&)> m_chooser;
     // The batch conversion runs as fast as it can, one record per pass of the event loop, so
     // its progress shows and its cancel button answers.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -205,6 +207,45 @@ TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookSt
         ASSERT_EQ(abk().store.VisibleCount(), 1);
         EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], QStringLiteral("一郎"));
     }
+}
+
+TEST_F(FileCommandTest, ThePaperChosenInPrinterSetUpIsThePaperPrintedOn)
+{
+    addPeople({QStringLiteral("一郎")});
+    auto mediaBox = [](const QString& pdf) {
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly)) return QSizeF();
+        const QByteArray data = f.readAll();
+        const int at = data.indexOf("/MediaBox");
+        if (at < 0) return QSizeF();
+        const QList<QByteArray> n =
+            data.mid(at, 80).split('[').value(1).split(']').value(0).simplified().split(' ');
+        return n.size() == 4 ? QSizeF(n[2].toDouble(), n[3].toDouble()) : QSizeF();
+    };
+    const QString before = dir + QStringLiteral("before.pdf");
+    frame->setPrintTarget(before);
+    trigger("cmdPrint");
+    const QSizeF upright = mediaBox(before);
+    ASSERT_GT(upright.height(), upright.width());
+
+    QString title;
+    bool turned = false;
+    test::whenModal(QStringLiteral("QPageSetupDialog"), [&](QWidget* d) {
+        title = d->windowTitle();
+        if (auto* landscape = d->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
+            landscape->click();
+            turned = true;
+        }
+        static_cast<QDialog*>(d)->accept();
+    });
+    trigger("cmdPrintSetup");
+    EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+    ASSERT_TRUE(turned);
+    const QString after = dir + QStringLiteral("after.pdf");
+    frame->setPrintTarget(after);
+    trigger("cmdPrint");
+    const QSizeF lying = mediaBox(after);
+    EXPECT_GT(lying.width(), lying.height());
 }
 
 TEST_F(FileCommandTest, AHandedOverBookCannotBeReplacedUntilItGoesBack)
