@@ -255,12 +255,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
         [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Pasting needs records of the address book on the clipboard, not any text.
-    auto enablePaste = [this] {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        m_paste->setEnabled(data && data->hasFormat(ClipboardMimeType()));
-    };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, enablePaste);
-    enablePaste();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &CAddressbookFrame::updateCommandStates);
     fillRecentFiles();
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     action(
@@ -329,6 +325,9 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         delete dlg;
         return ok;
     };
+    if (list()->selectionModel())
+        connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CAddressbookFrame::updateCommandStates);
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -356,10 +355,37 @@ void CAddressbookFrame::updateTitle()
     setWindowTitle((path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName()) +
                    QStringLiteral(" - ") + msg::kAppTitle);
     if (m_writeBack) m_writeBack->setEnabled(abk().handOverMode);
-    // A book handed over by the suite goes back to it: no other book replaces it meanwhile.
-    for (const char* name : {"cmdNew", "cmdOpen"})
-        if (QAction* a = findChild<QAction*>(QString::fromLatin1(name)))
-            a->setEnabled(!abk().handOverMode);
+    updateCommandStates();
+}
+
+void CAddressbookFrame::updateCommandStates()
+{
+    if (!m_paste) return;  // the menus are not made yet
+    // While a batch window works through the list, nothing may add, remove or replace records.
+    const bool busy = m_busy > 0;
+    const size_t selected = list()->selectionModel() ? list()->SelectedRows().size() : 0;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const struct
+    {
+        const char* name;
+        bool enabled;
+    } states[] = {
+        // A book handed over by the suite goes back to it: no other book replaces it meanwhile.
+        {"cmdNew", !busy && !abk().handOverMode},
+        {"cmdOpen", !busy && !abk().handOverMode},
+        {"cmdAppend", !busy},
+        {"cmdNewRecord", !busy},
+        // Two selected records are told why they cannot be edited, so the command stays.
+        {"cmdEditRecord", !busy},
+        {"cmdDelete", !busy},
+        {"cmdCut", !busy && selected > 0},
+        {"cmdCopy", selected > 0},
+        {"cmdPaste", !busy && data && data->hasFormat(ClipboardMimeType())},
+        {"cmdClearSelection", selected > 0},
+    };
+    for (const auto& st : states)
+        if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
+            a->setEnabled(st.enabled);
 }
 
 void CAddressbookFrame::Refresh()
@@ -668,6 +694,12 @@ void CAddressbookFrame::PrintSideCommand()
     if (!dlg) return;
     auto* w = dynamic_cast<QDialog*>(dlg);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    ++m_busy;
+    connect(w, &QDialog::finished, this, [this] {
+        --m_busy;
+        updateCommandStates();
+    });
+    updateCommandStates();
     w->show();
     dlg->SetListView(list());
 }

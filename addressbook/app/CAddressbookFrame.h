@@ -167,6 +167,8 @@ private:
     bool askCsvLayout(const QString& path, CsvMapping* mapping, int* skip);
     void openCard(int position);
     void updateTitle();
+    void updateCommandStates();
+    int m_busy = 0;  // batch windows open over the list
     void fillRecentFiles();
     // New and pasted records go before the last selected row in the custom order.
     void setInsertionPosition();

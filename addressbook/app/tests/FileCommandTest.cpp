@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -261,6 +262,29 @@ TEST_F(FileCommandTest, AHandedOverBookCannotBeReplacedUntilItGoesBack)
     abk().handOverMode = false;
     frame->Refresh();
     EXPECT_TRUE(action("cmdNew")->isEnabled());
+}
+
+TEST_F(FileCommandTest, WhileTheBatchPrintSideWindowIsOpenTheRecordsCannotBeReplaced)
+{
+    addPeople({QStringLiteral("一郎"), QStringLiteral("二郎")});
+    frame->list()->clearSelection();
+    EXPECT_FALSE(action("cmdCopy")->isEnabled());
+    EXPECT_FALSE(action("cmdCut")->isEnabled());
+    select({1});
+    EXPECT_TRUE(action("cmdCopy")->isEnabled());
+    EXPECT_TRUE(action("cmdCut")->isEnabled());
+
+    trigger("cmdPrintSide");
+    auto* batch = frame->findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"));
+    ASSERT_TRUE(batch);
+    for (const char* name :
+         {"cmdNew", "cmdOpen", "cmdAppend", "cmdNewRecord", "cmdEditRecord", "cmdDelete", "cmdCut"})
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+    EXPECT_TRUE(action("cmdCopy")->isEnabled());
+    QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return action("cmdNewRecord")->isEnabled(); }));
+    for (const char* name : {"cmdNew", "cmdOpen", "cmdAppend", "cmdEditRecord", "cmdDelete"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
 }
 
 }  // namespace
