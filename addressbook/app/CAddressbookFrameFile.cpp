@@ -266,8 +266,20 @@ void CAddressbookFrame::OpenFile(const QString& path)
 bool CAddressbookFrame::SaveCommand()
 {
     recstore_c& s = abk().store;
-    if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
-        QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
+    // A book of the previous version is written over only when the family says so; the file
+    // then holds the book in this program's own form.
+    bool olderInPlace = false;
+    if (s.m_fromOlder && !s.m_path.isEmpty() && !s.m_isNew) {
+        const int answer =
+            FncMsgBox(msg::kOlderSaveQuestion, vbYesNoCancel | vbQuestion, msg::kTitle);
+        if (answer == vbCancel) return false;
+        if (answer != vbYes) return SaveAsCommand(false);
+        olderInPlace = true;
+    }
+    if (olderInPlace) {
+        s.m_modified = 1;
+    } else if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
+               QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
         return SaveAsCommand(false);
     m_status->BeginProgress(msg::kSaving);
     const int r = s.SaveBookAs(QString(), false);

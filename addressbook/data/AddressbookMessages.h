@@ -32,6 +32,8 @@ inline const QString kSaveAsTitle = QStringLiteral("ファイル名を付けて�
 inline const QString kSavePartTitle = QStringLiteral("部分保存");
 inline const QString kOpenTitle = QStringLiteral("ファイルを開く");
 inline const QString kBadHandOverHeader = QStringLiteral("汎用フォーマット ヘッダ異常");
+inline const QString kOlderSaveQuestion = QStringLiteral(
+    "このファイルはQuillaneVer.5形式のファイルです。\nはがき印刷機能で保存しますか？");
 inline const QString kInsertTitle = QStringLiteral("住所録の挿入");
 inline const QString kNoPrintRows = QStringLiteral("印刷するレコードを選択してください。");
 inline const QString kPrintFailed = QStringLiteral("印刷できませんでした。");
