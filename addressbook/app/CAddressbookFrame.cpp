@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -205,6 +206,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         QKeySequence::Print);
     action(file, QStringLiteral("印刷プレビュー(&V)"), "cmdPrintPreview",
            [this] { PrintPreviewCommand(); });
+    action(file, QStringLiteral("プリンタの設定(&R)..."), "cmdPrintSetup",
+           [this] { PrintSetupCommand(); });
     action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
            [this] { PrintFontCommand(); });
     m_recentSeparator = file->addSeparator();
@@ -252,12 +255,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
         [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Pasting needs records of the address book on the clipboard, not any text.
-    auto enablePaste = [this] {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        m_paste->setEnabled(data && data->hasFormat(ClipboardMimeType()));
-    };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, enablePaste);
-    enablePaste();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &CAddressbookFrame::updateCommandStates);
     fillRecentFiles();
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     action(
@@ -282,6 +281,31 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
+    // The prompts the status bar shows while a command is pointed at in the menu; the text
+    // after the line break is the command's short name.
+    const struct
+    {
+        const char* name;
+        const char16_t* prompt;
+    } prompts[] = {
+        {"cmdNew", u"新しい住所録の作成\n新規作成"},
+        {"cmdOpen", u"住所録の読み込み\n読み込み"},
+        {"cmdSave", u"上書きで住所録ファイルに保存\n上書き保存"},
+        {"cmdSaveAs", u"別のファイルとして保存"},
+        {"cmdSavePart", u"選択したレコードをファイルへ保存"},
+        {"cmdAppend", u"住所録データの追加読み込み"},
+        {"cmdWriteBack", u"Lumoraへ住所録の変更内容を送り返す"},
+        {"cmdDelete", u"選択したレコードの削除\n削除"},
+        {"cmdDuplicates", u"氏名の重複したデータを探す"},
+        {"cmdPostalBatch", u"郵便番号の７桁変換を一括で行います"},
+    };
+    for (const auto& p : prompts) {
+        QAction* a = findChild<QAction*>(QString::fromLatin1(p.name));
+        if (!a) continue;
+        const QString text = QString::fromUtf16(p.prompt);
+        a->setStatusTip(text.section(QLatin1Char('\n'), 0, 0));
+        if (text.contains(QLatin1Char('\n'))) a->setToolTip(text.section(QLatin1Char('\n'), 1));
+    }
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     QAction* contents = help->addAction(QStringLiteral("ヘルプの目次(&H)"));
     contents->setObjectName(QStringLiteral("cmdHelp"));
@@ -301,6 +325,9 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         delete dlg;
         return ok;
     };
+    if (list()->selectionModel())
+        connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CAddressbookFrame::updateCommandStates);
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -328,6 +355,37 @@ void CAddressbookFrame::updateTitle()
     setWindowTitle((path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName()) +
                    QStringLiteral(" - ") + msg::kAppTitle);
     if (m_writeBack) m_writeBack->setEnabled(abk().handOverMode);
+    updateCommandStates();
+}
+
+void CAddressbookFrame::updateCommandStates()
+{
+    if (!m_paste) return;  // the menus are not made yet
+    // While a batch window works through the list, nothing may add, remove or replace records.
+    const bool busy = m_busy > 0;
+    const size_t selected = list()->selectionModel() ? list()->SelectedRows().size() : 0;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const struct
+    {
+        const char* name;
+        bool enabled;
+    } states[] = {
+        // A book handed over by the suite goes back to it: no other book replaces it meanwhile.
+        {"cmdNew", !busy && !abk().handOverMode},
+        {"cmdOpen", !busy && !abk().handOverMode},
+        {"cmdAppend", !busy},
+        {"cmdNewRecord", !busy},
+        // Two selected records are told why they cannot be edited, so the command stays.
+        {"cmdEditRecord", !busy},
+        {"cmdDelete", !busy},
+        {"cmdCut", !busy && selected > 0},
+        {"cmdCopy", selected > 0},
+        {"cmdPaste", !busy && data && data->hasFormat(ClipboardMimeType())},
+        {"cmdClearSelection", selected > 0},
+    };
+    for (const auto& st : states)
+        if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
+            a->setEnabled(st.enabled);
 }
 
 void CAddressbookFrame::Refresh()
@@ -357,112 +415,6 @@ void CAddressbookFrame::ShowAndClose()
     QTimer::singleShot(0, this, &QWidget::close);
 }
 
-QString CAddressbookFrame::chooseFile(bool save, const QString& filter)
-{
-    if (m_chooser) return m_chooser(save, filter);
-    return save ? QFileDialog::getSaveFileName(this, msg::kTitle, QString(), filter)
-                : QFileDialog::getOpenFileName(this, msg::kTitle, QString(), filter);
-}
-
-int CAddressbookFrame::NewBook()
-{
-    if (!askToSave()) return -1;
-    const int r = abk().store.NewBook();
-    if (r != 0) {
-        FncMsgBox(msg::kTempFailed, vbExclamation, msg::kTitle);
-        if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
-    } else if (m_link) {
-        m_link->Post(common::postcardlink::QLNCMD_NOFILE);
-    }
-    Refresh();
-    return r;
-}
-
-int CAddressbookFrame::NewBookCommand()
-{
-    const int r = NewBook();
-    if (r != 0 || abk().newBookNoticeOff) return r;
-    auto* notice = common::WindowRegistry::CreateAs<CNewBookNoticeDlg>(
-        QStringLiteral("CNewBookNoticeDlg"), this);
-    if (!notice) return r;
-    notice->exec();
-    if (notice->dontShowAgain()) abk().newBookNoticeOff = true;
-    delete notice;
-    return r;
-}
-
-void CAddressbookFrame::OpenCommand(bool append)
-{
-    const QString path = chooseFile(
-        false, append ? QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV *.qla *.QLA "
-                                       "*.sft *.SFT *.ead *.EAD);;すべて (*)")
-                      : QStringLiteral("住所録 (*.adb *.ADB *.nma *.NMA *.csv *.CSV);;すべて (*)"));
-    if (path.isEmpty()) return;
-    if (const QString refusal = NonRegularFileRefusal(path); append && !refusal.isEmpty()) {
-        FncMsgBox(refusal, vbExclamation, msg::kTitle);
-        return;
-    }
-    if (append) {
-        recstore_c& s = abk().store;
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == QLatin1String("qla") || suffix == QLatin1String("sft") ||
-            suffix == QLatin1String("ead")) {
-            readOlderTextFile(path, suffix);
-        } else if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) ==
-                   0) {
-            CsvMapping mapping;
-            int skip = 0;
-            if (!askCsvLayout(path, &mapping, &skip)) return;
-            CsvFlags flags;
-            if (ReadCsvFile(path, skip, -1, mapping, s, flags) < 0)
-                FncMsgBox(flags.refusal.isEmpty() ? msg::kCsvReadFailed : flags.refusal,
-                          vbExclamation, msg::kTitle);
-            else
-                s.m_modified = 1;
-            if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
-            if (!CsvReadNotice(flags).isEmpty())
-                FncMsgBox(CsvReadNotice(flags), vbExclamation, msg::kTitle);
-        } else if (s.LoadFile(path, true) != 0) {
-            FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
-        }
-        Refresh();
-        return;
-    }
-    OpenFile(path);
-}
-
-void CAddressbookFrame::readOlderTextFile(const QString& path, const QString& suffix)
-{
-    // These files carry no classifications to decide by: only the side is asked.
-    auto* dlg =
-        common::WindowRegistry::CreateAs<COlderFileDlg>(QStringLiteral("COlderFileDlg"), this);
-    if (!dlg) return;
-    dlg->SetSideOnly(true);
-    const bool ok = dlg->exec() == QDialog::Accepted;
-    const bool office = dlg->choice().side == 1;
-    delete dlg;
-    if (!ok) return;
-    OlderTextKind kind = suffix == QLatin1String("qla")   ? OlderTextKind::Qla
-                         : suffix == QLatin1String("sft") ? OlderTextKind::Sft
-                                                          : OlderTextKind::TextData;
-    if (kind == OlderTextKind::TextData && !IsTextDataFile(path)) {
-        FncMsgBox(msg::kEadNotConvertible, vbExclamation, msg::kTitle);
-        return;
-    }
-    recstore_c& s = abk().store;
-    CsvFlags flags;
-    flags.handOverMode = abk().handOverMode;
-    m_status->BeginProgress(msg::kReading);
-    const int r =
-        ReadCsvFile(path, OlderTextFormatCode(kind), -1, OlderTextMapping(kind, office), s, flags);
-    m_status->EndProgress();
-    if (r < 0)
-        FncMsgBox(msg::kCsvReadFailed, vbExclamation, msg::kTitle);
-    else
-        s.m_modified = 1;
-    if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
-}
-
 QRect CAddressbookFrame::WindowRect() const { return frameGeometry(); }
 
 void CAddressbookFrame::MoveWindow(const QRect& rect)
@@ -472,189 +424,6 @@ void CAddressbookFrame::MoveWindow(const QRect& rect)
     const QSize border = frameGeometry().size() - size();
     move(rect.topLeft());
     resize(rect.size() - border);
-}
-
-bool CAddressbookFrame::askCsvLayout(const QString& path, CsvMapping* mapping, int* skip)
-{
-    auto* dlg =
-        common::WindowRegistry::CreateAs<CCsvMappingDlg>(QStringLiteral("CCsvMappingDlg"), this);
-    if (!dlg) return false;
-    const bool ok = dlg->SetFile(path) && dlg->exec() == QDialog::Accepted;
-    *mapping = dlg->mapping();
-    *skip = dlg->skip();
-    delete dlg;
-    return ok;
-}
-
-void CAddressbookFrame::OpenFile(const QString& path)
-{
-    if (path.isEmpty()) return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("ead")) {
-        FncMsgBox(msg::kEadNotConvertible, vbExclamation, msg::kTitle);
-        return;
-    }
-    if (!IsDataFileName(path)) {
-        FncMsgBox(msg::kNotDataFile.arg(path), vbExclamation, msg::kTitle);
-        return;
-    }
-    // A FIFO or a device is refused before the book is asked about or anything opens it.
-    if (const QString refusal = NonRegularFileRefusal(path); !refusal.isEmpty()) {
-        FncMsgBox(refusal, vbExclamation, msg::kTitle);
-        return;
-    }
-    // A CSV that is no text is told in the reader's words before the open book is asked about.
-    if (suffix == QLatin1String("csv")) {
-        QStringList sample;
-        QString refusal;
-        if (!ReadCsvSample(path, 0, &sample, &refusal) && !refusal.isEmpty()) {
-            FncMsgBox(refusal, vbExclamation, msg::kTitle);
-            return;
-        }
-    }
-    if (!askToSave()) return;
-    recstore_c& s = abk().store;
-    abk().handOverMode = false;
-    m_status->BeginProgress(msg::kReading);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    int result;
-    if (suffix == QLatin1String("csv")) {
-        QFile f(path);
-        QByteArray first;
-        if (f.open(QIODevice::ReadOnly)) first = f.readLine();
-        f.close();
-        CsvFlags flags;
-        CsvMapping mapping;
-        int skip = 2, mapped = 76;
-        QByteArray titles;
-        if (first.startsWith("#GENCSV")) {
-            flags.handOverMode = true;
-            abk().handOverMode = true;
-            mapping = HandOverLayoutMapping();
-            // Written back in the same form: the first line's two paths and the titles that
-            // follow the columns (the suite's extraction conditions).
-            const QString line = platform::text::decodeUtf8OrCp932(first).trimmed();
-            abk().handOverFile = path;
-            abk().handOverPaths[0] = line.section(QLatin1Char('/'), 1, 1);
-            abk().handOverPaths[1] = line.section(QLatin1Char('/'), 2);
-            if (f.open(QIODevice::ReadOnly)) {
-                f.readLine();
-                titles = f.readLine();
-            }
-            f.close();
-        } else {
-            // The user's column choice is asked without the wait cursor.
-            QApplication::restoreOverrideCursor();
-            const bool chosen = askCsvLayout(path, &mapping, &skip);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (!chosen) {
-                QApplication::restoreOverrideCursor();
-                m_status->EndProgress();
-                return;
-            }
-            mapped = -1;
-        }
-        result = s.NewBook();
-        if (result == 0) {
-            if (flags.handOverMode) {
-                TakeHandOverTitles(
-                    SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256), s);
-            }
-            result = ReadCsvFile(path, skip, mapped, mapping, s, flags) < 0 ? -1 : 0;
-            // Imported cards are a book not yet saved anywhere; the suite's hand-over is the
-            // book as the other program keeps it, unchanged until the family changes it.
-            s.m_modified = flags.handOverMode ? 0 : 1;
-            if (flags.handOverMode) s.KeepAsSaved(true);
-        }
-        QApplication::restoreOverrideCursor();
-        if (!flags.refusal.isEmpty()) {
-            FncMsgBox(flags.refusal, vbExclamation, msg::kTitle);
-            result = 0;  // told already; the empty book stays
-        }
-        if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
-        if (!CsvReadNotice(flags).isEmpty())
-            FncMsgBox(CsvReadNotice(flags), vbExclamation, msg::kTitle);
-    } else {
-        result = s.LoadFile(path, false);
-        QApplication::restoreOverrideCursor();
-        if (result == 0) {
-            AddRecentFile(path);
-            fillRecentFiles();
-        }
-    }
-    m_status->EndProgress();
-    if (result != 0) {
-        FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
-        if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
-        if (s.RecordCount() == 0 && !s.m_isNew) s.NewBook();
-    }
-    if (m_link) m_link->Post(common::postcardlink::QLNCMD_OPENDONE);
-    Refresh();
-}
-
-bool CAddressbookFrame::SaveCommand()
-{
-    recstore_c& s = abk().store;
-    if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
-        QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
-        return SaveAsCommand(false);
-    m_status->BeginProgress(msg::kSaving);
-    const int r = s.SaveBookAs(QString(), false);
-    m_status->EndProgress();
-    if (r != 0) {
-        FncMsgBox(msg::kSaveError, vbExclamation, msg::kTitle);
-        return false;
-    }
-    updateTitle();
-    return true;
-}
-
-bool CAddressbookFrame::SaveAsCommand(bool selection)
-{
-    QString path = chooseFile(true, QStringLiteral("住所録 (*.adb)"));
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".adb");
-    recstore_c& s = abk().store;
-    m_status->BeginProgress(msg::kSaving);
-    int r;
-    if (selection) {
-        r = s.SaveSelection(path, list()->SelectedRows());
-    } else {
-        r = s.SaveBookAs(path, false);
-        if (r == 0) {
-            abk().masterFile = path;
-            AddRecentFile(path);
-            fillRecentFiles();
-        }
-    }
-    m_status->EndProgress();
-    if (r != 0) {
-        FncMsgBox(msg::kSaveError, vbExclamation, msg::kTitle);
-        return false;
-    }
-    updateTitle();
-    return true;
-}
-
-void CAddressbookFrame::ExportCsvCommand()
-{
-    QString path = chooseFile(true, QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty()) return;
-    CsvFlags flags;
-    flags.replacementHonorific = abk().defaultHonorific;
-    // The plain export has no "(既定値)": the user names the honorific written instead.
-    if (auto* dlg = common::WindowRegistry::CreateAs<CHonorificDefaultDlg>(
-            QStringLiteral("CHonorificDefaultDlg"), this)) {
-        if (dlg->exec() == QDialog::Accepted) flags.replacementHonorific = dlg->honorific();
-        delete dlg;
-    }
-    const std::vector<int> rows = list()->SelectedRows();
-    const int r = rows.size() > 1 ? WriteSelectedCsv(abk().store, rows, path, flags)
-                                  : WriteAddressFileCsv(abk().store, path, flags);
-    if (r != 0)
-        FncMsgBox(msg::kCsvWriteFailed, vbExclamation, msg::kTitle);
-    else if (!CsvWriteNotice(flags).isEmpty())
-        FncMsgBox(CsvWriteNotice(flags), vbInformation, msg::kTitle);
 }
 
 void CAddressbookFrame::openCard(int position)
@@ -697,6 +466,11 @@ void CAddressbookFrame::EditRecordCommand()
     }
     const int row = FirstSelectedRow();
     if (row <= 0) return;
+    if (!abk().store.GetRecord(row)) {
+        FncMsgBox(QStringLiteral("レコード No.%1 をロードすることが出来ませんでした").arg(row),
+                  vbExclamation, msg::kTitle);
+        return;
+    }
     setInsertionPosition();
     openCard(row);
 }
@@ -757,12 +531,17 @@ void CAddressbookFrame::fillRecentFiles()
 void CAddressbookFrame::DeleteRecordsCommand()
 {
     std::vector<int> rows = list()->SelectedRows();
-    if (rows.empty()) return;
+    if (rows.empty()) {
+        FncMsgBox(msg::kDeleteNoRows, vbExclamation, msg::kTitle);
+        return;
+    }
     if (abk().confirmDelete &&
-        FncMsgBox(msg::kDeleteConfirm, vbYesNo | vbQuestion, msg::kTitle) != vbYes)
+        FncMsgBox(msg::kDeleteConfirm, vbYesNo | vbQuestion, msg::kDeleteCaption) != vbYes)
         return;
     std::sort(rows.rbegin(), rows.rend());
-    for (int row : rows) abk().store.DeleteRecord(row);
+    bool failed = false;
+    for (int row : rows) failed |= abk().store.DeleteRecord(row) != 0;
+    if (failed) FncMsgBox(msg::kDeleteFailed, vbExclamation, msg::kTitle);
     Refresh();
     list()->SelectRow(std::min(rows.back(), abk().store.VisibleCount()));
 }
@@ -796,20 +575,37 @@ void CAddressbookFrame::DuplicateCommand()
 void CAddressbookFrame::PrintCommand()
 {
     const std::vector<int> rows = list()->SelectedRows();
-    QPrinter printer(QPrinter::HighResolution);
     std::vector<int> printed = rows;
+    QPrinter file(QPrinter::HighResolution);
+    QPrinter* target = &printer();
     if (!m_pdfTarget.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_pdfTarget);
+        file.setOutputFormat(QPrinter::PdfFormat);
+        file.setOutputFileName(m_pdfTarget);
+        file.setPageLayout(printer().pageLayout());
+        target = &file;
     } else {
-        CMyPrintDlg::PreparePrinter(printer);
-        CMyPrintDlg dialog(&printer, this);
+        CMyPrintDlg::PreparePrinter(*target);
+        CMyPrintDlg dialog(target, this);
         dialog.SetHasSelection(!rows.empty());
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.printRange() != QAbstractPrintDialog::Selection) printed.clear();
     }
-    if (PrintRecordList(printer, printed, list()->PrintedColumns()) < 0)
+    if (PrintRecordList(*target, printed, list()->PrintedColumns()) < 0)
         FncMsgBox(msg::kPrintFailed, vbExclamation, msg::kTitle);
+}
+
+QPrinter& CAddressbookFrame::printer()
+{
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CAddressbookFrame::PrintSetupCommand()
+{
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("QPageSetupDialog"));
+    dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+    dialog.exec();
 }
 
 void CAddressbookFrame::PrintPreviewCommand()
@@ -818,7 +614,7 @@ void CAddressbookFrame::PrintPreviewCommand()
     // there are any, else all of them.
     const std::vector<int> rows = list()->SelectedRows();
     const std::vector<ListColumn> columns = list()->PrintedColumns();
-    QPrintPreviewDialog preview(this);
+    QPrintPreviewDialog preview(&printer(), this);
     preview.setObjectName(QStringLiteral("QPrintPreviewDialog"));
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
@@ -898,6 +694,12 @@ void CAddressbookFrame::PrintSideCommand()
     if (!dlg) return;
     auto* w = dynamic_cast<QDialog*>(dlg);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    ++m_busy;
+    connect(w, &QDialog::finished, this, [this] {
+        --m_busy;
+        updateCommandStates();
+    });
+    updateCommandStates();
     w->show();
     dlg->SetListView(list());
 }

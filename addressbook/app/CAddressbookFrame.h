@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "addressbook/app/QlnLinkServer.h"
@@ -13,6 +14,7 @@ class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QTabBar;
 class QToolButton;
@@ -120,6 +122,7 @@ public:
     void DuplicateCommand();
     void PrintCommand();
     void PrintPreviewCommand();
+    void PrintSetupCommand();
     void SortCommand(int which);
     void SettingsCommand();
     void ClassNamesCommand();
@@ -153,7 +156,8 @@ protected:
 private:
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
     void readOlderTextFile(const QString& path, const QString& suffix);
-    QString chooseFile(bool save, const QString& filter);
+    QString chooseFile(bool save, const QString& filter, const QString& title = QString(),
+                       const QString& proposed = QString());
     bool askToSave();
     // The close question of a book from the hand-over file: false when the close is cancelled.
     bool queryHandOverSave();
@@ -163,6 +167,8 @@ private:
     bool askCsvLayout(const QString& path, CsvMapping* mapping, int* skip);
     void openCard(int position);
     void updateTitle();
+    void updateCommandStates();
+    int m_busy = 0;  // batch windows open over the list
     void fillRecentFiles();
     // New and pasted records go before the last selected row in the custom order.
     void setInsertionPosition();
@@ -171,6 +177,9 @@ private:
     CProgressStatusBar* m_status;
     QPointer<QlnLinkServer> m_link;
     QString m_pdfTarget;
+    // The printer and paper chosen in プリンタの設定, kept for every print of this run.
+    std::unique_ptr<QPrinter> m_printer;
+    QPrinter& printer();
     std::function<QString(bool, const QString&)> m_chooser;
     // The batch conversion runs as fast as it can, one record per pass of the event loop, so
     // its progress shows and its cancel button answers.

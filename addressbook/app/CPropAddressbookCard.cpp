@@ -560,7 +560,7 @@ void CBunruiPage::Store(addressbookrec_c& r) const
 CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CPropAddressbookCard"));
-    setWindowTitle(QStringLiteral("住所録カード"));
+    setWindowTitle(QStringLiteral("住所録の追加"));
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_atena = new CAtenaPage(m_tabs);
@@ -580,9 +580,10 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
     };
     buttons->addWidget(m_copyAddress);
     buttons->addStretch();
-    m_prev = button(QStringLiteral("前へ"), "btnPrev");
-    m_next = button(QStringLiteral("次へ"), "btnNext");
-    m_add = button(QStringLiteral("追加"), "btnAdd");
+    m_prev = button(QStringLiteral("前へ(&P)"), "btnPrev");
+    m_next = button(QStringLiteral("次へ(&N)"), "btnNext");
+    QPushButton* clear = button(QStringLiteral("クリア(&B)"), "btnClear");
+    m_add = button(QStringLiteral("追加(&A)"), "btnAdd");
     m_overwrite = button(QStringLiteral("上書き"), "btnOverwrite");
     QPushButton* close = button(QStringLiteral("閉じる"), "btnClose");
     layout->addLayout(buttons);
@@ -591,6 +592,7 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
     connect(m_prev, &QPushButton::clicked, this, [this] { move(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { move(1); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(clear, &QPushButton::clicked, this, &CPropAddressbookCard::clearCard);
     m_atena->onPrintSideChanged = [this] {
         if (m_position > 0 && onRecordChanged) onRecordChanged();
     };
@@ -612,11 +614,12 @@ void CPropAddressbookCard::SetRecordPosition(int position)
     if (m_position == 0) m_atena->Empty(false);
     const bool adding = m_position == 0;
     m_add->setVisible(adding);
-    m_copyAddress->setVisible(adding);
     m_overwrite->setVisible(!adding);
-    m_prev->setVisible(!adding);
-    m_next->setVisible(!adding);
-    setWindowTitle(adding ? QStringLiteral("住所録カード - 追加") : QStringLiteral("住所録カード"));
+    // Copying the address is for a run of new cards; stepping is through the list's records.
+    m_copyAddress->setEnabled(adding);
+    m_prev->setEnabled(!adding && m_position >= 2);
+    m_next->setEnabled(!adding && m_position < abk().store.VisibleCount());
+    setWindowTitle(adding ? QStringLiteral("住所録の追加") : QStringLiteral("住所録の編集"));
     m_baseline = collect();
 }
 
@@ -649,8 +652,13 @@ void CPropAddressbookCard::add()
         r.m_id = 0;
         if (r.m_rflag == 0) r.m_rflag = 2;
     }
+    if (s.RecordCount() >= kMaxRecords) {
+        common::basModalShow::FncMsgBox(msg::kMaxRecords, common::basModalShow::vbExclamation,
+                                        msg::kTitle);
+        return;
+    }
     if (s.AddRecord(r, true) != 0) {
-        common::basModalShow::FncMsgBox(s.lastError().isEmpty() ? msg::kSaveError : s.lastError(),
+        common::basModalShow::FncMsgBox(QStringLiteral("ERROR:登録失敗"),
                                         common::basModalShow::vbExclamation, msg::kTitle);
         return;  // the card keeps what was typed
     }
@@ -659,6 +667,17 @@ void CPropAddressbookCard::add()
     m_atena->Empty(m_copyAddress->isChecked());
     m_bunrui->Load(addressbookrec_c());
     m_baseline = collect();
+}
+
+void CPropAddressbookCard::clearCard()
+{
+    // The card is emptied, not the record: what was stored stays until 上書き or 追加, and the
+    // emptied card counts as changed.
+    addressbookrec_c r;
+    NewRecordDefaults(r, 1);
+    m_atena->Load(r);
+    m_bunrui->Load(r);
+    m_atena->Empty(false);
 }
 
 int CPropAddressbookCard::saveCurrent(int* newPos)

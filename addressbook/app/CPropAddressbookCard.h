@@ -116,6 +116,7 @@ private:
     void add();
     void overwrite();
     void move(int step);
+    void clearCard();
     addressbookrec_c collect() const;
     // Whether the card differs from what it showed when loaded, emptied or stored.
     bool changed() const;

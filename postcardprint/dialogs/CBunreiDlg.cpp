@@ -22,10 +22,14 @@ CTextEditDialog::CTextEditDialog(const QString& caption, const QString& text, QW
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CTextEditDialog"));
-    setWindowTitle(caption);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("ﾀﾞｲｱﾛｸﾞ") : caption);
     auto* layout = new QVBoxLayout(this);
     auto* edit = new QPlainTextEdit(text, this);
     edit->setObjectName(QStringLiteral("txtText"));
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSize(9);
+    edit->setFont(font);
+    edit->document()->setModified(false);
     edit->setTabChangesFocus(false);
     layout->addWidget(edit);
     auto* buttons = new QDialogButtonBox(this);
@@ -37,6 +41,11 @@ CTextEditDialog::CTextEditDialog(const QString& caption, const QString& text, QW
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+bool CTextEditDialog::changed() const
+{
+    return findChild<QPlainTextEdit*>(QStringLiteral("txtText"))->document()->isModified();
 }
 
 QString CTextEditDialog::text() const

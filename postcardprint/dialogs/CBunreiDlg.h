@@ -14,8 +14,11 @@ class CTextEditDialog : public QDialog
     Q_OBJECT
 
 public:
+    // An empty caption keeps the dialog's own "ﾀﾞｲｱﾛｸﾞ".
     CTextEditDialog(const QString& caption, const QString& text, QWidget* parent = nullptr);
     QString text() const;
+    // Whether the text was edited since the dialog opened.
+    bool changed() const;
 };
 
 // "文例の挿入": categories of example sentences and the sentences of the chosen one, from

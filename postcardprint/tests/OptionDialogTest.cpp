@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
 #include "postcardprint/dialogs/CAddressOptionsDialog.h"
+#include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CFrameFontDialog.h"
 #include "postcardprint/dialogs/CImeEdit.h"
 #include "postcardprint/dialogs/CSealSheetDialog.h"
@@ -300,4 +302,24 @@ TEST(FrameFontDialog, StrikeOutAndUnderlineAreFoundInTheJapaneseDialogToo)
         << underline->text().toStdString();
     EXPECT_FALSE(strikeOut->isEnabled());
     EXPECT_FALSE(underline->isEnabled());
+}
+
+TEST(TextEditDialog, KeepsItsOwnCaptionTakesTabsAndTellsWhetherTheTextWasEdited)
+{
+    for (const char* caption : {"", "差出人の編集"}) {
+        CTextEditDialog dialog(QString::fromUtf8(caption), QStringLiteral("山田"));
+        EXPECT_EQ(dialog.windowTitle(),
+                  *caption ? QString::fromUtf8(caption) : QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
+        EXPECT_FALSE(dialog.changed());
+        auto* edit = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtText"));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->font().pointSize(), 9);
+        dialog.show();
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        EXPECT_EQ(dialog.text(), QStringLiteral("山田\tx"));
+        EXPECT_TRUE(dialog.changed());
+    }
 }

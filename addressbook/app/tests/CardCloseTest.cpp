@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <deque>
 
@@ -152,6 +153,53 @@ TEST_F(CardCloseTest, PreviousAsksToStoreAndCancelStaysOnTheCard)
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(card->position(), 1);
     card->close();
+}
+
+TEST_F(CardCloseTest, TheCardIsCaptionedForItsJobAndOffersOnlyTheStepsThatLeadSomewhere)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    auto button = [](QWidget* card, const char* name) {
+        return card->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    CPropAddressbookCard* card = open("cmdNewRecord");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("住所録の追加"));
+    EXPECT_EQ(button(card, "btnAdd")->text(), QStringLiteral("追加(&A)"));
+    EXPECT_EQ(button(card, "btnClear")->text(), QStringLiteral("クリア(&B)"));
+    EXPECT_FALSE(button(card, "btnPrev")->isEnabled());
+    EXPECT_FALSE(button(card, "btnNext")->isEnabled());
+    EXPECT_TRUE(card->findChild<QWidget*>(QStringLiteral("chkCopyAddress"))->isEnabled());
+    card->close();
+    QTest::qWait(20);
+
+    const struct
+    {
+        int row;
+        bool prev, next;
+    } rows[] = {{1, false, true}, {2, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        frame->list()->SelectRow(r.row);
+        card = open("cmdEditRecord");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("住所録の編集"));
+        EXPECT_EQ(button(card, "btnPrev")->text(), QStringLiteral("前へ(&P)"));
+        EXPECT_EQ(button(card, "btnPrev")->isEnabled(), r.prev);
+        EXPECT_EQ(button(card, "btnNext")->isEnabled(), r.next);
+        EXPECT_FALSE(card->findChild<QWidget*>(QStringLiteral("chkCopyAddress"))->isEnabled());
+        // クリア empties the card, not the book; the emptied card counts as changed.
+        click(card, "btnClear");
+        EXPECT_TRUE(name(card)->text().isEmpty());
+        EXPECT_FALSE(abk().store.GetRecord(r.row)->m_items[kItemName].isEmpty());
+        asked.clear();
+        answers = {ms::vbYes};
+        click(card, "btnClose");
+        EXPECT_EQ(asked, QStringList{kDropQuestion});
+        QTest::qWait(20);
+        EXPECT_FALSE(frame->findChild<CPropAddressbookCard*>());
+    }
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], QStringLiteral("阿部"));
 }
 
 }  // namespace

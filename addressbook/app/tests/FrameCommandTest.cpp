@@ -172,20 +172,72 @@ TEST_F(FrameCommandTest, APreviousVersionBookOpensInTheListAndIsSavedUnderANewNa
     EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("paneTotal"))->text(),
               QStringLiteral("総件数: 2"));
 
-    // Saving never writes over the older file: it asks for a new name.
+    // Saving asks before the older file is written over: Cancel writes nothing, No asks for a
+    // new name and leaves the older file as it was.
+    namespace ms = common::basModalShow;
+    static int16_t reply;  // outlives the test: the fixture's end may still ask
+    reply = ms::vbCancel;
+    ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+        boxes << r.prompt;
+        return reply;
+    });
     const QString saved = dir + QStringLiteral("新しい住所録.adb");
     bool askedSave = false;
     frame->setFileChooser([&](bool save, const QString&) {
         askedSave = save;
         return saved;
     });
+    const QString question = QStringLiteral(
+        "このファイルはQuillaneVer.5形式のファイルです。\nはがき印刷機能で保存しますか？");
+    boxes.clear();
     trigger("cmdSave");
+    EXPECT_EQ(boxes, QStringList{question});
+    EXPECT_FALSE(askedSave);
+    EXPECT_EQ(digest(old), before);
+    reply = ms::vbNo;
+    boxes.clear();
+    trigger("cmdSave");
+    EXPECT_EQ(boxes, QStringList{question});
     EXPECT_TRUE(askedSave);
     EXPECT_EQ(digest(old), before);
     EXPECT_EQ(abk().store.m_path, saved);
     ASSERT_EQ(abk().store.LoadFile(saved, false), 0);
     EXPECT_EQ(abk().store.m_kind, kKindCurrent);
     EXPECT_EQ(abk().store.RecordCount(), 2);
+}
+
+TEST_F(FrameCommandTest, APreviousVersionBookIsWrittenOverInTheCurrentFormOnlyWithYes)
+{
+    using testsupport::JetTable;
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkprevyes"));
+    JetTable main = testsupport::Quillane5Table();
+    main.addRow({{"CallName", "やまだ"}, {"ContactName", "山田 太郎"}, {"ID1", 1}});
+    JetTable joints = testsupport::LumoraTable();
+    std::vector<JetTable> tables{main, joints};
+    for (const JetTable& t : testsupport::PreviousVersionSideTables()) tables.push_back(t);
+    const QString old = dir + QStringLiteral("前の住所録.adb");
+    QString err;
+    ASSERT_TRUE(testsupport::WriteJetFile(old, tables, &err)) << err.toStdString();
+    frame->setFileChooser([old](bool, const QString&) { return old; });
+    trigger("cmdOpen");
+    ASSERT_EQ(abk().store.m_fromOlder, 1);
+    bool askedName = false;
+    frame->setFileChooser([&](bool, const QString&) {
+        askedName = true;
+        return QString();
+    });
+    boxes.clear();
+    trigger("cmdSave");  // the fixture answers Yes
+    EXPECT_EQ(
+        boxes.value(0),
+        QStringLiteral(
+            "このファイルはQuillaneVer.5形式のファイルです。\nはがき印刷機能で保存しますか？"));
+    EXPECT_FALSE(askedName);
+    EXPECT_EQ(abk().store.m_path, old);
+    ASSERT_EQ(abk().store.LoadFile(old, false), 0);
+    EXPECT_EQ(abk().store.m_kind, kKindCurrent);
+    EXPECT_EQ(abk().store.m_fromOlder, 0);
+    EXPECT_EQ(abk().store.RecordCount(), 1);
 }
 
 TEST_F(FrameCommandTest, OlderLineFilesAreAddedOnTheSideTheUserChooses)

@@ -216,9 +216,13 @@ TEST_F(FrameTest, FilesThatCannotBeOpenedAreRefusedAndTheBookStays)
         QByteArray bytes;
         QString message;
     } cases[] = {
-        {"old.ead", "x", QStringLiteral(".eadファイルの変換が出来ません")},
+        {"old.ead", "x", QStringLiteral("このファイル形式は読み込めません")},
         {"notes.txt", "x", dir + QStringLiteral("notes.txtはデータファイルではありません")},
+        // The older kinds are added to a book (追加読み込み), never opened in its place.
         {"empty.nma", QByteArray("_NM100_") + QByteArray(16, '\0'),
+         QStringLiteral("このファイル形式は読み込めません")},
+        {"third.qla", "x", QStringLiteral("このファイル形式は読み込めません")},
+        {"broken.adb", QByteArray("not a database"),
          QStringLiteral("住所録ファイルが開けません。")},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,291 @@
+// The file and record commands as the family meets them: the prompts the status bar shows,
+// saving under a name (a CSV copy, a refused extension, only the chosen records) and deleting.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "addressbook/app/CAddressbooklistView.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
+
+namespace addressbook {
+namespace {
+
+class FileCommandTest : public ::testing::Test, public test::FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                namespace box = common::basModalShow;
+                boxes << r.prompt;
+                titles << r.title;
+                const int kind = r.buttons & 7;
+                return int16_t(kind == box::vbYesNo || kind == box::vbYesNoCancel ? box::vbYes
+                                                                                  : box::vbOK);
+            });
+    }
+    QAction* action(const char* name)
+    {
+        return frame->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    void trigger(const char* name)
+    {
+        QAction* a = action(name);
+        ASSERT_TRUE(a) << name;
+        a->trigger();
+    }
+    void addPeople(const QStringList& names)
+    {
+        for (const QString& n : names) {
+            addressbookrec_c r;
+            r.m_items[kItemName] = n;
+            abk().store.AddRecord(r, false);
+        }
+        frame->Refresh();
+    }
+    void select(std::initializer_list<int> rows)
+    {
+        frame->list()->clearSelection();
+        for (int row : rows)
+            frame->list()->selectionModel()->select(
+                frame->list()->model()->index(row - 1, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    static QString readText(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? platform::text::decodeUtf8OrCp932(f.readAll())
+                                           : QString();
+    }
+    QStringList titles;
+    QString dir = platform::testing::makeTempFolder(QStringLiteral("abkfilecmd"));
+};
+
+TEST_F(FileCommandTest, TheStatusBarTellsWhatTheFileCommandsDo)
+{
+    const struct
+    {
+        const char* name;
+        const char* prompt;
+    } cases[] = {
+        {"cmdNew", "新しい住所録の作成"},
+        {"cmdOpen", "住所録の読み込み"},
+        {"cmdSave", "上書きで住所録ファイルに保存"},
+        {"cmdSaveAs", "別のファイルとして保存"},
+        {"cmdSavePart", "選択したレコードをファイルへ保存"},
+        {"cmdAppend", "住所録データの追加読み込み"},
+        {"cmdWriteBack", "Lumoraへ住所録の変更内容を送り返す"},
+        {"cmdDelete", "選択したレコードの削除"},
+        {"cmdDuplicates", "氏名の重複したデータを探す"},
+        {"cmdPostalBatch", "郵便番号の７桁変換を一括で行います"},
+    };
+    for (const auto& c : cases) {
+        QAction* a = action(c.name);
+        ASSERT_TRUE(a) << c.name;
+        EXPECT_EQ(a->statusTip(), QString::fromUtf8(c.prompt)) << c.name;
+    }
+    EXPECT_EQ(action("cmdNew")->toolTip(), QStringLiteral("新規作成"));
+    EXPECT_EQ(action("cmdDelete")->toolTip(), QStringLiteral("削除"));
+    // Pointing at the command in the open menu shows its prompt in the status bar.
+    QMenu* file = frame->menuBar()->findChildren<QMenu*>().value(0);
+    ASSERT_TRUE(file);
+    frame->activateWindow();
+    frame->menuBar()->setActiveAction(file->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QTest::mouseMove(file, file->actionGeometry(action("cmdSaveAs")).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return frame->statusBar()->currentMessage() == QStringLiteral("別のファイルとして保存");
+    })) << frame->statusBar()->currentMessage().toStdString();
+    file->close();
+}
+
+TEST_F(FileCommandTest, SavingAsCsvWritesACopyAndKeepsTheBookAsItWas)
+{
+    addPeople({QStringLiteral("山田 太郎"), QStringLiteral("阿部 花子")});
+    const QString book = dir + QStringLiteral("家族.adb");
+    frame->setFileChooser([&](bool, const QString&) { return book; });
+    ASSERT_TRUE(frame->SaveAsCommand(false));
+    const QString title = frame->windowTitle();
+
+    const QString csv = dir + QStringLiteral("写し.csv");
+    frame->setFileChooser([&](bool, const QString&) { return csv; });
+    boxes.clear();
+    trigger("cmdSaveAs");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const QString text = readText(csv);
+    EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("阿部 花子"))) << text.toStdString();
+    EXPECT_EQ(abk().store.m_path, book);
+    EXPECT_EQ(frame->windowTitle(), title);
+    EXPECT_NE(abk().recentFiles.value(0), csv);
+}
+
+TEST_F(FileCommandTest, ANameOfAnotherKindIsRefusedAndNothingIsWritten)
+{
+    addPeople({QStringLiteral("山田 太郎")});
+    for (const char* command : {"cmdSaveAs", "cmdSavePart"}) {
+        select({1});
+        const QString path = dir + QStringLiteral("住所.txt");
+        frame->setFileChooser([&](bool, const QString&) { return path; });
+        boxes.clear();
+        trigger(command);
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("拡張子が不正です")}) << command;
+        EXPECT_FALSE(QFile::exists(path)) << command;
+    }
+}
+
+TEST_F(FileCommandTest, SavingTheChosenRecordsAsksForAChoiceAndWritesOnlyThose)
+{
+    addPeople({QStringLiteral("一郎"), QStringLiteral("二郎"), QStringLiteral("三郎")});
+    bool asked = false;
+    frame->setFileChooser([&](bool, const QString&) {
+        asked = true;
+        return QString();
+    });
+    frame->list()->clearSelection();
+    boxes.clear();
+    trigger("cmdSavePart");
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("保存するデータを選択して下さい")});
+    EXPECT_FALSE(asked);
+
+    const QString csv = dir + QStringLiteral("一部.csv");
+    frame->setFileChooser([&](bool, const QString&) { return csv; });
+    select({1, 3});
+    boxes.clear();
+    trigger("cmdSavePart");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const QString text = readText(csv);
+    EXPECT_TRUE(text.contains(QStringLiteral("一郎"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("三郎"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("二郎"))) << text.toStdString();
+    EXPECT_EQ(abk().store.RecordCount(), 3);
+}
+
+TEST_F(FileCommandTest, DeletingAsksInItsOwnWordsAndTellsWhenNothingIsChosen)
+{
+    addPeople({QStringLiteral("一郎"), QStringLiteral("二郎")});
+    abk().confirmDelete = true;
+    frame->list()->clearSelection();
+    trigger("cmdDelete");
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("削除するデータを選択して下さい")});
+    EXPECT_EQ(abk().store.VisibleCount(), 2);
+
+    select({2});
+    boxes.clear();
+    titles.clear();
+    trigger("cmdDelete");
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("削除します。宜しいですか？")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("削除")});
+    EXPECT_EQ(abk().store.VisibleCount(), 1);
+}
+
+TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookStays)
+{
+    addPeople({QStringLiteral("一郎")});
+    for (const char* header : {"#GENCSV100", "#GENCSV1000/a/b", "#GENCSV100/"}) {
+        SCOPED_TRACE(header);
+        const QString path = dir + QStringLiteral("handover.csv");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(header) + "\r\n氏名,読み,レコードフラグ\r\n\"二郎\",\"じろう\",0\r\n");
+        f.close();
+        boxes.clear();
+        frame->OpenFile(path);
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("汎用フォーマット ヘッダ異常")});
+        EXPECT_FALSE(abk().handOverMode);
+        ASSERT_EQ(abk().store.VisibleCount(), 1);
+        EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], QStringLiteral("一郎"));
+    }
+}
+
+TEST_F(FileCommandTest, ThePaperChosenInPrinterSetUpIsThePaperPrintedOn)
+{
+    addPeople({QStringLiteral("一郎")});
+    auto mediaBox = [](const QString& pdf) {
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly)) return QSizeF();
+        const QByteArray data = f.readAll();
+        const int at = data.indexOf("/MediaBox");
+        if (at < 0) return QSizeF();
+        const QList<QByteArray> n =
+            data.mid(at, 80).split('[').value(1).split(']').value(0).simplified().split(' ');
+        return n.size() == 4 ? QSizeF(n[2].toDouble(), n[3].toDouble()) : QSizeF();
+    };
+    const QString before = dir + QStringLiteral("before.pdf");
+    frame->setPrintTarget(before);
+    trigger("cmdPrint");
+    const QSizeF upright = mediaBox(before);
+    ASSERT_GT(upright.height(), upright.width());
+
+    QString title;
+    bool turned = false;
+    test::whenModal(QStringLiteral("QPageSetupDialog"), [&](QWidget* d) {
+        title = d->windowTitle();
+        if (auto* landscape = d->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
+            landscape->click();
+            turned = true;
+        }
+        static_cast<QDialog*>(d)->accept();
+    });
+    trigger("cmdPrintSetup");
+    EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+    ASSERT_TRUE(turned);
+    const QString after = dir + QStringLiteral("after.pdf");
+    frame->setPrintTarget(after);
+    trigger("cmdPrint");
+    const QSizeF lying = mediaBox(after);
+    EXPECT_GT(lying.width(), lying.height());
+}
+
+TEST_F(FileCommandTest, AHandedOverBookCannotBeReplacedUntilItGoesBack)
+{
+    EXPECT_TRUE(action("cmdNew")->isEnabled());
+    EXPECT_TRUE(action("cmdOpen")->isEnabled());
+    abk().handOverMode = true;
+    frame->Refresh();
+    EXPECT_FALSE(action("cmdNew")->isEnabled());
+    EXPECT_FALSE(action("cmdOpen")->isEnabled());
+    EXPECT_TRUE(action("cmdWriteBack")->isEnabled());
+    EXPECT_TRUE(action("cmdAppend")->isEnabled());
+    abk().handOverMode = false;
+    frame->Refresh();
+    EXPECT_TRUE(action("cmdNew")->isEnabled());
+}
+
+TEST_F(FileCommandTest, WhileTheBatchPrintSideWindowIsOpenTheRecordsCannotBeReplaced)
+{
+    addPeople({QStringLiteral("一郎"), QStringLiteral("二郎")});
+    frame->list()->clearSelection();
+    EXPECT_FALSE(action("cmdCopy")->isEnabled());
+    EXPECT_FALSE(action("cmdCut")->isEnabled());
+    select({1});
+    EXPECT_TRUE(action("cmdCopy")->isEnabled());
+    EXPECT_TRUE(action("cmdCut")->isEnabled());
+
+    trigger("cmdPrintSide");
+    auto* batch = frame->findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"));
+    ASSERT_TRUE(batch);
+    for (const char* name :
+         {"cmdNew", "cmdOpen", "cmdAppend", "cmdNewRecord", "cmdEditRecord", "cmdDelete", "cmdCut"})
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+    EXPECT_TRUE(action("cmdCopy")->isEnabled());
+    QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return action("cmdNewRecord")->isEnabled(); }));
+    for (const char* name : {"cmdNew", "cmdOpen", "cmdAppend", "cmdEditRecord", "cmdDelete"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+}
+
+}  // namespace
+}  // namespace addressbook
