@@ -190,6 +190,9 @@ void frmSuitouK::buildControls()
     ssBtnMonth[1] = new QPushButton(QStringLiteral(">"), this);
     ssBtnMonth[1]->setObjectName(QStringLiteral("ssBtnMonth_1"));
     head->addWidget(ssBtnMonth[1]);
+    // The arrows hold one character: at a push button's usual width the bar would not fit the
+    // main window on the smallest screen.
+    for (QPushButton* arrow : ssBtnMonth) arrow->setFixedWidth(arrow->fontMetrics().height() + 12);
     for (int i = 0; i < 2; ++i)
         connect(ssBtnMonth[i], &QPushButton::clicked, this,
                 [this, i] { ssBtnMonth_Click(int16_t(i)); });
@@ -242,6 +245,10 @@ void frmSuitouK::buildControls()
     connect(cmdEnd, &QPushButton::clicked, this, &frmSuitouK::SubKouzaEnd);
     edits->addStretch(1);
     edits->addWidget(cmdEnd);
+    // The strip's buttons are as wide as their captions: at a push button's usual least width
+    // the strip was wider than the main window's document area on the smallest screen.
+    for (QPushButton* b : {imgEditT[1], imgEditT[2], imgEditT[3], imgEditT[4], cmdPrint, cmdEnd})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
 
     // The optional columns and the input mode have a row of their own between the month and
     // the edit strip: on the month's row they made the window wider than the screen.
