@@ -2,10 +2,12 @@
 // suite is made for (800×600): the frame and the menu table inside it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "common/cards/basMDBFamily.h"
@@ -99,6 +101,74 @@ TEST_F(RecipeMainWindowFit, TheMenuTableShowsWholeInTheFrameOnTheSmallestScreen)
             << "meal " << meal << " at " << at.x() << "," << at.y() << " " << at.width() << "x"
             << at.height() << " in " << shown.width() << "x" << shown.height();
     }
+}
+
+// Every window the platform shows is one the program shows: a window the program hid after it
+// was shown may not stay on the screen, unpainted, over the others.
+std::string windowsShownBehindTheProgram()
+{
+    QStringList ghosts;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QWindow* native = w->windowHandle();
+        if (native && native->isVisible() && !w->isVisible())
+            ghosts << w->objectName() + QStringLiteral(" \"") + w->windowTitle() +
+                          QStringLiteral("\"");
+    }
+    return ghosts.join(QStringLiteral(", ")).toStdString();
+}
+
+// 冷蔵庫チェック from the menu table's menu: the fridge window opens beside the menu table, and
+// the recipe search it feeds waits hidden until a search finds recipes; closing the fridge
+// window leaves no window behind.
+TEST_F(RecipeMainWindowFit, TheFridgeCheckLeavesNoHiddenWindowOnTheScreen)
+{
+    cls->MainShow(QString());
+    recipebook::frmMain* main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    QTest::qWaitForWindowExposed(main);
+    auto* table = main->findChild<recipebook::menutable::frmK010*>(QStringLiteral("frmK010"));
+    ASSERT_NE(table, nullptr);
+    auto* item = table->findChild<QAction*>(QStringLiteral("mnuDataItem_0"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->text(), QStringLiteral("冷蔵庫チェック"));
+    item->trigger();
+    QApplication::processEvents();
+    QWidget* fridge = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmReizouko") && w->isVisible()) fridge = w;
+    ASSERT_NE(fridge, nullptr) << "the fridge window opens";
+    EXPECT_EQ(windowsShownBehindTheProgram(), "");
+    fridge->close();
+    QApplication::processEvents();
+    EXPECT_EQ(windowsShownBehindTheProgram(), "");
+}
+
+// A food line's name clicked on the menu table opens the food search at the main window's right
+// edge, wholly on the screen.
+TEST_F(RecipeMainWindowFit, TheFoodSearchOpensInsideTheWorkArea)
+{
+    cls->MainShow(QString());
+    recipebook::frmMain* main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    QTest::qWaitForWindowExposed(main);
+    auto* table = main->findChild<recipebook::menutable::frmK010*>(QStringLiteral("frmK010"));
+    ASSERT_NE(table, nullptr);
+    auto* breakfast =
+        table->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdKondate1_0"));
+    ASSERT_NE(breakfast, nullptr);
+    breakfast->ShowCell(0, 1);
+    QTest::mouseClick(breakfast->viewport(), Qt::LeftButton, {},
+                      breakfast->visualRect(breakfast->model()->index(0, 1)).center());
+    QApplication::processEvents();
+    QWidget* search = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmP001") && w->isVisible()) search = w;
+    ASSERT_NE(search, nullptr) << "the food search opens";
+    QTest::qWaitForWindowExposed(search);
+    const QRect area = search->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(search->frameGeometry()))
+        << search->frameGeometry().x() << "," << search->frameGeometry().y() << " "
+        << search->frameGeometry().width() << "x" << search->frameGeometry().height();
 }
 
 }  // namespace
