@@ -529,8 +529,10 @@ void frmList::SubListSetShow()
     ms::SubSetModalFlg(1);
     {
         cc::frmListSet dialog(this);
+        // The dialog names the kind by its tab's icon beside its title.
         const int16_t tab = m_subTab;
-        if (tab >= 0 && tab < 7) dialog.lower();
+        if (tab >= 0 && tab < 7)
+            dialog.ProCardIcon(lblSubTabNm[size_t(tab)]->icon().pixmap(QSize(24, 24)));
         dialog.exec();
     }
     ms::SubSetModalFlg(0);

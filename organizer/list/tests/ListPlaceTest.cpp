@@ -3,12 +3,16 @@
 // and its counter with it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -114,6 +118,67 @@ TEST_F(ListPlace, TheFirstWindowOpensInsideTheWorkAreaWithItsTabsAndCounter)
         delete cls;
         cls = new clsSeiri();
     }
+}
+
+// 一覧表の項目並替 from the list's 設定 menu: the column dialog shows its background picture and,
+// beside the kind's title, the kind's icon.
+TEST_F(ListPlace, TheColumnDialogShowsItsPictureAndTheKindsIcon)
+{
+    cls->MainShow(QStringLiteral("1"));
+    auto* list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    QTest::qWaitForWindowExposed(list);
+    auto* item = list->findChild<QAction*>(QStringLiteral("mnuToolItem1"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->text(), QStringLiteral("一覧表の項目並替"));
+    bool seen = false;
+    QTimer::singleShot(0, list, [&seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QStringLiteral("frmListSet")) return;
+        seen = true;
+        auto* icon = dialog->findChild<QLabel*>(QStringLiteral("imgCard"));
+        auto* title = dialog->findChild<QLabel*>(QStringLiteral("lblTitle"));
+        EXPECT_TRUE(icon && !icon->pixmap().isNull()) << "the kind's icon";
+        EXPECT_TRUE(title && !title->text().isEmpty());
+        // The background is a picture, not one plain colour.
+        const QImage shown = dialog->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+        EXPECT_GT(colours.size(), 4) << "the band above the lists holds a picture";
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel1"));
+        if (cancel)
+            cancel->click();
+        else
+            dialog->close();
+    });
+    item->trigger();
+    EXPECT_TRUE(seen) << "the column dialog opens";
+}
+
+// The tool strip of the list is the skin's from top to bottom: under its last separator and its
+// right end no white shows.
+TEST_F(ListPlace, TheToolStripIsPaintedDownToItsBottom)
+{
+    cls->MainShow(QStringLiteral("1"));
+    auto* list = qobject_cast<frmList*>(cc::cardForms().ListForm.data());
+    ASSERT_TRUE(list);
+    QTest::qWaitForWindowExposed(list);
+    auto* strip = list->findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_TRUE(strip && strip->isVisible());
+    ASSERT_GT(strip->height(), 48) << "a strip taller than the skin's pictures";
+    const QImage shown = strip->grab().toImage();
+    // Columns whose bottom rows are all white: the blank below a piece that ends too soon.
+    QList<int> whiteColumns;
+    for (int x = 0; x < shown.width(); ++x) {
+        bool column = true;
+        for (int y = shown.height() - 6; y < shown.height() && column; ++y)
+            column = shown.pixel(x, y) == qRgb(255, 255, 255);
+        if (column) whiteColumns << x;
+    }
+    EXPECT_TRUE(whiteColumns.isEmpty())
+        << whiteColumns.size() << " white columns at the bottom, the first at "
+        << (whiteColumns.isEmpty() ? -1 : whiteColumns.first()) << " of " << shown.width();
 }
 
 }  // namespace
