@@ -75,9 +75,16 @@ QSize frameSizeOf(const QWidget* window)
     if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
         frame.size() != window->size())
         return frame.size();
-    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return window->size();
+    // A window not sized yet opens at its size hint (Qt's default size stands until then).
+    QSize size = window->size();
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) {
+        const QSize hint = window->sizeHint();
+        if (hint.isValid())
+            size = hint.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    }
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return size;
     constexpr int border = 4;
-    return window->size() + QSize(2 * border, titleBarHeight() + 2 * border);
+    return size + QSize(2 * border, titleBarHeight() + 2 * border);
 }
 
 void keepInWorkArea(QWidget* window)

@@ -27,7 +27,7 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame);
 
 // The size of the window's frame on the screen: its own size with the borders and the title bar
 // the window manager adds; before the window is first shown (when the manager has not framed it
-// yet) those of a usual title bar and 4-pixel borders.
+// yet) those of a usual title bar and 4-pixel borders, around the size it will open at.
 QSize frameSizeOf(const QWidget* window);
 
 // Moves a top-level window that is about to open, or is open, so that its frame lies inside the
