@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/cards/CardsState.h"
 #include "platform/vb/Vb.h"
@@ -132,6 +133,23 @@ int16_t FncScaleCount(float maximum, float minimum)
     return count > 30 ? int16_t(5) : count;
 }
 
+namespace {
+// Every how many slots a column label is drawn: each label one slot wide when they fit, else
+// every 2nd, 5th or 10th from the first, so that no label runs into the next (a month's 31
+// days on a narrow graph).
+int labelStride(int count, double step, GraphBox& box, const std::function<int(int)>& labelOf)
+{
+    double widest = 0;
+    for (int i = 1; i <= count; ++i)
+        if (const int label = labelOf(i); label != 0)
+            widest = std::max(widest, std::abs(box.textWidth(QString::number(label))));
+    const double room = widest + std::abs(box.textWidth(QStringLiteral("0"))) / 2;
+    for (int stride : {1, 2, 5, 10})
+        if (stride * step >= room) return stride;
+    return std::max(1, count);
+}
+}  // namespace
+
 void SubGolfGraphDraw(int16_t count, float maximum, float minimum, GraphBox& box,
                       const std::vector<int16_t>& labels)
 {
@@ -156,9 +174,12 @@ void SubGolfGraphDraw(int16_t count, float maximum, float minimum, GraphBox& box
     if (count <= 0) return;
     const double step = 100.0 / count;
     for (int i = 1; i <= count; ++i) box.line(step * i, 0, step * i, 100, black, 1, Qt::DotLine);
+    const auto labelOf = [&](int i) {
+        return golf ? (size_t(i) < labels.size() ? labels[size_t(i)] : 0) + box.firstRow - 1 : i;
+    };
+    const int stride = labelStride(count, step, box, labelOf);
     for (int i = 1; i <= count; ++i) {
-        int label = i;
-        if (golf) label = (size_t(i) < labels.size() ? labels[size_t(i)] : 0) + box.firstRow - 1;
+        const int label = (i - 1) % stride == 0 ? labelOf(i) : 0;
         if (label != 0) {
             const QString text = QString::number(label);
             box.text(step * i - 10.0 / count - box.textWidth(text) / 4, -2, text);
@@ -187,9 +208,12 @@ void SubDrawGraphAxis(int16_t count, float maximum, float minimum, GraphBox& box
     const double step = 100.0 / count;
     for (int i = 1; i <= count; ++i) box.line(step * i, 0, step * i, 100, black, 1, Qt::DotLine);
     const bool years = cardState().CardType == 210;
+    const auto labelOf = [&](int i) {
+        return years ? (size_t(i) < labels.size() ? labels[size_t(i)] : 0) : i;
+    };
+    const int stride = labelStride(count, step, box, labelOf);
     for (int i = 1; i <= count; ++i) {
-        int label = i;
-        if (years) label = size_t(i) < labels.size() ? labels[size_t(i)] : 0;
+        const int label = (i - 1) % stride == 0 ? labelOf(i) : 0;
         if (label != 0) {
             const QString text = QString::number(label);
             box.text(step * i - 10.0 / count - box.textWidth(text) / 4, -2, text);

@@ -5,14 +5,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/ListLayout.h"
 #include "common/cards/basList.h"
 #include "common/text/basApi.h"
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/basModalShow.h"
 
 namespace common::cards {
@@ -27,6 +31,31 @@ QRect tw(int left, int top, int width, int height)
 {
     return QRect(left / 15, (top - kRaise) / 15, width / 15, height / 15);
 }
+// The skin's six background pieces tiled over size: the top and bottom pieces along those
+// edges, the right-hand pieces along the right edge, the body in between.
+QPixmap backgroundPicture(const QSize& size)
+{
+    using Piece = DefaultSkin::Piece;
+    const QPixmap body = DefaultSkin::piece(Piece::BackBody);
+    const int tw = std::max(1, body.width()), th = std::max(1, body.height());
+    QPixmap out(size);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    for (int y = 0; y < size.height(); y += th) {
+        const bool top = y == 0, bottom = y + th >= size.height();
+        for (int x = 0; x < size.width(); x += tw) {
+            const bool right = x + tw >= size.width();
+            Piece piece = right ? Piece::BackRight : Piece::BackBody;
+            if (top) piece = right ? Piece::BackTopRight : Piece::BackTop;
+            if (bottom && !top) piece = right ? Piece::BackBottomRight : Piece::BackBottom;
+            // The edge pieces end on the dialog's edges.
+            const int px = right ? size.width() - tw : x;
+            const int py = bottom && !top ? size.height() - th : y;
+            p.drawPixmap(px, py, DefaultSkin::piece(piece));
+        }
+    }
+    return out;
+}
 }  // namespace
 
 frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
@@ -35,6 +64,12 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("項目の並び替え"));
     setFixedSize(7620 / 15, (5865 - kRaise) / 15);
     setModal(true);
+    // The background picture covers the whole dialog: the skin's background pieces, tiled with
+    // their edges along the dialog's edges.
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setBrush(QPalette::Window, QBrush(backgroundPicture(size())));
+    setPalette(back);
 
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));

@@ -251,10 +251,13 @@ bool sizeIsSaved(const QWidget* form)
 
 }  // namespace
 
-void SubLoadFormTopLeft(QWidget* form, const QString& section, int32_t defaultTop,
-                        int32_t defaultLeft, const QString& iniFile)
+namespace {
+
+// The saved place, or the default where it would hide the title bar; not yet kept inside the
+// work area, which depends on the size the window opens at.
+void placeFromIni(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
+                  const QString& iniFile)
 {
-    if (form == nullptr) return;
     const int32_t top = basApi::FncGetIniInt(section, QStringLiteral("Top"), defaultTop, iniFile);
     const int32_t left =
         basApi::FncGetIniInt(section, QStringLiteral("Left"), defaultLeft, iniFile);
@@ -266,17 +269,29 @@ void SubLoadFormTopLeft(QWidget* form, const QString& section, int32_t defaultTo
     form->move(platform::ui::placeOnScreen(saved, form->frameGeometry().width(), fallback));
 }
 
+}  // namespace
+
+void SubLoadFormTopLeft(QWidget* form, const QString& section, int32_t defaultTop,
+                        int32_t defaultLeft, const QString& iniFile)
+{
+    if (form == nullptr) return;
+    placeFromIni(form, section, defaultTop, defaultLeft, iniFile);
+    platform::ui::keepInWorkArea(form);
+}
+
 void SubLoadFormPos(QWidget* form, const QString& section, int32_t defaultTop, int32_t defaultLeft,
                     int32_t defaultHeight, int32_t defaultWidth, const QString& iniFile)
 {
     if (form == nullptr) return;
-    SubLoadFormTopLeft(form, section, defaultTop, defaultLeft, iniFile);
-    if (!sizeIsSaved(form)) return;
-    const int32_t height =
-        basApi::FncGetIniInt(section, QStringLiteral("Height"), defaultHeight, iniFile);
-    const int32_t width =
-        basApi::FncGetIniInt(section, QStringLiteral("Width"), defaultWidth, iniFile);
-    form->resize(platform::ui::twipsToPixelsX(width), platform::ui::twipsToPixelsY(height));
+    placeFromIni(form, section, defaultTop, defaultLeft, iniFile);
+    if (sizeIsSaved(form)) {
+        const int32_t height =
+            basApi::FncGetIniInt(section, QStringLiteral("Height"), defaultHeight, iniFile);
+        const int32_t width =
+            basApi::FncGetIniInt(section, QStringLiteral("Width"), defaultWidth, iniFile);
+        form->resize(platform::ui::twipsToPixelsX(width), platform::ui::twipsToPixelsY(height));
+    }
+    platform::ui::keepInWorkArea(form);
 }
 
 void SubSaveFormPos(QWidget* form, const QString& section, const QString& iniFile)

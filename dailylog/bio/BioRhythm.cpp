@@ -1,6 +1,7 @@
 #include "dailylog/bio/BioRhythm.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 #include <cmath>
@@ -108,8 +109,13 @@ void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year,
 {
     image.fill(Qt::white);
     QPainter p(&image);
+    SubBioPaint(p, image.size(), slotIndex, slot, year, month, today);
+}
+
+void SubBioPaint(QPainter& p, const QSizeF& size, int slotIndex, const BioSlot& slot, int16_t year,
+                 int16_t month, const QDate& today)
+{
     p.setRenderHint(QPainter::Antialiasing);
-    const QSizeF size = image.size();
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPointSizeF(9);
     p.setFont(font);
@@ -118,6 +124,15 @@ void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year,
         const BioMonth m = FncBioMonth(slot.birth, year, month, today);
         p.setPen(QPen(Qt::black, 1));
         p.drawLine(at(size, 0, 0), at(size, 30, 0));
+        // Today's label goes before the labels of every fifth day: one of those that would run
+        // into it ("29" into "30") is left out, its tick kept.
+        const QFontMetricsF metrics(font, p.device());
+        const double labelRoom = metrics.horizontalAdvance(QStringLiteral("00")) +
+                                 metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+        const auto meetsToday = [&](int x) {
+            return m.today >= 1 && m.today <= 31 && x + 1 != m.today &&
+                   std::abs(x - (m.today - 1)) * sx < labelRoom;
+        };
         for (int x = 0; x <= 30; ++x) {
             const int d = x + 1;
             const QString label = QString::number(FncDayLabel(d, m.monthLength));
@@ -134,7 +149,7 @@ void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year,
             const double h = major ? 0.15 : 0.08;
             p.setPen(QPen(Qt::black, 2));
             p.drawLine(at(size, x, -h), at(size, x, h));
-            if (major) {
+            if (major && !meetsToday(x)) {
                 p.setPen(Qt::black);
                 p.drawText(labelBox, Qt::AlignLeft | Qt::AlignTop, label);
             }

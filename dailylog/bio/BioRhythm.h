@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -53,6 +54,9 @@ QRect FncBoxRect(int k, int count, int width, int height, int minimum);
 // day labels and the three curves when the slot has a birth date.
 void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year, int16_t month,
                 const QDate& today);
+// The same chart painted on painter over size, on what it already holds.
+void SubBioPaint(QPainter& painter, const QSizeF& size, int slotIndex, const BioSlot& slot,
+                 int16_t year, int16_t month, const QDate& today);
 // The legend: the three rhythms' lines, markers and names.
 void SubLegendDraw(QImage& image);
 

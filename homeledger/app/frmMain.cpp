@@ -49,6 +49,12 @@ int twipsToPx(int32_t twips, bool x)
         x ? common::basFrmDisp::TwipsPerPixelX() : common::basFrmDisp::TwipsPerPixelY();
     return int(twips / (tpp > 0 ? tpp : 15));
 }
+// The standard width is the frame's, as on the screen: the window's own width leaves the
+// borders out, so that the frame fits the smallest screen (800 pixels).
+int32_t standardWidth()
+{
+    return common::basFrmDisp::StdWinWidth - common::basFrmDisp::Metrics().frameWidth;
+}
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
@@ -125,8 +131,8 @@ void frmMain::loadFrame()
     m_unloaded = false;
     common::basFrmDisp::SubSetWindowSizes();
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Kakeibo"), 1400, 0,
-                                          common::basFrmDisp::StdWinHeight,
-                                          common::basFrmDisp::StdWinWidth, kakei().SuitouIniPath);
+                                          common::basFrmDisp::StdWinHeight, standardWidth(),
+                                          kakei().SuitouIniPath);
     showTabState();
 }
 
@@ -175,6 +181,9 @@ void frmMain::BtnMenuClick(int16_t index)
     if (!isVisible()) show();
     if (m_subWindows[size_t(index)]) m_subWindows[size_t(index)]->showMaximized();
     m_windows[size_t(index)]->show();
+    // Every page of the frame names itself in the caption, also those that do not set it as
+    // they load; the environmental totals stand beside the frame with a caption of their own.
+    if (index != 6) SubShowTabCaption(QString::fromUtf8(kTabs[size_t(index)].caption));
 }
 
 void frmMain::onTabWindowUnloaded(int16_t code)
@@ -231,6 +240,15 @@ void frmMain::SubSetForegroundWindow()
 {
     raise();
     activateWindow();
+}
+
+void frmMain::SubShowTabCaption(const QString& caption)
+{
+    setWindowTitle(QStringLiteral("家計簿 Version%1.%2.%3（%4）")
+                       .arg(KAKEI_VERSION_MAJOR)
+                       .arg(KAKEI_VERSION_MINOR)
+                       .arg(KAKEI_VERSION_PATCH)
+                       .arg(caption));
 }
 
 QString frmMain::SubMakeKoumokuList(int16_t kind)
@@ -298,7 +316,7 @@ void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (isMinimized() || !m_loaded) return;
-    const int minW = twipsToPx(common::basFrmDisp::StdWinWidth, true);
+    const int minW = twipsToPx(standardWidth(), true);
     const int minH = twipsToPx(common::basFrmDisp::StdWinHeight, false);
     if (minW > 0 && minH > 0 && (width() < minW || height() < minH)) {
         resize(std::max(width(), minW), std::max(height(), minH));

@@ -42,6 +42,9 @@ public:
     void FrmUnLoad(int16_t& pCancel);
     void SubGoYosan();
     void SubSetForegroundWindow();
+    // The caption while a tab window shows: the program, its version and the tab window's own
+    // caption, "家計簿 Version6.0.0（予算集計表）".
+    void SubShowTabCaption(const QString& caption);
     // What a click on a tab icon does.
     void TabClick(int16_t index);
     // Starts the delayed jump to the budget (the month-totals grids ask for it).

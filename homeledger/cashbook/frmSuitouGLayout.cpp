@@ -170,6 +170,10 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
     cmdSuitouRedraw = new QPushButton(QStringLiteral("日付順"), this);
     cmdSuitouRedraw->setObjectName(QStringLiteral("cmdSuitouRedraw"));
     bar->addWidget(cmdSuitouRedraw);
+    // The arrows hold one character: at a push button's usual width the bar would not fit the
+    // main window on the smallest screen.
+    for (QPushButton* arrow : {cmdMonth[0], cmdMonth[1], cmdDay[0], cmdDay[1]})
+        arrow->setFixedWidth(arrow->fontMetrics().height() + 12);
     for (int i = 0; i < 2; ++i) {
         connect(cmdMonth[i], &QPushButton::clicked, this,
                 [this, i] { cmdMonth_Click(int16_t(i)); });
@@ -279,8 +283,9 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
     for (int i : {0, 1, 2, 3, 4, 5, 6}) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
-        b->setText(editTips[size_t(i)]);
-        // The number pad's two pictures share one explanation.
+        // The item-list switch names its list; its tip tells what it switches. The number
+        // pad's two pictures share one explanation.
+        b->setText(i == 5 ? QStringLiteral("費目一覧") : editTips[size_t(i)]);
         b->setToolTip(i == 0 ? imgEditF0->toolTip() : editTips[size_t(i)]);
         imgEditT[size_t(i)] = b;
         edits->addWidget(b);

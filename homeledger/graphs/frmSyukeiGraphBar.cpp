@@ -89,6 +89,10 @@ frmSyukeiGraphBar::frmSyukeiGraphBar(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    // The style's grey for an option that is off is the window's own grey: a darker one keeps
+    // its caption readable (口座残高 on a ledger without accounts).
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        grey.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     setPalette(grey);
 
     fraGraphKind = new QGroupBox(QStringLiteral("グラフ種類"), this);

@@ -170,7 +170,8 @@ void frmHimoku::buildControls()
                 }
             });
 
-    const std::array<const char*, 5> editCaptions{"　 費目　 新規作成", "隠す", "移動", "並び替え",
+    // The first button is narrow: its caption stands on two lines.
+    const std::array<const char*, 5> editCaptions{"費目\n新規作成", "隠す", "移動", "並び替え",
                                                   "削除"};
     for (int i = 0; i < 5; ++i) {
         cmdEditNew[size_t(i)] = new QPushButton(QString::fromUtf8(editCaptions[size_t(i)]), this);
@@ -188,8 +189,10 @@ void frmHimoku::buildControls()
     lblTekiyou->setObjectName(QStringLiteral("lblTekiyou"));
     lblTekiyou->setGeometry(px(120), py(220), px(5000), py(240));
     auto label = [this](const char* text, int left, int top) {
+        // As wide as its caption: the caption's box begins within the old 800 twips.
         auto* l = new QLabel(QString::fromUtf8(text), fraEdit);
-        l->setGeometry(px(left), py(top), px(800), py(240));
+        l->setGeometry(px(left), py(top), l->fontMetrics().horizontalAdvance(l->text()) + 1,
+                       py(240));
     };
     label("費目", 120, 500);
     label("よみ", 2700, 500);

@@ -76,6 +76,9 @@ frmSisanList::frmSisanList(QWidget* parent) : KakeiTabWindow(parent)
     ssBtnMonth[0]->setObjectName(QStringLiteral("ssBtnMonth_0"));
     cmbTuki = new QComboBox(this);
     cmbTuki->setObjectName(QStringLiteral("cmbTuki"));
+    // The months are filled as the window loads, after the box was first laid out: it widens
+    // to them then ("2026年12月" whole).
+    cmbTuki->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ssBtnMonth[1] = new QToolButton(this);
     ssBtnMonth[1]->setText(QStringLiteral(">"));
     ssBtnMonth[1]->setObjectName(QStringLiteral("ssBtnMonth_1"));

@@ -195,6 +195,9 @@ void frmSuitouK::buildControls()
     ssBtnMonth[1] = new QPushButton(QStringLiteral(">"), this);
     ssBtnMonth[1]->setObjectName(QStringLiteral("ssBtnMonth_1"));
     head->addWidget(ssBtnMonth[1]);
+    // The arrows hold one character: at a push button's usual width the bar would not fit the
+    // main window on the smallest screen.
+    for (QPushButton* arrow : ssBtnMonth) arrow->setFixedWidth(arrow->fontMetrics().height() + 12);
     for (int i = 0; i < 2; ++i)
         connect(ssBtnMonth[i], &QPushButton::clicked, this,
                 [this, i] { ssBtnMonth_Click(int16_t(i)); });
@@ -236,6 +239,10 @@ void frmSuitouK::buildControls()
     connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouK::cmdFelica_Click);
     edits->addWidget(cmdFelica);
     edits->addStretch(1);
+    // The strip's buttons are as wide as their captions: at a push button's usual least width
+    // the strip was wider than the main window's document area on the smallest screen.
+    for (QPushButton* b : {imgEditT[1], imgEditT[2], imgEditT[3], imgEditT[4]})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
 
     // The tool bar across the top: 検索, 印刷, クイック入力, ヘルプ, 終了 from left to right. A
     // click first leaves cell editing; the same commands from the menus do not.

@@ -98,6 +98,10 @@ void frmSyukei::buildTrendPage(QWidget* picNenkanSuii)
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setHorizontalScrollBarPolicy(leads ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // A band may shrink to its heading and one row (the year grid scrolls the rest):
+            // three bands at a grid's usual least height made the page taller than the main
+            // window's document area on the smallest screen.
+            g->setMinimumHeight(2 * platform::ui::twipsToPixelsY(300));
             g->setCols(i == 1 ? 36 : (i == 2 ? 3 : 1));
             t->setCols(i == 1 ? 36 : (i == 2 ? 3 : 1));
             if (i == 0) {

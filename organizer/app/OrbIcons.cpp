@@ -516,6 +516,9 @@ void paintToolStrip(QWidget* strip, int slots)
         pieces[i]->resize(pieces[i]->pixmap().size());
         pieces[i]->hide();
     }
+    // The separator and the right end are drawn as tall as their pictures' places: those stand
+    // as tall as the strip, which is taller than the pictures, so no white shows below them.
+    for (int i : {2, 4}) pieces[i]->resize(pieces[i]->width(), strip->height());
     common::basFrmDisp::SubDrawToolBar(strip, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4],
                                        int16_t(slots));
     strip->update();

@@ -28,6 +28,7 @@
 #include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbIcons.h"
@@ -55,7 +56,7 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
 {
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("一覧表"));
-    setMinimumSize(kMinWidth / kTw, kMinHeight / kTw);
+    setMinimumSize(leastSize());
     // A new list starts with its "show passwords" option off, so secrets start masked.
     cc::cards().Columns.ShowSecrets = false;
     buildControls();
@@ -98,13 +99,23 @@ void frmList::loadPlace()
     const int top = platform::ini::getInt(path, kPlaceSection, QStringLiteral("Top"), 1400);
     const int left =
         platform::ini::getInt(path, kPlaceSection, QStringLiteral("Left"), defaultLeft);
-    int width = platform::ini::getInt(path, kPlaceSection, QStringLiteral("Width"), kMinWidth);
-    int height = platform::ini::getInt(path, kPlaceSection, QStringLiteral("Height"), kMinHeight);
-    width = std::max(width, kMinWidth);
-    height = std::max(height, kMinHeight);
-    resize(width / kTw, height / kTw);
+    const QSize least = leastSize();
+    const int width =
+        platform::ini::getInt(path, kPlaceSection, QStringLiteral("Width"), least.width() * kTw);
+    const int height =
+        platform::ini::getInt(path, kPlaceSection, QStringLiteral("Height"), least.height() * kTw);
+    resize(std::max(width / kTw, least.width()), std::max(height / kTw, least.height()));
     move(platform::ui::placeOnScreen(QPoint(left / kTw, top / kTw), frameGeometry().width(),
                                      QPoint(defaultLeft / kTw, 1400 / kTw)));
+    // The default left suits wider screens; on the smallest the window comes inside.
+    platform::ui::keepInWorkArea(this);
+}
+
+QSize frmList::leastSize()
+{
+    // The standard size is the frame's, as on the screen: borders and title bar are left out.
+    return QSize(common::basFormResize::ClientSize(kMinWidth, kMinHeight).width(),
+                 kMinHeight / kTw);
 }
 
 void frmList::savePlace()
@@ -518,8 +529,10 @@ void frmList::SubListSetShow()
     ms::SubSetModalFlg(1);
     {
         cc::frmListSet dialog(this);
+        // The dialog names the kind by its tab's icon beside its title.
         const int16_t tab = m_subTab;
-        if (tab >= 0 && tab < 7) dialog.lower();
+        if (tab >= 0 && tab < 7)
+            dialog.ProCardIcon(lblSubTabNm[size_t(tab)]->icon().pixmap(QSize(24, 24)));
         dialog.exec();
     }
     ms::SubSetModalFlg(0);

@@ -84,6 +84,8 @@ private:
     void buildControls();
     void buildMenus();
     void loadPlace();
+    // The least size of the window itself, inside its frame.
+    static QSize leastSize();
     void savePlace();
     bool FncKinkoPassCheck();
     void SubSubTabDisp();

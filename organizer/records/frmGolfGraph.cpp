@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -58,7 +59,10 @@ frmGolfGraph::frmGolfGraph(QWidget* parent)
     p->setObjectName(QStringLiteral("p"));
     p->setGeometry(0, 0, 7530 / kTwipsGG, 3750 / kTwipsGG);
     p->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    auto legend = [this](const QString& text, int left, const QColor& color, bool big) {
+    // Each legend word as wide as it is, a space's width after the one before at least: the
+    // bold words are wider in the desktop's fonts than the places were made for ("OUTIN").
+    int legendEnd = 0;
+    auto legend = [this, &legendEnd](const QString& text, int left, const QColor& color, bool big) {
         auto* l = new QLabel(text, p);
         if (big) {
             QFont f(QStringLiteral("ＭＳ ゴシック"), 11);
@@ -68,7 +72,10 @@ frmGolfGraph::frmGolfGraph(QWidget* parent)
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, color);
         l->setPalette(pal);
-        l->move(left / kTwipsGG, 90 / kTwipsGG);
+        l->adjustSize();
+        const int x = std::max(left / kTwipsGG, legendEnd);
+        l->move(x, 90 / kTwipsGG);
+        legendEnd = x + l->width() + l->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     };
     legend(QStringLiteral("（ｽｺｱ）"), 180, Qt::black, false);
     legend(QStringLiteral("OUT"), 990, QColor(0, 0, 255), true);

@@ -139,6 +139,10 @@ void frmGolfScore::buildGrids()
     for (int c = 0; c < 3; ++c) grdScore->setColWidth(c, widths[c]);
     grdScore->setRowHeight(0, 500);
     for (int r = 1; r <= 20; ++r) grdScore->setRowHeight(r, 250);
+    // The heading and the OUT holes with their sum in view, the IN holes below them scrolled
+    // to: at 3135 twips the first IN hole showed a strip between OUT and TOTAL.
+    grdScore->resize(grdScore->width(), grdScore->rowViewportPosition(10) +
+                                            grdScore->rowHeight(10) + 2 * grdScore->frameWidth());
     const char* heads[3] = {" HOLE ", "YARD", "PAR"};
     for (int c = 0; c < 3; ++c) {
         grdScore->setTextMatrix(0, c, QString::fromLatin1(heads[c]));

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace platform::ui {
@@ -40,6 +41,57 @@ QPoint placeOnScreen(QPoint saved, int width, QPoint fallback)
         if (place.y() > desktop.bottom()) place.setY(fallback.y());
     }
     return titleBarOnScreen(place, width) ? place : fallback;
+}
+
+QPoint placeInWorkArea(QPoint topLeft, QSize frame)
+{
+    const QRect wanted(topLeft, frame);
+    const QScreen* home = nullptr;
+    int best = -1;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->geometry().intersected(wanted);
+        const int area = shown.isEmpty() ? 0 : shown.width() * shown.height();
+        if (area > best) {
+            best = area;
+            home = screen;
+        }
+    }
+    if (!home) return topLeft;
+    const QRect area = home->availableGeometry();
+    if (area.contains(wanted)) return topLeft;
+    // Right and bottom first, so that a frame larger than the area keeps its left and top
+    // edges (and the title bar) on it.
+    QPoint place = topLeft;
+    if (wanted.right() > area.right()) place.rx() -= wanted.right() - area.right();
+    if (wanted.bottom() > area.bottom()) place.ry() -= wanted.bottom() - area.bottom();
+    place.setX(std::max(place.x(), area.left()));
+    place.setY(std::max(place.y(), area.top()));
+    return place;
+}
+
+QSize frameSizeOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
+        frame.size() != window->size())
+        return frame.size();
+    // A window not sized yet opens at its size hint (Qt's default size stands until then).
+    QSize size = window->size();
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) {
+        const QSize hint = window->sizeHint();
+        if (hint.isValid())
+            size = hint.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    }
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return size;
+    constexpr int border = 4;
+    return size + QSize(2 * border, titleBarHeight() + 2 * border);
+}
+
+void keepInWorkArea(QWidget* window)
+{
+    if (!window || !window->isWindow()) return;
+    const QPoint place = placeInWorkArea(window->frameGeometry().topLeft(), frameSizeOf(window));
+    if (place != window->frameGeometry().topLeft()) window->move(place);
 }
 
 }  // namespace platform::ui

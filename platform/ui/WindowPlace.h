@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
+
+class QWidget;
 
 namespace platform::ui {
 
@@ -15,6 +18,21 @@ bool titleBarOnScreen(QPoint topLeft, int width);
 // bottom edge takes the fallback's, and a place that then still hides the title bar is the
 // fallback as a whole.
 QPoint placeOnScreen(QPoint saved, int width, QPoint fallback);
+
+// Where a window whose frame is `frame` pixels large and whose frame's top-left corner would be
+// at `topLeft` opens: unchanged when the frame lies inside the work area of its screen (the
+// screen less the desktop's panels), else moved the least way that puts it inside, when it
+// fits there. A larger frame keeps its top-left corner on the work area.
+QPoint placeInWorkArea(QPoint topLeft, QSize frame);
+
+// The size of the window's frame on the screen: its own size with the borders and the title bar
+// the window manager adds; before the window is first shown (when the manager has not framed it
+// yet) those of a usual title bar and 4-pixel borders, around the size it will open at.
+QSize frameSizeOf(const QWidget* window);
+
+// Moves a top-level window that is about to open, or is open, so that its frame lies inside the
+// work area (placeInWorkArea); a window that already does stays where it is.
+void keepInWorkArea(QWidget* window);
 
 // The height of the strip of a window that must stay on a screen: a title bar's.
 int titleBarHeight();

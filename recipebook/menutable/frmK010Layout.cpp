@@ -394,6 +394,10 @@ QWidget* frmK010::buildMealPage(bool plan)
             g->setObjectName(QStringLiteral("grdKondate%1_%2").arg(number).arg(i));
             setUpGrid(g, plan);
             g->setRows(11);
+            // A meal's grid may shrink to two lines (it scrolls the rest): the check page's
+            // four meals on one side at a grid's usual least height made the table taller
+            // than the main window's document area on the smallest screen.
+            g->setMinimumHeight(px(600));
             g->setSelectionMode(platform::flexgrid::flexSelectionListBox);
             g->setToolTip(toolTip);
             connect(g, &FlexGrid::MouseDown, this,

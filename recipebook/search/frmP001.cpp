@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <cmath>
 
@@ -46,9 +47,22 @@ frmP001::~frmP001()
 
 // ---- Loading --------------------------------------------------------------------------------
 
+void frmP001::setVisible(bool visible)
+{
+    FoodSearchWindow::setVisible(visible);
+    if (visible && m_hideWhenShown) {
+        m_hideWhenShown = false;
+        FoodSearchWindow::setVisible(false);
+    }
+}
+
 void frmP001::showEvent(QShowEvent* event)
 {
-    ensureLoaded();
+    {
+        // The fridge-check mode hides the window again as it loads (openFridgeCheck).
+        const QScopedValueRollback<bool> showing(m_inShowEvent, true);
+        ensureLoaded();
+    }
     // A widget takes its owner's "updates disabled" when it is given a parent, and a window of
     // its own is never given it back: the recipe card opens this window while its frame holds
     // its drawing, and the window would then never draw its controls. It draws by itself.
@@ -698,6 +712,13 @@ void frmP001::openFridgeCheck()
         fridge->move(main->pos());
     }
     fridge->show();
+    // A window hidden while its show event runs is still put on the screen when the event
+    // returns, though the program counts it hidden: an empty frame over the fridge window. The
+    // hide waits for the show to end (setVisible).
+    if (m_inShowEvent) {
+        m_hideWhenShown = true;
+        return;
+    }
     hide();
 }
 

@@ -73,6 +73,8 @@ public:
     // The ingredient windows this window holds (null when none is open).
     frmP006* compactSearch() const;
     FridgeCheckWindow* fridgeCheck() const { return EvtReizouko; }
+    // Carries out a hide asked for while the window's show event ran, once the show is done.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -150,6 +152,8 @@ private:
     int m_curTab = -1;
     int m_lastAddedSlot = -1;
     bool m_loaded = false;
+    bool m_inShowEvent = false;
+    bool m_hideWhenShown = false;
     bool m_layingOut = false;
     bool m_unloading = false;
     bool m_grid1Current = false;

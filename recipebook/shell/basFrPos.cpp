@@ -96,6 +96,9 @@ void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int3
         fallback = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
     }
     dialog->move(platform::ui::placeOnScreen(pixels(left, top), width, fallback));
+    // A place beside the owner's right edge suits wider screens; on the smallest the window
+    // comes inside.
+    platform::ui::keepInWorkArea(dialog);
 }
 
 namespace {

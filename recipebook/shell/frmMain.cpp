@@ -116,6 +116,13 @@ QPixmap piece(int which)
     return pm;
 }
 
+// The standard width is the frame's, as on the screen: the window's own width leaves the
+// borders out, so that the frame fits the smallest screen (800 pixels).
+int32_t standardWidth()
+{
+    return common::basFrmDisp::StdWinWidth - common::basFrmDisp::Metrics().frameWidth;
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
@@ -226,11 +233,10 @@ void frmMain::FormLoad()
             if (ImgMainTabIcon[size_t(i)]->icon().isNull())
                 ImgMainTabIcon[size_t(i)]->setIcon(QIcon(tabIcon(i)));
         common::basFrmDisp::SubSetWindowSizes();
-        setMinimumSize(px(common::basFrmDisp::StdWinWidth),
-                       px(common::basFrmDisp::StdWinHeight, false));
+        setMinimumSize(px(standardWidth()), px(common::basFrmDisp::StdWinHeight, false));
         common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("FRM_MAIN"), 0, 0,
-                                              common::basFrmDisp::StdWinHeight,
-                                              common::basFrmDisp::StdWinWidth, ryori().KankyouIni);
+                                              common::basFrmDisp::StdWinHeight, standardWidth(),
+                                              ryori().KankyouIni);
         common::basLoadPic::SubLoadSkinBack(imgTopic);
         common::basFrmDisp::SubImageScale(this, -1);
         show();
@@ -469,7 +475,7 @@ void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (isMinimized() || !m_loaded) return;
-    const int minW = px(common::basFrmDisp::StdWinWidth);
+    const int minW = px(standardWidth());
     const int minH = px(common::basFrmDisp::StdWinHeight, false);
     if (width() < minW || height() < minH)
         resize(std::max(width(), minW), std::max(height(), minH));

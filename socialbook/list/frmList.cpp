@@ -462,6 +462,8 @@ void frmList::loadWindow()
             place.moveTopLeft(screen->availableGeometry().topLeft());
     }
     setGeometry(place);
+    // The default left suits wider screens; on the smallest the window comes inside.
+    platform::ui::keepInWorkArea(this);
     // A new window opens on the kind the start command chose for the card window.
     const int16_t kind = card().CardType;
     const int16_t open = kind == 103 ? 1 : (kind == 102 ? 2 : 0);

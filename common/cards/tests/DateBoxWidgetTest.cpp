@@ -106,13 +106,17 @@ TEST(FormPlace, DefaultsWithoutAFileAndTheStoredPlaceAfterwards)
 {
     const QString ini =
         platform::testing::makeTempFolder(QStringLiteral("place")) + QStringLiteral("a.ini");
+    // A window of its own size (Qt's default for a bare widget would not fit the screen at the
+    // default place, and the place would be moved inside the screen's work area).
     QWidget form;
+    form.resize(300, 200);
     basFixed::SubLoadFormTopLeft(&form, QStringLiteral("CardMemo"), 1500, 3000, ini);
     EXPECT_EQ(form.pos(),
               QPoint(platform::ui::twipsToPixelsX(3000), platform::ui::twipsToPixelsY(1500)));
     form.move(40, 60);
     basFixed::SubSaveFormTopLeft(&form, QStringLiteral("CardMemo"), ini);
     QWidget again;
+    again.resize(300, 200);
     basFixed::SubLoadFormTopLeft(&again, QStringLiteral("CardMemo"), 1500, 3000, ini);
     EXPECT_EQ(again.pos(), QPoint(40, 60));
 }

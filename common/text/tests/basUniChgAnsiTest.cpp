@@ -15,6 +15,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace {
 
@@ -338,7 +339,7 @@ TEST_F(FormPositions, MissingValuesGiveTheDefaultsInTwips)
               QSize(platform::ui::twipsToPixelsX(6000), platform::ui::twipsToPixelsY(4500)));
 }
 
-TEST_F(FormPositions, ATopBelowTheScreenTakesTheDefaultButANegativeOneStays)
+TEST_F(FormPositions, ATopBelowTheScreenTakesTheDefaultAndANegativeOneComesInside)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int below = platform::ui::pixelsToTwipsY(screen.height() + 10);
@@ -357,8 +358,47 @@ TEST_F(FormPositions, ATopBelowTheScreenTakesTheDefaultButANegativeOneStays)
     write("Top", -150);
     write("Left", -300);
     chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 3000, m_ini);
-    EXPECT_EQ(form.pos(),
-              QPoint(platform::ui::twipsToPixelsX(-300), platform::ui::twipsToPixelsY(-150)));
+    // The title bar was on the screen; the window, which fits, comes wholly inside.
+    EXPECT_EQ(form.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+}
+
+// A window that fits the work area opens wholly inside it: a saved or default place that puts
+// part of it past an edge moves it the least way in; a place that fits is kept.
+TEST_F(FormPositions, AWindowThatFitsOpensInsideTheWorkArea)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto tw = [](int x, int y) {
+        return QPoint(platform::ui::pixelsToTwipsX(x), platform::ui::pixelsToTwipsY(y));
+    };
+    QWidget probe;
+    probe.resize(300, 200);
+    const QSize frame = platform::ui::frameSizeOf(&probe);
+    const struct
+    {
+        const char* name;
+        QPoint saved;  // pixels
+        QPoint opens;
+    } cases[] = {
+        {"inside", QPoint(120, 80), QPoint(120, 80)},
+        {"past the right edge", QPoint(area.right() - 100, 80),
+         QPoint(area.right() + 1 - frame.width(), 80)},
+        {"past the bottom edge", QPoint(120, area.bottom() - 50),
+         QPoint(120, area.bottom() + 1 - frame.height())},
+        {"past both", QPoint(area.right() - 100, area.bottom() - 50),
+         QPoint(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height())},
+    };
+    for (const auto& c : cases) {
+        const QPoint twips = tw(c.saved.x(), c.saved.y());
+        platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Top"),
+                                   QString::number(twips.y()));
+        platform::ini::writeString(m_ini, QStringLiteral("frmX"), QStringLiteral("Left"),
+                                   QString::number(twips.x()));
+        QWidget form;
+        form.resize(300, 200);
+        chg::SubLoadFormTopLeft(&form, QStringLiteral("frmX"), 300, 600, m_ini);
+        EXPECT_EQ(form.pos(), c.opens) << c.name;
+        EXPECT_TRUE(area.contains(QRect(form.pos(), frame))) << c.name;
+    }
 }
 
 TEST_F(FormPositions, AFixedSizeDialogKeepsItsSizeAndDoesNotSaveIt)
@@ -591,7 +631,9 @@ TEST_F(FormPositions, APlaceThatHidesTheTitleBarTakesTheDefault)
         chg::SubLoadFormPos(&form, QStringLiteral("frmX"), 300, 600, 3000, 4500, m_ini);
         const QPoint saved(platform::ui::twipsToPixelsX(c.twips.x()),
                            platform::ui::twipsToPixelsY(c.twips.y()));
-        EXPECT_EQ(form.pos(), c.kept ? saved : byDefault) << c.name;
+        // A kept place that puts part of the window off the screen comes wholly inside.
+        const QPoint inside(std::max(saved.x(), 0), std::max(saved.y(), 0));
+        EXPECT_EQ(form.pos(), c.kept ? inside : byDefault) << c.name;
     }
     // A left past the right edge alone takes the default left and keeps the stored top.
     const QPoint past = tw(screen.width() + 50, 120);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -14,14 +15,17 @@
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/bio/BioRhythm.h"
 #include "dailylog/bio/frmBio.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/FamilyMonth.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
+#include "platform/uiprobe/PaintedText.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::bio {
@@ -107,6 +111,40 @@ TEST_F(BioWindowTest, FourChartsFitThePageBesideTheMainWindowsTabColumn)
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->parentWidget(), grid);
     EXPECT_EQ(grid->childAt(select->geometry().center()), select);
+}
+
+// The four charts of the family's members in December 2026, painted on every day of the month:
+// today's label stands clear of the labels of every fifth day ("29" beside "30"), with the other
+// day labels shown.
+TEST_F(BioWindowTest, TodaysLabelStandsClearOfTheOtherDaysOnEveryChart)
+{
+    m_family = test::FncFixtureFamily();
+    auto view = open(QSize(696, 454));
+    ASSERT_EQ(view->ShowCount(), 4);
+    for (int k = 0; k < 4; ++k) {
+        const BioSlot& slot = view->slot(k);
+        ASSERT_GT(slot.birth, 0) << k;
+        const QSize size = view->chartBox(k)->size();
+        for (int day = 1; day <= 31; ++day) {
+            const auto painted = platform::uiprobe::recordDrawing(
+                size, view.get(), [&](QPainter& p, const QSize& s) {
+                    SubBioPaint(p, s, k, slot, 2026, 12, QDate(2026, 12, day));
+                });
+            // The day labels along the axis.
+            QList<platform::uiprobe::PaintedText> texts;
+            static const QRegularExpression number(QStringLiteral("^\\d+$"));
+            for (const auto& t : painted.texts)
+                if (number.match(t.text).hasMatch()) texts << t;
+            ASSERT_GE(texts.size(), 7) << day;
+            QStringList meeting;
+            for (int i = 0; i < texts.size(); ++i)
+                for (int j = i + 1; j < texts.size(); ++j)
+                    if (texts[i].box.intersects(texts[j].box))
+                        meeting << texts[i].text + QStringLiteral("+") + texts[j].text;
+            EXPECT_EQ(meeting.join(QStringLiteral(", ")).toStdString(), "")
+                << slot.name.toStdString() << ", today the " << day << "th";
+        }
+    }
 }
 
 TEST_F(BioWindowTest, TheFirstStartTakesTheFamilyAndPickedMembersAreKept)

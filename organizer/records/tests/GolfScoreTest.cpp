@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <memory>
 
 #include "common/cards/basCard.h"
 #include "common/cards/basGraph.h"
@@ -60,6 +61,24 @@ TEST_F(GolfSheet, ANewCardOpensASheetOfZeros)
     EXPECT_EQ(grid(sheet, "grdScore2")->TextMatrix(9, 0), QStringLiteral("   0"));
     EXPECT_EQ(grid(sheet, "grdTotal")->TextMatrix(2, 7), QStringLiteral("   0"));
     EXPECT_EQ(grid(sheet, "grdPlayer")->TextMatrix(1, 0), QString());
+}
+
+// The sheet opens on the OUT holes and their sum, whole, above the totals: nothing of the IN
+// holes shows until the sheet is scrolled.
+TEST_F(GolfSheet, TheSheetShowsTheOutHolesUpToTheirSumAndNoMore)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* holes = grid(sheet, "grdScore");
+    ASSERT_TRUE(holes && holes->isVisible());
+    const QRect view = holes->viewport()->rect();
+    const QRect out = holes->visualRect(holes->model()->index(10, 0));
+    EXPECT_EQ(holes->TextMatrix(10, 0), QStringLiteral("OUT"));
+    EXPECT_TRUE(view.contains(out))
+        << "OUT at " << out.top() << "-" << out.bottom() << " in " << view.height();
+    const QRect tenth = holes->visualRect(holes->model()->index(11, 0));
+    EXPECT_FALSE(view.intersects(tenth))
+        << "the 10th hole at " << tenth.top() << "-" << tenth.bottom() << " in " << view.height();
 }
 
 TEST_F(GolfSheet, EditsUpdateTheirSumsAndNetScores)
@@ -231,6 +250,35 @@ TEST_F(GolfSheet, TheGraphShowsThreeCardsOnOneAxis)
     EXPECT_GT(blueBetween(11, 29), 0);
     EXPECT_EQ(blueBetween(32, 100), 0);
     delete graph;
+}
+
+// The legend over the graph names each line apart: OUT, IN, ﾊﾟｯﾄ and TOTAL, each whole and
+// clear of the next.
+TEST_F(GolfSheet, TheGraphsLegendWordsStandApart)
+{
+    storeCard(QStringLiteral("一"), 48, 52, 33);
+    std::unique_ptr<QWidget> graph(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    graph->show();
+    QApplication::processEvents();
+    QList<QLabel*> words;
+    for (const char* word : {"（ｽｺｱ）", "OUT", "IN", "ﾊﾟｯﾄ", "TOTAL"}) {
+        QLabel* found = nullptr;
+        for (QLabel* l : graph->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(word)) found = l;
+        ASSERT_TRUE(found && found->isVisible()) << word;
+        EXPECT_LE(found->fontMetrics().horizontalAdvance(found->text()), found->width()) << word;
+        words << found;
+    }
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        // The painted words, not the labels' boxes: a word ends where its text does.
+        const int end = words[i]->x() + words[i]->fontMetrics().horizontalAdvance(words[i]->text());
+        EXPECT_LT(end, words[i + 1]->x()) << words[i]->text().toStdString() << " runs into "
+                                          << words[i + 1]->text().toStdString();
+        EXPECT_FALSE(words[i]->geometry().intersects(words[i + 1]->geometry()))
+            << words[i]->text().toStdString() << " / " << words[i + 1]->text().toStdString();
+    }
 }
 
 TEST_F(GolfSheet, TwelveCardsScrollThroughFourPlaces)

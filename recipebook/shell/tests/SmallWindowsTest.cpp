@@ -189,6 +189,9 @@ protected:
         basFrPos::SetScreenSizeTwips(15360, 11520);
         owner.setObjectName("frmMain");
         basFrPos::MoveForm(&owner, 1000, 500);
+        // A small window's size (a bare widget's default would not fit the screen at some of
+        // the places, and would be moved inside the work area).
+        dialog.resize(300, 200);
     }
     void TearDown() override
     {
