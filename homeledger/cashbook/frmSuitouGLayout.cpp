@@ -313,7 +313,7 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
     // The item list switch: the off picture and the on picture take turns at one place.
     imgEditF5 = new QToolButton(this);
     imgEditF5->setObjectName(QStringLiteral("imgEditF_5"));
-    imgEditF5->setText(editTips[5]);
+    imgEditF5->setText(QStringLiteral("費目一覧"));
     imgEditF5->setToolTip(editTips[5]);
     edits->insertWidget(edits->indexOf(imgEditT[5]), imgEditF5);
     connect(imgEditF5, &QToolButton::clicked, this, [this] { SubHimokuListToggle(); });
