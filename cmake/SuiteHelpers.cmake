@@ -1,5 +1,37 @@
 # Helpers every folder uses, so targets are built the same way everywhere.
 
+# Every test runs through cmake/run-test.sh, in a home, settings, cache, runtime and temporary
+# folder of its own that are removed when it ends (nothing reaches the runner's own). add_test is
+# wrapped here, before any folder adds a test, so that no folder has to remember it; a program
+# named by its target is passed by its file, as CTest itself would run it.
+set(SUITE_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
+function(add_test)
+  if(NOT ARGV0 STREQUAL "NAME")
+    _add_test(${ARGV})
+    return()
+  endif()
+  cmake_parse_arguments(T "COMMAND_EXPAND_LISTS" "NAME;WORKING_DIRECTORY" "COMMAND;CONFIGURATIONS"
+                        ${ARGN})
+  list(POP_FRONT T_COMMAND program)
+  if(TARGET ${program})
+    get_target_property(type ${program} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      set(program $<TARGET_FILE:${program}>)
+    endif()
+  endif()
+  set(extra)
+  if(T_WORKING_DIRECTORY)
+    list(APPEND extra WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+  endif()
+  if(T_CONFIGURATIONS)
+    list(APPEND extra CONFIGURATIONS ${T_CONFIGURATIONS})
+  endif()
+  if(T_COMMAND_EXPAND_LISTS)
+    list(APPEND extra COMMAND_EXPAND_LISTS)
+  endif()
+  _add_test(NAME ${T_NAME} COMMAND bash ${SUITE_TEST_RUNNER} ${program} ${T_COMMAND} ${extra})
+endfunction()
+
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt; a "tests" folder only when
 # the tests are built, so a build without them defines none of their programs and helpers.
 function(suite_add_subdirectories dir)

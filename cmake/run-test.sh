@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs one test program (CTest's command) in folders of its own: a home, settings, data, cache,
+# state and runtime folder, a temporary folder and the suite's settings folder, all below one
+# folder made here in the runner's temporary folder and removed when the program ends, so that
+# nothing a test writes reaches the runner's own home or temporary folder and no test sees
+# another's files. The compiler caches stay the runner's (the fuzz builds use them).
+#   run-test.sh PROGRAM [ARGUMENT...]
+set -u
+real_cache=${XDG_CACHE_HOME:-${HOME:-/nonexistent}/.cache}
+export CCACHE_DIR=${CCACHE_DIR:-$real_cache/ccache}
+export SUITE_MOC_CACHE=${SUITE_MOC_CACHE:-$real_cache/lumora-moc}
+own=$(mktemp -d "${TMPDIR:-/tmp}/lumora6-test.XXXXXX") || exit 1
+# Entered by every account, as a home is: a test run as root checks other accounts' views.
+chmod 755 "$own"
+mkdir -p "$own/home" "$own/tmp" "$own/runtime" "$own/config"
+chmod 755 "$own/home" "$own/tmp"
+chmod 700 "$own/runtime"
+export HOME=$own/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+export XDG_RUNTIME_DIR=$own/runtime TMPDIR=$own/tmp LUMORA6_CONFIG_DIR=$own/config
+cleanup() {
+  chmod -R u+rwX "$own" 2>/dev/null
+  rm -rf "$own"
+}
+child=
+forward() { [ -n "$child" ] && kill -s "$1" "$child" 2>/dev/null; }
+trap 'forward TERM' TERM
+trap 'forward INT' INT
+trap 'forward HUP' HUP
+"$@" &
+child=$!
+status=0
+# wait returns early when a signal arrives; the program's own end is waited for again.
+while :; do
+  wait "$child"
+  status=$?
+  kill -0 "$child" 2>/dev/null || break
+done
+cleanup
+exit $status
