@@ -54,13 +54,13 @@ left_processes() {
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
     [ "$pid" != $$ ] || continue
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || exe=
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "$mark" ||
+    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "$mark" ||
       case "$exe" in
         "$top"/build/* | "$top"/build-run/* | "$top"/_install/* | */lumora6-test.*) true ;;
         ${SUITE_E2E_PREFIX:+"$SUITE_E2E_PREFIX"/*}) true ;;
         *) false ;;
       esac; then
-      echo "  $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-200)"
+      echo "  $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | cut -c1-200)"
     fi
   done
 }
