@@ -129,13 +129,30 @@ function(suite_unity target)
       string(APPEND content "#include \"${relative}\"\n")
     endforeach()
     set(unity ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
-    file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
-    target_sources(${target} PRIVATE ${unity})
-    set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST ${unity}
-                                               SUITE_UNITY_LAST_CONTENT "${content}")
     math(EXPR index "${index} + 1")
     math(EXPR start "${stop} + 1")
+    target_sources(${target} PRIVATE ${unity})
+    if(start LESS count)
+      file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
+    else()
+      # The last batch may still get moc's output (suite_trim_automoc); it is written once, when
+      # every folder has been read (suite_write_unity_last), so that a configure with nothing
+      # changed leaves it untouched and the build after it has nothing to do.
+      set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST ${unity}
+                                                 SUITE_UNITY_LAST_CONTENT "${content}")
+      set_property(GLOBAL APPEND PROPERTY SUITE_UNITY_TARGETS ${target})
+    endif()
   endwhile()
+endfunction()
+
+# Writes every target's last batch (see suite_unity) with what it finally holds.
+function(suite_write_unity_last)
+  get_property(targets GLOBAL PROPERTY SUITE_UNITY_TARGETS)
+  foreach(target ${targets})
+    get_target_property(last ${target} SUITE_UNITY_LAST)
+    get_target_property(content ${target} SUITE_UNITY_LAST_CONTENT)
+    file(CONFIGURE OUTPUT ${last} CONTENT "${content}" @ONLY)
+  endforeach()
 endfunction()
 
 # suite_check_data_library(NAME CORE): a data library (its name ends in "_data") holds no
@@ -401,7 +418,7 @@ function(suite_trim_automoc dir)
       get_target_property(content ${target} SUITE_UNITY_LAST_CONTENT)
       get_target_property(binary_dir ${target} BINARY_DIR)
       string(APPEND content "#include \"../${target}_autogen/mocs_compilation.cpp\"\n")
-      file(CONFIGURE OUTPUT ${last} CONTENT "${content}" @ONLY)
+      set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST_CONTENT "${content}")
       set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
         DIRECTORY ${source_dir} PROPERTIES HEADER_FILE_ONLY ON)
     endif()
