@@ -28,7 +28,12 @@ forward() { [ -n "$child" ] && kill -s "$1" "$child" 2>/dev/null; }
 trap 'forward TERM' TERM
 trap 'forward INT' INT
 trap 'forward HUP' HUP
-"$@" &
+# Started in the background, so that the signals above reach this script while it waits; the
+# program gets SIGINT and SIGQUIT as CTest gave them (a background command would ignore them).
+(
+  trap - INT QUIT
+  exec "$@"
+) &
 child=$!
 status=0
 # wait returns early when a signal arrives; the program's own end is waited for again.

@@ -49,17 +49,20 @@ fi
 
 # Processes the run left: those carrying the mark, and programs of the build folders or of an
 # installed prefix (a test's own prefix is gone with its folder: "(deleted)").
+of_suite() { # of_suite EXE: whether the program lies in a build folder or an installed prefix
+  case "$1" in
+    "") return 1 ;;
+    "$top"/build/* | "$top"/build-run/* | "$top"/_install/* | */lumora6-test.*) return 0 ;;
+  esac
+  [ -n "${SUITE_E2E_PREFIX:-}" ] && case "$1" in "$SUITE_E2E_PREFIX"/*) return 0 ;; esac
+  return 1
+}
 left_processes() {
   local pid exe
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
     [ "$pid" != $$ ] || continue
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || exe=
-    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "$mark" ||
-      case "$exe" in
-        "$top"/build/* | "$top"/build-run/* | "$top"/_install/* | */lumora6-test.*) true ;;
-        ${SUITE_E2E_PREFIX:+"$SUITE_E2E_PREFIX"/*}) true ;;
-        *) false ;;
-      esac; then
+    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "$mark" || of_suite "$exe"; then
       echo "  $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | cut -c1-200)"
     fi
   done
