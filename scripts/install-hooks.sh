@@ -92,7 +92,7 @@ if LUMORA6_SYSCONF_DIR="$config/registry" LUMORA6_INSTALL_DIR="$prefix" "$prefix
   if why=$("$prefix/bin/privlauncher" /D 2>&1 >/dev/null); then
     echo "Data root opened to the household group (privlauncher)"
   elif [ "$(id -u)" -ne 0 ] && ! id -nG | tr ' ' '\n' | grep -qxF "$household"; then
-    echo "Data root not opened: $(id -un) is not in the household group \"$household\"; join it with 'sudo adduser \"\$USER\" $household', then log in again, and run this command once more" >&2
+    echo "Data root not opened: $(id -un) is not in the household group \"$household\"; join it with 'sudo adduser \"\$USER\" $household' and log in again, then run bash scripts/run.sh once more" >&2
   else
     why=${why//$'\n'/ }
     echo "Data root not opened to the household group (privlauncher): ${why:-no reason given}" >&2

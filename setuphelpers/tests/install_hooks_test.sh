@@ -56,7 +56,7 @@ run_case() {   # run_case USER-LABEL COMMAND-PREFIX...
   grep -q '^B4LMR6=otherpostcard.desktop$' "$home/.local/share/lumora6/associations.list" || fail "$who: earlier program kept"
   # The last line says what privlauncher did: opened for root and for a member of the household
   # group; for an account outside it, that it is outside and how to join.
-  local opened='^Data root opened to the household group' outside='not in the household group "users"; join it with .sudo adduser "\$USER" users., then log in again'
+  local opened='^Data root opened to the household group' outside='not in the household group "users"; join it with .sudo adduser "\$USER" users. and log in again'
   if [ "$who" = root ] || "${run[@]}" id -nG | tr ' ' '\n' | grep -qx users; then
     grep -q "$opened" "$tmp/out-$who" || { cat "$tmp/out-$who"; fail "$who: the data root not reported opened"; }
     getfacl -p "$data/Def" | grep -q '^default:group:users:rwx' || { cat "$tmp/out-$who"; fail "$who: data root not opened"; }
