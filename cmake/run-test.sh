@@ -19,6 +19,17 @@ export HOME=$own/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
 export XDG_RUNTIME_DIR=$own/runtime TMPDIR=$own/tmp LUMORA6_CONFIG_DIR=$own/config
+# Every process the program starts carries this (a bus passes it on to what it starts).
+export SUITE_TEST_FOLDER=$own
+# The processes that carry it (this script's own does not: it was set here).
+carrying() {
+  local file pids=
+  for file in $(env -u SUITE_TEST_FOLDER grep -lzxF "SUITE_TEST_FOLDER=$own" /proc/[0-9]*/environ 2>/dev/null); do
+    file=${file#/proc/}
+    pids+=" ${file%/environ}"
+  done
+  echo $pids
+}
 cleanup() {
   chmod -R u+rwX "$own" 2>/dev/null
   rm -rf "$own"
@@ -42,5 +53,18 @@ while :; do
   status=$?
   kill -0 "$child" 2>/dev/null || break
 done
+# What the program started may still be ending (a bus's services take a moment after the bus):
+# the folders go once nothing uses them. What still runs then is named, and the test command
+# fails on it.
+left=
+for _ in $(seq 100); do
+  left=$(carrying)
+  [ -n "$left" ] || break
+  sleep 0.1
+done
+if [ -n "$left" ]; then
+  echo "run-test: still running after the test:" >&2
+  for pid in $left; do echo "  $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" >&2; done
+fi
 cleanup
 exit $status

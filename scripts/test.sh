@@ -28,7 +28,10 @@ home_listing() {
   find "$HOME" -xdev \( -path "$top" -o -path "${CCACHE_DIR:-$cache/ccache}" \
     -o -path "${SUITE_MOC_CACHE:-$cache/lumora-moc}" \) -prune -o -print 2>/dev/null | sort
 }
-tmp_listing() { find "$tmp" -xdev -mindepth 1 -maxdepth 2 -print 2>/dev/null | sort; }
+# The temporary folder and /tmp, where some programs write whatever TMPDIR says.
+tmp_listing() {
+  find "$tmp" /tmp -xdev -mindepth 1 -maxdepth 2 -print 2>/dev/null | sort -u
+}
 home_before=$(home_listing)
 tmp_before=$(tmp_listing)
 # Every process a test starts inherits this mark, unless it is started by a bus (whose own
@@ -58,11 +61,12 @@ of_suite() { # of_suite EXE: whether the program lies in a build folder or an in
   return 1
 }
 left_processes() {
-  local pid exe
+  local pid exe marked
+  marked=" $(grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | sed 's|^/proc/\([0-9]*\)/environ$|\1|' | tr '\n' ' ') "
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
     [ "$pid" != $$ ] || continue
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || exe=
-    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "$mark" || of_suite "$exe"; then
+    if [[ "$marked" == *" $pid "* ]] || of_suite "$exe"; then
       echo "  $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | cut -c1-200)"
     fi
   done
@@ -87,7 +91,7 @@ if [ -n "$new_home" ]; then
 fi
 new_tmp=$(comm -13 <(echo "$tmp_before") <(tmp_listing))
 if [ -n "$new_tmp" ]; then
-  echo "FAILED: the tests left files in $tmp:"
+  echo "FAILED: the tests left files in $tmp$([ "$tmp" = /tmp ] || echo " or /tmp"):"
   echo "$new_tmp" | head -n 50 | sed 's/^/  /'
   status=1
 fi

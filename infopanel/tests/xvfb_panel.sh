@@ -8,7 +8,9 @@ set -euo pipefail
 bin=$1; artifacts=$2; template=$3
 mkdir -p "$artifacts"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# The X server makes /tmp/.X11-unix for its socket; on a machine without one it goes again.
+x11_folder_before=$([ -e /tmp/.X11-unix ] && echo yes || echo no)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; [ "$x11_folder_before" = yes ] || rmdir /tmp/.X11-unix 2>/dev/null || true' EXIT
 
 wayland_plugin=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland*.so' 2>/dev/null | head -n1)
 if [ -z "$wayland_plugin" ]; then echo "the Qt Wayland platform plug-in (qt6-wayland) is not installed"; exit 1; fi

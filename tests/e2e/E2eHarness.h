@@ -124,6 +124,25 @@ inline QList<pid_t> descendants()
     return out;
 }
 
+// Whether a process of the group runs (one that has ended and waits to be reaped does not).
+inline bool groupRuns(pid_t group)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0) continue;
+        // After the name: state, parent, process group.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() >= 3 && fields[0] != "Z" && fields[2].toLongLong() == group) return true;
+    }
+    return false;
+}
+
 // A program the suite starts may start another that outlives it (the postcard program starts the
 // panel again through the session bus, whose daemon then ends); such orphans come back to this
 // test program, so that the end of each case finds and ends them.
@@ -286,9 +305,15 @@ public:
     }
     ~SuiteRun()
     {
-        if (m_group > 0) ::kill(-m_group, SIGTERM);
-        m_process.waitForFinished(5000);
-        if (m_group > 0) ::kill(-m_group, SIGKILL);
+        if (m_group > 0) {
+            ::kill(-m_group, SIGTERM);
+            // Each member ends by itself (a bus daemon takes its socket file along); only what is
+            // still there after five seconds is killed.
+            QElapsedTimer clock;
+            clock.start();
+            while (groupRuns(m_group) && clock.elapsed() < 5000) m_process.waitForFinished(50);
+            if (groupRuns(m_group)) ::kill(-m_group, SIGKILL);
+        }
         m_process.waitForFinished(2000);
     }
     bool ended(int seconds)
