@@ -343,13 +343,14 @@ TEST_F(PrivLauncherTest, FoldersOthersMayChangeOrOwnAreRefusedAndLeftAsTheyAre)
         const QStringList before = state(c.path, true);
         reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), c.path);
         shown.clear();
-        EXPECT_EQ(launcher.Run(false), 1);
         if (c.otherOwner && !asRoot) {
-            // Not root: the folder cannot be given away; the check is asked for another user.
+            // Not root: the folder cannot be given away, so it is this account's own, which the
+            // launcher may take; the check is asked for another account instead.
             EXPECT_TRUE(
                 FolderPermissions::CheckDataRoot(c.path, install, ::getuid() + 1).isEmpty());
             continue;
         }
+        EXPECT_EQ(launcher.Run(false), 1);
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.last(), QStringLiteral("データフォルダが正しくありません"));
         EXPECT_TRUE(FolderPermissions::CheckDataRoot(c.path, install).isEmpty());
