@@ -1,5 +1,37 @@
 # Helpers every folder uses, so targets are built the same way everywhere.
 
+# Every test runs through cmake/run-test.sh, in a home, settings, cache, runtime and temporary
+# folder of its own that are removed when it ends (nothing reaches the runner's own). add_test is
+# wrapped here, before any folder adds a test, so that no folder has to remember it; a program
+# named by its target is passed by its file, as CTest itself would run it.
+set(SUITE_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
+function(add_test)
+  if(NOT ARGV0 STREQUAL "NAME")
+    _add_test(${ARGV})
+    return()
+  endif()
+  cmake_parse_arguments(T "COMMAND_EXPAND_LISTS" "NAME;WORKING_DIRECTORY" "COMMAND;CONFIGURATIONS"
+                        ${ARGN})
+  list(POP_FRONT T_COMMAND program)
+  if(TARGET ${program})
+    get_target_property(type ${program} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      set(program $<TARGET_FILE:${program}>)
+    endif()
+  endif()
+  set(extra)
+  if(T_WORKING_DIRECTORY)
+    list(APPEND extra WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+  endif()
+  if(T_CONFIGURATIONS)
+    list(APPEND extra CONFIGURATIONS ${T_CONFIGURATIONS})
+  endif()
+  if(T_COMMAND_EXPAND_LISTS)
+    list(APPEND extra COMMAND_EXPAND_LISTS)
+  endif()
+  _add_test(NAME ${T_NAME} COMMAND bash ${SUITE_TEST_RUNNER} ${program} ${T_COMMAND} ${extra})
+endfunction()
+
 # Adds every immediate sub-folder of DIR that has a CMakeLists.txt; a "tests" folder only when
 # the tests are built, so a build without them defines none of their programs and helpers.
 function(suite_add_subdirectories dir)
@@ -97,13 +129,30 @@ function(suite_unity target)
       string(APPEND content "#include \"${relative}\"\n")
     endforeach()
     set(unity ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
-    file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
-    target_sources(${target} PRIVATE ${unity})
-    set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST ${unity}
-                                               SUITE_UNITY_LAST_CONTENT "${content}")
     math(EXPR index "${index} + 1")
     math(EXPR start "${stop} + 1")
+    target_sources(${target} PRIVATE ${unity})
+    if(start LESS count)
+      file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
+    else()
+      # The last batch may still get moc's output (suite_trim_automoc); it is written once, when
+      # every folder has been read (suite_write_unity_last), so that a configure with nothing
+      # changed leaves it untouched and the build after it has nothing to do.
+      set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST ${unity}
+                                                 SUITE_UNITY_LAST_CONTENT "${content}")
+      set_property(GLOBAL APPEND PROPERTY SUITE_UNITY_TARGETS ${target})
+    endif()
   endwhile()
+endfunction()
+
+# Writes every target's last batch (see suite_unity) with what it finally holds.
+function(suite_write_unity_last)
+  get_property(targets GLOBAL PROPERTY SUITE_UNITY_TARGETS)
+  foreach(target ${targets})
+    get_target_property(last ${target} SUITE_UNITY_LAST)
+    get_target_property(content ${target} SUITE_UNITY_LAST_CONTENT)
+    file(CONFIGURE OUTPUT ${last} CONTENT "${content}" @ONLY)
+  endforeach()
 endfunction()
 
 # suite_check_data_library(NAME CORE): a data library (its name ends in "_data") holds no
@@ -369,7 +418,7 @@ function(suite_trim_automoc dir)
       get_target_property(content ${target} SUITE_UNITY_LAST_CONTENT)
       get_target_property(binary_dir ${target} BINARY_DIR)
       string(APPEND content "#include \"../${target}_autogen/mocs_compilation.cpp\"\n")
-      file(CONFIGURE OUTPUT ${last} CONTENT "${content}" @ONLY)
+      set_target_properties(${target} PROPERTIES SUITE_UNITY_LAST_CONTENT "${content}")
       set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
         DIRECTORY ${source_dir} PROPERTIES HEADER_FILE_ONLY ON)
     endif()

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Tries the README's two commands as a new user would, on a brand-new minimal Debian 12 root:
 # `bash scripts/test.sh`, then `SUITE_NO_START=1 bash scripts/run.sh`, in a clone of this
-# checkout's HEAD and nothing beside it. Needs root (debootstrap, chroot, mount).
+# checkout's HEAD in the home of an ordinary account and nothing beside it. Needs root
+# (debootstrap, chroot, mount).
+#
+# The account is made as a family's machine makes its first one: `useradd -m`, allowed to use
+# sudo (by a file in /etc/sudoers.d; without a password, as nobody is there to type it), in no
+# group but its own. Both commands run as that account; its name and `id` are printed first.
 #
 # The root is made once with `debootstrap --variant=minbase` (and git and ca-certificates, which
-# a new user has to have to clone the suite) and kept pristine as a tar file in the user's cache
-# folder (${XDG_CACHE_HOME:-~/.cache}/lumora6-ci/), so only the first run downloads it; every
-# run unpacks that copy into a temporary folder, mounts /proc, /sys, /dev, /dev/shm and /dev/pts
-# as a machine has them, shares the compiler and moc caches of this machine by bind mount (the
-# builds name paths relative to the checkout, so a clone anywhere hits the same entries), runs
-# the two commands, and removes the root with its mounts on every way out. The Debian mirror is
-# the one this machine's own apt sources name.
+# a new user has to have to clone the suite, and sudo) and kept pristine as a tar file in the
+# user's cache folder (${XDG_CACHE_HOME:-~/.cache}/lumora6-ci/), so only the first run downloads
+# it; every run unpacks that copy into a temporary folder, mounts /proc, /sys, /dev, /dev/shm and
+# /dev/pts as a machine has them, gives the account a copy of this machine's compiler and moc
+# caches (the builds name paths relative to the checkout, so a clone anywhere hits the same
+# entries; the account cannot write root's own), runs the two commands, and removes the root
+# with its mounts on every way out. The Debian mirror is the one this machine's own apt sources
+# name.
 #
 # Usage: fresh-root.sh [COMMAND...]: commands given are run there instead, one after another in
 # the clone's folder (e.g. 'SUITE_NO_START=1 bash scripts/run.sh' 'bash scripts/uninstall.sh
@@ -30,7 +36,7 @@ main() {
 
   suite=bookworm
   cache=${XDG_CACHE_HOME:-$HOME/.cache}/lumora6-ci
-  pristine=$cache/debian12-minbase.tar
+  pristine=$cache/debian12-minbase-sudo.tar
   logs=$top/build/fresh-root
   mkdir -p "$cache" "$logs"
 
@@ -75,7 +81,7 @@ main() {
   if [ ! -s "$pristine" ]; then
     echo "== fresh root: making the pristine Debian 12 root from $mirror (once; kept in $pristine)"
     made=$(mktemp -d "${TMPDIR:-/tmp}/lumora6-debootstrap.XXXXXX")
-    if ! debootstrap --variant=minbase --include=git,ca-certificates "$suite" "$made" "$mirror" \
+    if ! debootstrap --variant=minbase --include=git,ca-certificates,sudo "$suite" "$made" "$mirror" \
       >"$logs/debootstrap.log" 2>&1; then
       tail -n 20 "$logs/debootstrap.log" >&2
       rm -rf --one-file-system "$made"
@@ -142,11 +148,18 @@ main() {
   mnt /dev --bind /dev
   mnt /dev/pts --bind /dev/pts
   mnt /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
+
+  # The family's account, and the compiler caches of this machine as its own.
+  account=family
+  home=/home/$account
+  chroot "$root" /usr/sbin/useradd -m -s /bin/bash "$account"
+  printf '%s ALL=(ALL:ALL) NOPASSWD: ALL\n' "$account" >"$root/etc/sudoers.d/$account"
+  chmod 440 "$root/etc/sudoers.d/$account"
   ccache_dir=${CCACHE_DIR:-$HOME/.cache/ccache}
   moc_dir=${SUITE_MOC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumora-moc}
-  mkdir -p "$ccache_dir" "$moc_dir"
-  mnt /root/.cache/ccache --bind "$ccache_dir"
-  mnt /root/.cache/lumora-moc --bind "$moc_dir"
+  mkdir -p "$root$home/.cache"
+  [ ! -d "$ccache_dir" ] || cp -a "$ccache_dir" "$root$home/.cache/ccache"
+  [ ! -d "$moc_dir" ] || cp -a "$moc_dir" "$root$home/.cache/lumora-moc"
 
   # The clone: this checkout's HEAD (with FRESH_ROOT_WORKTREE=1 its tracked files as they stand).
   commit=$(git -C "$top" rev-parse HEAD)
@@ -154,27 +167,29 @@ main() {
     stash=$(git -C "$top" stash create)
     [ -z "$stash" ] || commit=$stash
   fi
-  checkout=/root/lumora6
+  checkout=$home/lumora6
   git init -q "$root$checkout"
   git -C "$top" push -q "$root$checkout" "$commit:refs/heads/fresh-root"
   git -C "$root$checkout" checkout -q fresh-root
+  chroot "$root" /bin/chown -R "$account:$account" "$home"
   echo "== fresh root: $root, clone of $(git -C "$top" rev-parse --short "$commit") in $checkout"
+  echo "== fresh root: commands run as $account: $(chroot "$root" /usr/sbin/runuser -u "$account" -- id)"
 
-  # in_root NUMBER COMMAND: runs a command in the root as a login of root would, with no variable
-  # of this machine's but the job limit; prints its wall time and result lines.
+  # in_root NUMBER COMMAND: runs a command in the root as a login of the account would, with no
+  # variable of this machine's but the job limit; prints its wall time and result lines.
   in_root() {
     local command=$2 log="$logs/$1.log" t0 rc=0
     t0=$(date +%s)
-    chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb \
-      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    chroot "$root" /usr/bin/env -i HOME="$home" USER="$account" LOGNAME="$account" \
+      SHELL=/bin/bash TERM=dumb PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
       ${SUITE_JOBS:+SUITE_JOBS=$SUITE_JOBS} \
-      /bin/bash -c "cd $checkout && $command" </dev/null >"$log" 2>&1 &
+      /usr/sbin/runuser -u "$account" -- /bin/bash -c "cd $checkout && $command" </dev/null >"$log" 2>&1 &
     # Waited for in the background, so that a signal to this script ends the run at once (the
     # way out then ends what runs in the root).
     wait $! || rc=$?
     echo "== fresh root: '$command' $([ $rc -eq 0 ] && echo passed || echo "FAILED (exit $rc)")" \
       "in $(($(date +%s) - t0)) s (whole output: $log)"
-    grep -E '^(Installing: |== run: |GoogleTest cases: |  skipped: |[0-9]+% tests passed|The following tests FAILED|[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Subprocess aborted|Child aborted|Exception)\))' \
+    grep -E '^(Installing: |== run: |GoogleTest cases: |  skipped: |FAILED: |Data root |[0-9]+% tests passed|The following tests FAILED|[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Subprocess aborted|Child aborted|Exception)\))' \
       "$log" | sed 's/^/   /' || true
     if [ $rc -ne 0 ]; then
       echo "   last lines:"

@@ -8,7 +8,8 @@
 #    prefix's own), opened by the postcard program; a program that opened them before is kept as "B4LMR6" in
 #    "lumora6/associations.list", so that the removal (uninstall.sh) gives them back to it;
 #  - privcheck: may this user install here (the registry store and the install prefix);
-#  - privlauncher: when the check passes, the data root is opened to the household's group.
+#  - privlauncher: when the check passes, the data root is opened to the household's group; the
+#    last line says whether it was.
 # Works as root and as a normal user, without a display. It writes only below the install
 # prefix, the data root and the user's own MIME database and settings.
 # Usage: install-hooks.sh PREFIX
@@ -136,10 +137,19 @@ if [ ! -x "$prefix/bin/setuphook" ] || [ ! -x "$prefix/bin/privlauncher" ]; then
 fi
 mkdir -p "$config/registry"
 if LUMORA6_SYSCONF_DIR="$config/registry" LUMORA6_INSTALL_DIR="$prefix" "$prefix/bin/setuphook" check-privilege; then
-  # privlauncher takes the data root from the registry store and refuses anything else; it
-  # always ends with 1.
-  "$prefix/bin/privlauncher" /D || true
-  echo "Data root opened to the household group (privlauncher)"
+  # privlauncher takes the data root from the registry store and refuses anything else; it ends
+  # with 0 only when the data root was given to the household group, its reason on stderr
+  # otherwise. An account outside the group cannot give its files to it: that is said with the
+  # way in, as the README says it.
+  household=users
+  if why=$("$prefix/bin/privlauncher" /D 2>&1 >/dev/null); then
+    echo "Data root opened to the household group (privlauncher)"
+  elif [ "$(id -u)" -ne 0 ] && ! id -nG | tr ' ' '\n' | grep -qxF "$household"; then
+    echo "Data root not opened: $(id -un) is not in the household group \"$household\"; join it with 'sudo adduser \"\$USER\" $household' and log in again, then run bash scripts/run.sh once more" >&2
+  else
+    why=${why//$'\n'/ }
+    echo "Data root not opened to the household group (privlauncher): ${why:-no reason given}" >&2
+  fi
 else
   echo "No right to install here: the data root is left as it is" >&2
 fi

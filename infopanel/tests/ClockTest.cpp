@@ -267,16 +267,21 @@ TEST_F(Clock, ATimeServerOnTheLoopbackSetsTheClockThroughTheTimeService)
     QFile conf(dir + QStringLiteral("/chrony.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write(QStringLiteral("port %1\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
-                              "cmdport 0\npidfile %2/chronyd.pid\n")
+                              "cmdport 0\nbindcmdaddress /\npidfile %2/chronyd.pid\n")
                    .arg(port)
                    .arg(dir)
                    .toUtf8());
     conf.close();
     QProcess daemon;
-    // Serving only: it never touches this machine's clock.
+    // Serving only: it never touches this machine's clock, and runs as the account running the
+    // test (as root it stays root; otherwise it is told not to ask for root). No command socket:
+    // the machine's own chronyd owns that place.
     QStringList args{QStringLiteral("-d"), QStringLiteral("-x"), QStringLiteral("-f"),
                      conf.fileName()};
-    if (geteuid() == 0) args << QStringLiteral("-u") << QStringLiteral("root");
+    if (geteuid() == 0)
+        args << QStringLiteral("-u") << QStringLiteral("root");
+    else
+        args << QStringLiteral("-U");
     daemon.start(chronyd, args);
     ASSERT_TRUE(daemon.waitForStarted());
 

@@ -1,7 +1,10 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -59,10 +62,25 @@ protected:
             ASSERT_TRUE(m.open(QIODevice::WriteOnly));
             m.write("From: a@example.jp\r\nSubject: test\r\n\r\nbody\r\n");
         }
-        // The mailbox belongs to the unprivileged user dovecot reads it as.
-        QProcess::execute(QStringLiteral("chown"),
-                          {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"),
-                           root + QStringLiteral("/home")});
+        // dovecot runs as the account running the test, its mailbox that account's own. Only
+        // root may not read mail as itself: its dovecot reads the mailbox as nobody, which the
+        // test opens to it (the mailbox is the test's own, in its own folder).
+        asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            mailUser = QStringLiteral("nobody");
+            mailGroup = QStringLiteral("nogroup");
+            QDirIterator it(root + QStringLiteral("/home"), QDir::AllEntries | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            QFile::setPermissions(root + QStringLiteral("/home"), QFileDevice::Permissions(0x7777));
+            while (it.hasNext()) QFile::setPermissions(it.next(), QFileDevice::Permissions(0x7777));
+        } else {
+            const passwd* me = ::getpwuid(::geteuid());
+            const group* mine = ::getgrgid(::getegid());
+            ASSERT_NE(me, nullptr);
+            ASSERT_NE(mine, nullptr);
+            mailUser = QString::fromLocal8Bit(me->pw_name);
+            mailGroup = QString::fromLocal8Bit(mine->gr_name);
+        }
         plainPort = freePort();
         tlsPort = freePort();
         while (tlsPort == plainPort || tlsPort == 995) tlsPort = freePort();
@@ -89,10 +107,11 @@ protected:
                 "auth_mechanisms = plain\n"
                 "auth_verbose = yes\n"
                 "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN %1/passwd\n}\n"
-                "userdb {\n  driver = static\n  args = uid=nobody gid=nogroup home=%1/home/%u\n}\n"
+                "userdb {\n  driver = static\n  args = uid=%7 gid=%8 home=%1/home/%u\n}\n"
                 "first_valid_uid = 1\n"
                 "mail_location = maildir:~/Maildir\n"
                 "service pop3-login {\n"
+                "%9"
                 "  inet_listener pop3 {\n    port = %5\n  }\n"
                 "  inet_listener pop3s {\n    port = %6\n    ssl = yes\n  }\n"
                 "}\n"
@@ -102,10 +121,21 @@ protected:
                 .arg(starttls ? QStringLiteral("required") : QStringLiteral("no"))
                 .arg(starttls ? QStringLiteral("yes") : QStringLiteral("no"))
                 .arg(plainPort)
-                .arg(starttls ? tlsPort : 0);
+                .arg(starttls ? tlsPort : 0)
+                .arg(mailUser, mailGroup)
+                // Not root: no chroot for the login processes, which run as the account too.
+                .arg(asRoot ? QString() : QStringLiteral("  chroot =\n"));
+        // Not root: dovecot's own processes run as the account (its default users are other
+        // accounts, which only root may become).
+        const QString own = asRoot ? QString()
+                                   : QStringLiteral(
+                                         "default_internal_user = %1\n"
+                                         "default_internal_group = %2\n"
+                                         "default_login_user = %1\n")
+                                         .arg(mailUser, mailGroup);
         QFile f(root + QStringLiteral("/dovecot.conf"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(conf.toUtf8());
+        f.write((own + conf).toUtf8());
         f.close();
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start(dovecot, {QStringLiteral("-F"), QStringLiteral("-c"), f.fileName()});
@@ -155,6 +185,8 @@ protected:
     QString root;
     platform::testing::LoopbackCertificate tls;
     QProcess server;
+    bool asRoot = false;
+    QString mailUser, mailGroup;
     int plainPort = 0;
     int tlsPort = 0;
     modInet::Pop3Session::Failure failure = modInet::Pop3Session::Failure::None;

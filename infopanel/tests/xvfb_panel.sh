@@ -8,7 +8,7 @@ set -euo pipefail
 bin=$1; artifacts=$2; template=$3
 mkdir -p "$artifacts"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 
 wayland_plugin=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland*.so' 2>/dev/null | head -n1)
 if [ -z "$wayland_plugin" ]; then echo "the Qt Wayland platform plug-in (qt6-wayland) is not installed"; exit 1; fi
@@ -40,10 +40,13 @@ started() {
 session_env=(DISPLAY= XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland)
 
 for screen in 1280x1024 800x600; do
-  display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp </dev/null >/dev/null 2>&1 &
+  # The server picks a free display and names it; it listens on its abstract socket only, so
+  # that it leaves no socket file in /tmp.
+  rm -f "$work/display"
+  Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -nolisten unix </dev/null >"$work/display" 2>/dev/null &
   xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=":$(head -n1 "$work/display")"
   session_env[0]="DISPLAY=$display"
 
   if [ "$screen" = 1280x1024 ]; then

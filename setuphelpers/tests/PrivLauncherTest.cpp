@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,24 @@ QStringList state(const QString& path, bool deep)
     return out;
 }
 
+// The household group the cases give the data root to: "users" where the running account may
+// give its files to it (root, or one of its members); otherwise the account's own group, the
+// group an account outside "users" can give its files to, so that the same cases run.
+QString householdGroup()
+{
+    const group* users = ::getgrnam("users");
+    if (users && ::geteuid() == 0) return QStringLiteral("users");
+    if (users) {
+        std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
+        groups.resize(std::max(::getgroups(int(groups.size()), groups.data()), 0));
+        if (std::find(groups.begin(), groups.end(), users->gr_gid) != groups.end() ||
+            ::getegid() == users->gr_gid)
+            return QStringLiteral("users");
+    }
+    const group* own = ::getgrgid(::getegid());
+    return own ? QString::fromLocal8Bit(own->gr_name) : QStringLiteral("users");
+}
+
 class PrivLauncherTest : public ::testing::Test
 {
 protected:
@@ -81,7 +101,7 @@ protected:
         touch(data + QStringLiteral(".hidden/secret"));
         reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("Path"), install);
         reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), data);
-        launcher.group = QStringLiteral("users");
+        launcher.group = household;
         launcher.logFile = root + QStringLiteral("privlauncher.LOG");
         launcher.message = [this](const QString& text, const QString& title, bool) {
             shown << text;
@@ -91,6 +111,7 @@ protected:
     }
 
     QString root, install, data;
+    const QString household = householdGroup();
     QStringList shown;
     FolderPermissions launcher;
 };
@@ -100,14 +121,17 @@ TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
     EXPECT_EQ(launcher.Run(false), 0);
 
     const QString folderAcl = getfacl(data + QStringLiteral("kakeibo/sub"));
-    EXPECT_TRUE(folderAcl.contains(QStringLiteral("\ngroup:users:rwx"))) << folderAcl.toStdString();
-    EXPECT_TRUE(folderAcl.contains(QStringLiteral("default:group:users:rwx")))
+    EXPECT_TRUE(folderAcl.contains(QStringLiteral("\ngroup:%1:rwx").arg(household)))
         << folderAcl.toStdString();
-    EXPECT_TRUE(folderAcl.contains(QStringLiteral("# group: users"))) << folderAcl.toStdString();
+    EXPECT_TRUE(folderAcl.contains(QStringLiteral("default:group:%1:rwx").arg(household)))
+        << folderAcl.toStdString();
+    EXPECT_TRUE(folderAcl.contains(QStringLiteral("# group: %1").arg(household)))
+        << folderAcl.toStdString();
     EXPECT_TRUE(folderAcl.contains(QStringLiteral("flags: -s-"))) << folderAcl.toStdString();
 
     const QString fileAcl = getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"));
-    EXPECT_TRUE(fileAcl.contains(QStringLiteral("group:users:rw-"))) << fileAcl.toStdString();
+    EXPECT_TRUE(fileAcl.contains(QStringLiteral("group:%1:rw-").arg(household)))
+        << fileAcl.toStdString();
     // The machine's other accounts get nothing, now or in what is made later.
     for (const QString& acl : {folderAcl, fileAcl, getfacl(data)})
         EXPECT_TRUE(acl.contains(QStringLiteral("\nother::---"))) << acl.toStdString();
@@ -117,7 +141,7 @@ TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
     // A file made later inherits the group's rights from the default list.
     touch(data + QStringLiteral("kakeibo/sub/new.txt"));
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/sub/new.txt"))
-                    .contains(QStringLiteral("group:users:rw")));
+                    .contains(QStringLiteral("group:%1:rw").arg(household)));
 
     EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"));
 }
@@ -125,12 +149,13 @@ TEST_F(PrivLauncherTest, DataRootGetsTheHouseholdGroupWithDefaultAcls)
 TEST_F(PrivLauncherTest, ProgramsAndHiddenFoldersStayClosed)
 {
     launcher.Run(false);
-    EXPECT_FALSE(getfacl(install).contains(QStringLiteral("group:users")));
-    EXPECT_FALSE(
-        getfacl(install + QStringLiteral("homeledger")).contains(QStringLiteral("group:users")));
-    EXPECT_FALSE(getfacl(data + QStringLiteral(".hidden")).contains(QStringLiteral("group:users")));
-    EXPECT_FALSE(
-        getfacl(data + QStringLiteral(".hidden/secret")).contains(QStringLiteral("group:users")));
+    EXPECT_FALSE(getfacl(install).contains(QStringLiteral("group:%1").arg(household)));
+    EXPECT_FALSE(getfacl(install + QStringLiteral("homeledger"))
+                     .contains(QStringLiteral("group:%1").arg(household)));
+    EXPECT_FALSE(getfacl(data + QStringLiteral(".hidden"))
+                     .contains(QStringLiteral("group:%1").arg(household)));
+    EXPECT_FALSE(getfacl(data + QStringLiteral(".hidden/secret"))
+                     .contains(QStringLiteral("group:%1").arg(household)));
 }
 
 TEST_F(PrivLauncherTest, MissingFoldersAreReportedAndLogged)
@@ -154,7 +179,8 @@ TEST_F(PrivLauncherTest, MissingFoldersAreReportedAndLogged)
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         EXPECT_FALSE(log.readAll().isEmpty());
     }
-    EXPECT_FALSE(getfacl(data + QStringLiteral("kakeibo")).contains(QStringLiteral("group:users")));
+    EXPECT_FALSE(getfacl(data + QStringLiteral("kakeibo"))
+                     .contains(QStringLiteral("group:%1").arg(household)));
 }
 
 TEST_F(PrivLauncherTest, SilentRunAsksNothingAndWritesNoLog)
@@ -164,14 +190,15 @@ TEST_F(PrivLauncherTest, SilentRunAsksNothingAndWritesNoLog)
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(QFile::exists(launcher.logFile));
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo"))
-                    .contains(QStringLiteral("default:group:users:rwx")));
+                    .contains(QStringLiteral("default:group:%1:rwx").arg(household)));
 }
 
 TEST_F(PrivLauncherTest, CancelLeavesEverythingAsItWas)
 {
     launcher.message = [](const QString&, const QString&, bool ask) { return !ask; };
     EXPECT_EQ(launcher.Run(false), 1);
-    EXPECT_FALSE(getfacl(data + QStringLiteral("kakeibo")).contains(QStringLiteral("group:users")));
+    EXPECT_FALSE(getfacl(data + QStringLiteral("kakeibo"))
+                     .contains(QStringLiteral("group:%1").arg(household)));
 }
 
 TEST_F(PrivLauncherTest, AnUnknownGroupFailsAndSaysSo)
@@ -258,7 +285,7 @@ TEST_F(PrivLauncherTest, LinksInsideTheDataRootAreNotFollowed)
     EXPECT_TRUE(log.readAll().contains(platform::text::toCp932(
         QStringLiteral("失敗: ") + data + QStringLiteral("kakeibo/hard.txt"))));
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"))
-                    .contains(QStringLiteral("group:users:rw-")));
+                    .contains(QStringLiteral("group:%1:rw-").arg(household)));
 }
 
 // Folders that others may change, or that belong to someone else, are never taken as the data
@@ -321,13 +348,14 @@ TEST_F(PrivLauncherTest, FoldersOthersMayChangeOrOwnAreRefusedAndLeftAsTheyAre)
         const QStringList before = state(c.path, true);
         reg::setString(reg::Root::LocalMachine, reg::kSuiteKey, QStringLiteral("DataPath"), c.path);
         shown.clear();
-        EXPECT_EQ(launcher.Run(false), 1);
         if (c.otherOwner && !asRoot) {
-            // Not root: the folder cannot be given away; the check is asked for another user.
+            // Not root: the folder cannot be given away, so it is this account's own, which the
+            // launcher may take; the check is asked for another account instead.
             EXPECT_TRUE(
                 FolderPermissions::CheckDataRoot(c.path, install, ::getuid() + 1).isEmpty());
             continue;
         }
+        EXPECT_EQ(launcher.Run(false), 1);
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.last(), QStringLiteral("データフォルダが正しくありません"));
         EXPECT_TRUE(FolderPermissions::CheckDataRoot(c.path, install).isEmpty());
@@ -357,7 +385,7 @@ TEST_F(PrivLauncherTest, AnotherUsersFilesInsideTheDataRootStayAsTheyAre)
     EXPECT_EQ(launcher.Run(false), 0);
     EXPECT_EQ(state(file, false) + state(folder, true), before);
     EXPECT_TRUE(getfacl(data + QStringLiteral("kakeibo/Kakeibo.mdb"))
-                    .contains(QStringLiteral("group:users:rw-")));
+                    .contains(QStringLiteral("group:%1:rw-").arg(household)));
     EXPECT_EQ(shown.last(), QStringLiteral("Lumora6のデータファイルに対する権限を取得しました"));
 }
 

@@ -41,7 +41,8 @@ run_case() {   # run_case USER-LABEL COMMAND-PREFIX...
   # Another program opened the address-side layouts before the suite.
   printf '[Default Applications]\napplication/x-lumora6-qlf=otherpostcard.desktop\ntext/plain=editor.desktop\n' \
     > "$home/.config/mimeapps.list"
-  [ "$who" = root ] || chown -R nobody:nogroup "$home" "$prefix"
+  # Run as root, the other account's case gets its folders as that account would have them.
+  [ "$who" != nobody ] || chown -R nobody:nogroup "$home" "$prefix"
   local before
   before=$(snapshot)
   local run=("$@" env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8)
@@ -53,9 +54,16 @@ run_case() {   # run_case USER-LABEL COMMAND-PREFIX...
   grep -qi 'x-lumora6-qlr:\*\.qlr' "$mime/globs2" || fail "$who: .QLR not in the MIME database"
   grep -q '^application/x-lumora6-qlf=jp.orvanta.Lumora6.postcardprint.desktop$' "$home/.config/mimeapps.list" || fail "$who: default program"
   grep -q '^B4LMR6=otherpostcard.desktop$' "$home/.local/share/lumora6/associations.list" || fail "$who: earlier program kept"
-  grep -q 'Data root opened to the household group' "$tmp/out-$who" || { cat "$tmp/out-$who"; fail "$who: privlauncher not run"; }
-  if [ "$who" = root ]; then
-    getfacl -p "$data/Def" | grep -q '^default:group:users:rwx' || { cat "$tmp/out-$who"; fail "root: data root not opened"; }
+  # The last line says what privlauncher did: opened for root and for a member of the household
+  # group; for an account outside it, that it is outside and how to join.
+  local opened='^Data root opened to the household group' outside='not in the household group "users"; join it with .sudo adduser "\$USER" users. and log in again'
+  if [ "$who" = root ] || "${run[@]}" id -nG | tr ' ' '\n' | grep -qx users; then
+    grep -q "$opened" "$tmp/out-$who" || { cat "$tmp/out-$who"; fail "$who: the data root not reported opened"; }
+    getfacl -p "$data/Def" | grep -q '^default:group:users:rwx' || { cat "$tmp/out-$who"; fail "$who: data root not opened"; }
+  else
+    grep -q "$outside" "$tmp/out-$who" || { cat "$tmp/out-$who"; fail "$who: not told that it is outside the household group"; }
+    ! grep -q "$opened" "$tmp/out-$who" || { cat "$tmp/out-$who"; fail "$who: reported opened, though outside the household group"; }
+    ! getfacl -p "$data/Def" | grep -q "^# group: users$" || { getfacl -p "$data/Def"; cat "$tmp/out-$who"; fail "$who: data root opened while outside the group"; }
   fi
   # A second install keeps the first saved program.
   "${run[@]}" bash "$tmp/scripts/install-hooks.sh" "$prefix" >> "$tmp/out-$who" 2>&1 || fail "$who: second install"

@@ -4,6 +4,7 @@
 // prepared by the run command's own script, the programs' window probes and message log, and the
 // fixture every case starts from. Each test file of this folder includes it.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +93,75 @@ inline void endLeftovers(const QString& prefix, const QString& probeFolder)
 {
     if (QDir(prefix + "/bin").canonicalPath().isEmpty()) return;
     platform::testing::endProgramsStartedWith(probeFolder, prefix + "/bin");
+}
+
+// Every process below this test program: its children, theirs, and the orphans of any of them,
+// which come back to it (see keepOrphans) instead of to the machine's first process.
+inline QList<pid_t> descendants()
+{
+    QHash<pid_t, QList<pid_t>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const pid_t pid = pid_t(entry.toLongLong(&isPid));
+        if (!isPid) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0) continue;
+        // After the name: state, then the parent.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 2 || fields[0] == "Z") continue;
+        children[pid_t(fields[1].toLongLong())] << pid;
+    }
+    QList<pid_t> out;
+    QList<pid_t> next{::getpid()};
+    while (!next.isEmpty()) {
+        const QList<pid_t> kids = children.value(next.takeFirst());
+        out += kids;
+        next += kids;
+    }
+    return out;
+}
+
+// Whether a process of the group runs (one that has ended and waits to be reaped does not).
+inline bool groupRuns(pid_t group)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0) continue;
+        // After the name: state, parent, process group.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() >= 3 && fields[0] != "Z" && fields[2].toLongLong() == group) return true;
+    }
+    return false;
+}
+
+// A program the suite starts may start another that outlives it (the postcard program starts the
+// panel again through the session bus, whose daemon then ends); such orphans come back to this
+// test program, so that the end of each case finds and ends them.
+inline void keepOrphans() { ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+
+// Ends every process below this test program (SIGTERM, then SIGKILL after five seconds) and
+// waits until they are gone, again until none is left: one that is ending may still start
+// another.
+inline void endDescendants()
+{
+    for (int round = 0; round < 20; ++round) {
+        const QList<pid_t> left = descendants();
+        if (left.isEmpty()) return;
+        for (const pid_t pid : left) ::kill(pid, SIGTERM);
+        for (int i = 0; i < 100 && !descendants().isEmpty(); ++i) QThread::msleep(50);
+        for (const pid_t pid : descendants()) ::kill(pid, SIGKILL);
+        for (int i = 0; i < 100 && !descendants().isEmpty(); ++i) QThread::msleep(50);
+    }
+    ADD_FAILURE() << "processes below the test would not end";
 }
 
 inline bool waitFor(const std::function<bool()>& done, int seconds)
@@ -234,9 +305,15 @@ public:
     }
     ~SuiteRun()
     {
-        if (m_group > 0) ::kill(-m_group, SIGTERM);
-        m_process.waitForFinished(5000);
-        if (m_group > 0) ::kill(-m_group, SIGKILL);
+        if (m_group > 0) {
+            ::kill(-m_group, SIGTERM);
+            // Each member ends by itself (a bus daemon takes its socket file along); only what is
+            // still there after five seconds is killed.
+            QElapsedTimer clock;
+            clock.start();
+            while (groupRuns(m_group) && clock.elapsed() < 5000) m_process.waitForFinished(50);
+            if (groupRuns(m_group)) ::kill(-m_group, SIGKILL);
+        }
         m_process.waitForFinished(2000);
     }
     bool ended(int seconds)
@@ -255,6 +332,7 @@ class InstalledSuite : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(keepOrphans());
         ASSERT_TRUE(m_tmp.isValid());
         m_root = m_tmp.path() + u'/';
         m_prefix = m_root + "prefix";
@@ -288,6 +366,8 @@ protected:
     void TearDown() override
     {
         endLeftovers(m_prefix, m_root + "probe");
+        // Whatever a program started in turn, after the sweep above included.
+        endDescendants();
         // The logs stay with the test's pictures, to read after a failed run.
         const QString artifacts = e2eArtifacts() +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +

@@ -37,7 +37,10 @@ public:
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
                                QStringLiteral("-screen"), QStringLiteral("0"),
                                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                               // No socket file in /tmp: clients reach it by its abstract
+                               // socket, and nothing of it stays after the test.
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                               QStringLiteral("-nolisten"), QStringLiteral("unix")});
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start();
         if (!m_server.waitForStarted(10000)) return;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -417,6 +418,33 @@ protected:
     // it showed come back through a pipe.
     bool repairInChild(RunAs run)
     {
+        // Another account's view of the data: as that account where root can become it, else
+        // as this one with every right taken back to what others have (a folder others may
+        // enter but not write, a file they may only read, and what they may not read at all),
+        // given back when the repair has run.
+        QList<std::pair<QByteArray, mode_t>> given;
+        if (run == RunAs::Nobody && ::geteuid() != 0) {
+            QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            QList<QByteArray> paths{QFile::encodeName(root)};
+            while (it.hasNext()) paths << QFile::encodeName(it.next());
+            for (const QByteArray& path : paths) {
+                struct stat st;
+                if (::lstat(path.constData(), &st) == 0 && !S_ISLNK(st.st_mode))
+                    given.append({path, st.st_mode & 07777});
+            }
+            // Deepest first, so that every folder can still be entered while it is done.
+            for (auto it = given.crbegin(); it != given.crend(); ++it)
+                if (::chmod(it->first.constData(), (it->second & 07) * 0111) != 0) return false;
+        }
+        struct GiveBack
+        {
+            const QList<std::pair<QByteArray, mode_t>>& given;
+            ~GiveBack()
+            {
+                for (const auto& [path, mode] : given) ::chmod(path.constData(), mode);
+            }
+        } giveBack{given};
         int out[2];
         if (::pipe(out) != 0) return false;
         const pid_t pid = ::fork();
@@ -428,7 +456,8 @@ protected:
                 if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) ::_exit(10);
             } else if (run == RunAs::Nobody) {
                 const passwd* nobody = ::getpwnam("nobody");
-                if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                if (::geteuid() == 0 &&
+                    (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
                     ::_exit(11);
                 if (QFile(root + "orb/probe").open(QIODevice::WriteOnly)) ::_exit(12);
             }
@@ -481,8 +510,7 @@ void overwrite(const QString& path, qint64 offset, qint64 length)
 TEST_P(RepairAfterCrash, ReplacesOnlyADamagedFile)
 {
     const RepairCase& c = GetParam();
-    if (c.run == RunAs::Nobody && (::geteuid() != 0 || !::getpwnam("nobody")))
-        GTEST_SKIP() << "needs root and a user 'nobody'";
+    if (c.run == RunAs::Nobody && ::geteuid() == 0) ASSERT_NE(::getpwnam("nobody"), nullptr);
     const QString folder = root + "orb/";
     const QString live = folder + "Card.mdb";
     {

@@ -169,8 +169,6 @@ TEST_F(EcoPrintTest, TheChartLiesInsideItsFrame)
     EXPECT_NEAR(box.width(), 197.3, 0.2);
     EXPECT_NEAR(box.height(), 102.0, 0.2);
     EXPECT_TRUE(QRectF(40, 35, 205, 135).contains(box)) << box.x() << "," << box.y();
-    QFile::remove(QStringLiteral("/tmp/ecobio-chart.pdf"));
-    QFile::copy(pdf, QStringLiteral("/tmp/ecobio-chart.pdf"));
     const pdftext::Document text = pdftext::read(pdf);
     ASSERT_TRUE(text.ok);
     EXPECT_TRUE(text.find(QStringLiteral("(kg)")));

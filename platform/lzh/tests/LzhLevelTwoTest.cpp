@@ -40,6 +40,9 @@ QByteArray run(const QString& program, const QStringList& args, const QString& w
     p.setWorkingDirectory(workDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // jlha runs on Java, whose virtual machine keeps a statistics file in /tmp whatever the
+    // temporary folder is; the test leaves nothing outside its own folder.
+    env.insert(QStringLiteral("JAVA_TOOL_OPTIONS"), QStringLiteral("-XX:-UsePerfData"));
     p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForFinished(120000)) return QByteArray("<did not finish>");
