@@ -11,6 +11,7 @@
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DurableFile.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/JournalFiles.h"
 #include "platform/recovery/RecoveryRecord.h"
 
 Q_LOGGING_CATEGORY(lcRestoreJournal, "suite.platform.recovery.restore")
@@ -35,34 +36,15 @@ const std::vector<rec::Shape>& restoreShapes()
     return shapes;
 }
 
-bool isFile(const QString& folder, const QString& name)
-{
-    return rec::kindOf(folder, name) == rec::Kind::File;
-}
-
-bool isMissing(const QString& folder, const QString& name)
-{
-    return rec::kindOf(folder, name) == rec::Kind::Missing;
-}
-
-bool removeFile(const QString& path)
-{
-    step("remove");
-    return platform::dataroot::removeFile(path);
-}
-
-bool removeJournal(const QString& folder, const QString& journal)
-{
-    if (isMissing(folder, journal)) return true;
-    if (!removeFile(folder + journal)) return false;
-    return platform::recovery::syncFolder(folder);
-}
+using rec::journal::isFile;
+using rec::journal::isMissing;
+using rec::journal::removeFile;
+using rec::journal::removeJournal;
 
 bool writeJournal(const QString& path, const rec::Record& record)
 {
-    step("write");
     QString why;
-    if (rec::write(path, record, &why)) return true;
+    if (rec::journal::writeJournal(path, record, &why)) return true;
     qCWarning(lcRestoreJournal) << "cannot write" << path << why;
     return false;
 }

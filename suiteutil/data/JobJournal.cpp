@@ -13,6 +13,7 @@
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DurableFile.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/JournalFiles.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
 
@@ -36,34 +37,15 @@ const std::vector<rec::Shape>& deleteShapes()
     return shapes;
 }
 
-bool isFile(const QString& folder, const QString& name)
-{
-    return rec::kindOf(folder, name) == rec::Kind::File;
-}
-
-bool isMissing(const QString& folder, const QString& name)
-{
-    return rec::kindOf(folder, name) == rec::Kind::Missing;
-}
-
-bool removeFile(const QString& path)
-{
-    step("remove");
-    return platform::dataroot::removeFile(path);
-}
-
-bool removeJournal(const QString& folder, const QString& journal)
-{
-    if (isMissing(folder, journal)) return true;
-    if (!removeFile(folder + journal)) return false;
-    return platform::recovery::syncFolder(folder);
-}
+using rec::journal::isFile;
+using rec::journal::isMissing;
+using rec::journal::removeFile;
+using rec::journal::removeJournal;
 
 bool writeJournal(const QString& path, const rec::Record& record)
 {
-    step("write");
     QString why;
-    if (rec::write(path, record, &why)) return true;
+    if (rec::journal::writeJournal(path, record, &why)) return true;
     qCWarning(lcJobJournal) << "cannot write" << path << why;
     return false;
 }
