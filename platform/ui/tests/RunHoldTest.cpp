@@ -23,9 +23,11 @@ using platform::ui::RunHold;
 
 // This test program started again as "another program of the run": it takes its lock when the
 // test writes "hold" on its input, says "held", and ends when its input ends.
-TEST(RunHoldChild, ServesTheTestAsAnotherProgramOfTheRun)
+// Not a case of its own: the test program started again runs it, and only it, as the other
+// program of the run (disabled, so the runner's own run neither runs nor skips it).
+TEST(RunHoldChild, DISABLED_ServesTheTestAsAnotherProgramOfTheRun)
 {
-    if (qEnvironmentVariable("RUNHOLD_CHILD") != QLatin1String("1")) GTEST_SKIP();
+    if (qEnvironmentVariable("RUNHOLD_CHILD") != QLatin1String("1")) return;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line == "hold")
@@ -87,7 +89,8 @@ protected:
         m_child.setProcessEnvironment(env);
         m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_child.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=RunHoldChild.*")});
+                      {QStringLiteral("--gtest_filter=RunHoldChild.*"),
+                       QStringLiteral("--gtest_also_run_disabled_tests")});
         ASSERT_TRUE(m_child.waitForStarted());
     }
     QString say(const char* line)
