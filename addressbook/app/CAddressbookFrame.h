@@ -114,6 +114,8 @@ public:
     void OpenCommand(bool append);
     bool SaveCommand();
     bool SaveAsCommand(bool selection);
+    // Runs a write with the saving progress shown; a failure (non-zero) is told with the message.
+    bool writeShowingProgress(const std::function<int()>& write, const QString& failure);
     void ExportCsvCommand();
     void NewRecordCommand();
     void EditRecordCommand();

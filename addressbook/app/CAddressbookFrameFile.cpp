@@ -281,13 +281,8 @@ bool CAddressbookFrame::SaveCommand()
     } else if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
                QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
         return SaveAsCommand(false);
-    m_status->BeginProgress(msg::kSaving);
-    const int r = s.SaveBookAs(QString(), false);
-    m_status->EndProgress();
-    if (r != 0) {
-        FncMsgBox(msg::kSaveError, vbExclamation, msg::kTitle);
+    if (!writeShowingProgress([&s] { return s.SaveBookAs(QString(), false); }, msg::kSaveError))
         return false;
-    }
     updateTitle();
     return true;
 }
@@ -313,35 +308,35 @@ bool CAddressbookFrame::SaveAsCommand(bool selection)
     if (suffix == QLatin1String("csv")) {
         // A CSV copy: the open book keeps its own file, its title and the recent files.
         CsvFlags flags;
-        m_status->BeginProgress(msg::kSaving);
-        const int r = selection ? WriteSelectedCsv(s, rows, path, flags)
-                                : WriteAddressFileCsv(s, path, flags);
-        m_status->EndProgress();
-        if (r != 0) {
-            FncMsgBox(msg::kCsvWriteFailed, vbExclamation, msg::kTitle);
-            return false;
-        }
-        return true;
+        return writeShowingProgress(
+            [&] {
+                return selection ? WriteSelectedCsv(s, rows, path, flags)
+                                 : WriteAddressFileCsv(s, path, flags);
+            },
+            msg::kCsvWriteFailed);
     }
-    m_status->BeginProgress(msg::kSaving);
-    int r;
-    if (selection) {
-        r = s.SaveSelection(path, rows);
-    } else {
-        r = s.SaveBookAs(path, false);
-        if (r == 0) {
-            abk().masterFile = path;
-            AddRecentFile(path);
-            fillRecentFiles();
-        }
-    }
-    m_status->EndProgress();
-    if (r != 0) {
-        FncMsgBox(msg::kSaveError, vbExclamation, msg::kTitle);
+    if (!writeShowingProgress(
+            [&] { return selection ? s.SaveSelection(path, rows) : s.SaveBookAs(path, false); },
+            msg::kSaveError))
         return false;
+    if (!selection) {
+        abk().masterFile = path;
+        AddRecentFile(path);
+        fillRecentFiles();
     }
     updateTitle();
     return true;
+}
+
+bool CAddressbookFrame::writeShowingProgress(const std::function<int()>& write,
+                                             const QString& failure)
+{
+    m_status->BeginProgress(msg::kSaving);
+    const int r = write();
+    m_status->EndProgress();
+    if (r == 0) return true;
+    FncMsgBox(failure, vbExclamation, msg::kTitle);
+    return false;
 }
 
 void CAddressbookFrame::ExportCsvCommand()

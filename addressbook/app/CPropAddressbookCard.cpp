@@ -495,12 +495,7 @@ bool CAtenaPage::takesFoundCode(QLineEdit* postal, const QString& found)
 {
     // A code the family typed is completed without a word, but replaced by another only when
     // they say so.
-    QString typed;
-    for (QChar c : postal->text()) {
-        if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
-        if (c.isDigit()) typed += c;
-    }
-    if (typed.isEmpty() || found.startsWith(typed)) return true;
+    if (platform::postdict::FoundCodeCompletes(postal->text(), found)) return true;
     return common::basModalShow::FncMsgBox(
                QStringLiteral("入力されている郵便番号「%1」を「%2」に置き換えますか？")
                    .arg(postal->text().trimmed(), found),

@@ -18,6 +18,7 @@
 #include <cerrno>
 
 #include "platform/dataroot/DurableFile.h"
+#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcDataRoot, "suite.platform.dataroot")
@@ -662,23 +663,10 @@ bool rename(const QString& from, const QString& to)
     return ok;
 }
 
-mode_t fileModeFor(const QString& folder)
-{
-    struct stat st
-    {
-    };
-    const bool shared = ::stat(encoded(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID);
-    return shared ? 0660 : 0600;
-}
+// The household's rule for new entries is the data rights' own.
+mode_t fileModeFor(const QString& folder) { return platform::paths::fileModeIn(folder); }
 
-mode_t folderModeFor(const QString& folder)
-{
-    struct stat st
-    {
-    };
-    const bool shared = ::stat(encoded(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID);
-    return shared ? 02770 : 0700;
-}
+mode_t folderModeFor(const QString& folder) { return platform::paths::folderModeIn(folder); }
 
 QString whatIs(const QString& path)
 {

@@ -463,4 +463,20 @@ QString DefaultDictionaryPath()
            QStringLiteral("/../share/lumora6/postal/postdict.dat");
 }
 
+QString TypedCodeDigits(const QString& typed)
+{
+    QString digits;
+    for (QChar c : typed) {
+        if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
+        if (c >= u'0' && c <= u'9') digits += c;
+    }
+    return digits;
+}
+
+bool FoundCodeCompletes(const QString& typed, const QString& found)
+{
+    const QString digits = TypedCodeDigits(typed);
+    return digits.isEmpty() || found.startsWith(digits);
+}
+
 }  // namespace platform::postdict

@@ -9,6 +9,13 @@
 // city, town, readings) and kept compressed, by a postal code or a piece of an address.
 namespace platform::postdict {
 
+// Whether a code found for an address may go into a postal box without a word: the box holds
+// no digits (full-width ones count), or the found code completes what was typed. Otherwise the
+// family is asked before their code is replaced.
+bool FoundCodeCompletes(const QString& typed, const QString& found);
+// The digits of a typed postal code, full-width ones in their ASCII form.
+QString TypedCodeDigits(const QString& typed);
+
 // Called once per hit: prefecture, city, town, old 5-digit code (empty: the table carries
 // none), 7-digit code, a value callers ignore. Nonzero goes on, 0 ends the search.
 using HitCallback =

@@ -36,6 +36,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/postdict/PostDict.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/app/basMenu.h"
@@ -410,13 +411,10 @@ void frmOtukiai::YubinNotify(const QString& pZip, const QString& pAddress)
 {
     AddTxt3->setPlainText(pAddress);
     // Seven full-width digits in the box equal the same code returned in half width.
-    QString digits = OtukiaiCardRules::FncDigitsOnly(AddTxt[2]->text());
-    for (QChar& c : digits)
-        if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
-    if (digits == pZip || pZip.isEmpty()) return;
-    // A code the family typed is completed without a word, but replaced by another only when
-    // they say so.
-    if (!digits.isEmpty() && !pZip.startsWith(digits) &&
+    if (pZip.isEmpty() || platform::postdict::TypedCodeDigits(AddTxt[2]->text()) == pZip) return;
+    // A code the family typed (full-width digits count) is completed without a word, but
+    // replaced by another only when they say so.
+    if (!platform::postdict::FoundCodeCompletes(AddTxt[2]->text(), pZip) &&
         ms::FncMsgBox(msg::kPostdictReplaceCode.arg(AddTxt[2]->text().trimmed(), pZip),
                       ms::vbYesNo | ms::vbQuestion, msg::kAppTitle) != ms::vbYes)
         return;
