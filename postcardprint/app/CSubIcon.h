@@ -75,7 +75,4 @@ private:
     bool m_captured = false;
 };
 
-// The tool tip of a command of the side frames.
-QString CommandTip(int id);
-
 }  // namespace postcardprint
