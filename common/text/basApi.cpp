@@ -123,6 +123,19 @@ namespace {
 
 const char* const kNumberBoxProperty = "suiteNumberBox";
 
+// The text cut from its end, one whole character at a time, until `fits` takes it (an empty
+// text at the least).
+template <typename Fits>
+QString keepFitting(QString text, Fits fits)
+{
+    while (!text.isEmpty() && !fits(text)) {
+        qsizetype cut = text.size() - 1;
+        if (cut > 0 && text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate()) --cut;
+        text.truncate(cut);
+    }
+    return text;
+}
+
 // Holds what the user types into a line edit to the limit in CP932 bytes. An input longer
 // than what is left (a paste, or one commit of the input method) keeps the part that fits,
 // cut at a whole character, never nothing at all. In a box that holds a number, full-width
@@ -190,14 +203,9 @@ private:
         const QString before = input.left(prefix);
         const QString after = input.right(suffix);
         if (m_number) inserted = platform::text::toNumberText(inserted);
-        while (!inserted.isEmpty() &&
-               platform::text::cp932Length(before + inserted + after) > m_maxBytes) {
-            qsizetype cut = inserted.size() - 1;
-            if (cut > 0 && inserted.at(cut).isLowSurrogate() &&
-                inserted.at(cut - 1).isHighSurrogate())
-                --cut;
-            inserted.truncate(cut);
-        }
+        inserted = keepFitting(inserted, [&](const QString& kept) {
+            return platform::text::cp932Length(before + kept + after) <= m_maxBytes;
+        });
         input = before + inserted + after;
         pos = int(before.size() + inserted.size());
     }
@@ -260,13 +268,8 @@ protected:
         if (event->type() == QEvent::InputMethod) {
             // One commit keeps the whole characters that fit, never nothing at all.
             if (length(typed) <= room) return false;
-            QString kept = typed;
-            while (!kept.isEmpty() && length(kept) > room) {
-                qsizetype cut = kept.size() - 1;
-                if (cut > 0 && kept.at(cut).isLowSurrogate() && kept.at(cut - 1).isHighSurrogate())
-                    --cut;
-                kept.truncate(cut);
-            }
+            const QString kept =
+                keepFitting(typed, [&](const QString& t) { return length(t) <= room; });
             auto* ime = static_cast<QInputMethodEvent*>(event);
             ime->setCommitString(kept, ime->replacementStart(), ime->replacementLength());
             return false;

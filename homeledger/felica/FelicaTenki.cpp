@@ -273,16 +273,6 @@ int32_t FelicaTenki::FncPrevTenkiCd(int16_t bankCd, int32_t number)
     return tenki;
 }
 
-std::optional<int16_t> FelicaTenki::FncPrevPosted(int16_t bankCd, int32_t number)
-{
-    return keptOf(bankCd).prev(number);
-}
-
-int32_t FelicaTenki::FncStoredBalance(int16_t bankCd, int16_t number)
-{
-    return keptOf(bankCd).balance(number);
-}
-
 bool FelicaTenki::FncFelicaTenki(int index, const std::vector<FelicaGridRow>& rows)
 {
     if (index < 0 || index >= int(FelicaKouzaTbl.size())) return true;  // nothing chosen

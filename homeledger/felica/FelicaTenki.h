@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "homeledger/data/FelicaRecord.h"
@@ -76,12 +75,6 @@ public:
 
     // The TenkiCd of the account's row with the largest TenkiCd below the number; 0 for none.
     static int32_t FncPrevTenkiCd(int16_t bankCd, int32_t number);
-    // The stored number (TenkiCd) of the account's posted entry that comes last before the
-    // card's number, counting as the card does (16 bits, across the wrap from 65535 to 0);
-    // none when no posted entry lies before it. An entry numbered 0 is found like any other.
-    static std::optional<int16_t> FncPrevPosted(int16_t bankCd, int32_t number);
-    // The card balance kept after the account's entry of the stored number; 0 when none.
-    static int32_t FncStoredBalance(int16_t bankCd, int16_t number);
 };
 
 }  // namespace homeledger
