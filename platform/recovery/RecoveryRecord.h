@@ -97,12 +97,11 @@ QByteArray encode(const Record& record, QString* why = nullptr);
 // nothing at path changed, when a name is invalid or the file system fails.
 bool write(const QString& path, const Record& record, QString* why = nullptr);
 
-// (platform::dataroot::replaceFile().) Replaces the file at path whole with bytes, as write()
-// does a record: a new file beside it,
-// synced, renamed over path (a link found at path is replaced, never written through, as
-// QSaveFile would), the folder synced. The new file has the rights of the plain file it
-// replaces (owner's and group's read and write at most), or fileModeFor() its folder. False,
-// with path as it was, when the file system fails.
+// platform::dataroot::replaceFile(): replaces the file at path whole with bytes, as write()
+// does a record: a new file beside it, synced, renamed over path (a link found at path is
+// replaced, never written through, as QSaveFile would), the folder synced. The new file has the
+// rights of the plain file it replaces (owner's and group's read and write at most), or
+// fileModeFor() its folder. False, with path as it was, when the file system fails.
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // What a name of the folder is: Missing (nothing by that name), File (a regular file, not a
