@@ -536,6 +536,21 @@ protected:
         return panel.clickAt("picIcons1", x, bar.value("h").toInt() / 2);
     }
 
+    // Types a card into the social book's card window and keeps it with 追加保存.
+    static void addSocialCard(const Probe& social, const QString& name, const QString& reading)
+    {
+        ASSERT_TRUE(social.click("AddTxt_0"));
+        ASSERT_TRUE(social.type("AddTxt_0", name));
+        ASSERT_TRUE(social.click("AddTxt_1"));
+        ASSERT_TRUE(social.type("AddTxt_1", reading));
+        ASSERT_TRUE(
+            waitFor([&] { return social.find("AddTxt_0").value("text").toString() == name; }, 10));
+        ASSERT_TRUE(social.click("imgToolIcon_1"));  // 追加保存
+        ASSERT_TRUE(
+            waitFor([&] { return social.find("AddTxt_0").value("text").toString().isEmpty(); }, 20))
+            << social.describe().toStdString();
+    }
+
     // The ledger's first-start wizard gone through with its proposals, once its first question
     // was answered.
     void makeFirstLedger(const Probe& ledger)

@@ -2,11 +2,11 @@
 // copied onto a fresh install before its first start, and every item backed up with the suite
 // utility on one install and restored with it on another. The old machine is an installed
 // tree, an account (home, settings) and a data root of their own; the family is made there by
-// the programs themselves (the ledger's first start and a typed row) and by the family
-// fixture's tool (members, diaries, health records, recipes). The new machine is another
-// installed tree, account and data root. There, the suite's first start moves nothing of the
-// family's, and the programs show the family: the daily log's diaries of every member and the
-// ledger's row.
+// the programs themselves (the ledger's first start and a typed row, a card in the social
+// book) and by the family fixture's tool (members, diaries, health records, recipes). The new
+// machine is another installed tree, account and data root. There, the suite's first start moves
+// nothing of the family's, and the programs show the family: the social book's card, the daily
+// log's diaries of every member and the ledger's row.
 #include <QCryptographicHash>
 #include <QDirIterator>
 
@@ -20,6 +20,8 @@ using namespace e2e;
 const QString kLedgerAmount = QStringLiteral("1,234");
 const QString msgBackupDone = QStringLiteral("データのバックアップが終了しました。");
 const QString msgRecoverDone = QStringLiteral("データのリカバリが終了しました。");
+const QString kSocialName = QStringLiteral("山田太郎");
+const QString kSocialReading = QStringLiteral("やまだたろう");
 const QString msgNothingRegistered = QStringLiteral("住所録のデータが登録されていません。");
 
 QString areaNames(const QList<int>& areas)
@@ -53,6 +55,16 @@ protected:
             ASSERT_TRUE(untilAnsweringSave(
                 ledger, [&] { return !ledger.shown("frmMain"); }, 60));
             ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+            ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+            // The family's first card in the social book's first address book.
+            const Probe social(m_root + "probe/socialbook.sock");
+            ASSERT_TRUE(clickBottomIcon(panel, 0));
+            ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
+                << social.describe().toStdString() << "\n"
+                << messages().join('\n').toStdString();
+            ASSERT_NO_FATAL_FAILURE(addSocialCard(social, kSocialName, kSocialReading));
+            ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
+            ASSERT_NO_FATAL_FAILURE(closeSocialBook(social));
             ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
             ASSERT_TRUE(clickBottomIcon(panel, 9));
             ASSERT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
@@ -132,6 +144,27 @@ protected:
         EXPECT_TRUE(closeUntilEnded(log, "frmNikka", logPid, 60))
             << "the daily log did not end: " << log.describe().toStdString();
 
+        const Probe social(m_root + "probe/socialbook.sock");
+        ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+        ASSERT_TRUE(clickBottomIcon(panel, 0));
+        ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 60))
+            << social.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        // The kana tab the list opens on may be another: 全 lists every card.
+        ASSERT_TRUE(social.click("picTab0"));
+        // The list's rows below its heading, one card each.
+        const auto listed = [&] {
+            QStringList names;
+            for (int r = 1; r < social.rows("grid"); ++r) {
+                for (int c = 0; c < social.columns("grid"); ++c) names << social.cell("grid", r, c);
+            }
+            return names;
+        };
+        EXPECT_TRUE(waitFor([&] { return listed().contains(kSocialName); }, 10))
+            << "the family's card is not in the social book: " << listed().join(u',').toStdString();
+        picture(social, "frmList", "newmachine-social-book");
+        ASSERT_NO_FATAL_FAILURE(closeSocialBook(social));
+
         const Probe ledger(m_root + "probe/homeledger.sock");
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
         ASSERT_TRUE(clickBottomIcon(panel, 3));
@@ -159,6 +192,16 @@ protected:
             ledger, [&] { return !ledger.shown("frmMain"); }, 60));
         EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
         ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+    }
+
+    // The social book's card and list windows closed, and the program ended with them.
+    void closeSocialBook(const Probe& social)
+    {
+        const qint64 pid = social.pid();
+        ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmOtukiai"}}));
+        ASSERT_TRUE(social.ok({{"op", "close"}, {"name", "frmList"}}));
+        EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+            << "the social book did not end with its last window";
     }
 
     QStringList asideFolders() const
@@ -298,14 +341,10 @@ TEST_F(NewMachine, EveryItemBackedUpOnOneInstallIsRestoredOnAnother)
                 120))
                 << boxes.join('\n').toStdString() << "\n"
                 << utility.describe().toStdString();
-            // The family of the fixture keeps its addresses in the postcard program's book, and
-            // no address book of the social book: that area says it has nothing to back up.
             if (boxesSaying(msgBackupDone) > done) backedUp << area;
         }
         std::printf("areas backed up: %s\n", qPrintable(areaNames(backedUp)));
-        QList<int> expected = areas;
-        expected.removeAll(11);
-        EXPECT_EQ(areaNames(backedUp), areaNames(expected));
+        EXPECT_EQ(areaNames(backedUp), areaNames(areas));
         picture(utility, "frmBackup", "newmachine-backed-up");
         ASSERT_NO_FATAL_FAILURE(closeUtility(panel, utility));
         ASSERT_TRUE(clickBottomIcon(panel, 9));

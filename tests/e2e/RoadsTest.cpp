@@ -9,21 +9,6 @@ using namespace e2e;
 
 const QString kStartFailed = QStringLiteral("起動に失敗");
 
-// Types a card into the social book's card window and keeps it with 追加保存.
-void addSocialCard(const Probe& social, const QString& name, const QString& reading)
-{
-    ASSERT_TRUE(social.click("AddTxt_0"));
-    ASSERT_TRUE(social.type("AddTxt_0", name));
-    ASSERT_TRUE(social.click("AddTxt_1"));
-    ASSERT_TRUE(social.type("AddTxt_1", reading));
-    ASSERT_TRUE(
-        waitFor([&] { return social.find("AddTxt_0").value("text").toString() == name; }, 10));
-    ASSERT_TRUE(social.click("imgToolIcon_1"));  // 追加保存
-    ASSERT_TRUE(
-        waitFor([&] { return social.find("AddTxt_0").value("text").toString().isEmpty(); }, 20))
-        << social.describe().toStdString();
-}
-
 // The social book's list (一覧表) hands its cards to the postcard program (はがき印刷): the
 // panel and the social book make way, the postcard program comes up with the address book it
 // starts beside its strip, and closing it brings the panel back with the social book reading
