@@ -119,6 +119,10 @@ void frmCreditMeisai::buildControls()
             [this](int, int, int& key) { keyPressed(key, GrdList1); });
     connect(GrdList2, &FlexGrid::KeyPressEdit, this,
             [this](int, int, int& key) { keyPressed(key, GrdList2); });
+    // The grid last pressed shows its selection; the other shows none, so that one line is
+    // plainly the one 一行削除 acts on.
+    connect(GrdList1, &FlexGrid::MouseDown, this, [this] { showSelectionOf(GrdList1); });
+    connect(GrdList2, &FlexGrid::MouseDown, this, [this] { showSelectionOf(GrdList2); });
     connect(GrdList1, &FlexGrid::AfterEdit, this, &frmCreditMeisai::grid1Edited);
     connect(GrdList2, &FlexGrid::AfterEdit, this, &frmCreditMeisai::grid2Edited);
     connect(btnDelete, &QPushButton::clicked, this, &frmCreditMeisai::deleteClicked);
@@ -170,6 +174,13 @@ void frmCreditMeisai::showEvent(QShowEvent* event)
     CreditMeisaiWindow::showEvent(event);
 }
 
+void frmCreditMeisai::showSelectionOf(FlexGrid* grid)
+{
+    for (FlexGrid* g : {GrdList1, GrdList2})
+        g->setHighLight(g == grid ? platform::flexgrid::flexHighlightAlways
+                                  : platform::flexgrid::flexHighlightNever);
+}
+
 void frmCreditMeisai::SubGridDisp()
 {
     for (size_t i = 0; i < m_book.Lines.size(); ++i) {
@@ -187,6 +198,7 @@ void frmCreditMeisai::SubGridDisp()
         GrdList1->setRowData(row, row);
         for (int c = 1; c <= 5; ++c) GrdList1->setCellBackColor(row, c, kStored);
     }
+    GrdList1->setHighLight(platform::flexgrid::flexHighlightNever);
     GrdList1->setRow(0);
     GrdList1->setCol(0);
     if (m_book.Card.RevoFlg == 1) {
@@ -201,6 +213,7 @@ void frmCreditMeisai::SubGridDisp()
     } else {
         GrdList2->setEnabled(false);
     }
+    GrdList2->setHighLight(platform::flexgrid::flexHighlightNever);
 }
 
 void frmCreditMeisai::showTotal()

@@ -49,6 +49,7 @@ private:
     void buildControls();
     void SubGridInit();
     void SubGridDisp();
+    void showSelectionOf(platform::flexgrid::FlexGrid* grid);
     void showTotal();
     void grid1Clicked();
     void grid2Clicked();

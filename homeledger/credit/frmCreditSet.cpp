@@ -198,6 +198,14 @@ void frmCreditSet::buildControls()
     });
     txt->setMaxLength(20);
     common::basApi::SubLimitText(txt, 20);
+    txt->installEventFilter(this);
+}
+
+bool frmCreditSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txt && event->type() == QEvent::FocusIn) common::basApi::SubImeMode(txt, -1);
+    if (watched == txt && event->type() == QEvent::FocusOut) common::basApi::SubImeMode(txt, 0);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmCreditSet::showEvent(QShowEvent* event)
@@ -651,6 +659,7 @@ void frmCreditSet::closeEvent(QCloseEvent* event)
     }
     if (m_loaded && !m_unloaded) {
         m_unloaded = true;
+        common::basApi::SubImeMode(txt, 0);
         common::basUniChgAnsi::SubSaveFormPos(this, kSection, kakei().SuitouIniPath);
         hide();
         QListWidgetItem* selected = List->currentItem();

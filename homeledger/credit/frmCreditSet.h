@@ -71,6 +71,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // The name box opens the input method while it has the focus and closes it on leaving.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

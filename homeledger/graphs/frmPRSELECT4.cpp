@@ -52,7 +52,11 @@ void frmPRSELECT4::onLoad()
 
 void frmPRSELECT4::onCloseClicked()
 {
-    if (busy()) return;
+    // The drawing runs inside this dialog's click: the dialog goes once the drawing is done.
+    if (busy()) {
+        m_closeAsked = true;
+        return;
+    }
     close();
 }
 
@@ -86,6 +90,7 @@ void frmPRSELECT4::onPrintClicked(bool preview)
     if (preview) finishPreview(discard);
     common::frmPrCancel::Unload();
     QApplication::restoreOverrideCursor();
+    if (m_closeAsked) close();
 }
 
 }  // namespace homeledger

@@ -11,7 +11,8 @@ namespace homeledger {
 // The print dialog of the totals graph: the graph window hands it the kind, the level, the
 // comparison and the amount tables, then the title (which builds the window); the dialog
 // draws the bar graph pages itself (GraphPrint) on the printer or a preview, A4 portrait.
-// While it draws, neither 閉じる nor the close box closes it: the pages still read its tables.
+// The close box is refused while it draws; 閉じる pressed then closes the dialog as soon as the
+// drawing under way is done, since the pages still read its tables.
 class frmPRSELECT4 : public PrintStartDialog
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
     GraphPrintInput m_input;
     int16_t m_itemSide = 0;
     QWidget* m_owner = nullptr;
+    bool m_closeAsked = false;
 };
 
 // "(2008年4月1日から2009年3月31日まで)" from the period of the totals.

@@ -166,6 +166,23 @@ TEST_F(CreditStatement, DayThirtyOneShownOnTheSecondOpensTheMonthBefore)
     EXPECT_EQ(w->findChild<QLabel*>("lblHikiDay")->text(), " 30");
 }
 
+// No line looks chosen when the statement opens; the grid the user presses shows its
+// selection and the other grid none.
+TEST_F(CreditStatement, OnlyThePressedGridShowsItsSelection)
+{
+    open();
+    FlexGrid* lines = w->grid1();
+    FlexGrid* revo = w->grid2();
+    EXPECT_EQ(lines->HighLight(), platform::flexgrid::flexHighlightNever);
+    EXPECT_EQ(revo->HighLight(), platform::flexgrid::flexHighlightNever);
+    clickCell(lines, 2, 6);
+    EXPECT_EQ(lines->HighLight(), platform::flexgrid::flexHighlightAlways);
+    EXPECT_EQ(revo->HighLight(), platform::flexgrid::flexHighlightNever);
+    clickCell(revo, 1, 6);
+    EXPECT_EQ(lines->HighLight(), platform::flexgrid::flexHighlightNever);
+    EXPECT_EQ(revo->HighLight(), platform::flexgrid::flexHighlightAlways);
+}
+
 TEST_F(CreditStatement, AStoredDateAndInstalmentNumberCannotBeEdited)
 {
     open();

@@ -348,6 +348,19 @@ TEST_F(CreditRegister, ClosingWithUnsavedInputAsksAndCancelKeepsTheWindow)
     EXPECT_EQ(listener.news.back().first, 4);
 }
 
+// The card's name is typed in Japanese: the input method opens in the name box and closes
+// when the user moves on to the account.
+TEST_F(CreditRegister, TheNameBoxOpensTheInputMethodAndLeavingItClosesIt)
+{
+    open();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    name()->setFocus();
+    EXPECT_FALSE(name()->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+    combo("cboKouza")->setFocus();
+    EXPECT_TRUE(name()->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+}
+
 TEST_F(CreditRegister, ThePickerListsOpenCardsAfterABlankAndReportsTheChoice)
 {
     card(1, "JCB");

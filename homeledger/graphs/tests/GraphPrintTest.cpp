@@ -175,7 +175,7 @@ TEST_F(GraphPages, CancelStopsBeforeTheNextSlotAndNothingIsPrinted)
     answer = common::basModalShow::vbYes;
     bool openWhileDrawing = false;
     QTimer::singleShot(0, [&] {
-        // 閉じる is refused while the pages still read the dialog's tables.
+        // The dialog stays while the pages still read its tables.
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
         openWhileDrawing = dialog->isVisible();
         if (auto* cancel = common::frmPrCancel::Instance(); cancel->isVisible())
@@ -185,6 +185,35 @@ TEST_F(GraphPages, CancelStopsBeforeTheNextSlotAndNothingIsPrinted)
     EXPECT_TRUE(openWhileDrawing);
     EXPECT_EQ(printer().documentsSent(), sent);
     EXPECT_FALSE(dialog->busy());
+}
+
+// 閉じる pressed while the pages are drawn lets the drawing end, prints every page and then
+// closes the dialog; the close box at that moment is refused.
+TEST_F(GraphPages, CloseDuringThePrintClosesOnceEveryPageIsDrawn)
+{
+    kakei().HimokuOutTbl = items(40, 1);
+    std::vector<int32_t> amounts(41, 500);
+    auto dialog = open(1, amounts);
+    const QString pdf = pdfNamed(QStringLiteral("graph-closed-while-drawing"));
+    int unloads = 0;
+    QObject::connect(dialog.get(), &frmPRSELECT4::ULoadForm, [&] { ++unloads; });
+    bool openAfterCloseBox = false;
+    bool openAfterClose = false;
+    QTimer::singleShot(0, [&] {
+        dialog->close();
+        openAfterCloseBox = dialog->isVisible();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+        openAfterClose = dialog->isVisible();
+    });
+    click(dialog.get(), "cmdPR_0");
+    EXPECT_TRUE(openAfterCloseBox);
+    EXPECT_TRUE(openAfterClose);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    EXPECT_EQ(doc.pages.size(), 2u) << "40 items: two slots, then two";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(unloads, 1);
 }
 
 TEST_F(GraphPages, PreviewShowsThePagesAndASecondRunDrawsTheSame)
