@@ -364,6 +364,9 @@ void frmKankyoSyukei::openPicker()
         g->setRows(g->Rows() + 1);
         Grid[0][1]->setRows(Grid[0][1]->Rows() + 1);
     }
+    // The picked item belongs to this window alone: the cash book, had it subscribed, would
+    // otherwise write it into its own current cell as well.
+    CHimoku().Clear();
     CHimoku().Add(this);
     if (!m_picker) {
         m_picker = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
@@ -425,9 +428,8 @@ void frmKankyoSyukei::SubShowGraph()
     if ((m_syurui == 1 && List1->currentRow() < 0) || (m_syurui == 3 && List3->currentRow() < 0)) {
         homeledger::FncMsgBox(
             QStringLiteral("グラフ表示する") +
-                (m_syurui == 1 ? QStringLiteral("項目") : QStringLiteral("家庭ごみ")) +
-                QStringLiteral("がありません"),
-            common::basModalShow::vbOKOnly, QStringLiteral(" "));
+            (m_syurui == 1 ? QStringLiteral("項目") : QStringLiteral("家庭ごみ")) +
+            QStringLiteral("がありません"));
         return;
     }
     QWidget* window = common::WindowRegistry::Create(QStringLiteral("frmKGraph"), this);

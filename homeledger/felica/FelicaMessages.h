@@ -15,6 +15,11 @@ inline QString unknownCard(const QString& cardNo)
                "\r\n[フェリカ設定]を確認してください。");
 }
 
+// No reader library could be loaded: the loader's own reasons follow the first line.
+inline QString noReaderLibrary(const QString& reasons)
+{
+    return QStringLiteral("FeliCaリーダーのライブラリを読み込めませんでした。\r\n\r\n") + reasons;
+}
 inline QString deletedBefore() { return QStringLiteral("転記前に削除されたデータがあります"); }
 
 inline QString postFailed() { return QStringLiteral("家計簿へ転記できませんでした。"); }

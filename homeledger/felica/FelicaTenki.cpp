@@ -109,6 +109,8 @@ FelicaTenki::ReadOutcome FelicaTenki::FncCardRead(uint8_t kind, int& selected, Q
     st.FelicaSuitouZandaka.clear();
     if (kind == 0 || kind == 3 || kind == 4) {
         basFelicaRead::SubFelicaRead(basFelicaRead::kEdy);
+        // Without a reader library the railway read would only fail (and say so) again.
+        if (st.FelicaRecCount < 0) return ReadOutcome::Nothing;
         if (st.FelicaRecCount > 0) {
             for (size_t i = 0; i < FelicaKouzaTbl.size(); ++i) {
                 if (FelicaKouzaTbl[i].CardNo == st.FelicaCardNo) {

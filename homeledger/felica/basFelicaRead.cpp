@@ -3,7 +3,9 @@
 #include <QLoggingCategory>
 
 #include "common/text/basApi.h"
+#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/felica/FelicaMessages.h"
 #include "platform/felica/FelicaReadJob.h"
 
 Q_LOGGING_CATEGORY(lcFelicaRead, "suite.homeledger.felica")
@@ -35,6 +37,14 @@ void SubFelicaRead(uint8_t kind)
     }
     const platform::felica::ReadResult r =
         platform::felica::FncReadCardAsync(request, st.ReadTimeoutMs);
+    if (r.status == platform::felica::ReadStatus::NoLibrary) {
+        // The one thing a read tells the user itself: nothing can reach a reader on this
+        // machine, and the window is not to try the other kind of card after it.
+        st.FelicaRecTbl.clear();
+        st.FelicaRecCount = -1;
+        FncMsgBox(felicamsg::noReaderLibrary(r.message));
+        return;
+    }
     if (r.status != platform::felica::ReadStatus::Ok) {
         // Nothing of this read is decoded in place of an earlier one.
         st.FelicaRecTbl.clear();

@@ -46,7 +46,8 @@ QString FncCardNo(const platform::felica::Block& block);
 // Reads one card of the kind with the reader of the setting "ｵﾌﾟｼｮﾝ"/"FelicaReader" of
 // kakei.ini (empty: the first reader found), off this thread within the read time-out. The
 // records, their count and (kinds 3 and 4) the card number go to kakei().Felica; a read that
-// ends early (no reader, no card, a failed block, the time-out) leaves no records.
+// ends early (no reader, no card, a failed block, the time-out) leaves no records. When no
+// reader library can be loaded at all, the loader's reasons are shown and the count is -1.
 void SubFelicaRead(uint8_t kind);
 
 }  // namespace homeledger::basFelicaRead

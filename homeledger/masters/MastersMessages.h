@@ -52,6 +52,7 @@ inline const QString kWriteFailed =
 inline const QString kYearUnreadable =
     QStringLiteral("年度のデータファイルを読めないため、費目を削除できません。");
 inline const QString kPrintTitle = QStringLiteral("費目の一覧を印刷します。");
+inline const QString kPickHint = QStringLiteral("費目名クリックすると記入されます");
 inline const QString kRegisterHint = QStringLiteral("登録する場所を指定し｢登録」ﾎﾞﾀﾝをｸﾘｯｸします");
 
 inline const QString kCardKind = QStringLiteral("カード種類を選択してください");

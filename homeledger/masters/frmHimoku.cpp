@@ -176,6 +176,8 @@ void frmHimoku::SubModeDisp()
         Btn2->setGeometry(px(6000), py(3870), px(1095), py(375));
     }
     for (QPushButton* b : cmdEditNew) b->setVisible(edit);
+    // As the picker, pointing at the tree says what a click on a name does.
+    treTekiyou->setToolTip(!edit && mHensyu == 0 ? MastersMsg::kPickHint : QString());
     fraEdit->setVisible(edit);
     lstHimokuNm->setVisible(edit);
     fra0->setVisible(edit);

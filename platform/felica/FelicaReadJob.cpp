@@ -15,9 +15,10 @@ ReadResult FncReadCard(const ReadRequest& request)
 {
     ReadResult result;
     QString why;
-    std::unique_ptr<FelicaReader> reader = FncOpenReader(request.readerSetting, &why);
+    bool noLibrary = false;
+    std::unique_ptr<FelicaReader> reader = FncOpenReader(request.readerSetting, &why, &noLibrary);
     if (!reader) {
-        result.status = ReadStatus::NoReader;
+        result.status = noLibrary ? ReadStatus::NoLibrary : ReadStatus::NoReader;
         result.message = why;
         return result;
     }

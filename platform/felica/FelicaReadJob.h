@@ -26,6 +26,7 @@ struct ReadRequest
 enum class ReadStatus {
     Ok,
     NoReader,    // no reader found or opened
+    NoLibrary,   // no reader library could be loaded at all; message holds the loader's reasons
     NoCard,      // no card of that system answered the poll
     ReadFailed,  // a block read failed: nothing of this read is kept
     TimedOut     // the reader did not finish in time; its late answer is dropped

@@ -18,9 +18,10 @@ std::unique_ptr<FelicaReader> createReader(const QString& setting)
     return nullptr;
 }
 
-std::unique_ptr<FelicaReader> FncOpenReader(const QString& setting, QString* error)
+std::unique_ptr<FelicaReader> FncOpenReader(const QString& setting, QString* error, bool* noLibrary)
 {
     QStringList reasons;
+    int tried = 0, unloadable = 0;
     QStringList order;
     if (setting.trimmed().isEmpty())
         order << QStringLiteral("libnfc") << QStringLiteral("pcsc");
@@ -34,9 +35,12 @@ std::unique_ptr<FelicaReader> FncOpenReader(const QString& setting, QString* err
         }
         QString why;
         if (reader->open(&why)) return reader;
+        ++tried;
+        if (reader->libraryMissing()) ++unloadable;
         reasons << why;
     }
     if (error) *error = reasons.join(QStringLiteral("; "));
+    if (noLibrary) *noLibrary = tried > 0 && unloadable == tried;
     return nullptr;
 }
 

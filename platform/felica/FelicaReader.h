@@ -22,6 +22,9 @@ public:
     virtual QString kind() const = 0;
     // Finds and opens the reader; false with the reason in error when there is none.
     virtual bool open(QString* error) = 0;
+    // After a failed open: true when the system library the reader works through could not be
+    // loaded at all (not installed or unusable), as against a library without a reader.
+    virtual bool libraryMissing() const { return false; }
     // Releases the reader; safe to call when it is not open.
     virtual void close() = 0;
     // Polls one system code (time slot 0); true with the IDm of the card that answered.
@@ -37,7 +40,9 @@ public:
 std::unique_ptr<FelicaReader> createReader(const QString& setting);
 
 // Opens the reader the setting names, or with an empty setting the first of libnfc and PC/SC
-// that finds a reader. nullptr with the reasons in error when none opens.
-std::unique_ptr<FelicaReader> FncOpenReader(const QString& setting, QString* error);
+// that finds a reader. nullptr with the reasons in error when none opens; then noLibrary (when
+// given) tells whether every reader tried failed because its library could not be loaded.
+std::unique_ptr<FelicaReader> FncOpenReader(const QString& setting, QString* error,
+                                            bool* noLibrary = nullptr);
 
 }  // namespace platform::felica

@@ -53,7 +53,8 @@ NfcReader::~NfcReader() { close(); }
 bool NfcReader::open(QString* error)
 {
     close();
-    if (!nfc().ok) {
+    m_libraryMissing = !nfc().ok;
+    if (m_libraryMissing) {
         if (error) *error = QStringLiteral("libnfc: ") + nfc().error;
         return false;
     }

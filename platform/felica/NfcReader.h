@@ -16,12 +16,14 @@ public:
     ~NfcReader() override;
     QString kind() const override { return QStringLiteral("libnfc"); }
     bool open(QString* error) override;
+    bool libraryMissing() const override { return m_libraryMissing; }
     void close() override;
     bool poll(uint16_t systemCode, Idm& idm) override;
     bool readBlocks(const Idm& idm, uint16_t serviceCode, int count,
                     std::vector<Block>& blocks) override;
 
 private:
+    bool m_libraryMissing = false;
     nfc_context* m_context = nullptr;
     nfc_device* m_device = nullptr;
 };

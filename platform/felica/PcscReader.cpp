@@ -55,7 +55,8 @@ PcscReader::~PcscReader() { close(); }
 bool PcscReader::open(QString* error)
 {
     close();
-    if (!pcsc().ok) {
+    m_libraryMissing = !pcsc().ok;
+    if (m_libraryMissing) {
         if (error) *error = QStringLiteral("pcsc: ") + pcsc().error;
         return false;
     }

@@ -17,12 +17,14 @@ public:
     ~PcscReader() override;
     QString kind() const override { return QStringLiteral("pcsc"); }
     bool open(QString* error) override;
+    bool libraryMissing() const override { return m_libraryMissing; }
     void close() override;
     bool poll(uint16_t systemCode, Idm& idm) override;
     bool readBlocks(const Idm& idm, uint16_t serviceCode, int count,
                     std::vector<Block>& blocks) override;
 
 private:
+    bool m_libraryMissing = false;
     bool transmit(const QByteArray& command, QByteArray& response);
     bool exchange(const QByteArray& frame, QByteArray& answer);
     void disconnect();

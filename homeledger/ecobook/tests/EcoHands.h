@@ -48,12 +48,14 @@ inline void typeCell(platform::flexgrid::FlexGrid* g, int row, int col, const QS
 struct Answerer
 {
     QStringList prompts;
+    QStringList titles;
     int16_t answer = common::basModalShow::vbOK;
     Answerer()
     {
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 prompts << r.prompt;
+                titles << r.title;
                 return answer;
             });
     }

@@ -9,10 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
 
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/text/basApi.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiMessages.h"
 #include "homeledger/ecobook/EcoMessages.h"
 #include "homeledger/ecobook/KankyoCsv.h"
 #include "homeledger/ecobook/KankyoReport.h"
@@ -162,6 +166,60 @@ TEST_F(KankyoSyukeiWindow, NothingToShowSaysSo)
     ASSERT_EQ(answers.prompts.size(), 2);
     EXPECT_EQ(answers.prompts[0], eco::kMsgComputeFirst);
     EXPECT_EQ(answers.prompts[1], "印刷する費目がありません");
+}
+
+TEST_F(KankyoSyukeiWindow, EmptyListsSayWhatThereIsNothingOf)
+{
+    exec(set(), "DELETE FROM 容器包装");
+    exec(set(), "DELETE FROM 環境費目 WHERE DataType=2");
+    open();
+    auto* graph = w->findChild<QToolButton*>("imgSubToolIcon_1");
+    auto* print = w->findChild<QToolButton*>("imgSubToolIcon_2");
+    choose(1);
+    graph->click();
+    print->click();
+    choose(3);
+    graph->click();
+    print->click();
+    EXPECT_EQ(answers.prompts,
+              QStringList({"グラフ表示する項目がありません", "印刷する項目がありません",
+                           "グラフ表示する家庭ごみがありません", "印刷する家庭ごみがありません"}));
+    for (const QString& title : answers.titles) EXPECT_EQ(title, msg::kAppTitle);
+}
+
+class PickListener : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmPickListener"); }
+    void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                       int16_t&, int16_t&) override
+    {
+        ++heard;
+    }
+    int heard = 0;
+};
+
+TEST_F(KankyoSyukeiWindow, TheItemPickedForAPurchaseRowGoesToThisWindowAlone)
+{
+    open();
+    PickListener other;
+    CHimoku().Add(&other);
+    auto* g = w->findChild<FlexGrid*>("Grid0_0");
+    g->Select(1, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CHimoku().count(), 1);
+    int16_t pick = 0, type = 1, pack = 0, pull = 0;
+    QString name = "灯油 ", unit = "L";
+    int32_t code = 22, code1 = 0, code2 = 0;
+    CHimoku().Notify(QStringLiteral("frmHimoku"), pick, name, type, code, code1, code2, unit, pack,
+                     pull);
+    EXPECT_EQ(other.heard, 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), "灯油(L)");
+    w->findChild<QToolButton*>("imgSubToolIcon_0")->click();
+    EXPECT_EQ(w->findChild<FlexGrid*>("Grid0_1")->TextMatrix(1, 0), "1,234");
+    CHimoku().Clear();
 }
 
 struct ScaleCase

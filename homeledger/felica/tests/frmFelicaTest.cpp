@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/basKakei.h"
@@ -24,6 +26,7 @@
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 namespace homeledger {
 namespace {
@@ -123,6 +126,53 @@ TEST_F(FelicaWindow, NoCardAnswersWithinTheTimeOutAndPostsNothing)
     QTest::mouseClick(w->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
     EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 0);
     EXPECT_TRUE(played.isEmpty());
+}
+
+// Run by the next test in a process of its own, whose library path holds broken copies of
+// both reader libraries, so that neither can be loaded.
+TEST_F(FelicaWindow, DISABLED_ChildWithoutReaderLibraries)
+{
+    if (qEnvironmentVariableIsEmpty("FELICA_CHILD_NO_LIBRARY")) GTEST_SKIP();
+    addAccount(1, QStringLiteral("スイカ"), 1, QString(),
+               basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport));
+    addAccount(2, QStringLiteral("エディ"), 3, QStringLiteral("0123456789ABCDEF"), 0);
+    // No setting: the reader is looked for through both libraries.
+    common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaReader", "", kakei().KakeiIniPath);
+    auto w = openAndRead();
+    // Said once, for the first read; the window does not go on to read a railway card.
+    ASSERT_EQ(prompts.size(), 1) << prompts.join('|').toStdString();
+    EXPECT_TRUE(prompts[0].startsWith(felicamsg::noReaderLibrary(QString())));
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("libnfc.so.6"))) << prompts[0].toStdString();
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("libpcsclite.so.1")));
+    EXPECT_EQ(kakei().Felica.FelicaRecCount, -1);
+    EXPECT_EQ(w->findChild<FlexGrid*>("grdData")->Rows(), 1);
+    EXPECT_TRUE(played.isEmpty());
+}
+
+TEST_F(FelicaWindow, WithoutAReaderLibraryTheLoadersReasonIsShownOnce)
+{
+    const QString libs = platform::testing::makeTempFolder(QStringLiteral("felica-libs"));
+    for (const char* name : {"libnfc.so.6", "libpcsclite.so.1"}) {
+        QFile f(libs + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library\n");
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString path = env.value(QStringLiteral("LD_LIBRARY_PATH"));
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? libs : libs + ":" + path);
+    env.insert(QStringLiteral("FELICA_CHILD_NO_LIBRARY"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral("--gtest_filter=FelicaWindow.DISABLED_ChildWithoutReaderLibraries")});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
 }
 
 TEST_F(FelicaWindow, AFailedPostingSaysSoAndKeepsTheWindow)

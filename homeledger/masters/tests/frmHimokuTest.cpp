@@ -251,6 +251,23 @@ TEST_F(HimokuWindow, APickerSendsTheClickedItemAndHidesAnIconClickOnlyOpens)
     EXPECT_EQ(listener.codes.size(), 1u);
 }
 
+TEST_F(HimokuWindow, OnlyThePickersTreeSaysThatAClickedNameIsWrittenIn)
+{
+    open(0);
+    EXPECT_EQ(tree()->toolTip(), "費目名クリックすると記入されます");
+    // In edit mode a click on a name writes nothing in.
+    press("Btn_0");
+    EXPECT_TRUE(tree()->toolTip().isEmpty());
+    press("Btn_0");
+    EXPECT_EQ(tree()->toolTip(), "費目名クリックすると記入されます");
+    delete w;
+    open(2);
+    EXPECT_TRUE(tree()->toolTip().isEmpty());
+    delete w;
+    open(1);
+    EXPECT_TRUE(tree()->toolTip().isEmpty());
+}
+
 TEST_F(HimokuWindow, AViewerPicksNothingAndClosesWithItsButton)
 {
     open(2);
