@@ -168,6 +168,16 @@ void SubImeUnhook()
     hook.combo = nullptr;
 }
 
+bool FncImeHooked(const QComboBox* combo)
+{
+    return combo != nullptr && comboHook().combo.data() == combo;
+}
+
+void SubImeUnhook(const QComboBox* combo)
+{
+    if (FncImeHooked(combo)) SubImeUnhook();
+}
+
 void SubYomiHook(QWidget* window)
 {
     YomiHook& hook = yomiHook();

@@ -18,6 +18,10 @@ namespace common::basImeGet {
 // hidden.
 void SubImeHook(QComboBox* combo, QLineEdit* textBox);
 void SubImeUnhook();
+// Whether the combo box is the one hooked now; a window that shares the hook with others
+// hooks again only when another took it, and unhooks only its own combo box.
+bool FncImeHooked(const QComboBox* combo);
+void SubImeUnhook(const QComboBox* combo);
 
 // Clears the collected reading and collects, from now on, the reading of every text the
 // input method commits into the window or any of its children (such as the label editor of

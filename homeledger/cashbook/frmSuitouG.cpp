@@ -27,6 +27,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -190,6 +191,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 
 frmSuitouG::~frmSuitouG()
 {
+    common::basImeGet::SubImeUnhook(cboInput);
     CHimoku().Remove(Keyget());
     cKouza().Remove(Keyget());
     CCREDIT().Remove(Keyget());
@@ -231,6 +233,12 @@ void frmSuitouG::buildGrid(QVBoxLayout* top)
     cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouG::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, &frmSuitouG::onListActivated);
+    // While the user composes an item's name, the input method's reading arrives here and the
+    // item list follows it (hooked when the editor opens on an item cell).
+    txtHimoku = new QLineEdit(this);
+    txtHimoku->setObjectName(QStringLiteral("txtHimoku"));
+    txtHimoku->hide();
+    connect(txtHimoku, &QLineEdit::textChanged, this, &frmSuitouG::txtHimoku_Change);
 
     // The frame that marks the current cell in direct input; clicks pass through it.
     shaWaku = new QFrame(grdSuitou->viewport());

@@ -333,6 +333,7 @@ private:
     void onDayChosen();
     void onListActivated(int index);
     void onListTextEdited(const QString& text);
+    void txtHimoku_Change(const QString& reading);
     void writeRow(int row, const SuitouRecord& r);
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(SuitouCol kind, const QString& text);
@@ -416,6 +417,7 @@ private:
     QLabel* lblZandaka = nullptr;
     QLabel* lblCaption[3] = {};
     QComboBox* cboInput = nullptr;
+    QLineEdit* txtHimoku = nullptr;  // never shown: the reading typed into cboInput's item
     QComboBox* cmbKSel = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;
     QLabel* lblSuitouSyukei = nullptr;

@@ -18,12 +18,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "common/text/basApi.h"
+#include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -121,6 +123,14 @@ void frmSuitouG::SubCboInputShow(int col, const QString& text, int16_t kind, int
     cboInput->lineEdit()->setMaxLength(32767);
     if (what == SuitouCol::Kouza) CboMode = kind;
     m_lists.SubLoad(what, kind, text);
+    if (what == SuitouCol::Himoku && keep != 1) {
+        // A new item entry: the reading of the last one is gone, and this editor takes the
+        // reading hook (the passbook's editor may hold it).
+        const QSignalBlocker quiet(txtHimoku);
+        txtHimoku->clear();
+        if (!common::basImeGet::FncImeHooked(cboInput))
+            common::basImeGet::SubImeHook(cboInput, txtHimoku);
+    }
     if (keep == 1) {
         suitou::SubListEditorFill(cboInput, m_lists, keptText, keptCursor);
     } else {
@@ -156,6 +166,19 @@ void frmSuitouG::onListTextEdited(const QString& text)
     }
     CboInputText = typed;
     SubCboInputShow(m_listCol, typed, CboMode, 1);
+}
+
+void frmSuitouG::txtHimoku_Change(const QString& reading)
+{
+    if (m_listBusy == -1 || !cboInput->isVisible() || FncKindOf(m_listCol) != SuitouCol::Himoku)
+        return;
+    // The items whose reading begins with what is being composed (a cancelled composition goes
+    // back to the text typed last); the line and its composition stay as they are.
+    SuitouLists found;
+    found.SubLoad(SuitouCol::Himoku, CboMode, reading.isEmpty() ? CboInputText : reading);
+    m_listBusy = -1;
+    if (suitou::SubListEditorRefill(cboInput, found)) m_lists = std::move(found);
+    m_listBusy = 0;
 }
 
 void frmSuitouG::onListActivated(int index)

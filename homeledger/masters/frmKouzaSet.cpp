@@ -156,6 +156,7 @@ void frmKouzaSet::buildControls()
     connect(btnPrint, &QPushButton::clicked, this, &frmKouzaSet::printClicked);
     for (int i = 0; i < 4; ++i) common::basApi::SubLimitText(Txt[size_t(i)], 20);
     common::basApi::SubLimitText(Txt[4], 9);
+    common::basApi::SubLimitText(Txt5, 800);
 }
 
 int16_t frmKouzaSet::say(const QString& text, int32_t buttons, const QString& title)

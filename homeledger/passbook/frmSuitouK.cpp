@@ -19,6 +19,7 @@
 
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
+#include "common/text/basImeGet.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
@@ -154,6 +155,8 @@ frmSuitouK::~frmSuitouK()
 {
     // The list editor outlives this object's members while the widget tree is torn down: its
     // last signals (a focus change may settle its text) must not reach them.
+    common::basImeGet::SubImeUnhook(cboInput);
+    txtHimoku->disconnect(this);
     cboInput->disconnect(this);
     cboInput->lineEdit()->disconnect(this);
     cboInput->lineEdit()->removeEventFilter(this);
@@ -339,6 +342,12 @@ void frmSuitouK::buildControls()
 
     cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouK::onListTextEdited);
+    // The input method's reading of an item being composed (hooked when the editor opens on
+    // an item cell): the item list follows it.
+    txtHimoku = new QLineEdit(this);
+    txtHimoku->setObjectName(QStringLiteral("txtHimoku"));
+    txtHimoku->hide();
+    connect(txtHimoku, &QLineEdit::textChanged, this, &frmSuitouK::txtHimoku_Change);
     connect(cboInput, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;
         if (m_lists.Entries[size_t(index)].Code == -1) {

@@ -257,6 +257,7 @@ private:
     void SubCboInputShow(int col, const QString& text, int16_t kind);
     void SubCboInputHide();
     void onListTextEdited(const QString& text);
+    void txtHimoku_Change(const QString& reading);
     void SubListEnterItem(int16_t index, const QString& text, int shift);
     void SubListEnterKouza(int16_t index, const QString& text, int shift);
     void SubListMoveOn(int col, int row, int shift);
@@ -291,6 +292,7 @@ private:
     QPushButton* cmdPrint = nullptr;
     QPushButton* imgEditT[5] = {};
     QComboBox* cboInput = nullptr;
+    QLineEdit* txtHimoku = nullptr;  // never shown: the reading typed into cboInput's item
     QMenuBar* m_menuBar = nullptr;
     QCheckBox* chkKoumoku[3] = {};
     QPushButton* imgEditT0 = nullptr;  // the number pad switch

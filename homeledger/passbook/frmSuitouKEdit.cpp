@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
+#include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -307,8 +309,29 @@ void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
     m_lists.SubLoad(FncKindOf(col), kind, text);
     suitou::SubListEditorFill(cboInput, m_lists, text.trimmed());
     mInputText = text.trimmed();
+    if (FncKindOf(col) == SuitouCol::Himoku) {
+        // A new item entry: the reading of the last one is gone, and this editor takes the
+        // reading hook (the cash book's editor may hold it).
+        const QSignalBlocker quiet(txtHimoku);
+        txtHimoku->clear();
+        if (!common::basImeGet::FncImeHooked(cboInput))
+            common::basImeGet::SubImeHook(cboInput, txtHimoku);
+    }
     m_listBusy = 0;
     suitou::SubListEditorShow(grdSuitou, cboInput);
+}
+
+void frmSuitouK::txtHimoku_Change(const QString& reading)
+{
+    if (m_listBusy == -1 || !cboInput->isVisible() || FncKindOf(m_listCol) != SuitouCol::Himoku)
+        return;
+    // The items whose reading begins with what is being composed (a cancelled composition goes
+    // back to the text typed last); the line and its composition stay as they are.
+    SuitouLists found;
+    found.SubLoad(SuitouCol::Himoku, 1, reading.isEmpty() ? mInputText : reading);
+    m_listBusy = -1;
+    if (suitou::SubListEditorRefill(cboInput, found)) m_lists = std::move(found);
+    m_listBusy = 0;
 }
 
 void frmSuitouK::SubCboInputHide() { suitou::SubListEditorHide(grdSuitou, cboInput); }

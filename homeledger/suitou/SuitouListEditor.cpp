@@ -35,6 +35,21 @@ void SubListEditorFill(QComboBox* list, const SuitouLists& lists, const QString&
     if (cursor >= 0) list->lineEdit()->setCursorPosition(cursor);
 }
 
+bool SubListEditorRefill(QComboBox* list, const SuitouLists& lists)
+{
+    if (list->currentIndex() != -1) return false;
+    // Any text the combo box writes into its line ends the input method's composition. It
+    // writes one whenever its current entry changes: when it is filled from empty it makes the
+    // first entry current unless it has a placeholder (a blank one, covered by the line, and
+    // kept: taking a placeholder away chooses the first entry too), and when the current entry
+    // is taken out. So the new entries go in behind the old ones, and the old ones out after.
+    if (list->placeholderText().isEmpty()) list->setPlaceholderText(QStringLiteral(" "));
+    const int old = list->count();
+    for (const SuitouListEntry& e : lists.Entries) list->addItem(e.Name, e.Code);
+    for (int i = 0; i < old; ++i) list->removeItem(0);
+    return true;
+}
+
 void SubListEditorShow(FlexGrid* grid, QComboBox* list)
 {
     SubCboInputMove(grid, list);

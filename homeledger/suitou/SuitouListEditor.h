@@ -27,6 +27,12 @@ QComboBox* FncListEditorCreate(platform::flexgrid::FlexGrid* grid, QObject* keyF
 void SubListEditorFill(QComboBox* list, const SuitouLists& lists, const QString& text,
                        int cursor = -1);
 
+// Puts the lists' entries into the editor in place of those it offers, leaving its line alone:
+// what stands there and a composition the input method is still showing stay as they are (the
+// item list follows the reading while the user composes). Nothing changes, and the answer is
+// false, when an entry is chosen: taking that one out would write another into the line.
+bool SubListEditorRefill(QComboBox* list, const SuitouLists& lists);
+
 // Lays the editor over the grid's current cell, shows it on top and gives it the focus.
 void SubListEditorShow(platform::flexgrid::FlexGrid* grid, QComboBox* list);
 

@@ -143,6 +143,30 @@ TEST_F(ItemComboHook, NothingIsCapturedAfterTheUnhook)
     EXPECT_EQ(m_textBox->text(), QString());
 }
 
+// Two books share the one hook: each unhooks only its own combo box.
+TEST_F(ItemComboHook, AnotherComboTakesTheHookAndOnlyItsOwnUnhookReleasesIt)
+{
+    EXPECT_TRUE(basImeGet::FncImeHooked(m_combo));
+    QComboBox other(&m_window);
+    other.setEditable(true);
+    other.show();
+    QLineEdit otherBox(&m_window);
+    basImeGet::SubImeHook(&other, &otherBox);
+    EXPECT_FALSE(basImeGet::FncImeHooked(m_combo));
+    EXPECT_TRUE(basImeGet::FncImeHooked(&other));
+
+    basImeGet::SubImeUnhook(m_combo);  // not hooked: the other keeps the hook
+    sendComposition(other.lineEdit(), QStringLiteral("めも"));
+    EXPECT_EQ(otherBox.text(), QStringLiteral("めも"));
+    EXPECT_EQ(m_textBox->text(), QString());
+
+    basImeGet::SubImeUnhook(&other);
+    EXPECT_FALSE(basImeGet::FncImeHooked(&other));
+    sendComposition(other.lineEdit(), QStringLiteral("めもちょう"));
+    EXPECT_EQ(otherBox.text(), QStringLiteral("めも"));
+    EXPECT_FALSE(basImeGet::FncImeHooked(nullptr));
+}
+
 TEST_F(ItemComboHook, OtherFieldsAreNotCaptured)
 {
     QLineEdit other(&m_window);

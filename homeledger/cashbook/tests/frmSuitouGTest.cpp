@@ -738,6 +738,50 @@ TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
     EXPECT_TRUE(w->close());
 }
 
+// Typing an item's name through the input method: while the user composes, the list offers
+// the items whose reading begins with the composition, and the line keeps what is composed.
+TEST_F(Window, TheItemListFollowsTheReadingWhileTheNameIsComposed)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* line = list->lineEdit();
+    const auto offered = [&] {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
+        return names;
+    };
+    const auto compose = [&](const QString& preedit, const QString& commit = QString()) {
+        QInputMethodEvent event(preedit, {});
+        if (!commit.isEmpty()) event.setCommitString(commit);
+        QCoreApplication::sendEvent(line, &event);
+        QCoreApplication::processEvents();
+    };
+    EXPECT_TRUE(offered().isEmpty());
+
+    compose(QStringLiteral("しょく"));
+    EXPECT_TRUE(offered().contains(QStringLiteral("食費"))) << offered().join(',').toStdString();
+    EXPECT_EQ(line->text(), QString());  // nothing is written into the line while composing
+    EXPECT_EQ(list->currentIndex(), -1);
+    compose(QString());  // cancelled: back to what was typed (nothing)
+    EXPECT_TRUE(offered().isEmpty());
+
+    compose(QStringLiteral("しょくひ"));
+    compose(QStringLiteral("食費"));  // converted: the reading stays
+    EXPECT_TRUE(offered().contains(QStringLiteral("食費")));
+    compose(QString(), QStringLiteral("食費"));
+    list->hidePopup();
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食費");
+    EXPECT_TRUE(w->close());
+}
+
 // The plan window as the cash book meets it: on OK the user's three instalments of the
 // purchase, a month apart from its first withdrawal on the card.
 class ThreeInstalments : public BunkatuWindow

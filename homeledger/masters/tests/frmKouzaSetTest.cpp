@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -137,6 +139,26 @@ TEST_F(KouzaWindow, AFailedBalanceWriteLeavesNoAccountAndKeepsWhatWasTyped)
     ASSERT_FALSE(prompts.isEmpty());
     EXPECT_EQ(prompts.last(), MastersMsg::kKouzaSaveFailed);
     EXPECT_EQ(txt(0)->text(), "新口座");
+}
+
+TEST_F(KouzaWindow, TheMemoTakesEightHundredBytes)
+{
+    open();
+    txt(0)->setText("新口座");
+    auto* memo = w->findChild<QPlainTextEdit*>("Txt_5");
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QString(401, QChar(u'あ')));  // 802 bytes
+    QApplication::sendEvent(memo, &typed);
+    EXPECT_EQ(memo->toPlainText(), QString(400, QChar(u'あ')));
+    QInputMethodEvent more;
+    more.setCommitString(QStringLiteral("a"));
+    QApplication::sendEvent(memo, &more);
+    EXPECT_EQ(memo->toPlainText().size(), 400);
+    press("btn_3");
+    EXPECT_EQ(value("SELECT KMemo FROM 口座 WHERE BankNm='新口座'").toString(),
+              QString(400, QChar(u'あ')));
 }
 
 struct CardCase

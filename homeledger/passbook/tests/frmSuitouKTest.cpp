@@ -574,6 +574,44 @@ TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
     EXPECT_TRUE(w->listEditor()->isVisible());
 }
 
+// Typing an item's name through the input method: while the user composes, the list offers
+// the items whose reading begins with the composition, and the line keeps what is composed.
+TEST_F(Window, TheItemListFollowsTheReadingWhileTheNameIsComposed)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* line = list->lineEdit();
+    const auto offered = [&] {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
+        return names;
+    };
+    const auto compose = [&](const QString& preedit, const QString& commit = QString()) {
+        QInputMethodEvent event(preedit, {});
+        if (!commit.isEmpty()) event.setCommitString(commit);
+        QCoreApplication::sendEvent(line, &event);
+        QCoreApplication::processEvents();
+    };
+    compose(QStringLiteral("こうざ"));
+    EXPECT_TRUE(offered().contains(QStringLiteral("口座引出し")))
+        << offered().join(',').toStdString();
+    EXPECT_EQ(line->text(), QString());
+    EXPECT_EQ(list->currentIndex(), -1);
+    compose(QString());  // cancelled: back to what was typed (nothing)
+    EXPECT_FALSE(offered().contains(QStringLiteral("口座引出し")));
+
+    compose(QStringLiteral("こうざひきだし"));
+    compose(QStringLiteral("口座引出し"), QStringLiteral("口座引出し"));
+    list->hidePopup();
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "口座引出し");
+}
+
 TEST_F(Window, TheMiniCalendarIsTheOnlyCalendarAndAsksForTheDate)
 {
     put(1, 3, 20050405, 1000, 1);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QString>
 
@@ -60,6 +61,54 @@ TEST_F(ListEditorTest, FillOffersEntriesWithNoneChosen)
     suitou::SubListEditorFill(list, lists, QString());
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(list->lineEdit()->text(), "");
+}
+
+// While the user composes in the line, the entries change under it: what was typed, and the
+// composition, stay. (The line keeps its undo history and its modified mark only as long as
+// nothing writes a text into it; a written text would also end the input method's composition.)
+TEST_F(ListEditorTest, RefillChangesTheEntriesAndLeavesTheLineAlone)
+{
+    SuitouLists none;
+    SuitouLists one;
+    one.Entries = {{QStringLiteral("食費"), 0}};
+    struct Case
+    {
+        const char* what;
+        const SuitouLists* before;
+        const SuitouLists* after;
+    };
+    for (const Case& c :
+         {Case{"some for others", &lists, &one}, Case{"some where none were", &none, &one},
+          Case{"none where some were", &lists, &none}}) {
+        suitou::SubListEditorFill(list, *c.before, QString());
+        QLineEdit* line = list->lineEdit();
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("食"));
+        QApplication::sendEvent(line, &typed);
+        QInputMethodEvent composing(QStringLiteral("ひ"), {});
+        QApplication::sendEvent(line, &composing);
+        ASSERT_TRUE(line->isModified()) << c.what;
+
+        EXPECT_TRUE(suitou::SubListEditorRefill(list, *c.after)) << c.what;
+        ASSERT_EQ(list->count(), int(c.after->Entries.size())) << c.what;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->itemText(i), c.after->Entries[size_t(i)].Name) << c.what;
+        EXPECT_EQ(list->currentIndex(), -1) << c.what;
+        EXPECT_EQ(line->text(), QStringLiteral("食")) << c.what;
+        EXPECT_TRUE(line->isModified()) << c.what;
+        EXPECT_TRUE(line->isUndoAvailable()) << c.what;
+
+        QInputMethodEvent done;
+        done.setCommitString(QStringLiteral("費"));
+        QApplication::sendEvent(line, &done);
+        EXPECT_EQ(list->currentText(), QStringLiteral("食費")) << c.what;
+    }
+    // With an entry chosen nothing changes: taking it out would write another into the line.
+    suitou::SubListEditorFill(list, lists, QString());
+    list->setCurrentIndex(1);
+    EXPECT_FALSE(suitou::SubListEditorRefill(list, one));
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentText(), QStringLiteral("普通預金"));
 }
 
 TEST_F(ListEditorTest, StepStaysInsideTheList)
