@@ -393,7 +393,12 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
 bool finishRestore(const QString& folderIn, const DataFolders& folders)
 {
     const QString folder = platform::paths::withSlash(folderIn);
-    if (!rec::isRealFolder(folder)) return true;
+    if (!rec::isRealFolder(folder)) {
+        // A link (or anything else) where the folder belongs is never looked through.
+        if (platform::dataroot::kindOf(folder) == platform::dataroot::Kind::Missing) return true;
+        platform::dataroot::refuse(folder);
+        return false;
+    }
     const QString journal = folder + kRestoreJournal;
     const rec::ReadResult read = rec::read(journal, restoreShapes());
     if (read.status == rec::Status::Missing) return removeOrphans(folder);
