@@ -18,8 +18,8 @@
 #include "platform/recovery/tests/PlantedTree.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
-#include "suiteutil/backup/SafeRestore.h"
 #include "suiteutil/backup/KakeiBackup.h"
+#include "suiteutil/backup/SafeRestore.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
 #include "suiteutil/data/JobJournal.h"
 
