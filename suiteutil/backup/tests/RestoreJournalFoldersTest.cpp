@@ -189,6 +189,81 @@ TEST_F(RestoreJournalFolders, TheJournalLeftInItsOwnFolderIsFinished)
     EXPECT_TRUE(told.contains(QStringLiteral("kakeibo1"))) << told.toStdString();
 }
 
+// Every area's real restore, killed at its first rename, names its own item in a journal of its
+// own folder, and the utility's next start finishes it there.
+TEST_F(RestoreJournalFolders, EveryAreasJournalNamesItsItemAndIsFinishedInItsFolder)
+{
+    const QString data = utility().DataRoot;
+    utility().RyoriPath = "ryori/";
+    utility().LifePath = "life/";
+    utility().ComPath = "com/";
+    const auto table = [](const char* text) {
+        return QStringList{
+            QStringLiteral("CREATE TABLE t (n TEXT(50))"),
+            QStringLiteral("INSERT INTO t VALUES ('%1')").arg(QString::fromUtf8(text))};
+    };
+    const struct
+    {
+        const char* what;
+        QString folder;  // relative to the data root
+        QString file;
+        QByteArray item;
+        std::function<bool()> backup, restore;
+    } cases[] = {
+        {"gifts", "orb/", "Itadakim.mdb", "item\t0\t1\n",
+         [&] { return FncBackupItems(m_out, AreaGifts, {1}, ui()); },
+         [&] { return FncRecoverItems(m_out, AreaGifts, 1, ui()); }},
+        {"recipes", "ryori/", "Ryori.mdb", "item\t5\t2\n",
+         [&] { return FncBackupItems(m_out, AreaRecipes, {2}, ui()); },
+         [&] { return FncRecoverItems(m_out, AreaRecipes, 2, ui()); }},
+        {"life plan", "life/", "Life.mdb", "item\t6\t1\n",
+         [&] { return FncBackupItems(m_out, AreaLifePlan, {1}, ui()); },
+         [&] { return FncRecoverItems(m_out, AreaLifePlan, 1, ui()); }},
+        {"family", "com/", "Family.mdb", "item\t7\t1\n",
+         [&] { return FncBackupItems(m_out, AreaFamily, {1}, ui()); },
+         [&] { return FncRecoverItems(m_out, AreaFamily, 1, ui()); }},
+        {"address book", "orb/Address3/", "address.mdb", "item\t11\t3\n",
+         [&] { return FncBackupAddress(m_out, 3, QStringLiteral("友人"), ui()); },
+         [&] { return FncRecoverAddress(m_out, QStringLiteral("住所録(友人).lzh"), 3, ui()); }},
+        {"diary", "orb/Nikk1002/", "nikki05.mdb", "item\t12\t1002\n",
+         [&] { return FncBackupNikki(m_out, "Nikk1002/", QStringLiteral("母"), "2005", ui()); },
+         [&] {
+             return FncRecoverNikki(m_out, QStringLiteral("日記2005(母).lzh"), "Nikk1002/", ui());
+         }},
+        {"health record", "orb/Kenk0004/", "kenkou.mdb", "item\t13\t0004\n",
+         [&] { return FncBackupKenkou(m_out, "Kenk0004/", QStringLiteral("祖母"), ui()); },
+         [&] {
+             return FncRecoverKenkou(m_out, QStringLiteral("健康(祖母).lzh"), "Kenk0004/", ui());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = data + c.folder;
+        makeDb(folder + c.file, table(c.what));
+        ASSERT_TRUE(c.backup()) << boxes.join(u'|').toStdString();
+        makeDb(folder + c.file, table("moved on"));
+        const QString journal = folder + kJournal;
+        const auto child = [&] {
+            platform::lzh::setStepHook([&journal](const char* step) {
+                if (std::strcmp(step, "rename") == 0 && QFileInfo::exists(journal))
+                    ::raise(SIGKILL);
+            });
+            c.restore();
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(child(), ::testing::KilledBySignal(SIGKILL), "");
+        ASSERT_TRUE(QFileInfo::exists(journal));
+        EXPECT_TRUE(bytesOf(journal).startsWith(c.item)) << bytesOf(journal).toStdString();
+        platform::recovery::takeRefusedNotice();
+        JobJournal::FncFinishRestores(data);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_FALSE(platform::recovery::restore::hasUnfinished(folder));
+        const QString told = platform::recovery::takeRefusedNotice();
+        EXPECT_TRUE(told.contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
+            << told.toStdString();
+    }
+}
+
 // A restore never writes a journal into a folder its item does not serve.
 TEST_F(RestoreJournalFolders, ARestoreRefusesAFolderItsItemDoesNotServe)
 {
