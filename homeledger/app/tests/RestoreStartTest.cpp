@@ -23,6 +23,7 @@
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
 #include "platform/recovery/tests/PlantedTree.h"
+#include "platform/registry/Registry.h"
 #include "suiteutil/backup/KakeiBackup.h"
 #include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityState.h"
@@ -207,6 +208,26 @@ TEST_F(RestoreStartTest, TheLedgersStartTellsTheFamilyWhatItFinished)
         << told().toStdString();
     EXPECT_TRUE(told().contains(QStringLiteral("kakeibo1"))) << told().toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder() + ".restore-journal"));
+}
+
+// The data root named through a link, as the install may record it: the ledger's start
+// resolves it once and finishes the restore below it all the same.
+TEST_F(RestoreStartTest, TheLedgersStartFinishesARestoreThroughADataRootLink)
+{
+    killRestoreAt(-1);
+    ASSERT_TRUE(QFileInfo::exists(folder() + ".restore-journal"));
+    const QString via = m_root.chopped(1) + "-via";
+    ASSERT_TRUE(QFile::link(m_root.chopped(1), via));
+    ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
+                                              platform::registry::kSuiteKey, "DataPath",
+                                              via + u'/'));
+    startLedger();
+    ASSERT_NE(cls->mainWindow(), nullptr);
+    EXPECT_TRUE(cls->mainWindow()->isVisible()) << told().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder() + ".restore-journal"));
+    EXPECT_EQ(prices(), QStringList{"100"});
+    EXPECT_TRUE(told().contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
+        << told().toStdString();
 }
 
 // A journal changed by another account (it now names another ledger) is not finished: the
