@@ -72,17 +72,15 @@ bool FncOperateCheck()
     // A restore of the utility's that a kill interrupted is finished here, through the same
     // code, before anything reads the cards: whichever program starts first, the item is whole.
     // One that cannot be finished keeps the program from opening the item.
-    for (const QString& place : QStringList{folder} + plainSubFolders(folder)) {
-        const QString here = place == folder ? folder : folder + place + u'/';
-        if (!platform::recovery::restore::hasUnfinished(here)) continue;
-        if (!platform::recovery::restore::finishRestore(here)) {
-            platform::recovery::noteAct(
-                QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
-                               "ユーティリティを起動して、復元を済ませてください。")
-                    .arg(QDir::toNativeSeparators(here)));
-            showRefusedRecords();
-            return false;
-        }
+    QStringList places;
+    for (const QString& place : QStringList{folder} + plainSubFolders(folder))
+        places << (place == folder ? folder : folder + place + u'/');
+    platform::recovery::restore::DataFolders names;
+    names.orb = f.OrbPath;
+    names.com = f.ComPath;
+    if (!platform::recovery::restore::finishAtStart(places, names)) {
+        showRefusedRecords();
+        return false;
     }
     // A job that swaps built files in and died half way puts the old ones back first.
     StagedSwap::FncRecoverStages(folder, cards().Data.StageStands);

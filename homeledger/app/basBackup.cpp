@@ -13,8 +13,10 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
+#include "platform/recovery/RestoreJournal.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -44,6 +46,33 @@ void routeMessages()
     });
 }
 
+// A restore of the utility's that a kill interrupted in the ledgers' folder or a ledger's own
+// is finished before anything reads a ledger, through the code the utility and the other
+// owning programs use, so the ledger is wholly old or wholly new whichever starts first; one
+// that cannot be finished keeps the ledger closed, and the family is told to start the
+// utility. The folders are the real ones below the data root: a link is never followed.
+bool finishRestores()
+{
+    const KakeiState& k = kakei();
+    const QString root = platform::dataroot::setRoot(k.DataRootPath);
+    if (root.isEmpty()) return true;
+    const QString ledgers = root + k.KakeiPath;
+    QStringList places{ledgers};
+    for (const QString& sub : platform::dataroot::names(ledgers, platform::dataroot::Kind::Folder))
+        places << ledgers + sub + u'/';
+    platform::recovery::restore::DataFolders names;
+    names.kakei = k.KakeiPath;
+    names.orb = k.OrbPath;
+    names.com = k.ComPath;
+    names.ryori = k.RyoriPath;
+    const bool ok = platform::recovery::restore::finishAtStart(places, names);
+    const QString notice = platform::recovery::takeRefusedNotice();
+    if (!notice.isEmpty())
+        homeledger::FncMsgBox(
+            notice, int32_t(common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation));
+    return ok;
+}
+
 void closeBoth()
 {
     basFileIO::SubCloseKakeiData();
@@ -54,6 +83,7 @@ void closeBoth()
 bool FncBackupStart()
 {
     routeMessages();
+    if (!finishRestores()) return false;
     if (common::basRegist::FncGetOperateFlg(kakei().DataRootPath, kAppKey) == 1) {
         if (!common::basAutoBack::FncRepairFolder(kakei().DataRootPath, kakei().KakeiPath,
                                                   QString(), 1))

@@ -1,5 +1,7 @@
 #include "platform/recovery/RestoreJournal.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,8 +33,10 @@ const std::vector<rec::Shape>& restoreShapes()
     // "file" names a file of the item, the identity of its staged copy as the job wrote it and
     // the identity of the file it replaces ("-" for an added one): recovery moves or removes a
     // file only when it is still that very file.
-    static const std::vector<rec::Shape> shapes = {
-        {QStringLiteral("state"), 1}, {QStringLiteral("file"), 3}, {QStringLiteral("added"), 1}};
+    static const std::vector<rec::Shape> shapes = {{QStringLiteral("item"), 2},
+                                                   {QStringLiteral("state"), 1},
+                                                   {QStringLiteral("file"), 3},
+                                                   {QStringLiteral("added"), 1}};
     return shapes;
 }
 
@@ -51,6 +55,7 @@ bool writeJournal(const QString& path, const rec::Record& record)
 
 struct RestorePlan
 {
+    Item item;
     QStringList files;
     QSet<QString> added;
     QHash<QString, QString> newId, oldId;  // name -> identity ("-": none)
@@ -149,7 +154,8 @@ bool runBack(const QString& folder, const RestorePlan& plan)
 
 rec::Record restoreRecord(const QString& state, const RestorePlan& plan)
 {
-    rec::Record r{{QStringLiteral("state"), {state}}};
+    rec::Record r{{QStringLiteral("item"), {QString::number(plan.item.area), plan.item.code}},
+                  {QStringLiteral("state"), {state}}};
     for (const QString& name : plan.files)
         r.push_back({QStringLiteral("file"),
                      {name, plan.newId.value(name), plan.oldId.value(name, QStringLiteral("-"))}});
@@ -177,7 +183,102 @@ bool removeOrphans(const QString& folder)
     return ok;
 }
 
+// A whole number as the utility writes it (no sign, no leading zero), at most nine digits.
+bool isNumber(const QString& code, bool zero)
+{
+    if (code.isEmpty() || code.size() > 9) return false;
+    if (!std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    return code == QStringLiteral("0") ? zero : !code.startsWith(u'0');
+}
+
+// The real folder at rel below the root, each level matched as it is spelled or else whatever
+// its letter case (the suite finds "kakeibo1/" as "Kakeibo1/"); "" when there is none.
+QString findBelowRoot(const QString& root, const QString& rel)
+{
+    QString at = root;
+    for (const QString& level : rel.split(u'/', Qt::SkipEmptyParts)) {
+        const QStringList subs = platform::dataroot::names(at, platform::dataroot::Kind::Folder);
+        QString found = subs.contains(level) ? level : QString();
+        for (const QString& sub : subs) {
+            if (!found.isEmpty()) break;
+            if (sub.compare(level, Qt::CaseInsensitive) == 0) found = sub;
+        }
+        if (found.isEmpty()) return {};
+        at += found + u'/';
+    }
+    return at;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    struct stat sa
+    {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && S_ISDIR(sa.st_mode) &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
+
+QStringList foldersOf(const Item& item, const DataFolders& f)
+{
+    const QString& code = item.code;
+    const auto diaryCode = [&code] {
+        // The flag digit (1 family member, 0 other person), then the code in three digits or
+        // more.
+        return code.size() >= 4 && code.size() <= 10 && (code[0] == u'0' || code[0] == u'1') &&
+               std::all_of(code.begin(), code.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    switch (item.area) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return isNumber(code, true) ? QStringList{f.orb} : QStringList{};
+        case 5:
+            return isNumber(code, true) ? QStringList{f.ryori} : QStringList{};
+        case 6:
+            return isNumber(code, true) ? QStringList{f.life} : QStringList{};
+        case 7:
+            return isNumber(code, true) ? QStringList{f.com} : QStringList{};
+        case 11:
+            return isNumber(code, false)
+                       ? QStringList{f.orb + QStringLiteral("Address") + code + u'/'}
+                       : QStringList{};
+        case 12:
+            return diaryCode() ? QStringList{f.orb + QStringLiteral("Nikk") + code + u'/'}
+                               : QStringList{};
+        case 13:
+            return diaryCode() ? QStringList{f.orb + QStringLiteral("Kenk") + code + u'/'}
+                               : QStringList{};
+        case 14:
+            return isNumber(code, false)
+                       ? QStringList{f.kakei + QStringLiteral("kakeibo") + code + u'/'}
+                       : QStringList{};
+        default:
+            return {};
+    }
+}
+
+bool serves(const Item& item, const QString& folderIn, const DataFolders& folders)
+{
+    const QString root = platform::dataroot::root();
+    const QString folder = platform::paths::withSlash(folderIn);
+    // Below the root and reached without a link at any level: a folder a link leads to, inside
+    // the data root or out of it, is no folder of any item.
+    if (root.isEmpty() || !platform::dataroot::isBelowRoot(folder) ||
+        platform::dataroot::kindOf(folder) != platform::dataroot::Kind::Folder)
+        return false;
+    for (const QString& rel : foldersOf(item, folders)) {
+        const QString place = findBelowRoot(root, rel);
+        if (!place.isEmpty() && sameFolder(place, folder)) return true;
+    }
+    return false;
+}
 
 bool removeWriterLeftovers(const QString& folder, const QStringList& journals)
 {
@@ -208,7 +309,7 @@ void refuse(const QString& path, const QString& why)
 }  // namespace
 
 bool replaceInFolder(const QStringList& sources, const QString& folderIn, const QStringList& names,
-                     QString* error)
+                     const Item& item, const DataFolders& folders, QString* error)
 {
     const QString folder = platform::paths::withSlash(folderIn);
     const auto fail = [error](const QString& text) {
@@ -216,6 +317,10 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
         return false;
     };
     if (!rec::isRealFolder(folder)) return fail(QStringLiteral("フォルダがありません: ") + folder);
+    // The journal will be honoured only in the item's own folder: a restore never writes one
+    // anywhere else.
+    if (!serves(item, folder, folders))
+        return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
     if (sources.size() != names.size() ||
         QSet<QString>(names.begin(), names.end()).size() != names.size())
         return fail(QStringLiteral("ファイルを置き換えられません: ") + folder);
@@ -232,10 +337,11 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
         }
     }
     // An earlier restore of this folder that a kill interrupted is finished first.
-    if (!finishRestore(folder))
+    if (!finishRestore(folder, folders))
         return fail(QStringLiteral("前回のリカバリを完了できません: ") + folder);
 
     RestorePlan plan;
+    plan.item = item;
     plan.files = names;
     for (const QString& name : plan.files) {
         if (isMissing(folder, name)) plan.added.insert(name);
@@ -284,10 +390,15 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
     return true;
 }
 
-bool finishRestore(const QString& folderIn)
+bool finishRestore(const QString& folderIn, const DataFolders& folders)
 {
     const QString folder = platform::paths::withSlash(folderIn);
-    if (!rec::isRealFolder(folder)) return true;
+    if (!rec::isRealFolder(folder)) {
+        // A link (or anything else) where the folder belongs is never looked through.
+        if (platform::dataroot::kindOf(folder) == platform::dataroot::Kind::Missing) return true;
+        platform::dataroot::refuse(folder);
+        return false;
+    }
     const QString journal = folder + kRestoreJournal;
     const rec::ReadResult read = rec::read(journal, restoreShapes());
     if (read.status == rec::Status::Missing) return removeOrphans(folder);
@@ -297,7 +408,15 @@ bool finishRestore(const QString& folderIn)
     }
     QString state;
     RestorePlan plan;
+    int items = 0;
     for (const rec::Entry& e : read.record) {
+        if (e.kind == QStringLiteral("item")) {
+            ++items;
+            bool number = false;
+            plan.item.area = e.names.value(0).toInt(&number);
+            if (!number) plan.item.area = -1;
+            plan.item.code = e.names.value(1);
+        }
         if (e.kind == QStringLiteral("state")) state = e.names.value(0);
         if (e.kind == QStringLiteral("file")) {
             plan.files << e.names.value(0);
@@ -305,6 +424,13 @@ bool finishRestore(const QString& folderIn)
             plan.oldId.insert(e.names.value(0), e.names.value(2));
         }
         if (e.kind == QStringLiteral("added")) plan.added.insert(e.names.value(0));
+    }
+    // Honoured only in a folder its item serves, as that item's code gives them: a journal of
+    // another item's folder, or of a folder a link leads to, moves nothing.
+    if (items != 1 || !serves(plan.item, folder, folders)) {
+        refuse(journal, items != 1 ? QStringLiteral("no single item named")
+                                   : QStringLiteral("a folder the item named does not serve"));
+        return false;
     }
     // Names of our own suffixes would let the journal move its own copies about.
     for (const QString& name : plan.files) {
@@ -351,6 +477,20 @@ bool finishRestore(const QString& folderIn)
             ? QStringLiteral("前回中断した復元を最後まで済ませました: %1").arg(item)
             : QStringLiteral("前回中断した復元を取り消し、元のファイルに戻しました: %1").arg(item));
     return ok && removeJournal(folder, kRestoreJournal) && removeOrphans(folder);
+}
+
+bool finishAtStart(const QStringList& places, const DataFolders& folders)
+{
+    for (const QString& place : places) {
+        if (!hasUnfinished(place)) continue;
+        if (!finishRestore(place, folders)) {
+            rec::noteAct(QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
+                                        "ユーティリティを起動して、復元を済ませてください。")
+                             .arg(QDir::toNativeSeparators(platform::paths::withSlash(place))));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool hasUnfinished(const QString& folderIn)

@@ -15,22 +15,66 @@
 // the journal recorded; a journal naming anything else is left as found, touches nothing and
 // is reported (platform::recovery::noteRefused()). Each act of recovery is told to the family
 // (platform::recovery::noteAct()), naming the folder and its files.
+//
+// The journal names the item it restores (the utility's area and the item's code), and is
+// honoured only in a folder that item serves: the folders come from the item's code and the
+// names the install gives the data root's folders, never from the record. A journal that names
+// no item, an item of another folder, or lies anywhere but below the data root (a link on the
+// way included) is refused and told, and nothing is moved or removed because of it.
 namespace platform::recovery::restore {
 
 inline const QString kRestoreJournal = QStringLiteral(".restore-journal");
 inline const QString kNewSuffix = QStringLiteral(".restore-new");
 inline const QString kOldSuffix = QStringLiteral(".restore-old");
 
+// An item of the backup utility as a restore journal names it: its area (the utility's area
+// number) and its code: the number of a ledger (area 14) or an address book (11), the folder
+// code of a diary (12) or a health record (13), "<flag><three digits>", the item's number in
+// the other areas (0-7), whose folder does not depend on it.
+struct Item
+{
+    int area = -1;
+    QString code;
+};
+
+// The names of the data root's folders, as the install gives them ("DirName.ini"), each
+// ending in "/".
+struct DataFolders
+{
+    QString orb = QStringLiteral("orb/");
+    QString com = QStringLiteral("com/");
+    QString kakei = QStringLiteral("kakeibo/");
+    QString ryori = QStringLiteral("ryori/");
+    QString life = QStringLiteral("life/");
+};
+
+// The folders, relative to the data root and ending in "/", that item serves; empty for an
+// item that is none of the utility's (an unknown area, a code of the wrong form).
+QStringList foldersOf(const Item& item, const DataFolders& folders);
+
+// True when folder is, below the data root (platform::dataroot::setRoot()) and reached without
+// a link, one of the folders item serves (each level found whatever its letter case, as the
+// suite finds them).
+bool serves(const Item& item, const QString& folder, const DataFolders& folders);
+
 // Replaces folder's files names (plain names; the ones not there yet are added) by the files
 // sources (full paths, one for each name). False with the reason in error; the folder then
 // holds all its old files.
+// The journal names item, which must serve folder.
 bool replaceInFolder(const QStringList& sources, const QString& folder, const QStringList& names,
-                     QString* error = nullptr);
+                     const Item& item, const DataFolders& folders, QString* error = nullptr);
 
 // Finishes the restore a kill interrupted in folder, as its journal says: forward when every
 // new file was staged, back while the job was undoing itself; leftover staged copies without a
-// journal go. True when nothing is left to do (also when there was nothing).
-bool finishRestore(const QString& folder);
+// journal go. True when nothing is left to do (also when there was nothing); false also for a
+// journal refused (it names no item, or one that folder does not serve).
+bool finishRestore(const QString& folder, const DataFolders& folders = {});
+
+// What the start of every program that owns an item does before it reads any of it: the
+// restore a kill interrupted in each of places (folders) is finished through finishRestore();
+// when one cannot be, the family is told to start the utility (noteAct()) and false is
+// answered: the program does not open the item. The caller shows takeRefusedNotice().
+bool finishAtStart(const QStringList& places, const DataFolders& folders);
 
 // True when folder holds a restore journal or a staged copy of one (something to finish).
 bool hasUnfinished(const QString& folder);

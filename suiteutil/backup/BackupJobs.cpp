@@ -20,6 +20,14 @@
 namespace suiteutil::backup {
 namespace {
 
+// A diary's or health record's code as its folder ("Nikk" or "Kenk", then the code) gives it.
+QString folderCode(const QString& folder)
+{
+    QString name = folder;
+    while (name.endsWith(u'/')) name.chop(1);
+    return name.mid(4);
+}
+
 using namespace common::basModalShow;
 
 // Whatever the data root's layer refused on the way (a link, a FIFO… where the job's files
@@ -89,7 +97,8 @@ bool FncBackupItems(const QString& destination, int16_t area, const QList<int>& 
     for (int n : items) {
         const ItemFiles item = SubGetItemFiles(area, n);
         ArchiveJob job{
-            area, SubGetAreaFolder(area), item.files, item.archiveName, item.backupName, true, {}};
+            area, SubGetAreaFolder(area), item.files, item.archiveName, item.backupName, true,
+            {},   QString::number(n)};
         const int result = FncBackupOne(destination, job, buttons, ui);
         if (result == 0) return false;
         if (result == -2) break;
@@ -107,7 +116,8 @@ bool FncBackupAddress(const QString& destination, int32_t addressCd, const QStri
                    QStringLiteral("address.lzh"),
                    QStringLiteral("住所録(") + FncFileNameSafe(name.trimmed()) + ").lzh",
                    false,
-                   msg::kNoAddressData};
+                   msg::kNoAddressData,
+                   QString::number(addressCd)};
     return FncBackupOne(destination, job, vbYesNo, ui) == 1;
 }
 
@@ -120,7 +130,8 @@ bool FncBackupNikki(const QString& destination, const QString& diaryFolder, cons
                    QStringLiteral("Nikki") + year + ".lzh",
                    QStringLiteral("日記") + year + u'(' + FncFileNameSafe(name.trimmed()) + ").lzh",
                    false,
-                   msg::kNoDiaryData};
+                   msg::kNoDiaryData,
+                   folderCode(diaryFolder)};
     return FncBackupOne(destination, job, vbYesNo, ui) == 1;
 }
 
@@ -133,7 +144,8 @@ bool FncBackupKenkou(const QString& destination, const QString& healthFolder, co
                    QStringLiteral("kenkou.lzh"),
                    QStringLiteral("健康(") + FncFileNameSafe(name.trimmed()) + ").lzh",
                    false,
-                   msg::kNoHealthData};
+                   msg::kNoHealthData,
+                   folderCode(healthFolder)};
     return FncBackupOne(destination, job, vbYesNo, ui) == 1;
 }
 
@@ -160,7 +172,8 @@ bool FncRecoverOne(const QString& source, const QString& backupFile, const Archi
         tell(ui, msg::kDamaged);
         return false;
     }
-    if (!FncReplaceFiles(staged, utility().DataRoot + job.dataFolder, names, &error)) {
+    if (!FncReplaceFiles(staged, utility().DataRoot + job.dataFolder, names,
+                         {job.area, job.itemCode}, &error)) {
         tell(ui, msg::kCopyFailed);
         return false;
     }
@@ -172,7 +185,8 @@ bool FncRecoverItems(const QString& source, int16_t area, int n, const BackupUi&
 {
     const ItemFiles item = SubGetItemFiles(area, n);
     ArchiveJob job{
-        area, SubGetAreaFolder(area), item.files, item.archiveName, item.backupName, true, {}};
+        area, SubGetAreaFolder(area), item.files, item.archiveName, item.backupName, true,
+        {},   QString::number(n)};
     int32_t box = 0;
     int16_t kind = 0;
     BeforeCheck merge;
@@ -239,7 +253,8 @@ bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t e
                    QStringLiteral("address.lzh"),
                    fileName,
                    false,
-                   {}};
+                   {},
+                   QString::number(code)};
     if (!FncRecoverOne(source, fileName, job, ui)) {
         undoNew();
         return false;
@@ -288,7 +303,8 @@ bool FncRecoverNikki(const QString& source, const QString& fileName, const QStri
                    QStringLiteral("Nikki") + year + ".lzh",
                    fileName,
                    false,
-                   {}};
+                   {},
+                   folderCode(diaryFolder)};
     return FncRecoverOne(source, fileName, job, ui);
 }
 
@@ -301,7 +317,8 @@ bool FncRecoverKenkou(const QString& source, const QString& fileName, const QStr
                    QStringLiteral("kenkou.lzh"),
                    fileName,
                    false,
-                   {}};
+                   {},
+                   folderCode(healthFolder)};
     return FncRecoverOne(source, fileName, job, ui);
 }
 

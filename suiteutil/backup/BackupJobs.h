@@ -25,6 +25,8 @@ struct ArchiveJob
     QString backupName;     // in the chosen folder
     bool tree = false;      // keep sub-folders' paths in the archive
     QString noDataMessage;  // shown when a listed file is missing ("" : the copy-failure text)
+    QString itemCode;       // the item's code a restore's journal names (its item number,
+                            // the book's number, the diary's folder code)
 };
 
 // Result of FncBackupOne: 1 written, 0 failed (message shown), -1 skipped by the user (No to

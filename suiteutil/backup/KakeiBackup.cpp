@@ -350,7 +350,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
         if (basFileControl::FncDeleteFolder(folder, options))
             JobJournal::FncCreateEnd(parent, folderName);
     };
-    if (!FncReplaceFiles(staged, folder, names)) {
+    if (!FncReplaceFiles(staged, folder, names, {AreaLedger, QString::number(code)})) {
         undoNew();
         say(ui, msg::kRecoverFailed);
         return false;

@@ -56,8 +56,10 @@ bool FncCheckDatabases(const QString& folder, const QStringList& files, QString*
 }
 
 bool FncReplaceFiles(const QString& source, const QString& target, const QStringList& names,
-                     QString* error)
+                     const platform::recovery::restore::Item& item, QString* error)
 {
+    // The folders the item serves are found below the data root, which is resolved once.
+    basFileControl::FncUseDataRoot();
     const QString src = platform::paths::withSlash(source);
     const QString given = platform::paths::withSlash(target);
     // The names by the folder they lie in; each folder is replaced whole under its journal.
@@ -88,7 +90,8 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
         it->names << onDisk;
     }
     for (const Group& g : groups) {
-        if (!JobJournal::FncReplaceInFolder(g.sources, g.folder, g.names, error)) return false;
+        if (!JobJournal::FncReplaceInFolder(g.sources, g.folder, g.names, item, error))
+            return false;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/recovery/RestoreJournal.h"
+
 // The two halves of every restore: the check of what was unpacked, and the replacement of the
 // live files, which is whole or not at all.
 namespace suiteutil::backup {
@@ -24,8 +26,9 @@ bool FncCheckDatabases(const QString& folder, const QStringList& files, QString*
 // each old file is set aside and the new one renamed into place. Any failure puts every
 // replaced file back, and a kill is finished at the next start, so each folder holds either
 // all new files or all old ones (false, the reason in error). Existing places are found
-// whatever their letter case and keep their spelling.
+// whatever their letter case and keep their spelling. Each journal names item, and a folder
+// that item does not serve is not written (false).
 bool FncReplaceFiles(const QString& source, const QString& target, const QStringList& names,
-                     QString* error = nullptr);
+                     const platform::recovery::restore::Item& item, QString* error = nullptr);
 
 }  // namespace suiteutil::backup

@@ -16,6 +16,7 @@
 #include "platform/recovery/JournalFiles.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
+#include "suiteutil/data/UtilityState.h"
 
 Q_LOGGING_CATEGORY(lcJobJournal, "suite.suiteutil.journal")
 
@@ -83,15 +84,28 @@ bool isFolderOf(const QString& kind, const QString& name, const QString& code)
 
 }  // namespace
 
-bool FncReplaceInFolder(const QStringList& sources, const QString& folder, const QStringList& names,
-                        QString* error)
+platform::recovery::restore::DataFolders FncDataFolders()
 {
-    return platform::recovery::restore::replaceInFolder(sources, folder, names, error);
+    const UtilityState& s = utility();
+    platform::recovery::restore::DataFolders folders;
+    folders.orb = s.OrbPath;
+    folders.com = s.ComPath;
+    folders.kakei = s.KakeiPath;
+    folders.ryori = s.RyoriPath;
+    folders.life = s.LifePath;
+    return folders;
+}
+
+bool FncReplaceInFolder(const QStringList& sources, const QString& folder, const QStringList& names,
+                        const platform::recovery::restore::Item& item, QString* error)
+{
+    return platform::recovery::restore::replaceInFolder(sources, folder, names, item,
+                                                        FncDataFolders(), error);
 }
 
 bool FncFinishRestore(const QString& folder)
 {
-    return platform::recovery::restore::finishRestore(folder);
+    return platform::recovery::restore::finishRestore(folder, FncDataFolders());
 }
 
 QString FncDeleteBegin(const QString& parentIn, const QString& kind, const QString& name,

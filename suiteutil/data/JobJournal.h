@@ -28,13 +28,19 @@ inline const QString kDeleteJournal = QStringLiteral(".deleting-journal");
 // "<name>.restore-new" and flushed; the journal is written; each old file is set aside as
 // "<name>.restore-old" and the new one renamed into place. A failure undoes what was done, so
 // the folder holds all new files or all old ones; false with the reason in error.
+// The journal names item (the area and the item's code), which must serve folder: the next
+// start honours it in that folder only.
 bool FncReplaceInFolder(const QStringList& sources, const QString& folder, const QStringList& names,
-                        QString* error = nullptr);
+                        const platform::recovery::restore::Item& item, QString* error = nullptr);
 
 // Finishes the restore a kill interrupted in folder, as its journal says: forward when every
 // new file was staged, back while the job was undoing itself; leftover staged copies without a
-// journal go. True when nothing is left to do (also when there was nothing).
+// journal go. True when nothing is left to do (also when there was nothing). A journal of an
+// item that folder does not serve is refused.
 bool FncFinishRestore(const QString& folder);
+
+// The data root's folder names the utility was started with (its "DirName.ini").
+platform::recovery::restore::DataFolders FncDataFolders();
 
 // A deletion of sub-folder name of parent: the folder is renamed aside (to name +
 // ".deleting-" + a time stamp) after the journal (kind, name, the aside name and the item's

@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A sound journal of a restore that was killed after its copies were staged goes forward.
 TEST(JobJournal, ASoundRestoreJournalGoesForward)
 {
-    const QString folder = platform::testing::makeTempFolder("journal") + "orb/";
+    const QString root = platform::testing::makeTempFolder("journal");
+    const QString folder = root + "orb/";
+    platform::dataroot::setRoot(root);
     put(folder + "Buppin.mdb", "old");
     put(folder + "Buppin.mdb.restore-new", "new");
     put(folder + "Book.mdb.restore-new", "added");
@@ -89,7 +91,8 @@ TEST(JobJournal, ASoundRestoreJournalGoesForward)
     };
     ASSERT_TRUE(platform::recovery::write(
         folder + JobJournal::kRestoreJournal,
-        {{"state", {"forward"}},
+        {{"item", {"2", "1"}},  // the belongings list, whose folder is "orb/"
+         {"state", {"forward"}},
          {"file", {"Buppin.mdb", id("Buppin.mdb.restore-new"), id("Buppin.mdb")}},
          {"file", {"Book.mdb", id("Book.mdb.restore-new"), "-"}},
          {"added", {"Book.mdb"}}}));
