@@ -49,6 +49,7 @@ int ApplyClassificationNames(recstore_c& store, const QStringList& edited)
         store.m_classNames[size_t(i)] = StoreClassificationName(edited.at(i));
         changed = true;
     }
+    if (changed) store.BookPartChanged();
     return changed ? 0 : -1;
 }
 
@@ -114,6 +115,7 @@ int ApplyItemNames(recstore_c& store, const std::array<QString, 26>& edited)
             for (int k = 0; k < 5; ++k)
                 store.m_itemNames[size_t(first + k)] = edited[s] + QString::number(k + 1);
     }
+    if (changed) store.BookPartChanged();
     return changed ? 0 : -1;
 }
 
@@ -139,7 +141,7 @@ int ApplyConditionEdit(recstore_c& store, int entry, const ConditionEdit& edit)
         list.push_back(c);
         selected = int(list.size());
     }
-    if (!edit.temporary) store.m_modified = 1;
+    if (!edit.temporary) store.BookPartChanged();
     return selected;
 }
 

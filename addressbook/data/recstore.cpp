@@ -385,7 +385,8 @@ int recstore_c::CreateWorkingDatabase()
     if (!db || !db->execute(MainTableDdl(), &err) ||
         !db->execute(QStringLiteral("CREATE TABLE Lane6Gone (Rec LONG)"), &err) ||
         !db->execute(QStringLiteral("CREATE TABLE Lane6State (Saved BYTE)"), &err) ||
-        !db->execute(QStringLiteral("INSERT INTO Lane6State VALUES (0)"), &err)) {
+        !db->execute(QStringLiteral("INSERT INTO Lane6State VALUES (0)"), &err) ||
+        !CreateBookPartTables(*db, &err)) {
         setError(err.text);
         db.reset();
         QDir(m_workFolder).removeRecursively();
@@ -396,6 +397,7 @@ int recstore_c::CreateWorkingDatabase()
         return -1;
     }
     m_savedMark = false;
+    m_partKept = false;
     ::chmod(QFile::encodeName(m_workPath).constData(), 0600);
     dropSearchTexts();
     m_output = std::move(db);
@@ -427,6 +429,7 @@ int recstore_c::CloseRecordStore()
 
 void recstore_c::KeepAsSaved(bool saved)
 {
+    KeepBookPart();
     if (!m_output || saved == m_savedMark) return;
     Error err;
     if (m_output->executeBound(QStringLiteral("UPDATE Lane6State SET Saved = ?"), {saved ? 1 : 0},
@@ -723,7 +726,7 @@ void recstore_c::RemoveClassData(int index)
 {
     if (index < 0 || index >= int(m_classData.size())) return;
     m_classData.erase(m_classData.begin() + index);
-    m_modified = 1;
+    BookPartChanged();
 }
 
 int recstore_c::Search(const QString& text, int start, int item, bool backwards, int* foundPosition,

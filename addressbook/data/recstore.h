@@ -14,7 +14,8 @@
 
 namespace platform::jet {
 class Database;
-}
+struct Error;
+}  // namespace platform::jet
 
 // The open address book: the working database that holds every record while a book is open,
 // the current record, the record index, the item and classification names and the extraction
@@ -72,7 +73,7 @@ public:
     int OverwriteRecord(int position, const addressbookrec_c& record, int* newPosition);
     int DeleteRecord(int position);
     QString ItemName(int item) const;
-    void AddClassData(const classdata_c& data) { m_classData.push_back(data), m_modified = 1; }
+    void AddClassData(const classdata_c& data) { m_classData.push_back(data), BookPartChanged(); }
     void RemoveClassData(int index);
     int Search(const QString& text, int start, int item, bool backwards, int* foundPosition,
                int* foundItem);
@@ -104,8 +105,15 @@ public:
     // stays: its caller removes it once the records are safe.
     int TakeBackLeftover(const WorkLeftover& leftover);
     // Notes in the working copy whether the book was saved (or read) as it stands, so that a
-    // killed run's copy of a saved book is not offered back.
+    // killed run's copy of a saved book is not offered back; the book's part is kept with it.
     void KeepAsSaved(bool saved);
+    // Writes what the book holds beside its records (the item and classification names, the
+    // stored extraction conditions, its file and kind) into the working copy when it differs
+    // from what is there, so that a killed run's copy brings the book back whole.
+    void KeepBookPart();
+    // The book's part was changed by the family (names, conditions): the book is changed and
+    // its working copy says so.
+    void BookPartChanged();
 
     // Many records added in one go (an import): one transaction, and the index ordered once
     // at the end. EndBulkAdd is 0, or -1 when the records could not be stored.
@@ -166,6 +174,10 @@ private:
     // A record written to the working database: its kept texts follow it.
     void keepSearchTexts(const addressbookrec_c& record, int recordNumber);
     void dropSearchTexts() { m_searchTexts.clear(), m_searchDb = nullptr; }
+    // Whether the book's part differs from what was last written into the working copy.
+    bool bookPartDiffers() const;
+    // The book's part of a killed run's working copy, read into this book.
+    void takeBackBookPart(platform::jet::Database& db);
 
     std::vector<std::pair<std::vector<int>, std::vector<QString>>> m_searchTexts;
     const platform::jet::Database* m_searchDb = nullptr;  // the database the texts came from
@@ -175,6 +187,19 @@ private:
     QString m_workFolder;
     int m_lockFd = -1;         // the working folder's lock, held while the book is open
     bool m_savedMark = false;  // what the working copy says of the book being saved
+    // The book's part as last written into the working copy (m_partKept once written).
+    struct KeptPart
+    {
+        std::array<QString, kItemCount> itemNames;
+        std::array<QString, 32> classNames;
+        std::vector<classdata_c> classData;
+        QString path;
+        int kind = 0;
+        int fromOlder = 0;
+        int isNew = 0;
+    };
+    KeptPart m_keptPart;
+    bool m_partKept = false;
     QString m_lastError;
     bool m_bulk = false;
 };
@@ -190,5 +215,7 @@ const QStringList& MainColumns();
 int MainColumnOfItem(int item);
 // The statement that creates the main table.
 QString MainTableDdl();
+// The tables of a working copy that keep the book's part beside its records.
+bool CreateBookPartTables(platform::jet::Database& db, platform::jet::Error* err);
 
 }  // namespace addressbook

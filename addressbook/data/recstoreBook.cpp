@@ -166,6 +166,7 @@ int recstore_c::TakeBackLeftover(const WorkLeftover& leftover)
         return -1;
     }
     if (NewBook() != 0) return -1;
+    takeBackBookPart(*db);
     BeginBulkAdd();
     int taken = 0;
     for (; !rs->eof() && taken < kMaxRecords; rs->moveNext()) {
@@ -179,9 +180,10 @@ int recstore_c::TakeBackLeftover(const WorkLeftover& leftover)
     rs.reset();
     db.reset();
     if (EndBulkAdd() != 0) return -1;
-    // A book of its own again, not yet saved anywhere.
-    m_isNew = 1;
+    // The book as it was, with its changes not yet saved (a new one when it had no file).
+    if (m_path.isEmpty()) m_isNew = 1;
     m_modified = 1;
+    KeepAsSaved(false);
     return taken;
 }
 

@@ -54,6 +54,9 @@ frmCardMemo::frmCardMemo(QWidget* parent)
         card.ChgFlg = kept;
     }
     cardForms().Dialogs.Add(this);
+    // What the family types, pastes or commits keeps the whole characters that fit where it
+    // goes; the text already there stays.
+    basApi::SubLimitText(txtMemo, kMaxBytes);
     connect(txtMemo, &QPlainTextEdit::textChanged, this, &frmCardMemo::onTextChanged);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     m_loading = false;
@@ -70,7 +73,7 @@ frmCardMemo::~frmCardMemo()
 
 void frmCardMemo::onTextChanged()
 {
-    // The box takes at most 800 CP932 bytes; what goes beyond is refused.
+    // The box takes at most 800 CP932 bytes: a text set beyond them (a stored memo) is cut.
     const QString text = txtMemo->toPlainText();
     if (platform::text::cp932Length(text) > kMaxBytes) {
         const QSignalBlocker block(txtMemo);

@@ -1,12 +1,15 @@
 #include "common/text/basApi.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -230,25 +233,42 @@ void limitLineEdit(QLineEdit* edit, int32_t maxBytes, bool number)
     edit->setValidator(new Cp932ByteLimitValidator(maxBytes, number, previous, edit));
 }
 
-// A multi-line box has no validator: typed keys and committed input-method text that would
-// take it past the limit are refused (a line break counts as CR LF, two bytes).
+// A multi-line box has no validator: typed keys that would take it past the limit are refused,
+// and a commit of the input method, a paste (its keys or the box's menu) or a drop from
+// elsewhere keeps the whole characters that fit (a line break counts as CR LF, two bytes).
 class PlainTextByteLimit : public QObject
 {
 public:
-    PlainTextByteLimit(int32_t maxBytes, QPlainTextEdit* edit) : QObject(edit), m_maxBytes(maxBytes)
+    PlainTextByteLimit(int32_t maxBytes, QPlainTextEdit* edit)
+        : QObject(edit), m_maxBytes(maxBytes), m_edit(edit)
     {
         edit->installEventFilter(this);
+        // The mouse's menu and drops come to the box's viewport.
+        edit->viewport()->installEventFilter(this);
     }
     void setLimit(int32_t maxBytes) { m_maxBytes = maxBytes; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* edit = qobject_cast<QPlainTextEdit*>(watched);
+        QPlainTextEdit* edit = m_edit;
         if (!edit || edit->isReadOnly()) return false;
+        if (watched == edit->viewport()) {
+            if (event->type() == QEvent::ContextMenu)
+                return showMenu(static_cast<QContextMenuEvent*>(event));
+            if (event->type() == QEvent::Drop) return dropFitting(static_cast<QDropEvent*>(event));
+            return false;
+        }
+        if (watched != edit) return false;
+        if (event->type() == QEvent::ContextMenu)
+            return showMenu(static_cast<QContextMenuEvent*>(event));
         QString typed;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
+                pasteFitting();
+                return true;
+            }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
                 typed = QStringLiteral("\r\n");
             else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 0x20 &&
@@ -258,13 +278,7 @@ protected:
             typed = static_cast<QInputMethodEvent*>(event)->commitString();
         }
         if (typed.isEmpty()) return false;
-        const QString text = edit->toPlainText();
-        const QString selected = edit->textCursor().selectedText();
-        const auto length = [](const QString& t) {
-            return platform::text::cp932Length(t) + int(t.count(QLatin1Char('\n'))) +
-                   int(t.count(QChar(0x2029)));
-        };
-        const int room = m_maxBytes - (length(text) - length(selected));
+        const int room = roomFor(edit->textCursor());
         if (event->type() == QEvent::InputMethod) {
             // One commit keeps the whole characters that fit, never nothing at all.
             if (length(typed) <= room) return false;
@@ -278,7 +292,71 @@ protected:
     }
 
 private:
+    static int length(const QString& t)
+    {
+        return platform::text::cp932Length(t) + int(t.count(QLatin1Char('\n'))) +
+               int(t.count(QChar(0x2029)));
+    }
+    // What is left of the limit once the cursor's selection is replaced.
+    int roomFor(const QTextCursor& cursor) const
+    {
+        return m_maxBytes - (length(m_edit->toPlainText()) - length(cursor.selectedText()));
+    }
+    // The text of what is pasted or dropped, as the box takes it: its line breaks one each,
+    // and only the whole characters that fit in place of the cursor's selection.
+    QString fitting(const QMimeData* source, const QTextCursor& cursor) const
+    {
+        if (!source || !source->hasText()) return {};
+        QString text = source->text();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        const int room = roomFor(cursor);
+        return keepFitting(text, [&](const QString& t) { return length(t) <= room; });
+    }
+    void insertAt(QTextCursor cursor, const QString& text)
+    {
+        if (text.isEmpty()) return;
+        cursor.insertText(text);
+        m_edit->setTextCursor(cursor);
+        m_edit->ensureCursorVisible();
+    }
+    void pasteFitting()
+    {
+        const QTextCursor cursor = m_edit->textCursor();
+        insertAt(cursor, fitting(QGuiApplication::clipboard()->mimeData(), cursor));
+    }
+    // The box's own menu, its paste held to the limit as the keys are.
+    bool showMenu(QContextMenuEvent* event)
+    {
+        QMenu* menu = m_edit->createStandardContextMenu(
+            m_edit->viewport()->mapFromGlobal(event->globalPos()));
+        if (!menu) return false;
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() != QLatin1String("edit-paste")) continue;
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &PlainTextByteLimit::pasteFitting);
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return true;
+    }
+    // A drop from elsewhere keeps what fits; text moved within the box takes no more room.
+    bool dropFitting(QDropEvent* event)
+    {
+        if (event->source() == m_edit || event->source() == m_edit->viewport()) return false;
+        if (!event->mimeData() || !event->mimeData()->hasText()) return false;
+        QTextCursor at = m_edit->cursorForPosition(event->position().toPoint());
+        const QString kept = fitting(event->mimeData(), at);
+        QString whole = event->mimeData()->text();
+        whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        if (kept == whole) return false;
+        insertAt(at, kept);
+        event->acceptProposedAction();
+        return true;
+    }
+
     int32_t m_maxBytes;
+    QPointer<QPlainTextEdit> m_edit;
 };
 
 }  // namespace

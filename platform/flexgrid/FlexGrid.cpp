@@ -2,9 +2,13 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -17,6 +21,7 @@
 #include <optional>
 
 #include "platform/flexgrid/FlexGridParts.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
@@ -204,10 +209,13 @@ bool FlexGridDelegate::eventFilter(QObject* object, QEvent* event)
         int code = vbKeyCode(key);
         Q_EMIT m_grid->KeyDownEdit(r, c, code, vbShift(key->modifiers()));
         if (code == 0) return true;
+        if (key->matches(QKeySequence::Paste)) {
+            typeIn(line, QGuiApplication::clipboard()->text());
+            return true;
+        }
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0) != QChar(0x7F)) {
-            int ascii = text.at(0).unicode();
-            Q_EMIT m_grid->KeyPressEdit(r, c, ascii);
+            const int ascii = offerKey(text.at(0).unicode());
             if (ascii == 0) return true;
             if (ascii != text.at(0).unicode()) {
                 line->insert(QString(QChar(ascii)));
@@ -231,7 +239,86 @@ bool FlexGridDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
     }
+    if (line && event->type() == QEvent::InputMethod && !line->isReadOnly()) {
+        auto* ime = static_cast<QInputMethodEvent*>(event);
+        if (ime->commitString().isEmpty()) return QStyledItemDelegate::eventFilter(object, event);
+        // The composition ends as the input method says; what it commits is typed in.
+        const QString committed = ime->commitString();
+        QInputMethodEvent rest(ime->preeditString(), ime->attributes());
+        rest.setCommitString(QString(), ime->replacementStart(), ime->replacementLength());
+        QApplication::sendEvent(line, &rest);
+        typeIn(line, committed);
+        return true;
+    }
+    if (line && event->type() == QEvent::ContextMenu && !line->isReadOnly())
+        return showMenu(line, static_cast<QContextMenuEvent*>(event));
+    if (line && event->type() == QEvent::Drop && !line->isReadOnly()) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() == line || !drop->mimeData() || !drop->mimeData()->hasText())
+            return QStyledItemDelegate::eventFilter(object, event);
+        line->deselect();
+        line->setCursorPosition(line->cursorPositionAt(drop->position().toPoint()));
+        typeIn(line, drop->mimeData()->text());
+        drop->acceptProposedAction();
+        return true;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+int FlexGridDelegate::offerKey(int key) const
+{
+    const int r = m_grid->d->editRow;
+    const int c = m_grid->d->editCol;
+    int ascii = key;
+    Q_EMIT m_grid->KeyPressEdit(r, c, ascii);
+    // A handler that keeps its keys in 16 bits hands a character above 0x7FFF back negative:
+    // the same key, left as it was.
+    if (ascii != 0 && (ascii & 0xFFFF) == (key & 0xFFFF)) return key;
+    if (ascii != 0 || key < 0x80 || key > 0xFFFF) return ascii;
+    const QString narrow = platform::text::toNarrow(QString(QChar(key)));
+    if (narrow.size() != 1 || narrow.at(0).unicode() < 0x20 || narrow.at(0).unicode() >= 0x7F)
+        return 0;
+    ascii = narrow.at(0).unicode();
+    Q_EMIT m_grid->KeyPressEdit(r, c, ascii);
+    return ascii;
+}
+
+void FlexGridDelegate::typeIn(QLineEdit* line, const QString& text) const
+{
+    QPointer<QLineEdit> guard(line);
+    // What is selected goes first, as a typed key replaces it.
+    if (line->hasSelectedText()) line->del();
+    for (const char32_t u : text.toUcs4()) {
+        if (!guard || m_grid->d->editor != line) return;  // a handler ended the edit
+        if (u < 0x20 || u == 0x7F) continue;  // line breaks and tabs are no keys of a cell
+        const int ascii = offerKey(int(u));
+        if (ascii <= 0) continue;
+        const char32_t kept = char32_t(ascii);
+        line->insert(QString::fromUcs4(&kept, 1));
+    }
+}
+
+bool FlexGridDelegate::showMenu(QLineEdit* line, QContextMenuEvent* event) const
+{
+    // The editor's own menu, its paste typed in as the keys' paste is.
+    QMenu* menu = line->createStandardContextMenu();
+    if (!menu) return false;
+    // Qt names no action of this menu: the paste is the one that shows the paste keys.
+    const QString keys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() != QLatin1String("edit-paste") && !a->text().endsWith(keys)) continue;
+        a->setObjectName(QStringLiteral("edit-paste"));
+        a->disconnect();
+        QPointer<QLineEdit> guard(line);
+        connect(a, &QAction::triggered, this, [this, guard] {
+            if (guard) typeIn(guard, QGuiApplication::clipboard()->text());
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+    return true;
 }
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Private>())

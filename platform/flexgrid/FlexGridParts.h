@@ -389,6 +389,16 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // A character for the cell being edited, offered to KeyPressEdit as a typed key is: what
+    // the handler makes of it (0: refused). A full-width form the handler refuses is offered
+    // again as its ASCII form, as a number cell takes the digits an input method types.
+    int offerKey(int key) const;
+    // Text that comes in other than by a key (a paste, a commit of the input method, a drop)
+    // goes in character by character through offerKey, so the cell's key filter and its
+    // limits hold for it as for typing.
+    void typeIn(QLineEdit* line, const QString& text) const;
+    bool showMenu(QLineEdit* line, QContextMenuEvent* event) const;
+
     FlexGrid* m_grid;
 };
 

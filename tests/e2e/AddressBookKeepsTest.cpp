@@ -180,3 +180,235 @@ TEST_F(InstalledSuite, TheAddressBookRefusesAFifoAndAFileThatIsNoText)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace e2e;
+
+// The address book taken back after a kill as the family left it: a saved book whose item and
+// classification names were changed afterwards comes back with them and with its file (not
+// as a new unsaved book of bare records), and its save goes to that file. Declined, the copy
+// goes and the book opens empty; a book of the most records a book holds comes back whole.
+class AddressBookTakesBack : public InstalledSuite
+{
+protected:
+    static constexpr const char* kWindow = "QLN6ADDRS";
+    static constexpr const char* kList = "CAddressbooklistView";
+    Probe book() const { return Probe(m_root + "probe/addressbook.sock"); }
+    QStringList workingCopies() const
+    {
+        return QDir(m_root + "runtime")
+            .entryList({QStringLiteral("lumora6-addressbook-*")},
+                       QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // The family's own CSV file, as a spreadsheet saves it: name and reading a line.
+    QString familyCsv(int rows) const
+    {
+        const QString path = m_root + QStringLiteral("home/family%1.csv").arg(rows);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray text;
+        for (int i = 1; i <= rows; ++i)
+            text += QStringLiteral("住所%1,じゅうしょ%1\r\n").arg(i).toUtf8();
+        f.write(text);
+        return path;
+    }
+    void startBook(QProcess& program, const QStringList& args)
+    {
+        startAlone(program, QStringLiteral("addressbook"), QStringList{"/LANE6"} + args);
+    }
+    QString title() const
+    {
+        for (const QJsonValue& w : book().windows())
+            if (w.toObject().value("name").toString() == QLatin1String(kWindow))
+                return w.toObject().value("title").toString();
+        return {};
+    }
+    // The state the window reaches, waited for as long as the program goes on working; false
+    // when the program ended or stopped answering before it got there.
+    bool reaches(const std::function<bool()>& state, qint64 pid)
+    {
+        return waitFor([&] { return state() || processEnded(pid) || !book().answers(); }, 1500) &&
+               state();
+    }
+    // The book read in from the family's CSV file through its column dialog.
+    void importCsv(QProcess& program, int rows)
+    {
+        startBook(program, {familyCsv(rows)});
+        ASSERT_TRUE(waitFor([&] { return book().shown("CCsvMappingDlg"); }, 60))
+            << book().describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        const qint64 pid = book().pid();
+        ASSERT_TRUE(book().clickText("OK"));
+        ASSERT_TRUE(reaches([&] { return book().rows(kList) == rows; }, pid))
+            << book().rows(kList) << " rows: " << book().describe().toStdString();
+    }
+    // The run ended by SIGKILL, its working copy left.
+    void kill(QProcess& program)
+    {
+        const qint64 pid = book().pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+        ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40));
+        program.waitForFinished(30000);
+        ASSERT_EQ(workingCopies().size(), 1) << "the working copy went with the run";
+    }
+    // The next start's offer of what the killed run left, answered.
+    void answerOffer(QProcess& program, const QString& count, const QString& answer)
+    {
+        startBook(program, {});
+        ASSERT_TRUE(waitFor([&] { return !book().messageBox().isNull(); }, 60))
+            << book().describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        const QString offer = book().messageBox();
+        EXPECT_TRUE(offer.contains(QStringLiteral("保存されていない"))) << offer.toStdString();
+        EXPECT_TRUE(offer.contains(count + QStringLiteral("件"))) << offer.toStdString();
+        ASSERT_TRUE(book().answerJapanese(answer));
+    }
+    // A name dialog opened from its menu command, one of its boxes read, and closed unchanged.
+    QString nameShown(const char* command, const char* dialog, const char* box)
+    {
+        if (!book().ok({{"op", "trigger"}, {"name", command}})) return "(no command)";
+        if (!waitFor([&] { return book().shown(box); }, 20)) return "(no dialog)";
+        const QString text = book().find(box).value("text").toString();
+        book().click("btnCancel");
+        waitFor([&] { return !book().shown(dialog); }, 20);
+        return text;
+    }
+    // A name typed into a name dialog over the one shown, and set.
+    void rename(const char* command, const char* dialog, const char* box, const QString& name)
+    {
+        ASSERT_TRUE(book().ok({{"op", "trigger"}, {"name", command}}));
+        ASSERT_TRUE(waitFor([&] { return book().shown(box); }, 20))
+            << book().describe().toStdString();
+        ASSERT_TRUE(book().key(box, QStringLiteral("Ctrl+A")));
+        ASSERT_TRUE(book().type(box, name));
+        ASSERT_TRUE(waitFor([&] { return book().find(box).value("text").toString() == name; }, 10))
+            << book().find(box).value("text").toString().toStdString();
+        ASSERT_TRUE(book().click("btnSet"));
+        ASSERT_TRUE(waitFor([&] { return !book().shown(dialog); }, 20));
+    }
+};
+
+TEST_F(AddressBookTakesBack, ATakenBackBookHasItsNamesAndFileAndIsSavedThere)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const QString path = m_root + "home/family.adb";
+
+    // Eight addresses read in and saved as the family's book, then its names changed.
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(importCsv(first, 8));
+    ASSERT_TRUE(book().ok({{"op", "trigger"}, {"name", "cmdSaveAs"}}));
+    ASSERT_TRUE(waitFor([&] { return book().shown("fileNameEdit"); }, 20))
+        << book().describe().toStdString();
+    ASSERT_TRUE(book().key("fileNameEdit", QStringLiteral("Ctrl+A")));
+    ASSERT_TRUE(book().type("fileNameEdit", path));
+    ASSERT_TRUE(book().key("fileNameEdit", QStringLiteral("Return")));
+    ASSERT_TRUE(waitFor([&] { return title().startsWith(QStringLiteral("family.adb")); }, 30))
+        << title().toStdString() << " " << book().describe().toStdString();
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    ASSERT_NO_FATAL_FAILURE(
+        rename("cmdItemNames", "CItemNameDlg", "edtItemName1", QStringLiteral("お名前")));
+    ASSERT_NO_FATAL_FAILURE(
+        rename("cmdClassNames", "CClassNameDlg", "edtClassName1", QStringLiteral("家族")));
+    ASSERT_NO_FATAL_FAILURE(kill(first));
+
+    // Taken back: the book's file in the caption, its names in their dialogs.
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(answerOffer(second, QStringLiteral("8"), QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([&] { return book().rows(kList) == 8; }, 60)) << book().rows(kList);
+    EXPECT_TRUE(title().startsWith(QStringLiteral("family.adb - "))) << title().toStdString();
+    EXPECT_EQ(nameShown("cmdItemNames", "CItemNameDlg", "edtItemName1"), QStringLiteral("お名前"));
+    EXPECT_EQ(nameShown("cmdClassNames", "CClassNameDlg", "edtClassName1"), QStringLiteral("家族"));
+    EXPECT_EQ(nameShown("cmdClassNames", "CClassNameDlg", "edtClassName2"),
+              QStringLiteral("会社関係"));
+    picture(book(), kWindow, "addressbook-takes-back-book");
+
+    // The close asks about the book as for any book; はい saves it into its own file.
+    const qint64 pid = book().pid();
+    ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return book().messageBox() ==
+                   QStringLiteral("住所録は変更されています。保存しますか？");
+        },
+        20))
+        << book().describe().toStdString();
+    ASSERT_TRUE(book().answerJapanese("Yes"));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))
+        << "still open, asking where to save? " << book().describe().toStdString();
+    second.waitForFinished(30000);
+    EXPECT_EQ(workingCopies(), QStringList());
+
+    // The file holds the names: opened again, nothing is offered and they are there.
+    QProcess third;
+    startBook(third, {path});
+    ASSERT_TRUE(waitFor([&] { return book().rows(kList) == 8; }, 60))
+        << book().describe().toStdString();
+    EXPECT_TRUE(book().messageBox().isNull()) << book().messageBox().toStdString();
+    EXPECT_EQ(nameShown("cmdItemNames", "CItemNameDlg", "edtItemName1"), QStringLiteral("お名前"));
+    EXPECT_EQ(nameShown("cmdClassNames", "CClassNameDlg", "edtClassName1"), QStringLiteral("家族"));
+    ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
+    EXPECT_TRUE(third.waitForFinished(30000));
+}
+
+// いいえ to the offer: the copy goes, the book opens empty as at any start, and the next start
+// asks nothing.
+TEST_F(AddressBookTakesBack, ADeclinedOfferRemovesTheCopyAndTheBookOpensEmpty)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(importCsv(first, 8));
+    ASSERT_NO_FATAL_FAILURE(kill(first));
+
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(answerOffer(second, QStringLiteral("8"), QStringLiteral("No")));
+    ASSERT_TRUE(waitFor([&] { return book().shown(kWindow) && book().messageBox().isNull(); }, 30))
+        << book().describe().toStdString();
+    EXPECT_EQ(book().rows(kList), 0);
+    EXPECT_TRUE(title().startsWith(QStringLiteral("無題"))) << title().toStdString();
+    EXPECT_EQ(workingCopies().size(), 1) << "only this run's own copy stays";
+    ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
+    EXPECT_TRUE(second.waitForFinished(30000)) << book().describe().toStdString();
+    EXPECT_EQ(workingCopies(), QStringList());
+
+    QProcess third;
+    startBook(third, {});
+    ASSERT_TRUE(waitFor([&] { return book().shown(kWindow); }, 60));
+    EXPECT_FALSE(waitFor([&] { return !book().messageBox().isNull(); }, 3))
+        << "asked again: " << book().messageBox().toStdString();
+    EXPECT_EQ(book().rows(kList), 0);
+    ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
+    EXPECT_TRUE(third.waitForFinished(30000));
+}
+
+// The most records a book holds, read in and killed before a save, come back whole.
+TEST_F(AddressBookTakesBack, ThirtyThousandAddressesComeBackWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(importCsv(first, 30000));
+    ASSERT_NO_FATAL_FAILURE(kill(first));
+
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(answerOffer(second, QStringLiteral("30000"), QStringLiteral("Yes")));
+    const qint64 pid = book().pid();
+    ASSERT_TRUE(reaches([&] { return book().rows(kList) == 30000; }, pid))
+        << book().rows(kList) << " rows: " << book().describe().toStdString();
+    QSet<QString> sample;
+    for (int row : {0, 1, 14999, 29998, 29999}) {
+        const QString name = book().cell(kList, row, 1);
+        EXPECT_TRUE(name.startsWith(QStringLiteral("住所"))) << row << ": " << name.toStdString();
+        sample << name;
+    }
+    EXPECT_EQ(sample.size(), 5);
+    EXPECT_EQ(workingCopies().size(), 1) << "the copy taken back is gone, this run's stays";
+    ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
+    ASSERT_TRUE(waitFor([&] { return !book().messageBox().isNull(); }, 60));
+    ASSERT_TRUE(book().answerJapanese("No"));
+    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 120));
+    second.waitForFinished(30000);
+    EXPECT_EQ(workingCopies(), QStringList());
+}
+
+}  // namespace

@@ -11,8 +11,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "addressbook/data/basNames.h"
 #include "addressbook/data/recstore.h"
 #include "addressbook/data/recstoreLeftovers.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 
 namespace addressbook {
@@ -25,7 +27,26 @@ TEST(Leftovers, DISABLED_KilledChild)
 {
     if (qEnvironmentVariableIsEmpty("LEFTOVER_CHILD")) return;
     recstore_c s;
-    ASSERT_EQ(s.NewBook(), 0);
+    const QString book = qEnvironmentVariable("LEFTOVER_BOOK");
+    if (!book.isEmpty()) {
+        // The family's book opened, then only its names and a condition changed.
+        ASSERT_EQ(s.LoadFile(book, false), 0);
+        std::array<QString, 26> items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (ItemNameSlots()[i].item >= 0) items[i] = s.ItemName(ItemNameSlots()[i].item);
+        items[1] = QStringLiteral("お名前");
+        ASSERT_EQ(ApplyItemNames(s, items), 0);
+        QStringList classes;
+        for (int i = 0; i < 32; ++i) classes << GetClassificationName(s, i);
+        classes[0] = QStringLiteral("家族");
+        ASSERT_EQ(ApplyClassificationNames(s, classes), 0);
+        ConditionEdit cond;
+        cond.name = QStringLiteral("家族だけ");
+        cond.mask = cond.checked = 1;
+        ASSERT_GT(ApplyConditionEdit(s, 0, cond), 0);
+    } else {
+        ASSERT_EQ(s.NewBook(), 0);
+    }
     const int records = qEnvironmentVariableIntValue("LEFTOVER_RECORDS");
     if (records > 0) {
         s.BeginBulkAdd();
@@ -45,13 +66,15 @@ TEST(Leftovers, DISABLED_KilledChild)
 }
 
 // Runs the killed child in a runtime folder; its working folder and process number.
-void runKilledChild(const QString& runtime, int records, QString* folder, qint64* pid)
+void runKilledChild(const QString& runtime, int records, QString* folder, qint64* pid,
+                    const QString& book = QString())
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LEFTOVER_CHILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("LEFTOVER_RECORDS"), QString::number(records));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("LEFTOVER_BOOK"), book);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=Leftovers.DISABLED_KilledChild"),
@@ -175,6 +198,76 @@ TEST(Leftovers, AKilledRunsUnsavedRecordsStayUntilTakenBack)
     EXPECT_FALSE(QFileInfo::exists(own));
     ::close(heldLock);
     QDir(held).removeRecursively();
+}
+
+// A killed run's copy brings the book back whole: the names and the condition it was given,
+// its own file, so that its save goes there (and the names with it), not to a new book. Names
+// changed after the book was read are something to lose too: the copy is offered.
+TEST(Leftovers, ATakenBackBookKeepsItsNamesConditionsAndFile)
+{
+    const QString runtime = privateRuntime(QStringLiteral("leftover-book-part"));
+    const QString book =
+        platform::testing::makeTempFolder(QStringLiteral("leftover-own")) + "family.adb";
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    {
+        recstore_c first;
+        ASSERT_EQ(first.NewBook(), 0);
+        for (int i = 1; i <= 3; ++i) {
+            addressbookrec_c r;
+            r.m_items[kItemName] = QStringLiteral("住所%1").arg(i);
+            r.m_items[0] = QStringLiteral("じゅうしょ%1").arg(i);
+            ASSERT_EQ(first.AddRecord(r, false), 0);
+        }
+        ASSERT_EQ(first.SaveBookAs(book, false), 0);
+        first.CloseBook();
+    }
+    QString folder;
+    qint64 deadRun = 0;
+    ASSERT_NO_FATAL_FAILURE(runKilledChild(runtime, 0, &folder, &deadRun, book));
+
+    const std::vector<WorkLeftover> found = FindWorkLeftovers(runtime);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].records, 3);
+    recstore_c next;
+    ASSERT_EQ(next.TakeBackLeftover(found[0]), 3);
+    EXPECT_EQ(next.m_path, book);
+    EXPECT_FALSE(next.m_isNew);
+    EXPECT_TRUE(next.m_modified);
+    EXPECT_EQ(next.ItemName(kItemName), QStringLiteral("お名前"));
+    EXPECT_EQ(GetClassificationName(next, 0), QStringLiteral("家族"));
+    EXPECT_EQ(GetClassificationName(next, 1), DefaultClassificationNames().at(1));
+    ASSERT_EQ(next.m_classData.size(), 1u);
+    EXPECT_EQ(next.m_classData[0].name, QStringLiteral("家族だけ"));
+    EXPECT_EQ(next.m_classData[0].mask, 1u);
+    ASSERT_TRUE(RemoveWorkLeftover(found[0].folder));
+
+    // This run's copy holds the book's part too: killed again, it would come back the same.
+    {
+        QString path;
+        int kind = 0;
+        platform::jet::Error err;
+        auto db = platform::jet::Database::open(next.workingDatabasePath(), true, &err);
+        ASSERT_TRUE(db) << err.text.toStdString();
+        auto rs = db->openRecordset(QStringLiteral("SELECT Path, Kind FROM Lane6Book"), &err);
+        ASSERT_TRUE(rs && !rs->eof()) << err.text.toStdString();
+        path = rs->value(0).toString();
+        kind = rs->value(1).toInt();
+        EXPECT_EQ(path, book);
+        EXPECT_EQ(kind, kKindCurrent);
+    }
+
+    // Saved, it goes to its own file, which then holds the names and the condition.
+    ASSERT_EQ(next.SaveBook(false), 0);
+    EXPECT_EQ(next.m_path, book);
+    next.CloseBook();
+    recstore_c reader;
+    ASSERT_EQ(reader.LoadFile(book, false), 0);
+    EXPECT_EQ(reader.RecordCount(), 3);
+    EXPECT_EQ(reader.ItemName(kItemName), QStringLiteral("お名前"));
+    EXPECT_EQ(GetClassificationName(reader, 0), QStringLiteral("家族"));
+    ASSERT_EQ(reader.m_classData.size(), 1u);
+    EXPECT_EQ(reader.m_classData[0].name, QStringLiteral("家族だけ"));
+    EXPECT_TRUE(FindWorkLeftovers(runtime).empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,28 @@ TEST_F(Dialogs, OpeningOnAStoredMemoChangesNothingAndTheBoxStopsAt800Bytes)
     EXPECT_EQ(cardState().ChgFlg, 0);
     box->setPlainText(QString(500, QChar(0x3042)));
     EXPECT_EQ(box->toPlainText().size(), 400);
+}
+
+// A paste into the memo's middle keeps what fits where it goes and all the text that was
+// there (a line break counts two bytes); a typed key past the limit is refused.
+TEST_F(Dialogs, APasteIntoTheMemoKeepsWhatFitsAndTheTextThatWasThere)
+{
+    cardtest::TestCardWindow card;
+    auto memo = std::make_unique<frmCardMemo>();
+    memo->show();
+    auto* box = child<QPlainTextEdit>(memo.get(), "txtMemo");
+    box->setFocus();
+    const QString there = QString(390, QChar(0x3042)) + QStringLiteral("\n") + QString(6, u'z');
+    cardtest::commitText(box, there);
+    ASSERT_EQ(box->toPlainText(), there);  // 780 + 2 + 6 bytes
+    box->moveCursor(QTextCursor::Start);
+    QGuiApplication::clipboard()->setText(QString(8, QChar(0x3044)));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), QString(6, QChar(0x3044)) + there);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    EXPECT_EQ(box->toPlainText(), QString(6, QChar(0x3044)) + there);
+    QTest::mouseClick(child<QPushButton>(memo.get(), "cmdClose"), Qt::LeftButton);
+    EXPECT_EQ(cardState().MemoText, QString(6, QChar(0x3044)) + there);
 }
 
 // Runs the password dialog modelessly and gives back what its ULoadForm reported.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -233,6 +234,47 @@ TEST_F(Window, KeyFilterKeepsAmountsToDigitsAndCardMinusIsRefused)
     EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Out)), "");
     EXPECT_EQ(prompts, QStringList{SuitouMsg::kCreditMinus});
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(2))].Price, 700);
+}
+
+// An amount pasted or committed by the input method goes through the same key filter and
+// nine-digit limit as typed digits: full-width digits are taken, separators and signs of
+// money are left out, and what goes past the limit is not taken.
+TEST_F(Window, APastedOrCommittedAmountIsHeldToItsDigitsAsTypingIs)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::Out);
+    struct Case
+    {
+        bool paste;
+        QString text;
+        QString shown;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("１２３４"), "1,234"},
+        {false, QStringLiteral("１２３４５６７８９０１"), "123,456,789"},
+        {true, QStringLiteral("3,000円"), "3,000"},
+        {true, QStringLiteral("12345678901"), "123,456,789"},
+    };
+    for (const Case& c : cases) {
+        g->Select(1, col);
+        QCoreApplication::processEvents();
+        QTest::keyClick(g->viewport(), Qt::Key_F2);
+        QLineEdit* e = cashtest::editor(g);
+        ASSERT_NE(e, nullptr) << c.text.toStdString();
+        e->selectAll();
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(c.text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QCoreApplication::sendEvent(e, &commit);
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->TextMatrix(1, col), c.shown) << c.text.toStdString();
+    }
 }
 
 TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)

@@ -145,10 +145,10 @@ TEST_F(QuickInputProgram, AmountAndRemarkAreEditedInPlace)
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "12a.3");
+    // A digit the input method commits full-width is the digit, as a typed one is.
     QInputMethodEvent wide;
     wide.setCommitString(QStringLiteral("４"));
     QCoreApplication::sendEvent(editor, &wide);
-    QTest::keyClicks(editor, "4");
     EXPECT_EQ(editor->text(), "1234");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid()->TextMatrix(1, 4), "1,234");

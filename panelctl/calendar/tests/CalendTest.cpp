@@ -1,10 +1,13 @@
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -478,6 +481,112 @@ TEST_F(CalendTest, TheMemoTakesAtMostOneHundredFiftyFullWidthCharacters)
     dialog.close();
     QTRY_VERIFY(w->memoDialog() == nullptr);
     EXPECT_EQ(stored(9, 1, "CalMemo").toString(), QString(300, u'a'));
+}
+
+// What is pasted into the memo (300 bytes) is held to its limit as typing is: the whole
+// characters that fit are kept, never half of one, a line break counts two bytes, a selection
+// makes room. The clipboard is the real one and the paste its keys on the real box.
+struct PasteCase
+{
+    const char* name;
+    QString before;  // typed into the box first
+    bool selectAll;  // the box's text selected before the paste
+    QString pasted;
+    QKeyCombination keys;
+    QString after;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class MemoPasteTest : public CalendTest, public ::testing::WithParamInterface<PasteCase>
+{
+};
+
+TEST_P(MemoPasteTest, APasteKeepsWhatFits)
+{
+    const PasteCase& c = GetParam();
+    open1024();
+    frmCalMemo& dialog = openMemo(9);
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    ASSERT_TRUE(memo);
+    memo->setFocus();
+    QTest::keyClicks(memo, c.before);
+    ASSERT_EQ(memo->toPlainText(), c.before);
+    if (c.selectAll) {
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(memo->textCursor().selectedText(), c.before);
+    }
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(memo, c.keys.key(), c.keys.keyboardModifiers());
+    EXPECT_EQ(memo->toPlainText(), c.after);
+    EXPECT_EQ(memo->textCursor().position(), memo->toPlainText().size()) << "after the paste";
+    // Stored as the family sees it.
+    memo->setPlainText(QString());
+}
+
+const QKeyCombination kCtrlV(Qt::ControlModifier, Qt::Key_V);
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MemoPasteTest,
+    ::testing::Values(
+        PasteCase{"too_long_ascii", {}, false, QString(301, u'a'), kCtrlV, QString(300, u'a')},
+        PasteCase{"full_width_to_the_last_byte", QString(298, u'a'), false, QStringLiteral("あい"),
+                  kCtrlV, QString(298, u'a') + QStringLiteral("あ")},
+        PasteCase{"no_half_character", QString(299, u'a'), false, QStringLiteral("あ"), kCtrlV,
+                  QString(299, u'a')},
+        PasteCase{"line_breaks_count_two", QString(295, u'a'), false, QStringLiteral("x\r\ny\nz"),
+                  kCtrlV, QString(295, u'a') + QStringLiteral("x\ny")},
+        PasteCase{"selection_replaced", QString(300, u'a'), true, QString(160, QChar(0x3042)),
+                  kCtrlV, QString(150, QChar(0x3042))},
+        PasteCase{"fits_whole", QStringLiteral("abc"), false, QStringLiteral("予定"), kCtrlV,
+                  QStringLiteral("abc予定")},
+        PasteCase{"shift_insert",
+                  {},
+                  false,
+                  QString(151, QChar(0x3042)),
+                  QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert),
+                  QString(150, QChar(0x3042))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The box's own menu pastes as its keys do, and text dropped from elsewhere keeps what fits.
+TEST_F(CalendTest, TheMemosMenuPasteAndADropKeepWhatFits)
+{
+    open1024();
+    frmCalMemo& dialog = openMemo(9);
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    ASSERT_TRUE(memo);
+    memo->setFocus();
+    QTest::keyClicks(memo, QString(290, u'a'));
+    QGuiApplication::clipboard()->setText(QString(8, QChar(0x4e88)));
+    const QPoint at = memo->viewport()->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memo->viewport(), &menuEvent);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_TRUE(paste);
+    EXPECT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    // Where the caret stood once the menu took the focus (the memo shows its start again
+    // when left), the five characters that fit.
+    EXPECT_EQ(memo->toPlainText().size(), 295);
+    EXPECT_EQ(memo->toPlainText().count(QChar(0x4e88)), 5);
+
+    memo->clear();
+    QMimeData dropped;
+    dropped.setText(QString(400, u'b'));
+    const QPoint inside = memo->viewport()->rect().center();
+    QDragEnterEvent enter(inside, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &enter);
+    QDropEvent drop(QPointF(inside), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(memo->toPlainText(), QString(300, u'b'));
 }
 
 TEST_F(CalendTest, TheMemoDialogStaysOpenBesideOtherWindowsAndAnotherDayReopensIt)

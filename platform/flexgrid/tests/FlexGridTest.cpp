@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -465,6 +471,128 @@ TEST_F(FlexGridEdit, CheckBoxesToggleByClickAndSpace)
     QTest::keyClick(g->viewport(), Qt::Key_Space);
     EXPECT_EQ(g->CellChecked(2, 2), flexUnchecked);
     EXPECT_EQ(log.last(), "AfterEdit 2,2 ");
+}
+
+// Text that comes into the cell's editor other than by a key goes through the key filter as
+// typed keys do: the fixture's filter drops minus signs, the editor holds six characters.
+struct TypedInCase
+{
+    const char* name;
+    const char* road;  // "paste", "shift-insert", "menu", "commit", "drop"
+    QString text;
+    QString kept;
+};
+
+void PrintTo(const TypedInCase& c, std::ostream* os) { *os << c.name; }
+
+class FlexGridTypedIn : public FlexGridEdit, public ::testing::WithParamInterface<TypedInCase>
+{
+};
+
+TEST_P(FlexGridTypedIn, GoesThroughTheKeyFilterAndTheLimit)
+{
+    const TypedInCase& c = GetParam();
+    g->setEditMaxLength(6);
+    g->setTextMatrix(1, 1, "ab");
+    QTest::keyClick(g->viewport(), Qt::Key_F2);
+    QLineEdit* e = editor();
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->end(false);
+    const QString road = QString::fromLatin1(c.road);
+    if (road == "paste" || road == "shift-insert" || road == "menu") {
+        QGuiApplication::clipboard()->setText(c.text);
+        if (road == "paste") QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        if (road == "shift-insert") QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+        if (road == "menu") {
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, e->rect().center(),
+                                   e->mapToGlobal(e->rect().center()));
+            QApplication::sendEvent(e, &open);
+            QMenu* menu = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+            QAction* paste = menu->findChild<QAction*>("edit-paste");
+            ASSERT_NE(paste, nullptr);
+            paste->trigger();
+            menu->close();
+        }
+    } else if (road == "commit") {
+        QInputMethodEvent commit;
+        commit.setCommitString(c.text);
+        QApplication::sendEvent(e, &commit);
+    } else {
+        QMimeData data;
+        data.setText(c.text);
+        // Dropped after the text, at the editor's right end.
+        const QPoint end(e->width() - 2, e->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+        QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    }
+    EXPECT_EQ(e->text(), c.kept);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 1), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FlexGridTypedIn,
+    ::testing::Values(TypedInCase{"paste_filtered", "paste", "1-2-3", "ab123"},
+                      TypedInCase{"paste_cut_to_the_limit", "paste", "12345678", "ab1234"},
+                      TypedInCase{"paste_line_breaks_are_no_keys", "paste", "1\r\n2\t3", "ab123"},
+                      TypedInCase{"shift_insert", "shift-insert", "-9-8", "ab98"},
+                      TypedInCase{"menu_paste", "menu", "7-7-7-7-7", "ab7777"},
+                      TypedInCase{"commit_filtered", "commit", QStringLiteral("あ-い"),
+                                  QStringLiteral("abあい")},
+                      TypedInCase{"commit_cut_to_the_limit", "commit", QStringLiteral("あいうえお"),
+                                  QStringLiteral("abあいうえ")},
+                      TypedInCase{"drop_filtered", "drop", "5-5", "ab55"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cell whose key filter takes digits only, up to a number of bytes, as a cash book's amount
+// does: the digits an input method commits full-width are taken as ASCII, and a paste or a
+// commit stops where a typed key would be refused.
+TEST_F(FlexGridEdit, ANumberCellsKeyByKeyLimitHoldsForPastesAndCommits)
+{
+    QObject::connect(g.get(), &FlexGrid::KeyPressEdit, [this](int, int, int& key) {
+        if (key == 0) return;
+        if (key < '0' || key > '9' || g->EditText().toLatin1().size() >= 4) key = 0;
+    });
+    struct Case
+    {
+        const char* name;
+        bool paste;
+        QString text;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"full-width commit", false, QStringLiteral("１２３"), "123"},
+        {"long full-width commit", false, QStringLiteral("１２３４５６"), "1234"},
+        {"separators pasted", true, QStringLiteral("3,000円"), "3000"},
+        {"long paste", true, QStringLiteral("987654321"), "9876"},
+    };
+    for (const Case& c : cases) {
+        g->setTextMatrix(1, 1, "");
+        QTest::keyClick(g->viewport(), Qt::Key_F2);
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr) << c.name;
+        e->setFocus();
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(c.text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QApplication::sendEvent(e, &commit);
+        }
+        EXPECT_EQ(e->text(), c.kept) << c.name;
+        // Typed keys past the limit are refused as before.
+        QTest::keyClicks(e, "5");
+        EXPECT_EQ(e->text(), c.kept.size() < 4 ? c.kept + "5" : c.kept) << c.name;
+        QTest::keyClick(e, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // ---- current cell and selection ---------------------------------------------------------------
