@@ -166,6 +166,7 @@ public:
     // Shows or hides the month totals beside the grid (after the save question), and keeps
     // the choice in the ledger's settings.
     void chkSuitouSyukei_Click();
+    void placeSyukeiLabel();
 
     // --- Cell editors ------------------------------------------------------------------------
     // The list editor over the current cell: kind 0 ordinary accounts, 1 asset accounts,

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -215,6 +217,18 @@ void frmSuitouG::buildInputModeSwitch(QHBoxLayout* bar)
     }
 }
 
+// The totals switch's label covers the switch's caption, not its box.
+void frmSuitouG::placeSyukeiLabel()
+{
+    QStyleOptionButton option;
+    option.initFrom(chkSuitouSyukei);
+    option.text = chkSuitouSyukei->text();
+    lblSuitouSyukei->setGeometry(
+        chkSuitouSyukei->style()
+            ->subElementRect(QStyle::SE_CheckBoxContents, &option, chkSuitouSyukei)
+            .intersected(chkSuitouSyukei->rect()));
+}
+
 // The ledger list, the month-totals switch and the column-group switches.
 void frmSuitouG::buildGroupBar(QVBoxLayout* top)
 {
@@ -234,13 +248,15 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
     cmbKSel->setMinimumWidth(160);
     groups->addWidget(cmbKSel);
     connect(cmbKSel, &QComboBox::currentIndexChanged, this, [this] { cmbKSel_Click(); });
-    chkSuitouSyukei = new QCheckBox(this);
+    // The switch carries its caption; the label lies over the caption (placeSyukeiLabel) and
+    // passes a click on it to the switch after giving the focus to the month selector.
+    chkSuitouSyukei = new QCheckBox(QStringLiteral("月計表示"), this);
     chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
+    chkSuitouSyukei->installEventFilter(this);
     groups->addWidget(chkSuitouSyukei);
-    lblSuitouSyukei = new QLabel(QStringLiteral("月計表示"), this);
+    lblSuitouSyukei = new QLabel(chkSuitouSyukei);
     lblSuitouSyukei->setObjectName(QStringLiteral("lblSuitouSyukei"));
     lblSuitouSyukei->installEventFilter(this);
-    groups->addWidget(lblSuitouSyukei);
     connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
     const QString groupText[3] = {QStringLiteral("購入量・単位"),
                                   QStringLiteral("容器包装・容器数"),

@@ -196,9 +196,20 @@ void frmSuitouG::onListActivated(int index)
 
 bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lblSuitouSyukei && event->type() == QEvent::MouseButtonRelease) {
-        chkSuitouSyukei_Click();
-        return true;
+    if (watched == chkSuitouSyukei) {
+        if (event->type() == QEvent::Resize && lblSuitouSyukei) placeSyukeiLabel();
+        return KakeiTabWindow::eventFilter(watched, event);
+    }
+    if (watched == lblSuitouSyukei) {
+        // The label takes the whole click, so that the switch under it is never left pressed.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (cboDate->isVisible() && cboDate->isEnabled()) cboDate->setFocus();
+            chkSuitouSyukei_Click();
+            return true;
+        }
     }
     if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress &&
         FncListEditorKey(static_cast<QKeyEvent*>(event)))

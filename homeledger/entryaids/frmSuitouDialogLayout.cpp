@@ -40,6 +40,7 @@
 #include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmSuitouDialogParts.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -229,6 +230,15 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     mHimokuType = (opt < 0 || opt > 2) ? 0 : opt;
     OptHimokuType[size_t(mHimokuType)]->setChecked(true);
     SubSetTreTekiyou();
+}
+
+// The stored or default place was kept inside the work area for the size the card had when it
+// was made; filled with its tree and fields it opens larger, and a default place meant for a
+// wider screen would then leave its right part past a small screen's edge.
+void frmSuitouDialog::showEvent(QShowEvent* event)
+{
+    SuitouEntryDialog::showEvent(event);
+    platform::ui::keepInWorkArea(this);
 }
 
 }  // namespace homeledger

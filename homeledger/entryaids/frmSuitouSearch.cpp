@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -72,8 +73,13 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
     kindGroup->addButton(optSearch[1]);
     optKikan[0]->setChecked(true);
     optSearch[0]->setChecked(true);
-    lblHimokuNm = new QPushButton(criteria);
+    // The chosen item's name, in a framed label that a click turns into the item tree.
+    lblHimokuNm = new QLabel(criteria);
     lblHimokuNm->setObjectName(QStringLiteral("lblHimokuNm"));
+    lblHimokuNm->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblHimokuNm->setMinimumHeight(lblHimokuNm->fontMetrics().height() +
+                                  2 * lblHimokuNm->frameWidth() + 4);
+    lblHimokuNm->installEventFilter(this);
     cboBikou = new QComboBox(criteria);
     cboBikou->setObjectName(QStringLiteral("cboBikou"));
     cboBikou->setEditable(true);
@@ -140,7 +146,6 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
     connect(cmbHi, qOverload<int>(&QComboBox::activated), this, &frmSuitouSearch::SubStartDate);
     for (QRadioButton* o : optKikan)
         connect(o, &QRadioButton::clicked, this, &frmSuitouSearch::SubStartDate);
-    connect(lblHimokuNm, &QPushButton::clicked, this, &frmSuitouSearch::openItemTree);
     connect(cboBikou, &QComboBox::editTextChanged, this, &frmSuitouSearch::onBikouEdited);
     connect(cmdSearch, &QPushButton::clicked, this, &frmSuitouSearch::onSearch);
     connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { onPick(row); });
@@ -148,6 +153,17 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
 }
 
 frmSuitouSearch::~frmSuitouSearch() { CHimoku().Remove(kFormName); }
+
+bool frmSuitouSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblHimokuNm && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        lblHimokuNm->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        openItemTree();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 bool frmSuitouSearch::SubCallStart(int16_t kakeiCd, QWidget* caller)
 {

@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -45,6 +46,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool cashBook() const;
@@ -63,7 +65,7 @@ private:
     QComboBox* cmbHi = nullptr;
     QRadioButton* optKikan[2] = {};
     QRadioButton* optSearch[2] = {};
-    QPushButton* lblHimokuNm = nullptr;
+    QLabel* lblHimokuNm = nullptr;
     QComboBox* cboBikou = nullptr;
     QPushButton* cmdSearch = nullptr;
     QTableWidget* grdList = nullptr;

@@ -27,6 +27,7 @@
 #include "lifeplanner/plan/frmAddBmp.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace lifeplanner {
 
@@ -89,7 +90,11 @@ frmCalIco::frmCalIco(QWidget* parent) : QWidget(parent, Qt::Tool)
 
     m_picCtrl = new QWidget(this);
     m_picCtrl->setObjectName(QStringLiteral("picCtrl"));
-    m_picCtrl->setFixedHeight(twipsToPixelsY(kPanelHeight));
+    // The panel's height holds its buttons, the eraser's whole picture with its caption and the
+    // two notes in the system's font: never less than the height it was drawn with, more where
+    // the font needs it, so that none of them is cut.
+    m_picCtrl->setMinimumHeight(twipsToPixelsY(kPanelHeight));
+    m_picCtrl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* panel = new QVBoxLayout(m_picCtrl);
     auto* line = new QFrame(m_picCtrl);
     line->setObjectName(QStringLiteral("linCtrl"));
@@ -109,9 +114,11 @@ frmCalIco::frmCalIco(QWidget* parent) : QWidget(parent, Qt::Tool)
     m_imgErase->setObjectName(QStringLiteral("imgErase"));
     m_imgErase->setPixmap(
         LifePlanIcons::FncEraserIcon(QSize(twipsToPixelsX(kImage), twipsToPixelsY(kImage))));
+    m_imgErase->setFixedSize(m_imgErase->pixmap().deviceIndependentSize().toSize());
     m_imgErase->installEventFilter(this);
     eraser->addWidget(m_imgErase);
     auto* eraserText = new QLabel(QStringLiteral("消しゴム"), m_picCtrl);
+    eraserText->setObjectName(QStringLiteral("lblErase"));
     eraser->addWidget(eraserText);
     eraser->addStretch(1);
     panel->addLayout(eraser);
@@ -195,6 +202,15 @@ void frmCalIco::layoutStickers()
     const QPoint at = m_images[size_t(m_selIndex - 1)]->pos();
     sheet->setFrame(QRect(at.x() - twipsToPixelsX(40), at.y() - twipsToPixelsY(40),
                           twipsToPixelsX(600), twipsToPixelsY(600)));
+}
+
+// The place beside the main window (or the stored one) was kept inside the work area for the
+// size the palette had when it was made; it opens as wide as its buttons need, and beside a main
+// window that fills a small screen's width its right part would then be past the screen's edge.
+void frmCalIco::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    platform::ui::keepInWorkArea(this);
 }
 
 void frmCalIco::resizeEvent(QResizeEvent* event)

@@ -121,6 +121,79 @@ int FncLabelSide(double cx, double x, int digits, int preDigits)
     return e > c ? 1 : 2;
 }
 
+void FncSpreadLabels(std::vector<ChartLabel>& labels, const QRectF& picture, double gap)
+{
+    auto apart = [gap](const QRectF& a, const QRectF& b) {
+        return !a.adjusted(-gap, -gap, gap, gap).intersects(b);
+    };
+    // The names at the top and the bottom stay, inside the picture; a side's name that runs
+    // into one of them moves outward, away from the vertical spoke.
+    for (ChartLabel& l : labels) {
+        if (l.side != 0) continue;
+        if (l.box.bottom() > picture.bottom()) l.box.moveBottom(picture.bottom());
+        if (l.box.top() < picture.top()) l.box.moveTop(picture.top());
+    }
+    for (ChartLabel& l : labels) {
+        if (l.side == 0) continue;
+        for (const ChartLabel& fixed : labels) {
+            if (fixed.side != 0 || apart(fixed.box, l.box)) continue;
+            // Half a line's height apart, so that the two names do not read as one.
+            const double space = std::max(gap, fixed.box.height() / 2);
+            if (l.side == 1)
+                l.box.moveLeft(fixed.box.right() + space);
+            else
+                l.box.moveRight(fixed.box.left() - space);
+        }
+    }
+    // Each side's names top to bottom: a name that runs into one above it moves down below it;
+    // names pushed past the picture's bottom then move up again, each above the next.
+    for (const int side : {1, 2}) {
+        std::vector<ChartLabel*> column;
+        for (ChartLabel& l : labels)
+            if (l.side == side) column.push_back(&l);
+        std::stable_sort(
+            column.begin(), column.end(),
+            [](const ChartLabel* a, const ChartLabel* b) { return a->box.top() < b->box.top(); });
+        for (size_t i = 0; i < column.size(); ++i) {
+            QRectF& box = column[i]->box;
+            for (const ChartLabel& fixed : labels)
+                if (fixed.side == 0 && !apart(fixed.box, box) &&
+                    fixed.box.center().y() < box.center().y())
+                    box.moveTop(fixed.box.bottom() + gap);
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (size_t j = 0; j < i; ++j)
+                    if (!apart(column[j]->box, box)) {
+                        box.moveTop(column[j]->box.bottom() + gap);
+                        moved = true;
+                    }
+            }
+        }
+        auto across = [](const QRectF& a, const QRectF& b) {
+            return a.left() < b.right() && b.left() < a.right();
+        };
+        for (size_t i = column.size(); i-- > 0;) {
+            QRectF& box = column[i]->box;
+            double limit = picture.bottom();
+            for (const ChartLabel& fixed : labels)
+                if (fixed.side == 0 && fixed.box.center().y() > box.center().y() &&
+                    across(fixed.box, box))
+                    limit = std::min(limit, fixed.box.top() - gap);
+            for (size_t j = i + 1; j < column.size(); ++j)
+                if (across(column[j]->box, box))
+                    limit = std::min(limit, column[j]->box.top() - gap);
+            if (box.bottom() > limit) box.moveBottom(limit);
+        }
+        for (ChartLabel* l : column)
+            if (l->box.top() < picture.top()) l->box.moveTop(picture.top());
+    }
+    // Never past the picture's sides.
+    for (ChartLabel& l : labels) {
+        if (l.box.right() > picture.right()) l.box.moveRight(picture.right());
+        if (l.box.left() < picture.left()) l.box.moveLeft(picture.left());
+    }
+}
+
 void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& nutrients, QPainter& p,
                          double scaleWidth, double scaleHeight)
 {
@@ -144,28 +217,38 @@ void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& nutrients,
     for (const QPointF& e : g.ends) p.drawPoint(e);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(cx, cy), g.R, g.R);
-    auto textBox = [&](const QRectF& box, const QString& text, int align) {
-        p.drawText(box, align | Qt::TextDontClip, text);
-    };
+    // Each spoke's name where it belongs beside the spoke's end; the names are then laid out
+    // (FncSpreadLabels) so that no two of them run into each other on a small picture.
+    std::vector<ChartLabel> labels;
     for (size_t i = 0; i < g.ends.size(); ++i) {
         const QPointF e = g.ends[i];
         p.drawLine(QPointF(cx, cy), e);
-        const QString mark = markOf(list[i + 1]);
-        const bool longMark = common::basMoji::FncLenB(mark) > 6;
-        const int side = FncLabelSide(cx, e.x(), 1, 0);
-        font(longMark ? (side == 2 ? 7.8 : 8) : 9);
+        ChartLabel label;
+        label.text = markOf(list[i + 1]);
+        const bool longMark = common::basMoji::FncLenB(label.text) > 6;
+        label.side = FncLabelSide(cx, e.x(), 1, 0);
+        label.points = longMark ? (label.side == 2 ? 7.8 : 8) : 9;
+        font(label.points);
         const bool above = e.y() < cy;
         const double x = e.x(), y = e.y();
-        if (side == 0) {
-            textBox(above ? QRectF(x - 300, y - 170, 600, 150) : QRectF(x - 300, y + 100, 600, 50),
-                    mark, Qt::AlignCenter);
-        } else if (side == 1) {
-            textBox(above ? QRectF(x + 25, y - 120, 0, 100) : QRectF(x + 25, y + 50, 0, 100), mark,
-                    Qt::AlignLeft | Qt::AlignVCenter);
+        QRectF box;
+        if (label.side == 0) {
+            label.align = Qt::AlignCenter;
+            box = above ? QRectF(x - 300, y - 170, 600, 150) : QRectF(x - 300, y + 100, 600, 50);
+        } else if (label.side == 1) {
+            label.align = Qt::AlignLeft | Qt::AlignVCenter;
+            box = above ? QRectF(x + 25, y - 120, 0, 100) : QRectF(x + 25, y + 50, 0, 100);
         } else {
-            textBox(above ? QRectF(x - 25, y - 150, 0, 130) : QRectF(x - 25, y - 50, 0, 200), mark,
-                    Qt::AlignRight | Qt::AlignVCenter);
+            label.align = Qt::AlignRight | Qt::AlignVCenter;
+            box = above ? QRectF(x - 25, y - 150, 0, 130) : QRectF(x - 25, y - 50, 0, 200);
         }
+        label.box = p.boundingRect(box, label.align | Qt::TextDontClip, label.text);
+        labels.push_back(label);
+    }
+    FncSpreadLabels(labels, QRectF(0, 0, scaleWidth, scaleHeight), tpp);
+    for (const ChartLabel& label : labels) {
+        font(label.points);
+        p.drawText(label.box, label.align | Qt::TextDontClip, label.text);
     }
     const QColor magenta(255, 0, 255);
     p.setPen(QPen(magenta, 2 * tpp));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <vector>
 
 #include "recipebook/nutrition/basSeibun.h"
@@ -46,6 +48,22 @@ SeibunList FncChartList(const SeibunList& list);
 
 // Where a spoke's label goes: 0 a vertical spoke, 1 right of the centre, 2 left of it.
 int FncLabelSide(double cx, double x, int digits, int preDigits);
+
+// A spoke's name on the chart: its text, its size in points, the side of the centre it stands
+// on (FncLabelSide), its alignment and the box it takes, in the painter's units.
+struct ChartLabel
+{
+    QString text;
+    double points = 9;
+    int side = 0;
+    int align = 0;
+    QRectF box;
+};
+
+// Moves the names of a chart apart, at least gap from each other, inside picture: the names at
+// the top and the bottom stay, a side's name that meets one of them moves outward, and each
+// side's names stand one under the other where they would run into each other.
+void FncSpreadLabels(std::vector<ChartLabel>& labels, const QRectF& picture, double gap);
 
 // Draws the chart filling a box of the given size in twips on a painter whose unit is the twip.
 void SubDrawBalanceChart(const SeibunArray& ratios, const SeibunList& list, QPainter& painter,

@@ -1636,6 +1636,45 @@ TEST_F(Ledgers, FiveLedgersLoseTheWizardEntryAtActivationAndKakeiChangeSkipsTheL
     EXPECT_EQ(w->ledgerList()->currentIndex(), 1);
 }
 
+// The totals switch reads as one captioned check box: the box carries the caption "月計表示",
+// shown once, and the label laid over that caption passes its click on as before, giving the
+// focus to the month selector.
+TEST_F(Ledgers, TheTotalsSwitchCarriesItsCaptionAndItsLabelLiesOverIt)
+{
+    auto w = open();
+    auto* box = w->findChild<QCheckBox*>("chkSuitouSyukei");
+    auto* caption = w->findChild<QLabel*>("lblSuitouSyukei");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("月計表示"));
+    int shown = 0;
+    for (auto* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text() == QStringLiteral("月計表示")) ++shown;
+    for (auto* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == QStringLiteral("月計表示")) ++shown;
+    EXPECT_EQ(shown, 1) << "the caption shows once";
+    ASSERT_TRUE(caption->isVisible());
+    const QRect over(caption->mapTo(box, QPoint(0, 0)), caption->size());
+    EXPECT_TRUE(box->rect().contains(over));
+    const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+    EXPECT_GE(over.width(), textWidth);
+    EXPECT_LE(over.left(), box->width() - textWidth);
+
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(box->isDown());
+    EXPECT_FALSE(static_cast<QWidget*>(w->totals())->isVisible());
+    auto* month = w->findChild<QComboBox*>("cboDate");
+    ASSERT_NE(month, nullptr);
+    QWidget* focus = month->window()->focusWidget();
+    EXPECT_TRUE(focus == month || month->isAncestorOf(focus))
+        << (focus ? focus->objectName().toStdString() : std::string("none"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(static_cast<QWidget*>(w->totals())->isVisible());
+}
+
 TEST_F(Ledgers, TotalsBoxHidesAndShowsTheTotalsAndKeepsTheChoice)
 {
     auto w = open();

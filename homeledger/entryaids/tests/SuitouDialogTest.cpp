@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <tuple>
 
 #include "common/print/PrintState.h"
+#include "common/text/basApi.h"
 #include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -255,6 +257,31 @@ protected:
     std::vector<std::pair<int16_t, SuitouRecord>> entered;
     int hidden = 0;
 };
+
+// On the smallest screen the card opens wholly inside the work area, at the size it shows with
+// its tree and fields filled, also from a place stored where a wider screen had room.
+TEST_F(Card, OpensInsideTheWorkAreaOfTheSmallestScreen)
+{
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        if (stored) {
+            kakei().SuitouIniPath = platform::testing::makeTempFolder() + "suitou.ini";
+            common::basApi::SubWriteIni(QStringLiteral("カード式入力"), QStringLiteral("Left"),
+                                        QStringLiteral("6000"), kakei().SuitouIniPath);
+            common::basApi::SubWriteIni(QStringLiteral("カード式入力"), QStringLiteral("Top"),
+                                        QStringLiteral("4000"), kakei().SuitouIniPath);
+        }
+        SuitouRecord row;
+        row.SuitouDate = 20050412;
+        auto d = open(row);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        const QRect area = d->screen()->availableGeometry();
+        const QRect frame = d->frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+            << " in " << area.width() << "x" << area.height();
+    }
+}
 
 TEST_F(Card, RowsEnteredOneAfterAnotherComeBackThroughTheStore)
 {

@@ -687,6 +687,41 @@ TEST_F(SearchProgram, ThePassbookSearchesItsAccountsAndShowsAPickedHitsMonth)
     }
 }
 
+// The chosen item shows in a framed label; clicking the label opens the item tree to choose
+// from, and the item picked there shows in the label.
+TEST_F(SearchProgram, TheItemLabelShowsTheChosenItemAndOpensTheTree)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    auto* item = w->findChild<QLabel*>("lblHimokuNm");
+    ASSERT_NE(item, nullptr) << "the chosen item is shown in a label";
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_NE(item->frameShape(), QFrame::NoFrame);
+    EXPECT_GT(item->frameWidth(), 0);
+    EXPECT_EQ(item->text(), QString());
+    EXPECT_GE(item->height(), item->fontMetrics().height());
+
+    w->findChild<QRadioButton*>("optSearch_1")->click();
+    QTest::mouseClick(item, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* tree = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QStringLiteral("frmHimoku") && t->isVisible()) tree = t;
+    ASSERT_NE(tree, nullptr) << "the click opens the item tree";
+    EXPECT_EQ(tree->property("hensyu").toInt(), 0);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optSearch_0")->isChecked());
+
+    pickItem(1, expense,
+             scalar(kakei().DbKakeiset.get(),
+                    QStringLiteral("SELECT HmkCd1 FROM 費目 WHERE HmkSeqCd=%1").arg(expense))
+                 .toInt());
+    EXPECT_EQ(item->text(), kakeibo::FncGetHimokuNm(1, expense));
+    tree->close();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
 {
     PassbookOwner owner;
@@ -707,7 +742,7 @@ TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QPointer<QWidget> again = openSearch(&owner);
-    EXPECT_EQ(again->findChild<QPushButton*>("lblHimokuNm")->text(),
+    EXPECT_EQ(again->findChild<QLabel*>("lblHimokuNm")->text(),
               kakeibo::FncGetHimokuNm(1, expense));
     fromApril(again);
     click(again, "cmdSearch");

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,8 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/basLifeMain.h"
+#include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/app/tests/ToolStripProbe.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
@@ -443,6 +446,46 @@ TEST_F(frmPlanTest, RegisteringWithoutTheDatabaseSaysWhy)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Life.mdb"))) << boxes[0].toStdString();
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("佐藤"));
+}
+
+// The palette opens beside a main window that fills the smallest screen's width, right edges
+// aligned, as it is first opened: wholly inside the work area at the size it shows, the eraser
+// with its whole picture and its caption.
+TEST_F(frmPlanTest, ThePaletteOpensInsideTheScreenWithTheWholeEraser)
+{
+    frmMain main;
+    main.setGeometry(0, platform::ui::twipsToPixelsY(1400),
+                     main.screen()->availableGeometry().width(),
+                     platform::ui::twipsToPixelsY(7220) - 30);
+    basLifeMain::SubSetMainForm(&main);
+    open();
+    frmCalIco* p = palette();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    const QRect area = p->screen()->availableGeometry();
+    const QRect frame = p->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << area.width() << "x" << area.height();
+
+    auto* eraser = p->findChild<QLabel*>(QStringLiteral("imgErase"));
+    ASSERT_NE(eraser, nullptr);
+    ASSERT_FALSE(eraser->pixmap().isNull());
+    const QSize picture = eraser->pixmap().deviceIndependentSize().toSize();
+    EXPECT_GE(eraser->contentsRect().width(), picture.width());
+    EXPECT_GE(eraser->contentsRect().height(), picture.height());
+    // Within the palette, not cut by its bottom panel.
+    auto* panel = p->findChild<QWidget*>(QStringLiteral("picCtrl"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->rect().contains(QRect(eraser->mapTo(panel, QPoint(0, 0)), eraser->size())));
+    QLabel* caption = nullptr;
+    for (auto* l : panel->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("消しゴム")) caption = l;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_GE(caption->height(), caption->fontMetrics().height());
+    p->close();
+    basLifeMain::SubSetMainForm(nullptr);
 }
 
 TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)

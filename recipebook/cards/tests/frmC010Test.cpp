@@ -9,21 +9,26 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "CardFixture.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/uiprobe/PaintedText.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
@@ -359,6 +364,68 @@ TEST_F(CardWindow, ResizingFitsTheTabsAndTheGrid)
     w->resize(1200, 700);
     QApplication::processEvents();
     EXPECT_EQ(tabs->width(), before + 200);
+}
+
+// The nutrient chart of the 成分値 page names every spoke, each name clear of the others and
+// inside the picture, as the card draws it at the picture's size.
+TEST_F(CardWindow, TheNutrientChartsNamesStandClearOfEachOther)
+{
+    open();
+    auto* tabs = find<QTabWidget>("tabRY");
+    int page = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("成分値")) page = i;
+    ASSERT_GE(page, 0);
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    auto* chart = find<QLabel>("picSeibun");
+    ASSERT_TRUE(chart->isVisible());
+    ASSERT_FALSE(chart->pixmap().isNull());
+    const QSize size = chart->size();
+    const auto drawn =
+        platform::uiprobe::recordDrawing(size, chart, [](QPainter& p, const QSize& s) {
+            p.scale(1.0 / 15, 1.0 / 15);
+            nutrition::basSeibun::SubDrawBalanceChart(ryori().JyusokuRitsuTbl, ryori().SeibunDispRy,
+                                                      p, s.width() * 15, s.height() * 15);
+        });
+    const size_t spokes = nutrition::basSeibun::FncChartList(ryori().SeibunDispRy).size() - 1;
+    ASSERT_GE(spokes, 3u);
+    // A name in two scripts is painted as runs side by side on one line: one name.
+    struct Name
+    {
+        QString text;
+        QRectF box;
+    };
+    QList<Name> names;
+    auto texts = drawn.texts;
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    for (const auto& t : texts) {
+        bool joined = false;
+        for (Name& n : names)
+            if (std::abs(t.box.left() - n.box.right()) < 0.25 &&
+                std::abs(t.box.center().y() - n.box.center().y()) < t.box.height() / 2) {
+                n.text += t.text;
+                n.box = n.box.united(t.box);
+                joined = true;
+                break;
+            }
+        if (!joined) names.append({t.text, t.box});
+    }
+    EXPECT_EQ(size_t(names.size()), spokes);
+    const QRectF picture(QPointF(0, 0), QSizeF(chart->size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Name& a = names[i];
+        EXPECT_TRUE(picture.contains(a.box))
+            << a.text.toStdString() << " " << a.box.x() << "," << a.box.y() << " " << a.box.width()
+            << "x" << a.box.height() << " in " << picture.width() << "x" << picture.height();
+        for (qsizetype j = i + 1; j < names.size(); ++j) {
+            const Name& b = names[j];
+            const QRectF both = a.box.intersected(b.box);
+            EXPECT_TRUE(both.isEmpty()) << a.text.toStdString() << " / " << b.text.toStdString()
+                                        << " by " << both.width() << "x" << both.height();
+        }
+    }
 }
 
 TEST_F(CardWindow, DeletingThreeRowsLeavesTwoFewer)

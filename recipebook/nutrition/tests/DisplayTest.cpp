@@ -153,6 +153,53 @@ TEST(Chart, SpokesLabelsAndThePolygon)
     EXPECT_EQ(basSeibun::FncChartList({}), basSeibun::SeibunList{});
 }
 
+// The spoke names are moved apart only where they meet: a side's name that meets the name at
+// the top moves outward, names of one side that meet stand one under the other, names pushed
+// past the picture's bottom come up again, and names that meet nothing stay.
+TEST(Chart, SpokeNamesAreMovedApartOnlyWhereTheyMeet)
+{
+    using basSeibun::ChartLabel;
+    const QRectF picture(0, 0, 200, 100);
+    struct Case
+    {
+        const char* name;
+        std::vector<ChartLabel> labels;
+        std::vector<QRectF> want;
+    };
+    const Case cases[] = {
+        {"apart stay",
+         {{"a", 9, 1, 0, QRectF(120, 10, 30, 10)}, {"b", 9, 1, 0, QRectF(120, 40, 30, 10)}},
+         {QRectF(120, 10, 30, 10), QRectF(120, 40, 30, 10)}},
+        {"one side stacks",
+         {{"a", 9, 1, 0, QRectF(120, 10, 30, 10)}, {"b", 9, 1, 0, QRectF(125, 15, 30, 10)}},
+         {QRectF(120, 10, 30, 10), QRectF(125, 21, 30, 10)}},
+        {"top name pushes sideways",
+         {{"top", 9, 0, 0, QRectF(90, 0, 20, 10)},
+          {"r", 9, 1, 0, QRectF(105, 5, 20, 10)},
+          {"l", 9, 2, 0, QRectF(80, 5, 20, 10)}},
+         {QRectF(90, 0, 20, 10), QRectF(115, 5, 20, 10), QRectF(65, 5, 20, 10)}},
+        {"bottom pulls up",
+         {{"a", 9, 2, 0, QRectF(10, 75, 30, 10)},
+          {"b", 9, 2, 0, QRectF(10, 80, 30, 10)},
+          {"c", 9, 2, 0, QRectF(10, 85, 30, 10)}},
+         {QRectF(10, 68, 30, 10), QRectF(10, 79, 30, 10), QRectF(10, 90, 30, 10)}},
+        {"inside the sides",
+         {{"a", 9, 1, 0, QRectF(185, 40, 30, 10)}, {"top", 9, 0, 0, QRectF(90, -3, 20, 10)}},
+         {QRectF(170, 40, 30, 10), QRectF(90, 0, 20, 10)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ChartLabel> labels = c.labels;
+        basSeibun::FncSpreadLabels(labels, picture, 1);
+        ASSERT_EQ(labels.size(), c.want.size());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].box, c.want[i]) << labels[i].text.toStdString() << " at "
+                                                << labels[i].box.x() << "," << labels[i].box.y();
+            EXPECT_TRUE(picture.contains(labels[i].box)) << labels[i].text.toStdString();
+        }
+    }
+}
+
 TEST(DishNames, FontSizeByShiftJisLength)
 {
     struct Case
