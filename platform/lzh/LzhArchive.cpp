@@ -20,6 +20,7 @@ extern "C" {
 #include "platform/dataroot/DataRoot.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/lzh/Lh5Encoder.h"
+#include "platform/lzh/Staging.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -608,31 +609,6 @@ bool moveIntoPlace(const QString& staging, const QString& dest, const QStringLis
     }
     return true;
 }
-
-// A hidden folder of the extraction's own inside dest, made through the data root's rule and
-// removed (without leaving it) when the extraction ends.
-class Staging
-{
-public:
-    explicit Staging(const QString& dest)
-    {
-        for (int attempt = 0; attempt < 20 && m_path.isEmpty(); ++attempt) {
-            const QString path = dest + QStringLiteral(".unpack-") +
-                                 QString::number(QRandomGenerator::global()->generate(), 36) + u'/';
-            if (dr::kindOf(path) == dr::Kind::Missing && dr::makeFolder(path)) m_path = path;
-        }
-    }
-    ~Staging()
-    {
-        if (!m_path.isEmpty()) dr::removeTree(m_path);
-    }
-    Staging(const Staging&) = delete;
-    Staging& operator=(const Staging&) = delete;
-    const QString& path() const { return m_path; }
-
-private:
-    QString m_path;
-};
 
 }  // namespace
 
