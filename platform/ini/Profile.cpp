@@ -55,13 +55,21 @@ Batch& batch()
     return b;
 }
 
+// The file's path as the data root's rule takes it: absolute (a relative name is taken from
+// the process's current folder, as it always was).
+QString absolutePath(const QString& file)
+{
+    const QString path = platform::paths::resolve(file);
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
 Lines readFile(const QString& file)
 {
     Lines l;
     // Through the data root's rule: a link, a FIFO or a device at the name (or on the way) is
     // refused and noted, never followed nor waited on; it reads as an unreadable file, so no
     // write replaces it either.
-    const QString path = platform::paths::resolve(file);
+    const QString path = absolutePath(file);
     QFile f;
     if (!platform::dataroot::openFile(f, path, QIODevice::ReadOnly)) {
         l.unreadable = platform::dataroot::kindOf(path) != platform::dataroot::Kind::Missing;
@@ -106,7 +114,7 @@ bool writeLines(const QString& file, const Lines& l)
     // Writing back what the file holds (a setting stored again with its value) would only cost
     // a new file and a flush to disk.
     if (!l.bytes.isNull() && bytes == l.bytes) return true;
-    QString path = platform::paths::resolve(file);
+    QString path = absolutePath(file);
     const QFileInfo info(path);
     if (!platform::dataroot::makeFolder(info.absolutePath())) {
         qCWarning(lcIni) << "cannot create folder for" << path;
@@ -141,7 +149,7 @@ class WriteLock
 public:
     explicit WriteLock(const QString& file)
     {
-        QString path = platform::paths::resolve(file);
+        QString path = absolutePath(file);
         const QFileInfo info(path);
         if (!platform::dataroot::makeFolder(info.absolutePath())) {
             qCWarning(lcIni) << "cannot create folder for" << path;

@@ -98,11 +98,18 @@ struct OpenArchive
     std::unique_ptr<LHAReader, ReaderDeleter> reader;
 };
 
+// A path as the data root's rule takes it: absolute (a relative one from the current folder).
+QString absolutePath(const QString& given)
+{
+    const QString path = platform::paths::resolve(given);
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
 bool open(const QString& archivePath, OpenArchive& a, QString* error)
 {
     // Opened through the data root's rule: a link, a FIFO or a device where the archive should
     // be is refused (and told), never followed nor waited on.
-    const QString path = platform::paths::resolve(archivePath);
+    const QString path = absolutePath(archivePath);
     if (platform::dataroot::kindOf(path) != platform::dataroot::Kind::File) {
         if (platform::dataroot::kindOf(path) != platform::dataroot::Kind::Missing)
             platform::dataroot::refuse(path);
@@ -338,7 +345,7 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
             return false;
         }
     }
-    const QString target = platform::paths::resolve(archivePath);
+    const QString target = absolutePath(archivePath);
     const QFileInfo info(target);
     const QString folder = info.path() + u'/';
     const QString cannotWrite = QStringLiteral("書庫ファイルを書けません: ") + archivePath;
@@ -450,8 +457,7 @@ bool rawPaths(const QString& archivePath, QStringList* paths, QString* error,
               QList<qint64>* lengths = nullptr)
 {
     QFile f;
-    if (!platform::dataroot::openFile(f, platform::paths::resolve(archivePath),
-                                      QIODevice::ReadOnly)) {
+    if (!platform::dataroot::openFile(f, absolutePath(archivePath), QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("書庫ファイルを開けません: ") + archivePath);
         return false;
     }

@@ -128,7 +128,8 @@ bool extractZip(const QString& archive, const QString& target, QString* error)
     int code = 0;
     // Opened through the data root's rule: a link, a FIFO or a device where the archive should
     // be is refused (and told), never followed nor waited on.
-    const int fd = dr::openFile(platform::paths::resolve(archive), O_RDONLY);
+    const QString path = platform::paths::resolve(archive);
+    const int fd = path.isEmpty() ? -1 : dr::openFile(QFileInfo(path).absoluteFilePath(), O_RDONLY);
     zip_t* za = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY, &code) : nullptr;
     if (!za && fd >= 0) ::close(fd);
     if (!za) {

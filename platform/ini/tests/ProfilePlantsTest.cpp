@@ -176,3 +176,21 @@ TEST_F(ProfilePlants, AWrittenSettingsFileHasTheFoldersRightsWhateverTheUmask)
 }
 
 }  // namespace ini_plants
+
+namespace ini_plants {
+
+// A relative name is still taken from the process's current folder, through the same rule.
+TEST_F(ProfilePlants, ARelativeNameIsTakenFromTheCurrentFolder)
+{
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(root + "here"));
+    ASSERT_TRUE(QDir::setCurrent(root + "here"));
+    const bool wrote = platform::ini::writeString("Local.ini", "S", "K", "v");
+    const QString read = platform::ini::getString("Local.ini", "S", "K");
+    QDir::setCurrent(was);
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(read, "v");
+    EXPECT_EQ(modeOf(root + "here/Local.ini") & 07777, 0600u);
+}
+
+}  // namespace ini_plants
