@@ -239,8 +239,10 @@ constexpr qint64 kMaxMemberLength = 0xFFFFFFFFll;
 // compression gains nothing the member is written again stored.
 bool writeMember(QFile& out, const Member& m, HeaderLevel level, QString* error)
 {
-    QFile source(platform::paths::resolve(m.sourcePath));
-    if (!source.open(QIODevice::ReadOnly)) {
+    // Read through the data root's rule: a link, a FIFO or a device where a member's file
+    // should be is refused (and told), never followed nor waited on.
+    QFile source;
+    if (!dr::openFile(source, absolutePath(m.sourcePath), QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("ファイルを読めません: ") + m.sourcePath);
         return false;
     }

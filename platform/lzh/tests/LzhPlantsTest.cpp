@@ -232,6 +232,30 @@ TEST_F(LzhPlants, AnArchiveIsNeverWrittenThroughWhatStandsAtItsName)
     }
 }
 
+TEST_F(LzhPlants, AMembersFileThatIsNoPlainFileIsNeitherFollowedNorWaitedOn)
+{
+    for (const Plant p : {Plant::Link, Plant::Fifo, Plant::Device}) {
+        SCOPED_TRACE(dataroot_tests::nameOf(p));
+        const Outside outside;
+        const QString at = root + "orb/Card.mdb";
+        QString skip;
+        if (!dataroot_tests::plant(p, at, outside, false, &skip)) continue;
+        const auto before = outside.snapshot();
+        bool ok = true;
+        QString error;
+        ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+            ok = writeArchive(root + "backup/orb.lzh", {{"Card.mdb", at}}, &error);
+        })) << "the write blocked";
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(outside.snapshot(), before);
+        EXPECT_FALSE(QFileInfo::exists(root + "backup/orb.lzh"));
+        EXPECT_TRUE(dr::takeNotice().contains(QDir::toNativeSeparators(at)));
+        EXPECT_TRUE(QDir(root + "backup")
+                        .entryList({".orb.lzh.part-*"}, QDir::AllEntries | QDir::Hidden)
+                        .isEmpty());
+    }
+}
+
 TEST_F(LzhPlants, AnArchiveWrittenInAHouseholdFolderIsTheHouseholds)
 {
     ::chmod(QFile::encodeName(root + "backup").constData(), 02770);
