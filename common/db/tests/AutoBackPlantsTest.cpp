@@ -104,6 +104,8 @@ TEST_F(AutoBackPlants, ABackupCopyNeverReachesOutsideNorBlocks)
         {"the copy's working name", "backup/orb/Card.mdb.copying", false, true},
         {"the journal beside the copy", "backup/orb/Card.mdb-journal", false, true},
         {"the live database", "orb/Card.mdb", false, false},
+        {"the compaction's copy", "orb/tmpCard.mdb", false, true},
+        {"the compaction's journal", "orb/tmpCard.mdb-journal", false, true},
     };
     for (const Place& place : places) {
         for (const Plant p : dataroot_tests::kPlants) {
@@ -203,12 +205,16 @@ TEST_F(AutoBackPlants, EveryCopyHasTheFoldersRightsWhateverTheUmaskAndTheOrigina
             ::chmod(QFile::encodeName(root + "orb/Card.mdb").constData(), 0664);
             const bool first = basAutoBack::FncPreBackup(root, "orb/", "", 0);
             const mode_t firstMode = modeOf(root + "backup/orb/Card.mdb") & 07777;
+            // The compacted database keeps the rights of the one it replaced, cut to the
+            // owner's and the group's.
+            const mode_t compacted = modeOf(root + "orb/Card.mdb") & 07777;
             makeChanged(5);
             const bool again = basAutoBack::FncPreBackup(root, "orb/", "", 0);
             ::umask(old);
             ASSERT_TRUE(first && again);
             const mode_t want = shared ? 0660 : 0600;
             EXPECT_EQ(firstMode, want);
+            EXPECT_EQ(compacted, 0660u);
             EXPECT_EQ(modeOf(root + "backup/orb/Card.mdb") & 07777, want);
             EXPECT_EQ(modeOf(root + "backup") & 07777, shared ? 02770u : 0700u);
             EXPECT_EQ(modeOf(root + "backup/orb") & 07777, shared ? 02770u : 0700u);
