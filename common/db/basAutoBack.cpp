@@ -12,8 +12,8 @@
 
 #include "common/db/DbMessage.h"
 #include "common/db/basDBPack.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
-#include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 
@@ -37,41 +37,48 @@ QString backupFolder(const QString& dataRoot, const QString& area, const QString
     return norm(dataRoot) + QStringLiteral("backup/") + norm(area) + norm(subFolder);
 }
 
+namespace dr = platform::dataroot;
+
+// The names of a folder that are no folder, read without following a link: plain files, and
+// whatever else a member of the household may have left there (kept, never opened).
 QStringList listFiles(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList result;
+    for (const dr::Item& item : dr::list(folder))
+        if (item.kind != dr::Kind::Folder) result << item.name;
+    return result;
 }
 
+// The change markers are plain files the programs made; anything else by such a name is no
+// marker of theirs: it is noted and left as it is.
 QStringList markers(const QString& folder)
 {
     QStringList result;
-    for (const QString& name : listFiles(folder))
-        if (name.contains(kMarker)) result << name;
+    for (const dr::Item& item : dr::list(folder)) {
+        if (!item.name.contains(kMarker) || item.kind == dr::Kind::Folder) continue;
+        if (item.kind == dr::Kind::File)
+            result << item.name;
+        else
+            dr::refuse(folder + item.name);
+    }
     return result;
 }
 
 // A damaged data file put aside by a restore: its name, this text and the time.
 const QString kAside = QStringLiteral(".damaged-");
 
-bool renameFile(const QString& from, const QString& to)
-{
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+// Renames within the data root without following a link at either name (a link, FIFO or
+// device at the target is kept and told).
+bool renameFile(const QString& from, const QString& to) { return dr::rename(from, to); }
 
-// Copies a file completely (and to disk) under a working name beside its destination; the
-// working name, or "" when the copy cannot be made.
+// Copies a plain file completely (and to disk) under a working name beside its destination;
+// the working name, or "" when the copy cannot be made (a source, a working name or a folder on
+// the way that is no plain file or real folder is refused and told).
 QString copyBeside(const QString& source, const QString& target)
 {
     const QString work = target + QStringLiteral(".copying");
-    QFile::remove(work);
-    if (!platform::paths::copyFile(source, work)) {
-        QFile::remove(work);
-        return QString();
-    }
-    QFile f(work);
-    if (!f.open(QIODevice::ReadWrite) || !f.flush() || ::fsync(f.handle()) != 0) {
-        f.close();
-        QFile::remove(work);
+    if (!dr::removeFile(work) || !dr::copyFile(source, work)) {
+        dr::removeFile(work);
         return QString();
     }
     return work;
@@ -82,17 +89,19 @@ bool copyInto(const QString& source, const QString& target)
 {
     const QString work = copyBeside(source, target);
     if (work.isEmpty()) return false;
-    // The copy takes the rights of the file it replaces (a first backup: of its original),
-    // never wider ones, before it is in place.
-    if (!platform::recovery::giveRightsOf(work, QFileInfo::exists(target) ? target : source)) {
-        QFile::remove(work);
+    // The copy takes the rights of the file it replaces, never wider ones, before it is in
+    // place; a first copy has those of a new file of its folder (0600, or 0660 where the
+    // household shares it), whatever the original's.
+    if (!platform::recovery::giveRightsOf(
+            work, dr::kindOf(target) == dr::Kind::File ? target : QString())) {
+        dr::removeFile(work);
         return false;
     }
     // A journal beside the target belongs to the file being replaced; played into the copy
-    // it would damage it.
-    QFile::remove(target + QStringLiteral("-journal"));
-    if (!renameFile(work, target)) {
-        QFile::remove(work);
+    // it would damage it. Anything but a plain file there is kept, and the copy is not put in
+    // place beside it (the database engine would read it as the copy's journal).
+    if (!dr::removeFile(target + QStringLiteral("-journal")) || !renameFile(work, target)) {
+        dr::removeFile(work);
         return false;
     }
     return true;
@@ -104,7 +113,8 @@ QString asideName(const QString& data)
     const QString stem =
         data + kAside + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal"));
+    for (int n = 2; dr::kindOf(name) != dr::Kind::Missing ||
+                    dr::kindOf(name + QStringLiteral("-journal")) != dr::Kind::Missing;
          ++n)
         name = stem + u'-' + QString::number(n);
     return name;
@@ -126,7 +136,7 @@ LiveState liveState(const QString& path)
     qCWarning(lcDbio) << "integrity check:" << path << e.text;
     if (e.number == platform::jet::kErrKeyNeeded) return LiveState::Locked;
     if (e.number == platform::jet::kErrNotADatabase) return LiveState::Damaged;
-    if (e.number == platform::jet::kErrFileNotFound && !QFileInfo::exists(path))
+    if (e.number == platform::jet::kErrFileNotFound && dr::kindOf(path) == dr::Kind::Missing)
         return LiveState::Missing;
     return LiveState::Unknown;
 }
@@ -153,7 +163,7 @@ bool SubAutoBackCopy(const QString& mdbName, const QString& dataRoot, const QStr
                      const QString& subFolder)
 {
     const QString target = backupFolder(dataRoot, area, subFolder);
-    if (!platform::paths::makePath(target)) return false;
+    if (!dr::makeFolder(target)) return false;
     const QString source = dataFolder(dataRoot, area, subFolder) + mdbName;
     return copyInto(source, platform::paths::resolve(target) + mdbName);
 }
@@ -171,7 +181,7 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
             if (stuck.contains(marker)) continue;
             const QString db = databaseOfMarker(folder, marker);
             if (mode == 1 && db.isEmpty()) {
-                if (!QFile::remove(folder + marker)) {
+                if (!dr::removeFile(folder + marker)) {
                     stuck.insert(marker);
                     result = false;
                     continue;
@@ -181,10 +191,12 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
             }
             const QString dbName =
                 db.isEmpty() ? marker.left(marker.indexOf(kMarker)) + QStringLiteral(".mdb") : db;
-            if (!db.isEmpty() && QFileInfo(folder + dbName).isSymLink()) {
-                // A link planted in the shared folder: what it leads to is neither compacted nor
-                // copied into the backup, where the household would read it.
+            if (!db.isEmpty() && dr::kindOf(folder + dbName) != dr::Kind::File) {
+                // A link, FIFO or device planted in the shared folder: what it leads to is
+                // neither compacted nor copied into the backup, where the household would read
+                // it; it is kept and told.
                 qCWarning(lcDbio) << "not a file of the folder, left alone:" << folder + dbName;
+                dr::refuse(folder + dbName);
                 stuck.insert(marker);
                 result = false;
                 continue;
@@ -222,7 +234,7 @@ bool FncPreBackup(const QString& dataRoot, const QString& area, const QString& s
                 result = false;
                 continue;
             }
-            if (!QFile::remove(folder + marker)) {
+            if (!dr::removeFile(folder + marker)) {
                 stuck.insert(marker);
                 result = false;
                 continue;
@@ -277,7 +289,7 @@ bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QStrin
     const QString data = dataFolder(dataRoot, area, subFolder) + mdbName;
     // The copy is checked before the data file is removed: a damaged copy restores nothing.
     platform::jet::Error e;
-    if (!QFileInfo(backup).isFile() || !platform::jet::integrityCheck(backup, &e)) {
+    if (dr::kindOf(backup) != dr::Kind::File || !platform::jet::integrityCheck(backup, &e)) {
         showDbMessage(QStringLiteral("ﾃﾞｰﾀの破損"),
                       QStringLiteral("データが破損しています。以下の内容をご確認いただきサポートセ"
                                      "ンターへ連絡してください。") +
@@ -303,26 +315,37 @@ bool FncRestoreMdb(const QString& mdbName, const QString& dataRoot, const QStrin
         return false;
     }
     const QString journal = data + QStringLiteral("-journal");
-    const bool hadFile = QFileInfo::exists(data);
-    const bool hadJournal = QFileInfo::exists(journal);
+    // Only plain files are put aside; anything else at either name is kept, told, and the
+    // restore does not go on beside it.
+    const dr::Kind dataKind = dr::kindOf(data);
+    const dr::Kind journalKind = dr::kindOf(journal);
+    for (const auto& [path, kind] : {std::pair{data, dataKind}, std::pair{journal, journalKind}}) {
+        if (kind == dr::Kind::File || kind == dr::Kind::Missing) continue;
+        dr::refuse(path);
+        qCWarning(lcDbio) << "restore refused, no plain file:" << path;
+        dr::removeFile(work);
+        return false;
+    }
+    const bool hadFile = dataKind == dr::Kind::File;
+    const bool hadJournal = journalKind == dr::Kind::File;
     const QString aside = (hadFile || hadJournal) ? asideName(data) : QString();
     if (hadFile && !renameFile(data, aside)) {
         qCWarning(lcDbio) << "restore failed, damaged file cannot be put aside:" << data;
-        QFile::remove(work);
+        dr::removeFile(work);
         return false;
     }
     // Its journal belongs to it (played into the restored copy it would damage that).
     if (hadJournal && !renameFile(journal, aside + QStringLiteral("-journal"))) {
         qCWarning(lcDbio) << "restore failed, journal cannot be put aside:" << journal;
         if (hadFile) renameFile(aside, data);
-        QFile::remove(work);
+        dr::removeFile(work);
         return false;
     }
     if (!renameFile(work, data)) {
         qCWarning(lcDbio) << "restore failed:" << data;
         if (hadJournal) renameFile(aside + QStringLiteral("-journal"), journal);
         if (hadFile) renameFile(aside, data);
-        QFile::remove(work);
+        dr::removeFile(work);
         return false;
     }
     if (!aside.isEmpty()) qCWarning(lcDbio) << "damaged file kept as" << aside;

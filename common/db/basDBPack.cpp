@@ -1,8 +1,5 @@
 #include "common/db/basDBPack.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -10,8 +7,10 @@
 #include <cstdio>
 
 #include "common/db/DbMessage.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcDbio)
 
@@ -39,22 +38,13 @@ void cutName(const QString& name, QString& baseName, QString& extension)
     }
 }
 
-// Makes a rename durable: the folder entry is written to disk too.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
+// Puts the compacted copy in place of the original in one rename, durable (the folder entry is
+// written to disk too), with the original's rights (never more than the owner's and the
+// group's), whatever the umask the database engine made the copy with. Neither name is looked
+// through: a link, FIFO or device at either is kept and told.
 bool replaceFile(const QString& from, const QString& to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return false;
-    syncFolder(QFileInfo(to).absolutePath());
-    return true;
+    return platform::recovery::giveRightsOf(from, to) && platform::dataroot::rename(from, to);
 }
 
 }  // namespace
@@ -91,8 +81,8 @@ bool FncDbPack(const QString& mdbPathIn, const QString& password)
     const QString tmp = drive + folder + QStringLiteral("tmp") + baseName + extension;
     const auto fail = [&](const QString& why) {
         qCWarning(lcDbio) << "compaction failed:" << mdbPath << why;
-        QFile::remove(tmp);
-        QFile::remove(tmp + QStringLiteral("-journal"));
+        platform::dataroot::removeFile(tmp);
+        platform::dataroot::removeFile(tmp + QStringLiteral("-journal"));
         showDbMessage(QString(), mdbPathIn + QStringLiteral("の最適化に失敗しました"),
                       DbMessageIcon::None);
         return false;
@@ -101,8 +91,11 @@ bool FncDbPack(const QString& mdbPathIn, const QString& password)
     // Held until the rename is done: no other process has the file open meanwhile.
     const platform::jet::ExclusiveUse use(mdbPath);
     if (!use.acquired()) return fail(QStringLiteral("in use by another process"));
-    if (QFileInfo::exists(tmp) && !QFile::remove(tmp)) return fail(QStringLiteral("old tmp file"));
-    QFile::remove(tmp + QStringLiteral("-journal"));
+    // What a killed compaction left goes; anything but a plain file at those names (a link, a
+    // FIFO) is kept and told, and nothing is compacted beside it.
+    if (!platform::dataroot::removeFile(tmp) ||
+        !platform::dataroot::removeFile(tmp + QStringLiteral("-journal")))
+        return fail(QStringLiteral("old tmp file"));
     platform::jet::Error e;
     if (!platform::jet::compactInto(mdbPath, tmp, &e)) return fail(e.text);
     // The original is replaced only by a complete, checked copy, in one rename.

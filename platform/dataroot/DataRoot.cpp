@@ -636,6 +636,70 @@ bool copyFile(const QString& source, const QString& target)
     return true;
 }
 
+bool replaceFileBelow(const QString& path, const QByteArray& bytes, QString* why)
+{
+    const auto failed = [why](const QString& text) {
+        if (why) *why = text;
+        return false;
+    };
+    const Place p = placeOf(path);
+    struct stat st
+    {
+    };
+    const Kind kind = statPlace(p, &st);
+    if (!p.ok() || p.name.isEmpty() || (kind != Kind::Missing && kind != Kind::File)) {
+        if (p.ok() || p.error != ENOENT) refuse(path);
+        return failed(QStringLiteral("refused ") + path);
+    }
+    const mode_t mode =
+        kind == Kind::File && (st.st_mode & 0660) ? st.st_mode & 0660 : modeIn(p.folder.fd, true);
+    // A name of its own beside the file, of the pattern the writers' leftovers are known by.
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporary;
+    Fd out;
+    for (int attempt = 0; attempt < 20 && !out.ok(); ++attempt) {
+        temporary = p.name + ".new-";
+        for (int i = 0; i < 6; ++i)
+            temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        out = Fd(::openat(p.folder.fd, temporary.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!out.ok() && errno != EEXIST) break;
+    }
+    if (!out.ok()) return failed(QStringLiteral("cannot create a file beside ") + path);
+    bool ok = ::fchmod(out.fd, mode) == 0;
+    qsizetype done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(out.fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += n;
+    }
+    ok = ok && ::fsync(out.fd) == 0;
+    ok = ::close(out.release()) == 0 && ok;
+    // What stands at the name is looked at again just before the rename: a link or a FIFO put
+    // there meanwhile is kept, not replaced.
+    struct stat now
+    {
+    };
+    const Kind still = statPlace(p, &now);
+    if (ok && still != Kind::Missing && still != Kind::File) {
+        ::unlinkat(p.folder.fd, temporary.constData(), 0);
+        refuse(path);
+        return failed(QStringLiteral("refused ") + path);
+    }
+    ok = ok && ::renameat(p.folder.fd, temporary.constData(), p.folder.fd, p.name.constData()) == 0;
+    if (!ok) {
+        ::unlinkat(p.folder.fd, temporary.constData(), 0);
+        return failed(QStringLiteral("cannot write ") + path);
+    }
+    Fd folder(::openat(p.folder.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.ok() || ::fsync(folder.fd) != 0)
+        return failed(QStringLiteral("cannot sync the folder of ") + path);
+    return true;
+}
+
 bool rename(const QString& from, const QString& to)
 {
     const Place a = placeOf(from);

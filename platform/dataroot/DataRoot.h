@@ -94,6 +94,16 @@ QStringList names(const QString& folder, Kind kind);
 // target as it was on any failure; a source or target that is no plain file is refused.
 bool copyFile(const QString& source, const QString& target);
 
+// Replaces the file at path whole with bytes, as replaceFile() does (a new file of its own
+// beside it, "<name>.new-XXXXXX", synced, renamed over path, the folder synced), with the
+// folder resolved beneath the root and the name looked at without following a link: a link, a
+// FIFO, a socket, a device or a folder at path, or a level on the way that is no real folder,
+// is refused (kept, noted) and nothing is written. The new file has the rights of the plain file
+// it replaces (owner's and group's read and write at most), or fileModeFor() its folder; a file
+// with other links is replaced by the rename, so the other names keep their bytes. False, with
+// path as it was, on any failure.
+bool replaceFileBelow(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
 // rename(2) within the data root: from must be a plain file or a real folder, to missing or of
 // the same kind; then both folders are flushed (a step of the step hook).
 bool rename(const QString& from, const QString& to);

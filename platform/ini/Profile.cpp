@@ -14,8 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
-#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 
 Q_LOGGING_CATEGORY(lcIni, "suite.platform.ini")
@@ -55,13 +55,25 @@ Batch& batch()
     return b;
 }
 
+// The file's path as the data root's rule takes it: absolute (a relative name is taken from
+// the process's current folder, as it always was).
+QString absolutePath(const QString& file)
+{
+    const QString path = platform::paths::resolve(file);
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
 Lines readFile(const QString& file)
 {
     Lines l;
-    QFile f(platform::paths::resolve(file));
-    if (!f.open(QIODevice::ReadOnly)) {
-        l.unreadable = f.exists();
-        if (l.unreadable) qCWarning(lcIni) << "cannot read" << f.fileName() << f.errorString();
+    // Through the data root's rule: a link, a FIFO or a device at the name (or on the way) is
+    // refused and noted, never followed nor waited on; it reads as an unreadable file, so no
+    // write replaces it either.
+    const QString path = absolutePath(file);
+    QFile f;
+    if (!platform::dataroot::openFile(f, path, QIODevice::ReadOnly)) {
+        l.unreadable = platform::dataroot::kindOf(path) != platform::dataroot::Kind::Missing;
+        if (l.unreadable) qCWarning(lcIni) << "cannot read" << path;
         return l;
     }
     const QByteArray bytes = f.readAll();
@@ -102,18 +114,19 @@ bool writeLines(const QString& file, const Lines& l)
     // Writing back what the file holds (a setting stored again with its value) would only cost
     // a new file and a flush to disk.
     if (!l.bytes.isNull() && bytes == l.bytes) return true;
-    QString path = platform::paths::resolve(file);
+    QString path = absolutePath(file);
     const QFileInfo info(path);
-    if (!platform::paths::makePath(info.absolutePath())) {
+    if (!platform::dataroot::makeFolder(info.absolutePath())) {
         qCWarning(lcIni) << "cannot create folder for" << path;
         return false;
     }
     // The folder may have been matched under another letter case.
     path = platform::paths::resolve(path);
-    // Replaced whole by rename: a link another account left at the name in a shared folder is
-    // replaced, never written through (QSaveFile would write to what it leads to).
+    // Replaced whole by rename, the folder reached without following a link: a link another
+    // account left at the name (or on the way) in a shared folder is kept and noted, never
+    // written through (QSaveFile would write to what it leads to) nor replaced.
     QString why;
-    if (!platform::recovery::replaceFile(path, bytes, &why)) {
+    if (!platform::dataroot::replaceFileBelow(path, bytes, &why)) {
         qCWarning(lcIni) << "cannot write" << path << why;
         return false;
     }
@@ -136,9 +149,9 @@ class WriteLock
 public:
     explicit WriteLock(const QString& file)
     {
-        QString path = platform::paths::resolve(file);
+        QString path = absolutePath(file);
         const QFileInfo info(path);
-        if (!platform::paths::makePath(info.absolutePath())) {
+        if (!platform::dataroot::makeFolder(info.absolutePath())) {
             qCWarning(lcIni) << "cannot create folder for" << path;
             return;
         }
@@ -150,8 +163,9 @@ public:
         const bool shared = ::stat(QFile::encodeName(folder).constData(), &folderStat) == 0 &&
                             (folderStat.st_mode & S_ISGID) != 0;
         const mode_t mode = shared ? 0660 : 0600;
-        m_fd = ::open(QFile::encodeName(lockPath).constData(),
-                      O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
+        // Through the data root's rule: a FIFO or a device at the lock's name is refused, never
+        // waited on.
+        m_fd = platform::dataroot::openFile(lockPath, O_RDWR | O_CREAT);
         if (m_fd < 0) {
             // A folder where no lock file can be made cannot take the new file either.
             qCWarning(lcIni) << "cannot open lock file" << lockPath << strerror(errno);

@@ -1,28 +1,34 @@
 #include "platform/lzh/LzhArchive.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <memory>
 
 extern "C" {
 #include <lhasa.h>
 }
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/lzh/Lh5Encoder.h"
+#include "platform/lzh/Staging.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
 namespace platform::lzh {
 namespace {
+
+namespace dr = platform::dataroot;
 
 void setError(QString* error, const QString& text)
 {
@@ -79,21 +85,45 @@ struct StreamDeleter
     void operator()(LHAInputStream* s) const { lha_input_stream_free(s); }
 };
 
+struct FileCloser
+{
+    void operator()(FILE* f) const { ::fclose(f); }
+};
+
+// The reader and stream are declared after the file, so they go before it is closed.
 struct OpenArchive
 {
+    std::unique_ptr<FILE, FileCloser> file;
     std::unique_ptr<LHAInputStream, StreamDeleter> stream;
     std::unique_ptr<LHAReader, ReaderDeleter> reader;
 };
 
+// A path as the data root's rule takes it: absolute (a relative one from the current folder).
+QString absolutePath(const QString& given)
+{
+    const QString path = platform::paths::resolve(given);
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
 bool open(const QString& archivePath, OpenArchive& a, QString* error)
 {
-    const QString path = platform::paths::resolve(archivePath);
-    if (!QFileInfo(path).isFile()) {
+    // Opened through the data root's rule: a link, a FIFO or a device where the archive should
+    // be is refused (and told), never followed nor waited on.
+    const QString path = absolutePath(archivePath);
+    if (platform::dataroot::kindOf(path) != platform::dataroot::Kind::File) {
+        if (platform::dataroot::kindOf(path) != platform::dataroot::Kind::Missing)
+            platform::dataroot::refuse(path);
         setError(error, QStringLiteral("書庫ファイルがありません: ") + archivePath);
         return false;
     }
-    QByteArray local = QFile::encodeName(path);
-    a.stream.reset(lha_input_stream_from(local.data()));
+    const int fd = platform::dataroot::openFile(path, O_RDONLY);
+    if (fd >= 0) a.file.reset(::fdopen(fd, "rb"));
+    if (!a.file) {
+        if (fd >= 0) ::close(fd);
+        setError(error, QStringLiteral("書庫ファイルを開けません: ") + archivePath);
+        return false;
+    }
+    a.stream.reset(lha_input_stream_from_FILE(a.file.get()));
     if (!a.stream) {
         setError(error, QStringLiteral("書庫ファイルを開けません: ") + archivePath);
         return false;
@@ -209,8 +239,10 @@ constexpr qint64 kMaxMemberLength = 0xFFFFFFFFll;
 // compression gains nothing the member is written again stored.
 bool writeMember(QFile& out, const Member& m, HeaderLevel level, QString* error)
 {
-    QFile source(platform::paths::resolve(m.sourcePath));
-    if (!source.open(QIODevice::ReadOnly)) {
+    // Read through the data root's rule: a link, a FIFO or a device where a member's file
+    // should be is refused (and told), never followed nor waited on.
+    QFile source;
+    if (!dr::openFile(source, absolutePath(m.sourcePath), QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("ファイルを読めません: ") + m.sourcePath);
         return false;
     }
@@ -315,40 +347,66 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
             return false;
         }
     }
-    const QString target = platform::paths::resolve(archivePath);
+    const QString target = absolutePath(archivePath);
     const QFileInfo info(target);
     const QString folder = info.path() + u'/';
     const QString cannotWrite = QStringLiteral("書庫ファイルを書けません: ") + archivePath;
-    // Parts a killed run of the same archive left behind go first.
+    // Parts a killed run of the same archive left behind go first (plain files only: anything
+    // else by such a name is kept and told).
     const QString partPrefix = u'.' + info.fileName() + QStringLiteral(".part-");
-    for (const QString& old :
-         QDir(folder).entryList({partPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder + old);
-    // The archive grows under a name of its own in the same folder; the earlier archive stays
-    // byte for byte until the new one is complete on the disk.
-    QTemporaryFile part(folder + partPrefix + QStringLiteral("XXXXXX"));
-    if (!part.open()) {
+    for (const dr::Item& old : dr::list(folder)) {
+        if (!old.name.startsWith(partPrefix)) continue;
+        if (old.kind == dr::Kind::File)
+            dr::removeFile(folder + old.name);
+        else
+            dr::refuse(folder + old.name);
+    }
+    // The archive grows under a name of its own in the same folder, with the family's rights
+    // from the start (the user's, or the household's in a folder it shares; never readable by
+    // the machine's other accounts); the earlier archive stays byte for byte until the new one
+    // is complete on the disk.
+    QString partPath;
+    QFile part;
+    for (int attempt = 0; attempt < 20 && partPath.isEmpty(); ++attempt) {
+        const QString name =
+            folder + partPrefix + QString::number(QRandomGenerator::global()->generate(), 36);
+        if (dr::kindOf(name) == dr::Kind::Missing &&
+            dr::openFile(part, name, QIODevice::ReadWrite | QIODevice::Truncate))
+            partPath = name;
+    }
+    if (partPath.isEmpty()) {
         setError(error, cannotWrite);
         return false;
     }
+    const auto fail = [&] {
+        part.close();
+        dr::removeFile(partPath);
+        setError(error, cannotWrite);
+        return false;
+    };
     for (const Member& m : members) {
-        if (!writeMember(part, m, level, error)) return false;
+        if (!writeMember(part, m, level, error)) {
+            const QString why = error ? *error : QString();
+            fail();
+            setError(error, why);
+            return false;
+        }
     }
     step("write");
-    if (!part.putChar(char(0)) || !syncFile(part)) {
-        setError(error, cannotWrite);
-        return false;
-    }
+    if (::fchmod(part.handle(), dr::fileModeFor(folder)) != 0 || !part.putChar(char(0)) ||
+        !syncFile(part))
+        return fail();
     part.close();
-    // The family's archive is theirs alone: the user's, or the household's in a folder it
-    // shares; never readable by the machine's other accounts.
-    if (::chmod(QFile::encodeName(part.fileName()).constData(),
-                platform::paths::fileModeIn(folder)) != 0 ||
-        !renameDurable(part.fileName(), target)) {
-        setError(error, cannotWrite);
+    // A link, FIFO or device where the archive belongs is kept and told, never replaced.
+    if (!dr::rename(partPath, target)) {
+        dr::removeFile(partPath);
+        const dr::Kind kind = dr::kindOf(target);
+        setError(error, kind == dr::Kind::File || kind == dr::Kind::Missing
+                            ? cannotWrite
+                            : QStringLiteral("「%1」は%2のため、書庫を書きませんでした。")
+                                  .arg(QDir::toNativeSeparators(target), dr::whatIs(target)));
         return false;
     }
-    part.setAutoRemove(false);
     return true;
 }
 
@@ -400,8 +458,8 @@ namespace {
 bool rawPaths(const QString& archivePath, QStringList* paths, QString* error,
               QList<qint64>* lengths = nullptr)
 {
-    QFile f(platform::paths::resolve(archivePath));
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!platform::dataroot::openFile(f, absolutePath(archivePath), QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("書庫ファイルを開けません: ") + archivePath);
         return false;
     }
@@ -514,23 +572,45 @@ QString refusal(const LHAFileHeader* h)
     return {};
 }
 
+// Why nothing may be put at a member's place below dest: a link, a FIFO, a device (or a level
+// on the way that is none of a real folder) stands there; such a thing is kept and told, and
+// the whole extraction is refused before anything moves. Empty when the place is free.
+QString blockedPlace(const QString& dest, const QString& rel, bool folder)
+{
+    QString walk = dest;
+    const QStringList levels = rel.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        walk += levels.at(i);
+        const bool last = i == levels.size() - 1;
+        const dr::Kind kind = dr::kindOf(walk);
+        if (kind == dr::Kind::Missing) return {};
+        if (kind == dr::Kind::Folder && (!last || folder)) {
+            walk += u'/';
+            continue;
+        }
+        if (kind == dr::Kind::File && last && !folder) return {};
+        if (kind == dr::Kind::Folder)
+            return QStringLiteral("同じ名前のフォルダがあります: ") + walk;
+        dr::refuse(walk);
+        return QStringLiteral("展開先の「%1」は%2のため、書庫を展開しませんでした。")
+            .arg(QDir::toNativeSeparators(walk), dr::whatIs(walk));
+    }
+    return {};
+}
+
 // Moves every file of the staging tree into place under dest, replacing files of the same
-// name. Folders are created as needed.
+// name (a file with other links is replaced by the rename, never written through). Folders are
+// created as needed, each with the rights of a new folder there.
 bool moveIntoPlace(const QString& staging, const QString& dest, const QStringList& files,
                    QString* error)
 {
     for (const QString& rel : files) {
         const QString target = dest + rel;
-        if (!platform::paths::makePath(QFileInfo(target).path() + u'/')) {
+        if (!dr::makeFolder(QFileInfo(target).path())) {
             setError(error, QStringLiteral("フォルダを作成できません: ") + target);
             return false;
         }
-        if (QFileInfo(target).isDir()) {
-            setError(error, QStringLiteral("同じ名前のフォルダがあります: ") + target);
-            return false;
-        }
-        QFile::remove(target);
-        if (!QFile::rename(staging + rel, target)) {
+        if (!dr::rename(staging + rel, target)) {
             setError(error, QStringLiteral("ファイルを書けません: ") + target);
             return false;
         }
@@ -585,8 +665,12 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         setError(error, QStringLiteral("書庫の中身が大きすぎるため展開できません: ") + archivePath);
         return false;
     }
-    if (!platform::paths::makePath(dest)) {
-        setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
+    if (!dr::makeFolder(dest)) {
+        const QString notice = dr::kindOf(dest) == dr::Kind::Missing
+                                   ? QString()
+                                   : blockedPlace(QStringLiteral("/"), dest.mid(1), true);
+        setError(error,
+                 notice.isEmpty() ? QStringLiteral("フォルダを作成できません: ") + dest : notice);
         return false;
     }
     const QStorageInfo volume(dest);
@@ -594,12 +678,12 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         setError(error, QStringLiteral("ディスクの空き容量が足りないため展開できません: ") + dest);
         return false;
     }
-    QTemporaryDir stagingDir(dest + QStringLiteral(".unpack-XXXXXX"));
-    if (!stagingDir.isValid()) {
+    const Staging stagingDir(dest);
+    if (stagingDir.path().isEmpty()) {
         setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
         return false;
     }
-    const QString staging = stagingDir.path() + u'/';
+    const QString& staging = stagingDir.path();
     OpenArchive a;
     if (!open(archivePath, a, error)) return false;
     QStringList files;
@@ -623,15 +707,15 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
             continue;
         }
         const QString target = staging + path;
-        if (!platform::paths::makePath(QFileInfo(target).path() + u'/')) {
+        if (!dr::makeFolder(QFileInfo(target).path())) {
             setError(error, QStringLiteral("フォルダを作成できません: ") + dest + path);
             return false;
         }
-        QFile out(target);
+        QFile out;
         // The file is moved into the destination as it is: it has the rights of a new file
         // there from the start, whatever the umask.
-        if (!out.open(QIODevice::WriteOnly) ||
-            ::fchmod(out.handle(), platform::paths::fileModeIn(dest)) != 0) {
+        if (!dr::openFile(out, target, QIODevice::WriteOnly) ||
+            ::fchmod(out.handle(), dr::fileModeFor(dest)) != 0) {
             setError(error, QStringLiteral("ファイルを書けません: ") + dest + path);
             return false;
         }
@@ -654,8 +738,16 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         files.removeAll(path);
         files << path;
     }
+    // Every place is looked at before anything is put in the destination.
+    for (const QString& rel : files + folders) {
+        const QString why = blockedPlace(dest, rel, folders.contains(rel));
+        if (!why.isEmpty()) {
+            setError(error, why);
+            return false;
+        }
+    }
     for (const QString& folder : folders) {
-        if (!platform::paths::makePath(dest + folder)) {
+        if (!dr::makeFolder(dest + folder)) {
             setError(error, QStringLiteral("フォルダを作成できません: ") + dest + folder);
             return false;
         }

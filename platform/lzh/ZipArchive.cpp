@@ -1,20 +1,25 @@
 #include "platform/lzh/ZipArchive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/lzh/LzhArchive.h"
+#include "platform/lzh/Staging.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
 namespace platform::lzh {
 
 namespace {
+
+namespace dr = platform::dataroot;
 
 void setError(QString* error, const QString& text)
 {
@@ -38,20 +43,30 @@ QString safeZipPath(QString name)
 // Moves the unpacked files from the staging folder into the destination, making the folders the
 // archive names. The folders and files are found without letter case, as everywhere in the
 // suite. All or nothing: on any failure the files moved are taken out again, the files they
-// replaced put back and the folders made removed, so the destination is as it was.
+// replaced put back and the folders made removed, so the destination is as it was. Every name
+// is looked at through the data root's rule: a link, FIFO or device where a folder or a file
+// goes is kept and told, and the extraction fails (error names it).
 bool moveIntoPlace(const QString& dest, const QString& staging, const QStringList& names,
-                   const QStringList& files)
+                   const QStringList& files, QString* error)
 {
     QStringList made;  // folders made, outermost first
+    const auto refused = [&](const QString& at) {
+        dr::refuse(at);
+        setError(error, QStringLiteral("展開先の「%1」は%2のため、書庫を展開しませんでした。")
+                            .arg(QDir::toNativeSeparators(at), dr::whatIs(at)));
+        return false;
+    };
     const auto makeFolder = [&](const QString& relative) {
         QString at = dest;
         for (const QString& part : relative.split(u'/', Qt::SkipEmptyParts)) {
             at = platform::paths::resolve(at + part);
-            if (QFileInfo(at).isDir() && !QFileInfo(at).isSymLink()) {
+            const dr::Kind kind = dr::kindOf(at);
+            if (kind == dr::Kind::Folder) {
                 at += u'/';
                 continue;
             }
-            if (QFileInfo::exists(at) || !QDir().mkdir(at)) return false;
+            if (kind != dr::Kind::Missing) return refused(at);
+            if (!dr::makeFolder(at)) return false;
             made << at;
             at += u'/';
         }
@@ -73,19 +88,24 @@ bool moveIntoPlace(const QString& dest, const QString& staging, const QStringLis
         if (!ok) break;
         const QString target = platform::paths::resolve(dest + name);
         Moved m{target, QString()};
-        if (QFileInfo(target).isSymLink() || QFileInfo(target).isDir()) {
+        const dr::Kind kind = dr::kindOf(target);
+        if (kind == dr::Kind::Folder) {
             ok = false;
             break;
         }
-        if (QFileInfo::exists(target)) {
+        if (kind == dr::Kind::Other) {
+            ok = refused(target);
+            break;
+        }
+        if (kind == dr::Kind::File) {
             m.keptOld = staging + QStringLiteral(".old-%1").arg(i);
-            if (!QFile::rename(target, m.keptOld)) {
+            if (!dr::rename(target, m.keptOld)) {
                 ok = false;
                 break;
             }
         }
-        if (!QFile::rename(staging + name, target)) {
-            if (!m.keptOld.isEmpty()) QFile::rename(m.keptOld, target);
+        if (!dr::rename(staging + name, target)) {
+            if (!m.keptOld.isEmpty()) dr::rename(m.keptOld, target);
             ok = false;
             break;
         }
@@ -93,10 +113,10 @@ bool moveIntoPlace(const QString& dest, const QString& staging, const QStringLis
     }
     if (ok) return true;
     for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-        QFile::remove(it->target);
-        if (!it->keptOld.isEmpty()) QFile::rename(it->keptOld, it->target);
+        dr::removeFile(it->target);
+        if (!it->keptOld.isEmpty()) dr::rename(it->keptOld, it->target);
     }
-    for (auto it = made.rbegin(); it != made.rend(); ++it) QDir().rmdir(*it);
+    for (auto it = made.rbegin(); it != made.rend(); ++it) dr::removeEmptyFolder(*it);
     return false;
 }
 
@@ -106,8 +126,12 @@ bool extractZip(const QString& archive, const QString& target, QString* error)
 {
     const QString dest = platform::paths::withSlash(target);
     int code = 0;
-    zip_t* za = zip_open(QFile::encodeName(platform::paths::resolve(archive)).constData(),
-                         ZIP_RDONLY, &code);
+    // Opened through the data root's rule: a link, a FIFO or a device where the archive should
+    // be is refused (and told), never followed nor waited on.
+    const QString path = platform::paths::resolve(archive);
+    const int fd = path.isEmpty() ? -1 : dr::openFile(QFileInfo(path).absoluteFilePath(), O_RDONLY);
+    zip_t* za = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY, &code) : nullptr;
+    if (!za && fd >= 0) ::close(fd);
     if (!za) {
         setError(error, QStringLiteral("ZIP書庫を開けません: ") + archive);
         return false;
@@ -152,22 +176,25 @@ bool extractZip(const QString& archive, const QString& target, QString* error)
             return false;
         }
     }
-    if (!platform::paths::makePath(dest)) {
+    if (!dr::makeFolder(dest)) {
         zip_discard(za);
         setError(error, QStringLiteral("フォルダを作成できません: ") + dest);
         return false;
     }
-    QTemporaryDir staging(dest + QStringLiteral(".unpack-XXXXXX"));
-    bool ok = staging.isValid();
+    const Staging staging(dest);
+    bool ok = !staging.path().isEmpty();
     QStringList files;
     for (zip_int64_t i = 0; ok && i < count; ++i) {
         const QString& name = names[int(i)];
         if (name.endsWith(u'/')) continue;
-        const QString out = staging.path() + u'/' + name;
-        ok = platform::paths::makePath(QFileInfo(out).path() + u'/');
+        const QString out = staging.path() + name;
+        ok = dr::makeFolder(QFileInfo(out).path());
         zip_file_t* zf = ok ? zip_fopen_index(za, zip_uint64_t(i), 0) : nullptr;
-        QFile file(out);
-        ok = zf && file.open(QIODevice::WriteOnly);
+        QFile file;
+        // Each file has the rights of a new file of the destination from the start, whatever
+        // the umask: it is moved there as it is.
+        ok = zf && dr::openFile(file, out, QIODevice::WriteOnly) &&
+             ::fchmod(file.handle(), dr::fileModeFor(dest)) == 0;
         char buffer[65536];
         zip_int64_t n = 0;
         qint64 written = 0;
@@ -183,8 +210,11 @@ bool extractZip(const QString& archive, const QString& target, QString* error)
         files << name;
     }
     zip_discard(za);
-    if (ok) ok = moveIntoPlace(dest, staging.path() + u'/', names, files);
-    if (!ok) setError(error, QStringLiteral("ZIP書庫を展開できません: ") + archive);
+    QString why;
+    if (ok) ok = moveIntoPlace(dest, staging.path(), names, files, &why);
+    if (!ok)
+        setError(error,
+                 why.isEmpty() ? QStringLiteral("ZIP書庫を展開できません: ") + archive : why);
     return ok;
 }
 

@@ -5,15 +5,19 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/UtilityState.h"
 
 namespace suiteutil::OldInstallation {
 namespace {
 
+// A plain file of the folder, looked at without following a link: a link, FIFO or device by
+// a program's name tells nothing of the installation.
 bool hasFile(const QString& folder, const QString& name)
 {
-    return platform::paths::fileExists(folder + name);
+    return platform::dataroot::kindOf(platform::paths::resolve(folder + name)) ==
+           platform::dataroot::Kind::File;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
@@ -91,8 +92,12 @@ bool FncHasOwnData(const QString& deliverable, const QString& folder)
     };
     if (folder.isEmpty()) return false;
     const QString base = platform::paths::withSlash(platform::paths::fromWindows(folder.trimmed()));
+    // Only a plain file counts, looked at without following a link (a link, FIFO or device by
+    // such a name is none of the old program's files).
     for (const QString& name : kOwnFiles.value(deliverable)) {
-        if (platform::paths::fileExists(base + name + QStringLiteral(".dat"))) return true;
+        if (platform::dataroot::kindOf(platform::paths::resolve(
+                base + name + QStringLiteral(".dat"))) == platform::dataroot::Kind::File)
+            return true;
     }
     return false;
 }

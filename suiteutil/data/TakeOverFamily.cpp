@@ -5,6 +5,7 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/basBtrIoCvtDB.h"
 
@@ -256,9 +257,17 @@ bool FncHasDatFile(const QString& folder)
     if (folder.isEmpty()) return false;
     const QString path =
         platform::paths::resolve(platform::paths::withSlash(platform::paths::fromWindows(folder)));
-    const QStringList found =
-        QDir(path).entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Name);
-    return !found.isEmpty();
+    // Read without following a link: only a plain file counts; a link, FIFO or device by such a
+    // name (the old folder may lie in the shared data root) is kept and named for the family.
+    bool found = false;
+    for (const platform::dataroot::Item& item : platform::dataroot::list(path)) {
+        if (!item.name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) continue;
+        if (item.kind == platform::dataroot::Kind::File)
+            found = true;
+        else if (item.kind == platform::dataroot::Kind::Other)
+            platform::dataroot::refuse(platform::paths::withSlash(path) + item.name);
+    }
+    return found;
 }
 
 }  // namespace suiteutil::TakeOverFamily

@@ -1,10 +1,9 @@
 #include "suiteutil/data/basQuillImport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 
 #include "platform/addrconv5/AddrConv5.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
@@ -12,18 +11,50 @@
 
 namespace suiteutil::basQuillImport {
 
+namespace dr = platform::dataroot;
+
+namespace {
+
+// The message with what the data root's rule refused on the way (a link, a FIFO… named).
+QString withNotice(const QString& text)
+{
+    const QString notice = dr::takeNotice();
+    return notice.isEmpty() ? text : text + QStringLiteral("\n\n") + notice;
+}
+
+}  // namespace
+
 QString FncWorkFolder() { return utility().DataRoot + QStringLiteral("Tmp/Quill/"); }
 
 QStringList FncAdbFiles(const QString& folder)
 {
     if (folder.isEmpty()) return {};
-    return QDir(folder).entryList({QStringLiteral("*.adb")}, QDir::Files | QDir::Hidden,
-                                  QDir::Name | QDir::IgnoreCase);
+    basFileControl::FncUseDataRoot();
+    // Plain files only, read without following a link: a link, FIFO or device by such a name
+    // (the folder may lie in the shared data root) is never offered.
+    QStringList names;
+    for (const dr::Item& item : dr::list(platform::paths::withSlash(folder)))
+        if (item.kind == dr::Kind::File &&
+            item.name.endsWith(QStringLiteral(".adb"), Qt::CaseInsensitive))
+            names << item.name;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
 }
 
 QString FncPlaceWorkCopy(const QString& folder, const QString& file, QString* message)
 {
+    basFileControl::FncUseDataRoot();
+    dr::takeNotice();
     const QString source = platform::paths::withSlash(folder) + file;
+    // Only a plain file is opened: a link, a FIFO or a device where the chosen file stands is
+    // refused (named for the family), never followed nor waited on.
+    if (dr::kindOf(source) != dr::Kind::File) {
+        if (dr::kindOf(source) == dr::Kind::Other) dr::refuse(source);
+        *message = withNotice(msg::kQuillNotAddressFile);
+        return {};
+    }
     const int32_t version = platform::addrconv5::VerifyADB(source);
     if (version != 5 && version != 6) {
         *message = msg::kQuillNotAddressFile;
@@ -31,9 +62,10 @@ QString FncPlaceWorkCopy(const QString& folder, const QString& file, QString* me
     }
     const QString work = FncWorkFolder();
     basFileControl::DeleteOptions clear;
-    const bool cleared = !QFileInfo::exists(work) || basFileControl::FncDeleteFolder(work, clear);
-    if (!cleared || !QDir().mkpath(work)) {
-        *message = msg::kQuillWorkFolderFailed + QStringLiteral("\n\n") + work;
+    const bool cleared =
+        dr::kindOf(work) == dr::Kind::Missing || basFileControl::FncDeleteFolder(work, clear);
+    if (!cleared || !dr::makeFolder(work)) {
+        *message = withNotice(msg::kQuillWorkFolderFailed + QStringLiteral("\n\n") + work);
         return {};
     }
     const QString target = work + file;
@@ -46,10 +78,10 @@ QString FncPlaceWorkCopy(const QString& folder, const QString& file, QString* me
     }
     const int32_t error = basFileControl::FncFileCopy(source, target);
     if (error != 0) {
-        *message = msg::kQuillCopyFailed + QStringLiteral("\n\n") + QString::number(error) +
-                   QStringLiteral("：") +
-                   (error == 1 ? QStringLiteral("ファイルを読み込めません。")
-                               : QStringLiteral("ファイルを書き込めません。"));
+        *message = withNotice(msg::kQuillCopyFailed + QStringLiteral("\n\n") +
+                              QString::number(error) + QStringLiteral("：") +
+                              (error == 1 ? QStringLiteral("ファイルを読み込めません。")
+                                          : QStringLiteral("ファイルを書き込めません。")));
         return {};
     }
     return target;
@@ -57,12 +89,13 @@ QString FncPlaceWorkCopy(const QString& folder, const QString& file, QString* me
 
 bool FncRemoveWorkFolder()
 {
+    basFileControl::FncUseDataRoot();
     const QString work = FncWorkFolder();
-    if (!QFileInfo::exists(work)) return true;
+    if (dr::kindOf(work) == dr::Kind::Missing) return true;
     basFileControl::DeleteOptions all;
     all.removeFolder = true;
     all.removeSubFolders = true;
-    return basFileControl::FncDeleteFolder(work, all) && !QFileInfo::exists(work);
+    return basFileControl::FncDeleteFolder(work, all) && dr::kindOf(work) == dr::Kind::Missing;
 }
 
 }  // namespace suiteutil::basQuillImport

@@ -1,10 +1,10 @@
 #include "suiteutil/data/basTakeOverFiles.h"
 
 #include <QDate>
-#include <QFile>
 
 #include "common/cards/basMDBFamily.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/familyctl/FamilyRegistry.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
@@ -60,12 +60,14 @@ bool FncRewritePullDate(const QString& oldFolder)
         platform::paths::withSlash(platform::paths::fromWindows(oldFolder)) +
         QStringLiteral("PullDate.txt"));
     const QString panel = utility().DataRoot + utility().PanelPath;
-    if (!platform::paths::makePath(panel)) return false;
+    if (!platform::dataroot::makeFolder(panel)) return false;
     const QString to = platform::paths::resolve(panel) + QStringLiteral("PullDate.txt");
     auto read = [&from](const QString& section, const QString& key) {
         return ini::getString(from, section, key, QString(), 256);
     };
-    QFile::remove(to);
+    // The copy starts anew; anything at its name but a plain file (a link, a FIFO) is kept and
+    // told, and nothing is written beside it.
+    if (!platform::dataroot::removeFile(to)) return false;
     const QString ledger = QStringLiteral("家計簿名");
     if (!ini::writeString(to, ledger, ledger, read(ledger, ledger))) return false;
     const QString period = QStringLiteral("期間");

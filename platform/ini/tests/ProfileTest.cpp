@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
@@ -546,20 +547,25 @@ TEST(Profile, SeveralKeysAtOnceLeaveAnUnreadableFileAlone)
     QDir(folder).removeRecursively();
 }
 
-// A link another account left at a settings file's name in a shared folder is replaced by the
-// written file; the file it led to stays as it was.
+// A link another account left at a settings file's name in a shared folder is neither written
+// through nor read through: it is kept as it is (and noted for the family), the write fails,
+// and the file it led to stays as it was.
 TEST(Profile, AWriteNeverGoesThroughALinkAtTheFilesName)
 {
     const QString dir = platform::testing::makeTempFolder();
     ASSERT_TRUE(QDir().mkpath(dir + "data"));
     QFile victim(dir + "victim.txt");
     ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
-    victim.write("the victim's own words");
+    victim.write("[ORBWIDE]\r\nKey=the victim's own words\r\n");
     victim.close();
     ASSERT_TRUE(QFile::link(dir + "victim.txt", dir + "data/Orbwide6.ini"));
-    EXPECT_TRUE(platform::ini::writeString(dir + "data/Orbwide6.ini", "ORBWIDE", "Key", "1"));
-    EXPECT_FALSE(QFileInfo(dir + "data/Orbwide6.ini").isSymLink());
-    EXPECT_EQ(platform::ini::getString(dir + "data/Orbwide6.ini", "ORBWIDE", "Key"), "1");
+    platform::dataroot::takeNotice();
+    EXPECT_FALSE(platform::ini::writeString(dir + "data/Orbwide6.ini", "ORBWIDE", "Key", "1"));
+    EXPECT_TRUE(QFileInfo(dir + "data/Orbwide6.ini").isSymLink());
+    EXPECT_EQ(platform::ini::getString(dir + "data/Orbwide6.ini", "ORBWIDE", "Key", "none"),
+              "none");
+    EXPECT_TRUE(platform::dataroot::takeNotice().contains(
+        QDir::toNativeSeparators(dir + "data/Orbwide6.ini")));
     ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
-    EXPECT_EQ(victim.readAll(), QByteArray("the victim's own words"));
+    EXPECT_EQ(victim.readAll(), QByteArray("[ORBWIDE]\r\nKey=the victim's own words\r\n"));
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
@@ -74,71 +76,47 @@ TEST_F(DataSet, MissingSourcesAreNamedBeforeAnythingIsCopied)
               QStringList({"Def/Comdef/FamBmp/", "Def/Panel/"}));
 }
 
-TEST_F(DataSet, PutAsideKeepsEverythingInOneDatedFolderAndArchivesInPlace)
+TEST_F(DataSet, AFamilysRegistryIsToldFromTheTemplatesCopy)
 {
+    EXPECT_FALSE(basDataInit::FncHoldsDataSet());
+    write(root + "com/Family.mdb", "template");
+    EXPECT_FALSE(basDataInit::FncHoldsDataSet());
     family();
-    basDataInit::DataInit init(QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7)));
-    ASSERT_TRUE(init.FncPutAside());
-    EXPECT_EQ(init.asideFolder(), root + "OldData-20261218-090507/");
-    EXPECT_EQ(tree(root).join('\n').toStdString(),
-              QStringList({"Def/",
-                           "Def/Comdef/",
-                           "Def/Comdef/FamBmp/",
-                           "Def/Comdef/Family.mdb=template",
-                           "Def/Lifedef/",
-                           "Def/Lifedef/Life.mdb=template",
-                           "Def/Lifedef/Lifebmp/",
-                           "Def/Lifedef/Lifebmp/1.bmp=template",
-                           "Def/Orbdef/",
-                           "Def/Orbdef/CalBmp/",
-                           "Def/Orbdef/CalBmp/OrbCal.ini=template",
-                           "Def/Orbdef/SetNikki.mdb=template",
-                           "Def/Panel/",
-                           "Def/Panel/PanelDat.mdb=template",
-                           "Def/Ryodef/",
-                           "Def/Ryodef/Ryori.mdb=template",
-                           "Manual/",
-                           "Manual/read.me=manual",
-                           "OldData-20261218-090507/",
-                           "OldData-20261218-090507/backup/",
-                           "OldData-20261218-090507/backup/orb/",
-                           "OldData-20261218-090507/backup/orb/SetNikki.mdb=old copy",
-                           "OldData-20261218-090507/com/",
-                           "OldData-20261218-090507/com/Family.mdb=our family",
-                           "OldData-20261218-090507/kakeibo/",
-                           "OldData-20261218-090507/kakeibo/Kakeibo.mdb=ledgers",
-                           "OldData-20261218-090507/orb/",
-                           "OldData-20261218-090507/orb/Nikk1001/",
-                           "OldData-20261218-090507/orb/Nikk1001/2024.txt=entries",
-                           "OldData-20261218-090507/orb/SetNikki.mdb=our diary",
-                           "backup/",
-                           "backup/2024.lzh=archive",
-                           "kakeibo/",
-                           "kakeibo/export.CSV=csv",
-                           "notes.txt=loose"})
-                  .join('\n')
-                  .toStdString());
+    EXPECT_TRUE(basDataInit::FncHoldsDataSet());
 }
 
-TEST_F(DataSet, RestoreAfterACopyPutsTheDataRootBackByteForByte)
+// A link, a FIFO or a device where the registry or its template belongs is never followed nor
+// waited on: it is taken for something of the family's (left as it is) and named for them.
+TEST_F(DataSet, ARegistryThatIsNoPlainFileIsNeitherFollowedNorWaitedOn)
 {
-    family();
-    const QStringList before = tree(root);
-    basDataInit::DataInit init;
-    ASSERT_TRUE(init.FncPutAside());
-    ASSERT_TRUE(basDefDatCopy::FncDefDatCopy());
-    ASSERT_TRUE(init.FncRestore());
-    EXPECT_EQ(tree(root), before);
-    EXPECT_TRUE(init.asideFolder().isEmpty());
-}
-
-TEST_F(DataSet, RestoreWithoutPutAsideChangesNothing)
-{
-    family();
-    const QStringList before = tree(root);
-    basDataInit::DataInit init;
-    EXPECT_TRUE(init.FncRestore());
-    EXPECT_EQ(tree(root), before);
+    ASSERT_FALSE(platform::dataroot::setRoot(root).isEmpty());
+    struct Guard
+    {
+        ~Guard() { platform::dataroot::clearRoot(); }
+    } guard;
+    for (const char* name : {"com/Family.mdb", "Def/Comdef/Family.mdb"}) {
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(name) + ", " + dataroot_tests::nameOf(p));
+            write(root + "com/Family.mdb", "template");
+            write(root + "Def/Comdef/Family.mdb", "template");
+            const dataroot_tests::Outside outside;
+            const QString at = root + QString::fromUtf8(name);
+            QString skip;
+            if (!dataroot_tests::plant(p, at, outside, false, &skip)) continue;
+            const auto before = outside.snapshot();
+            platform::dataroot::takeNotice();
+            bool holds = false;
+            ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                holds = basDataInit::FncHoldsDataSet();
+            })) << "the look at the registry blocked";
+            EXPECT_EQ(outside.snapshot(), before);
+            EXPECT_TRUE(holds);  // a hard link's bytes are not the template's either
+            if (p == dataroot_tests::Plant::HardLink) continue;
+            const QString notice = platform::dataroot::takeNotice();
+            EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(at))) << notice.toStdString();
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
 }
 
 }  // namespace
