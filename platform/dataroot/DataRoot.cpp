@@ -396,6 +396,12 @@ QString identityOf(const QString& path)
 
 int openFile(const QString& path, int flags)
 {
+    // An empty name names nothing: a caller whose folder or file is not set yet reads nothing,
+    // and nothing was found that the family should be told about.
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
     const Place p = placeOf(path);
     struct stat st
     {
