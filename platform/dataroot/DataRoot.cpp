@@ -403,45 +403,51 @@ int openFile(const QString& path, int flags)
         return -1;
     }
     const Place p = placeOf(path);
-    struct stat st
-    {
-    };
-    const Kind kind = statPlace(p, &st);
-    if (kind == Kind::Missing && !(flags & O_CREAT)) {
-        errno = ENOENT;
-        return -1;
+    // A file another process makes between the look and the open (two programs making the same
+    // lock at once) is opened as the existing file it now is.
+    for (int attempt = 0;; ++attempt) {
+        struct stat st
+        {
+        };
+        const Kind kind = statPlace(p, &st);
+        if (kind == Kind::Missing && !(flags & O_CREAT)) {
+            errno = ENOENT;
+            return -1;
+        }
+        if (kind == Kind::Other || kind == Kind::Folder || p.name.isEmpty()) {
+            refuse(path);
+            errno = EINVAL;
+            return -1;
+        }
+        if (kind == Kind::File && writes(flags) && st.st_nlink > 1) {
+            refuse(path);
+            errno = EMLINK;
+            return -1;
+        }
+        const bool create = kind == Kind::Missing;
+        int open = (flags & ~(O_TRUNC | O_CREAT | O_EXCL)) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        if (create) open |= O_CREAT | O_EXCL;
+        Fd fd(::openat(p.folder.fd, p.name.constData(), open, 0600));
+        if (!fd.ok()) {
+            if (create && errno == EEXIST && attempt == 0) continue;
+            if (errno == ELOOP || errno == ENXIO) refuse(path);
+            return -1;
+        }
+        struct stat now
+        {
+        };
+        if (::fstat(fd.fd, &now) != 0 || !S_ISREG(now.st_mode) ||
+            (writes(flags) && now.st_nlink > 1)) {
+            refuse(path);
+            errno = EINVAL;
+            return -1;
+        }
+        if (create && ::fchmod(fd.fd, modeIn(p.folder.fd, true)) != 0) return -1;
+        if ((flags & O_TRUNC) && !create && ::ftruncate(fd.fd, 0) != 0) return -1;
+        const int fl = ::fcntl(fd.fd, F_GETFL);
+        if (fl < 0 || ::fcntl(fd.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return -1;
+        return fd.release();
     }
-    if (kind == Kind::Other || kind == Kind::Folder || p.name.isEmpty()) {
-        refuse(path);
-        errno = EINVAL;
-        return -1;
-    }
-    if (kind == Kind::File && writes(flags) && st.st_nlink > 1) {
-        refuse(path);
-        errno = EMLINK;
-        return -1;
-    }
-    const bool create = kind == Kind::Missing;
-    int open = (flags & ~(O_TRUNC | O_CREAT | O_EXCL)) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    if (create) open |= O_CREAT | O_EXCL;
-    Fd fd(::openat(p.folder.fd, p.name.constData(), open, 0600));
-    if (!fd.ok()) {
-        if (errno == ELOOP || errno == ENXIO) refuse(path);
-        return -1;
-    }
-    struct stat now
-    {
-    };
-    if (::fstat(fd.fd, &now) != 0 || !S_ISREG(now.st_mode) || (writes(flags) && now.st_nlink > 1)) {
-        refuse(path);
-        errno = EINVAL;
-        return -1;
-    }
-    if (create && ::fchmod(fd.fd, modeIn(p.folder.fd, true)) != 0) return -1;
-    if ((flags & O_TRUNC) && !create && ::ftruncate(fd.fd, 0) != 0) return -1;
-    const int fl = ::fcntl(fd.fd, F_GETFL);
-    if (fl < 0 || ::fcntl(fd.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return -1;
-    return fd.release();
 }
 
 bool openFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
