@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QStringDecoder>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -235,7 +236,11 @@ std::vector<Item> entriesOf(int folderFd)
         {
         };
         Item item;
-        item.name = QFile::decodeName(name);
+        // Decoded as the name is spelled: a name that begins with a byte-order mark keeps it
+        // (as a file name decoder would drop it), so the name found opens and removes that file.
+        item.name =
+            QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                .decode(name);
         item.kind = ::fstatat(folderFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? kindOfStat(st)
                                                                                   : Kind::Missing;
         if (item.kind != Kind::Missing) out.push_back(item);

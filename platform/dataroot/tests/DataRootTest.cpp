@@ -177,6 +177,22 @@ TEST_P(DataRoot, RemovesATreeWithoutLeavingIt)
     EXPECT_FALSE(QFileInfo::exists(root + "Tmp/ryori"));
 }
 
+// A name that begins with a byte-order mark (an archive's member can be named so) is found by
+// that name, opened and removed: a decoder that drops the mark would name another file.
+TEST_P(DataRoot, ANameThatBeginsWithAByteOrderMarkIsFoundAndRemoved)
+{
+    const QString mark = QString(QChar(0xFEFF));
+    writeFile(root + "Tmp/ryori/" + mark + "/a.mdb", "a");
+    writeFile(root + "Tmp/ryori/" + mark + "b.mdb", "b");
+    EXPECT_EQ(dr::names(root + "Tmp/ryori", dr::Kind::Folder), QStringList{mark});
+    EXPECT_EQ(dr::names(root + "Tmp/ryori", dr::Kind::File), QStringList{mark + "b.mdb"});
+    QByteArray bytes;
+    EXPECT_TRUE(dr::readFile(root + "Tmp/ryori/" + mark + "b.mdb", &bytes));
+    EXPECT_EQ(bytes, "b");
+    EXPECT_TRUE(dr::removeTree(root + "Tmp/ryori"));
+    EXPECT_FALSE(QFileInfo::exists(root + "Tmp/ryori"));
+}
+
 TEST_P(DataRoot, NewFilesAndFoldersTakeTheSuitesRights)
 {
     const mode_t old = ::umask(022);
