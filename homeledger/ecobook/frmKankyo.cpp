@@ -543,6 +543,10 @@ void frmKankyo::openPrint()
         });
     }
     m_prSelect->show();
+    // The book and the main window wait until the print dialog is gone.
+    setEnabled(false);
+    if (QWidget* main = MainForm().data()) main->setEnabled(false);
+    m_prSelect->setEnabled(true);
 }
 
 int frmKankyo::PRStart(int) { return eco::FncPrintGarbageRecord(m_startDate) ? 0 : 1; }
