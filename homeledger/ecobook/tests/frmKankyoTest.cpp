@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/print/PrintState.h"
 #include "common/ui/WindowRegistry.h"
@@ -16,6 +17,7 @@
 #include "homeledger/app/frmMain.h"
 #include "homeledger/ecobook/EcoMessages.h"
 #include "homeledger/ecobook/frmKankyo.h"
+#include "homeledger/ecobook/frmKankyoSet.h"
 #include "homeledger/ecobook/tests/EcoFixture.h"
 #include "homeledger/ecobook/tests/EcoHands.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -237,6 +239,30 @@ TEST_F(KankyoWindow, ThePrintCommandSavesTheDayAndHoldsTheBookUntilTheDialogClos
     main.FrmUnLoad(cancel);
     QCoreApplication::processEvents();
     MainForm() = nullptr;
+}
+
+TEST_F(KankyoWindow, TheSettingsHubHoldsTheOtherWindowsWhileItIsActive)
+{
+    const common::WindowRegistry::Scoped hubForm(
+        "frmKankyoSet", [](QWidget* parent) { return new frmKankyoSet(parent); });
+    open(20050410);
+    QWidget other;
+    other.setObjectName("frmOther");
+    other.show();
+    find<QToolButton>("imgToolIcon_2")->click();
+    QPointer<QWidget> hub;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmKankyoSet" && top->isVisible()) hub = top;
+    ASSERT_TRUE(hub);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(hub, &activate);
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(hub->isEnabled());
+    EXPECT_TRUE(w->isEnabled());  // the book owns the hub
+    hub->findChild<QPushButton*>("Cmd_99")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isEnabled());
+    EXPECT_TRUE(w->isEnabled());
 }
 
 }  // namespace
