@@ -140,6 +140,15 @@ bool FoodCardStore::FncMasterExists(const FoodKey& key, QString* storedNm1) cons
     return true;
 }
 
+bool FoodCardStore::FncIsFurtherShape(const FoodKey& key) const
+{
+    const QString condition = QStringLiteral("ShKubun=%1 AND ShCd='%2' AND ShKeijyoCd<%3")
+                                  .arg(key.kubun)
+                                  .arg(common::FncSqlQuote(FncStoredCode(key.cd)))
+                                  .arg(key.keijyo);
+    return m_db.GetRcCount(kMaster, condition) > 0;
+}
+
 std::optional<FoodData> FoodCardStore::FncLoad(const FoodKey& key, bool* readFailed) const
 {
     bool failed = false;

@@ -97,6 +97,9 @@ public:
     // failed, so that the caller does not offer to overwrite a partly read food.
     std::optional<FoodData> FncLoad(const FoodKey& key, bool* readFailed = nullptr) const;
     bool FncMasterExists(const FoodKey& key, QString* storedNm1 = nullptr) const;
+    // True when the collection holds the same code with a lower shape number: the food is a
+    // further shape of that code, whose names belong to the code's first shape.
+    bool FncIsFurtherShape(const FoodKey& key) const;
 
     // Mode 0 save as new, 1 overwrite; one transaction over the seven tables. writeMaster: a
     // missing master row is written (the family's own collection or a shape).

@@ -234,6 +234,7 @@ void frmF010::SubClearCard()
     m_LoadedValues = {};
     m_HasLoadedValues = false;
     m_Bunrui.clear();
+    SubNameLock(0);
     m_Keijyo = 0;
     m_Year = 2000;
     m_Shown = false;
@@ -241,6 +242,13 @@ void frmF010::SubClearCard()
     if (m_DefaultUser >= 0) cboShokuhin->setCurrentIndex(m_DefaultUser);
     SubCmdState(m_DefaultUser >= 0 ? 1 : 0, 0, 0);
     m_Loading = was;
+}
+
+void frmF010::SubNameLock(int flag)
+{
+    if (flag != 0 && flag != 1) return;
+    for (QLineEdit* e : {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm, txtShSnmSub})
+        e->setEnabled(flag == 0);
 }
 
 bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo, bool* missing)
@@ -311,6 +319,7 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     m_Year = d->year;
     m_ShownKubun = kubun;
     m_LoadedKey = {kubun, code, keijyo};
+    SubNameLock(store.FncIsFurtherShape(m_LoadedKey) ? 1 : 0);
     m_Shown = true;
     const bool editable =
         cboShokuhin->currentIndex() >= 0 && m_Editable[size_t(cboShokuhin->currentIndex())] == 1;

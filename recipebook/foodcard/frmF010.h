@@ -73,6 +73,9 @@ private:
     void SubCallUp();
     void SubClearCard();
     void SubCmdState(int saveNew, int overwrite, int del);
+    // 0 unlocks, 1 locks the two names, the two readings and the two official names; other
+    // values change nothing. The brand stays open.
+    void SubNameLock(int flag);
     void selectCollection(int index);
     int selectedKubun() const;
     QString FncCode() const;

@@ -164,10 +164,7 @@ void frmF010::openShapes()
                             break;
                         }
                     SubCmdState(1, 0, 0);
-                    if (m_Shown)
-                        for (QLineEdit* e : {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1],
-                                             txtShSnm, txtShSnmSub})
-                            e->setEnabled(false);
+                    if (m_Shown) SubNameLock(1);
                     setModified();
                 });
         connect(mKeijyofrm, &PickListWindow::CmdClick, this,

@@ -594,6 +594,33 @@ TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
               QStringLiteral("梅"));
 }
 
+TEST_F(FoodCardWindowTest, TheNamesAreLockedForAFurtherShapeOfACodeOnly)
+{
+    addFood(3, "07012", 0, "梅");
+    addFood(3, "07012", 1001, "梅");
+    const auto show = [this](int keijyo) {
+        QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                                  Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, keijyo));
+    };
+    const auto locked = [this] {
+        int closed = 0;
+        for (const char* name :
+             {"txtShNm_0", "txtShNm_1", "txtShYomi_0", "txtShYomi_1", "txtShSnm", "txtShSnmSub"})
+            closed += find(name)->isEnabled() ? 0 : 1;
+        return closed;
+    };
+    show(1001);
+    EXPECT_EQ(locked(), 6);
+    EXPECT_TRUE(find("txtShBnm")->isEnabled());
+    tool(1);  // 新規 clears the card and opens the names again
+    EXPECT_EQ(locked(), 0);
+    show(1001);
+    EXPECT_EQ(locked(), 6);
+    show(0);  // the code's first shape holds the names
+    EXPECT_EQ(locked(), 0);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅"));
+}
+
 TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
 {
     addFood(3, "07998", 0, "a");
