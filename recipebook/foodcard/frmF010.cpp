@@ -516,7 +516,12 @@ void frmF010::SubNextCode(int dir)
     foodcard::FoodCardStore store(*m_Shoku);
     foodcard::FoodKey from = cardKey();
     if (txtShCd1->text().isEmpty()) from.cd.clear();
-    const auto k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    auto k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    // Past the last food paging goes on from the first, before the first from the last.
+    if (!k && !from.cd.isEmpty()) {
+        from.cd.clear();
+        k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    }
     if (!k) return;
     // Asked only once there is a food to show: a page with nowhere to go leaves the edits alone.
     if (!askUnsaved()) return;

@@ -566,6 +566,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, ShowingAnotherFood,
                                            ShowOther{"NextByCode", 9, "柚子みそ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FoodCardWindowTest, PagingByCodeWrapsAtBothEnds)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07020")), Q_ARG(int, 0));
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+    tool(9);  // next on the last food
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    tool(10);  // previous on the first food
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+}
+
 TEST_F(FoodCardWindowTest, PagingWithNowhereToGoAsksNothing)
 {
     type("txtShNm_0", QStringLiteral("未保存の食品"));
