@@ -123,61 +123,68 @@ void frmF010::SubCalcEiyou(int row)
 {
     if (row < 0 || row >= grdEiyou->Rows()) return;
     const QString t = grdEiyou->TextMatrix(row, kVal).trimmed();
-    if (t == QStringLiteral("Tr") || t == QStringLiteral("－") || t == QStringLiteral("(0)"))
-        return;
-    const int vi = m_RowIndex[size_t(row)];
-    bool ok = false;
-    const float x0 = t.toFloat(&ok);
-    if (!ok) {
-        if (!t.isEmpty()) setCell(row, QString());
-        return;
-    }
-    const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
-    const double x = fv::FncRound(double(x0), keta);
-    setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
-    const auto valueAt = [this](int vindex) {
-        const int r = rowOf(vindex);
-        return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
-    };
-    const auto derive = [&](int target, double v, bool onlyWhenZero) {
-        const int r = rowOf(target + 1);
-        if (r < 0) return;  // a value without its row is skipped
-        const QString cur = grdEiyou->TextMatrix(r, kVal).trimmed();
-        bool isNum = false;
-        const double curV = cur.toDouble(&isNum);
-        if (onlyWhenZero && isNum && curV != 0) return;
-        setCell(r, fv::FncDigits(v, ketaOf(target)));
-    };
-    switch (vi) {
-        case 1: {
-            const int w = fv::FncWaste(int(x));
-            if (int(x) > 100) setCell(row, QString::number(w));
-            const bool was = m_Loading;
-            m_Loading = true;
-            txtWaste->setText(QString::number(w));
-            m_Loading = was;
-            break;
+    int totalRow = -1;  // the row of a total this entry rewrote
+    // A notation is neither rounded nor reformatted, and nothing is derived from it.
+    if (t != QStringLiteral("Tr") && t != QStringLiteral("－") && t != QStringLiteral("(0)")) {
+        const int vi = m_RowIndex[size_t(row)];
+        bool ok = false;
+        const float x0 = t.toFloat(&ok);  // a text that is not a number reads as 0
+        const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
+        const double x = fv::FncRound(ok ? double(x0) : 0.0, keta);
+        setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
+        const auto valueAt = [this](int vindex) {
+            const int r = rowOf(vindex);
+            return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
+        };
+        const auto derive = [&](int target, double v, bool onlyWhenZero) {
+            const int r = rowOf(target + 1);
+            if (r < 0) return -1;  // a value without its row is skipped
+            const QString cur = grdEiyou->TextMatrix(r, kVal).trimmed();
+            bool isNum = false;
+            const double curV = cur.toDouble(&isNum);
+            if (onlyWhenZero && isNum && curV != 0) return -1;
+            setCell(r, fv::FncDigits(v, ketaOf(target)));
+            return r;
+        };
+        switch (vi) {
+            case 1: {
+                // The cell's text, held to 100, stands in the box too; the box has no lower bound.
+                if (x > 100) setCell(row, QStringLiteral("100"));
+                const bool was = m_Loading;
+                m_Loading = true;
+                txtWaste->setText(grdEiyou->TextMatrix(row, kVal));
+                m_Loading = was;
+                break;
+            }
+            case fv::kKcal + 1:
+                derive(fv::kKj, fv::FncKjFromKcal(x), false);
+                break;
+            case fv::kSodium + 1:
+                derive(fv::kSalt, fv::FncSaltFromSodium(x), true);
+                break;
+            case fv::kSalt + 1:
+                derive(fv::kSodium, fv::FncSodiumFromSalt(x), true);
+                break;
+            case 38:
+            case 39:
+            case 40:
+                totalRow = derive(41, valueAt(38) + valueAt(39) + valueAt(40), false);
+                break;
+            case 45:
+            case 46:
+                totalRow = derive(45, valueAt(45) + valueAt(46), false);
+                break;
+            default:
+                break;
         }
-        case fv::kKcal + 1:
-            derive(fv::kKj, fv::FncKjFromKcal(x), false);
-            break;
-        case fv::kSodium + 1:
-            derive(fv::kSalt, fv::FncSaltFromSodium(x), true);
-            break;
-        case fv::kSalt + 1:
-            derive(fv::kSodium, fv::FncSodiumFromSalt(x), true);
-            break;
-        case 38:
-        case 39:
-        case 40:
-            derive(41, valueAt(38) + valueAt(39) + valueAt(40), false);
-            break;
-        case 45:
-        case 46:
-            derive(45, valueAt(45) + valueAt(46), false);
-            break;
-        default:
-            break;
+    }
+    // A code typed as a number (into the waste box, say) shows as its notation: the total just
+    // written, or else the waste-rate row.
+    const int check = totalRow >= 0 ? totalRow : 0;
+    if (check < grdEiyou->Rows()) {
+        bool num = false;
+        const float v = grdEiyou->TextMatrix(check, kVal).trimmed().toFloat(&num);
+        if (num && fv::FncIsMark(v)) setCell(check, fv::FncFormat(v, 0));
     }
 }
 

@@ -336,6 +336,17 @@ TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
     EXPECT_TRUE(qobject_cast<recipebook::frmF010*>(card.data())->modified());
 }
 
+TEST_F(FoodCardWindowTest, ACodeTypedIntoTheWasteBoxShowsAsItsNotationAfterTheNextEntry)
+{
+    type("txtWaste", QStringLiteral("abc"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("abc"));  // copied as typed
+    type("txtWaste", QStringLiteral("-99"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("-99"));  // no lower bound
+    nutrient(kKcal, QStringLiteral("100"));             // an entry that writes no total
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("(0)"));
+    EXPECT_EQ(cell(kKj), QStringLiteral("418"));
+}
+
 TEST_F(FoodCardWindowTest, ConversionUnitsArePickedOnceAndTheRowButtonEmptiesARow)
 {
     conversion(1, QStringLiteral("大さじ"), QStringLiteral("15"));
