@@ -530,7 +530,7 @@ int16_t FoodCardStore::FncAddShape(const QString& name)
         m = std::max(m, m_db.GetData(h, QStringLiteral("ShKeijyoCd"), 0).toInt());
         m_db.RcClose(h);
     }
-    if (m >= 32767) return -1;
+    if (m >= 32767) return -2;
     if (!m_db.FncInsertBound(shapes, {}, {m + 1, name})) return -1;
     return int16_t(m + 1);
 }

@@ -120,8 +120,8 @@ public:
     std::optional<FoodKey> FncNeighbour(const FoodKey& from, int dir) const;
 
     // Shapes and standards of "S_形状": the family's own are numbered from 1001. Add answers the
-    // new code, 0 when the name exists, -1 when the insert failed. Delete answers false when a
-    // food uses the shape (nothing deleted).
+    // new code, 0 when the name exists, -1 when the insert failed, -2 when the codes are used up
+    // (the highest is 32767). Delete answers false when a food uses the shape (nothing deleted).
     int16_t FncAddShape(const QString& name);
     bool FncRenameShape(int16_t code, const QString& name);
     bool FncDeleteShape(int16_t code, bool* inUse);

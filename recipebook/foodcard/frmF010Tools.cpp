@@ -176,17 +176,24 @@ void frmF010::openShapes()
                             FncMsgBox(QStringLiteral("同じ名前があります"), mb::vbOKOnly);
                             return;
                         }
+                        if (cd == -2) {
+                            FncMsgBox(QStringLiteral("これ以上追加できません。"), mb::vbOKOnly);
+                            return;
+                        }
                         if (cd < 0) {
                             basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 0);
                             return;
                         }
                         mKeijyofrm->SubDataUpdate(2, name, cd);
+                    } else if (number == 0) {
+                        return;  // renaming or deleting needs a chosen entry
                     } else if (command == 3) {
                         if (!store.FncRenameShape(number, name)) {
                             basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 1);
                             return;
                         }
                         mKeijyofrm->SubDataUpdate(3, name, number);
+                        if (m_Keijyo == number) txtForm->setText(name);
                     } else if (command == 4) {
                         bool inUse = false;
                         if (!store.FncDeleteShape(number, &inUse)) {
@@ -199,6 +206,11 @@ void frmF010::openShapes()
                             return;
                         }
                         mKeijyofrm->SubDataUpdate(4, name, number);
+                        // The card's shape is gone: the food on it has none now.
+                        if (m_Keijyo == number) {
+                            m_Keijyo = 0;
+                            txtForm->clear();
+                        }
                     }
                     basSetTbl::SubLoadKeijyo(*m_Shoku);
                 });

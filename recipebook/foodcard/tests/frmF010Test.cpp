@@ -645,6 +645,29 @@ TEST_F(FoodCardWindowTest, TheNamesAreLockedForAFurtherShapeOfACodeOnly)
     EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅"));
 }
 
+TEST_F(FoodCardWindowTest, TheShapePickersUpkeepFollowsTheShapeOnTheCard)
+{
+    QTest::mouseClick(find("txtForm"), Qt::LeftButton);
+    auto* picker = qobject_cast<frmP003*>(card->findChild<QWidget*>(QStringLiteral("frmP003")));
+    ASSERT_NE(picker, nullptr);
+    emit picker->CmdClick(2, QStringLiteral("刻み"), 0);
+    emit picker->ListClick(QStringLiteral("刻み"), 1001);
+    ASSERT_EQ(find("txtForm")->text(), QStringLiteral("刻み"));
+    emit picker->CmdClick(3, QStringLiteral("細切り"), 1001);
+    EXPECT_EQ(find("txtForm")->text(), QStringLiteral("細切り"));
+    emit picker->CmdClick(3, QStringLiteral("無名"), 0);  // no entry chosen: nothing happens
+    EXPECT_EQ(value("Shoku.mdb", "COUNT(*)", "S_形状", "ShKeijyoNm='無名'"), QStringLiteral("0"));
+    emit picker->CmdClick(4, QStringLiteral("細切り"), 1001);
+    EXPECT_EQ(find("txtForm")->text(), QString());
+    EXPECT_EQ(value("Shoku.mdb", "COUNT(*)", "S_形状", "ShKeijyoCd=1001"), QStringLiteral("0"));
+    shoku(QStringLiteral("INSERT INTO S_形状 VALUES(32767,'最後')"));
+    shownMessages.clear();
+    emit picker->CmdClick(2, QStringLiteral("もう一つ"), 0);
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("これ以上追加できません。")});
+    EXPECT_EQ(value("Shoku.mdb", "COUNT(*)", "S_形状", "ShKeijyoNm='もう一つ'"),
+              QStringLiteral("0"));
+}
+
 TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
 {
     addFood(3, "07998", 0, "a");
