@@ -293,6 +293,7 @@ void frmF010::FrmUnload(int16_t& cancel)
 
 void frmF010::closeEvent(QCloseEvent* event)
 {
+    const bool dropped = m_Modified;
     if (m_Modified && FncMsgBox(kAskUnsaved, mb::vbYesNo) != mb::vbYes) {
         event->ignore();
         return;
@@ -302,7 +303,14 @@ void frmF010::closeEvent(QCloseEvent* event)
     if (sKensaku) sKensaku->close();
     // The pads cannot be switched off here, so the stored switch always says they are used.
     basFrPos::SubPutFormInt(this, QStringLiteral("Numpad"), 0);
-    emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo, QString());
+    // The opener takes the food on the card into its row: not after the edits were dropped, and
+    // in reference mode only when the user made the card show another food (a save as new or a
+    // pick in the search), never the row it was paged to.
+    if (dropped)
+        emit CmdClick(7, 0, QString(), 0, QString());
+    else if (m_Sansyo != 1 || m_Picked)
+        emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo,
+                      QString());
     RyoriTabWindow::closeEvent(event);
 }
 

@@ -668,6 +668,54 @@ TEST_F(FoodCardWindowTest, TheShapePickersUpkeepFollowsTheShapeOnTheCard)
               QStringLiteral("0"));
 }
 
+TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    struct Told
+    {
+        int cmd;
+        QString code;
+    };
+    const auto open = [&](int sansyo, std::vector<Told>& told) {
+        auto* w = qobject_cast<recipebook::frmF010*>(
+            common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr));
+        w->setProSansyo(sansyo);
+        w->SubSetShCd(3, QStringLiteral("07010"), 0);
+        w->show();
+        QObject::connect(w, &FoodCardWindow::CmdClick, w,
+                         [&told](int cmd, int, const QString& code, int, const QString&) {
+                             told.push_back({cmd, code.trimmed()});
+                         });
+        return w;
+    };
+    // Reference mode, paged to the next row's food by the opener: closing names no food.
+    std::vector<Told> told;
+    auto* ref = open(1, told);
+    ref->SubToolClick(9);
+    ref->SubSetShCd(3, QStringLiteral("07020"), 0);
+    ASSERT_TRUE(ref->close());
+    EXPECT_TRUE(told.empty());
+    delete ref;
+    // Edits dropped on closing: the food is not handed on.
+    told.clear();
+    auto* edited = open(0, told);
+    edited->findChild<QLineEdit*>(QStringLiteral("txtShBnm"))->setText(QStringLiteral("銘柄"));
+    answers = {6};
+    ASSERT_TRUE(edited->close());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].cmd, 7);
+    EXPECT_TRUE(told[0].code.isEmpty());
+    delete edited;
+    // Normal mode without edits: the food on the card.
+    told.clear();
+    auto* normal = open(0, told);
+    ASSERT_TRUE(normal->close());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].code, QStringLiteral("07010"));
+    delete normal;
+}
+
 TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
 {
     addFood(3, "07998", 0, "a");
