@@ -100,8 +100,9 @@ private:
     int m_Sansyo = 0;
     bool m_Modified = false;
     bool m_Loading = false;
-    bool m_Shown = false;   // a stored food is on the card
-    bool m_Picked = false;  // reference mode: the user made the card show another food
+    bool m_Shown = false;        // a stored food is on the card
+    bool m_Picked = false;       // reference mode: the user made the card show another food
+    bool m_SearchShown = false;  // the search opened with the card (normal mode)
     int16_t m_Keijyo = 0;
     int16_t m_Year = 2000;
     uint8_t m_ShownKubun = 0;

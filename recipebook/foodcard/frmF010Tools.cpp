@@ -95,6 +95,12 @@ void frmF010::showEvent(QShowEvent* event)
     RyoriTabWindow::showEvent(event);
     common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
                                        imgToolBase[3], imgToolBase[4], 8);
+    // In normal mode the card comes up with the food search beside it; in reference mode the
+    // opener has named the food and no search opens.
+    if (!m_SearchShown && m_Sansyo != 1) {
+        m_SearchShown = true;
+        openSearch();
+    }
 }
 
 void frmF010::SubPageHalf(int icon)
@@ -243,6 +249,8 @@ void frmF010::SubToolClick(int icon)
             }
             if (icon == 3 && !FncOverwriteCheck()) return;
             SubSaveShokuhin(icon == 2 ? 0 : 1);
+            // The search's result list may name the food as it stood: it is read afresh.
+            if (sKensaku) sKensaku->SubListClearLocal(1);
             break;
         case 4:
             if (imgToolIcon[4]->isEnabled()) SubDelete();
@@ -260,7 +268,8 @@ void frmF010::SubToolClick(int icon)
                     emit PrePage();
                 return;
             }
-            if (sKensaku && sKensaku->isVisible() && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
+            // A hidden search window still holds its result list: paging goes through it.
+            if (sKensaku && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
             SubNextCode(icon == 9 ? 1 : -1);
             break;
         case 6:
@@ -268,6 +277,7 @@ void frmF010::SubToolClick(int icon)
             break;
         case 7:
         case 11:
+            // The main window ends the recipe book when its last page closes by itself.
             close();
             break;
         default:

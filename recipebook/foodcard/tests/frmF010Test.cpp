@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FoodCardFixture.h"
@@ -30,6 +31,7 @@
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/nutrition/FoodTables.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/shell/clsRyori.h"
@@ -590,6 +592,46 @@ TEST_F(FoodCardWindowTest, PagingByCodeWrapsAtBothEnds)
     EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
 }
 
+TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASave)
+{
+    for (const auto& [cd, nm, yomi] :
+         {std::tuple{"07010", "柚子", "ゆず"}, std::tuple{"07020", "柚子みそ", "ゆずみそ"}})
+        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
+                             "2000,0,0,0,0,0,0)")
+                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+    frmP001* search = card->findChild<frmP001*>();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!search) search = qobject_cast<frmP001*>(top);
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    ASSERT_NE(buttons, nullptr);
+    bool clicked = false;
+    for (int r = 0; r < buttons->Rows() && !clicked; ++r)
+        for (int c = 0; c < buttons->Cols() && !clicked; ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) {
+                clickCell(buttons, r, c);
+                clicked = true;
+            }
+    ASSERT_TRUE(clicked);
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Rows(), 2);
+    clickCell(list, 0, 0);
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    // The search is only hidden: paging still goes through its list, and wraps at its end.
+    search->hide();
+    tool(9);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+    tool(9);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    // An overwrite may rename the food: the list is emptied, to be searched again.
+    type("txtShNm_0", QStringLiteral("ゆず"));
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShCd='07010'"), QStringLiteral("ゆず"));
+    EXPECT_EQ(list->Rows(), 0);
+}
+
 TEST_F(FoodCardWindowTest, PagingWithNowhereToGoAsksNothing)
 {
     type("txtShNm_0", QStringLiteral("未保存の食品"));
@@ -691,7 +733,16 @@ TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
     };
     // Reference mode, paged to the next row's food by the opener: closing names no food.
     std::vector<Told> told;
+    const auto searches = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            n += qobject_cast<frmP001*>(top) && top->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int before = searches();
+    EXPECT_EQ(before, 1);  // the fixture's card opened in normal mode, with its search
     auto* ref = open(1, told);
+    EXPECT_EQ(searches(), before);  // a card in reference mode opens none
     ref->SubToolClick(9);
     ref->SubSetShCd(3, QStringLiteral("07020"), 0);
     ASSERT_TRUE(ref->close());
