@@ -71,6 +71,13 @@ void frmF010::SubSetup()
         m_Editable.push_back(c.editable ? 1 : 0);
         if (c.editable) m_DefaultUser = cboShokuhin->count() - 1;
     }
+    // Another collection on the card: the card counts as changed, and only a collection the
+    // family may change can take a new food.
+    connect(cboShokuhin, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || size_t(index) >= m_Editable.size()) return;
+        setModified();
+        SubCmdState(m_Editable[size_t(index)] == 1 ? 1 : 0, 0, 0);
+    });
 
     // Nutrient grid: the waste rate, then the nutrients the card shows.
     m_RowIndex.clear();
@@ -201,7 +208,10 @@ void frmF010::SubCmdState(int saveNew, int overwrite, int del)
 void frmF010::selectCollection(int index)
 {
     if (index < 0 || index >= cboShokuhin->count()) return;
-    cboShokuhin->setCurrentIndex(index);
+    if (index != cboShokuhin->currentIndex()) {
+        cboShokuhin->setCurrentIndex(index);  // its change handling runs
+        return;
+    }
     setModified();
     SubCmdState(m_Editable[size_t(index)] ? 1 : 0, 0, 0);
 }

@@ -275,6 +275,8 @@ TEST_F(DeliveredFoodCardTest, ADeliveredFoodSavedAsNewKeepsEveryValueAndMark)
     QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 1),
                               Q_ARG(QString, QStringLiteral("01088")), Q_ARG(int, 0));
     ASSERT_FALSE(find("txtShNm_0")->text().isEmpty());
+    // A delivered food cannot be stored again in its own collection: save as new is not offered.
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_2")->isEnabled());
     find<QComboBox>("cboShokuhin")->setCurrentIndex(1);  // the family's collection
     tool(2);
     ASSERT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3 AND ShCd='01088'")),
@@ -858,10 +860,11 @@ TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
     QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
                               Q_ARG(QString, QStringLiteral("07013")), Q_ARG(int, 0));
     find<QComboBox>("cboShokuhin")->setCurrentIndex(0);  // the delivered collection 1
+    // A collection the family may not change offers neither command.
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_2")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
     type("txtShCd2", QStringLiteral("12"));
     tool(3);
-    EXPECT_TRUE(shownMessages.contains(
-        QStringLiteral("元のデータが五訂食品ではありません。上書きできません。")));
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=1"), QStringLiteral("うめ"));
 }
 
