@@ -541,6 +541,11 @@ void frmKankyo::openPrint()
             if (main) main->setEnabled(true);
             if (main) MainForm()->SubSetForegroundWindow();
         });
+        // The main window comes back even when the book goes before its dialog.
+        if (main)
+            connect(m_prSelect, &QObject::destroyed, main.data(), [main] {
+                if (main) main->setEnabled(true);
+            });
     }
     m_prSelect->show();
     // The book and the main window wait until the print dialog is gone.

@@ -22,9 +22,11 @@ void frmKyuyo::openPrint()
         m_prSelect->setProperty("ProPrintMukiFlg", 0);
         m_prSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
         // The ledger stays out of reach while the print dialog is up, and comes back with it.
-        connect(m_prSelect, &QObject::destroyed, this, [main] {
-            if (main) main->setEnabled(true);
-        });
+        // Bound to the main window, so that it comes back even when this window goes first.
+        if (main)
+            connect(m_prSelect, &QObject::destroyed, main.data(), [main] {
+                if (main) main->setEnabled(true);
+            });
     }
     m_prSelect->show();
     if (main) {

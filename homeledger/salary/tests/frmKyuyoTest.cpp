@@ -383,8 +383,14 @@ TEST_F(KyuyoWindow, ThePrintDialogHoldsTheLedgerUntilItCloses)
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.isEnabled());
+    // The slip window going first takes its dialog along and gives the ledger back.
+    w->findChild<QAction*>("mnuDataItem_2")->trigger();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(main.isEnabled());
     delete w;
     w = nullptr;
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(main.isEnabled());
     int16_t cancel = 0;
     main.FrmUnLoad(cancel);
     QCoreApplication::processEvents();
