@@ -1,6 +1,7 @@
 #include "dailylog/fortune/frmOmikuji.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,7 +81,10 @@ frmOmikuji::frmOmikuji(QWidget* parent) : NikkaTabWindow(parent), m_random(clock
     picKekkaCaption->setAutoFillBackground(true);
     picKekkaCaption->setPalette(QPalette(Qt::black, Qt::white));
     picKekkaCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picKekkaCaption->setTextFormat(Qt::PlainText);
+    // Lines of the fortune at 9 pt, each followed by a small gap at 5 pt; the text comes from
+    // the shared data folder, so it is escaped and never read as markup.
+    picKekkaCaption->setTextFormat(Qt::RichText);
+    picKekkaCaption->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     grid->addWidget(imgKekka, 1, 0, Qt::AlignRight);
     grid->addWidget(picKekkaCaption, 1, 1, 1, 2);
     imgEditT[0] = new QPushButton(QStringLiteral("もう一度"), stage);
@@ -142,6 +146,7 @@ bool frmOmikuji::eventFilter(QObject* watched, QEvent* event)
 void frmOmikuji::SubStartDraw()
 {
     if (m_timer1->isActive() || m_timer2->isActive()) return;
+    if (m_clockRandom) m_random = clockRandom();
     for (QWidget* w : {static_cast<QWidget*>(imgKekka), static_cast<QWidget*>(picKekkaCaption),
                        static_cast<QWidget*>(imgEditT[0]), static_cast<QWidget*>(imgEditT[1])})
         w->hide();
@@ -168,7 +173,11 @@ void frmOmikuji::drawFortune()
 {
     m_drawn = FncDrawNumber(m_random ? m_random() : 0.0);
     const Fortune f = FncReadFortune(m_folder, m_drawn);
-    picKekkaCaption->setText(f.lines.join(QStringLiteral("\n\n")));
+    QString html;
+    for (const QString& line : f.lines)
+        html += QStringLiteral("<div style=\"font-size:9pt\">") + line.toHtmlEscaped() +
+                QStringLiteral("&nbsp;</div><div style=\"font-size:5pt\">&nbsp;</div>");
+    picKekkaCaption->setText(html);
     imgKekka->clear();
     if (!f.picture.isEmpty()) imgKekka->setPixmap(QPixmap(f.picture));
     picKekkaCaption->show();

@@ -28,7 +28,11 @@ public:
     void pMenuPage(int16_t page) override { m_page = page; }
     void FrmUnload(int16_t& pCancel) override;
     // The random numbers, 0 ≤ r < 1 (the generator seeded from the clock by default).
-    void setRandomSource(std::function<double()> source) { m_random = std::move(source); }
+    void setRandomSource(std::function<double()> source)
+    {
+        m_random = std::move(source);
+        m_clockRandom = false;
+    }
     int16_t AnimStep() const { return m_step; }
     int drawn() const { return m_drawn; }
     QTimer* Timer1() const { return m_timer1; }
@@ -51,6 +55,7 @@ private:
     void SubExit();
 
     std::function<double()> m_random;
+    bool m_clockRandom = true;  // reseeded from the clock at every draw
     int16_t m_step = 0;
     int16_t m_page = 5;
     int m_drawn = 0;

@@ -541,8 +541,17 @@ void frmKankyo::openPrint()
             if (main) main->setEnabled(true);
             if (main) MainForm()->SubSetForegroundWindow();
         });
+        // The main window comes back even when the book goes before its dialog.
+        if (main)
+            connect(m_prSelect, &QObject::destroyed, main.data(), [main] {
+                if (main) main->setEnabled(true);
+            });
     }
     m_prSelect->show();
+    // The book and the main window wait until the print dialog is gone.
+    setEnabled(false);
+    if (QWidget* main = MainForm().data()) main->setEnabled(false);
+    m_prSelect->setEnabled(true);
 }
 
 int frmKankyo::PRStart(int) { return eco::FncPrintGarbageRecord(m_startDate) ? 0 : 1; }

@@ -63,6 +63,15 @@ void frmKankyoSet::Cmd_Click(int index)
     w->setEnabled(true);
 }
 
+bool frmKankyoSet::event(QEvent* event)
+{
+    // While the hub is the active window it stands as a modal dialog: the other visible windows
+    // wait. A hub that is itself waiting for one of its editors leaves them as they are.
+    if (event->type() == QEvent::WindowActivate && !m_closed && isVisible() && isEnabled())
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
+    return QDialog::event(event);
+}
+
 void frmKankyoSet::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {

@@ -241,11 +241,15 @@ void frmKyuyo::buildControls()
         bottom->addWidget(lblAdvice[size_t(i)]);
     }
     bottom->addStretch();
-    bottom->addWidget(new QLabel(QStringLiteral("差引支給額"), this));
+    auto* netTitle = new QLabel(QStringLiteral("差引支給額"), this);
+    netTitle->setObjectName(QStringLiteral("lblKingakuTitle"));
+    bottom->addWidget(netTitle);
     lblKingaku = new QLabel(QStringLiteral("0"), this);
     lblKingaku->setObjectName(QStringLiteral("lblKingaku"));
     bottom->addWidget(lblKingaku);
-    bottom->addWidget(new QLabel(QStringLiteral("円"), this));
+    auto* netUnit = new QLabel(QStringLiteral("円"), this);
+    netUnit->setObjectName(QStringLiteral("lblKingakuTani"));
+    bottom->addWidget(netUnit);
     top->addLayout(bottom);
 
     for (int s = 0; s < 3; ++s) {
@@ -927,20 +931,6 @@ bool frmKyuyo::FncSuitouTenki()
             homeledger::FncMsgBox(QStringLiteral("出納帳に転記できませんでした。"));
             return false;
     }
-}
-
-void frmKyuyo::openPrint()
-{
-    if (!needDefinition()) return;
-    if (!m_prSelect) {
-        m_prSelect = common::WindowRegistry::Create(QStringLiteral("frmPRSELECT"), this);
-        if (!m_prSelect) return;
-        m_prSelect->setAttribute(Qt::WA_DeleteOnClose);
-        m_prSelect->setProperty("TitleCap", QStringLiteral("給与明細を印刷します。"));
-        m_prSelect->setProperty("ProPrintMukiFlg", 0);
-        m_prSelect->setProperty("SetForm", QVariant::fromValue<QObject*>(this));
-    }
-    m_prSelect->show();
 }
 
 int frmKyuyo::PRStart(int)

@@ -140,6 +140,15 @@ bool FoodCardStore::FncMasterExists(const FoodKey& key, QString* storedNm1) cons
     return true;
 }
 
+bool FoodCardStore::FncIsFurtherShape(const FoodKey& key) const
+{
+    const QString condition = QStringLiteral("ShKubun=%1 AND ShCd='%2' AND ShKeijyoCd<%3")
+                                  .arg(key.kubun)
+                                  .arg(common::FncSqlQuote(FncStoredCode(key.cd)))
+                                  .arg(key.keijyo);
+    return m_db.GetRcCount(kMaster, condition) > 0;
+}
+
 std::optional<FoodData> FoodCardStore::FncLoad(const FoodKey& key, bool* readFailed) const
 {
     bool failed = false;
@@ -521,7 +530,7 @@ int16_t FoodCardStore::FncAddShape(const QString& name)
         m = std::max(m, m_db.GetData(h, QStringLiteral("ShKeijyoCd"), 0).toInt());
         m_db.RcClose(h);
     }
-    if (m >= 32767) return -1;
+    if (m >= 32767) return -2;
     if (!m_db.FncInsertBound(shapes, {}, {m + 1, name})) return -1;
     return int16_t(m + 1);
 }

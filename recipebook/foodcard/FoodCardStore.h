@@ -97,6 +97,9 @@ public:
     // failed, so that the caller does not offer to overwrite a partly read food.
     std::optional<FoodData> FncLoad(const FoodKey& key, bool* readFailed = nullptr) const;
     bool FncMasterExists(const FoodKey& key, QString* storedNm1 = nullptr) const;
+    // True when the collection holds the same code with a lower shape number: the food is a
+    // further shape of that code, whose names belong to the code's first shape.
+    bool FncIsFurtherShape(const FoodKey& key) const;
 
     // Mode 0 save as new, 1 overwrite; one transaction over the seven tables. writeMaster: a
     // missing master row is written (the family's own collection or a shape).
@@ -117,8 +120,8 @@ public:
     std::optional<FoodKey> FncNeighbour(const FoodKey& from, int dir) const;
 
     // Shapes and standards of "S_形状": the family's own are numbered from 1001. Add answers the
-    // new code, 0 when the name exists, -1 when the insert failed. Delete answers false when a
-    // food uses the shape (nothing deleted).
+    // new code, 0 when the name exists, -1 when the insert failed, -2 when the codes are used up
+    // (the highest is 32767). Delete answers false when a food uses the shape (nothing deleted).
     int16_t FncAddShape(const QString& name);
     bool FncRenameShape(int16_t code, const QString& name);
     bool FncDeleteShape(int16_t code, bool* inUse);

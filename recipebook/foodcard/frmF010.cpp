@@ -71,6 +71,13 @@ void frmF010::SubSetup()
         m_Editable.push_back(c.editable ? 1 : 0);
         if (c.editable) m_DefaultUser = cboShokuhin->count() - 1;
     }
+    // Another collection on the card: the card counts as changed, and only a collection the
+    // family may change can take a new food.
+    connect(cboShokuhin, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || size_t(index) >= m_Editable.size()) return;
+        setModified();
+        SubCmdState(m_Editable[size_t(index)] == 1 ? 1 : 0, 0, 0);
+    });
 
     // Nutrient grid: the waste rate, then the nutrients the card shows.
     m_RowIndex.clear();
@@ -123,61 +130,68 @@ void frmF010::SubCalcEiyou(int row)
 {
     if (row < 0 || row >= grdEiyou->Rows()) return;
     const QString t = grdEiyou->TextMatrix(row, kVal).trimmed();
-    if (t == QStringLiteral("Tr") || t == QStringLiteral("－") || t == QStringLiteral("(0)"))
-        return;
-    const int vi = m_RowIndex[size_t(row)];
-    bool ok = false;
-    const float x0 = t.toFloat(&ok);
-    if (!ok) {
-        if (!t.isEmpty()) setCell(row, QString());
-        return;
-    }
-    const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
-    const double x = fv::FncRound(double(x0), keta);
-    setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
-    const auto valueAt = [this](int vindex) {
-        const int r = rowOf(vindex);
-        return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
-    };
-    const auto derive = [&](int target, double v, bool onlyWhenZero) {
-        const int r = rowOf(target + 1);
-        if (r < 0) return;  // a value without its row is skipped
-        const QString cur = grdEiyou->TextMatrix(r, kVal).trimmed();
-        bool isNum = false;
-        const double curV = cur.toDouble(&isNum);
-        if (onlyWhenZero && isNum && curV != 0) return;
-        setCell(r, fv::FncDigits(v, ketaOf(target)));
-    };
-    switch (vi) {
-        case 1: {
-            const int w = fv::FncWaste(int(x));
-            if (int(x) > 100) setCell(row, QString::number(w));
-            const bool was = m_Loading;
-            m_Loading = true;
-            txtWaste->setText(QString::number(w));
-            m_Loading = was;
-            break;
+    int totalRow = -1;  // the row of a total this entry rewrote
+    // A notation is neither rounded nor reformatted, and nothing is derived from it.
+    if (t != QStringLiteral("Tr") && t != QStringLiteral("－") && t != QStringLiteral("(0)")) {
+        const int vi = m_RowIndex[size_t(row)];
+        bool ok = false;
+        const float x0 = t.toFloat(&ok);  // a text that is not a number reads as 0
+        const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
+        const double x = fv::FncRound(ok ? double(x0) : 0.0, keta);
+        setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
+        const auto valueAt = [this](int vindex) {
+            const int r = rowOf(vindex);
+            return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
+        };
+        const auto derive = [&](int target, double v, bool onlyWhenZero) {
+            const int r = rowOf(target + 1);
+            if (r < 0) return -1;  // a value without its row is skipped
+            const QString cur = grdEiyou->TextMatrix(r, kVal).trimmed();
+            bool isNum = false;
+            const double curV = cur.toDouble(&isNum);
+            if (onlyWhenZero && isNum && curV != 0) return -1;
+            setCell(r, fv::FncDigits(v, ketaOf(target)));
+            return r;
+        };
+        switch (vi) {
+            case 1: {
+                // The cell's text, held to 100, stands in the box too; the box has no lower bound.
+                if (x > 100) setCell(row, QStringLiteral("100"));
+                const bool was = m_Loading;
+                m_Loading = true;
+                txtWaste->setText(grdEiyou->TextMatrix(row, kVal));
+                m_Loading = was;
+                break;
+            }
+            case fv::kKcal + 1:
+                derive(fv::kKj, fv::FncKjFromKcal(x), false);
+                break;
+            case fv::kSodium + 1:
+                derive(fv::kSalt, fv::FncSaltFromSodium(x), true);
+                break;
+            case fv::kSalt + 1:
+                derive(fv::kSodium, fv::FncSodiumFromSalt(x), true);
+                break;
+            case 38:
+            case 39:
+            case 40:
+                totalRow = derive(41, valueAt(38) + valueAt(39) + valueAt(40), false);
+                break;
+            case 45:
+            case 46:
+                totalRow = derive(45, valueAt(45) + valueAt(46), false);
+                break;
+            default:
+                break;
         }
-        case fv::kKcal + 1:
-            derive(fv::kKj, fv::FncKjFromKcal(x), false);
-            break;
-        case fv::kSodium + 1:
-            derive(fv::kSalt, fv::FncSaltFromSodium(x), true);
-            break;
-        case fv::kSalt + 1:
-            derive(fv::kSodium, fv::FncSodiumFromSalt(x), true);
-            break;
-        case 38:
-        case 39:
-        case 40:
-            derive(41, valueAt(38) + valueAt(39) + valueAt(40), false);
-            break;
-        case 45:
-        case 46:
-            derive(45, valueAt(45) + valueAt(46), false);
-            break;
-        default:
-            break;
+    }
+    // A code typed as a number (into the waste box, say) shows as its notation: the total just
+    // written, or else the waste-rate row.
+    const int check = totalRow >= 0 ? totalRow : 0;
+    if (check < grdEiyou->Rows()) {
+        bool num = false;
+        const float v = grdEiyou->TextMatrix(check, kVal).trimmed().toFloat(&num);
+        if (num && fv::FncIsMark(v)) setCell(check, fv::FncFormat(v, 0));
     }
 }
 
@@ -194,7 +208,10 @@ void frmF010::SubCmdState(int saveNew, int overwrite, int del)
 void frmF010::selectCollection(int index)
 {
     if (index < 0 || index >= cboShokuhin->count()) return;
-    cboShokuhin->setCurrentIndex(index);
+    if (index != cboShokuhin->currentIndex()) {
+        cboShokuhin->setCurrentIndex(index);  // its change handling runs
+        return;
+    }
     setModified();
     SubCmdState(m_Editable[size_t(index)] ? 1 : 0, 0, 0);
 }
@@ -234,6 +251,7 @@ void frmF010::SubClearCard()
     m_LoadedValues = {};
     m_HasLoadedValues = false;
     m_Bunrui.clear();
+    SubNameLock(0);
     m_Keijyo = 0;
     m_Year = 2000;
     m_Shown = false;
@@ -241,6 +259,13 @@ void frmF010::SubClearCard()
     if (m_DefaultUser >= 0) cboShokuhin->setCurrentIndex(m_DefaultUser);
     SubCmdState(m_DefaultUser >= 0 ? 1 : 0, 0, 0);
     m_Loading = was;
+}
+
+void frmF010::SubNameLock(int flag)
+{
+    if (flag != 0 && flag != 1) return;
+    for (QLineEdit* e : {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1], txtShSnm, txtShSnmSub})
+        e->setEnabled(flag == 0);
 }
 
 bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo, bool* missing)
@@ -311,6 +336,7 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     m_Year = d->year;
     m_ShownKubun = kubun;
     m_LoadedKey = {kubun, code, keijyo};
+    SubNameLock(store.FncIsFurtherShape(m_LoadedKey) ? 1 : 0);
     m_Shown = true;
     const bool editable =
         cboShokuhin->currentIndex() >= 0 && m_Editable[size_t(cboShokuhin->currentIndex())] == 1;
@@ -507,7 +533,12 @@ void frmF010::SubNextCode(int dir)
     foodcard::FoodCardStore store(*m_Shoku);
     foodcard::FoodKey from = cardKey();
     if (txtShCd1->text().isEmpty()) from.cd.clear();
-    const auto k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    auto k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    // Past the last food paging goes on from the first, before the first from the last.
+    if (!k && !from.cd.isEmpty()) {
+        from.cd.clear();
+        k = store.FncNeighbour(from, dir == 1 ? 1 : -1);
+    }
     if (!k) return;
     // Asked only once there is a food to show: a page with nowhere to go leaves the edits alone.
     if (!askUnsaved()) return;

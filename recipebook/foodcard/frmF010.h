@@ -73,6 +73,9 @@ private:
     void SubCallUp();
     void SubClearCard();
     void SubCmdState(int saveNew, int overwrite, int del);
+    // 0 unlocks, 1 locks the two names, the two readings and the two official names; other
+    // values change nothing. The brand stays open.
+    void SubNameLock(int flag);
     void selectCollection(int index);
     int selectedKubun() const;
     QString FncCode() const;
@@ -97,8 +100,9 @@ private:
     int m_Sansyo = 0;
     bool m_Modified = false;
     bool m_Loading = false;
-    bool m_Shown = false;   // a stored food is on the card
-    bool m_Picked = false;  // reference mode: the user made the card show another food
+    bool m_Shown = false;        // a stored food is on the card
+    bool m_Picked = false;       // reference mode: the user made the card show another food
+    bool m_SearchShown = false;  // the search opened with the card (normal mode)
     int16_t m_Keijyo = 0;
     int16_t m_Year = 2000;
     uint8_t m_ShownKubun = 0;

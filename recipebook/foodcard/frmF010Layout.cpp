@@ -29,6 +29,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/FoodValues.h"
@@ -268,7 +269,7 @@ void frmF010::buildWindow()
         connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
             setModified();
             // A leading zero cannot be typed: group 5 is typed 5 and stands as 05 in the code.
-            if (!t.isEmpty() && t.toInt() == 0) e->clear();
+            if (!t.isEmpty() && platform::vb::Val(t) == 0) e->clear();
         });
     for (QLineEdit* e : {txtShCd1, txtShCd2, txtShCd3})
         connect(e, &QLineEdit::returnPressed, cmdDisp, &QToolButton::click);
@@ -288,7 +289,7 @@ void frmF010::buildWindow()
         connect(o, &QRadioButton::toggled, this, [this] { setModified(); });
     connect(txtWaste, &QLineEdit::textChanged, this, [this](const QString& t) {
         setModified();
-        if (t.toInt() > 100) {
+        if (platform::vb::Val(t) > 100) {
             txtWaste->setText(QStringLiteral("100"));
             return;
         }

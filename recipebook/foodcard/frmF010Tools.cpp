@@ -95,6 +95,12 @@ void frmF010::showEvent(QShowEvent* event)
     RyoriTabWindow::showEvent(event);
     common::basFrmDisp::SubDrawToolBar(picTool, imgToolBase[0], imgToolBase[1], imgToolBase[2],
                                        imgToolBase[3], imgToolBase[4], 8);
+    // In normal mode the card comes up with the food search beside it; in reference mode the
+    // opener has named the food and no search opens.
+    if (!m_SearchShown && m_Sansyo != 1) {
+        m_SearchShown = true;
+        openSearch();
+    }
 }
 
 void frmF010::SubPageHalf(int icon)
@@ -164,10 +170,7 @@ void frmF010::openShapes()
                             break;
                         }
                     SubCmdState(1, 0, 0);
-                    if (m_Shown)
-                        for (QLineEdit* e : {txtShNm[0], txtShNm[1], txtShYomi[0], txtShYomi[1],
-                                             txtShSnm, txtShSnmSub})
-                            e->setEnabled(false);
+                    if (m_Shown) SubNameLock(1);
                     setModified();
                 });
         connect(mKeijyofrm, &PickListWindow::CmdClick, this,
@@ -179,17 +182,24 @@ void frmF010::openShapes()
                             FncMsgBox(QStringLiteral("同じ名前があります"), mb::vbOKOnly);
                             return;
                         }
+                        if (cd == -2) {
+                            FncMsgBox(QStringLiteral("これ以上追加できません。"), mb::vbOKOnly);
+                            return;
+                        }
                         if (cd < 0) {
                             basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 0);
                             return;
                         }
                         mKeijyofrm->SubDataUpdate(2, name, cd);
+                    } else if (number == 0) {
+                        return;  // renaming or deleting needs a chosen entry
                     } else if (command == 3) {
                         if (!store.FncRenameShape(number, name)) {
                             basMsg::SubDbErrMsg(kCaption, QStringLiteral("S_形状"), 1);
                             return;
                         }
                         mKeijyofrm->SubDataUpdate(3, name, number);
+                        if (m_Keijyo == number) txtForm->setText(name);
                     } else if (command == 4) {
                         bool inUse = false;
                         if (!store.FncDeleteShape(number, &inUse)) {
@@ -202,6 +212,11 @@ void frmF010::openShapes()
                             return;
                         }
                         mKeijyofrm->SubDataUpdate(4, name, number);
+                        // The card's shape is gone: the food on it has none now.
+                        if (m_Keijyo == number) {
+                            m_Keijyo = 0;
+                            txtForm->clear();
+                        }
                     }
                     basSetTbl::SubLoadKeijyo(*m_Shoku);
                 });
@@ -234,6 +249,8 @@ void frmF010::SubToolClick(int icon)
             }
             if (icon == 3 && !FncOverwriteCheck()) return;
             SubSaveShokuhin(icon == 2 ? 0 : 1);
+            // The search's result list may name the food as it stood: it is read afresh.
+            if (sKensaku) sKensaku->SubListClearLocal(1);
             break;
         case 4:
             if (imgToolIcon[4]->isEnabled()) SubDelete();
@@ -251,7 +268,8 @@ void frmF010::SubToolClick(int icon)
                     emit PrePage();
                 return;
             }
-            if (sKensaku && sKensaku->isVisible() && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
+            // A hidden search window still holds its result list: paging goes through it.
+            if (sKensaku && sKensaku->NextCode(icon == 9 ? 1 : -1)) return;
             SubNextCode(icon == 9 ? 1 : -1);
             break;
         case 6:
@@ -259,6 +277,7 @@ void frmF010::SubToolClick(int icon)
             break;
         case 7:
         case 11:
+            // The main window ends the recipe book when its last page closes by itself.
             close();
             break;
         default:
@@ -284,6 +303,7 @@ void frmF010::FrmUnload(int16_t& cancel)
 
 void frmF010::closeEvent(QCloseEvent* event)
 {
+    const bool dropped = m_Modified;
     if (m_Modified && FncMsgBox(kAskUnsaved, mb::vbYesNo) != mb::vbYes) {
         event->ignore();
         return;
@@ -293,7 +313,14 @@ void frmF010::closeEvent(QCloseEvent* event)
     if (sKensaku) sKensaku->close();
     // The pads cannot be switched off here, so the stored switch always says they are used.
     basFrPos::SubPutFormInt(this, QStringLiteral("Numpad"), 0);
-    emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo, QString());
+    // The opener takes the food on the card into its row: not after the edits were dropped, and
+    // in reference mode only when the user made the card show another food (a save as new or a
+    // pick in the search), never the row it was paged to.
+    if (dropped)
+        emit CmdClick(7, 0, QString(), 0, QString());
+    else if (m_Sansyo != 1 || m_Picked)
+        emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo,
+                      QString());
     RyoriTabWindow::closeEvent(event);
 }
 

@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/text/basApi.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/shell/basFrPos.h"
 
 namespace recipebook {
 
@@ -53,6 +55,16 @@ frmS003::frmS003(QWidget* parent) : QDialog(parent)
         close();
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmS003::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    // The dialog opens at the main window's top, 100 twips in from its left edge.
+    if (QWidget* main = ryori().MainForm)
+        basFrPos::MoveForm(this, basFrPos::FormTop(main), basFrPos::FormLeft(main) + 100);
 }
 
 void frmS003::closeEvent(QCloseEvent* event)

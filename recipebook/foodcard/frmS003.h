@@ -22,9 +22,11 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::array<QCheckBox*, 2> chk1{};
+    bool m_placed = false;
 };
 
 }  // namespace recipebook

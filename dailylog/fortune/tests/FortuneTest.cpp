@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -103,6 +105,29 @@ TEST_F(FortuneTest, APictureNameWithAFolderIsRefused)
     EXPECT_TRUE(FncReadFortune(folder, 3).picture.isEmpty());
 }
 
+TEST_F(FortuneTest, AFortunesTextIsShownAsWrittenNeverAsMarkup)
+{
+    writeIni("Kekka1=<b>大吉</b> & more,,x.bmp\r\n");
+    auto* view = qobject_cast<frmOmikuji*>(
+        common::WindowRegistry::Create(QStringLiteral("frmOmikuji"), nullptr));
+    ASSERT_NE(view, nullptr);
+    std::unique_ptr<frmOmikuji> guard(view);
+    view->setRandomSource([] { return 0.0; });
+    view->show();
+    QCoreApplication::processEvents();
+    view->SubStartDraw();
+    for (int i = 0; i < 9; ++i) view->Timer1_Timer();
+    EXPECT_EQ(view->drawn(), 1);
+    auto* caption = view->findChild<QLabel*>(QStringLiteral("picKekkaCaption"));
+    ASSERT_NE(caption, nullptr);
+    QTextDocument shown;
+    shown.setHtml(caption->text());
+    // Two lines (the second empty), each with its gap.
+    EXPECT_EQ(shown.blockCount(), 4);
+    EXPECT_EQ(shown.findBlockByNumber(0).text().trimmed(), QStringLiteral("<b>大吉</b> & more"));
+    EXPECT_EQ(shown.findBlockByNumber(2).text().trimmed(), QString());
+}
+
 TEST_F(FortuneTest, AFortuneIsDrawnShownAndClosed)
 {
     auto* view = qobject_cast<frmOmikuji*>(
@@ -129,7 +154,16 @@ TEST_F(FortuneTest, AFortuneIsDrawnShownAndClosed)
     for (int i = 0; i < 9; ++i) view->Timer1_Timer();
     EXPECT_EQ(view->drawn(), 100);
     EXPECT_TRUE(caption->isVisible());
-    EXPECT_TRUE(caption->text().startsWith(QStringLiteral("【")));
+    // Each line of the fortune is followed by a small gap, a line of 5 pt.
+    QTextDocument shown;
+    shown.setHtml(caption->text());
+    const QStringList lines = FncReadFortune(folder, 100).lines;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(shown.toPlainText().startsWith(QStringLiteral("【")));
+    EXPECT_EQ(shown.blockCount(), 2 * lines.size());
+    EXPECT_EQ(shown.findBlockByNumber(0).text().trimmed(), lines[0].trimmed());
+    EXPECT_EQ(shown.findBlockByNumber(1).text().trimmed(), QString());
+    EXPECT_EQ(caption->text().count(QStringLiteral("font-size:5pt")), lines.size());
     EXPECT_FALSE(again->isVisible());
     QTest::mouseClick(picture, Qt::LeftButton);  // ignored while drawing
     EXPECT_EQ(view->AnimStep(), 10);

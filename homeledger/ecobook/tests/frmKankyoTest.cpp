@@ -6,12 +6,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/print/PrintState.h"
+#include "common/ui/WindowRegistry.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/frmMain.h"
 #include "homeledger/ecobook/EcoMessages.h"
 #include "homeledger/ecobook/frmKankyo.h"
+#include "homeledger/ecobook/frmKankyoSet.h"
 #include "homeledger/ecobook/tests/EcoFixture.h"
 #include "homeledger/ecobook/tests/EcoHands.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -200,6 +206,63 @@ TEST_F(KankyoWindow, AFailedSaveKeepsTheWindowOpenAndTheTotalsShut)
     EXPECT_EQ(answers.prompts, (QStringList{eco::kMsgDaySaveFailed, eco::kMsgDaySaveFailed}));
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->objectName() == "frmKankyoSyukei" && top->isVisible());
+}
+
+TEST_F(KankyoWindow, ThePrintCommandSavesTheDayAndHoldsTheBookUntilTheDialogCloses)
+{
+    QPointer<QWidget> dialog;
+    common::WindowRegistry::Scoped pr("frmPRSELECT", [&](QWidget* parent) {
+        dialog = new QWidget(parent, Qt::Tool);
+        return dialog.data();
+    });
+    frmMain main;
+    MainForm() = &main;
+    main.show();
+    open(20050410);
+    ecotest::typeCell(find<FlexGrid>("vsGrid_0"), 1, 2, "3");
+    w->findChild<QAction*>("mnuDataItem_2")->trigger();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("TitleCap").toString(), "ごみの記録を印刷します。");
+    EXPECT_EQ(scalar(data(), "SELECT RecycleDustNum FROM 家庭ごみ WHERE DustDate=20050410").toInt(),
+              3);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(main.isEnabled());
+    delete w;
+    w = nullptr;
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    QCoreApplication::processEvents();
+    MainForm() = nullptr;
+}
+
+TEST_F(KankyoWindow, TheSettingsHubHoldsTheOtherWindowsWhileItIsActive)
+{
+    const common::WindowRegistry::Scoped hubForm(
+        "frmKankyoSet", [](QWidget* parent) { return new frmKankyoSet(parent); });
+    open(20050410);
+    QWidget other;
+    other.setObjectName("frmOther");
+    other.show();
+    find<QToolButton>("imgToolIcon_2")->click();
+    QPointer<QWidget> hub;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmKankyoSet" && top->isVisible()) hub = top;
+    ASSERT_TRUE(hub);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(hub, &activate);
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(hub->isEnabled());
+    EXPECT_TRUE(w->isEnabled());  // the book owns the hub
+    hub->findChild<QPushButton*>("Cmd_99")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isEnabled());
+    EXPECT_TRUE(w->isEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKyuyo.h"
 #include "homeledger/salary/frmKyuyo.h"
@@ -349,6 +352,49 @@ TEST_F(KyuyoWindow, PrintingWithoutASelectedDateSaysSoAndPrintsNothing)
     open();
     EXPECT_EQ(w->PRStart(0), 1);
     EXPECT_EQ(prompts.last(), "登録済みの給与明細を表示してから、印刷をクリックしてください");
+}
+
+TEST_F(KyuyoWindow, ThePrintDialogHoldsTheLedgerUntilItCloses)
+{
+    definition();
+    QPointer<QWidget> dialog;
+    common::WindowRegistry::Scoped pr("frmPRSELECT", [&](QWidget* parent) {
+        dialog = new QWidget(parent, Qt::Tool);
+        return dialog.data();
+    });
+    frmMain main;
+    MainForm() = &main;
+    main.show();
+    open();
+    find<QToolButton>("imgToolIcon_1")->click();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("TitleCap").toString(), "給与明細を印刷します。");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(main.isEnabled());
+    // The menu entry opens it the same way.
+    w->findChild<QAction*>("mnuDataItem_2")->trigger();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(main.isEnabled());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isEnabled());
+    // The slip window going first takes its dialog along and gives the ledger back.
+    w->findChild<QAction*>("mnuDataItem_2")->trigger();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(main.isEnabled());
+    delete w;
+    w = nullptr;
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(main.isEnabled());
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    QCoreApplication::processEvents();
+    MainForm() = nullptr;
 }
 
 }  // namespace

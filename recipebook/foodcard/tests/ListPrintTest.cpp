@@ -16,6 +16,7 @@
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/basPrSh.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/shell/basFrPos.h"
 
 namespace recipebook::foodtest {
 namespace {
@@ -127,6 +128,23 @@ TEST_F(FoodCardTest, ResultModeSettingWritesOnOkOnly)
     EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("SearchType"), QStringLiteral("DSPMODE2"),
                                            9, ryori().KankyouIni),
               1);
+}
+
+TEST_F(FoodCardTest, ResultModeSettingOpensAtTheMainWindowsTopLeft)
+{
+    SubRegisterProgramWindows();
+    QWidget main;
+    main.setGeometry(200, 150, 640, 480);
+    main.show();
+    ryori().MainForm = &main;
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create(QStringLiteral("frmS003"), nullptr));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    EXPECT_EQ(basFrPos::FormTop(w.get()), basFrPos::FormTop(&main));
+    // 100 twips, to the nearest pixel (15 twips).
+    EXPECT_NEAR(basFrPos::FormLeft(w.get()), basFrPos::FormLeft(&main) + 100, 15);
+    w.reset();
+    ryori().MainForm = nullptr;
 }
 
 }  // namespace

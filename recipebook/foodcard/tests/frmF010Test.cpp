@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FoodCardFixture.h"
@@ -30,6 +31,7 @@
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/nutrition/FoodTables.h"
 #include "recipebook/program/RyoriProgram.h"
+#include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/shell/clsRyori.h"
@@ -273,6 +275,8 @@ TEST_F(DeliveredFoodCardTest, ADeliveredFoodSavedAsNewKeepsEveryValueAndMark)
     QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 1),
                               Q_ARG(QString, QStringLiteral("01088")), Q_ARG(int, 0));
     ASSERT_FALSE(find("txtShNm_0")->text().isEmpty());
+    // A delivered food cannot be stored again in its own collection: save as new is not offered.
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_2")->isEnabled());
     find<QComboBox>("cboShokuhin")->setCurrentIndex(1);  // the family's collection
     tool(2);
     ASSERT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3 AND ShCd='01088'")),
@@ -334,6 +338,17 @@ TEST_F(FoodCardWindowTest, NutrientsOnThePadDeriveKjAndSalt)
     EXPECT_EQ(cell(kWasteRow), QStringLiteral("100"));
     EXPECT_EQ(find("txtWaste")->text(), QStringLiteral("100"));
     EXPECT_TRUE(qobject_cast<recipebook::frmF010*>(card.data())->modified());
+}
+
+TEST_F(FoodCardWindowTest, ACodeTypedIntoTheWasteBoxShowsAsItsNotationAfterTheNextEntry)
+{
+    type("txtWaste", QStringLiteral("abc"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("abc"));  // copied as typed
+    type("txtWaste", QStringLiteral("-99"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("-99"));  // no lower bound
+    nutrient(kKcal, QStringLiteral("100"));             // an entry that writes no total
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("(0)"));
+    EXPECT_EQ(cell(kKj), QStringLiteral("418"));
 }
 
 TEST_F(FoodCardWindowTest, ConversionUnitsArePickedOnceAndTheRowButtonEmptiesARow)
@@ -566,6 +581,59 @@ INSTANTIATE_TEST_SUITE_P(Commands, ShowingAnotherFood,
                                            ShowOther{"NextByCode", 9, "柚子みそ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FoodCardWindowTest, PagingByCodeWrapsAtBothEnds)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07020")), Q_ARG(int, 0));
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+    tool(9);  // next on the last food
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    tool(10);  // previous on the first food
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+}
+
+TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASave)
+{
+    for (const auto& [cd, nm, yomi] :
+         {std::tuple{"07010", "柚子", "ゆず"}, std::tuple{"07020", "柚子みそ", "ゆずみそ"}})
+        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
+                             "2000,0,0,0,0,0,0)")
+                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+    frmP001* search = card->findChild<frmP001*>();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!search) search = qobject_cast<frmP001*>(top);
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    ASSERT_NE(buttons, nullptr);
+    bool clicked = false;
+    for (int r = 0; r < buttons->Rows() && !clicked; ++r)
+        for (int c = 0; c < buttons->Cols() && !clicked; ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) {
+                clickCell(buttons, r, c);
+                clicked = true;
+            }
+    ASSERT_TRUE(clicked);
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Rows(), 2);
+    clickCell(list, 0, 0);
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    // The search is only hidden: paging still goes through its list, and wraps at its end.
+    search->hide();
+    tool(9);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子みそ"));
+    tool(9);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    // An overwrite may rename the food: the list is emptied, to be searched again.
+    type("txtShNm_0", QStringLiteral("ゆず"));
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShCd='07010'"), QStringLiteral("ゆず"));
+    EXPECT_EQ(list->Rows(), 0);
+}
+
 TEST_F(FoodCardWindowTest, PagingWithNowhereToGoAsksNothing)
 {
     type("txtShNm_0", QStringLiteral("未保存の食品"));
@@ -592,6 +660,113 @@ TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
     tool(2);
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShKeijyoCd=1001"),
               QStringLiteral("梅"));
+}
+
+TEST_F(FoodCardWindowTest, TheNamesAreLockedForAFurtherShapeOfACodeOnly)
+{
+    addFood(3, "07012", 0, "梅");
+    addFood(3, "07012", 1001, "梅");
+    const auto show = [this](int keijyo) {
+        QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                                  Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, keijyo));
+    };
+    const auto locked = [this] {
+        int closed = 0;
+        for (const char* name :
+             {"txtShNm_0", "txtShNm_1", "txtShYomi_0", "txtShYomi_1", "txtShSnm", "txtShSnmSub"})
+            closed += find(name)->isEnabled() ? 0 : 1;
+        return closed;
+    };
+    show(1001);
+    EXPECT_EQ(locked(), 6);
+    EXPECT_TRUE(find("txtShBnm")->isEnabled());
+    tool(1);  // 新規 clears the card and opens the names again
+    EXPECT_EQ(locked(), 0);
+    show(1001);
+    EXPECT_EQ(locked(), 6);
+    show(0);  // the code's first shape holds the names
+    EXPECT_EQ(locked(), 0);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅"));
+}
+
+TEST_F(FoodCardWindowTest, TheShapePickersUpkeepFollowsTheShapeOnTheCard)
+{
+    QTest::mouseClick(find("txtForm"), Qt::LeftButton);
+    auto* picker = qobject_cast<frmP003*>(card->findChild<QWidget*>(QStringLiteral("frmP003")));
+    ASSERT_NE(picker, nullptr);
+    emit picker->CmdClick(2, QStringLiteral("刻み"), 0);
+    emit picker->ListClick(QStringLiteral("刻み"), 1001);
+    ASSERT_EQ(find("txtForm")->text(), QStringLiteral("刻み"));
+    emit picker->CmdClick(3, QStringLiteral("細切り"), 1001);
+    EXPECT_EQ(find("txtForm")->text(), QStringLiteral("細切り"));
+    emit picker->CmdClick(3, QStringLiteral("無名"), 0);  // no entry chosen: nothing happens
+    EXPECT_EQ(value("Shoku.mdb", "COUNT(*)", "S_形状", "ShKeijyoNm='無名'"), QStringLiteral("0"));
+    emit picker->CmdClick(4, QStringLiteral("細切り"), 1001);
+    EXPECT_EQ(find("txtForm")->text(), QString());
+    EXPECT_EQ(value("Shoku.mdb", "COUNT(*)", "S_形状", "ShKeijyoCd=1001"), QStringLiteral("0"));
+    shoku(QStringLiteral("INSERT INTO S_形状 VALUES(32767,'最後')"));
+    shownMessages.clear();
+    emit picker->CmdClick(2, QStringLiteral("もう一つ"), 0);
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("これ以上追加できません。")});
+    EXPECT_EQ(value("Shoku.mdb", "COUNT(*)", "S_形状", "ShKeijyoNm='もう一つ'"),
+              QStringLiteral("0"));
+}
+
+TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
+{
+    addFood(3, "07010", 0, "柚子");
+    addFood(3, "07020", 0, "柚子みそ");
+    struct Told
+    {
+        int cmd;
+        QString code;
+    };
+    const auto open = [&](int sansyo, std::vector<Told>& told) {
+        auto* w = qobject_cast<recipebook::frmF010*>(
+            common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr));
+        w->setProSansyo(sansyo);
+        w->SubSetShCd(3, QStringLiteral("07010"), 0);
+        w->show();
+        QObject::connect(w, &FoodCardWindow::CmdClick, w,
+                         [&told](int cmd, int, const QString& code, int, const QString&) {
+                             told.push_back({cmd, code.trimmed()});
+                         });
+        return w;
+    };
+    // Reference mode, paged to the next row's food by the opener: closing names no food.
+    std::vector<Told> told;
+    const auto searches = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            n += qobject_cast<frmP001*>(top) && top->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int before = searches();
+    EXPECT_EQ(before, 1);  // the fixture's card opened in normal mode, with its search
+    auto* ref = open(1, told);
+    EXPECT_EQ(searches(), before);  // a card in reference mode opens none
+    ref->SubToolClick(9);
+    ref->SubSetShCd(3, QStringLiteral("07020"), 0);
+    ASSERT_TRUE(ref->close());
+    EXPECT_TRUE(told.empty());
+    delete ref;
+    // Edits dropped on closing: the food is not handed on.
+    told.clear();
+    auto* edited = open(0, told);
+    edited->findChild<QLineEdit*>(QStringLiteral("txtShBnm"))->setText(QStringLiteral("銘柄"));
+    answers = {6};
+    ASSERT_TRUE(edited->close());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].cmd, 7);
+    EXPECT_TRUE(told[0].code.isEmpty());
+    delete edited;
+    // Normal mode without edits: the food on the card.
+    told.clear();
+    auto* normal = open(0, told);
+    ASSERT_TRUE(normal->close());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].code, QStringLiteral("07010"));
+    delete normal;
 }
 
 TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
@@ -685,10 +860,11 @@ TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
     QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
                               Q_ARG(QString, QStringLiteral("07013")), Q_ARG(int, 0));
     find<QComboBox>("cboShokuhin")->setCurrentIndex(0);  // the delivered collection 1
+    // A collection the family may not change offers neither command.
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_2")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
     type("txtShCd2", QStringLiteral("12"));
     tool(3);
-    EXPECT_TRUE(shownMessages.contains(
-        QStringLiteral("元のデータが五訂食品ではありません。上書きできません。")));
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=1"), QStringLiteral("うめ"));
 }
 
