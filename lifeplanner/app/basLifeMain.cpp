@@ -17,6 +17,7 @@
 #include "lifeplanner/takeover/basLifeVerUp.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RestoreJournal.h"
 #include "platform/vb/Vb.h"
 
 namespace lifeplanner::basLifeMain {
@@ -141,6 +142,25 @@ bool FncLifeStart(const QString& command)
     if (platform::automation::anotherInstanceRunning(QStringLiteral("lifeplanner"))) {
         QCoreApplication::exit(0);
         return false;
+    }
+    // A restore of the utility's that a kill interrupted in the life folder is finished before
+    // anything reads the plan (or puts a template in place of a file set aside), through the
+    // code the utility uses, so the plan is wholly old or wholly new whichever program starts
+    // first; one that cannot be finished keeps the planner closed. An open main window's plan
+    // was made whole at its own start and is not moved under it.
+    const frmMain* open = MainForm();
+    if (!open || !open->isLoaded()) {
+        platform::recovery::restore::DataFolders names;
+        names.life = s.LifePath;
+        names.com = s.ComPath;
+        names.orb = s.OrbPath;
+        QString notice;
+        const bool finished = platform::recovery::restore::finishAtProgramStart(
+            s.DataRoot, {s.LifePath}, names, &notice);
+        if (!notice.isEmpty())
+            common::basModalShow::FncMsgBox(notice, common::basModalShow::vbExclamation,
+                                            msg::kAppName);
+        if (!finished) return false;
     }
     if (common::basRegist::FncGetOperateFlg(s.DataRoot, QStringLiteral("Life")) == 1 &&
         !common::basAutoBack::FncRepairFolder(s.DataRoot, s.LifePath, QString(), 0))

@@ -493,6 +493,22 @@ bool finishAtStart(const QStringList& places, const DataFolders& folders)
     return true;
 }
 
+bool finishAtProgramStart(const QString& dataRoot, const QStringList& places,
+                          const DataFolders& folders, QString* notice)
+{
+    const QString root = platform::dataroot::setRoot(dataRoot);
+    bool ok = true;
+    if (!root.isEmpty()) {
+        QStringList found;
+        for (const QString& place : places)
+            found << platform::paths::withSlash(platform::paths::resolve(root + place));
+        ok = finishAtStart(found, folders);
+    }
+    const QString told = rec::takeRefusedNotice();
+    if (notice) *notice = told;
+    return ok;
+}
+
 bool hasUnfinished(const QString& folderIn)
 {
     const QString folder = platform::paths::withSlash(folderIn);

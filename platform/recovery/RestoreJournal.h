@@ -76,6 +76,18 @@ bool finishRestore(const QString& folder, const DataFolders& folders = {});
 // answered: the program does not open the item. The caller shows takeRefusedNotice().
 bool finishAtStart(const QStringList& places, const DataFolders& folders);
 
+// The whole of what a program's start does about interrupted restores, for a program whose
+// items lie in places (folders relative to the data root, ending in "/"): dataRoot, as the
+// install names it (perhaps through a link), is resolved once (platform::dataroot::setRoot()),
+// each place is found below it whatever its letter case, as the program finds its files, and
+// finishAtStart() runs on them. notice receives what the family is to be told
+// (takeRefusedNotice(): what was finished or put back, what was refused, and that the utility
+// must be started), empty when there was nothing. False when a restore could not be finished:
+// the program then opens none of its items. A data root that is not there holds nothing to
+// finish.
+bool finishAtProgramStart(const QString& dataRoot, const QStringList& places,
+                          const DataFolders& folders, QString* notice);
+
 // True when folder holds a restore journal or a staged copy of one (something to finish).
 bool hasUnfinished(const QString& folder);
 

@@ -18,6 +18,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RestoreJournal.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basApi.h"
@@ -197,6 +198,22 @@ bool FncRyoriStart(const QString& command)
     // 7-8. The repair never runs while this process's own main window holds the files open.
     frmMain* main = mainWindow();
     const bool windowOpen = main && main->isLoaded();
+    // A restore of the utility's that a kill interrupted in the recipe folder is finished first,
+    // through the code the utility uses, so the recipes are wholly old or wholly new whichever
+    // program starts first; one that cannot be finished keeps every database closed. An open
+    // window's files were made whole at its own start and are not moved under it.
+    if (!windowOpen && !anyWindowShown()) {
+        platform::recovery::restore::DataFolders names;
+        names.ryori = s.RyoriFolder;
+        names.com = s.ComFolder;
+        QString notice;
+        const bool finished = platform::recovery::restore::finishAtProgramStart(
+            s.DataRoot, {s.RyoriFolder}, names, &notice);
+        if (!notice.isEmpty())
+            common::basModalShow::FncMsgBox(
+                notice, common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
+        if (!finished) return false;
+    }
     if (!windowOpen && common::basRegist::FncGetOperateFlg(s.DataRoot, kRunKey) == 1) {
         if (!common::basAutoBack::FncRepairFolder(s.DataRoot, s.RyoriFolder, QString(), 0))
             return false;

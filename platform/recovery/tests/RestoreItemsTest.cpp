@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DurableFile.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
+#include "platform/recovery/tests/PlantedTree.h"
 
 namespace {
 
@@ -98,6 +103,53 @@ TEST(RestoreItems, AFolderServesItsItemOnlyAsTheRealFolderBelowTheRoot)
     }
     platform::dataroot::clearRoot();
     EXPECT_FALSE(serves({14, "1"}, root + "kakeibo/Kakeibo1/", names));  // no root: nothing
+}
+
+// A program's start names its folder as the install does ("ryori/") and its data root as the
+// registry does, through a link: the restore a kill interrupted in the folder as it stands on
+// the disk ("Ryori/") is finished, and the family is told; a data root that is not there holds
+// nothing to finish.
+TEST(RestoreItems, AProgramsStartFinishesItsFolderWhateverTheRootsLinkAndLetterCase)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    QTemporaryDir tmp;
+    const QString base = tmp.path() + u'/';
+    const QString root = base + QStringLiteral("data/");
+    const QString folder = root + QStringLiteral("Ryori/");
+    ASSERT_TRUE(recoverytest::writeFile(folder + "Ryori.mdb", "old"));
+    ASSERT_TRUE(recoverytest::writeFile(base + "staged/Ryori.mdb", "new"));
+    ASSERT_EQ(::symlink("data", QFile::encodeName(base + "via").constData()), 0);
+    const DataFolders names;
+    ASSERT_FALSE(platform::dataroot::setRoot(root).isEmpty());
+    const auto child = [&] {
+        platform::dataroot::setStepHook([&folder](const char* step) {
+            if (std::strcmp(step, "rename") == 0 && QFile::exists(folder + ".restore-journal"))
+                ::raise(SIGKILL);
+        });
+        platform::recovery::restore::replaceInFolder({base + "staged/Ryori.mdb"}, folder,
+                                                     {"Ryori.mdb"}, {5, "2"}, names);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(child(), ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(QFile::exists(folder + ".restore-journal"));
+    platform::dataroot::clearRoot();
+    platform::recovery::takeRefusedNotice();
+
+    QString notice = QStringLiteral("stale");
+    EXPECT_TRUE(platform::recovery::restore::finishAtProgramStart(base + "via/", {"ryori/"}, names,
+                                                                  &notice));
+    EXPECT_FALSE(platform::recovery::restore::hasUnfinished(folder));
+    QFile live(folder + "Ryori.mdb");
+    ASSERT_TRUE(live.open(QIODevice::ReadOnly));
+    EXPECT_EQ(live.readAll(), "new");
+    EXPECT_TRUE(notice.contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Ryori.mdb"))) << notice.toStdString();
+
+    EXPECT_TRUE(platform::recovery::restore::finishAtProgramStart(base + "none/", {"ryori/"}, names,
+                                                                  &notice));
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    platform::dataroot::clearRoot();
 }
 
 }  // namespace
