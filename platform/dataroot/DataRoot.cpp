@@ -10,11 +10,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStringDecoder>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <atomic>
 #include <cerrno>
 
@@ -349,7 +349,20 @@ QString setRoot(const QString& given)
     const QString spelled = clean(given);
     QMutexLocker lock(&rootMutex());
     RootState& r = rootState();
-    if (r.fd >= 0 && r.given == spelled) return r.resolved + u'/';
+    // The same root again keeps its folder, unless that folder was removed or replaced since
+    // (a data root made anew under a running program): then the new one is opened.
+    if (r.fd >= 0 && r.given == spelled) {
+        struct stat held
+        {
+        };
+        struct stat now
+        {
+        };
+        if (::fstat(r.fd, &held) == 0 && held.st_nlink > 0 &&
+            ::stat(encoded(r.resolved).constData(), &now) == 0 && now.st_dev == held.st_dev &&
+            now.st_ino == held.st_ino)
+            return r.resolved == u"/" ? r.resolved : r.resolved + u'/';
+    }
     const QString resolved = QFileInfo(spelled).canonicalFilePath();
     if (resolved.isEmpty() || !QFileInfo(resolved).isDir()) return {};
     const int fd = ::open(encoded(resolved).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);

@@ -193,6 +193,17 @@ TEST_P(DataRoot, ANameThatBeginsWithAByteOrderMarkIsFoundAndRemoved)
     EXPECT_FALSE(QFileInfo::exists(root + "Tmp/ryori"));
 }
 
+// The data root removed and made anew while a program runs: the program's next start of the
+// same root works in the new folder, not in the removed one it held.
+TEST_P(DataRoot, ARootMadeAnewIsTheOneTheNextSetRootWorksIn)
+{
+    ASSERT_TRUE(QDir(real.path() + "/data").removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(real.path() + "/data"));
+    ASSERT_EQ(dr::setRoot(root), QFileInfo(real.path() + "/data").canonicalFilePath() + "/");
+    EXPECT_TRUE(dr::makeFolder(root + "backup/"));
+    EXPECT_TRUE(QFileInfo(real.path() + "/data/backup").isDir());
+}
+
 TEST_P(DataRoot, NewFilesAndFoldersTakeTheSuitesRights)
 {
     const mode_t old = ::umask(022);
