@@ -95,6 +95,15 @@ QWidget* findNamed(const QString& name)
     return nullptr;
 }
 
+QWidget* shownWindowWithId(qint64 id)
+{
+    if (id <= 0) return nullptr;
+    for (QWidget* top : frontFirstWindows()) {
+        if (qint64(top->internalWinId()) == id) return top;
+    }
+    return nullptr;
+}
+
 QString captionOf(const QAbstractButton* b)
 {
     QString t = b->text();
@@ -301,7 +310,10 @@ QJsonObject answer(const QJsonObject& request)
                               {"class", QString::fromLatin1(top->metaObject()->className())},
                               {"title", top->windowTitle()},
                               {"modal", top == QApplication::activeModalWidget()},
-                              {"text", textOf(top)}};
+                              {"text", textOf(top)},
+                              // The window system's id of the window (0 before it has one):
+                              // what a desktop's tools name it by.
+                              {"id", qint64(top->internalWinId())}};
             // A message box's buttons, as the user reads them.
             if (auto* box = qobject_cast<QMessageBox*>(top)) {
                 QJsonArray buttons;
@@ -350,7 +362,7 @@ QJsonObject answer(const QJsonObject& request)
         later(bar, [at](QWidget* w) { sendMouse(w, at); });
         return QJsonObject{{"ok", true}};
     }
-    if (op == QLatin1String("grab") && name.isEmpty()) {
+    if (op == QLatin1String("grab") && name.isEmpty() && !request.contains("winid")) {
         // The window in front: a message box or a modal dialog, which carry no names.
         QWidget* front = QApplication::activeModalWidget();
         const QString file = request.value("file").toString();
@@ -373,7 +385,10 @@ QJsonObject answer(const QJsonObject& request)
         }
         return failure(QStringLiteral("no command: ") + name);
     }
-    QWidget* w = findNamed(name);
+    // A shown window may also be named by its window system id (a dialog or a list window
+    // may carry no name of its own).
+    QWidget* w = request.contains("winid") ? shownWindowWithId(request.value("winid").toInteger())
+                                           : findNamed(name);
     if (!w) return failure(QStringLiteral("not shown: ") + name);
     if (op == QLatin1String("find")) {
         const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
