@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 #include "platform/starttrace/StartTrace.h"
@@ -95,11 +96,20 @@ QWidget* findNamed(const QString& name)
     return nullptr;
 }
 
+// The window system's id of a shown window, 0 while it has none. The widget's own id stays
+// the first one when a change of its flags (kept in front, or not) gives the window a new one;
+// the window handle has the id the window system shows it under.
+qint64 windowIdOf(const QWidget* top)
+{
+    const QWindow* handle = top->windowHandle();
+    return handle && handle->handle() ? qint64(handle->winId()) : 0;
+}
+
 QWidget* shownWindowWithId(qint64 id)
 {
     if (id <= 0) return nullptr;
     for (QWidget* top : frontFirstWindows()) {
-        if (qint64(top->internalWinId()) == id) return top;
+        if (windowIdOf(top) == id) return top;
     }
     return nullptr;
 }
@@ -313,7 +323,7 @@ QJsonObject answer(const QJsonObject& request)
                               {"text", textOf(top)},
                               // The window system's id of the window (0 before it has one):
                               // what a desktop's tools name it by.
-                              {"id", qint64(top->internalWinId())}};
+                              {"id", windowIdOf(top)}};
             // A message box's buttons, as the user reads them.
             if (auto* box = qobject_cast<QMessageBox*>(top)) {
                 QJsonArray buttons;

@@ -30,8 +30,8 @@ inline QStringList unshownMappedWindows(const XSession& x, const Probe& probe)
             shown << quint64(w.toObject().value("id").toInteger());
         for (const XWindow& w : x.mappedWindowsOf(pid)) {
             if (shown.contains(w.id)) continue;
-            out << QStringLiteral("\"%1\" %2x%3+%4+%5")
-                       .arg(w.title)
+            out << QStringLiteral("\"%1\" %2 %3x%4+%5+%6")
+                       .arg(w.title, XSession::hex(w.id))
                        .arg(w.rect.width())
                        .arg(w.rect.height())
                        .arg(w.rect.x())
@@ -137,11 +137,27 @@ public:
                                         o.value("detail").toString());
             }
         }
-        for (const QString& ghost : unshownMappedWindows(m_x, probe))
+        const QStringList ghosts = unshownMappedWindows(m_x, probe);
+        if (!ghosts.isEmpty())
+            m_x.picture(QStringLiteral("lookfit-%1-%2-%3-unshown").arg(m_screen, program, step));
+        for (const QString& ghost : ghosts)
             seen.faults << step + QStringLiteral(
                                       ": Unshown the server shows the window %1, which "
-                                      "the program does not count as shown")
-                                      .arg(ghost);
+                                      "the program does not count as shown (it shows %2)")
+                                      .arg(ghost, shownWindows(probe));
+    }
+
+    // The windows the program counts as shown, as name "title" id.
+    static QString shownWindows(const Probe& probe)
+    {
+        QStringList out;
+        for (const QJsonValue& v : probe.windows()) {
+            const QJsonObject w = v.toObject();
+            out << QStringLiteral("%1 \"%2\" %3")
+                       .arg(w.value("name").toString(), w.value("title").toString(),
+                            XSession::hex(quint64(w.value("id").toInteger())));
+        }
+        return out.join(QStringLiteral(", "));
     }
 
     void unreached(const QString& program, const QString& window, const QString& why)

@@ -1,6 +1,8 @@
-// e2e_ghost_window [--ghost]: a program of two windows with the window probe, for the desktop
-// check's rule that every top-level window the X server shows for a program is one the program
-// counts as shown. Its main window "frmMain" is shown plainly; with --ghost a second window
+// e2e_ghost_window [--ghost] [--in-front]: a program of two windows with the window probe, for
+// the desktop check's rule that every top-level window the X server shows for a program is one
+// the program counts as shown. Its main window "frmMain" is shown plainly (with --in-front it
+// is then kept in front a moment and let go again, as the card programs do while a dialog of
+// theirs asks, which gives it a new window of the window system); with --ghost a second window
 // titled "料理検索" hides itself inside its own show event, as a search window once did when a
 // mode of its opener wanted it loaded but unseen: the widget counts itself hidden, and Qt maps
 // its frame after the event returns, so the window stands on the desktop, unpainted, where the
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -44,6 +47,17 @@ int main(int argc, char** argv)
     main.resize(320, 200);
     main.move(40, 40);
     main.show();
+    if (app.arguments().contains(QStringLiteral("--in-front"))) {
+        main.setWindowTitle(QStringLiteral("起動中"));
+        QTimer::singleShot(300, &main, [&main] {
+            main.setAttribute(Qt::WA_ShowWithoutActivating, true);
+            for (const bool inFront : {true, false}) {
+                main.setWindowFlag(Qt::WindowStaysOnTopHint, inFront);
+                main.show();
+            }
+            main.setWindowTitle(QStringLiteral("冷蔵庫チェック"));
+        });
+    }
     HidesWhenShown ghost;
     ghost.setObjectName(QStringLiteral("frmGhost"));
     ghost.setWindowTitle(QStringLiteral("料理検索"));

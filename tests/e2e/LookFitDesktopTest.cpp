@@ -143,6 +143,15 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         }
         closeAllBut(log, {"frmNikka"});
         pages(log, "dailylog", "frmNikka", logPages, 2);
+        // The health graph of the person the health page shows, on the family's month.
+        if (log.click("ImgMainTabIcon_3") && waitFor([&] { return log.shown("grdDay"); }, 30) &&
+            log.ok({{"op", "trigger"}, {"name", "mnuData_0"}}) &&
+            waitFor([&] { return log.shown("frmKenkouGraph"); }, 30))
+            m_check->look(log, "dailylog", "frmKenkouGraph", {{"frmNikka", "frmKenkou"}});
+        else
+            m_check->unreached("dailylog", "frmKenkouGraph",
+                               "グラフ表示 opened no graph: " + log.describe());
+        closeAllBut(log, {"frmNikka"});
         endFrom(log, "frmNikka");
     }
 
@@ -184,11 +193,39 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             organizer.click("cmdEdit");
             waitFor([&] { return !organizer.shown("frmAdvice"); }, 10);
         }
-        if (organizer.click("imgToolIcon3") &&
-            waitFor([&] { return organizer.shown("txtData_0"); }, 30))
-            m_check->look(organizer, "organizer", "frmSeiri", {{"frmMain", "frmSeiri"}});
-        else
-            m_check->unreached("organizer", "frmMain", "カード表示 opened no card window");
+        // Each box from the list's box column, each kind of the box from its tabs, and the
+        // box's card window from カード表示; the golf kind's graph from its tool icon.
+        const QStringList boxes{"frmSeiri", "frmKiroku", "frmKinko"};
+        for (int box = 0; box < 3; ++box) {
+            if (!organizer.click(QStringLiteral("ImgMainTabIcon%1").arg(box))) {
+                m_check->unreached("organizer", boxes[box], "its box icon is not shown");
+                continue;
+            }
+            DesktopLookFit::settle(organizer);
+            // The windows under the names of their state in the tables: the card window as the
+            // box's card page, the list as the list of the box.
+            const QString state = QStringLiteral("-box%1").arg(box + 1);
+            const QHash<QString, QString> as{{"frmMain", boxes[box] + state},
+                                             {"frmList", "frmList" + state}};
+            for (int kind = 0; kind < 7; ++kind) {
+                const QString tab = QStringLiteral("lblSubTabNm%1").arg(kind);
+                if (!organizer.shown(tab) || !organizer.click(tab)) continue;
+                DesktopLookFit::settle(organizer);
+                const QString step = QStringLiteral("%1-kind%2").arg(boxes[box]).arg(kind);
+                m_check->look(organizer, "organizer", step, as);
+                if (organizer.shown("imgToolIcon9") && organizer.click("imgToolIcon9") &&
+                    waitFor([&] { return organizer.shown("frmGolfGraph"); }, 20)) {
+                    m_check->look(organizer, "organizer", step + "-graph", as);
+                    organizer.ok({{"op", "close"}, {"name", "frmGolfGraph"}});
+                    waitFor([&] { return !organizer.shown("frmGolfGraph"); }, 20);
+                }
+            }
+            if (organizer.click("imgToolIcon3") &&
+                waitFor([&] { return organizer.shown("frmMain"); }, 30))
+                m_check->look(organizer, "organizer", boxes[box] + "-card", as);
+            else
+                m_check->unreached("organizer", boxes[box], "カード表示 opened no card window");
+        }
         endFrom(organizer, "frmMain");
     }
 
@@ -259,6 +296,17 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         }
         pages(ledger, "homeledger", "frmMain", ledgerPages, 3);
         pages(ledger, "homeledger", "frmMain", ledgerPages, 1, 1);
+        // The budget totals' bar graph, once the totals are run.
+        if (ledger.click("ImgMainTabIcon_3") &&
+            waitFor([&] { return ledger.shown("imgToolIcon_5"); }, 30) &&
+            ledger.click("imgToolIcon_5") && DesktopLookFit::settle(ledger) &&
+            ledger.click("imgToolIcon_0") &&
+            waitFor([&] { return ledger.shown("frmSyukeiGraphBar"); }, 30))
+            m_check->look(ledger, "homeledger", "frmSyukeiGraphBar", {{"frmMain", "frmSyukei"}});
+        else
+            m_check->unreached("homeledger", "frmSyukeiGraphBar",
+                               "the totals' graph icon opened no graph: " + ledger.describe());
+        closeAllBut(ledger, {"frmMain"});
         endFrom(ledger, "frmMain");
     }
 
@@ -364,9 +412,14 @@ protected:
 TEST_F(UnshownWindow, AFrameTheServerShowsAndTheProgramDoesNotIsAFault)
 {
     EXPECT_EQ(ghostsOf({}), QStringList()) << "a program showing its window only";
+    // A window kept in front and let go again is the same window under a new id.
+    EXPECT_EQ(ghostsOf({QStringLiteral("--in-front")}), QStringList())
+        << "a program whose window was kept in front a moment";
     const QStringList ghosts = ghostsOf({QStringLiteral("--ghost")});
     ASSERT_EQ(ghosts.size(), 1) << ghosts.join('\n').toStdString();
-    EXPECT_TRUE(ghosts.first().startsWith(QStringLiteral("\"料理検索\" 300x240")))
+    EXPECT_TRUE(ghosts.first().startsWith(QStringLiteral("\"料理検索\" 0x")))
+        << ghosts.first().toStdString();
+    EXPECT_TRUE(ghosts.first().contains(QStringLiteral(" 300x240+")))
         << ghosts.first().toStdString();
 }
 
