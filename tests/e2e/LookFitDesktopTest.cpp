@@ -165,6 +165,16 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             << recipes.describe().toStdString();
         const QStringList recipePages{"frmK010", "frmC010", "frmF010", "frmKAIMONO"};
         m_check->look(recipes, "recipebook", "frmK010", {{"frmMain", "frmK010"}});
+        // 冷蔵庫チェック from the menu table's menu, and the menu table again once it is closed.
+        if (recipes.ok({{"op", "trigger"}, {"name", "mnuDataItem_0"}}) &&
+            waitFor([&] { return recipes.shown("frmReizouko"); }, 30)) {
+            m_check->look(recipes, "recipebook", "frmReizouko", {{"frmMain", "frmK010"}});
+            closeAllBut(recipes, {"frmMain"});
+            m_check->look(recipes, "recipebook", "frmK010-after-fridge", {{"frmMain", "frmK010"}});
+        } else {
+            m_check->unreached("recipebook", "frmReizouko",
+                               "冷蔵庫チェック opened no window: " + recipes.describe());
+        }
         pages(recipes, "recipebook", "frmMain", recipePages, 1, 2);
         // The shopping list asks its period first; its start makes the list of the week.
         if (recipes.click("ImgMainTabIcon_3") &&
