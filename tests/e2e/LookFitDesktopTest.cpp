@@ -13,7 +13,7 @@ namespace {
 
 using namespace e2e;
 
-// The ledger's first question on a new data root, and the ledger's own name for its wizard.
+// The name the family gives its first ledger in the ledger's first-start wizard.
 const QString kLedgerName = QStringLiteral("わが家");
 
 class LookFitDesktop : public DesktopSuite
@@ -46,8 +46,8 @@ protected:
         ASSERT_EQ(runTool(QStringLiteral(FAMILY_FILL), {m_book}, &out), 0) << out.toStdString();
     }
 
-    // Every window the program shows besides those kept closed as their close boxes close
-    // them (a message box as its Esc does).
+    // Closes every window the program shows but those kept, as their close boxes close them
+    // (a message box as its Esc does).
     static void closeAllBut(const Probe& probe, const QStringList& keep)
     {
         for (int round = 0; round < 5; ++round) {
@@ -103,6 +103,23 @@ protected:
             m_check->look(probe, program, pages[i], {{main, pages[i]}});
             closeAllBut(probe, {main});
         }
+    }
+
+    // The command line of the installed program's desktop entry, run in this installed tree
+    // (the entry names the folder the build was configured for); empty when it has none.
+    QStringList entryCommand(const QString& deliverable) const
+    {
+        QFile file(m_prefix + "/share/applications/jp.orvanta.Lumora6." + deliverable + ".desktop");
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (!line.startsWith(QStringLiteral("Exec="))) continue;
+            QStringList words = line.mid(5).trimmed().split(u' ', Qt::SkipEmptyParts);
+            if (words.isEmpty()) return {};
+            if (!QFileInfo(words.first()).isExecutable())
+                words.first() = m_prefix + "/bin/" + QFileInfo(words.first()).fileName();
+            return words;
+        }
+        return {};
     }
 
     std::unique_ptr<DesktopLookFit> m_check;
@@ -367,9 +384,43 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         EXPECT_TRUE(book.waitForFinished(30000)) << "the address book did not end";
     }
 
+    // The updater from its desktop entry: its wizard's first page.
+    {
+        SCOPED_TRACE("liveupgrade");
+        const Probe updater(m_root + "probe/liveupgrade.sock");
+        QProcess program;
+        program.setProcessEnvironment(m_env);
+        program.setWorkingDirectory(m_root + "home");
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        const QStringList entry = entryCommand(QStringLiteral("liveupgrade"));
+        ASSERT_FALSE(entry.isEmpty()) << "the updater has no desktop entry";
+        program.start(entry.first(), entry.mid(1));
+        if (waitFor([&] { return updater.shown("CUpdateWizardDlg"); }, 60))
+            m_check->look(updater, "liveupgrade", "first-page");
+        else
+            m_check->unreached("liveupgrade", "CUpdateWizardDlg",
+                               "its desktop entry opened no wizard: " + updater.describe());
+        updater.ok({{"op", "close"}, {"name", "CUpdateWizardDlg"}});
+        EXPECT_TRUE(waitFor(
+            [&] {
+                if (!updater.messageBox().isNull()) updater.answer("Yes");
+                return program.state() == QProcess::NotRunning || program.waitForFinished(300);
+            },
+            60))
+            << "the updater did not end";
+    }
+
+    // What no road of this walk reaches, and why.
     m_check->unreached("postcardprint", "CMainFrame",
                        "reached only through the social book's はがき印刷, where the panel and "
                        "the social book make way (RoadLifetimeTest walks that road)");
+    m_check->unreached("homeledger", "frmSyukeiGraphBar with the family's year",
+                       "family_fill writes no ledger year (the ledger is made by its first-start "
+                       "wizard, walked here): the graphs are seen on the new ledger");
+    m_check->unreached("socialbook", "the card kinds' windows",
+                       "family_fill writes no social book cards: the list and the card window "
+                       "are seen on the empty book");
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
