@@ -156,7 +156,9 @@ void frmKankyo::buildControls()
     vsGrid[0]->setRows(1);
     vsGrid[0]->setFixedRows(1);
     vsGrid[0]->setFixedCols(0);
-    const std::array<int, 4> widths{2150, 1000, 1000, 1000};
+    // The four columns fit the grid's half of a page 696 px wide without a sideways bar: the
+    // longest garbage name (プラスチック容器) needs less than the first column's 130 px.
+    const std::array<int, 4> widths{1950, 1000, 1000, 1000};
     const char* heads[4] = {"家庭ごみ", "未処分量", "ﾘｻｲｸﾙ数量", "捨てた数量"};
     for (int c = 0; c < 4; ++c) {
         vsGrid[0]->setColWidth(c, widths[size_t(c)]);

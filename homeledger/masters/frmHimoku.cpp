@@ -179,8 +179,10 @@ void frmHimoku::SubModeDisp()
     // As the picker, pointing at the tree says what a click on a name does.
     treTekiyou->setToolTip(!edit && mHensyu == 0 ? MastersMsg::kPickHint : QString());
     fraEdit->setVisible(edit);
-    lstHimokuNm->setVisible(edit);
-    fra0->setVisible(edit);
+    // The order list and its buttons stand where the tree is narrowed to while items are
+    // reordered (SubSortLayout); otherwise the whole-width tree would lie over them.
+    lstHimokuNm->setVisible(edit && mSortFlg != 0);
+    fra0->setVisible(edit && mSortFlg != 0);
     const int height = (edit ? 6100 : 4230);
     setFixedSize(px(7185), py(height));
     if (mSortFlg == 0) treTekiyou->resize(px(5800), treTekiyou->height());
@@ -204,6 +206,8 @@ void frmHimoku::SubSortLayout(uint8_t value)
     fra0->raise();
     lstHimokuNm->raise();
     if (normal) treTekiyou->raise();
+    lstHimokuNm->setVisible(!normal);
+    fra0->setVisible(!normal);
 }
 
 void frmHimoku::SubEditClear()

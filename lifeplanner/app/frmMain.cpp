@@ -134,7 +134,10 @@ void frmMain::Load()
             platform::ui::twipsToPixelsX(disp::StdWinWidth - m.frameWidth),
             platform::ui::twipsToPixelsY(disp::StdWinHeight - m.frameHeight - m.captionMenuHeight));
     }
-    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("main"), 1400, 0, 7220, 12000,
+    // The default size is the window's own, without its frame: 792 px wide, so that with the
+    // window manager's frame it stands within an 800 px screen as the suite's other main
+    // windows do.
+    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("main"), 1400, 0, 7220, 11880,
                                           s.LifeIni());
     m_tab = 0;
     if (m_topic->pixmap().isNull()) m_topic->setPixmap(topicPicture(m_topic->size()));

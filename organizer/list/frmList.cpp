@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "common/cards/CardForms.h"
@@ -303,12 +304,17 @@ void frmList::markSubTab(int16_t tab, bool selected)
     placeSubTab(tab);
 }
 
-// The chosen tab stands a little higher than the others, below the menu bar.
+// The chosen tab stands a little higher than the others, below the menu bar. The kinds of the
+// box share the row the seven tabs of the fullest box fill: a box of fewer kinds gives each
+// tab more room, so that a longer name (ホームページ) shows whole beside its icon.
 void frmList::placeSubTab(int16_t tab)
 {
     QPushButton* b = lblSubTabNm[size_t(tab)];
     const float top = common::basFrmDisp::FncTabIconTop(b->isChecked() ? 1 : 0, 1125);
-    const QRect place = tw(1500 + 1440 * tab, int(top), 1440, 630);
+    const int count = std::clamp<int>(seiri().gCardSetCount, 1, 7);
+    const int row = 1440 * 7;
+    const int left = 1500 + row * tab / count;
+    const QRect place = tw(left, int(top), 1500 + row * (tab + 1) / count - left, 630);
     b->setGeometry(place.translated(0, menuBar->sizeHint().height()));
 }
 
@@ -391,6 +397,7 @@ void frmList::SubSubTabDisp()
         const bool shown = k < s.gCardSetCount;
         b->setVisible(shown);
         if (!shown) continue;
+        placeSubTab(k);
         b->setText(s.gCardSetTab[size_t(k)].TitleNm);
         b->setIcon(OrbIcons::kindIcon(kindOfTab(k), b->text()));
         b->setIconSize(QSize(24, 24));

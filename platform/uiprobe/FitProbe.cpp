@@ -36,6 +36,24 @@ bool readTable(const QJsonObject& request, const char* field, QList<FitExemption
     return true;
 }
 
+// The tables name a page's controls from the page, as the page alone is checked; inside its
+// main window a control's path runs through the main window's frame to the page. Each entry is
+// also taken as naming its controls below a widget of its window's name anywhere in the
+// window (an overlap's other control likewise), so a page checked under its own name in the
+// main window meets its entries.
+void takeAsPages(QList<FitExemption>* table)
+{
+    const qsizetype given = table->size();
+    for (qsizetype i = 0; i < given; ++i) {
+        FitExemption inside = table->at(i);
+        const QString below = QStringLiteral("*/") + inside.window + QLatin1Char('/');
+        inside.control = below + inside.control;
+        if (inside.kind == FitKind::Overlap && inside.covers != QLatin1String("*"))
+            inside.covers = below + inside.covers;
+        table->append(inside);
+    }
+}
+
 }  // namespace
 
 QJsonObject fitReport(QWidget* window, const QString& program, const QJsonObject& request)
@@ -45,6 +63,8 @@ QJsonObject fitReport(QWidget* window, const QString& program, const QJsonObject
     if (!readTable(request, "exemptions", &exemptions, &error) ||
         !readTable(request, "known", &known, &error))
         return failure(error);
+    takeAsPages(&exemptions);
+    takeAsPages(&known);
     const QString name = request.value("as").toString().isEmpty() ? window->objectName()
                                                                   : request.value("as").toString();
     FitOptions options;

@@ -308,6 +308,10 @@ void checkGrid(QList<FitFault>& out, const flexgrid::FlexGrid* grid)
     // Each cell is a fault of its own, so that an exemption covers the one text it names and a
     // new text cut in the same grid is still seen.
     for (const QPoint& c : grid->ShortenedCells()) {
+        // A row or column drawn as a line of a pixel or two (a list whose headings another
+        // grid above it shows keeps its own heading row so) shows none of its texts: nothing
+        // is read in it, so nothing is read shortened.
+        if (grid->rowHeight(c.y()) <= 2 || grid->columnWidth(c.x()) <= 2) continue;
         const QString text = grid->TextMatrix(c.y(), c.x());
         add(out, FitKind::CutText, grid,
             QStringLiteral("grid cell %1,%2 \"%3\" drawn shortened")

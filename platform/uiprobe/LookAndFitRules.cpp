@@ -244,7 +244,11 @@ void checkPainted(QList<FitFault>& out, QWidget* control)
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
         painted = area->viewport();
         scrolled = true;
-        sideways = area->horizontalScrollBar() && area->horizontalScrollBar()->isVisible();
+        // A view scrolls sideways by its own bar, or, with its bar hidden, along with another
+        // view beside it (a list's heading grid over its rows): either way its content is
+        // wider than its room and the bar's range brings the rest in.
+        const QScrollBar* bar = area->horizontalScrollBar();
+        sideways = bar && (bar->isVisible() || bar->maximum() > 0);
     }
     if (!painted || !painted->isVisible()) return;
     const PaintedPicture picture = recordPainting(painted);

@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 #include "platform/starttrace/StartTrace.h"
@@ -91,6 +92,24 @@ QWidget* findNamed(const QString& name)
         for (QWidget* child : top->findChildren<QWidget*>(name)) {
             if (child->isVisible()) return child;
         }
+    }
+    return nullptr;
+}
+
+// The window system's id of a shown window, 0 while it has none. The widget's own id stays
+// the first one when a change of its flags (kept in front, or not) gives the window a new one;
+// the window handle has the id the window system shows it under.
+qint64 windowIdOf(const QWidget* top)
+{
+    const QWindow* handle = top->windowHandle();
+    return handle && handle->handle() ? qint64(handle->winId()) : 0;
+}
+
+QWidget* shownWindowWithId(qint64 id)
+{
+    if (id <= 0) return nullptr;
+    for (QWidget* top : frontFirstWindows()) {
+        if (windowIdOf(top) == id) return top;
     }
     return nullptr;
 }
@@ -301,7 +320,10 @@ QJsonObject answer(const QJsonObject& request)
                               {"class", QString::fromLatin1(top->metaObject()->className())},
                               {"title", top->windowTitle()},
                               {"modal", top == QApplication::activeModalWidget()},
-                              {"text", textOf(top)}};
+                              {"text", textOf(top)},
+                              // The window system's id of the window (0 before it has one):
+                              // what a desktop's tools name it by.
+                              {"id", windowIdOf(top)}};
             // A message box's buttons, as the user reads them.
             if (auto* box = qobject_cast<QMessageBox*>(top)) {
                 QJsonArray buttons;
@@ -350,7 +372,7 @@ QJsonObject answer(const QJsonObject& request)
         later(bar, [at](QWidget* w) { sendMouse(w, at); });
         return QJsonObject{{"ok", true}};
     }
-    if (op == QLatin1String("grab") && name.isEmpty()) {
+    if (op == QLatin1String("grab") && name.isEmpty() && !request.contains("winid")) {
         // The window in front: a message box or a modal dialog, which carry no names.
         QWidget* front = QApplication::activeModalWidget();
         const QString file = request.value("file").toString();
@@ -373,7 +395,10 @@ QJsonObject answer(const QJsonObject& request)
         }
         return failure(QStringLiteral("no command: ") + name);
     }
-    QWidget* w = findNamed(name);
+    // A shown window may also be named by its window system id (a dialog or a list window
+    // may carry no name of its own).
+    QWidget* w = request.contains("winid") ? shownWindowWithId(request.value("winid").toInteger())
+                                           : findNamed(name);
     if (!w) return failure(QStringLiteral("not shown: ") + name);
     if (op == QLatin1String("find")) {
         const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());

@@ -11,8 +11,9 @@
 // run after the answer, so a dialog never holds the reply.
 //
 // Requests ("op" and its fields; every answer has "ok", and "error" when false):
-//   windows                         → "windows": [{name, class, title, modal, text}] and
-//                                      "pid", the program's process id
+//   windows                         → "windows": [{name, class, title, modal, text, id}] and
+//                                      "pid", the program's process id; id is the window
+//                                      system's id of the window (0 while it has none)
 //   answer button                   → presses a button of the message box in front by its
 //                                      standard name ("Yes", "No", "Ok", "Cancel" …)
 //   find   name                     → class, text, enabled, x, y, w, h (in its window)
@@ -34,6 +35,8 @@
 //                                    → the look-and-fit rules over the control's window as it
 //                                      stands: its faults, after the exemption table given
 //                                      (FitProbe.h)
+// Instead of a name, "winid" names a shown window by the id the windows op gives (the ops on a
+// window: find, lookfit, close, grab).
 namespace platform::uiprobe {
 
 // Starts the probe for program when the environment asks for it; false when it was not asked

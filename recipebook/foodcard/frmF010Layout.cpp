@@ -231,8 +231,10 @@ void frmF010::buildWindow()
     grdKanzan->setEditable(fg::flexEDNone);
     grdKanzan->setTextMatrix(0, 0, QStringLiteral("単位"));
     grdKanzan->setTextMatrix(0, 1, QStringLiteral("グラム"));
+    // Both columns show whole in the third of the page the group gets beside the nutrients
+    // (124 px for columns): the unit and its grams are read across one row.
     for (int c = 0; c < 2; ++c) {
-        grdKanzan->setColWidth(c, 1000);
+        grdKanzan->setColWidth(c, 850);
         grdKanzan->setColAlignment(c, fg::flexAlignCenterCenter);
     }
     l1->addWidget(grdKanzan);

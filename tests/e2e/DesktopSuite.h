@@ -13,11 +13,14 @@ namespace e2e {
 class DesktopSuite : public InstalledSuite
 {
 protected:
+    // The size of the desktop's screen.
+    virtual QSize screenSize() const { return QSize(1280, 1024); }
+
     void SetUp() override
     {
         InstalledSuite::SetUp();
         if (HasFatalFailure()) return;
-        m_x = std::make_unique<XSession>();
+        m_x = std::make_unique<XSession>(screenSize());
         ASSERT_TRUE(m_x->ready()) << "no X server with a window manager (Xvfb, openbox)";
         m_env = m_x->environment(m_env);
     }

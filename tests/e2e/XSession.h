@@ -152,6 +152,49 @@ public:
         return m.hasMatch() ? m.captured(1).toULongLong(nullptr, 16) : 0;
     }
 
+    // The top-level windows of the process that the server shows (viewable): the clients the
+    // window manager manages and the windows it does not (menus, tips), as their own
+    // _NET_WM_PID names the process.
+    QList<XWindow> mappedWindowsOf(qint64 pid) const
+    {
+        QList<quint64> ids;
+        static const QRegularExpression hexId(QStringLiteral("0x[0-9a-f]+"));
+        const QString clients = tool("xprop", {"-root", "_NET_CLIENT_LIST"});
+        for (const QRegularExpressionMatch& m : hexId.globalMatch(clients.section(u'#', 1)))
+            ids << m.captured(0).toULongLong(nullptr, 16);
+        static const QRegularExpression child(QStringLiteral(R"re(^\s+(0x[0-9a-f]+) )re"));
+        for (const QString& l : tool("xwininfo", {"-root", "-children"}).split(u'\n')) {
+            const QRegularExpressionMatch m = child.match(l);
+            if (m.hasMatch()) ids << m.captured(1).toULongLong(nullptr, 16);
+        }
+        QList<XWindow> out;
+        QList<quint64> seen;
+        for (const quint64 id : ids) {
+            if (seen.contains(id)) continue;
+            seen << id;
+            const QString owner = tool("xprop", {"-id", hex(id), "_NET_WM_PID"});
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("= (\\d+)")).match(owner);
+            if (!m.hasMatch() || m.captured(1).toLongLong() != pid) continue;
+            const QString info = tool("xwininfo", {"-id", hex(id)});
+            if (!info.contains(QStringLiteral("IsViewable"))) continue;
+            const auto number = [&info](const char* field) {
+                const QRegularExpressionMatch f =
+                    QRegularExpression(QString::fromLatin1(field) + QStringLiteral(":\\s+(-?\\d+)"))
+                        .match(info);
+                return f.captured(1).toInt();
+            };
+            XWindow w;
+            w.id = id;
+            w.title = title(id);
+            w.rect = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"),
+                           number("Width"), number("Height"));
+            w.viewable = true;
+            out << w;
+        }
+        return out;
+    }
+
     QString title(quint64 id) const
     {
         const QString out = tool("xprop", {"-id", hex(id), "_NET_WM_NAME"});

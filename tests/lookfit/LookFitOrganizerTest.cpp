@@ -18,6 +18,7 @@
 #include "organizer/app/frmMain.h"
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/list/ListWindows.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/frmKiroku.h"
 #include "organizer/testsupport/FamilyBoxes.h"
@@ -63,6 +64,9 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        // The real list window, as the installed program opens it, in place of the shell's
+        // stand-in.
+        organizer::SubRegisterListWindows();
         // The card databases from their templates, as on a new user's machine.
         const QString built = platform::testing::makeTempFolder(QStringLiteral("orbtemplates"));
         QString error;

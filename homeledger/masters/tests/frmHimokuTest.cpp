@@ -233,6 +233,29 @@ TEST_F(HimokuWindow, ConfirmingAnOrderKeepsTheHiddenSiblingsDisplayNumber)
     EXPECT_EQ(listener.codes.back(), 6);
 }
 
+// In the edit mode the tree takes the window's width; the order list and its buttons come
+// beside the narrowed tree only while items are reordered, never hidden under the tree.
+TEST_F(HimokuWindow, TheOrderListShowsBesideTheTreeOnlyWhileItemsAreReordered)
+{
+    open(1);
+    auto* list = w->findChild<QListWidget*>("lstHimokuNm");
+    auto* order = w->findChild<QWidget*>("fra_0");
+    ASSERT_TRUE(list && order);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(order->isVisible());
+    click(node("食費"), true);
+    click(node("食費"));
+    press("cmdEditNew_3");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(order->isVisible());
+    EXPECT_FALSE(tree()->geometry().intersects(list->geometry()));
+    EXPECT_FALSE(tree()->geometry().intersects(order->geometry()));
+    list->setCurrentRow(0);
+    press("cmdSort_0");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(order->isVisible());
+}
+
 TEST_F(HimokuWindow, APickerSendsTheClickedItemAndHidesAnIconClickOnlyOpens)
 {
     open(0);

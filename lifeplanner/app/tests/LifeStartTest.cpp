@@ -180,13 +180,14 @@ TEST_F(LifeStartTest, AFreshDataRootOpensTheDesignSheetAndClosingEndsCleanly)
     EXPECT_TRUE(windowsShown().isEmpty()) << windowsShown().join(' ').toStdString();
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
     EXPECT_EQ(iniValue(QStringLiteral("seldata"), QStringLiteral("KojinCd")), QStringLiteral("3"));
-    // Without a stored place the window stood at 1400, 0 with 12000 x 7220 twips.
+    // Without a stored place the window stood at 1400, 0 with 11880 x 7220 twips (792 px wide
+    // inside its frame, which fits an 800 px screen).
     // Within the one pixel (15 twips) that the screen rounds to.
     const struct
     {
         const char* key;
         int twips;
-    } place[] = {{"Top", 1400}, {"Left", 0}, {"Width", 12000}, {"Height", 7220}};
+    } place[] = {{"Top", 1400}, {"Left", 0}, {"Width", 11880}, {"Height", 7220}};
     for (const auto& p : place)
         EXPECT_NEAR(iniValue(QStringLiteral("main"), QString::fromLatin1(p.key)).toInt(), p.twips,
                     15)

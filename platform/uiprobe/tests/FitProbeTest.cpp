@@ -102,6 +102,48 @@ TEST(FitProbe, TakesTheCheckTablesForTheWindowsNameInThem)
     }
 }
 
+// A page shown inside its program's main window, checked under the page's name: the tables'
+// entries name the page's controls from the page, and they meet the page's controls below the
+// main window's frame too; a control of that name elsewhere in the main window stays a fault.
+TEST(FitProbe, APageInsideItsMainWindowMeetsTheEntriesOfThePage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString exemptions =
+        table(dir, QStringLiteral("exemptions.tsv"),
+              QStringLiteral("recipebook\tfrmK010\tlblName\tCutText\t*\tthe name is cut"));
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmMain"));
+    main.resize(600, 400);
+    auto* frame = new QWidget(&main);
+    frame->setObjectName(QStringLiteral("MDIClient"));
+    frame->setGeometry(0, 0, 600, 200);
+    auto* page = new QWidget(frame);
+    page->setObjectName(QStringLiteral("frmK010"));
+    page->setGeometry(0, 0, 600, 200);
+    auto* inPage = new QLabel(QStringLiteral("お気に入りの料理の名前"), page);
+    inPage->setObjectName(QStringLiteral("lblName"));
+    inPage->setGeometry(8, 8, 40, 20);
+    auto* other = new QWidget(&main);
+    other->setObjectName(QStringLiteral("frmC010"));
+    other->setGeometry(0, 220, 600, 100);
+    auto* elsewhere = new QLabel(QStringLiteral("お気に入りの料理の名前"), other);
+    elsewhere->setObjectName(QStringLiteral("lblName"));
+    elsewhere->setGeometry(8, 8, 40, 20);
+    main.show();
+    QApplication::processEvents();
+    const QJsonObject report =
+        fitReport(&main, QStringLiteral("recipebook"),
+                  {{"as", QStringLiteral("frmK010")}, {"exemptions", exemptions}});
+    ASSERT_TRUE(report.value("ok").toBool()) << report.value("error").toString().toStdString();
+    const QStringList faults = faultsOf(report);
+    EXPECT_FALSE(faults.contains(QStringLiteral("CutText MDIClient/frmK010/lblName")))
+        << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("CutText frmC010/lblName")))
+        << faults.join(u'\n').toStdString();
+    EXPECT_EQ(report.value("exempted").toInt(), 1);
+}
+
 TEST(FitProbe, AWindowLargerThanTheScreenGivenIsOutside)
 {
     ShownWindow w;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -220,6 +221,46 @@ TEST(LookAndFitPaint, AGridMeantToShowItsColumnsMustNotScrollSideways)
         const FitResult r = checkWindow(&window, QStringLiteral("frmDataConv6"), {});
         EXPECT_EQ(count(r.faults, FitKind::CutText), c.faults) << c.columns << "\n"
                                                                << describe(r.faults).toStdString();
+    }
+}
+
+// A list's heading grid with its bar hidden scrolls along with the rows under it: the heading
+// its right edge cuts comes into view with the rows' bar, as the same heading on a grid with
+// its own bar does. A heading cut inside the room stays a fault.
+TEST(LookAndFitPaint, AHeadingCutAtTheEdgeOfAGridThatScrollsAlongIsNoFault)
+{
+    struct Case
+    {
+        const char* name;
+        int room;       // the grid's width
+        int lastWidth;  // the last column's
+        int faults;
+    };
+    for (const Case c : {Case{"cut at the edge", 230, 100, 0}, Case{"whole", 320, 100, 0},
+                         Case{"cut in its cell", 320, 20, 1}}) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("一覧表"));
+        window.resize(360, 120);
+        auto* heads = new QTableWidget(1, 3, &window);
+        heads->setObjectName(QStringLiteral("grid2"));
+        heads->setGeometry(10, 10, c.room, 40);
+        heads->horizontalHeader()->hide();
+        heads->verticalHeader()->hide();
+        heads->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        heads->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        heads->setTextElideMode(Qt::ElideNone);
+        heads->setWordWrap(false);
+        const QStringList texts{QStringLiteral("種類"), QStringLiteral("預入日"),
+                                QStringLiteral("配当金振込口座")};
+        for (int col = 0; col < 3; ++col) {
+            heads->setColumnWidth(col, col == 2 ? c.lastWidth : 100);
+            heads->setItem(0, col, new QTableWidgetItem(texts[col]));
+        }
+        window.show();
+        QApplication::processEvents();
+        const QList<FitFault> faults = inspectWindow(&window);
+        EXPECT_EQ(count(faults, FitKind::CutText), c.faults) << describe(faults).toStdString();
     }
 }
 

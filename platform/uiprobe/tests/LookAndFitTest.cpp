@@ -215,6 +215,39 @@ TEST(LookAndFit, GridTellsItsShortenedCells)
     EXPECT_TRUE(grid->ShortenedCells().isEmpty());
 }
 
+// A heading row kept as a line of one pixel (the headings stand in another grid above it)
+// shows none of its texts: none is a cut text. The same texts in a row a person reads are.
+TEST(LookAndFit, AGridRowDrawnAsALineHasNoCutText)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("一覧表"));
+    window.resize(300, 200);
+    auto* grid = new flexgrid::FlexGrid(&window);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setGeometry(0, 0, 300, 200);
+    grid->setRows(3);
+    grid->setCols(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setColWidth(0, 1500);
+    grid->setColWidth(1, 1500);
+    for (int col = 0; col < 2; ++col) {
+        grid->setTextMatrix(0, col, QStringLiteral("書名"));
+        grid->setTextMatrix(2, col, QStringLiteral("書名"));
+    }
+    grid->setRowHeight(0, 15);  // twips: 1 px
+    window.show();
+    window.grab();
+    EXPECT_TRUE(inspectWindow(&window).isEmpty());
+    grid->setRowHeight(2, 90);  // 6 px: the row is read, its texts are cut
+    window.grab();
+    QStringList cells;
+    for (const FitFault& f : inspectWindow(&window))
+        if (f.detail.startsWith(QStringLiteral("grid cell"))) cells << f.detail;
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("grid cell 2,0 \"書名\" drawn shortened"),
+                                  QStringLiteral("grid cell 2,1 \"書名\" drawn shortened")}));
+}
+
 // A text a little too wide for its cell is drawn smaller, not shortened.
 TEST(LookAndFit, GridDrawsANarrowCellSmallerBeforeShortening)
 {
