@@ -16,31 +16,28 @@ bool frameHeader(const QByteArray& b, int& height, int& width, int& components)
 {
     if (b.size() < 4 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xD8) return false;
     qsizetype at = 2;
-    while (b.size() - at >= 4) {
-        if (uchar(b[at]) != 0xFF) return false;
-        const int marker = uchar(b[at + 1]);
-        if (marker == 0xFF) {  // fill bytes
-            ++at;
-            continue;
-        }
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        const int length = be16(b, at + 2);
+    for (;;) {
+        // The next marker: bytes that are none are passed over, as are fill bytes and a
+        // stuffed zero after 0xFF.
+        while (at < b.size() && uchar(b[at]) != 0xFF) ++at;
+        while (at < b.size() && uchar(b[at]) == 0xFF) ++at;
+        if (at >= b.size()) return false;
+        const int marker = uchar(b[at++]);
+        if (marker == 0x00) continue;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xDA || marker == 0xD9 || b.size() - at < 2) return false;
+        const int length = be16(b, at);
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (b.size() - at < 10) return false;
-            height = be16(b, at + 5);
-            width = be16(b, at + 7);
-            components = uchar(b[at + 9]);
+            if (b.size() - at < 8) return false;
+            height = be16(b, at + 3);
+            width = be16(b, at + 5);
+            components = uchar(b[at + 7]);
             return true;
         }
-        if (marker == 0xDA || marker == 0xD9) return false;
-        at += 2 + length;
+        at += length;
     }
-    return false;
 }
 
 }  // namespace
