@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     const std::optional<Table> table = data[0] % 2 ? readTable(rest) : std::nullopt;
     if (data[0] % 2 && table.has_value() != (count >= 0))
-        platform::testing::failProperty(count >= 0 ? "a damaged table read" : "a sound table refused");
+        platform::testing::failProperty(count >= 0 ? "a damaged table read"
+                                                   : "a sound table refused");
     if (table) {
         if (prefectures != table->prefectures)
             platform::testing::failProperty("the prefectures", prefectures.join(u','));
