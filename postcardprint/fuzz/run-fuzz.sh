@@ -27,6 +27,7 @@ case "$1" in
       # property compares with another decoder's.
       [ -f "$seeds/png/c.png" ] || convert -size 8x6 plasma:fractal -depth 8 -strip png24:"$seeds/png/c.png" || true
       [ -f "$seeds/png/d.png" ] || convert -size 8x6 plasma:fractal -colors 16 -strip png8:"$seeds/png/d.png" || true
+      [ -f "$seeds/png/e.png" ] || convert -size 8x6 gradient: -colorspace Gray -depth 2 -strip -define png:bit-depth=2 -define png:color-type=0 "$seeds/png/e.png" || true
       [ -f "$seeds/bmp/a.bmp" ] || convert -size 8x6 plasma:fractal bmp3:"$seeds/bmp/a.bmp" || true
       [ -f "$seeds/bmp/b.bmp" ] || convert -size 5x3 xc:red -type Palette -compress RLE bmp3:"$seeds/bmp/b.bmp" || true
     fi
