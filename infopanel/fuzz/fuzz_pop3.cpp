@@ -3,8 +3,8 @@
 // server answers. Properties: without that leave the password never goes out over the plain
 // connection (the server offers no TLS), and the mail count is never negative; with it, the count
 // is what the answers say, read here line by line (CRLF): a greeting "+OK", a refused STLS, "+OK"
-// to USER and PASS, then "+OK n ..." to STAT gives n (decimal digits, a "+" allowed, at most
-// 2^31 - 1), any other course 0.
+// to USER and PASS, then "+OK n ..." to STAT gives n (decimal digits up to a NUL byte, a "+"
+// allowed, at most 2^31 - 1), any other course 0.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -45,6 +45,8 @@ qint64 expectedCount(const QByteArray& answers)
         return 0;
     QByteArray word = replies[4].mid(4).trimmed();
     word = word.left(word.indexOf(' ') < 0 ? word.size() : word.indexOf(' '));
+    // The number ends at a NUL byte, as a C text does, and blanks around it do not count.
+    word = word.left(word.indexOf('\0') < 0 ? word.size() : word.indexOf('\0')).trimmed();
     if (word.startsWith('+')) word = word.mid(1);
     if (word.isEmpty()) return 0;
     qint64 n = 0;
