@@ -97,6 +97,21 @@ bool CInstallJournal::Recover(const QString& backupFolder, QStringList* touched)
     return Rollback(touched);
 }
 
+QString CInstallJournal::NoteText(int n) const
+{
+    if (n < 0 || n >= m_Entries.size()) return {};
+    const Entry& e = m_Entries[n];
+    return QStringList{QString::number(int(e.kind)),
+                       e.path,
+                       QString::number(e.existed),
+                       e.backup,
+                       e.value,
+                       QString::number(e.link),
+                       QString::number(e.modified.toMSecsSinceEpoch()),
+                       QString::number(int(e.permissions))}
+        .join(u'|');
+}
+
 bool CInstallJournal::ReadLeftJournal(const QString& backupFolder)
 {
     if (m_Open) return false;

@@ -23,6 +23,11 @@ case "$1" in
       [ -f "$seeds/jpeg/b.jpg" ] || convert -size 9x9 xc:gray50 -colorspace Gray -interlace Plane "$seeds/jpeg/b.jpg" || true
       [ -f "$seeds/png/a.png" ] || convert -size 8x6 plasma:fractal "$seeds/png/a.png" || true
       [ -f "$seeds/png/b.png" ] || convert -size 5x3 xc:red -type Palette -define png:bit-depth=4 "$seeds/png/b.png" || true
+      # Eight bits a sample and a palette of many colours: the pictures whose pixels the
+      # property compares with another decoder's.
+      [ -f "$seeds/png/c.png" ] || convert -size 8x6 plasma:fractal -depth 8 -strip png24:"$seeds/png/c.png" || true
+      [ -f "$seeds/png/d.png" ] || convert -size 8x6 plasma:fractal -colors 16 -strip png8:"$seeds/png/d.png" || true
+      [ -f "$seeds/png/e.png" ] || convert -size 8x6 gradient: -colorspace Gray -depth 2 -strip -define png:bit-depth=2 -define png:color-type=0 "$seeds/png/e.png" || true
       [ -f "$seeds/bmp/a.bmp" ] || convert -size 8x6 plasma:fractal bmp3:"$seeds/bmp/a.bmp" || true
       [ -f "$seeds/bmp/b.bmp" ] || convert -size 5x3 xc:red -type Palette -compress RLE bmp3:"$seeds/bmp/b.bmp" || true
     fi

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,6 +69,45 @@ void checkAfter(bool extracted)
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         if (info.isSymLink()) fail("an extraction made a link", info.filePath());
+    }
+}
+
+QList<Made> makeMembers(const unsigned char* data, size_t size)
+{
+    static const char* const kNames[] = {"memo.txt", "sub/Book.mdb", "photo.bin", "sub/deep/a"};
+    const QString folder =
+        platform::testing::scratchFolder("archive-fuzz") + QStringLiteral("input.members/");
+    QDir(folder).removeRecursively();
+    QList<Made> out;
+    const QByteArray all(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QList<QByteArray> parts = all.split('\xFE');
+    for (qsizetype i = 0; i < parts.size() && i < 4; ++i) {
+        Made m{QString::fromLatin1(kNames[i]), folder + QString::fromLatin1(kNames[i]), parts[i]};
+        QDir().mkpath(QFileInfo(m.sourcePath).path());
+        QFile f(m.sourcePath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(m.bytes) != m.bytes.size()) return {};
+        out << m;
+    }
+    return out;
+}
+
+void checkExtracted(const QList<Made>& members, const QString& folder)
+{
+    int files = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    if (files != members.size()) fail("another number of members extracted", folder);
+    for (const Made& m : members) {
+        QFile f(folder + m.name);
+        if (!f.open(QIODevice::ReadOnly)) fail("a member not extracted", m.name);
+        const QByteArray got = f.readAll();
+        if (got != m.bytes)
+            fail("a member's bytes differ from those put in",
+                 m.name +
+                     QStringLiteral(" (%1 bytes, %2 put in)").arg(got.size()).arg(m.bytes.size()));
     }
 }
 

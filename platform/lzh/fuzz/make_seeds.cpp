@@ -65,6 +65,12 @@ int main(int argc, char** argv)
                         {{"Kakeibo1/Kakei2004.mdb", QByteArray(400, 'k')},
                          {"Kakeibo1/", QByteArray()},
                          {"readme.txt", QByteArray("old ledger")}});
+    // Members of known bytes for the properties that pack them (first byte 0): the header
+    // level or the methods, then the members' bytes split at 0xFE.
+    const QByteArray known = QByteArray("\0\1", 2) + QByteArray("家族のメモ\r\n").repeated(20) +
+                             '\xFE' + noise.left(300) + '\xFE' + QByteArray(200, 'x');
+    writeFile(root + QStringLiteral("/lzh/known"), known);
+    writeFile(root + QStringLiteral("/zip/known"), QByteArray("\0\x05", 2) + known.mid(2));
     QDir(files).removeRecursively();
     if (!ok) std::fprintf(stderr, "%s\n", error.toUtf8().constData());
     return ok ? 0 : 1;

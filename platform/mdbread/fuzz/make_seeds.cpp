@@ -56,6 +56,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 1;
     }
+    // Rows of known values (first byte 0xFF) for the property that writes them.
+    {
+        QFile known(dir + QStringLiteral("known-rows"));
+        if (!known.open(QIODevice::WriteOnly)) return 1;
+        known.write(
+            QByteArray("\xFF\x00\x07\xFF\xFE\x00\x01\x86\xA0\x00\x0A\x28\x00\x16\x80"
+                       "\x05\x01\x02\x03\x04\x05\x22\x09\x00\x00\x00\x00\x00\x00"
+                       "\x00\x00\x00\x00\x00\x00\x00",
+                       37));
+    }
     // What the helper hands back for a small file, for the content target.
     const QString contentDir = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/content/");
     QDir().mkpath(contentDir);

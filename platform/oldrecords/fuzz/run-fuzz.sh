@@ -16,6 +16,12 @@ case "$1" in
     cmake --build "$build_dir" -j2
     mkdir -p "$build_dir/seeds"
     cp "$source_dir"/platform/oldrecords/tests/data/*.DAT "$build_dir/seeds/"
+    # A layout and records for the writer (first byte 0xA5): 6.x with variable parts, and
+    # before 6 with deleted records.
+    printf '\xa5\x33\x10\x02\x01\x04ABCDEFGHIJKLMNOPQRST\x06abcdefghijklmnopqrst\x03KLMNOPQRSTUVWXYZ0123' \
+      > "$build_dir/seeds/known-v6"
+    printf '\xa5\x22\x08\x01\x00\x00ABCDEFGHIJKL\x01abcdefghijkl\x00KLMNOPQRSTUV' \
+      > "$build_dir/seeds/known-pre6"
     ;;
   run)
     seconds=$2
