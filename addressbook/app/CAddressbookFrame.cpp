@@ -750,10 +750,10 @@ void CAddressbookFrame::showEvent(QShowEvent* event)
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
     MoveWindow(QRect(corner, kDefaultWindow));
-    // A window manager frames the window only after it is shown; until then its frame reads
-    // nothing and the default size would be the inside's alone.
+    // A window manager frames the window only after it is shown, on a busy desktop seconds
+    // later; until then its frame reads nothing and the default size would be the inside's
+    // alone. The first frame seen sets it, however late it comes.
     m_frameAwaited = true;
-    QTimer::singleShot(5000, this, [this] { m_frameAwaited = false; });
 }
 
 bool CAddressbookFrame::event(QEvent* event)

@@ -80,7 +80,10 @@ QString anniversaryOn(const Probe& log, const QList<QStringList>& cells, int day
     EXPECT_GE(at.first, 0) << "no day " << day << " in the month";
     if (at.first < 0) return {};
     EXPECT_TRUE(log.clickCell("grdCal", at.first, at.second));
-    EXPECT_TRUE(waitFor([&] { return log.shown("lstKinenbi"); }, 20))
+    // The day window is laid out once it has its size; a busy desktop shows it a moment later.
+    EXPECT_TRUE(waitFor(
+        [&] { return log.shown("lstKinenbi") && log.find("frmCalMemo").value("w").toInt() > 100; },
+        20))
         << "the day window did not open: " << log.describe().toStdString();
     const QString text = log.find("lstKinenbi").value("text").toString();
     picture(log, "frmCalMemo", QStringLiteral("family-dailylog-day-%1").arg(day));
