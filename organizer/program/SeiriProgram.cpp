@@ -10,6 +10,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmPrint.h"
 #include "common/db/OrbBox.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -54,8 +55,12 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new records::frmGolfScore(p); });
     WindowRegistry::Register(QStringLiteral("frmGolfGraph"),
                              [](QWidget* p) { return new records::frmGolfGraph(p); });
-    WindowRegistry::Register(QStringLiteral("frmPrintList"),
-                             [](QWidget* p) { return new common::cardlist::frmPrintList(p); });
+    // The list's print dialog is offered only where a printer answers: without one the family
+    // hears why and no dialog opens (the list window then stays usable).
+    WindowRegistry::Register(QStringLiteral("frmPrintList"), [](QWidget* p) -> QWidget* {
+        if (!common::basPrint3::FncPrinterCheck(false)) return nullptr;
+        return new common::cardlist::frmPrintList(p);
+    });
     WindowRegistry::Register(QStringLiteral("frmKinko"),
                              [](QWidget* p) { return new safekeeper::frmKinko(p); });
 }
