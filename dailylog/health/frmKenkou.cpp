@@ -606,6 +606,23 @@ void frmKenkou::onDayCellMoved(int oldRow, int newRow)
     grdDay->setEditable(grdDay->Col() == 8 ? platform::flexgrid::flexEDNone
                                            : platform::flexgrid::flexEDKbdMouse);
     SubDnaviDisp(newRow);
+    openCellEditor(grdDay, grdDay->Col());
+}
+
+void frmKenkou::openCellEditor(FlexGrid* grid, int col)
+{
+    // Only where the user is: a fill that moves the current cell, or a grid on a tab not
+    // shown, opens nothing. The selection column of the day grid takes no typing.
+    if (m_filling || col < 1 || (grid == grdDay && col == 8)) return;
+    if (!grid->isVisible() || !(grid->hasFocus() || grid->isAncestorOf(focusWidget()))) return;
+    // Once the grid has finished moving its current cell: an editor opened inside the move
+    // would be taken for the one the move closes.
+    QTimer::singleShot(0, grid, [this, grid] {
+        const int at = grid->Col();
+        if (grid->isEditing() || !grid->isVisible() || at < 1 || (grid == grdDay && at == 8))
+            return;
+        grid->EditCell();
+    });
 }
 
 void frmKenkou::pageDay(int years, int months)

@@ -136,6 +136,8 @@ private:
     void showDayValues();
     void onDayEdit(int row, int col);
     void onDayCellMoved(int oldRow, int newRow);
+    // A measure cell the user moves to or clicks takes typing at once: its editor opens.
+    void openCellEditor(platform::flexgrid::FlexGrid* grid, int col);
     void pageDay(int years, int months);
     // navigator
     void SubDnaviClear();
@@ -156,6 +158,8 @@ private:
 
     // cards
     void SubKirokuListDisp();
+    // The era box of the card shown: where the typing of a card starts.
+    void focusCardEra();
     void onKirokuRowChanged(int row);
     void SubGetKirokuInput();
     void SubSindanSet();

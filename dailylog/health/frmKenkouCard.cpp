@@ -269,12 +269,25 @@ void frmKenkou::SubNewCard()
     if ((r == 1 || r == 2) && card().CardType == 211) SubKirokuListDisp();
     SubClearCard();
     SubCardIcons();
+    // A new card is typed from its date on.
+    if (isVisible() && isEnabled()) focusCardEra();
+}
+
+void frmKenkou::focusCardEra()
+{
+    if (card().CardType == 211)
+        cboKReki->setFocus();
+    else if (card().CardType == 212)
+        cboSReki->setFocus();
 }
 
 void frmKenkou::SubSaveCard(int16_t overwrite)
 {
     auto& c = card();
     if (c.CardType != 211 && c.CardType != 212) return;
+    // After an overwrite of a history entry the focus stays where it was; every other save
+    // leaves an empty card ready for the next one from its date.
+    const bool keepFocus = overwrite == 1 && c.StoredFlg == 1 && c.CardType == 211;
     if (overwrite == 1 && c.StoredFlg == 1) {
         if (!FncDateEntered()) return;
         c.ChgFlg = 111;
@@ -295,6 +308,7 @@ void frmKenkou::SubSaveCard(int16_t overwrite)
     SubClearCard();
     SubCardIcons();
     if (c.CardType == 211) SubKirokuListDisp();
+    if (!keepFocus) focusCardEra();
 }
 
 void frmKenkou::SubDeleteCard()

@@ -338,6 +338,7 @@ QWidget* frmKenkou::buildDayPage()
     connect(grdDay, &FlexGrid::AfterEdit, this, &frmKenkou::onDayEdit);
     connect(grdDay, &FlexGrid::AfterRowColChange, this,
             [this](int oldRow, int, int newRow, int) { onDayCellMoved(oldRow, newRow); });
+    connect(grdDay, &FlexGrid::Click, this, [this] { openCellEditor(grdDay, grdDay->Col()); });
     return page;
 }
 
@@ -385,9 +386,12 @@ QWidget* frmKenkou::buildMonthPage()
     connect(btnYear[0], &QPushButton::clicked, this, [this] { pageMonthYear(-1); });
     connect(btnYear[1], &QPushButton::clicked, this, [this] { pageMonthYear(1); });
     connect(grdMonth, &FlexGrid::AfterEdit, this, &frmKenkou::onMonthEdit);
-    connect(grdMonth, &FlexGrid::AfterRowColChange, this, [this](int, int, int row, int) {
+    connect(grdMonth, &FlexGrid::AfterRowColChange, this, [this](int, int, int row, int col) {
         lblMTuki->setText(QString::number(row) + QStringLiteral("月"));
+        openCellEditor(grdMonth, col);
     });
+    connect(grdMonth, &FlexGrid::Click, this,
+            [this] { openCellEditor(grdMonth, grdMonth->Col()); });
     return page;
 }
 
@@ -407,6 +411,9 @@ QWidget* frmKenkou::buildYearPage()
     setupMeasureGrid(grdYear, 101);
     lay->addWidget(grdYear, 1);
     connect(grdYear, &FlexGrid::AfterEdit, this, &frmKenkou::onYearEdit);
+    connect(grdYear, &FlexGrid::AfterRowColChange, this,
+            [this](int, int, int, int col) { openCellEditor(grdYear, col); });
+    connect(grdYear, &FlexGrid::Click, this, [this] { openCellEditor(grdYear, grdYear->Col()); });
     return page;
 }
 

@@ -549,5 +549,41 @@ TEST_F(HealthCardsTest, EraChoiceConvertsTheTypedYearAndIsRemembered)
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QString());
 }
 
+// After New and after a save the empty card waits for the next entry at its era box; an
+// overwritten history entry leaves the focus where it was.
+TEST_F(HealthCardsTest, NewAndSaveLeaveTheFocusAtTheDateOfTheEmptyCard)
+{
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    auto* tabs = find<QTabBar>(w.get(), "tabKenkou");
+    tabs->setCurrentIndex(3);
+    auto* era = find<QComboBox>(w.get(), "cboKReki");
+    auto* memo = find<QPlainTextEdit>(w.get(), "txtKMemo");
+    addHistory(w.get(), "2010", "3", "14", QStringLiteral("一"));
+    EXPECT_TRUE(era->hasFocus()) << "add-save";
+    type(w.get(), "txtKNen", QStringLiteral("2012"));
+    memo->setFocus();
+    answers = {mb::vbNo};
+    click(w.get(), "imgToolIcon_0");
+    ASSERT_FALSE(shownMessages.isEmpty());
+    EXPECT_EQ(shownMessages.last(), QStringLiteral("作成中のカードを保存しますか？"));
+    EXPECT_TRUE(era->hasFocus()) << "new, answered No";
+    EXPECT_EQ(find<QLineEdit>(w.get(), "txtKNen")->text(), QString());
+
+    find<FlexGrid>(w.get(), "grdKiroku")->setRow(1);
+    memo->setFocus();
+    memo->setPlainText(QStringLiteral("一（直し）"));
+    click(w.get(), "imgToolIcon_2");
+    EXPECT_FALSE(era->hasFocus()) << "overwrite of a history entry";
+    EXPECT_EQ(scalar(dataFolder() + "Kenk1001/Kenkou.mdb",
+                     "SELECT KirokuMemo FROM 健康暦 WHERE RecSeqCd=1")
+                  .toString(),
+              QStringLiteral("一（直し）"));
+
+    tabs->setCurrentIndex(4);
+    addCheck(w.get(), "2019", "5", "1", "98");
+    EXPECT_TRUE(find<QComboBox>(w.get(), "cboSReki")->hasFocus()) << "add-save of a check";
+}
+
 }  // namespace
 }  // namespace dailylog::health

@@ -244,5 +244,58 @@ TEST_F(HealthWindowTest, TheMainWindowsHealthTabShowsTheHealthView)
     EXPECT_TRUE(cls.FncEndCheck(0));
 }
 
+// A cell the user clicks or moves to takes typing at once, as a paper table would; the
+// selection column of the day grid never opens an editor.
+TEST_F(HealthWindowTest, AClickedMeasureCellTakesTypingAtOnce)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    const auto shownEditor = [](FlexGrid* g) -> QLineEdit* {
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) return x;
+        return nullptr;
+    };
+    const auto click = [](FlexGrid* g, int row, int col) {
+        g->setFocus();
+        const QRect cell = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    };
+
+    auto* day = find<FlexGrid>(w.get(), "grdDay");
+    click(day, 2, 8);
+    EXPECT_EQ(shownEditor(day), nullptr) << "the selection column";
+    EXPECT_EQ(day->TextMatrix(2, 8), QStringLiteral("●"));
+    click(day, 2, 1);
+    QLineEdit* editor = shownEditor(day);
+    ASSERT_NE(editor, nullptr) << "the weight of day 2";
+    QTest::keyClicks(editor, QStringLiteral("61.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(day->TextMatrix(2, 1), QStringLiteral("61.5"));
+    // Moving on with the keyboard opens the next cell too.
+    day->setFocus();
+    QTest::keyClick(day, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(day->Col(), 2);
+    EXPECT_NE(shownEditor(day), nullptr) << "the temperature of day 2";
+
+    auto* tabs = find<QTabBar>(w.get(), "tabKenkou");
+    for (const int tab : {1, 2}) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        auto* grid = find<FlexGrid>(w.get(), tab == 1 ? "grdMonth" : "grdYear");
+        click(grid, 3, 2);
+        editor = shownEditor(grid);
+        ASSERT_NE(editor, nullptr) << "tab " << tab;
+        QTest::keyClicks(editor, QStringLiteral("165"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("165")) << "tab " << tab;
+    }
+    EXPECT_TRUE(w->close());
+}
+
 }  // namespace
 }  // namespace dailylog::health
