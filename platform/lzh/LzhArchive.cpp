@@ -410,53 +410,24 @@ bool writeArchive(const QString& archivePath, const QList<Member>& members, QStr
     return true;
 }
 
-bool addToArchive(const QString& archivePath, const QList<Member>& members, QString* error)
-{
-    if (!QFileInfo::exists(platform::paths::resolve(archivePath)))
-        return writeArchive(archivePath, members, error);
-    QList<Entry> entries;
-    if (!listArchive(archivePath, &entries, error)) return false;
-    QTemporaryDir old;
-    if (!old.isValid() || !extractArchive(archivePath, old.path() + u'/', error)) {
-        if (error && error->isEmpty())
-            *error = QStringLiteral("書庫ファイルを読めません: ") + archivePath;
-        return false;
-    }
-    QList<Member> all;
-    for (const Entry& e : entries) {
-        bool replaced = false;
-        for (const Member& m : members)
-            replaced = replaced || m.name.compare(e.path, Qt::CaseInsensitive) == 0;
-        if (!replaced && !e.path.endsWith(u'/')) all.append({e.path, old.path() + u'/' + e.path});
-    }
-    all += members;
-    return writeArchive(archivePath, all, error);
-}
-
-bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* error)
-{
-    OpenArchive a;
-    if (!open(archivePath, a, error)) return false;
-    QList<Entry> found;
-    while (LHAFileHeader* h = lha_reader_next_file(a.reader.get())) {
-        if (lha_reader_current_is_fake(a.reader.get())) continue;
-        found.append({memberPath(h), qint64(h->length), QString::fromLatin1(h->compress_method)});
-    }
-    if (found.isEmpty()) {
-        setError(error, QStringLiteral("LZH書庫ではないか、中身がありません: ") + archivePath);
-        return false;
-    }
-    if (entries) *entries = found;
-    return true;
-}
-
 namespace {
 
-// The member paths as the headers hold them, before the reading library tidies them: it drops
-// ".." levels, which would let an archive made to climb out pass as a harmless one. Levels 0
-// to 2 are read; any other level, or a header that does not fit the file, is refused.
-bool rawPaths(const QString& archivePath, QStringList* paths, QString* error,
-              QList<qint64>* lengths = nullptr)
+// One member as the headers stand in the file, walked here header by header.
+struct RawHeader
+{
+    QString path;            // the name the member is extracted under, "/"-separated
+    QByteArray bytes;        // the stored name, its levels joined by "/"
+    QByteArray folderField;  // as stored (levels ended by 0xFF)
+    QByteArray nameField;    // as stored
+    QByteArray method;
+    qint64 length = 0;    // as the header declares it
+    bool folder = false;  // a folder entry
+};
+
+// The members as the headers hold them, before the reading library tidies them: it drops ".."
+// levels, which would let an archive made to climb out pass as a harmless one. Levels 0 to 2
+// are read; any other level, or a header that does not fit the file, is refused.
+bool walkHeaders(const QString& archivePath, QList<RawHeader>* headers, QString* error)
 {
     QFile f;
     if (!platform::dataroot::openFile(f, absolutePath(archivePath), QIODevice::ReadOnly)) {
@@ -541,12 +512,153 @@ bool rawPaths(const QString& archivePath, QStringList* paths, QString* error,
         QString path = decodeName(whole.constData());
         path.replace(u'\\', u'/');
         if (dirEntry && path.contains(u'|')) path = QStringLiteral("|") + path;  // link form
-        paths->append(path);
-        if (lengths) lengths->append(dirEntry ? 0 : qint64(le(fixed, 11, 4)));
+        headers->append(
+            {path, whole, folder, name, fixed.mid(2, 5), qint64(le(fixed, 11, 4)), dirEntry});
         at = next;
     }
     return true;
 }
+
+// A stored name as both walks can be held against each other: the reading library takes 0x5C
+// and 0xFF as level separators, drops empty and "." levels and lowers the names of archives from
+// systems that kept capitals only.
+QByteArray comparableName(QByteArray name)
+{
+    name.replace('\\', '/').replace(char(0xFF), '/');
+    QByteArrayList levels;
+    for (const QByteArray& level : name.split('/'))
+        if (!level.isEmpty() && level != ".") levels << level;
+    return levels.join('/').toLower();
+}
+
+// Whether the library's name of a member is the one its header stores. Besides its tidying, the
+// library splits a name field at its last 0x5C byte (in CP932 also the second byte of 表 or ソ)
+// and, where a folder field follows, keeps that folder with only the part after the split.
+bool sameName(const LHAFileHeader* h, const RawHeader& r)
+{
+    QByteArray library(h->path ? h->path : "");
+    library += h->filename ? h->filename : "";
+    const QByteArray name = comparableName(library);
+    if (name == comparableName(r.bytes)) return true;
+    if (r.folderField.isEmpty()) return false;
+    const qsizetype split = qMax(r.nameField.lastIndexOf('\\'), r.nameField.lastIndexOf('/'));
+    return name == comparableName(r.folderField + '/' + r.nameField.mid(split + 1));
+}
+
+QString damagedHeader(const QString& archivePath, qsizetype index, const QString& name,
+                      bool extracting)
+{
+    return QStringLiteral("書庫の見出しが壊れています（%1番目のファイル「%2」）。%3%4")
+        .arg(QString::number(index + 1), name,
+             extracting ? QStringLiteral("書庫を展開しませんでした: ")
+                        : QStringLiteral("書庫を読めません: "),
+             archivePath);
+}
+
+// The reading library's walk of the members, each held against the header the walk above read
+// at the same place: the same name, method and length. Where the two part (the library stopped
+// at a header it could not read, passed over one or began at a later one), the archive is
+// refused, so no member's bytes can go under another member's name and no member is left out
+// unsaid.
+class MatchedWalk
+{
+public:
+    MatchedWalk(LHAReader* reader, const QList<RawHeader>& raw, const QString& archivePath,
+                bool extracting)
+        : m_reader(reader), m_raw(raw), m_archive(archivePath), m_extracting(extracting)
+    {
+    }
+
+    // The next member, read alike by both walks; nullptr at the end, or where they part (why()
+    // then says so).
+    LHAFileHeader* next()
+    {
+        LHAFileHeader* h = nullptr;
+        do h = lha_reader_next_file(m_reader);
+        while (h && lha_reader_current_is_fake(m_reader));
+        if (!h) {
+            if (m_index < m_raw.size())
+                m_why = damagedHeader(m_archive, m_index, m_raw.at(m_index).path, m_extracting);
+            return nullptr;
+        }
+        ++m_index;
+        if (m_index > m_raw.size()) {
+            m_why = damagedHeader(m_archive, m_index - 1, memberPath(h), m_extracting);
+            return nullptr;
+        }
+        const RawHeader& r = raw();
+        if (QByteArray(h->compress_method) != r.method || qint64(h->length) != r.length ||
+            !sameName(h, r)) {
+            m_why = damagedHeader(m_archive, m_index - 1, r.path, m_extracting);
+            return nullptr;
+        }
+        return h;
+    }
+    // The walk's header of the member next() gave.
+    const RawHeader& raw() const { return m_raw.at(m_index - 1); }
+    const QString& why() const { return m_why; }
+
+private:
+    LHAReader* m_reader;
+    const QList<RawHeader>& m_raw;
+    QString m_archive;
+    bool m_extracting;
+    qsizetype m_index = 0;
+    QString m_why;
+};
+
+}  // namespace
+
+bool addToArchive(const QString& archivePath, const QList<Member>& members, QString* error)
+{
+    if (!QFileInfo::exists(platform::paths::resolve(archivePath)))
+        return writeArchive(archivePath, members, error);
+    QList<Entry> entries;
+    if (!listArchive(archivePath, &entries, error)) return false;
+    QTemporaryDir old;
+    if (!old.isValid() || !extractArchive(archivePath, old.path() + u'/', error)) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("書庫ファイルを読めません: ") + archivePath;
+        return false;
+    }
+    QList<Member> all;
+    for (const Entry& e : entries) {
+        bool replaced = false;
+        for (const Member& m : members)
+            replaced = replaced || m.name.compare(e.path, Qt::CaseInsensitive) == 0;
+        if (!replaced && !e.path.endsWith(u'/')) all.append({e.path, old.path() + u'/' + e.path});
+    }
+    all += members;
+    return writeArchive(archivePath, all, error);
+}
+
+bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* error)
+{
+    QList<RawHeader> raw;
+    if (!walkHeaders(archivePath, &raw, error)) return false;
+    OpenArchive a;
+    if (!open(archivePath, a, error)) return false;
+    QList<Entry> found;
+    MatchedWalk walk(a.reader.get(), raw, archivePath, false);
+    while (LHAFileHeader* h = walk.next()) {
+        // The name the extraction gives the member (the library splits some CP932 names).
+        QString path = walk.raw().path;
+        if (walk.raw().folder && !path.endsWith(u'/')) path += u'/';
+        found.append({path, qint64(h->length), QString::fromLatin1(h->compress_method)});
+    }
+    if (!walk.why().isEmpty()) {
+        setError(error, walk.why());
+        return false;
+    }
+    if (found.isEmpty()) {
+        setError(error, QStringLiteral("LZH書庫ではないか、中身がありません: ") + archivePath);
+        return false;
+    }
+    if (entries) *entries = found;
+    return true;
+}
+
+namespace {
 
 bool rawPathSafe(const QString& path)
 {
@@ -627,24 +739,26 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         setError(error, QStringLiteral("展開先のフォルダが正しくありません: ") + dest);
         return false;
     }
-    QStringList raw;
-    QList<qint64> declared;
-    if (!rawPaths(archivePath, &raw, error, &declared)) return false;
-    for (const QString& path : raw) {
-        if (!rawPathSafe(path)) {
-            setError(error, QStringLiteral("展開先の外を指すファイルがあります: ") + path);
+    QList<RawHeader> raw;
+    if (!walkHeaders(archivePath, &raw, error)) return false;
+    qint64 total = 0;
+    for (const RawHeader& r : raw) {
+        if (!rawPathSafe(r.path)) {
+            setError(error, QStringLiteral("展開先の外を指すファイルがあります: ") + r.path);
             return false;
         }
+        if (!r.folder) total += r.length;
     }
     int count = 0;
-    qint64 total = 0;
-    for (qint64 length : declared) total += length;
     {
+        // Every header read alike by both walks before anything is written: where they part,
+        // the library would unpack fewer members than the archive holds, or one member's bytes
+        // under another's name.
         OpenArchive scan;
         if (!open(archivePath, scan, error)) return false;
         qint64 scanned = 0;
-        while (LHAFileHeader* h = lha_reader_next_file(scan.reader.get())) {
-            if (lha_reader_current_is_fake(scan.reader.get())) continue;
+        MatchedWalk walk(scan.reader.get(), raw, archivePath, true);
+        while (LHAFileHeader* h = walk.next()) {
             const QString why = refusal(h);
             if (!why.isEmpty()) {
                 setError(error, why);
@@ -652,6 +766,10 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
             }
             scanned += qint64(h->length);
             ++count;
+        }
+        if (!walk.why().isEmpty()) {
+            setError(error, walk.why());
+            return false;
         }
         total = qMax(total, scanned);
     }
@@ -688,14 +806,13 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
     if (!open(archivePath, a, error)) return false;
     QStringList files;
     QStringList folders;
-    qsizetype index = 0;
-    while (LHAFileHeader* h = lha_reader_next_file(a.reader.get())) {
-        if (lha_reader_current_is_fake(a.reader.get())) continue;
+    // Read again, so held against the headers again (the file may have changed since).
+    MatchedWalk walk(a.reader.get(), raw, archivePath, true);
+    while (LHAFileHeader* h = walk.next()) {
         // The name as the header holds it: the reading library splits names of level-0 and
         // level-1 headers at every 0x5C byte, also where it is the second byte of a CP932
         // character (表, ソ), so its path would put such a file into a folder of its own.
-        QString path = index < raw.size() ? raw.at(index) : memberPath(h);
-        ++index;
+        QString path = walk.raw().path;
         if (QByteArray(h->compress_method) == LHA_COMPRESS_TYPE_DIR && !path.endsWith(u'/'))
             path += u'/';
         if (!refusal(h).isEmpty()) {  // the archive changed between the two readings
@@ -737,6 +854,10 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         }
         files.removeAll(path);
         files << path;
+    }
+    if (!walk.why().isEmpty()) {
+        setError(error, walk.why());
+        return false;
     }
     // Every place is looked at before anything is put in the destination.
     for (const QString& rel : files + folders) {

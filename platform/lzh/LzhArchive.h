@@ -50,8 +50,10 @@ struct Entry
     QString method;  // "-lh5-", "-lh0-", …
 };
 
-// The members in archive order. false for a file that is not an LZH archive, a damaged
-// header or an archive without any member.
+// The members in archive order, under the names the extraction gives them. false for a file
+// that is not an LZH archive, a damaged header or an archive without any member; every header
+// is walked here as it stands and must read alike, member for member (name, length, method),
+// through the reading library, so no member is left out of the list unsaid.
 bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* error);
 
 // Extracts every member into the destination folder (created when missing), replacing files
@@ -62,7 +64,10 @@ bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* err
 // damaged member leaves the destination as it was too. Members are streamed to the disk; an
 // archive whose members together declare more than kMaxUnpackedBytes, or more than the free
 // space of the destination, is refused before anything is written, and a member that gives
-// more bytes than it declares fails the extraction.
+// more bytes than it declares fails the extraction. Where a header does not read, or reads
+// otherwise through the reading library than as it stands (another name, length or method, a
+// member passed over), the whole archive is refused before anything is written: a member's
+// bytes never go under another member's name, and no member is left out of a restore unsaid.
 bool extractArchive(const QString& archivePath, const QString& destinationFolder, QString* error);
 
 }  // namespace platform::lzh

@@ -1,7 +1,8 @@
 // Fuzz target of the LZH reader a restore uses: any bytes as an archive, listed and extracted.
 // Properties: no file outside the destination changes; a refused archive leaves the destination
 // empty; an extraction makes no link; every member extracted, packed again by the suite's own
-// writer and extracted once more, gives the same bytes; every member extracted with a plain name
+// writer and extracted once more, gives the same bytes; an archive that extracts is listed with
+// every header read here, in order (its methods); every member extracted with a plain name
 // has the length and CRC-16 its header gives, read here (levels 0 to 2, extended headers
 // walked by hand), and a stored member ("-lh0-") the very bytes that follow its header (the last
 // member of a name counts; archives whose names differ only in letter case are left out). An input
@@ -119,9 +120,8 @@ bool referenceHeaders(const QByteArray& b, QMap<QString, Header>& out, QStringLi
     return true;
 }
 
-// The members extracted against their headers, when the library's listing has every header
-// walked here, in order (where it has not, the library passed over or stopped at a header, and
-// the extraction does not follow the headers either: that is for its own checks to refuse).
+// The members of an archive that extracted, against their headers: the listing has every header
+// walked here, in order, and each member the bytes its header gives.
 void checkAgainstHeaders(const uint8_t* data, size_t size,
                          const QList<platform::lzh::Entry>& listed)
 {
@@ -131,7 +131,10 @@ void checkAgainstHeaders(const uint8_t* data, size_t size,
     if (!referenceHeaders(bytes, headers, methods)) return;
     QStringList listedMethods;
     for (const auto& e : listed) listedMethods << e.method;
-    if (listedMethods != methods) return;
+    if (listedMethods != methods)
+        platform::testing::failProperty(
+            "an archive extracted, its headers listed otherwise",
+            listedMethods.join(u' ') + QStringLiteral(" / ") + methods.join(u' '));
     for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
         QFile f(archivefuzz::destination() + it.key());
         if (!f.open(QIODevice::ReadOnly))

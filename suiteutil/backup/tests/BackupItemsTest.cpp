@@ -168,3 +168,77 @@ TEST_F(BackupItems, CancelAtTheSecondItemKeepsTheFirstAndCountsAsDone)
     EXPECT_EQ(buttons, QList<int32_t>{3});
     EXPECT_EQ(bytesOf(m_out + QStringLiteral("おくり物.lzh")), QByteArray("old"));
 }
+
+namespace {
+
+quint32 leOf(const QByteArray& b, qsizetype at, int n)
+{
+    quint32 v = 0;
+    for (int k = n - 1; k >= 0; --k) v = v << 8 | uchar(b[at + k]);
+    return v;
+}
+
+// One byte of a backup archive (level-2 headers) changed: the second header's CRC, after the
+// first header (its size the first field) and the first member's packed bytes; or the first
+// member's method made one no reader knows (its closing "-" as "z").
+QByteArray damagedSecondHeader(QByteArray archive)
+{
+    const qsizetype second = leOf(archive, 0, 2) + leOf(archive, 7, 4);
+    archive[second + 27] = char(uchar(archive[second + 27]) ^ 0x55);
+    return archive;
+}
+
+QByteArray unknownFirstMethod(QByteArray archive)
+{
+    archive[6] = 'z';
+    return archive;
+}
+
+struct DamagedArchive
+{
+    const char* label;
+    QByteArray (*change)(QByteArray);
+};
+
+void PrintTo(const DamagedArchive& d, std::ostream* os) { *os << d.label; }
+
+class DamagedBackup : public BackupItems, public ::testing::WithParamInterface<DamagedArchive>
+{
+};
+
+}  // namespace
+
+// A backup file whose headers the reading library walks otherwise than they stand once restored
+// only some of the item's files, or one file's bytes under another's name, and said it worked.
+TEST_P(DamagedBackup, IsAFailedRestoreToldInJapaneseWithTheDataLeftAsItWas)
+{
+    makeDb(orb() + "Calender.mdb", {QStringLiteral("CREATE TABLE 予定 (Cd LONG)"),
+                                    QStringLiteral("INSERT INTO 予定 VALUES (1)")});
+    makeDb(orb() + "Kinen.mdb", {QStringLiteral("CREATE TABLE 記念日 (Cd LONG)"),
+                                 QStringLiteral("INSERT INTO 記念日 VALUES (2)")});
+    ASSERT_TRUE(FncBackupItems(m_out, AreaDaily, {1}, ui())) << boxes.join("|").toStdString();
+    const QString archive = m_out + QStringLiteral("カレンダー.lzh");
+    const QByteArray whole = bytesOf(archive);
+    ASSERT_EQ(whole.mid(2, 3), QByteArray("-lh"));
+    ASSERT_EQ(whole[6], '-');
+    putBytes(archive, GetParam().change(whole));
+    // Typed since the backup: what the failed restore must keep.
+    makeDb(orb() + "Calender.mdb", {QStringLiteral("CREATE TABLE 予定 (Cd LONG)")});
+    makeDb(orb() + "Kinen.mdb", {QStringLiteral("CREATE TABLE 記念日 (Cd LONG)")});
+    const QByteArray calendar = bytesOf(orb() + "Calender.mdb");
+    const QByteArray days = bytesOf(orb() + "Kinen.mdb");
+    boxes.clear();
+    EXPECT_FALSE(FncRecoverItems(m_out, AreaDaily, 1, ui()));
+    EXPECT_EQ(boxes.size(), 1) << boxes.join("|").toStdString();
+    const QString box = boxes.value(0);
+    EXPECT_TRUE(box.startsWith(msg::kRecoverProcessFailed)) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("見出しが壊れています"))) << box.toStdString();
+    EXPECT_TRUE(bytesOf(orb() + "Calender.mdb") == calendar) << "Calender.mdb changed";
+    EXPECT_TRUE(bytesOf(orb() + "Kinen.mdb") == days) << "Kinen.mdb changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneByteChanged, DamagedBackup,
+    ::testing::Values(DamagedArchive{"second_header_crc", &damagedSecondHeader},
+                      DamagedArchive{"unknown_first_method", &unknownFirstMethod}),
+    [](const auto& info) { return std::string(info.param.label); });
