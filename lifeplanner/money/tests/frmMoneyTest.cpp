@@ -252,6 +252,38 @@ TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitc
     sheet->grab().save(platform::testing::artifactFolder() + QStringLiteral("money-sheet.png"));
 }
 
+TEST_F(frmMoneyTest, EnteringAFreeExpenseRowsYearOpensItsAmountWithTheInputMethodOff)
+{
+    open();
+    const auto editor = [&](FlexGrid* g) {
+        return g->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+    };
+    // A year of a free expense row: entering the block opens the amount.
+    grids[3]->Select(6, 5);
+    grids[1]->setFocus();
+    QApplication::processEvents();
+    grids[3]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grids[3]->isEditing(); }, 2000));
+    ASSERT_NE(editor(grids[3]), nullptr);
+    EXPECT_TRUE(editor(grids[3])->inputMethodHints() & Qt::ImhPreferLatin);
+    QTest::keyClick(editor(grids[3]), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    // A fixed expense row and the income block open nothing by themselves.
+    grids[3]->Select(0, 5);
+    grids[1]->Select(0, 5);
+    grids[1]->setFocus();
+    QApplication::processEvents();
+    grids[3]->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(grids[3]->isEditing());
+    grids[1]->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(grids[1]->isEditing());
+}
+
 TEST_F(frmMoneyTest, ClosingWithTheRateDialogOpenWritesFirst)
 {
     ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,2,1,'定期',0")));
