@@ -460,6 +460,51 @@ TEST_F(frmMoneyTest, TheSavingsListStartsTheBalanceAndStoresEveryLine)
     EXPECT_TRUE(sheet->isEnabled());
 }
 
+TEST_F(frmMoneyTest, APickedProductGoesOnToItsInstitutionAndTheAmountTakesDigitsOnly)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    const auto editor = [&] { return grid->EditWindow(); };
+
+    // The product column offers the savings names; the pick goes on to the institution.
+    clickCell(grid, 1, 1);
+    auto* names = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(names, nullptr);
+    auto* items = names->findChild<QListWidget*>(QStringLiteral("lstKoumoku"));
+    ASSERT_NE(items, nullptr);
+    ASSERT_GT(items->count(), 0);
+    const QString picked = items->item(0)->text();
+    pickName(picked);
+    EXPECT_EQ(grid->TextMatrix(1, 1), picked);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 2);
+    ASSERT_TRUE(grid->isEditing());
+    ASSERT_NE(editor(), nullptr);
+    // The institution's name is typed in Japanese.
+    EXPECT_FALSE(editor()->inputMethodHints() & Qt::ImhPreferLatin);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    if (auto* open = dialog<frmKoumoku>(frmKoumoku::kFormName)) open->close();
+    QApplication::processEvents();
+
+    // The amount is typed with the input method off.
+    clickCell(grid, 1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isEditing(); }, 2000));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->inputMethodHints() & Qt::ImhPreferLatin);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    // A line without an amount is taken away before the list closes.
+    grid->setTextMatrix(1, 1, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+}
+
 TEST_F(frmMoneyTest, TheGraphNeedsDataAndScalesItsAxis)
 {
     open();
