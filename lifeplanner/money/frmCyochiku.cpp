@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -63,6 +64,11 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     }
     grdFirstSave->setColAlignment(3, fg::flexAlignRightCenter);
     grdFirstSave->setEditable(fg::flexEDKbdMouse);
+    // Names are typed in Japanese, the amount in digits: the input method follows the column.
+    connect(grdFirstSave, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (QWidget* editor = grdFirstSave->EditWindow())
+            common::basApi::SubImeMode(editor, col == 3 ? 0 : 1);
+    });
     grdFirstSave->setMinimumSize(platform::ui::twipsToPixelsX(7000),
                                  platform::ui::twipsToPixelsY(3200));
     layout->addWidget(grdFirstSave);
@@ -223,6 +229,9 @@ void frmCyochiku::openKoumoku()
         grdFirstSave->setTextMatrix(m_koumokuRow, 1, name);
         if (m_koumokuRow == grdFirstSave->Rows() - 1)
             grdFirstSave->setRows(grdFirstSave->Rows() + 5);
+        // The line goes on with its financial institution.
+        grdFirstSave->Select(m_koumokuRow, 2);
+        grdFirstSave->EditCell();
     });
     m_evtKoumoku = dialog;
     dialog->show();

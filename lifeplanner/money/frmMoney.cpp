@@ -16,6 +16,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
+#include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -279,7 +280,7 @@ void frmMoney::SubGridInit()
                 // The free expense rows open the editor as soon as the cursor reaches a year.
                 if (col >= 2 && row >= basMoney::kFixedExpenseRows && g->hasFocus()) {
                     g->setEditable(fg::flexEDKbd);
-                    g->EditCell();
+                    editAmount(g);
                 } else {
                     g->setEditable(fg::flexEDNone);
                 }
@@ -501,10 +502,25 @@ void frmMoney::gridFocus(int k)
     m_curGrid = int16_t(k);
     FlexGrid* g = blockGrid(k);
     m_saveCol = int16_t(g->Col());
-    if (g->Col() >= 2 && k == 3 && g->Row() >= basMoney::kFixedExpenseRows)
+    if (g->Col() >= 2 && k == 3 && g->Row() >= basMoney::kFixedExpenseRows) {
         g->setEditable(fg::flexEDKbd);
-    else
+        // A free expense row takes its amount as soon as the block is entered: the editor
+        // opens once the focus has settled, unless a click has already opened it elsewhere.
+        QTimer::singleShot(0, g, [g] {
+            if (g->hasFocus() && !g->isEditing() && g->Col() >= 2 &&
+                g->Row() >= basMoney::kFixedExpenseRows)
+                editAmount(g);
+        });
+    } else {
         g->setEditable(fg::flexEDNone);
+    }
+}
+
+void frmMoney::editAmount(FlexGrid* g)
+{
+    g->EditCell();
+    // Amounts are digits: the input method stays off in their editor.
+    if (QWidget* editor = g->EditWindow()) common::basApi::SubImeMode(editor, 0);
 }
 
 void frmMoney::fixedRowMessage(int row, bool item)
@@ -557,7 +573,7 @@ void frmMoney::gridClick(int k)
     // The editor opens once the click has ended, so the release does not close it again.
     if (m_saveCol >= 2 && !g->isEditing())
         QTimer::singleShot(0, g, [g] {
-            if (!g->isEditing()) g->EditCell();
+            if (!g->isEditing()) editAmount(g);
         });
 }
 

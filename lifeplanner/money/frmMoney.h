@@ -89,6 +89,8 @@ private:
     bool FncChgSave();
     bool FncSaveChanges() override { return FncChgSave(); }
     void gridFocus(int k);
+    // Opens the editor of the current amount cell with the input method off.
+    static void editAmount(platform::flexgrid::FlexGrid* g);
     void gridClick(int k);
     void keyPressEdit(int k, int row, int col, int& key);
     void afterEdit(int k, int row, int col);

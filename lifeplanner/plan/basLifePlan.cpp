@@ -382,8 +382,14 @@ void SubKubunTotal(LifePlanModel& model)
     const auto add = [&](const std::array<LifeCellRec, kPlanCols>& cells) {
         for (int c = 0; c < kPlanCols; ++c) {
             const LifeCellRec& cell = cells[c];
-            if (cell.SealCd > 0 && cell.SealKubun >= 1 && cell.SealKubun <= kSealKubunCount)
-                model.SealKubunTotal[cell.SealKubun - 1][c] += cell.LoanKingaku;
+            // The money sheet's own reading of the plan counts by the same rule: a sticker in
+            // the year of a person's birth or before does not count, and a sum stays a Long.
+            if (cell.SealCd > 0 && cell.Age > 0 && cell.SealKubun >= 1 &&
+                cell.SealKubun <= kSealKubunCount) {
+                int32_t& total = model.SealKubunTotal[cell.SealKubun - 1][c];
+                total = int32_t(std::clamp<int64_t>(int64_t(total) + cell.LoanKingaku, 0,
+                                                    std::numeric_limits<int32_t>::max()));
+            }
         }
     };
     for (const auto& goal : model.GoalCells) add(goal);

@@ -23,6 +23,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/backup/BackupFiles.h"
@@ -267,6 +269,8 @@ void frmBackup::buildControls()
     lbl3->setObjectName(QStringLiteral("lbl_3"));
     txtKakeiCsvNm = new QLineEdit(picBackupSubMenu[1]);
     txtKakeiCsvNm->setObjectName(QStringLiteral("txtKakeiCsvNm"));
+    // A file name is typed in half-width letters: the box keeps the input method off.
+    common::basApi::SubImeMode(txtKakeiCsvNm, 0);
     choice->addWidget(lbl3, row, 0);
     choice->addWidget(txtKakeiCsvNm, row++, 1);
     lblCsvAdvice = new QLabel(QStringLiteral("ＣＳＶファイルは作成のみです。リカバリすることはで"
@@ -426,9 +430,25 @@ void frmBackup::buildControls()
         if (m_tabNo != 3 || rowIndex < 0) return;
         const OldItemInfo info = SubGetOldItemInfo(
             m_kinouNo, lstFileNm->item(rowIndex)->data(Qt::UserRole).toInt(), oldCsv() ? 1 : 0);
+        // A long description is set a point smaller so that it keeps to its line.
+        const int points = common::basMoji::FncLenB(info.description) <= 16 ? 9 : 8;
+        for (int i = 1; i < 3; ++i) {
+            QFont f = lblFileInfo[i]->font();
+            f.setPointSize(points);
+            lblFileInfo[i]->setFont(f);
+        }
         lblFileInfo[0]->setText(lstFileNm->item(rowIndex)->text());
         lblFileInfo[1]->setText(QStringLiteral("  内容　　：") + info.description);
         lblFileInfo[2]->setText(QStringLiteral("  ﾊﾞｰｼﾞｮﾝ ：") + info.version);
+        // An older health CSV of the daily log is read into one family member's record: the
+        // list of health records is offered with it, and only with it.
+        if (m_kinouNo == AreaDaily) {
+            const bool health = oldCsv() && info.description.contains(QStringLiteral("健康"));
+            cboKenkouNm->setVisible(health);
+            picBackupSubMenu[1]->setVisible(health);
+            lbl0->setText(QStringLiteral("◎ 健康選択"));
+            lbl0->setVisible(health);
+        }
     });
 }
 
@@ -553,6 +573,12 @@ void frmBackup::optAreaClick(int index)
     } else {
         for (int16_t a : {5, 6, 7, 14, 12}) optKinou[a]->setEnabled(false);
         for (int16_t a : {11, 13}) optKinou[a]->setEnabled(true);
+    }
+    // The health records' list belongs to a chosen health CSV; the new kind's first file
+    // offers it again where it is one.
+    if (m_kinouNo == AreaDaily) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cboKenkouNm, picBackupSubMenu[1], lbl0})
+            w->hide();
     }
     SubSetFileList();
 }

@@ -78,6 +78,15 @@ int16_t frmBackup::FncCheckRun()
                 }
                 return int16_t(yes(msg::FncCreateQuestion(m_dirName, QStringLiteral("住所録"))));
             }
+            {
+                // An older social book's file is taken over by the social book itself, into
+                // the chosen or the next book, without a question of the window's own.
+                const QString file = lstFileNm->currentItem()
+                                         ? lstFileNm->currentItem()->text().toUpper()
+                                         : QString();
+                if (file == QStringLiteral("OTU.CSV") || file == QStringLiteral("OTU.ZIP"))
+                    return -1;
+            }
             if (!optRec[0]->isChecked()) return int16_t(yes(msg::kNewAddress));
             if (cboAddressNm->currentIndex() < 0) {
                 FncMsgBox(msg::kChooseAddress);

@@ -139,6 +139,8 @@ void frmRecovKakeiName::load()
     lblNendo->setText(QStringLiteral("リカバリした ") + QString::number(m_nendo) +
                       QStringLiteral("年度データの年度開始日を指定してください。"));
     common::basApi::SubLimitText(txtKakeiName, 20);
+    // A ledger's name is typed in Japanese: the input method is on in its box.
+    common::basApi::SubImeMode(txtKakeiName, 1);
     if (m_nameEdit == 1)
         txtKakeiName->setFocus();
     else

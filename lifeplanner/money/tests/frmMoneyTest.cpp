@@ -252,6 +252,38 @@ TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitc
     sheet->grab().save(platform::testing::artifactFolder() + QStringLiteral("money-sheet.png"));
 }
 
+TEST_F(frmMoneyTest, EnteringAFreeExpenseRowsYearOpensItsAmountWithTheInputMethodOff)
+{
+    open();
+    const auto editor = [&](FlexGrid* g) {
+        return g->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+    };
+    // A year of a free expense row: entering the block opens the amount.
+    grids[3]->Select(6, 5);
+    grids[1]->setFocus();
+    QApplication::processEvents();
+    grids[3]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grids[3]->isEditing(); }, 2000));
+    ASSERT_NE(editor(grids[3]), nullptr);
+    EXPECT_TRUE(editor(grids[3])->inputMethodHints() & Qt::ImhPreferLatin);
+    QTest::keyClick(editor(grids[3]), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    // A fixed expense row and the income block open nothing by themselves.
+    grids[3]->Select(0, 5);
+    grids[1]->Select(0, 5);
+    grids[1]->setFocus();
+    QApplication::processEvents();
+    grids[3]->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(grids[3]->isEditing());
+    grids[1]->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(grids[1]->isEditing());
+}
+
 TEST_F(frmMoneyTest, ClosingWithTheRateDialogOpenWritesFirst)
 {
     ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,2,1,'定期',0")));
@@ -425,6 +457,51 @@ TEST_F(frmMoneyTest, TheSavingsListStartsTheBalanceAndStoresEveryLine)
     EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
     EXPECT_EQ(count(QStringLiteral("L_貯蓄"), QStringLiteral("KojinCd = 1")), 11);
     EXPECT_EQ(all->TextMatrix(2, 2), QStringLiteral("124"));
+    EXPECT_TRUE(sheet->isEnabled());
+}
+
+TEST_F(frmMoneyTest, APickedProductGoesOnToItsInstitutionAndTheAmountTakesDigitsOnly)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    const auto editor = [&] { return grid->EditWindow(); };
+
+    // The product column offers the savings names; the pick goes on to the institution.
+    clickCell(grid, 1, 1);
+    auto* names = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(names, nullptr);
+    auto* items = names->findChild<QListWidget*>(QStringLiteral("lstKoumoku"));
+    ASSERT_NE(items, nullptr);
+    ASSERT_GT(items->count(), 0);
+    const QString picked = items->item(0)->text();
+    pickName(picked);
+    EXPECT_EQ(grid->TextMatrix(1, 1), picked);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 2);
+    ASSERT_TRUE(grid->isEditing());
+    ASSERT_NE(editor(), nullptr);
+    // The institution's name is typed in Japanese.
+    EXPECT_FALSE(editor()->inputMethodHints() & Qt::ImhPreferLatin);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    if (auto* open = dialog<frmKoumoku>(frmKoumoku::kFormName)) open->close();
+    QApplication::processEvents();
+
+    // The amount is typed with the input method off.
+    clickCell(grid, 1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isEditing(); }, 2000));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->inputMethodHints() & Qt::ImhPreferLatin);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    // A line without an amount is taken away before the list closes.
+    grid->setTextMatrix(1, 1, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
     EXPECT_TRUE(sheet->isEnabled());
 }
 

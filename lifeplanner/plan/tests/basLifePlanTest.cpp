@@ -153,12 +153,12 @@ TEST_F(LifePlanTest, NothingPlacedIsLostBySavingSwitchingAndComingBack)
     place(model.GoalCells[4][2], 0, 0, 5);          // an amount without sticker
     ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
     const auto totals = model.SealKubunTotal;
-    // Every sticker counts in its category, the one before the child's birth too; the amount
-    // without sticker does not.
+    // Every sticker counts in its category, but not the one before the child's birth, as the
+    // money sheet counts when it reads the plan itself; the amount without sticker does not.
     EXPECT_EQ(totals[0][0], 300);
     EXPECT_EQ(totals[4][79], 10);
     EXPECT_EQ(totals[1][16], 0);
-    EXPECT_EQ(totals[2][7], 7);
+    EXPECT_EQ(totals[2][7], 0);
     EXPECT_EQ(totals[0][12], 120);
     EXPECT_EQ(totals[1][5], 150);
     EXPECT_EQ(totals[2][3], 20);
@@ -177,6 +177,24 @@ TEST_F(LifePlanTest, NothingPlacedIsLostBySavingSwitchingAndComingBack)
     ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
     EXPECT_EQ(count("KojinCd = 1"), before);
     EXPECT_EQ(model.SealKubunTotal, totals);
+}
+
+TEST_F(LifePlanTest, AStickerInTheYearOfBirthIsStoredButCountsFromTheFirstYearOfAge)
+{
+    ASSERT_TRUE(show(1));
+    // The child (born 2010) is 0 in column 10 and 1 in column 11.
+    ASSERT_EQ(model.MemberRows[4].Cells[10].Age, 0);
+    place(model.MemberRows[4].Cells[10], 2, 13, 30);
+    place(model.MemberRows[5].Cells[11], 2, 13, 40);
+    ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
+    EXPECT_EQ(model.SealKubunTotal[1][10], 0);
+    EXPECT_EQ(model.SealKubunTotal[1][11], 40);
+    EXPECT_EQ(count("KojinCd = 1 AND SubKojinCd = 3 AND Age = 0"), 1);
+    // Amounts whose sum passes a Long stay at the Long's largest value.
+    place(model.GoalCells[0][30], 3, 1, 2147483647);
+    place(model.GoalCells[1][30], 3, 1, 5);
+    ASSERT_TRUE(basLifePlan::SubPlanSave(db, 1, model));
+    EXPECT_EQ(model.SealKubunTotal[2][30], 2147483647);
 }
 
 TEST_F(LifePlanTest, AFailedSaveLeavesTheTableTheModelAndTheTotalsAsTheyWere)

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDate>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,6 +241,8 @@ TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoS
     click(w.get(), "optFileType_1");
     EXPECT_TRUE(name->isEnabled());
     EXPECT_EQ(name->text(), QStringLiteral("出納帳.csv"));
+    // A file name is typed with the input method off.
+    EXPECT_TRUE(name->inputMethodHints() & Qt::ImhPreferLatin);
     boxes.clear();
     click(w.get(), "CmdOk");
     ASSERT_EQ(ledger.commands.size(), 1);
@@ -338,4 +341,55 @@ TEST_F(BackupWindow, TheWindowKeepsItsSizeInEveryTabAndForEveryItem)
             EXPECT_LE(least.height(), size.height()) << where;
         }
     }
+}
+
+TEST_F(BackupWindow, AnAddressBookRestoredIntoANewBookIsAskedForAndListedUnderItsName)
+{
+    auto w = open();
+    click(w.get(), "CmdOk");
+    ASSERT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("住所録(家族).lzh")));
+    clickTab(w.get(), 1);
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_11")->isChecked());
+    click(w.get(), "optRec_1");
+    EXPECT_FALSE(child<QComboBox>(w.get(), "cboAddressNm")->isEnabled());
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, (QStringList{msg::kNewAddress, msg::kRecoverDone}));
+    auto* books = child<QComboBox>(w.get(), "cboAddressNm");
+    ASSERT_EQ(books->count(), 2);
+    EXPECT_EQ(books->itemText(1), QStringLiteral("家族"));
+    EXPECT_EQ(books->itemData(1).toInt(), 2);
+    EXPECT_TRUE(QFileInfo::exists(utility().DataRoot + "orb/Address2/address.mdb") ||
+                QFileInfo::exists(utility().DataRoot + "orb/address2/address.mdb"));
+}
+
+TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
+{
+    frmRecovKakeiName dialog;
+    dialog.setPNendo(2008);
+    dialog.setPKname(QString());
+    dialog.setPKNameEdit(1);
+    dialog.setPKDateEdit(2);
+    dialog.setPSdate(0);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>("txtKakeiName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_FALSE(name->inputMethodHints() & (Qt::ImhPreferLatin | Qt::ImhLatinOnly));
+    QStringList shown;
+    common::basModalShow::SetMsgBoxAnswerer([&](const auto& r) {
+        shown << r.prompt;
+        return int16_t(1);
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{msg::kNameRequired});
+    EXPECT_TRUE(dialog.isVisible());
+    // Typed through the input method, as a person types Japanese.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("旅行"));
+    QApplication::sendEvent(name, &commit);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Btn_0"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.pKname(), QStringLiteral("旅行"));
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
 }

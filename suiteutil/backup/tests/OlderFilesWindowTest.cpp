@@ -141,9 +141,8 @@ TEST_P(TakeOverRoad, AnOlderBackupIsUnpackedAndHandedToItsApplication)
     boxes.clear();
     click(w.get(), "CmdOk");
 
-    QStringList expected{msg::kOldRecoverDone};
-    if (c.newBook) expected.prepend(msg::kNewAddress);
-    EXPECT_EQ(boxes, expected);
+    // The older social book's file asks nothing of the new book: only the completion shows.
+    EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0], QString::fromUtf8(c.call).arg(work)) << calls[0].toStdString();
     EXPECT_TRUE(work.startsWith(utility().DataRoot + "Tmp/")) << work.toStdString();
@@ -332,6 +331,56 @@ TEST_F(OlderFilesWindow, AnOlderDiaryCsvHandsOverNoPerson)
     click(w.get(), "CmdOk");
     EXPECT_EQ(calls, QStringList{"clsNikka:csv:" + m_docs + ",NIKKI.CSV,5,0,"});
     EXPECT_EQ(boxes, QStringList{msg::kCsvRead});
+}
+
+TEST_F(OlderFilesWindow, TheHealthRecordsAreOfferedWithAnOlderHealthCsvAndWithNothingElse)
+{
+    putBytes(m_docs + "KENKOU.CSV",
+             platform::text::toCp932(QStringLiteral("\"名前\"\r\n\"父\",\"2003/01/01\"\r\n")));
+    putBytes(m_docs + "NIKKI.CSV", "\"date\",\"text\"\r\n");
+    writeZip(m_docs + "OTU.ZIP", {{"Otu.dat", "gifts"}});
+    auto w = open();
+    clickTab(w.get(), 2);
+    click(w.get(), "optKinou_1");
+    auto* health = child<QComboBox>(w.get(), "cboKenkouNm");
+    auto* title = child<QLabel>(w.get(), "lbl_0");
+    EXPECT_FALSE(health->isVisible());
+    click(w.get(), "lblOptArea_1");
+    auto* list = child<QListWidget>(w.get(), "lstFileNm");
+    ASSERT_EQ(list->count(), 2);
+    const auto pick = [&](const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found[0]).center());
+        ASSERT_EQ(list->currentItem(), found[0]);
+    };
+    pick("KENKOU.CSV");
+    EXPECT_TRUE(health->isVisible());
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), QStringLiteral("◎ 健康選択"));
+    EXPECT_EQ(health->currentText(), QStringLiteral("太郎"));
+    // A short description keeps the labels' 9 points.
+    EXPECT_EQ(child<QLabel>(w.get(), "lblFileInfo_1")->font().pointSize(), 9);
+    screenshot(w.get(), "16-older-health-csv-record");
+
+    pick("NIKKI.CSV");
+    EXPECT_FALSE(health->isVisible());
+    EXPECT_FALSE(title->isVisible());
+    pick("KENKOU.CSV");
+    EXPECT_TRUE(health->isVisible());
+    // The archives' kind has no health record to choose.
+    click(w.get(), "lblOptArea_0");
+    EXPECT_FALSE(health->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.get(), "picBackupSubMenu_1")->isVisible());
+
+    // A description over 16 bytes is set a point smaller.
+    click(w.get(), "optKinou_0");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(child<QLabel>(w.get(), "lblFileInfo_1")->text(),
+              QStringLiteral("  内容　　：おつきあい帳データ"));
+    EXPECT_EQ(child<QLabel>(w.get(), "lblFileInfo_1")->font().pointSize(), 8);
+    EXPECT_EQ(child<QLabel>(w.get(), "lblFileInfo_2")->font().pointSize(), 8);
 }
 
 TEST_F(OlderFilesWindow, OlderLedgerArchivesAreCollectedThroughTheFileDialog)
