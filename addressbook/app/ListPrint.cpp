@@ -110,8 +110,14 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions,
             std::vector<QStringList> cells;
             int height = 1;
             for (size_t k = 0; k < cols.size(); ++k) {
+                // A column too narrow for two characters keeps its rules but shows no text, and
+                // its text does not make the row taller.
+                if (cellChars(k) < 2) {
+                    cells.push_back({});
+                    continue;
+                }
                 const QStringList lines =
-                    wrapped(cellText(*r, cols[k].item, int(next) + 1), std::max(2, cellChars(k)));
+                    wrapped(cellText(*r, cols[k].item, int(next) + 1), cellChars(k));
                 height = std::max(height, int(lines.size()));
                 cells.push_back(lines);
             }
