@@ -548,6 +548,8 @@ TEST_F(FrameCommandTest, TheSelectStripAndTheSmallToolBarRunTheEditCommands)
     ASSERT_TRUE(QTest::qWaitFor([&] { return button("btnPaste")->isEnabled(); }, 5000));
     QTest::mouseClick(button("btnPaste"), Qt::LeftButton);
     EXPECT_EQ(abk().store.VisibleCount(), 4);
+    frame->grab().save(platform::testing::artifactFolder() +
+                       QStringLiteral("addressbook-select-strip.png"));
 }
 
 }  // namespace
