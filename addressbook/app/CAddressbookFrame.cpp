@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -73,6 +74,10 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     m_newCondition = tool(QStringLiteral("新規条件"), "btnNewCondition");
     m_clearCondition = tool(QStringLiteral("解除"), "btnClearCondition");
     panel->addWidget(m_tabs, 1);
+    auto* extract = new QLabel(QStringLiteral("抽出"), this);
+    extract->setObjectName(QStringLiteral("lblExtract"));
+    extract->setBuddy(m_condition);
+    panel->addWidget(extract);
     panel->addWidget(m_condition);
     panel->addWidget(m_editCondition);
     panel->addWidget(m_newCondition);
@@ -81,7 +86,15 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     auto* tools = new QHBoxLayout;
     m_recTool = new CRecTool(this);
     tools->addWidget(m_recTool);
-    tools->addStretch(1);
+    // The select strip and the small tool bar take the rest of the row and never widen the
+    // window: where the row is too narrow they are cut, the menu's commands stay.
+    auto* strips = new QWidget(this);
+    strips->setObjectName(QStringLiteral("CCustomChkStrip"));
+    strips->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_strips = new QHBoxLayout(strips);
+    m_strips->setSizeConstraint(QLayout::SetNoConstraint);
+    m_strips->setContentsMargins(0, 0, 0, 0);
+    tools->addWidget(strips, 1);
     layout->addLayout(tools);
     layout->addLayout(panel);
     m_list = new CAddressbooklistView(this);
@@ -98,6 +111,35 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     connect(m_clearCondition, &QToolButton::clicked, this,
             [this] { m_condition->setCurrentIndex(0); });
     enableConditionButtons();
+}
+
+void CAddressbookView::SetStripCommands(QAction* selectAll, QAction* clearSelection, QAction* cut,
+                                        QAction* copy, QAction* paste, QAction* remove)
+{
+    // A button of its own caption that runs the command and is enabled while the command is.
+    auto strip = [this](QAction* command, const QString& caption, const char* name) {
+        auto* b = new QToolButton(m_strips->parentWidget());
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setToolTip(caption);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_strips->addWidget(b);
+        if (!command) return;
+        connect(b, &QToolButton::clicked, command, [command] {
+            if (command->isEnabled()) command->trigger();
+        });
+        auto follow = [b, command] { b->setEnabled(command->isEnabled()); };
+        connect(command, &QAction::changed, b, follow);
+        follow();
+    };
+    strip(selectAll, QStringLiteral("全選択"), "btnSelectAll");
+    strip(clearSelection, QStringLiteral("選択解除"), "btnClearSelection");
+    m_strips->addStretch(1);  // the small tool bar keeps to the right edge
+    strip(cut, QStringLiteral("切り取り"), "btnCut");
+    strip(copy, QStringLiteral("コピー"), "btnCopy");
+    strip(paste, QStringLiteral("貼り付け"), "btnPaste");
+    strip(remove, QStringLiteral("削除"), "btnDelete");
+    m_strips->addSpacing(4);
 }
 
 void CAddressbookView::enableConditionButtons()
@@ -254,6 +296,10 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
         [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    auto command = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+    m_view->SetStripCommands(command("cmdSelectAll"), command("cmdClearSelection"),
+                             command("cmdCut"), command("cmdCopy"), command("cmdPaste"),
+                             command("cmdDelete"));
     // Pasting needs records of the address book on the clipboard, not any text.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &CAddressbookFrame::updateCommandStates);

@@ -12,6 +12,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -65,6 +66,10 @@ public:
     bool EditCondition(int entry);
     QComboBox* conditionBox() const { return m_condition; }
     CRecTool* recordTool() const { return m_recTool; }
+    // The select strip (全選択, 選択解除) and the small tool bar (cut, copy, paste, delete) run
+    // these commands and follow their enabled state.
+    void SetStripCommands(QAction* selectAll, QAction* clearSelection, QAction* cut, QAction* copy,
+                          QAction* paste, QAction* remove);
 
 Q_SIGNALS:
     void FilterChanged();
@@ -78,6 +83,7 @@ private:
     QToolButton* m_clearCondition;
     CAddressbooklistView* m_list;
     CRecTool* m_recTool;
+    QHBoxLayout* m_strips = nullptr;
 };
 
 class CAddressbookFrame : public QMainWindow, public LinkHost

@@ -533,6 +533,12 @@ CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CBunruiPage"));
     auto* grid = new QGridLayout(this);
+    // Whose classifications these are, read-only: the name is typed on the addressee page.
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("edtBunruiName"));
+    m_name->setReadOnly(true);
+    m_name->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(m_name, 16, 0, 1, 2);
     for (int i = 0; i < 32; ++i) {
         m_boxes[size_t(i)] = new QCheckBox(GetClassificationName(abk().store, i), this);
         m_boxes[size_t(i)]->setObjectName(QStringLiteral("chkBunrui%1").arg(i));
@@ -542,8 +548,16 @@ CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)
 
 void CBunruiPage::Load(const addressbookrec_c& r)
 {
-    for (int i = 0; i < 32; ++i) m_boxes[size_t(i)]->setChecked(r.m_bunrui & (1u << i));
+    ShowName(r.m_items[kItemName]);
+    // The names follow the book: a classification renamed since the card opened shows its new
+    // name on the next record.
+    for (int i = 0; i < 32; ++i) {
+        m_boxes[size_t(i)]->setText(GetClassificationName(abk().store, i));
+        m_boxes[size_t(i)]->setChecked(r.m_bunrui & (1u << i));
+    }
 }
+
+void CBunruiPage::ShowName(const QString& name) { m_name->setText(name); }
 
 void CBunruiPage::Store(addressbookrec_c& r) const
 {
@@ -563,6 +577,11 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
     m_tabs->addTab(m_atena, QStringLiteral("宛名"));
     m_tabs->addTab(m_bunrui, QStringLiteral("分類"));
     layout->addWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) != m_bunrui) return;
+        if (auto* name = m_atena->findChild<QLineEdit*>(QStringLiteral("CImeEdit")))
+            m_bunrui->ShowName(name->text());
+    });
     auto* buttons = new QHBoxLayout;
     m_copyAddress = new QCheckBox(QStringLiteral("住所を複写"), this);
     m_copyAddress->setObjectName(QStringLiteral("chkCopyAddress"));

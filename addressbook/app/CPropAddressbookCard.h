@@ -94,8 +94,11 @@ public:
     explicit CBunruiPage(QWidget* parent = nullptr);
     void Load(const addressbookrec_c& record);
     void Store(addressbookrec_c& record) const;
+    // The name the card is of, as the addressee page holds it now.
+    void ShowName(const QString& name);
 
 private:
+    QLineEdit* m_name = nullptr;
     std::array<QCheckBox*, 32> m_boxes{};
 };
 

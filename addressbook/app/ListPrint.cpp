@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/data/AddressbookMessages.h"
@@ -60,6 +61,9 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions,
     const int size = abk().printFontSize == 0 ? 120 : std::abs(abk().printFontSize);
     QFont font(abk().printFont.isEmpty() ? QStringLiteral("IPAGothic") : abk().printFont);
     font.setPointSizeF(size / 10.0);
+    // The weight and slant are those of the font last chosen in the print font dialog.
+    font.setWeight(QFont::Weight(std::clamp(abk().printFontWeight, 1, 1000)));
+    font.setItalic(abk().printFontItalic);
     painter.setFont(font);
     const QFontMetricsF fm(font, &printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -110,8 +114,14 @@ int PrintRecordList(QPrinter& printer, const std::vector<int>& positions,
             std::vector<QStringList> cells;
             int height = 1;
             for (size_t k = 0; k < cols.size(); ++k) {
+                // A column too narrow for two characters keeps its rules but shows no text, and
+                // its text does not make the row taller.
+                if (cellChars(k) < 2) {
+                    cells.push_back({});
+                    continue;
+                }
                 const QStringList lines =
-                    wrapped(cellText(*r, cols[k].item, int(next) + 1), std::max(2, cellChars(k)));
+                    wrapped(cellText(*r, cols[k].item, int(next) + 1), cellChars(k));
                 height = std::max(height, int(lines.size()));
                 cells.push_back(lines);
             }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <deque>
 
@@ -200,6 +203,31 @@ TEST_F(CardCloseTest, TheCardIsCaptionedForItsJobAndOffersOnlyTheStepsThatLeadSo
         EXPECT_FALSE(frame->findChild<CPropAddressbookCard*>());
     }
     EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], QStringLiteral("阿部"));
+}
+
+TEST_F(CardCloseTest, TheClassificationPageNamesThePersonItIsOf)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    frame->list()->SelectRow(1);
+    CPropAddressbookCard* card = open("cmdEditRecord");
+    ASSERT_TRUE(card);
+    auto* pages = card->findChild<QTabWidget*>();
+    ASSERT_TRUE(pages);
+    auto* page = card->findChild<QWidget*>(QStringLiteral("CBunruiPage"));
+    auto* shown = card->findChild<QLineEdit*>(QStringLiteral("edtBunruiName"));
+    ASSERT_TRUE(page && shown);
+    EXPECT_EQ(shown->text(), QStringLiteral("阿部"));
+    EXPECT_TRUE(shown->isReadOnly());
+    // A name changed on the addressee page is the one the classification page shows.
+    name(card)->setFocus();
+    QTest::keyClick(name(card), Qt::Key_End);
+    QInputMethodEvent commit;  // Japanese text arrives as the input method commits it
+    commit.setCommitString(QStringLiteral(" 花子"));
+    QApplication::sendEvent(name(card), &commit);
+    pages->setCurrentWidget(page);
+    EXPECT_EQ(shown->text(), QStringLiteral("阿部 花子"));
+    answers = {ms::vbYes};
+    click(card, "btnClose");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CCsvMappingDlg.h"
 #include "addressbook/app/CPrintFontDlg.h"
+#include "addressbook/app/ListPrint.h"
 #include "addressbook/data/basNames.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
@@ -408,6 +411,48 @@ TEST_F(DialogTest, CsvExportWritesTheChosenHonorificForTheDefault)
     const QString text = platform::text::fromCp932(f.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("御中"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("(既定値)"))) << text.toStdString();
+}
+
+TEST_F(DialogTest, TheListIsPrintedInTheSlantAndWeightChosenForIt)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("Abe"));
+    // An italic face of the fixed-pitch ones the print font dialog offers.
+    QString family, style;
+    QStringList families = QFontDatabase::families();
+    families.prepend(QStringLiteral("DejaVu Sans Mono"));
+    for (const QString& f : families) {
+        if (!QFontDatabase::isFixedPitch(f) || !QFontDatabase::isScalable(f)) continue;
+        for (const QString& st : QFontDatabase::styles(f))
+            if (QFontDatabase::italic(f, st) && !QFontDatabase::bold(f, st)) style = st;
+        if (!style.isEmpty()) {
+            family = f;
+            break;
+        }
+    }
+    ASSERT_FALSE(family.isEmpty()) << "no italic face installed";
+    whenModal(QStringLiteral("CPrintFontDlg"), [&](QWidget* d) {
+        whenModal(QStringLiteral("QFontDialog"), [&](QWidget* f) {
+            QFont chosen = QFontDatabase::font(family, style, 12);
+            static_cast<QFontDialog*>(f)->setCurrentFont(chosen);
+            static_cast<QDialog*>(f)->accept();
+        });
+        click(d, "btnFont");
+        static_cast<QDialog*>(d)->accept();
+    });
+    trigger("cmdPrintFont");
+    ASSERT_TRUE(abk().printFontItalic);
+    const QString pdf = platform::testing::artifactFolder() + QStringLiteral("abk-font.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_EQ(PrintRecordList(printer, {}, frame->list()->PrintedColumns()), 1);
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(20000));
+    const QString used = QString::fromUtf8(fonts.readAllStandardOutput());
+    // The face embedded is the slanted one, not the upright face of the same family.
+    EXPECT_TRUE(used.contains(QStringLiteral("Oblique")) || used.contains(QStringLiteral("Italic")))
+        << used.toStdString();
 }
 
 }  // namespace

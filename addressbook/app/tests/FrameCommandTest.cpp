@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/AddressbookStart.h"
@@ -512,6 +513,43 @@ TEST_F(FrameCommandTest, PreviewShowsThePagesOfTheListAndThePrintDialogOffersThe
     for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>())
         if (!b->isHidden()) EXPECT_NE(b->text(), QStringLiteral("Pages"));
     dlg.reject();
+}
+
+TEST_F(FrameCommandTest, TheSelectStripAndTheSmallToolBarRunTheEditCommands)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    add(QStringLiteral("うえだ"), QStringLiteral("上田"));
+    frame->list()->clearSelection();
+    auto button = [this](const char* name) {
+        return frame->findChild<QToolButton*>(QLatin1String(name));
+    };
+    for (const char* name :
+         {"btnSelectAll", "btnClearSelection", "btnCut", "btnCopy", "btnPaste", "btnDelete"})
+        ASSERT_TRUE(button(name)) << name;
+    EXPECT_EQ(button("btnSelectAll")->text(), QStringLiteral("全選択"));
+    EXPECT_EQ(button("btnClearSelection")->text(), QStringLiteral("選択解除"));
+    auto* extract = frame->findChild<QLabel*>(QStringLiteral("lblExtract"));
+    ASSERT_TRUE(extract);
+    EXPECT_EQ(extract->text(), QStringLiteral("抽出"));
+    // Nothing chosen: only what needs no selection can be pressed.
+    EXPECT_FALSE(button("btnClearSelection")->isEnabled());
+    EXPECT_FALSE(button("btnCopy")->isEnabled());
+    EXPECT_FALSE(button("btnCut")->isEnabled());
+    QTest::mouseClick(button("btnSelectAll"), Qt::LeftButton);
+    EXPECT_EQ(frame->list()->SelectedRows().size(), 3u);
+    EXPECT_TRUE(button("btnClearSelection")->isEnabled());
+    EXPECT_TRUE(button("btnCopy")->isEnabled());
+    QTest::mouseClick(button("btnClearSelection"), Qt::LeftButton);
+    EXPECT_TRUE(frame->list()->SelectedRows().empty());
+    // Copy and paste from the tool bar add the copied record once more.
+    frame->list()->SelectRow(1);
+    QTest::mouseClick(button("btnCopy"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button("btnPaste")->isEnabled(); }, 5000));
+    QTest::mouseClick(button("btnPaste"), Qt::LeftButton);
+    EXPECT_EQ(abk().store.VisibleCount(), 4);
+    frame->grab().save(platform::testing::artifactFolder() +
+                       QStringLiteral("addressbook-select-strip.png"));
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CMyPrintDlg.h"
+#include "addressbook/data/AddressbookState.h"
 #include "platform/testing/TestSupport.h"
 
 namespace addressbook {
@@ -60,6 +63,39 @@ TEST_F(PrintToFileTest, WithoutAPrinterTheDialogOffersAPdfFile)
         pdf, platform::testing::artifactFolder() + QStringLiteral("addressbook-print-to-file.pdf"));
     EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("1阿.*部.*2伊.*藤"))))
         << printed.toStdString();
+}
+
+TEST_F(PrintToFileTest, AColumnTooNarrowForTwoCharactersShowsNoTextAndMakesNoRowTaller)
+{
+    // Names far longer than a page could hold at two characters a line.
+    for (int i = 0; i < 3; ++i) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QStringLiteral("あ%1").arg(i);
+        r.m_items[kItemName] = QString(150, QChar(u'長'));
+        abk().store.AddRecord(r, true);
+    }
+    frame->Refresh();
+    // Only the row number and the name are printed, the name as narrow as the list lets it be
+    // beside a row number wide enough to leave it less than a character on paper.
+    std::vector<ColumnState> layout = frame->list()->ColumnLayout();
+    for (ColumnState& c : layout) {
+        const int item = DefaultListColumns()[size_t(c.column)].item;
+        c.hidden = item != 999 && item != kItemName;
+        c.width = item == kItemName ? 1 : 30000;
+    }
+    frame->list()->SetColumnLayout(layout);
+    int pages = 0;
+    test::whenModal(QStringLiteral("QPrintPreviewDialog"), [&](QWidget* d) {
+        if (auto* w = d->findChild<QPrintPreviewWidget*>()) {
+            w->updatePreview();
+            pages = w->pageCount();
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    frame->findChild<QAction*>(QStringLiteral("cmdPrintPreview"))->trigger();
+    // Each record takes one line: none is refused as taller than a page.
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
