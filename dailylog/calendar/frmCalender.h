@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,8 @@
 
 class QLabel;
 class QMimeData;
+class QFileSystemWatcher;
+class QScrollArea;
 class QPushButton;
 class QToolButton;
 class QGridLayout;
@@ -61,6 +64,12 @@ public:
     // "削除" of the palette: asks with frmCalBmpDel, then takes the selected picture off the
     // palette (its rows of days stay, showing nothing there).
     void cmdSealDelete();
+    // "編集": the selected picture opens in the desktop's picture editor; the palette shows the
+    // file again each time the editor writes it.
+    void SubSealEdit();
+    // The palette's scroll position in rows of pictures, as the view settings keep it.
+    int16_t FncSealScrollRows() const;
+    void SubSealScrollRows(int16_t rows);
     void SubSelectPalette(QLabel* image);
     // From the day memo window after a page was saved.
     void MemoRedraw(int year, int month, int day, int page, const QString& text);
@@ -113,6 +122,13 @@ private:
     QList<QLabel*> imgTenki;
     QLabel* m_selected = nullptr;
     std::array<QPushButton*, 3> cmdSealEdit{};
+    QScrollArea* scrSeal = nullptr;
+    QFileSystemWatcher* m_editWatch = nullptr;
+    QString m_editPath;
+    QPointer<QLabel> m_editImage;
+    QPointer<QLabel> m_pressedSeal;
+    QPoint m_sealPressPos;
+    bool m_scrollRead = false;
 
     basCalMonth::CalMonthData m_month;
     QPushButton* cmdPersonal = nullptr;

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <memory>
+
+#include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
+#include "dailylog/calendar/frmCalender.h"
+#include "dailylog/data/basIniIO.h"
+#include "dailylog/testsupport/NikkaFixture.h"
+
+namespace dailylog {
+namespace {
+
+// Stands in for the desktop's opener: it keeps the addresses it was asked to open.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class CalPaletteTest : public test::NikkaTest
+{
+protected:
+    void SetUp() override
+    {
+        NikkaTest::SetUp();
+        const QString folder = dataFolder() + "CalBmp/";
+        QDir().mkpath(folder);
+        for (int n = 1; n <= 36; ++n)
+            picture(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')), Qt::green);
+        for (int n = 1; n <= 6; ++n)
+            picture(folder + QStringLiteral("TENKI%1.BMP").arg(n, 2, 10, QChar('0')), Qt::green);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        common::WindowRegistry::Register(QStringLiteral("frmAddTopics"), {});
+        NikkaTest::TearDown();
+    }
+    static void picture(const QString& path, QColor colour)
+    {
+        QImage img(19, 19, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(path, "BMP"));
+    }
+    static std::unique_ptr<frmCalender> open()
+    {
+        auto w = std::make_unique<frmCalender>();
+        w->resize(900, 600);
+        w->show();
+        return w;
+    }
+    static QColor shown(QLabel* image) { return image->pixmap().toImage().pixelColor(5, 5); }
+
+    OpenedFiles m_opened;
+};
+
+TEST_F(CalPaletteTest, APressSelectsAPictureThatEditOpensAndTheSavedFileShowsAgain)
+{
+    auto w = open();
+    QStringList captions;
+    for (int i = 0; i < 3; ++i)
+        captions << w->findChild<QPushButton*>(QStringLiteral("cmdSealEdit_%1").arg(i))->text();
+    EXPECT_EQ(captions, (QStringList{"編集", "追加", "削除"}));
+
+    auto* second = w->findChild<QLabel*>("imgSeal_1");
+    ASSERT_NE(second, nullptr);
+    QTest::mousePress(second, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(second, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(second->frameStyle(), QFrame::Box | QFrame::Plain);
+    EXPECT_EQ(w->findChild<QLabel*>("imgSeal_0")->frameStyle(), QFrame::NoFrame);
+
+    w->findChild<QPushButton*>("cmdSealEdit_0")->click();
+    const QString file = second->property("sealPath").toString();
+    ASSERT_EQ(m_opened.urls.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(m_opened.urls[0].toLocalFile()), QDir::cleanPath(file));
+
+    // The editor writes the picture: the palette shows the new one.
+    EXPECT_EQ(shown(second), QColor(Qt::green));
+    picture(file, Qt::blue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(second) == QColor(Qt::blue); }, 5000));
+    EXPECT_EQ(shown(w->findChild<QLabel*>("imgSeal_0")), QColor(Qt::green));
+
+    // A picture whose file went away is not handed to the editor.
+    auto* third = w->findChild<QLabel*>("imgSeal_2");
+    QTest::mousePress(third, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(third, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QFile::remove(third->property("sealPath").toString()));
+    w->findChild<QPushButton*>("cmdSealEdit_0")->click();
+    EXPECT_EQ(m_opened.urls.size(), 1);
+    w->close();
+}
+
+TEST_F(CalPaletteTest, ThePalettesScrollAndTheWindowsPlaceAreKeptWhenTheViewCloses)
+{
+    {
+        auto w = open();
+        w->resize(900, 320);
+        auto* palette = w->findChild<QScrollArea*>("scrSeal");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return palette->verticalScrollBar()->maximum() > 0; }, 5000));
+        w->SubSealScrollRows(2);
+        ASSERT_EQ(w->FncSealScrollRows(), 2);
+        w->close();
+    }
+    EXPECT_EQ(basIniIO::FncGetCalScroll(), 2);
+    EXPECT_NE(common::basApi::FncGetIniInt(QStringLiteral("Calender"), QStringLiteral("Width"), -1,
+                                           basIniIO::FncIniPath(1)),
+              -1);
+
+    auto again = std::make_unique<frmCalender>();
+    again->resize(900, 320);
+    again->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again->FncSealScrollRows() == 2; }, 5000));
+    again->close();
+}
+
+TEST_F(CalPaletteTest, TheNoticesStartAtTheCurrentDayOfTheMonthShown)
+{
+    QPointer<QWidget> notices;
+    common::WindowRegistry::Register(QStringLiteral("frmAddTopics"), [&notices](QWidget*) {
+        notices = new QWidget;
+        return notices.data();
+    });
+    auto w = open();
+    w->findChild<QPushButton*>("cmdChgDate_3")->click();  // a month on: the current day is the 1st
+    w->findChild<QPushButton*>("cmdToday")->click();      // back to today's day
+    w->findChild<QToolButton*>("imgToolIcon_3")->click();
+    ASSERT_FALSE(notices.isNull());
+    EXPECT_EQ(notices->property("SyokiDate").toLongLong(),
+              QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    delete notices.data();
+    w->close();
+}
+
+}  // namespace
+}  // namespace dailylog
+
+#include "CalPaletteTest.moc"
