@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "common/cards/CardsState.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -223,8 +224,11 @@ void frmCalender::buildTools()
     }
     connect(imgToolIcon[0], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmCalSearch"), true); });
-    connect(imgToolIcon[1], &QToolButton::clicked, this,
-            [this] { openByName(QStringLiteral("frmPrintCalender"), false); });
+    connect(imgToolIcon[1], &QToolButton::clicked, this, [this] {
+        // Without a usable printer the check has told the family so; no print window opens.
+        if (!common::basPrint3::FncPrinterCheck(false)) return;
+        openByName(QStringLiteral("frmPrintCalender"), false);
+    });
     connect(imgToolIcon[2], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei"), false); });
     connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {

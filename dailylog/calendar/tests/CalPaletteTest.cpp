@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,10 +15,12 @@
 #include <QUrl>
 #include <memory>
 
+#include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/basIniIO.h"
+#include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 
 namespace dailylog {
@@ -52,7 +55,9 @@ protected:
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        common::WindowRegistry::Register(QStringLiteral("frmAddTopics"), {});
+        // The stand-ins give way to what the program registers, or to nothing as before.
+        for (const QString& name : m_standIns) common::WindowRegistry::Register(name, {});
+        if (m_hadProgramWindows) SubRegisterProgramWindows();
         NikkaTest::TearDown();
     }
     static void picture(const QString& path, QColor colour)
@@ -70,7 +75,16 @@ protected:
     }
     static QColor shown(QLabel* image) { return image->pixmap().toImage().pixelColor(5, 5); }
 
+    void standIn(const QString& name, common::WindowRegistry::Factory factory)
+    {
+        if (common::WindowRegistry::IsRegistered(name)) m_hadProgramWindows = true;
+        m_standIns << name;
+        common::WindowRegistry::Register(name, std::move(factory));
+    }
+
     OpenedFiles m_opened;
+    QStringList m_standIns;
+    bool m_hadProgramWindows = false;
 };
 
 TEST_F(CalPaletteTest, APressSelectsAPictureThatEditOpensAndTheSavedFileShowsAgain)
@@ -136,7 +150,7 @@ TEST_F(CalPaletteTest, ThePalettesScrollAndTheWindowsPlaceAreKeptWhenTheViewClos
 TEST_F(CalPaletteTest, TheNoticesStartAtTheCurrentDayOfTheMonthShown)
 {
     QPointer<QWidget> notices;
-    common::WindowRegistry::Register(QStringLiteral("frmAddTopics"), [&notices](QWidget*) {
+    standIn(QStringLiteral("frmAddTopics"), [&notices](QWidget*) {
         notices = new QWidget;
         return notices.data();
     });
@@ -148,6 +162,24 @@ TEST_F(CalPaletteTest, TheNoticesStartAtTheCurrentDayOfTheMonthShown)
     EXPECT_EQ(notices->property("SyokiDate").toLongLong(),
               QDate(1899, 12, 30).daysTo(QDate::currentDate()));
     delete notices.data();
+    w->close();
+}
+
+TEST_F(CalPaletteTest, ThePrintWindowOpensOnlyWhenThePrinterCheckPasses)
+{
+    bool opened = false;
+    standIn(QStringLiteral("frmPrintCalender"), [&opened](QWidget*) {
+        opened = true;
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    auto w = open();
+    w->findChild<QToolButton*>("imgToolIcon_1")->click();
+    EXPECT_EQ(opened, common::basPrint3::FncPrinterCheck(true));
+    EXPECT_EQ(shownMessages.isEmpty(), opened);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != w.get() && top->testAttribute(Qt::WA_DeleteOnClose)) top->close();
     w->close();
 }
 
