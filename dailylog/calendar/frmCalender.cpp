@@ -718,7 +718,8 @@ void frmCalender::gridMouseMove()
     grdCal->setToolTip(tip);
 }
 
-QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, int part)
+QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, int part,
+                                    int gridRow, int gridCol)
 {
     basCalMonth::SealDrag drag;
     drag.kind = kind;
@@ -726,6 +727,8 @@ QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, 
     drag.cell = index;
     drag.place = pos;
     drag.line = part;
+    drag.gridRow = gridRow;
+    drag.gridCol = gridCol;
     return basCalMonth::FncDragMime(kSealMime, drag);
 }
 
@@ -768,7 +771,7 @@ void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
     shown.seal = m_daySeal[size_t(day)];
     const auto plan = basCalMonth::FncPlanDrop(shown, day, drag.kind, drag.code, pos);
     if (plan.action == basCalMonth::DropPlan::Nothing) {
-        if (drag.cell == index && row == m_pressRow && col == m_pressCol) SubMemoShow(index);
+        if (drag.cell == index && drag.gridRow == row && drag.gridCol == col) SubMemoShow(index);
         return;
     }
     if (plan.action == basCalMonth::DropPlan::Ask &&
@@ -863,8 +866,8 @@ bool frmCalender::eventFilter(QObject* watched, QEvent* event)
             m_pressRow = -1;
             if (seal && !other && mDaySeal(day, slot) > 0) {
                 auto* drag = new QDrag(grdCal);
-                drag->setMimeData(
-                    FncDragMime(part == 2 ? 1 : 2, mDaySeal(day, slot), index, pos, part));
+                drag->setMimeData(FncDragMime(part == 2 ? 1 : 2, mDaySeal(day, slot), index, pos,
+                                              part, row, col));
                 drag->exec(Qt::CopyAction);
                 return true;
             }

@@ -75,7 +75,10 @@ public:
     void MemoRedraw(int year, int month, int day, int page, const QString& text);
     // The data a drag carries: kind 1 weather / 2 sticker, code, and for a drag from a day its
     // cell index, position and part (-1 from the palette).
-    static QMimeData* FncDragMime(int kind, int16_t code, int index, int pos, int part);
+    // The drag's data; a drag from a day also names the grid cell it started from, so that a drop
+    // back on that very cell counts as a click on the day.
+    static QMimeData* FncDragMime(int kind, int16_t code, int index, int pos, int part,
+                                  int gridRow = -1, int gridCol = -1);
     // The grid row and column of a day's cell parts (for tests and printing).
     void SubDayGrid(int day, int& row, int& col) const;
 

@@ -4,8 +4,10 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +24,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace dailylog {
 namespace {
@@ -178,6 +181,43 @@ TEST_F(CalPaletteTest, ThePrintWindowOpensOnlyWhenThePrinterCheckPasses)
     w->findChild<QToolButton*>("imgToolIcon_1")->click();
     EXPECT_EQ(opened, common::basPrint3::FncPrinterCheck(true));
     EXPECT_EQ(shownMessages.isEmpty(), opened);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != w.get() && top->testAttribute(Qt::WA_DeleteOnClose)) top->close();
+    w->close();
+}
+
+TEST_F(CalPaletteTest, AStickerDroppedBackOnItsOwnCellOpensTheDaysMemo)
+{
+    int opened = 0;
+    standIn(QStringLiteral("frmCalMemo"), [&opened](QWidget*) {
+        ++opened;
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    auto w = open();
+    exec(dataFolder() + "Calender.mdb", "INSERT INTO カレンダー VALUES (20240612, 2, 3, 1, '')");
+    w->SubShowMonth(2024, 6);
+    ASSERT_EQ(w->mDaySeal(12, 2), 3);
+    int row = 0, col = 0;
+    w->SubDayGrid(12, row, col);
+    const int index = row / 3 * 7 + col / 5 + 1;
+    auto* grid = w->findChild<platform::flexgrid::FlexGrid*>("grdCal");
+    auto drop = [&](QMimeData* mime, int r, int c) {
+        const QPoint at(grid->columnViewportPosition(c) + 2, grid->rowViewportPosition(r) + 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &enter);
+        QDropEvent e(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+        delete mime;
+    };
+    // Dragged from the day's left sticker and let go where it started: the day's memo opens.
+    drop(frmCalender::FncDragMime(2, 3, index, 0, 1, row + 1, col), row + 1, col);
+    EXPECT_EQ(opened, 1);
+    // The same sticker from the palette changes nothing and opens nothing.
+    drop(frmCalender::FncDragMime(2, 3, -1, -1, -1), row + 1, col);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(w->mDaySeal(12, 2), 3);
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top != w.get() && top->testAttribute(Qt::WA_DeleteOnClose)) top->close();
     w->close();
