@@ -368,7 +368,7 @@ void frmCalMemo::showEvent(QShowEvent* event)
         m_placed = true;
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         adjustSize();
-        common::basUniChgAnsi::SubLoadFormPos(this, kPlace, 1500, 2500, 0, 0,
+        common::basUniChgAnsi::SubLoadFormPos(this, kPlace, 915, 1620, 0, 0,
                                               basIniIO::FncIniPath(1));
     }
     QDialog::showEvent(event);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -23,7 +24,9 @@
 #include <memory>
 
 #include "common/cards/CardsState.h"
+#include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
+#include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
@@ -142,6 +145,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     panel->addWidget(cmdPersonal);
 
     auto* scroll = new QScrollArea(this);
+    scrSeal = scroll;
     scroll->setObjectName(QStringLiteral("scrSeal"));
     picSealArea = new QWidget;
     picSealArea->setObjectName(QStringLiteral("picSealArea"));
@@ -150,7 +154,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     scroll->setWidgetResizable(true);
     panel->addWidget(scroll, 1);
     auto* sealRow = new QHBoxLayout;
-    const char* const sealCaptions[] = {"追加", "編集", "削除"};
+    const char* const sealCaptions[] = {"編集", "追加", "削除"};
     for (int i = 0; i < 3; ++i) {
         cmdSealEdit[size_t(i)] = new QPushButton(QString::fromUtf8(sealCaptions[i]), this);
         cmdSealEdit[size_t(i)]->setObjectName(QStringLiteral("cmdSealEdit_%1").arg(i));
@@ -162,7 +166,8 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
             12);
         sealRow->addWidget(cmdSealEdit[size_t(i)]);
     }
-    connect(cmdSealEdit[0], &QPushButton::clicked, this, [this] {
+    connect(cmdSealEdit[0], &QPushButton::clicked, this, &frmCalender::SubSealEdit);
+    connect(cmdSealEdit[1], &QPushButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalBmpAdd"), window());
         if (auto* dlg = qobject_cast<QDialog*>(w)) {
             if (dlg->exec() == QDialog::Accepted) {
@@ -219,16 +224,21 @@ void frmCalender::buildTools()
     }
     connect(imgToolIcon[0], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmCalSearch"), true); });
-    connect(imgToolIcon[1], &QToolButton::clicked, this,
-            [this] { openByName(QStringLiteral("frmPrintCalender"), false); });
+    connect(imgToolIcon[1], &QToolButton::clicked, this, [this] {
+        // Without a usable printer the check has told the family so; no print window opens.
+        if (!common::basPrint3::FncPrinterCheck(false)) return;
+        openByName(QStringLiteral("frmPrintCalender"), false);
+    });
     connect(imgToolIcon[2], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmYotei"), false); });
     connect(imgToolIcon[3], &QToolButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmAddTopics"), window());
         if (!w) return;
-        // The notices start at the month shown here.
+        // The notices start at the current day of the month shown; a day past the month's end
+        // (kept from a longer month by a jump) runs on into the next month.
         w->setProperty("SyokiDate",
-                       QDate(1899, 12, 30).daysTo(QDate(m_month.year, m_month.month, 1)));
+                       QDate(1899, 12, 30)
+                           .daysTo(QDate(m_month.year, m_month.month, 1).addDays(m_nowDay - 1)));
         w->show();
     });
     connect(imgToolIcon[4], &QToolButton::clicked, this,
@@ -317,6 +327,16 @@ void frmCalender::showEvent(QShowEvent* event)
     NikkaTabWindow::showEvent(event);
     NikkaWindows().Add(this);
     common::cards::cardState().CardType = 201;
+    if (!m_scrollRead) {
+        m_scrollRead = true;
+        // The palette's rows are laid out once the window is up; a stored position beyond the
+        // palette's end (pictures were removed since) is not used.
+        QTimer::singleShot(0, this, [this] {
+            const int16_t saved = basIniIO::FncGetCalScroll();
+            const int16_t rows = int16_t((imgSeal.size() + 3) / 4 + imgTenki.size());
+            if (saved > 0 && saved <= rows) SubSealScrollRows(saved);
+        });
+    }
 }
 
 void frmCalender::closeEvent(QCloseEvent* event)
@@ -327,9 +347,15 @@ void frmCalender::closeEvent(QCloseEvent* event)
     }
     if (m_closed) return;
     m_closed = true;
+    common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("Calender"),
+                                          basIniIO::FncIniPath(1));
+    basIniIO::SubSaveCalScroll(FncSealScrollRows());
     NikkaDialogs().AllClose(objectName());
     NikkaWindows().Remove(objectName());
     basMDBIoOrb::FncDBClose(201);
+    m_editPath.clear();
+    m_selected = nullptr;
+    common::cards::cardState().CardType = 0;
     event->accept();
     emit ULoadForm();
 }
@@ -572,71 +598,6 @@ void frmCalender::SubKinenRedraw()
     QApplication::restoreOverrideCursor();
 }
 
-void frmCalender::SubSealReload()
-{
-    basMDBCalender::SubLoadPalettes();
-    m_selected = nullptr;
-    qDeleteAll(imgSeal);
-    qDeleteAll(imgTenki);
-    imgSeal.clear();
-    imgTenki.clear();
-    const auto& s = nikka();
-    auto add = [this](QList<QLabel*>& list, const char* name, int16_t code, const QString& path,
-                      int kind) {
-        auto* l = new QLabel(picSealArea);
-        l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(list.size()));
-        l->setPixmap(QPixmap(path));
-        l->setProperty("sealCd", code);
-        l->setProperty("sealKind", kind);
-        l->setFixedSize(24, 24);
-        l->setAlignment(Qt::AlignCenter);
-        l->installEventFilter(this);
-        list << l;
-    };
-    for (qsizetype i = 0; i < s.SealCdList.size(); ++i)
-        add(imgSeal, "imgSeal", s.SealCdList[i], s.SealPathList[i], 2);
-    for (qsizetype i = 0; i < s.TenkiCdList.size(); ++i)
-        add(imgTenki, "imgTenki", s.TenkiCdList[i], s.TenkiPathList[i], 1);
-    int i = 0;
-    for (QLabel* l : imgSeal) sealGrid->addWidget(l, i / 4, i % 4), ++i;
-    i = ((i + 3) / 4) * 4;
-    for (QLabel* l : imgTenki) sealGrid->addWidget(l, i / 4, i % 4), ++i;
-}
-
-void frmCalender::SubSelectPalette(QLabel* image)
-{
-    if (m_selected) m_selected->setFrameStyle(QFrame::NoFrame);
-    m_selected = image;
-    if (m_selected) m_selected->setFrameStyle(QFrame::Box | QFrame::Plain);
-}
-
-void frmCalender::cmdSealDelete()
-{
-    if (!m_selected) return;
-    const int kind = m_selected->property("sealKind").toInt();
-    const int16_t code = int16_t(m_selected->property("sealCd").toInt());
-    // Without the question nothing leaves the palette.
-    std::unique_ptr<frmCalBmpDel> dlg(
-        common::WindowRegistry::CreateAs<frmCalBmpDel>(QStringLiteral("frmCalBmpDel"), window()));
-    if (!dlg) return;
-    dlg->ProSelPic(m_selected->pixmap());
-    dlg->exec();
-    if (dlg->ProRetMsg() == 1) return;
-    nikka().CalSealRec.DispNo = -1;
-    const QString cond =
-        QStringLiteral("SealFlg=%1 AND SealCd=%2").arg(kind == 2 ? 1 : 2).arg(code);
-    if (!basMDBCalender::FncUpdateCalSeal(cond, 1)) {
-        common::basModalShow::FncMsgBox(QStringLiteral("カレンダーに書き込めませんでした。"));
-        return;
-    }
-    common::basModalShow::FncMsgBox(QStringLiteral("カレンダーを再描画します。"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_selected = nullptr;
-    SubSealReload();
-    SubCalRedraw();
-    QApplication::restoreOverrideCursor();
-}
-
 void frmCalender::cmdChgDate(int index)
 {
     int y = m_month.year;
@@ -757,7 +718,8 @@ void frmCalender::gridMouseMove()
     grdCal->setToolTip(tip);
 }
 
-QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, int part)
+QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, int part,
+                                    int gridRow, int gridCol)
 {
     basCalMonth::SealDrag drag;
     drag.kind = kind;
@@ -765,6 +727,8 @@ QMimeData* frmCalender::FncDragMime(int kind, int16_t code, int index, int pos, 
     drag.cell = index;
     drag.place = pos;
     drag.line = part;
+    drag.gridRow = gridRow;
+    drag.gridCol = gridCol;
     return basCalMonth::FncDragMime(kSealMime, drag);
 }
 
@@ -807,7 +771,7 @@ void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
     shown.seal = m_daySeal[size_t(day)];
     const auto plan = basCalMonth::FncPlanDrop(shown, day, drag.kind, drag.code, pos);
     if (plan.action == basCalMonth::DropPlan::Nothing) {
-        if (drag.cell == index && row == m_pressRow && col == m_pressCol) SubMemoShow(index);
+        if (drag.cell == index && drag.gridRow == row && drag.gridCol == col) SubMemoShow(index);
         return;
     }
     if (plan.action == basCalMonth::DropPlan::Ask &&
@@ -902,18 +866,41 @@ bool frmCalender::eventFilter(QObject* watched, QEvent* event)
             m_pressRow = -1;
             if (seal && !other && mDaySeal(day, slot) > 0) {
                 auto* drag = new QDrag(grdCal);
-                drag->setMimeData(
-                    FncDragMime(part == 2 ? 1 : 2, mDaySeal(day, slot), index, pos, part));
+                drag->setMimeData(FncDragMime(part == 2 ? 1 : 2, mDaySeal(day, slot), index, pos,
+                                              part, row, col));
                 drag->exec(Qt::CopyAction);
                 return true;
             }
         }
     }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* l = qobject_cast<QLabel*>(watched);
-            l && (imgSeal.contains(l) || imgTenki.contains(l))) {
-            startPaletteDrag(l);
-            return true;
+    if (auto* l = qobject_cast<QLabel*>(watched);
+        l && (imgSeal.contains(l) || imgTenki.contains(l))) {
+        // A press selects the picture (for 編集 and 削除); moving on with the button held drags
+        // it; a double click edits it.
+        const auto* e = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                SubSelectPalette(l);
+                m_pressedSeal = l;
+                m_sealPressPos = e->position().toPoint();
+                return true;
+            case QEvent::MouseMove:
+                if ((e->buttons() & Qt::LeftButton) && m_pressedSeal == l &&
+                    (e->position().toPoint() - m_sealPressPos).manhattanLength() >=
+                        QApplication::startDragDistance()) {
+                    m_pressedSeal = nullptr;
+                    startPaletteDrag(l);
+                }
+                return true;
+            case QEvent::MouseButtonRelease:
+                m_pressedSeal = nullptr;
+                return true;
+            case QEvent::MouseButtonDblClick:
+                SubSelectPalette(l);
+                SubSealEdit();
+                return true;
+            default:
+                break;
         }
     }
     return NikkaTabWindow::eventFilter(watched, event);

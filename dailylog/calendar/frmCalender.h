@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,8 @@
 
 class QLabel;
 class QMimeData;
+class QFileSystemWatcher;
+class QScrollArea;
 class QPushButton;
 class QToolButton;
 class QGridLayout;
@@ -61,12 +64,21 @@ public:
     // "削除" of the palette: asks with frmCalBmpDel, then takes the selected picture off the
     // palette (its rows of days stay, showing nothing there).
     void cmdSealDelete();
+    // "編集": the selected picture opens in the desktop's picture editor; the palette shows the
+    // file again each time the editor writes it.
+    void SubSealEdit();
+    // The palette's scroll position in rows of pictures, as the view settings keep it.
+    int16_t FncSealScrollRows() const;
+    void SubSealScrollRows(int16_t rows);
     void SubSelectPalette(QLabel* image);
     // From the day memo window after a page was saved.
     void MemoRedraw(int year, int month, int day, int page, const QString& text);
     // The data a drag carries: kind 1 weather / 2 sticker, code, and for a drag from a day its
     // cell index, position and part (-1 from the palette).
-    static QMimeData* FncDragMime(int kind, int16_t code, int index, int pos, int part);
+    // The drag's data; a drag from a day also names the grid cell it started from, so that a drop
+    // back on that very cell counts as a click on the day.
+    static QMimeData* FncDragMime(int kind, int16_t code, int index, int pos, int part,
+                                  int gridRow = -1, int gridCol = -1);
     // The grid row and column of a day's cell parts (for tests and printing).
     void SubDayGrid(int day, int& row, int& col) const;
 
@@ -113,6 +125,13 @@ private:
     QList<QLabel*> imgTenki;
     QLabel* m_selected = nullptr;
     std::array<QPushButton*, 3> cmdSealEdit{};
+    QScrollArea* scrSeal = nullptr;
+    QFileSystemWatcher* m_editWatch = nullptr;
+    QString m_editPath;
+    QPointer<QLabel> m_editImage;
+    QPointer<QLabel> m_pressedSeal;
+    QPoint m_sealPressPos;
+    bool m_scrollRead = false;
 
     basCalMonth::CalMonthData m_month;
     QPushButton* cmdPersonal = nullptr;

@@ -178,6 +178,9 @@ TEST_F(CalMemoTest, MovesStopAt1900AndTheYearEarlierMemoOfLeapDay)
 TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn)
 {
     auto* w = open(QDate(2024, 5, 10));
+    // Without a stored place the window stands 915 twips from the top and 1620 from the left.
+    EXPECT_EQ(static_cast<QWidget*>(w)->pos(),
+              QPoint(platform::ui::twipsToPixelsX(1620), platform::ui::twipsToPixelsY(915)));
     QApplication::setActiveWindow(w);
     static_cast<QWidget*>(w)->move(140, 90);
     auto* memo = find<QPlainTextEdit>(w, "txtMemo");
