@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLocalSocket>
 #include <QString>
+#include <QThread>
+#include <functional>
+#include <utility>
 
 // The tests' side of a program's window probe (platform/uiprobe): one request, one answer,
 // over the program's local socket. An empty object when the program does not answer (not
@@ -26,5 +31,69 @@ inline QJsonObject callProbe(const QString& socket, const QJsonObject& request)
     }
     return QJsonDocument::fromJson(s.readLine()).object();
 }
+
+// Asks again every tenth of a second until done, for at most that many seconds: a program
+// worked through its probe shows a window or a message when it gets there, not at once.
+inline bool waitFor(const std::function<bool()>& done, int seconds = 30)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// One program's window probe, as a person works the program: find, click, type, a key, a menu
+// command, the caption of a window and the message box in front.
+class Probe
+{
+public:
+    explicit Probe(QString socket) : m_socket(std::move(socket)) {}
+
+    QJsonObject call(const QJsonObject& request) const { return callProbe(m_socket, request); }
+    bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
+    QJsonArray windows() const { return call({{"op", "windows"}}).value("windows").toArray(); }
+    bool shown(const QString& name) const { return ok({{"op", "find"}, {"name", name}}); }
+    bool command(const QString& menuItem) const
+    {
+        return ok({{"op", "trigger"}, {"name", menuItem}});
+    }
+    bool click(const QString& name) const { return ok({{"op", "click"}, {"name", name}}); }
+    bool type(const QString& name, const QString& text) const
+    {
+        return ok({{"op", "type"}, {"name", name}, {"text", text}});
+    }
+    bool key(const QString& name, const QString& key) const
+    {
+        return ok({{"op", "key"}, {"name", name}, {"key", key}});
+    }
+    // The caption of the window of that name, empty when it is not shown.
+    QString caption(const QString& window) const
+    {
+        for (const QJsonValue& w : windows())
+            if (w.toObject().value("name").toString() == window)
+                return w.toObject().value("title").toString();
+        return {};
+    }
+    // The text of the message box in front, empty when none is up.
+    QString messageBox() const
+    {
+        for (const QJsonValue& w : windows())
+            if (w.toObject().value("class").toString() == QLatin1String("QMessageBox"))
+                return w.toObject().value("text").toString();
+        return {};
+    }
+    bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
+    // The windows shown, for a failure's message.
+    QString describe() const
+    {
+        return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact));
+    }
+
+private:
+    QString m_socket;
+};
 
 }  // namespace platform::testing

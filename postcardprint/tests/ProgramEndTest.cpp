@@ -8,16 +8,13 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <csignal>
-#include <functional>
 
 #include "platform/testing/Leftovers.h"
 #include "platform/testing/ProbeClient.h"
@@ -25,16 +22,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int seconds = 30)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > seconds * 1000) return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
+using platform::testing::waitFor;
 
 enum class End { Killed, Terminated, StartTerminated, Closed };
 
@@ -103,13 +91,9 @@ protected:
         platform::testing::endProgramsStartedWith(m_root + "probe");
     }
 
-    QJsonObject call(const QJsonObject& request) const
+    platform::testing::Probe card() const
     {
-        return platform::testing::callProbe(m_root + "probe/postcardprint.sock", request);
-    }
-    bool shown(const QString& name) const
-    {
-        return call({{"op", "find"}, {"name", name}}).value("ok").toBool();
+        return platform::testing::Probe(m_root + "probe/postcardprint.sock");
     }
     // The processes that carry this test's setting: the program, its start, a "panel" started.
     QList<qint64> processesOfTheTest() const
@@ -141,10 +125,10 @@ protected:
 TEST_P(ProgramEnd, ThePanelComesBackAfterACrashButNotWhenTheSessionEnds)
 {
     const EndCase& c = GetParam();
-    ASSERT_TRUE(waitFor([&] { return shown("CMainFrame"); }, 60))
+    ASSERT_TRUE(waitFor([&] { return card().shown("CMainFrame"); }, 60))
         << m_start.readAll().toStdString();
     // The program itself (the one with the windows) is not the start that waits for it.
-    const qint64 program = call({{"op", "windows"}}).value("pid").toInteger();
+    const qint64 program = card().call({{"op", "windows"}}).value("pid").toInteger();
     ASSERT_GT(program, 0);
     ASSERT_NE(program, m_start.processId());
     switch (c.end) {
@@ -159,10 +143,10 @@ TEST_P(ProgramEnd, ThePanelComesBackAfterACrashButNotWhenTheSessionEnds)
             break;
         case End::Closed: {
             // Without an address book beside it the strip told so first.
-            for (const QJsonValue& w : call({{"op", "windows"}}).value("windows").toArray())
+            for (const QJsonValue& w : card().windows())
                 if (w.toObject().value("class").toString() == QLatin1String("QMessageBox"))
-                    call({{"op", "answer"}, {"button", "Ok"}});
-            ASSERT_TRUE(call({{"op", "close"}, {"name", "CMainFrame"}}).value("ok").toBool());
+                    card().answer("Ok");
+            ASSERT_TRUE(card().ok({{"op", "close"}, {"name", "CMainFrame"}}));
             break;
         }
     }
