@@ -18,6 +18,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouPrintColumns.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
@@ -119,17 +120,11 @@ int16_t SuitouPrint::PRStart(int16_t shorino)
     return previewCancel;
 }
 
-int SuitouPrint::gridWidthOf(int k) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kColumns[k].kind) return c.KoumokuWidth;
-    return 0;
-}
-
 void SuitouPrint::SubPrintColumns()
 {
-    SuitouPrintColumns::SubFitColumns(PrColBase, PrColPos, PrColWidth, 11, PrDispColOnly, 3,
-                                      [this](int k) { return gridWidthOf(k) != 0; });
+    SuitouPrintColumns::SubFitColumns(
+        PrColBase, PrColPos, PrColWidth, 11, PrDispColOnly, 3,
+        [this](int k) { return suitou::FncColWidth(m_cols, kColumns[k].kind) != 0; });
 }
 
 void SuitouPrint::SubPrintHead(int16_t line, int32_t firstDate, int32_t lastDate)

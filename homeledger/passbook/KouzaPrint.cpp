@@ -13,6 +13,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaBook.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouPrintColumns.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
@@ -74,17 +75,11 @@ int16_t KouzaPrint::PRStart(int16_t shorino)
     return previewCancel;
 }
 
-int KouzaPrint::gridWidthOf(int i) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kColumns[i].kind) return c.KoumokuWidth;
-    return 0;
-}
-
 void KouzaPrint::SubPrintColumns()
 {
-    SuitouPrintColumns::SubFitColumns(PrBasePos, PrColPos, PrColWidth, 9, PrHideFlg, 2,
-                                      [this](int i) { return gridWidthOf(i) != 0; });
+    SuitouPrintColumns::SubFitColumns(
+        PrBasePos, PrColPos, PrColWidth, 9, PrHideFlg, 2,
+        [this](int i) { return suitou::FncColWidth(m_cols, kColumns[i].kind) != 0; });
 }
 
 void KouzaPrint::SubPrintPages()

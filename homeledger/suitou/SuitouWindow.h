@@ -14,6 +14,7 @@ class frmCal;
 }
 
 namespace homeledger {
+class HimokuSubscriber;
 class PrStartOwner;
 struct SuitouRecord;
 }  // namespace homeledger
@@ -42,5 +43,15 @@ QMenu* FncRowMenuCreate(QWidget* book, const std::function<void(int16_t)>& comma
 // use-by date (its purchase date while it has none); a picked date reaches picked.
 void SubPullCalendarShow(QWidget* book, QPointer<common::frmCal>& cal, const SuitouRecord& r,
                          const std::function<void(int32_t)>& picked);
+
+// The item picker ("frmHimoku"): one that stays loaded below the book, shown and hidden in turn;
+// its pick comes back through the item broadcast to news alone.
+void SubHimokuListOpen(QWidget* book, HimokuSubscriber* news);
+
+// The item list's switch: flips flag, shows its on or its off button, opens the picker at once
+// when switched on while besideItem (an item cell in direct input; switching off leaves an open
+// picker where it is), and stores the switch.
+void SubHimokuListToggle(int16_t& flag, QWidget* on, QWidget* off, bool besideItem, QWidget* book,
+                         HimokuSubscriber* news);
 
 }  // namespace homeledger::suitou
