@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QThread>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 // The tests' side of a program's window probe (platform/uiprobe): one request, one answer,
@@ -30,6 +32,29 @@ inline QJsonObject callProbe(const QString& socket, const QJsonObject& request)
         if (!s.waitForReadyRead(500) && s.state() != QLocalSocket::ConnectedState) return {};
     }
     return QJsonDocument::fromJson(s.readLine()).object();
+}
+
+// The environment a program of the suite is started in by a test whose folder is root: a home
+// of its own ("home", the XDG folders below it), its settings in "config", its probe's socket in
+// "probe", offscreen in a plain UTF-8 locale, with no session bus or display of the machine's
+// and without the variables named in drop.
+inline QProcessEnvironment probedEnvironment(const QString& root,
+                                             std::initializer_list<const char*> drop = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    for (const char* name : drop) env.remove(QString::fromLatin1(name));
+    const QString home = root + "home";
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("LUMORA6_CONFIG_DIR", root + "config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("LUMORA6_UI_PROBE", root + "probe");
+    return env;
 }
 
 // Asks again every tenth of a second until done, for at most that many seconds: a program

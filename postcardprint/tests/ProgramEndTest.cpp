@@ -63,19 +63,8 @@ protected:
                        "\r\n");
         handOver.close();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
-                                 "LUMORA6_RUN_FILE", "LUMORA6_MSGBOX_LOG"})
-            env.remove(QString::fromLatin1(name));
-        const QString home = m_root + "home";
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
-        env.insert("XDG_CACHE_HOME", home + "/.cache");
-        env.insert("LUMORA6_CONFIG_DIR", m_root + "config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LANG", "C.UTF-8");
-        env.insert("LUMORA6_UI_PROBE", m_root + "probe");
+        QProcessEnvironment env = platform::testing::probedEnvironment(
+            m_root, {"LUMORA6_RUN_FILE", "LUMORA6_MSGBOX_LOG"});
         env.insert("PANEL_STARTS", m_root + "panel-starts");
         m_start.setProcessEnvironment(env);
         m_start.setProcessChannelMode(QProcess::MergedChannels);

@@ -64,18 +64,7 @@ protected:
         const QString program = prefix.isEmpty() ? QStringLiteral(POSTCARD_PROGRAM)
                                                  : prefix + QStringLiteral("/bin/postcardprint");
         ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
-            env.remove(QString::fromLatin1(name));
-        const QString home = m_root + "home";
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
-        env.insert("XDG_CACHE_HOME", home + "/.cache");
-        env.insert("LUMORA6_CONFIG_DIR", m_root + "config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LANG", "C.UTF-8");
-        env.insert("LUMORA6_UI_PROBE", m_root + "probe");
+        const QProcessEnvironment env = platform::testing::probedEnvironment(m_root);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         // A process group of its own: whatever the program starts (an installed address book)
