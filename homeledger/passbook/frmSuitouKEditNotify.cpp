@@ -445,19 +445,8 @@ void frmSuitouK::SubHimokuListOpen() { suitou::SubHimokuListOpen(this, this); }
 
 bool frmSuitouK::openNumpad(int col)
 {
-    if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
-    if (!m_numpad) return false;
-    mNumpadCol = col;
-    common::BaseNotify().Remove(Keyget());
-    common::BaseNotify().Add(this);
-    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
-    value.remove(QLatin1Char(','));
-    const SuitouCol kind = FncKindOf(col);
-    m_numpad->setProperty("atai", value);
-    m_numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
-    m_numpad->show();
-    m_numpad->raise();
-    return true;
+    return suitou::FncNumpadOpen(this, m_numpad, this, mNumpadCol, col,
+                                 grdSuitou->TextMatrix(grdSuitou->Row(), col), FncKindOf(col));
 }
 
 void frmSuitouK::CalcNotify(QString& sMessage)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
@@ -111,6 +112,23 @@ void SubHimokuListToggle(int16_t& flag, QWidget* on, QWidget* off, bool besideIt
     off->setVisible(flag == 0);
     if (flag == 1 && besideItem) SubHimokuListOpen(book, news);
     if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetHimokuListDisp(QString::number(flag));
+}
+
+bool FncNumpadOpen(QWidget* book, QPointer<QWidget>& numpad, common::CalcSubscriber* news,
+                   int& padCol, int col, const QString& cellText, SuitouCol kind)
+{
+    if (!numpad) numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), book);
+    if (!numpad) return false;
+    padCol = col;
+    common::BaseNotify().Remove(news->Keyget());
+    common::BaseNotify().Add(news);
+    QString value = cellText;
+    value.remove(QLatin1Char(','));
+    numpad->setProperty("atai", value);
+    numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
+    numpad->show();
+    numpad->raise();
+    return true;
 }
 
 }  // namespace homeledger::suitou

@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "homeledger/suitou/SuitouTypes.h"
+
 class QComboBox;
 class QMenu;
 class QWidget;
 
 namespace common {
+class CalcSubscriber;
 class frmCal;
-}
+}  // namespace common
 
 namespace homeledger {
 class HimokuSubscriber;
@@ -53,5 +56,12 @@ void SubHimokuListOpen(QWidget* book, HimokuSubscriber* news);
 // picker where it is), and stores the switch.
 void SubHimokuListToggle(int16_t& flag, QWidget* on, QWidget* off, bool besideItem, QWidget* book,
                          HimokuSubscriber* news);
+
+// The number pad ("frmNumpad") over cell col: created below the book once and kept in numpad,
+// its result going to news alone, padCol set to col (the cell it is for); it shows cellText
+// without its commas and takes 9 digits for an amount, else 6. False when the application has
+// no number pad.
+bool FncNumpadOpen(QWidget* book, QPointer<QWidget>& numpad, common::CalcSubscriber* news,
+                   int& padCol, int col, const QString& cellText, SuitouCol kind);
 
 }  // namespace homeledger::suitou
