@@ -27,17 +27,12 @@ namespace homeledger {
 
 namespace {
 
+using SuitouPrintColumns::kGothic;
 using SuitouPrintColumns::kMincho;
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kNoRows =
-    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
+using SuitouPrintColumns::kNoRows;
+using SuitouPrintColumns::PrColumn;
 
-// The printed columns: heading and the grid column behind each (columns 1 and 2 have none).
-struct PrColumn
-{
-    const char* heading;
-    SuitouCol kind;
-};
+// Columns 1 and 2 (month and day) have no grid column behind them.
 const PrColumn kColumns[12] = {
     {"", SuitouCol::None},
     {"月", SuitouCol::None},

@@ -22,17 +22,11 @@ namespace homeledger {
 
 namespace {
 
+using SuitouPrintColumns::kGothic;
 using SuitouPrintColumns::kMincho;
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kNoRows =
-    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
+using SuitouPrintColumns::kNoRows;
+using SuitouPrintColumns::PrColumn;
 
-// The print columns: heading and the grid column whose width decides whether it is printed.
-struct PrColumn
-{
-    const char* heading;
-    SuitouCol kind;
-};
 const PrColumn kColumns[10] = {
     {"", SuitouCol::None},         {"", SuitouCol::None},      {"費目", SuitouCol::Himoku},
     {"購入量", SuitouCol::Bunryo}, {"単位", SuitouCol::Tani},  {"収入", SuitouCol::In},
