@@ -18,6 +18,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouPrintColumns.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
@@ -26,17 +27,12 @@ namespace homeledger {
 
 namespace {
 
+using SuitouPrintColumns::kGothic;
 using SuitouPrintColumns::kMincho;
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kNoRows =
-    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
+using SuitouPrintColumns::kNoRows;
+using SuitouPrintColumns::PrColumn;
 
-// The printed columns: heading and the grid column behind each (columns 1 and 2 have none).
-struct PrColumn
-{
-    const char* heading;
-    SuitouCol kind;
-};
+// Columns 1 and 2 (month and day) have no grid column behind them.
 const PrColumn kColumns[12] = {
     {"", SuitouCol::None},
     {"月", SuitouCol::None},
@@ -119,17 +115,11 @@ int16_t SuitouPrint::PRStart(int16_t shorino)
     return previewCancel;
 }
 
-int SuitouPrint::gridWidthOf(int k) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kColumns[k].kind) return c.KoumokuWidth;
-    return 0;
-}
-
 void SuitouPrint::SubPrintColumns()
 {
-    SuitouPrintColumns::SubFitColumns(PrColBase, PrColPos, PrColWidth, 11, PrDispColOnly, 3,
-                                      [this](int k) { return gridWidthOf(k) != 0; });
+    SuitouPrintColumns::SubFitColumns(
+        PrColBase, PrColPos, PrColWidth, 11, PrDispColOnly, 3,
+        [this](int k) { return suitou::FncColWidth(m_cols, kColumns[k].kind) != 0; });
 }
 
 void SuitouPrint::SubPrintHead(int16_t line, int32_t firstDate, int32_t lastDate)

@@ -77,8 +77,6 @@ public:
 
 private:
     void dayTotal(int16_t line, int32_t dayIn, int32_t dayOut, bool last);
-    // The grid width (0 hidden) of the column behind printed column k.
-    int gridWidthOf(int k) const;
 
     const SuitouBook& m_book;
     const std::vector<SuitouColumn>& m_cols;

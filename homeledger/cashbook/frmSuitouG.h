@@ -343,9 +343,8 @@ private:
     void applyViewControls();
     void SubCboInputMove();
     void openPlanDialog(int16_t index);
-    // The calculator registered under this form name, on an amount, quantity or pack-count
-    // cell; false when there is none (the cell is typed into instead).
-    static inline const QString kNumpadForm = QStringLiteral("frmNumpad");
+    // The calculator ("frmNumpad") on an amount, quantity or pack-count cell; false when there
+    // is none (the cell is typed into instead).
     bool openNumpad(int col);
     void openPullCalendar(int16_t index);
     void reloadItemNames();

@@ -250,19 +250,8 @@ void frmSuitouG::openPullCalendar(int16_t index)
 
 bool frmSuitouG::openNumpad(int col)
 {
-    if (!m_numpad) m_numpad = common::WindowRegistry::Create(kNumpadForm, this);
-    if (!m_numpad) return false;
-    CalcCol = col;
-    common::BaseNotify().Remove(Keyget());
-    common::BaseNotify().Add(this);
-    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
-    value.remove(QLatin1Char(','));
-    const SuitouCol kind = FncKindOf(col);
-    m_numpad->setProperty("atai", value);
-    m_numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
-    m_numpad->show();
-    m_numpad->raise();
-    return true;
+    return suitou::FncNumpadOpen(this, m_numpad, this, CalcCol, col,
+                                 grdSuitou->TextMatrix(grdSuitou->Row(), col), FncKindOf(col));
 }
 
 void frmSuitouG::openPlanDialog(int16_t index)

@@ -340,16 +340,10 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
 
 void frmSuitouG::SubHimokuListToggle()
 {
-    HimokuListFlg = HimokuListFlg == 1 ? 0 : 1;
-    imgEditT[5]->setVisible(HimokuListFlg == 1);
-    imgEditF5->setVisible(HimokuListFlg == 0);
-    // Switching on beside an item cell in direct input brings the picker at once; switching off
-    // leaves an open picker where it is.
-    if (HimokuListFlg == 1 && InputMode == 0 && grdSuitou->Col() > 0 &&
-        FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku)
-        SubHimokuListOpen();
-    if (!kakei().SuitouIniPath.isEmpty())
-        basNew4::SubSetHimokuListDisp(QString::number(HimokuListFlg));
+    suitou::SubHimokuListToggle(
+        HimokuListFlg, imgEditT[5], imgEditF5,
+        InputMode == 0 && grdSuitou->Col() > 0 && FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku,
+        this, this);
 }
 
 // The stored switch is applied by presetting the other value and switching once, which writes
@@ -365,19 +359,6 @@ void frmSuitouG::SubHimokuListRestore()
     SubHimokuListToggle();
 }
 
-// The item picker: one that stays loaded, shown and hidden in turn; its pick comes back through
-// the item broadcast.
-void frmSuitouG::SubHimokuListOpen()
-{
-    DlgForms().AllHide(QString());
-    QWidget* list = findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
-    if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
-    if (!list) return;
-    list->setProperty("hensyu", 0);
-    // The picker's news go to this window alone.
-    CHimoku().Clear();
-    CHimoku().Add(this);
-    if (!list->isVisible()) list->show();
-}
+void frmSuitouG::SubHimokuListOpen() { suitou::SubHimokuListOpen(this, this); }
 
 }  // namespace homeledger

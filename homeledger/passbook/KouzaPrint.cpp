@@ -13,6 +13,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaBook.h"
+#include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouPrintColumns.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
@@ -21,17 +22,11 @@ namespace homeledger {
 
 namespace {
 
+using SuitouPrintColumns::kGothic;
 using SuitouPrintColumns::kMincho;
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kNoRows =
-    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
+using SuitouPrintColumns::kNoRows;
+using SuitouPrintColumns::PrColumn;
 
-// The print columns: heading and the grid column whose width decides whether it is printed.
-struct PrColumn
-{
-    const char* heading;
-    SuitouCol kind;
-};
 const PrColumn kColumns[10] = {
     {"", SuitouCol::None},         {"", SuitouCol::None},      {"費目", SuitouCol::Himoku},
     {"購入量", SuitouCol::Bunryo}, {"単位", SuitouCol::Tani},  {"収入", SuitouCol::In},
@@ -74,17 +69,11 @@ int16_t KouzaPrint::PRStart(int16_t shorino)
     return previewCancel;
 }
 
-int KouzaPrint::gridWidthOf(int i) const
-{
-    for (const SuitouColumn& c : m_cols)
-        if (c.Kind == kColumns[i].kind) return c.KoumokuWidth;
-    return 0;
-}
-
 void KouzaPrint::SubPrintColumns()
 {
-    SuitouPrintColumns::SubFitColumns(PrBasePos, PrColPos, PrColWidth, 9, PrHideFlg, 2,
-                                      [this](int i) { return gridWidthOf(i) != 0; });
+    SuitouPrintColumns::SubFitColumns(
+        PrBasePos, PrColPos, PrColWidth, 9, PrHideFlg, 2,
+        [this](int i) { return suitou::FncColWidth(m_cols, kColumns[i].kind) != 0; });
 }
 
 void KouzaPrint::SubPrintPages()

@@ -53,7 +53,6 @@ public:
 
 private:
     void SubPrintPages();
-    int gridWidthOf(int i) const;
 
     const KouzaBook& m_book;
     const std::vector<SuitouColumn>& m_cols;

@@ -433,50 +433,20 @@ void frmSuitouK::SubDentakuSwitch()
 
 void frmSuitouK::SubHimokuListToggle()
 {
-    mHimokuListFlg = mHimokuListFlg == 1 ? 0 : 1;
     // The on button stays pressed in however it is clicked.
     imgEditT5->setChecked(true);
-    imgEditT5->setVisible(mHimokuListFlg == 1);
-    imgEditF5->setVisible(mHimokuListFlg == 0);
-    // Switching on beside an item cell in direct input brings the picker at once; switching off
-    // leaves an open picker where it is.
-    if (mHimokuListFlg == 1 && mInputMode == 0 && grdSuitou->Col() > 0 &&
-        FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku)
-        SubHimokuListOpen();
-    if (!kakei().SuitouIniPath.isEmpty())
-        basNew4::SubSetHimokuListDisp(QString::number(mHimokuListFlg));
+    suitou::SubHimokuListToggle(
+        mHimokuListFlg, imgEditT5, imgEditF5,
+        mInputMode == 0 && grdSuitou->Col() > 0 && FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku,
+        this, this);
 }
 
-// The item picker stays loaded and is shown and hidden in turn; a pick comes back through the
-// item broadcast as TekiyouNotify.
-void frmSuitouK::SubHimokuListOpen()
-{
-    DlgForms().AllHide(QString());
-    QWidget* list = findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
-    if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
-    if (!list) return;
-    list->setProperty("hensyu", 0);
-    // The picker's news go to this window alone.
-    CHimoku().Clear();
-    CHimoku().Add(this);
-    if (!list->isVisible()) list->show();
-}
+void frmSuitouK::SubHimokuListOpen() { suitou::SubHimokuListOpen(this, this); }
 
 bool frmSuitouK::openNumpad(int col)
 {
-    if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
-    if (!m_numpad) return false;
-    mNumpadCol = col;
-    common::BaseNotify().Remove(Keyget());
-    common::BaseNotify().Add(this);
-    QString value = grdSuitou->TextMatrix(grdSuitou->Row(), col);
-    value.remove(QLatin1Char(','));
-    const SuitouCol kind = FncKindOf(col);
-    m_numpad->setProperty("atai", value);
-    m_numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
-    m_numpad->show();
-    m_numpad->raise();
-    return true;
+    return suitou::FncNumpadOpen(this, m_numpad, this, mNumpadCol, col,
+                                 grdSuitou->TextMatrix(grdSuitou->Row(), col), FncKindOf(col));
 }
 
 void frmSuitouK::CalcNotify(QString& sMessage)

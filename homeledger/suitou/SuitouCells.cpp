@@ -9,6 +9,13 @@ int FncColOf(const std::vector<SuitouColumn>& cols, SuitouCol kind)
     return 0;
 }
 
+int FncColWidth(const std::vector<SuitouColumn>& cols, SuitouCol kind)
+{
+    for (const SuitouColumn& c : cols)
+        if (c.Kind == kind) return c.KoumokuWidth;
+    return 0;
+}
+
 SuitouCol FncKindOf(const std::vector<SuitouColumn>& cols, int col)
 {
     for (const SuitouColumn& c : cols)

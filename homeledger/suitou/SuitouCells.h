@@ -11,6 +11,8 @@ namespace homeledger::suitou {
 
 // The grid column holding kind (0 when the book does not show it).
 int FncColOf(const std::vector<SuitouColumn>& cols, SuitouCol kind);
+// The width of the grid column holding kind (0 when the book does not show it).
+int FncColWidth(const std::vector<SuitouColumn>& cols, SuitouCol kind);
 // What grid column col holds (None for the selection column and unknown columns).
 SuitouCol FncKindOf(const std::vector<SuitouColumn>& cols, int col);
 // The input limit of grid column col in bytes (0 when it has none).

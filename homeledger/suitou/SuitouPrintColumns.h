@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 
+#include "homeledger/suitou/SuitouTypes.h"
+
 namespace common {
 class clsPrint;
 }
@@ -14,8 +16,21 @@ class clsPrint;
 // fitting of the columns and one end of a run for both.
 namespace homeledger::SuitouPrintColumns {
 
-// The face the books print in.
+// The faces the books print in.
 inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
+inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+// What a book says instead of printing a period without rows.
+inline const QString kNoRows =
+    QStringLiteral("データが登録されていませんので、印刷処理を行いませんでした");
+
+// A printed column: its heading and the grid column behind it (None for a column without one),
+// whose width in the grid decides whether it is printed.
+struct PrColumn
+{
+    const char* heading;
+    SuitouCol kind;
+};
 
 // A print on the current target, set up for the books' pages: A4 (a target that refuses the
 // paper still prints at the layout's own scale), solid lines one unit wide, the Mincho face.

@@ -6,8 +6,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/ui/BaseNotify.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basNew4.h"
 #include "homeledger/data/SuitouRecord.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 
@@ -85,6 +89,46 @@ void SubPullCalendarShow(QWidget* book, QPointer<common::frmCal>& cal, const Sui
     }
     cal->ProDate(r.PullDate != 0 ? r.PullDate : r.SuitouDate);
     cal->show();
+}
+
+void SubHimokuListOpen(QWidget* book, HimokuSubscriber* news)
+{
+    DlgForms().AllHide(QString());
+    QWidget* list =
+        book->findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly);
+    if (!list) list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), book);
+    if (!list) return;
+    list->setProperty("hensyu", 0);
+    CHimoku().Clear();
+    CHimoku().Add(news);
+    if (!list->isVisible()) list->show();
+}
+
+void SubHimokuListToggle(int16_t& flag, QWidget* on, QWidget* off, bool besideItem, QWidget* book,
+                         HimokuSubscriber* news)
+{
+    flag = flag == 1 ? 0 : 1;
+    on->setVisible(flag == 1);
+    off->setVisible(flag == 0);
+    if (flag == 1 && besideItem) SubHimokuListOpen(book, news);
+    if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetHimokuListDisp(QString::number(flag));
+}
+
+bool FncNumpadOpen(QWidget* book, QPointer<QWidget>& numpad, common::CalcSubscriber* news,
+                   int& padCol, int col, const QString& cellText, SuitouCol kind)
+{
+    if (!numpad) numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), book);
+    if (!numpad) return false;
+    padCol = col;
+    common::BaseNotify().Remove(news->Keyget());
+    common::BaseNotify().Add(news);
+    QString value = cellText;
+    value.remove(QLatin1Char(','));
+    numpad->setProperty("atai", value);
+    numpad->setProperty("TextLen", kind == SuitouCol::In || kind == SuitouCol::Out ? 9 : 6);
+    numpad->show();
+    numpad->raise();
+    return true;
 }
 
 }  // namespace homeledger::suitou

@@ -5,15 +5,19 @@
 #include <cstdint>
 #include <functional>
 
+#include "homeledger/suitou/SuitouTypes.h"
+
 class QComboBox;
 class QMenu;
 class QWidget;
 
 namespace common {
+class CalcSubscriber;
 class frmCal;
-}
+}  // namespace common
 
 namespace homeledger {
+class HimokuSubscriber;
 class PrStartOwner;
 struct SuitouRecord;
 }  // namespace homeledger
@@ -42,5 +46,22 @@ QMenu* FncRowMenuCreate(QWidget* book, const std::function<void(int16_t)>& comma
 // use-by date (its purchase date while it has none); a picked date reaches picked.
 void SubPullCalendarShow(QWidget* book, QPointer<common::frmCal>& cal, const SuitouRecord& r,
                          const std::function<void(int32_t)>& picked);
+
+// The item picker ("frmHimoku"): one that stays loaded below the book, shown and hidden in turn;
+// its pick comes back through the item broadcast to news alone.
+void SubHimokuListOpen(QWidget* book, HimokuSubscriber* news);
+
+// The item list's switch: flips flag, shows its on or its off button, opens the picker at once
+// when switched on while besideItem (an item cell in direct input; switching off leaves an open
+// picker where it is), and stores the switch.
+void SubHimokuListToggle(int16_t& flag, QWidget* on, QWidget* off, bool besideItem, QWidget* book,
+                         HimokuSubscriber* news);
+
+// The number pad ("frmNumpad") over cell col: created below the book once and kept in numpad,
+// its result going to news alone, padCol set to col (the cell it is for); it shows cellText
+// without its commas and takes 9 digits for an amount, else 6. False when the application has
+// no number pad.
+bool FncNumpadOpen(QWidget* book, QPointer<QWidget>& numpad, common::CalcSubscriber* news,
+                   int& padCol, int col, const QString& cellText, SuitouCol kind);
 
 }  // namespace homeledger::suitou

@@ -8,16 +8,13 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <csignal>
-#include <functional>
 
 #include "platform/testing/Leftovers.h"
 #include "platform/testing/ProbeClient.h"
@@ -25,16 +22,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int seconds = 30)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > seconds * 1000) return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
+using platform::testing::waitFor;
 
 enum class End { Killed, Terminated, StartTerminated, Closed };
 
@@ -75,19 +63,8 @@ protected:
                        "\r\n");
         handOver.close();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
-                                 "LUMORA6_RUN_FILE", "LUMORA6_MSGBOX_LOG"})
-            env.remove(QString::fromLatin1(name));
-        const QString home = m_root + "home";
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
-        env.insert("XDG_CACHE_HOME", home + "/.cache");
-        env.insert("LUMORA6_CONFIG_DIR", m_root + "config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LANG", "C.UTF-8");
-        env.insert("LUMORA6_UI_PROBE", m_root + "probe");
+        QProcessEnvironment env = platform::testing::probedEnvironment(
+            m_root, {"LUMORA6_RUN_FILE", "LUMORA6_MSGBOX_LOG"});
         env.insert("PANEL_STARTS", m_root + "panel-starts");
         m_start.setProcessEnvironment(env);
         m_start.setProcessChannelMode(QProcess::MergedChannels);
@@ -103,13 +80,9 @@ protected:
         platform::testing::endProgramsStartedWith(m_root + "probe");
     }
 
-    QJsonObject call(const QJsonObject& request) const
+    platform::testing::Probe card() const
     {
-        return platform::testing::callProbe(m_root + "probe/postcardprint.sock", request);
-    }
-    bool shown(const QString& name) const
-    {
-        return call({{"op", "find"}, {"name", name}}).value("ok").toBool();
+        return platform::testing::Probe(m_root + "probe/postcardprint.sock");
     }
     // The processes that carry this test's setting: the program, its start, a "panel" started.
     QList<qint64> processesOfTheTest() const
@@ -141,10 +114,10 @@ protected:
 TEST_P(ProgramEnd, ThePanelComesBackAfterACrashButNotWhenTheSessionEnds)
 {
     const EndCase& c = GetParam();
-    ASSERT_TRUE(waitFor([&] { return shown("CMainFrame"); }, 60))
+    ASSERT_TRUE(waitFor([&] { return card().shown("CMainFrame"); }, 60))
         << m_start.readAll().toStdString();
     // The program itself (the one with the windows) is not the start that waits for it.
-    const qint64 program = call({{"op", "windows"}}).value("pid").toInteger();
+    const qint64 program = card().call({{"op", "windows"}}).value("pid").toInteger();
     ASSERT_GT(program, 0);
     ASSERT_NE(program, m_start.processId());
     switch (c.end) {
@@ -159,10 +132,10 @@ TEST_P(ProgramEnd, ThePanelComesBackAfterACrashButNotWhenTheSessionEnds)
             break;
         case End::Closed: {
             // Without an address book beside it the strip told so first.
-            for (const QJsonValue& w : call({{"op", "windows"}}).value("windows").toArray())
+            for (const QJsonValue& w : card().windows())
                 if (w.toObject().value("class").toString() == QLatin1String("QMessageBox"))
-                    call({{"op", "answer"}, {"button", "Ok"}});
-            ASSERT_TRUE(call({{"op", "close"}, {"name", "CMainFrame"}}).value("ok").toBool());
+                    card().answer("Ok");
+            ASSERT_TRUE(card().ok({{"op", "close"}, {"name", "CMainFrame"}}));
             break;
         }
     }

@@ -10,7 +10,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,9 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <csignal>
-#include <functional>
 
 #include "platform/testing/Leftovers.h"
 #include "platform/testing/ProbeClient.h"
@@ -29,67 +26,8 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int seconds = 30)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > seconds * 1000) return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
-
-// The program's window probe: one request, one answer.
-class Program
-{
-public:
-    explicit Program(QString socket) : m_socket(std::move(socket)) {}
-    QJsonObject call(const QJsonObject& request) const
-    {
-        return platform::testing::callProbe(m_socket, request);
-    }
-    bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
-    bool shown(const QString& name) const { return ok({{"op", "find"}, {"name", name}}); }
-    bool command(const QString& menuItem) const
-    {
-        return ok({{"op", "trigger"}, {"name", menuItem}});
-    }
-    bool click(const QString& name) const { return ok({{"op", "click"}, {"name", name}}); }
-    bool type(const QString& name, const QString& text) const
-    {
-        return ok({{"op", "type"}, {"name", name}, {"text", text}});
-    }
-    bool key(const QString& name, const QString& key) const
-    {
-        return ok({{"op", "key"}, {"name", name}, {"key", key}});
-    }
-    // The caption of the window of that name, empty when it is not shown.
-    QString caption(const QString& window) const
-    {
-        for (const QJsonValue& w : call({{"op", "windows"}}).value("windows").toArray())
-            if (w.toObject().value("name").toString() == window)
-                return w.toObject().value("title").toString();
-        return {};
-    }
-    // The text of the message box in front, empty when none is up.
-    QString messageBox() const
-    {
-        for (const QJsonValue& w : call({{"op", "windows"}}).value("windows").toArray())
-            if (w.toObject().value("class").toString() == QLatin1String("QMessageBox"))
-                return w.toObject().value("text").toString();
-        return {};
-    }
-    bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
-    QString describe() const
-    {
-        return QString::fromUtf8(QJsonDocument(call({{"op", "windows"}}).value("windows").toArray())
-                                     .toJson(QJsonDocument::Compact));
-    }
-
-private:
-    QString m_socket;
-};
+using platform::testing::waitFor;
+using Program = platform::testing::Probe;
 
 // The file's bytes, and which file it is: a layout written again, even with the same bytes, is
 // a new file (the program replaces a file whole).
@@ -126,18 +64,7 @@ protected:
         const QString program = prefix.isEmpty() ? QStringLiteral(POSTCARD_PROGRAM)
                                                  : prefix + QStringLiteral("/bin/postcardprint");
         ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
-            env.remove(QString::fromLatin1(name));
-        const QString home = m_root + "home";
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
-        env.insert("XDG_CACHE_HOME", home + "/.cache");
-        env.insert("LUMORA6_CONFIG_DIR", m_root + "config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LANG", "C.UTF-8");
-        env.insert("LUMORA6_UI_PROBE", m_root + "probe");
+        const QProcessEnvironment env = platform::testing::probedEnvironment(m_root);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         // A process group of its own: whatever the program starts (an installed address book)
