@@ -243,6 +243,10 @@ private:
     void buildMenus();
     void connectGrid();
     void SubColumnsSet();
+    // A column border dragged by the user: a width past the limits is refused, else it is kept
+    // in suitou.ini for the next reading of the columns.
+    void onColumnResized(int row, int col);
+    void SubColWidthsKeep();
     void SubLedgerListSet();
     void SubListsSet();
     void writeRow(int row, const SuitouRecord& r);
@@ -275,10 +279,15 @@ private:
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();
+    // True while the card is in the ledger's card list.
+    bool FncCreditExist(int16_t creditCd) const;
 
     KouzaBook m_book;
     SuitouLists m_lists;
     std::vector<SuitouColumn> m_cols;
+    std::vector<int> m_colWidthsBefore;
+    // The total width of the grid's columns at the last accepted drag (0 until the first).
+    int32_t KoumokuHabaKei = 0;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;
     QComboBox* cmbKSel = nullptr;
     QLabel* lblKName = nullptr;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +13,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
+#include "common/text/basApi.h"
 #include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
@@ -69,6 +72,7 @@ void frmSuitouK::connectGrid()
         if (key == 13) m_enterTravel = true;
     });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
+    connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
     // The right button offers the row commands; copy only for rows that may be copied, paste
     // only when the buffer holds such a row.
@@ -90,6 +94,14 @@ void frmSuitouK::connectGrid()
 }
 
 void frmSuitouK::markChanged() { m_book.SetChanged(); }
+
+bool frmSuitouK::FncCreditExist(int16_t creditCd) const
+{
+    if (creditCd == 0) return false;
+    for (const CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == creditCd) return true;
+    return false;
+}
 
 int16_t frmSuitouK::SubNewRowRec(int row)
 {
@@ -114,6 +126,18 @@ void frmSuitouK::onCellEntered()
     const SuitouCol kind = FncKindOf(col);
     const int16_t i = SubNewRowRec(row);
     const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    // A salary slip's posting is changed in its slip; a card payment only through its
+    // statement, reached from its amount (the amount of a card no longer registered is typed).
+    if (r.OrgFlg == 2) {
+        SubCboInputHide();
+        basModalShow::FncMsgBox(KouzaMsg::kSalaryRow, basModalShow::vbOKOnly);
+        return;
+    }
+    if (KouzaBook::FncIsCreditPay(r) && kind != SuitouCol::Out) {
+        SubCboInputHide();
+        basModalShow::FncMsgBox(KouzaMsg::kCreditPayCell, basModalShow::vbOKOnly);
+        return;
+    }
     switch (kind) {
         case SuitouCol::Himoku:
             if (KouzaBook::FncIsTransfer(r)) {
@@ -163,7 +187,7 @@ void frmSuitouK::onCellEntered()
             break;
     }
     // A card payment's amount comes from the card's statement.
-    if (kind == SuitouCol::Out && KouzaBook::FncIsCreditPay(r) && r.CreditCd != 0 &&
+    if (kind == SuitouCol::Out && KouzaBook::FncIsCreditPay(r) && FncCreditExist(r.CreditCd) &&
         common::WindowRegistry::IsRegistered(kMeisaiForm)) {
         QTimer::singleShot(0, this, [this, i] {
             if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
@@ -218,7 +242,7 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     // A card payment's amount is its statement's; its other cells stay as the card data says.
     if (KouzaBook::FncIsCreditPay(r) &&
         (kind != SuitouCol::Out ||
-         (r.CreditCd != 0 && common::WindowRegistry::IsRegistered(kMeisaiForm)))) {
+         (FncCreditExist(r.CreditCd) && common::WindowRegistry::IsRegistered(kMeisaiForm)))) {
         cancel = true;
         return;
     }
@@ -297,6 +321,56 @@ void frmSuitouK::onGridKeyDown(int& key, int shift)
         key = 0;
         SubRowEdit(2);
     }
+}
+
+// --- Column widths --------------------------------------------------------------------------
+
+void frmSuitouK::SubColWidthsKeep()
+{
+    m_colWidthsBefore.assign(size_t(grdSuitou->Cols()), 0);
+    for (int c = 0; c < grdSuitou->Cols(); ++c)
+        m_colWidthsBefore[size_t(c)] = grdSuitou->ColWidth(c);
+}
+
+void frmSuitouK::onColumnResized(int row, int col)
+{
+    Q_UNUSED(row);
+    if (col < 0 || col >= int(m_colWidthsBefore.size())) return;
+    const int before = m_colWidthsBefore[size_t(col)];
+    const int now = grdSuitou->ColWidth(col);
+    if (now > before) {
+        QString msg;
+        if (now >= 25001)
+            msg = QStringLiteral("１つの項目の幅が大きすぎます。");
+        else if (KoumokuHabaKei >= 50001)
+            msg = QStringLiteral("これ以上、幅を広げることができません。");
+        if (!msg.isEmpty()) {
+            basModalShow::FncMsgBox(msg, basModalShow::vbOKOnly);
+            grdSuitou->setColWidth(col, before);
+            return;
+        }
+    }
+    int32_t sum = 0;
+    for (int c = 0; c < grdSuitou->Cols(); ++c) sum += grdSuitou->ColWidth(c);
+    if (sum != KoumokuHabaKei) {
+        // The width is kept in letters "B" of the grid's font less the column's margin, as the
+        // columns are laid out; the table takes it at its next reading.
+        const double unit =
+            platform::ui::pixelsToTwipsX(QFontMetrics(grdSuitou->font()).horizontalAdvance('B'));
+        const int chars = unit > 0 ? int(std::lround((now - 120) / unit)) : 0;
+        const QString ini = kakei().SuitouIniPath;
+        if (!ini.isEmpty()) {
+            const QString section = QStringLiteral("口座・通帳");
+            const int n =
+                common::basApi::FncGetIniInt(section, "順番" + QString::number(col), col, ini);
+            common::basApi::SubWriteIni(
+                section, "項目" + QString::number(n),
+                grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1", ini);
+        }
+        KoumokuHabaKei = sum;
+    }
+    m_colWidthsBefore[size_t(col)] = now;
+    if (cboInput->isVisible()) suitou::SubCboInputMove(grdSuitou, cboInput);
 }
 
 // --- The list editor ----------------------------------------------------------------------

@@ -496,6 +496,16 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     emit pull->CalenderClick(20050420);
     EXPECT_EQ(cell(*w, 1, SuitouCol::PullDate), " 2005/04/20");
     EXPECT_EQ(w->book().Suitou[1].PullDate, 20050420);
+    // The answer moves the cursor on to the next shown cell, as typing would.
+    int next = w->FncColOf(SuitouCol::PullDate) + 1;
+    while (next < w->grid()->Cols() && w->grid()->ColWidth(next) == 0) ++next;
+    if (next < w->grid()->Cols()) {
+        EXPECT_EQ(w->grid()->Row(), 1);
+        EXPECT_EQ(w->grid()->Col(), next);
+    } else {
+        EXPECT_EQ(w->grid()->Row(), 2);
+        EXPECT_EQ(w->grid()->Col(), 0);
+    }
     pull->close();
     QCoreApplication::processEvents();
 
@@ -994,6 +1004,101 @@ TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
 }
 
 }  // namespace
+
+TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    put(1, 3, 20050405, 1000, 1);
+    int dragged = 0;
+    {
+        auto w = open();
+        FlexGrid* g = w->grid();
+        const int col = w->FncColOf(SuitouCol::Bikou);
+        const int before = g->ColWidth(col);
+        // Too wide: refused with the message, the column gets its width back.
+        g->setColWidth(col, 26000);
+        Q_EMIT g->AfterUserResize(-1, col);
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts.last(), "１つの項目の幅が大きすぎます。");
+        EXPECT_EQ(g->ColWidth(col), before);
+        // Wider within the limit: taken and kept in letters, with the shown flag.
+        prompts.clear();
+        dragged = before + 1500;
+        g->setColWidth(col, dragged);
+        Q_EMIT g->AfterUserResize(-1, col);
+        EXPECT_TRUE(prompts.isEmpty());
+        const QString stored = common::basApi::FncGetIniStr(
+            "口座・通帳", "項目" + QString::number(col), "", 127, kakei().SuitouIniPath);
+        EXPECT_TRUE(stored.startsWith("備考,")) << stored.toStdString();
+        EXPECT_TRUE(stored.endsWith(":1")) << stored.toStdString();
+        EXPECT_TRUE(w->close());
+    }
+    // The next opening lays the column out at the kept width (to a letter's width).
+    auto again = open();
+    EXPECT_NEAR(again->grid()->ColWidth(again->FncColOf(SuitouCol::Bikou)), dragged, 200);
+    EXPECT_TRUE(again->close());
+    kakei().SuitouIniPath.clear();
+}
+
+TEST_F(Window, SalaryPostingsAndCardPaymentsSayWhereTheyAreChanged)
+{
+    put(1, 3, 20050405, 1000, 1);
+    SuitouRecord salary = row(0, 1, 20050410, 200000, ++m_seq);
+    salary.KouzaCd = 1;
+    salary.SyuruiFlg = 3;
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    int salaryRow = 0;
+    int payRow = 0;
+    for (int r = 1; r < w->grid()->Rows(); ++r) {
+        if (cell(*w, r, SuitouCol::In) == "200,000") salaryRow = r;
+        if (cell(*w, r, SuitouCol::Himoku) == "Aカード支払") payRow = r;
+    }
+    ASSERT_GT(salaryRow, 0);
+    ASSERT_GT(payRow, 0);
+    const QString salaryText =
+        QStringLiteral("給与明細票で転記したデータは変更できません") + QChar(13) + QChar(13) +
+        QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください");
+    const QString payText =
+        QStringLiteral("[口座・通帳]では変更できない内容です。\r\n\r\n") +
+        QStringLiteral("金額欄をクリックすると[クレジット支払い明細]を表示します。");
+    struct Case
+    {
+        int row;
+        SuitouCol col;
+        QString message;
+    };
+    for (const Case& c :
+         {Case{salaryRow, SuitouCol::Himoku, salaryText},
+          Case{salaryRow, SuitouCol::Bikou, salaryText}, Case{payRow, SuitouCol::Himoku, payText},
+          Case{payRow, SuitouCol::Bikou, payText}, Case{payRow, SuitouCol::Day, payText}}) {
+        prompts.clear();
+        w->grid()->Select(0, 0);
+        w->grid()->Select(c.row, w->FncColOf(c.col));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompts.size(), 1) << int(c.col);
+        EXPECT_EQ(prompts.last(), c.message);
+        EXPECT_FALSE(w->listEditor()->isVisible());
+        EXPECT_FALSE(w->grid()->isEditing());
+    }
+    // The row selection column never speaks; an ordinary row opens its editor.
+    prompts.clear();
+    w->grid()->Select(salaryRow, 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(w->listEditor()->isVisible());
+    EXPECT_EQ(w->book().ChgFlg, 0);
+}
+
 }  // namespace homeledger
 
 #include "frmSuitouKTest.moc"
