@@ -270,7 +270,8 @@ private:
     // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
     void SubKouzaAdd();
     void SubPackAdd();
-    void SubListEnterText(int16_t index, const QString& text, int shift);
+    // registered: the text was just stored in its list (no question about storing it).
+    void SubListEnterText(int16_t index, const QString& text, int shift, bool registered = false);
     void SubListAddText();
     void SubMoveFreeRow();
     // The calculator registered as "frmNumpad"; false when there is none.
@@ -329,6 +330,8 @@ private:
     int16_t m_listBusy = 0;
     int m_listCol = 0;
     QString mInputText;
+    // -1 while an arrow key is down in the grid, its editor or the list editor.
+    int16_t mArrowFlg = 0;
     std::vector<SuitouRecord> mCopySuitou;
     std::vector<QStringList> mCopyText;
     int16_t mCopyFlg = 0;

@@ -70,7 +70,13 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouK::onKeyPressEdit);
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {
         if (key == 13) m_enterTravel = true;
+        if (key >= 37 && key <= 40) mArrowFlg = -1;
     });
+    // A cell reached with an arrow key is passed over without the salary message.
+    connect(grdSuitou, &FlexGrid::KeyDown, this, [this](int& key, int) {
+        if (key >= 37 && key <= 40) mArrowFlg = -1;
+    });
+    connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int&, int) { mArrowFlg = 0; });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
@@ -130,7 +136,7 @@ void frmSuitouK::onCellEntered()
     // statement, reached from its amount (the amount of a card no longer registered is typed).
     if (r.OrgFlg == 2) {
         SubCboInputHide();
-        basModalShow::FncMsgBox(KouzaMsg::kSalaryRow, basModalShow::vbOKOnly);
+        if (mArrowFlg == 0) basModalShow::FncMsgBox(KouzaMsg::kSalaryRow, basModalShow::vbOKOnly);
         return;
     }
     if (KouzaBook::FncIsCreditPay(r) && kind != SuitouCol::Out) {
@@ -323,56 +329,6 @@ void frmSuitouK::onGridKeyDown(int& key, int shift)
     }
 }
 
-// --- Column widths --------------------------------------------------------------------------
-
-void frmSuitouK::SubColWidthsKeep()
-{
-    m_colWidthsBefore.assign(size_t(grdSuitou->Cols()), 0);
-    for (int c = 0; c < grdSuitou->Cols(); ++c)
-        m_colWidthsBefore[size_t(c)] = grdSuitou->ColWidth(c);
-}
-
-void frmSuitouK::onColumnResized(int row, int col)
-{
-    Q_UNUSED(row);
-    if (col < 0 || col >= int(m_colWidthsBefore.size())) return;
-    const int before = m_colWidthsBefore[size_t(col)];
-    const int now = grdSuitou->ColWidth(col);
-    if (now > before) {
-        QString msg;
-        if (now >= 25001)
-            msg = QStringLiteral("１つの項目の幅が大きすぎます。");
-        else if (KoumokuHabaKei >= 50001)
-            msg = QStringLiteral("これ以上、幅を広げることができません。");
-        if (!msg.isEmpty()) {
-            basModalShow::FncMsgBox(msg, basModalShow::vbOKOnly);
-            grdSuitou->setColWidth(col, before);
-            return;
-        }
-    }
-    int32_t sum = 0;
-    for (int c = 0; c < grdSuitou->Cols(); ++c) sum += grdSuitou->ColWidth(c);
-    if (sum != KoumokuHabaKei) {
-        // The width is kept in letters "B" of the grid's font less the column's margin, as the
-        // columns are laid out; the table takes it at its next reading.
-        const double unit =
-            platform::ui::pixelsToTwipsX(QFontMetrics(grdSuitou->font()).horizontalAdvance('B'));
-        const int chars = unit > 0 ? int(std::lround((now - 120) / unit)) : 0;
-        const QString ini = kakei().SuitouIniPath;
-        if (!ini.isEmpty()) {
-            const QString section = QStringLiteral("口座・通帳");
-            const int n =
-                common::basApi::FncGetIniInt(section, "順番" + QString::number(col), col, ini);
-            common::basApi::SubWriteIni(
-                section, "項目" + QString::number(n),
-                grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1", ini);
-        }
-        KoumokuHabaKei = sum;
-    }
-    m_colWidthsBefore[size_t(col)] = now;
-    if (cboInput->isVisible()) suitou::SubCboInputMove(grdSuitou, cboInput);
-}
-
 // --- The list editor ----------------------------------------------------------------------
 
 void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
@@ -454,7 +410,30 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
             SubCboInputHide();
             return true;
         }
+        // Right past the end of the text enters it and moves on; Left before its start enters
+        // it where it is and moves back. Inside the text they only move the caret.
+        QLineEdit* line = cboInput->lineEdit();
+        if ((key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) &&
+            !line->hasSelectedText()) {
+            const int col = grdSuitou->Col();
+            const int row = grdSuitou->Row();
+            mArrowFlg = -1;
+            if (key->key() == Qt::Key_Right && line->cursorPosition() == line->text().size()) {
+                cboInput_KeyDown(13, 2);
+                return true;
+            }
+            if (key->key() == Qt::Key_Left && line->cursorPosition() == 0) {
+                cboInput_KeyDown(13, 1);
+                if (mInputText.isEmpty() || cboInput->currentIndex() >= 0) {
+                    SubCboInputHide();
+                    suitou::SubPrevCell(grdSuitou, col, row);
+                }
+                return true;
+            }
+        }
+        if (key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down) mArrowFlg = -1;
     }
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyRelease) mArrowFlg = 0;
     return KakeiTabWindow::eventFilter(watched, event);
 }
 
@@ -484,7 +463,7 @@ void frmSuitouK::cboInput_KeyDown(int key, int shift)
 
 // Enter in the unit, remark or packaging column: the text goes into the row (a packaging kind
 // only when it is one of the list).
-void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift)
+void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift, bool registered)
 {
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
@@ -495,6 +474,19 @@ void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift)
             setCell(row, SuitouCol::Tani, r.HmkTaniNm);
             break;
         case SuitouCol::Bikou:
+            // A remark that is no stored phrase is offered for the phrase list; it is entered
+            // whatever the answer, unless the phrase could not be stored.
+            if (!registered && !text.isEmpty() && !m_lists.FncFind(text)) {
+                const int16_t answer = basModalShow::FncMsgBox(
+                    QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？"),
+                    basModalShow::vbYesNo);
+                if (answer == basModalShow::vbYes && SuitouLists::FncBikouAdd(text) < 1) {
+                    basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"),
+                                            basModalShow::vbOKOnly);
+                    SubListMoveOn(col, row, shift);
+                    return;
+                }
+            }
             r.SMemo = FncCutByte(text, 60);
             setCell(row, SuitouCol::Bikou, r.SMemo);
             break;
@@ -532,7 +524,7 @@ void frmSuitouK::SubListAddText()
                 grdSuitou->setFocus();
                 return;
             }
-            SubListEnterText(i, picked, 2);
+            SubListEnterText(i, picked, 2, true);
             return;
         }
     }
@@ -546,7 +538,7 @@ void frmSuitouK::SubListAddText()
         m_listBusy = -1;
         cboInput->setEditText(name);
         m_listBusy = 0;
-        SubListEnterText(i, name, 2);
+        SubListEnterText(i, name, 2, true);
         return;
     } else if (kind == SuitouCol::Bikou) {
         if (SuitouLists::FncBikouAdd(text) < 1)
@@ -558,7 +550,7 @@ void frmSuitouK::SubListAddText()
     m_listBusy = -1;
     cboInput->setEditText(text);
     m_listBusy = 0;
-    SubListEnterText(i, text, 2);
+    SubListEnterText(i, text, 2, true);
 }
 
 void frmSuitouK::SubListMoveOn(int col, int row, int shift)

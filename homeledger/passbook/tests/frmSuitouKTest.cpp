@@ -1089,6 +1089,15 @@ TEST_F(Window, SalaryPostingsAndCardPaymentsSayWhereTheyAreChanged)
         EXPECT_FALSE(w->listEditor()->isVisible());
         EXPECT_FALSE(w->grid()->isEditing());
     }
+    // Reached with an arrow key, the salary posting is passed over without the message.
+    prompts.clear();
+    w->grid()->Select(salaryRow - 1, w->FncColOf(SuitouCol::Zandaka));
+    QCoreApplication::processEvents();
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->grid()->Row(), salaryRow);
+    EXPECT_TRUE(prompts.isEmpty());
     // The row selection column never speaks; an ordinary row opens its editor.
     prompts.clear();
     w->grid()->Select(salaryRow, 0);
@@ -1097,6 +1106,70 @@ TEST_F(Window, SalaryPostingsAndCardPaymentsSayWhereTheyAreChanged)
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_TRUE(w->listEditor()->isVisible());
     EXPECT_EQ(w->book().ChgFlg, 0);
+}
+
+TEST_F(Window, ARemarkThatIsNoPhraseIsOfferedForThePhraseListAndEnteredEitherWay)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    auto w = open();
+    answer = vb::vbNo;
+    type(*w, 1, SuitouCol::Bikou, "振込手数料");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.last(), "よく使う備考は登録しておくと便利です。登録しますか？");
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "振込手数料");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='振込手数料'"), 0);
+    prompts.clear();
+    answer = vb::vbYes;
+    type(*w, 2, SuitouCol::Bikou, "振込手数料");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(w->book().Suitou[2].SMemo, "振込手数料");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='振込手数料'"), 1);
+    // Now a stored phrase: entered without a question.
+    prompts.clear();
+    type(*w, 1, SuitouCol::Bikou, "振込手数料");
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(Window, RightPastTheEndOfTheListEditorEntersAndMovesOnLeftBeforeItsStartMovesBack)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int tani = w->FncColOf(SuitouCol::Tani);
+    g->Select(1, tani);
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* e = list->lineEdit();
+    QInputMethodEvent commit;
+    commit.setCommitString("個");
+    QCoreApplication::sendEvent(e, &commit);
+    // Inside the text Left only moves the caret.
+    e->setCursorPosition(1);
+    QTest::keyClick(e, Qt::Key_Left);
+    EXPECT_EQ(g->Col(), tani);
+    EXPECT_EQ(e->cursorPosition(), 0);
+    // At the end Right enters the unit and moves on to the next shown cell.
+    e->setCursorPosition(e->text().size());
+    QTest::keyClick(e, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "個");
+    int next = tani + 1;
+    while (next < g->Cols() && g->ColWidth(next) == 0) ++next;
+    EXPECT_EQ(g->Col(), next < g->Cols() ? next : 0);
+    // Back on the unit with an empty text: Left before its start empties it and moves back.
+    g->Select(1, tani);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "");
+    int prev = tani - 1;
+    while (prev > 0 && g->ColWidth(prev) == 0) --prev;
+    EXPECT_EQ(g->Col(), prev);
 }
 
 }  // namespace homeledger
