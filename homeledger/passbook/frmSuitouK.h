@@ -332,6 +332,11 @@ private:
     QString mInputText;
     // -1 while an arrow key is down in the grid, its editor or the list editor.
     int16_t mArrowFlg = 0;
+    // The direction of the last Left (mLeftFlg) or Right (mRightFlg) key, -1 until its release.
+    int16_t mLeftFlg = 0;
+    int16_t mRightFlg = 0;
+    // A key code: an arrow sets the flags above, 0 (a key released) clears them.
+    void SubArrowFlgSet(int key);
     std::vector<SuitouRecord> mCopySuitou;
     std::vector<QStringList> mCopyText;
     int16_t mCopyFlg = 0;

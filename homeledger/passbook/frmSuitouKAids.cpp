@@ -192,4 +192,28 @@ void frmSuitouK::onColumnResized(int row, int col)
     if (cboInput->isVisible()) suitou::SubCboInputMove(grdSuitou, cboInput);
 }
 
+// --- Key travel and cards -----------------------------------------------------------------
+
+void frmSuitouK::SubArrowFlgSet(int key)
+{
+    if (key == 0) {
+        mArrowFlg = mLeftFlg = mRightFlg = 0;
+        return;
+    }
+    if (key < 37 || key > 40) return;
+    mArrowFlg = -1;
+    if (key == 37 || key == 39) {
+        mLeftFlg = key == 37 ? -1 : 0;
+        mRightFlg = key == 39 ? -1 : 0;
+    }
+}
+
+bool frmSuitouK::FncCreditExist(int16_t creditCd) const
+{
+    if (creditCd == 0) return false;
+    for (const CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == creditCd) return true;
+    return false;
+}
+
 }  // namespace homeledger

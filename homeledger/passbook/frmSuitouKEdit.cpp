@@ -70,13 +70,12 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouK::onKeyPressEdit);
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {
         if (key == 13) m_enterTravel = true;
-        if (key >= 37 && key <= 40) mArrowFlg = -1;
+        SubArrowFlgSet(key);
     });
-    // A cell reached with an arrow key is passed over without the salary message.
-    connect(grdSuitou, &FlexGrid::KeyDown, this, [this](int& key, int) {
-        if (key >= 37 && key <= 40) mArrowFlg = -1;
-    });
-    connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int&, int) { mArrowFlg = 0; });
+    // A cell reached with an arrow key is passed over without the salary message; Left and
+    // Right give the direction in which a cell that takes nothing is passed over.
+    connect(grdSuitou, &FlexGrid::KeyDown, this, [this](int& key, int) { SubArrowFlgSet(key); });
+    connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int&, int) { SubArrowFlgSet(0); });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
@@ -100,14 +99,6 @@ void frmSuitouK::connectGrid()
 }
 
 void frmSuitouK::markChanged() { m_book.SetChanged(); }
-
-bool frmSuitouK::FncCreditExist(int16_t creditCd) const
-{
-    if (creditCd == 0) return false;
-    for (const CreditListRec& c : kakei().CreditTbl)
-        if (c.CreditCd == creditCd) return true;
-    return false;
-}
 
 int16_t frmSuitouK::SubNewRowRec(int row)
 {
@@ -199,6 +190,21 @@ void frmSuitouK::onCellEntered()
             if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
         });
         return;
+    }
+    // An amount cell of the other side is passed over in the direction of travel (a click
+    // counts as travel to the right); the row's own amount cell right beside it is taken.
+    if ((kind == SuitouCol::In || kind == SuitouCol::Out) && r.HmkSeqCd != 0) {
+        const SuitouCol own = KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In;
+        if (kind != own) {
+            const int ownCol = FncColOf(own);
+            if ((mRightFlg == -1 && ownCol == col + 1) || (mLeftFlg == -1 && ownCol == col - 1))
+                grdSuitou->setCol(ownCol);
+            else if (mLeftFlg == -1)
+                suitou::SubPrevCell(grdSuitou, col, row);
+            else
+                suitou::SubNextCell(grdSuitou, col, row);
+            return;
+        }
     }
     // With the calculator on, amounts, quantities and pack counts come from the number pad.
     if (DentakuFlg == 1 && !KouzaBook::FncIsCreditPay(r) && r.OrgFlg != 2 &&
@@ -394,7 +400,12 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
     if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            cboInput_KeyDown(13, (key->modifiers() & Qt::ShiftModifier) ? 1 : 2);
+            // Shift enters and stays, Ctrl enters and moves one cell on, Enter alone enters
+            // (an item then goes on to its amount).
+            const int shift = (key->modifiers() & Qt::ShiftModifier)     ? 1
+                              : (key->modifiers() & Qt::ControlModifier) ? 2
+                                                                         : 0;
+            cboInput_KeyDown(13, shift);
             return true;
         }
         if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
@@ -417,7 +428,7 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
             !line->hasSelectedText()) {
             const int col = grdSuitou->Col();
             const int row = grdSuitou->Row();
-            mArrowFlg = -1;
+            SubArrowFlgSet(key->key() == Qt::Key_Right ? 39 : 37);
             if (key->key() == Qt::Key_Right && line->cursorPosition() == line->text().size()) {
                 cboInput_KeyDown(13, 2);
                 return true;
@@ -433,7 +444,7 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down) mArrowFlg = -1;
     }
-    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyRelease) mArrowFlg = 0;
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyRelease) SubArrowFlgSet(0);
     return KakeiTabWindow::eventFilter(watched, event);
 }
 
@@ -595,8 +606,21 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     const HimokuHit h = *hit;
     TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, code1, code2, h.HmkTaniNm, h.PackCd,
                      h.PullDays);
-    if (FncRowIndex(row) != 0 && m_book.Suitou[size_t(FncRowIndex(row))].HmkSeqCd == h.HmkSeqCd)
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd != h.HmkSeqCd) return;
+    if (shift != 0) {
         SubListMoveOn(col, row, shift);
+        return;
+    }
+    // Enter alone goes on to the amount of the item's side.
+    SubCboInputHide();
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const int amount = FncColOf(KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In);
+    if (amount > 0 && grdSuitou->Row() == row) {
+        mRightFlg = -1;
+        grdSuitou->setCol(amount);
+        mRightFlg = 0;
+    }
 }
 
 void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)

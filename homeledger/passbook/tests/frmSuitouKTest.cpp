@@ -1172,6 +1172,53 @@ TEST_F(Window, RightPastTheEndOfTheListEditorEntersAndMovesOnLeftBeforeItsStartM
     EXPECT_EQ(g->Col(), prev);
 }
 
+TEST_F(Window, EnterOnAnItemGoesToItsAmountAndTheOtherAmountIsPassedOver)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    const auto enterItem = [&](int row, Qt::KeyboardModifiers mods) {
+        g->Select(row, himoku);
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QLineEdit* e = list->lineEdit();
+        e->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString("食費");
+        QCoreApplication::sendEvent(e, &commit);
+        QTest::keyClick(e, Qt::Key_Return, mods);
+        QCoreApplication::processEvents();
+    };
+    const auto nextShown = [&](int col) {
+        int c = col + 1;
+        while (c < g->Cols() && g->ColWidth(c) == 0) ++c;
+        return c;
+    };
+    // Enter alone: the item goes in and the cursor goes to the expense amount.
+    enterItem(1, Qt::NoModifier);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "食費");
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Out));
+    // Shift+Enter enters and stays; Ctrl+Enter enters and moves one cell on, where an income
+    // cell of an expense row passes it on to the right.
+    enterItem(2, Qt::ShiftModifier);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "食費");
+    EXPECT_EQ(g->Col(), himoku);
+    enterItem(3, Qt::ControlModifier);
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Himoku), "食費");
+    EXPECT_EQ(g->Row(), 3);
+    const int first = nextShown(himoku);
+    EXPECT_EQ(g->Col(), first == w->FncColOf(SuitouCol::In) ? nextShown(first) : first);
+    // A click on the income cell of an expense row opens nothing there and moves on.
+    const int in = w->FncColOf(SuitouCol::In);
+    g->Select(1, in);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), nextShown(in));
+    EXPECT_FALSE(g->isEditing());
+}
+
 }  // namespace homeledger
 
 #include "frmSuitouKTest.moc"
