@@ -481,6 +481,12 @@ void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift,
     SuitouRecord& r = m_book.Suitou[size_t(index)];
     switch (FncKindOf(col)) {
         case SuitouCol::Tani:
+            // A unit of no list is registered first, in the unit editor opened on the text.
+            if (!registered && !text.isEmpty() && !m_lists.FncFind(text)) {
+                mInputText = text;
+                SubListAddText();
+                return;
+            }
             r.HmkTaniNm = FncCutByte(text, 10);
             setCell(row, SuitouCol::Tani, r.HmkTaniNm);
             break;

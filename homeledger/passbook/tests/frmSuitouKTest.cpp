@@ -1219,6 +1219,40 @@ TEST_F(Window, EnterOnAnItemGoesToItsAmountAndTheOtherAmountIsPassedOver)
     EXPECT_FALSE(g->isEditing());
 }
 
+TEST_F(Window, EnterOnAUnitOfNoListOpensTheUnitEditorOnTheTypedText)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    common::WindowRegistry::Scoped units(frmTaniSet::kFormName,
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
+    QString offered;
+    bool store = false;
+    // The editor is answered once it is up (the cell's opening runs events before it).
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != frmTaniSet::kFormName) return;
+        poll.stop();
+        offered = d->findChild<QLineEdit*>("Text1")->text();
+        if (store) d->findChild<QPushButton*>("cmdInsert")->click();
+        d->close();
+    });
+    const auto answerEditor = [&] { poll.start(10); };
+    // Closed without storing it: the row gets no unit.
+    answerEditor();
+    type(*w, 1, SuitouCol::Tani, "束");
+    EXPECT_EQ(offered, "束");
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "");
+    // Stored there: the unit goes into the row.
+    offered.clear();
+    store = true;
+    answerEditor();
+    type(*w, 1, SuitouCol::Tani, "束");
+    EXPECT_EQ(offered, "束");
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "束");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
+}
+
 }  // namespace homeledger
 
 #include "frmSuitouKTest.moc"
