@@ -579,10 +579,19 @@ void frmSuitouK::SubListMoveOn(int col, int row, int shift)
 
 void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
 {
-    Q_UNUSED(index);
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     if (text.isEmpty()) {
+        // An emptied item cell clears the row's item.
+        SuitouRecord& r = m_book.Suitou[size_t(index)];
+        if (r.HmkSeqCd != 0) {
+            r.HmkType = 0;
+            r.HmkSeqCd = 0;
+            r.DispHmkNm.clear();
+            setCell(row, SuitouCol::Himoku, QString());
+            markChanged();
+            SubZandakaDisp();
+        }
         SubListMoveOn(col, row, shift);
         return;
     }

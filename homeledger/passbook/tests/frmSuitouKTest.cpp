@@ -1217,6 +1217,17 @@ TEST_F(Window, EnterOnAnItemGoesToItsAmountAndTheOtherAmountIsPassedOver)
     EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(g->Col(), nextShown(in));
     EXPECT_FALSE(g->isEditing());
+    // Enter on an emptied item cell takes the item off the row.
+    g->Select(2, himoku);
+    QCoreApplication::processEvents();
+    QLineEdit* e = w->listEditor()->lineEdit();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
+    EXPECT_EQ(w->book().Suitou[size_t(w->FncRowIndex(2))].HmkSeqCd, 0);
+    EXPECT_EQ(w->book().ChgFlg, 1);
 }
 
 TEST_F(Window, EnterOnAUnitOfNoListOpensTheUnitEditorOnTheTypedText)
