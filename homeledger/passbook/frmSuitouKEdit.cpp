@@ -58,6 +58,14 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
         if (mInputMode == 1) {
+            // The selection column and the rows that are changed elsewhere (a salary slip's
+            // posting, a card payment) open no entry card.
+            SubCboInputHide();
+            if (grdSuitou->Col() < 1) return;
+            const int16_t i = FncRowIndex(grdSuitou->Row());
+            if (i != 0 && (m_book.Suitou[size_t(i)].OrgFlg == 2 ||
+                           KouzaBook::FncIsCreditPay(m_book.Suitou[size_t(i)])))
+                return;
             SubSuitouDialogShow();
             return;
         }

@@ -1264,6 +1264,43 @@ TEST_F(Window, EnterOnAUnitOfNoListOpensTheUnitEditorOnTheTypedText)
     EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
 }
 
+TEST_F(Window, InCardInputSalaryPostingsAndCardPaymentsOpenNoEntryCard)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    SuitouRecord salary = row(0, 1, 20050410, 200000, ++m_seq);
+    salary.KouzaCd = 1;
+    salary.SyuruiFlg = 3;
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    const auto clickAt = [&](int r, int c) {
+        g->Select(r, c);
+        const QPoint at(
+            platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, r, c).toInt()) + 5,
+            platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, r, c).toInt()) + 5);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    for (int r = 1; r <= 2; ++r) {
+        clickAt(r, himoku);
+        EXPECT_EQ(w->suitouDialog(), nullptr) << r;
+    }
+    // A blank row opens the card for a new row.
+    clickAt(3, himoku);
+    EXPECT_NE(w->suitouDialog(), nullptr);
+}
+
 }  // namespace homeledger
 
 #include "frmSuitouKTest.moc"
