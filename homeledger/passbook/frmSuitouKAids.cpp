@@ -7,6 +7,7 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/frmMain.h"
@@ -214,6 +215,54 @@ bool frmSuitouK::FncCreditExist(int16_t creditCd) const
     for (const CreditListRec& c : kakei().CreditTbl)
         if (c.CreditCd == creditCd) return true;
     return false;
+}
+
+// --- The account column of the list editor ----------------------------------------------
+
+void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        // An emptied account cell takes the account off the row.
+        SuitouRecord& r = m_book.Suitou[size_t(index)];
+        if (r.KouzaCd != 0) {
+            r.KouzaCd = 0;
+            r.DispKouzaNm.clear();
+            grdSuitou->setTextMatrix(row, col, QString());
+            m_book.SetChanged();
+            m_book.SubSums();
+            SubZandakaDisp();
+        }
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        m_lists.SubLoad(SuitouCol::Kouza, 3, QString());
+        e = m_lists.FncFind(text);
+    }
+    if (!e && common::WindowRegistry::IsRegistered(QStringLiteral("frmKouzaSet"))) {
+        // An account of no list is registered in the account editor, opened on the text; the
+        // account chosen there arrives as its news.
+        mInputText = text;
+        SubKouzaAdd();
+        return;
+    }
+    if (!e) {
+        basModalShow::FncMsgBox(
+            QStringLiteral("「") + text + QStringLiteral("」は登録されていない口座です。"),
+            basModalShow::vbOKOnly);
+        return;
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(index)];
+    r.KouzaCd = int16_t(e->Code);
+    r.DispKouzaNm = common::basMoji::FncCutByte(e->Name, 20);
+    grdSuitou->setTextMatrix(row, col, e->Name);
+    m_book.SetChanged();
+    m_book.SubSums();
+    SubZandakaDisp();
+    SubListMoveOn(col, row, shift);
 }
 
 }  // namespace homeledger

@@ -646,35 +646,6 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     }
 }
 
-void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)
-{
-    const int row = grdSuitou->Row();
-    const int col = grdSuitou->Col();
-    if (text.isEmpty()) {
-        SubListMoveOn(col, row, shift);
-        return;
-    }
-    const SuitouListEntry* e = m_lists.FncFind(text);
-    if (!e) {
-        m_lists.SubLoad(SuitouCol::Kouza, 3, QString());
-        e = m_lists.FncFind(text);
-    }
-    if (!e) {
-        basModalShow::FncMsgBox(
-            QStringLiteral("「") + text + QStringLiteral("」は登録されていない口座です。"),
-            basModalShow::vbOKOnly);
-        return;
-    }
-    SuitouRecord& r = m_book.Suitou[size_t(index)];
-    r.KouzaCd = int16_t(e->Code);
-    r.DispKouzaNm = FncCutByte(e->Name, 20);
-    grdSuitou->setTextMatrix(row, col, e->Name);
-    m_book.SetChanged();
-    m_book.SubSums();
-    SubZandakaDisp();
-    SubListMoveOn(col, row, shift);
-}
-
 // --- Items ------------------------------------------------------------------------------------
 
 void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t code0, int32_t code1,

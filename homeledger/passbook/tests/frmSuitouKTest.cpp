@@ -1301,6 +1301,29 @@ TEST_F(Window, InCardInputSalaryPostingsAndCardPaymentsOpenNoEntryCard)
     EXPECT_NE(w->suitouDialog(), nullptr);
 }
 
+TEST_F(Window, EnterOnAnAccountOfNoListOpensTheAccountEditorAndAnEmptyAccountLeavesTheRow)
+{
+    common::WindowRegistry::Scoped editor(QStringLiteral("frmKouzaSet"),
+                                          [](QWidget* p) { return new TestKouzaSet(p); });
+    put(1, 3, 20050405, 1000, 0);
+    auto w = open();
+    TestKouzaSet::Typed.clear();
+    type(*w, 1, SuitouCol::Kouza, "新口座");
+    EXPECT_EQ(TestKouzaSet::Typed, "新口座");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 2);
+    // Enter on the emptied account cell: the row has no account any more.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QLineEdit* e = w->listEditor()->lineEdit();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 0);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "");
+}
+
 }  // namespace homeledger
 
 #include "frmSuitouKTest.moc"
