@@ -32,6 +32,13 @@ inline const QString kCreditDelete =
 inline const QString kNoPayDay =
     QStringLiteral("支払日が銀行休業日のため今月は支払日がありません。") + QChar(13) +
     QStringLiteral("今月分のクレジットの支払いの記入は翌月でおこなってください｡ ");
+inline const QString kSalaryRow =
+    QStringLiteral("給与明細票で転記したデータは変更できません") + QChar(13) + QChar(13) +
+    QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください");
+inline const QString kCreditPayCell =
+    QStringLiteral("[") + QStringLiteral("口座・通帳") +
+    QStringLiteral("]では変更できない内容です。") + QStringLiteral("\r\n\r\n") +
+    QStringLiteral("金額欄をクリックすると[クレジット支払い明細]を表示します。");
 inline const QString kCreditTwice = QStringLiteral("すでに記入されているクレジットです");
 QString assetAccount(const QString& name);
 QString ordinaryAccount(const QString& name);

@@ -485,6 +485,7 @@ void frmSuitouK::SubColumnsSet()
                                                        : platform::flexgrid::flexAlignLeftCenter);
     }
     grdSuitou->setRedraw(redraw);
+    SubColWidthsKeep();
 }
 
 void frmSuitouK::SetKoumokuChecks()

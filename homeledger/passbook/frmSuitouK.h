@@ -243,6 +243,10 @@ private:
     void buildMenus();
     void connectGrid();
     void SubColumnsSet();
+    // A column border dragged by the user: a width past the limits is refused, else it is kept
+    // in suitou.ini for the next reading of the columns.
+    void onColumnResized(int row, int col);
+    void SubColWidthsKeep();
     void SubLedgerListSet();
     void SubListsSet();
     void writeRow(int row, const SuitouRecord& r);
@@ -266,7 +270,8 @@ private:
     // "<<追加>>" in the 口座 column: the account editor, whose news then reach this window.
     void SubKouzaAdd();
     void SubPackAdd();
-    void SubListEnterText(int16_t index, const QString& text, int shift);
+    // registered: the text was just stored in its list (no question about storing it).
+    void SubListEnterText(int16_t index, const QString& text, int shift, bool registered = false);
     void SubListAddText();
     void SubMoveFreeRow();
     // The calculator registered as "frmNumpad"; false when there is none.
@@ -275,10 +280,15 @@ private:
     void SubInsertPartnerRow(int16_t partner);
     void clearInput();
     void markChanged();
+    // True while the card is in the ledger's card list.
+    bool FncCreditExist(int16_t creditCd) const;
 
     KouzaBook m_book;
     SuitouLists m_lists;
     std::vector<SuitouColumn> m_cols;
+    std::vector<int> m_colWidthsBefore;
+    // The total width of the grid's columns at the last accepted drag (0 until the first).
+    int32_t KoumokuHabaKei = 0;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;
     QComboBox* cmbKSel = nullptr;
     QLabel* lblKName = nullptr;
@@ -320,6 +330,13 @@ private:
     int16_t m_listBusy = 0;
     int m_listCol = 0;
     QString mInputText;
+    // -1 while an arrow key is down in the grid, its editor or the list editor.
+    int16_t mArrowFlg = 0;
+    // The direction of the last Left (mLeftFlg) or Right (mRightFlg) key, -1 until its release.
+    int16_t mLeftFlg = 0;
+    int16_t mRightFlg = 0;
+    // A key code: an arrow sets the flags above, 0 (a key released) clears them.
+    void SubArrowFlgSet(int key);
     std::vector<SuitouRecord> mCopySuitou;
     std::vector<QStringList> mCopyText;
     int16_t mCopyFlg = 0;

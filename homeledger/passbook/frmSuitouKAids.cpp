@@ -1,8 +1,14 @@
-// The passbook's side of the quick-input list.
+// The passbook's side of the quick-input list, and the widths of its columns.
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QWidget>
+#include <cmath>
 
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
@@ -11,7 +17,9 @@
 #include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 
@@ -133,6 +141,128 @@ void frmSuitouK::setBikouSetForm(QObject* form)
     if (auto* editor = qobject_cast<BikouSetWindow*>(form))
         connect(editor, &BikouSetWindow::BikouEdit, this,
                 [] { basSuitouInput::SubLoadBikouList(); });
+}
+
+// --- Column widths --------------------------------------------------------------------------
+
+void frmSuitouK::SubColWidthsKeep()
+{
+    m_colWidthsBefore.assign(size_t(grdSuitou->Cols()), 0);
+    for (int c = 0; c < grdSuitou->Cols(); ++c)
+        m_colWidthsBefore[size_t(c)] = grdSuitou->ColWidth(c);
+}
+
+void frmSuitouK::onColumnResized(int row, int col)
+{
+    Q_UNUSED(row);
+    if (col < 0 || col >= int(m_colWidthsBefore.size())) return;
+    const int before = m_colWidthsBefore[size_t(col)];
+    const int now = grdSuitou->ColWidth(col);
+    if (now > before) {
+        QString msg;
+        if (now >= 25001)
+            msg = QStringLiteral("１つの項目の幅が大きすぎます。");
+        else if (KoumokuHabaKei >= 50001)
+            msg = QStringLiteral("これ以上、幅を広げることができません。");
+        if (!msg.isEmpty()) {
+            basModalShow::FncMsgBox(msg, basModalShow::vbOKOnly);
+            grdSuitou->setColWidth(col, before);
+            return;
+        }
+    }
+    int32_t sum = 0;
+    for (int c = 0; c < grdSuitou->Cols(); ++c) sum += grdSuitou->ColWidth(c);
+    if (sum != KoumokuHabaKei) {
+        // The width is kept in letters "B" of the grid's font less the column's margin, as the
+        // columns are laid out; the table takes it at its next reading.
+        const double unit =
+            platform::ui::pixelsToTwipsX(QFontMetrics(grdSuitou->font()).horizontalAdvance('B'));
+        const int chars = unit > 0 ? int(std::lround((now - 120) / unit)) : 0;
+        const QString ini = kakei().SuitouIniPath;
+        if (!ini.isEmpty()) {
+            const QString section = QStringLiteral("口座・通帳");
+            const int n =
+                common::basApi::FncGetIniInt(section, "順番" + QString::number(col), col, ini);
+            common::basApi::SubWriteIni(
+                section, "項目" + QString::number(n),
+                grdSuitou->TextMatrix(0, col) + "," + QString::number(chars) + ":1", ini);
+        }
+        KoumokuHabaKei = sum;
+    }
+    m_colWidthsBefore[size_t(col)] = now;
+    if (cboInput->isVisible()) suitou::SubCboInputMove(grdSuitou, cboInput);
+}
+
+// --- Key travel and cards -----------------------------------------------------------------
+
+void frmSuitouK::SubArrowFlgSet(int key)
+{
+    if (key == 0) {
+        mArrowFlg = mLeftFlg = mRightFlg = 0;
+        return;
+    }
+    if (key < 37 || key > 40) return;
+    mArrowFlg = -1;
+    if (key == 37 || key == 39) {
+        mLeftFlg = key == 37 ? -1 : 0;
+        mRightFlg = key == 39 ? -1 : 0;
+    }
+}
+
+bool frmSuitouK::FncCreditExist(int16_t creditCd) const
+{
+    if (creditCd == 0) return false;
+    for (const CreditListRec& c : kakei().CreditTbl)
+        if (c.CreditCd == creditCd) return true;
+    return false;
+}
+
+// --- The account column of the list editor ----------------------------------------------
+
+void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (text.isEmpty()) {
+        // An emptied account cell takes the account off the row.
+        SuitouRecord& r = m_book.Suitou[size_t(index)];
+        if (r.KouzaCd != 0) {
+            r.KouzaCd = 0;
+            r.DispKouzaNm.clear();
+            grdSuitou->setTextMatrix(row, col, QString());
+            m_book.SetChanged();
+            m_book.SubSums();
+            SubZandakaDisp();
+        }
+        SubListMoveOn(col, row, shift);
+        return;
+    }
+    const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        m_lists.SubLoad(SuitouCol::Kouza, 3, QString());
+        e = m_lists.FncFind(text);
+    }
+    if (!e && common::WindowRegistry::IsRegistered(QStringLiteral("frmKouzaSet"))) {
+        // An account of no list is registered in the account editor, opened on the text; the
+        // account chosen there arrives as its news.
+        mInputText = text;
+        SubKouzaAdd();
+        return;
+    }
+    if (!e) {
+        basModalShow::FncMsgBox(
+            QStringLiteral("「") + text + QStringLiteral("」は登録されていない口座です。"),
+            basModalShow::vbOKOnly);
+        return;
+    }
+    SuitouRecord& r = m_book.Suitou[size_t(index)];
+    r.KouzaCd = int16_t(e->Code);
+    r.DispKouzaNm = common::basMoji::FncCutByte(e->Name, 20);
+    grdSuitou->setTextMatrix(row, col, e->Name);
+    m_book.SetChanged();
+    m_book.SubSums();
+    SubZandakaDisp();
+    SubListMoveOn(col, row, shift);
 }
 
 }  // namespace homeledger

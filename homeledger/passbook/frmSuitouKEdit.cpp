@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +13,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
+#include "common/text/basApi.h"
 #include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
@@ -55,6 +58,14 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
         if (mInputMode == 1) {
+            // The selection column and the rows that are changed elsewhere (a salary slip's
+            // posting, a card payment) open no entry card.
+            SubCboInputHide();
+            if (grdSuitou->Col() < 1) return;
+            const int16_t i = FncRowIndex(grdSuitou->Row());
+            if (i != 0 && (m_book.Suitou[size_t(i)].OrgFlg == 2 ||
+                           KouzaBook::FncIsCreditPay(m_book.Suitou[size_t(i)])))
+                return;
             SubSuitouDialogShow();
             return;
         }
@@ -67,8 +78,14 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouK::onKeyPressEdit);
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {
         if (key == 13) m_enterTravel = true;
+        SubArrowFlgSet(key);
     });
+    // A cell reached with an arrow key is passed over without the salary message; Left and
+    // Right give the direction in which a cell that takes nothing is passed over.
+    connect(grdSuitou, &FlexGrid::KeyDown, this, [this](int& key, int) { SubArrowFlgSet(key); });
+    connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int&, int) { SubArrowFlgSet(0); });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
+    connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
     // The right button offers the row commands; copy only for rows that may be copied, paste
     // only when the buffer holds such a row.
@@ -114,6 +131,18 @@ void frmSuitouK::onCellEntered()
     const SuitouCol kind = FncKindOf(col);
     const int16_t i = SubNewRowRec(row);
     const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    // A salary slip's posting is changed in its slip; a card payment only through its
+    // statement, reached from its amount (the amount of a card no longer registered is typed).
+    if (r.OrgFlg == 2) {
+        SubCboInputHide();
+        if (mArrowFlg == 0) basModalShow::FncMsgBox(KouzaMsg::kSalaryRow, basModalShow::vbOKOnly);
+        return;
+    }
+    if (KouzaBook::FncIsCreditPay(r) && kind != SuitouCol::Out) {
+        SubCboInputHide();
+        basModalShow::FncMsgBox(KouzaMsg::kCreditPayCell, basModalShow::vbOKOnly);
+        return;
+    }
     switch (kind) {
         case SuitouCol::Himoku:
             if (KouzaBook::FncIsTransfer(r)) {
@@ -163,12 +192,27 @@ void frmSuitouK::onCellEntered()
             break;
     }
     // A card payment's amount comes from the card's statement.
-    if (kind == SuitouCol::Out && KouzaBook::FncIsCreditPay(r) && r.CreditCd != 0 &&
+    if (kind == SuitouCol::Out && KouzaBook::FncIsCreditPay(r) && FncCreditExist(r.CreditCd) &&
         common::WindowRegistry::IsRegistered(kMeisaiForm)) {
         QTimer::singleShot(0, this, [this, i] {
             if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
         });
         return;
+    }
+    // An amount cell of the other side is passed over in the direction of travel (a click
+    // counts as travel to the right); the row's own amount cell right beside it is taken.
+    if ((kind == SuitouCol::In || kind == SuitouCol::Out) && r.HmkSeqCd != 0) {
+        const SuitouCol own = KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In;
+        if (kind != own) {
+            const int ownCol = FncColOf(own);
+            if ((mRightFlg == -1 && ownCol == col + 1) || (mLeftFlg == -1 && ownCol == col - 1))
+                grdSuitou->setCol(ownCol);
+            else if (mLeftFlg == -1)
+                suitou::SubPrevCell(grdSuitou, col, row);
+            else
+                suitou::SubNextCell(grdSuitou, col, row);
+            return;
+        }
     }
     // With the calculator on, amounts, quantities and pack counts come from the number pad.
     if (DentakuFlg == 1 && !KouzaBook::FncIsCreditPay(r) && r.OrgFlg != 2 &&
@@ -218,7 +262,7 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     // A card payment's amount is its statement's; its other cells stay as the card data says.
     if (KouzaBook::FncIsCreditPay(r) &&
         (kind != SuitouCol::Out ||
-         (r.CreditCd != 0 && common::WindowRegistry::IsRegistered(kMeisaiForm)))) {
+         (FncCreditExist(r.CreditCd) && common::WindowRegistry::IsRegistered(kMeisaiForm)))) {
         cancel = true;
         return;
     }
@@ -364,7 +408,12 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
     if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            cboInput_KeyDown(13, (key->modifiers() & Qt::ShiftModifier) ? 1 : 2);
+            // Shift enters and stays, Ctrl enters and moves one cell on, Enter alone enters
+            // (an item then goes on to its amount).
+            const int shift = (key->modifiers() & Qt::ShiftModifier)     ? 1
+                              : (key->modifiers() & Qt::ControlModifier) ? 2
+                                                                         : 0;
+            cboInput_KeyDown(13, shift);
             return true;
         }
         if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
@@ -380,7 +429,30 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
             SubCboInputHide();
             return true;
         }
+        // Right past the end of the text enters it and moves on; Left before its start enters
+        // it where it is and moves back. Inside the text they only move the caret.
+        QLineEdit* line = cboInput->lineEdit();
+        if ((key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) &&
+            !line->hasSelectedText()) {
+            const int col = grdSuitou->Col();
+            const int row = grdSuitou->Row();
+            SubArrowFlgSet(key->key() == Qt::Key_Right ? 39 : 37);
+            if (key->key() == Qt::Key_Right && line->cursorPosition() == line->text().size()) {
+                cboInput_KeyDown(13, 2);
+                return true;
+            }
+            if (key->key() == Qt::Key_Left && line->cursorPosition() == 0) {
+                cboInput_KeyDown(13, 1);
+                if (mInputText.isEmpty() || cboInput->currentIndex() >= 0) {
+                    SubCboInputHide();
+                    suitou::SubPrevCell(grdSuitou, col, row);
+                }
+                return true;
+            }
+        }
+        if (key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down) mArrowFlg = -1;
     }
+    if (watched == cboInput->lineEdit() && event->type() == QEvent::KeyRelease) SubArrowFlgSet(0);
     return KakeiTabWindow::eventFilter(watched, event);
 }
 
@@ -410,17 +482,36 @@ void frmSuitouK::cboInput_KeyDown(int key, int shift)
 
 // Enter in the unit, remark or packaging column: the text goes into the row (a packaging kind
 // only when it is one of the list).
-void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift)
+void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift, bool registered)
 {
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     SuitouRecord& r = m_book.Suitou[size_t(index)];
     switch (FncKindOf(col)) {
         case SuitouCol::Tani:
+            // A unit of no list is registered first, in the unit editor opened on the text.
+            if (!registered && !text.isEmpty() && !m_lists.FncFind(text)) {
+                mInputText = text;
+                SubListAddText();
+                return;
+            }
             r.HmkTaniNm = FncCutByte(text, 10);
             setCell(row, SuitouCol::Tani, r.HmkTaniNm);
             break;
         case SuitouCol::Bikou:
+            // A remark that is no stored phrase is offered for the phrase list; it is entered
+            // whatever the answer, unless the phrase could not be stored.
+            if (!registered && !text.isEmpty() && !m_lists.FncFind(text)) {
+                const int16_t answer = basModalShow::FncMsgBox(
+                    QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？"),
+                    basModalShow::vbYesNo);
+                if (answer == basModalShow::vbYes && SuitouLists::FncBikouAdd(text) < 1) {
+                    basModalShow::FncMsgBox(QStringLiteral("備考を登録できませんでした。"),
+                                            basModalShow::vbOKOnly);
+                    SubListMoveOn(col, row, shift);
+                    return;
+                }
+            }
             r.SMemo = FncCutByte(text, 60);
             setCell(row, SuitouCol::Bikou, r.SMemo);
             break;
@@ -458,7 +549,7 @@ void frmSuitouK::SubListAddText()
                 grdSuitou->setFocus();
                 return;
             }
-            SubListEnterText(i, picked, 2);
+            SubListEnterText(i, picked, 2, true);
             return;
         }
     }
@@ -472,7 +563,7 @@ void frmSuitouK::SubListAddText()
         m_listBusy = -1;
         cboInput->setEditText(name);
         m_listBusy = 0;
-        SubListEnterText(i, name, 2);
+        SubListEnterText(i, name, 2, true);
         return;
     } else if (kind == SuitouCol::Bikou) {
         if (SuitouLists::FncBikouAdd(text) < 1)
@@ -484,7 +575,7 @@ void frmSuitouK::SubListAddText()
     m_listBusy = -1;
     cboInput->setEditText(text);
     m_listBusy = 0;
-    SubListEnterText(i, text, 2);
+    SubListEnterText(i, text, 2, true);
 }
 
 void frmSuitouK::SubListMoveOn(int col, int row, int shift)
@@ -496,10 +587,19 @@ void frmSuitouK::SubListMoveOn(int col, int row, int shift)
 
 void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
 {
-    Q_UNUSED(index);
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     if (text.isEmpty()) {
+        // An emptied item cell clears the row's item.
+        SuitouRecord& r = m_book.Suitou[size_t(index)];
+        if (r.HmkSeqCd != 0) {
+            r.HmkType = 0;
+            r.HmkSeqCd = 0;
+            r.DispHmkNm.clear();
+            setCell(row, SuitouCol::Himoku, QString());
+            markChanged();
+            SubZandakaDisp();
+        }
         SubListMoveOn(col, row, shift);
         return;
     }
@@ -529,37 +629,21 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     const HimokuHit h = *hit;
     TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, code1, code2, h.HmkTaniNm, h.PackCd,
                      h.PullDays);
-    if (FncRowIndex(row) != 0 && m_book.Suitou[size_t(FncRowIndex(row))].HmkSeqCd == h.HmkSeqCd)
-        SubListMoveOn(col, row, shift);
-}
-
-void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift)
-{
-    const int row = grdSuitou->Row();
-    const int col = grdSuitou->Col();
-    if (text.isEmpty()) {
+    const int16_t i = FncRowIndex(row);
+    if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd != h.HmkSeqCd) return;
+    if (shift != 0) {
         SubListMoveOn(col, row, shift);
         return;
     }
-    const SuitouListEntry* e = m_lists.FncFind(text);
-    if (!e) {
-        m_lists.SubLoad(SuitouCol::Kouza, 3, QString());
-        e = m_lists.FncFind(text);
+    // Enter alone goes on to the amount of the item's side.
+    SubCboInputHide();
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    const int amount = FncColOf(KouzaBook::FncAmountSide(r) == 2 ? SuitouCol::Out : SuitouCol::In);
+    if (amount > 0 && grdSuitou->Row() == row) {
+        mRightFlg = -1;
+        grdSuitou->setCol(amount);
+        mRightFlg = 0;
     }
-    if (!e) {
-        basModalShow::FncMsgBox(
-            QStringLiteral("「") + text + QStringLiteral("」は登録されていない口座です。"),
-            basModalShow::vbOKOnly);
-        return;
-    }
-    SuitouRecord& r = m_book.Suitou[size_t(index)];
-    r.KouzaCd = int16_t(e->Code);
-    r.DispKouzaNm = FncCutByte(e->Name, 20);
-    grdSuitou->setTextMatrix(row, col, e->Name);
-    m_book.SetChanged();
-    m_book.SubSums();
-    SubZandakaDisp();
-    SubListMoveOn(col, row, shift);
 }
 
 // --- Items ------------------------------------------------------------------------------------

@@ -481,6 +481,16 @@ void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)
 {
     const int row = grdSuitou->Row();
     const int16_t i = FncRowIndex(row);
+    // Whatever the answer, direct input goes on with the next cell.
+    struct MoveOn
+    {
+        frmSuitouK* w;
+        ~MoveOn()
+        {
+            if (w->mInputMode == 0 && w->grdSuitou->isEnabled())
+                suitou::SubNextCell(w->grdSuitou, w->grdSuitou->Col(), w->grdSuitou->Row());
+        }
+    } moveOn{this};
     if (i == 0 || date == 0) return;
     SuitouRecord& r = m_book.Suitou[size_t(i)];
     const int col = FncColOf(SuitouCol::PullDate);

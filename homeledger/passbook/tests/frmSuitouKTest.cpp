@@ -496,6 +496,16 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     emit pull->CalenderClick(20050420);
     EXPECT_EQ(cell(*w, 1, SuitouCol::PullDate), " 2005/04/20");
     EXPECT_EQ(w->book().Suitou[1].PullDate, 20050420);
+    // The answer moves the cursor on to the next shown cell, as typing would.
+    int next = w->FncColOf(SuitouCol::PullDate) + 1;
+    while (next < w->grid()->Cols() && w->grid()->ColWidth(next) == 0) ++next;
+    if (next < w->grid()->Cols()) {
+        EXPECT_EQ(w->grid()->Row(), 1);
+        EXPECT_EQ(w->grid()->Col(), next);
+    } else {
+        EXPECT_EQ(w->grid()->Row(), 2);
+        EXPECT_EQ(w->grid()->Col(), 0);
+    }
     pull->close();
     QCoreApplication::processEvents();
 
@@ -994,6 +1004,326 @@ TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
 }
 
 }  // namespace
+
+TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    put(1, 3, 20050405, 1000, 1);
+    int dragged = 0;
+    {
+        auto w = open();
+        FlexGrid* g = w->grid();
+        const int col = w->FncColOf(SuitouCol::Bikou);
+        const int before = g->ColWidth(col);
+        // Too wide: refused with the message, the column gets its width back.
+        g->setColWidth(col, 26000);
+        Q_EMIT g->AfterUserResize(-1, col);
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts.last(), "１つの項目の幅が大きすぎます。");
+        EXPECT_EQ(g->ColWidth(col), before);
+        // Wider within the limit: taken and kept in letters, with the shown flag.
+        prompts.clear();
+        dragged = before + 1500;
+        g->setColWidth(col, dragged);
+        Q_EMIT g->AfterUserResize(-1, col);
+        EXPECT_TRUE(prompts.isEmpty());
+        const QString stored = common::basApi::FncGetIniStr(
+            "口座・通帳", "項目" + QString::number(col), "", 127, kakei().SuitouIniPath);
+        EXPECT_TRUE(stored.startsWith("備考,")) << stored.toStdString();
+        EXPECT_TRUE(stored.endsWith(":1")) << stored.toStdString();
+        EXPECT_TRUE(w->close());
+    }
+    // The next opening lays the column out at the kept width (to a letter's width).
+    auto again = open();
+    EXPECT_NEAR(again->grid()->ColWidth(again->FncColOf(SuitouCol::Bikou)), dragged, 200);
+    EXPECT_TRUE(again->close());
+    kakei().SuitouIniPath.clear();
+}
+
+TEST_F(Window, SalaryPostingsAndCardPaymentsSayWhereTheyAreChanged)
+{
+    put(1, 3, 20050405, 1000, 1);
+    SuitouRecord salary = row(0, 1, 20050410, 200000, ++m_seq);
+    salary.KouzaCd = 1;
+    salary.SyuruiFlg = 3;
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    int salaryRow = 0;
+    int payRow = 0;
+    for (int r = 1; r < w->grid()->Rows(); ++r) {
+        if (cell(*w, r, SuitouCol::In) == "200,000") salaryRow = r;
+        if (cell(*w, r, SuitouCol::Himoku) == "Aカード支払") payRow = r;
+    }
+    ASSERT_GT(salaryRow, 0);
+    ASSERT_GT(payRow, 0);
+    const QString salaryText =
+        QStringLiteral("給与明細票で転記したデータは変更できません") + QChar(13) + QChar(13) +
+        QStringLiteral("消しゴムボタンで行削除するか、給与明細票で変更してください");
+    const QString payText =
+        QStringLiteral("[口座・通帳]では変更できない内容です。\r\n\r\n") +
+        QStringLiteral("金額欄をクリックすると[クレジット支払い明細]を表示します。");
+    struct Case
+    {
+        int row;
+        SuitouCol col;
+        QString message;
+    };
+    for (const Case& c :
+         {Case{salaryRow, SuitouCol::Himoku, salaryText},
+          Case{salaryRow, SuitouCol::Bikou, salaryText}, Case{payRow, SuitouCol::Himoku, payText},
+          Case{payRow, SuitouCol::Bikou, payText}, Case{payRow, SuitouCol::Day, payText}}) {
+        prompts.clear();
+        w->grid()->Select(0, 0);
+        w->grid()->Select(c.row, w->FncColOf(c.col));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompts.size(), 1) << int(c.col);
+        EXPECT_EQ(prompts.last(), c.message);
+        EXPECT_FALSE(w->listEditor()->isVisible());
+        EXPECT_FALSE(w->grid()->isEditing());
+    }
+    // Reached with an arrow key, the salary posting is passed over without the message.
+    prompts.clear();
+    w->grid()->Select(salaryRow - 1, w->FncColOf(SuitouCol::Zandaka));
+    QCoreApplication::processEvents();
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->grid()->Row(), salaryRow);
+    EXPECT_TRUE(prompts.isEmpty());
+    // The row selection column never speaks; an ordinary row opens its editor.
+    prompts.clear();
+    w->grid()->Select(salaryRow, 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(w->listEditor()->isVisible());
+    EXPECT_EQ(w->book().ChgFlg, 0);
+}
+
+TEST_F(Window, ARemarkThatIsNoPhraseIsOfferedForThePhraseListAndEnteredEitherWay)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    auto w = open();
+    answer = vb::vbNo;
+    type(*w, 1, SuitouCol::Bikou, "振込手数料");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.last(), "よく使う備考は登録しておくと便利です。登録しますか？");
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "振込手数料");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='振込手数料'"), 0);
+    prompts.clear();
+    answer = vb::vbYes;
+    type(*w, 2, SuitouCol::Bikou, "振込手数料");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(w->book().Suitou[2].SMemo, "振込手数料");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='振込手数料'"), 1);
+    // Now a stored phrase: entered without a question.
+    prompts.clear();
+    type(*w, 1, SuitouCol::Bikou, "振込手数料");
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(Window, RightPastTheEndOfTheListEditorEntersAndMovesOnLeftBeforeItsStartMovesBack)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int tani = w->FncColOf(SuitouCol::Tani);
+    g->Select(1, tani);
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* e = list->lineEdit();
+    QInputMethodEvent commit;
+    commit.setCommitString("個");
+    QCoreApplication::sendEvent(e, &commit);
+    // Inside the text Left only moves the caret.
+    e->setCursorPosition(1);
+    QTest::keyClick(e, Qt::Key_Left);
+    EXPECT_EQ(g->Col(), tani);
+    EXPECT_EQ(e->cursorPosition(), 0);
+    // At the end Right enters the unit and moves on to the next shown cell.
+    e->setCursorPosition(e->text().size());
+    QTest::keyClick(e, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "個");
+    int next = tani + 1;
+    while (next < g->Cols() && g->ColWidth(next) == 0) ++next;
+    EXPECT_EQ(g->Col(), next < g->Cols() ? next : 0);
+    // Back on the unit with an empty text: Left before its start empties it and moves back.
+    g->Select(1, tani);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "");
+    int prev = tani - 1;
+    while (prev > 0 && g->ColWidth(prev) == 0) --prev;
+    EXPECT_EQ(g->Col(), prev);
+}
+
+TEST_F(Window, EnterOnAnItemGoesToItsAmountAndTheOtherAmountIsPassedOver)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    const auto enterItem = [&](int row, Qt::KeyboardModifiers mods) {
+        g->Select(row, himoku);
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QLineEdit* e = list->lineEdit();
+        e->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString("食費");
+        QCoreApplication::sendEvent(e, &commit);
+        QTest::keyClick(e, Qt::Key_Return, mods);
+        QCoreApplication::processEvents();
+    };
+    const auto nextShown = [&](int col) {
+        int c = col + 1;
+        while (c < g->Cols() && g->ColWidth(c) == 0) ++c;
+        return c;
+    };
+    // Enter alone: the item goes in and the cursor goes to the expense amount.
+    enterItem(1, Qt::NoModifier);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "食費");
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Out));
+    // Shift+Enter enters and stays; Ctrl+Enter enters and moves one cell on, where an income
+    // cell of an expense row passes it on to the right.
+    enterItem(2, Qt::ShiftModifier);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "食費");
+    EXPECT_EQ(g->Col(), himoku);
+    enterItem(3, Qt::ControlModifier);
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Himoku), "食費");
+    EXPECT_EQ(g->Row(), 3);
+    const int first = nextShown(himoku);
+    EXPECT_EQ(g->Col(), first == w->FncColOf(SuitouCol::In) ? nextShown(first) : first);
+    // A click on the income cell of an expense row opens nothing there and moves on.
+    const int in = w->FncColOf(SuitouCol::In);
+    g->Select(1, in);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), nextShown(in));
+    EXPECT_FALSE(g->isEditing());
+    // Enter on an emptied item cell takes the item off the row.
+    g->Select(2, himoku);
+    QCoreApplication::processEvents();
+    QLineEdit* e = w->listEditor()->lineEdit();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
+    EXPECT_EQ(w->book().Suitou[size_t(w->FncRowIndex(2))].HmkSeqCd, 0);
+    EXPECT_EQ(w->book().ChgFlg, 1);
+}
+
+TEST_F(Window, EnterOnAUnitOfNoListOpensTheUnitEditorOnTheTypedText)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    common::WindowRegistry::Scoped units(frmTaniSet::kFormName,
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
+    QString offered;
+    bool store = false;
+    // The editor is answered once it is up (the cell's opening runs events before it).
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != frmTaniSet::kFormName) return;
+        poll.stop();
+        offered = d->findChild<QLineEdit*>("Text1")->text();
+        if (store) d->findChild<QPushButton*>("cmdInsert")->click();
+        d->close();
+    });
+    const auto answerEditor = [&] { poll.start(10); };
+    // Closed without storing it: the row gets no unit.
+    answerEditor();
+    type(*w, 1, SuitouCol::Tani, "束");
+    EXPECT_EQ(offered, "束");
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "");
+    // Stored there: the unit goes into the row.
+    offered.clear();
+    store = true;
+    answerEditor();
+    type(*w, 1, SuitouCol::Tani, "束");
+    EXPECT_EQ(offered, "束");
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "束");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("単位", "TaniNm='束'"), 1);
+}
+
+TEST_F(Window, InCardInputSalaryPostingsAndCardPaymentsOpenNoEntryCard)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    SuitouRecord salary = row(0, 1, 20050410, 200000, ++m_seq);
+    salary.KouzaCd = 1;
+    salary.SyuruiFlg = 3;
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    const auto clickAt = [&](int r, int c) {
+        g->Select(r, c);
+        const QPoint at(
+            platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, r, c).toInt()) + 5,
+            platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, r, c).toInt()) + 5);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    for (int r = 1; r <= 2; ++r) {
+        clickAt(r, himoku);
+        EXPECT_EQ(w->suitouDialog(), nullptr) << r;
+    }
+    // A blank row opens the card for a new row.
+    clickAt(3, himoku);
+    EXPECT_NE(w->suitouDialog(), nullptr);
+}
+
+TEST_F(Window, EnterOnAnAccountOfNoListOpensTheAccountEditorAndAnEmptyAccountLeavesTheRow)
+{
+    common::WindowRegistry::Scoped editor(QStringLiteral("frmKouzaSet"),
+                                          [](QWidget* p) { return new TestKouzaSet(p); });
+    put(1, 3, 20050405, 1000, 0);
+    auto w = open();
+    TestKouzaSet::Typed.clear();
+    type(*w, 1, SuitouCol::Kouza, "新口座");
+    EXPECT_EQ(TestKouzaSet::Typed, "新口座");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "貯蓄預金");
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 2);
+    // Enter on the emptied account cell: the row has no account any more.
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QLineEdit* e = w->listEditor()->lineEdit();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().Suitou[1].KouzaCd, 0);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "");
+}
+
 }  // namespace homeledger
 
 #include "frmSuitouKTest.moc"
