@@ -308,6 +308,27 @@ TEST_F(basMoneyTest, LoadingPlacesItemsAndGrowsTheGrid)
     EXPECT_TRUE(money.block(1).rows[0].name.isEmpty());
 }
 
+TEST_F(basMoneyTest, StoredNumbersCloseUpAgesStartAtOneAndAnotherPlanLeavesNothingBehind)
+{
+    insert("L_家族", "3, 1, '佐藤', 1, 20100615, '本人', 2005, 0, 0");
+    for (const char* row : {"3,2,1,'a',0", "3,2,2,'b',0", "3,2,5,'e',0"}) insert("L_マネー", row);
+    insert("L_マネーテーブル", "3,2,5,2006,7");
+    read(3);
+    const auto& saving = money.block(2).rows;
+    EXPECT_EQ(saving[0].name, QStringLiteral("a"));
+    EXPECT_EQ(saving[1].name, QStringLiteral("b"));
+    EXPECT_EQ(saving[2].name, QStringLiteral("e"));
+    EXPECT_EQ(saving[2].amounts[1], QStringLiteral("7"));
+    // Born in 2010 on a plan from 2005: ages -5 to 0 show nothing, 2011 shows 1.
+    for (int y = 0; y < 6; ++y) EXPECT_TRUE(money.ageTexts[size_t(y)].isEmpty()) << y;
+    EXPECT_EQ(money.ageTexts[6], QStringLiteral("  1 歳"));
+    read(1);
+    for (const MoneyRow& row : money.block(2).rows) {
+        EXPECT_TRUE(row.name.isEmpty());
+        for (const QString& amount : row.amounts) EXPECT_TRUE(amount.isEmpty());
+    }
+}
+
 TEST_F(basMoneyTest, DesignSheetStickersFillTheFixedRowsFromAgeOne)
 {
     // A goal sticker (category 2, 30) and the daughter's (category 2, 50) in 2015; her sticker in
@@ -329,6 +350,52 @@ TEST_F(basMoneyTest, DesignSheetStickersFillTheFixedRowsFromAgeOne)
     EXPECT_EQ(out.rows[0].amounts[4], QStringLiteral("96"));
     EXPECT_EQ(out.rows[0].amounts[33], QStringLiteral("96"));
     EXPECT_EQ(out.rows[0].amounts[34], QStringLiteral("0"));
+}
+
+TEST_F(basMoneyTest, AFixedRowCountsUnderTheStickersCategoryAndOnlyWithinTheSheet)
+{
+    // The plan starts in 2000 with its main person aged 30: a goal cell at age a is year a - 30.
+    insert("L_シール", "901,'学費','x.bmp',50,2");
+    struct Case
+    {
+        int age;
+        int storedKubun;
+        int sealCd;
+        int row;  // the fixed expense row it counts in; -1 for none
+    };
+    const Case cases[] = {
+        {40, 3, 901, 1},    // the sticker's own category wins over the one stored with the cell
+        {41, 4, 950, 3},    // a sticker no longer listed keeps the cell's category
+        {42, 7, 950, -1},   // a category outside 1-6 counts nowhere
+        {29, 1, 901, -1},   // before the first year of the sheet
+        {110, 1, 901, -1},  // past its 80th year
+    };
+    int32_t loan = 10;
+    for (const Case& c : cases)
+        ASSERT_TRUE(
+            db().DbInsert(QStringLiteral("L_ライフプラン"), QStringLiteral("1,0,3,%1,1,%2,%3,0,%4")
+                                                                .arg(c.age)
+                                                                .arg(c.storedKubun)
+                                                                .arg(c.sealCd)
+                                                                .arg(loan++)));
+    read();
+    const MoneyBlock& out = money.block(3);
+    int64_t expected = 0;
+    loan = 10;
+    for (const Case& c : cases) {
+        const int col = c.age - 30;
+        if (col >= 0 && col < 80)
+            for (int r = 0; r < 6; ++r)
+                EXPECT_EQ(out.rows[size_t(r)].amounts[size_t(col)],
+                          QString::number(r == c.row ? loan : 0))
+                    << "age " << c.age << " row " << r;
+        if (c.row >= 0) expected += loan;
+        ++loan;
+    }
+    int64_t counted = 0;
+    for (int r = 0; r < 6; ++r)
+        for (const QString& amount : out.rows[size_t(r)].amounts) counted += amount.toLongLong();
+    EXPECT_EQ(counted, expected);
 }
 
 TEST_F(basMoneyTest, LedgerCopyReplacesIncomeAndExpenseItems)
