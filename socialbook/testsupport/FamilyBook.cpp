@@ -1,8 +1,11 @@
 #include "socialbook/testsupport/FamilyBook.h"
 
+#include "common/cards/CardsState.h"
+#include "platform/paths/Paths.h"
 #include "socialbook/cards/OtukiaiCardRules.h"
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basAddress.h"
 #include "socialbook/data/basMDBAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
 #include "socialbook/data/basMDBOrbCom.h"
@@ -101,6 +104,31 @@ bool FncAddFamilyBookCards(QMap<int16_t, int32_t>& codes, QString* error)
         codes.insert(int16_t(g.kind), code);
     }
     return true;
+}
+
+bool FncFillFamilyBook(QMap<int16_t, int32_t>& codes, QString* error)
+{
+    // The folders as the social book's start takes them from the shared card services.
+    const auto& c = common::cards::cards();
+    OtukiaiState& s = otukiai();
+    s.DataRoot = platform::paths::withSlash(c.DataPath);
+    s.OrbPath = c.OrbPath;
+    s.ComPath = c.ComPath;
+    // The book the list window opens first: the one marked active, else the smallest number.
+    basAddress::SubAddressListLoad(1);
+    const int32_t book = basAddress::FncActiveAddressCd(1);
+    if (book < 1) {
+        if (error) *error = QStringLiteral("the social book's list of address books names none");
+        basMDBIoOrb::FncDBClose(104);
+        return false;
+    }
+    basAddress::SubChangeAddressBook(book);
+    const bool open = basMDBIoOrb::FncActiveBookOpen();
+    if (!open && error) *error = QStringLiteral("address book %1 does not open").arg(book);
+    const bool ok = open && FncAddFamilyBookCards(codes, error);
+    for (const int16_t kind : {int16_t(102), int16_t(101), int16_t(104)})
+        basMDBIoOrb::FncDBClose(kind);
+    return ok;
 }
 
 }  // namespace socialbook::test

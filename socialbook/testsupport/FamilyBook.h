@@ -12,4 +12,11 @@ namespace socialbook::test {
 // codes gets each kind's new card number. False with the kind at the first card not stored.
 bool FncAddFamilyBookCards(QMap<int16_t, int32_t>& codes, QString* error);
 
+// The same cards in the data root the registry store names, in the first address book of the
+// book list, as the social book finds them at its start (common::cards::basStart::SubStartPaths
+// has named the folders): the book is marked active and opened as the list window's address
+// book selector opens it, and every connection is closed again, so the program finds the files
+// as it left them. False with the reason when the book list names no book or a card is refused.
+bool FncFillFamilyBook(QMap<int16_t, int32_t>& codes, QString* error);
+
 }  // namespace socialbook::test

@@ -266,6 +266,38 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             << social.describe().toStdString();
         waitFor([&] { return social.shown("frmOtukiai"); }, 20);
         m_check->look(social, "socialbook", "start");
+        // Each card kind from the list's kind tabs, on the family's card of that kind: the list
+        // of the kind, and the card window on the card of its first row from カード表示.
+        for (int kind = 0; kind < 3; ++kind) {
+            const QString card = kind == 0 ? QStringLiteral("frmOtukiai")
+                                           : QStringLiteral("frmOtukiai-%1").arg(kind);
+            if (!social.click(QStringLiteral("ImgMainTabIcon%1").arg(kind))) {
+                m_check->unreached("socialbook", card, "its kind tab is not shown");
+                continue;
+            }
+            DesktopLookFit::settle(social);
+            // The address list shows one kana row at a time: the family's card is under な.
+            if (kind == 0 && social.click("picTab5")) DesktopLookFit::settle(social);
+            const QHash<QString, QString> as{
+                {"frmOtukiai", card},
+                {"frmList",
+                 kind == 0 ? QStringLiteral("frmList") : QStringLiteral("frmList-%1").arg(kind)}};
+            if (social.rows("grid") < 2 || !social.clickCell("grid", 1, 1)) {
+                m_check->unreached(
+                    "socialbook", card,
+                    "the kind's list shows none of the family's cards: " + social.describe());
+                continue;
+            }
+            DesktopLookFit::settle(social);
+            m_check->look(social, "socialbook", QStringLiteral("kind%1").arg(kind), as);
+            if (social.click("imgToolIcon3") &&
+                waitFor([&] { return social.shown("frmOtukiai"); }, 30)) {
+                DesktopLookFit::settle(social);
+                m_check->look(social, "socialbook", QStringLiteral("kind%1-card").arg(kind), as);
+            } else {
+                m_check->unreached("socialbook", card, "カード表示 opened no card window");
+            }
+        }
         social.ok({{"op", "close"}, {"name", "frmOtukiai"}});
         endFrom(social, "frmList");
     }
@@ -418,9 +450,6 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
     m_check->unreached("homeledger", "frmSyukeiGraphBar with the family's year",
                        "family_fill writes no ledger year (the ledger is made by its first-start "
                        "wizard, walked here): the graphs are seen on the new ledger");
-    m_check->unreached("socialbook", "the card kinds' windows",
-                       "family_fill writes no social book cards: the list and the card window "
-                       "are seen on the empty book");
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
