@@ -278,10 +278,8 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             DesktopLookFit::settle(social);
             // The address list shows one kana row at a time: the family's card is under な.
             if (kind == 0 && social.click("picTab5")) DesktopLookFit::settle(social);
-            const QHash<QString, QString> as{
-                {"frmOtukiai", card},
-                {"frmList",
-                 kind == 0 ? QStringLiteral("frmList") : QStringLiteral("frmList-%1").arg(kind)}};
+            const QHash<QString, QString> as{{"frmOtukiai", card},
+                                             {"frmList", QStringLiteral("frmList-%1").arg(kind)}};
             if (social.rows("grid") < 2 || !social.clickCell("grid", 1, 1)) {
                 m_check->unreached(
                     "socialbook", card,
