@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/UpdaterInstance.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/app/UpdaterInstance.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "liveupgrade/CInstallJournal.h"
+#include "liveupgrade/install/CInstallJournal.h"
 #include "platform/testing/FuzzSupport.h"
 
 namespace {

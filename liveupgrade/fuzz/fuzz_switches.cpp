@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "liveupgrade/CTokenReader.h"
+#include "liveupgrade/config/CTokenReader.h"
 #include "platform/testing/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "liveupgrade/CUpdateList.h"
+#include "liveupgrade/config/CUpdateList.h"
 #include "platform/testing/FuzzSupport.h"
 #include "platform/text/Cp932.h"
 

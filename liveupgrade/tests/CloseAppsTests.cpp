@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "UpdaterTestSupport.h"
-#include "liveupgrade/CProcessHelper.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/install/CProcessHelper.h"
+#include "liveupgrade/pages/CUpdateWizardDlg.h"
 
 using namespace liveupgrade;
 

@@ -3,9 +3,9 @@
 #include <QMessageBox>
 
 #include "UpdaterTestSupport.h"
-#include "liveupgrade/CUpdateChecker.h"
-#include "liveupgrade/CUpdateList.h"
-#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/config/CUpdateList.h"
+#include "liveupgrade/download/CUpdateChecker.h"
 
 using namespace liveupgrade;
 namespace reg = platform::registry;

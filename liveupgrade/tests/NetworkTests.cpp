@@ -10,10 +10,10 @@
 
 #include "TestHttpServer.h"
 #include "UpdaterTestSupport.h"
-#include "liveupgrade/CSetupExecuter.h"
-#include "liveupgrade/CUpdateUnpacker.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/app/CSetupExecuter.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/download/CUpdateUnpacker.h"
+#include "liveupgrade/pages/CUpdateWizardDlg.h"
 
 using namespace liveupgrade;
 namespace reg = platform::registry;

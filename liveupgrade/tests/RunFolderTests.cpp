@@ -9,8 +9,8 @@
 #include <QThread>
 #include <csignal>
 
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/RunFolder.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/install/RunFolder.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace liveupgrade;

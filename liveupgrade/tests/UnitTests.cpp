@@ -10,15 +10,15 @@
 #include <atomic>
 
 #include "UpdaterTestSupport.h"
-#include "liveupgrade/CCheckSchedule.h"
-#include "liveupgrade/CFileDigest.h"
-#include "liveupgrade/CFileVersion.h"
-#include "liveupgrade/CRequestWatchdog.h"
-#include "liveupgrade/CTokenReader.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/CUpdaterConfig.h"
-#include "liveupgrade/CUpdaterLog.h"
-#include "liveupgrade/UpdaterInstance.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/app/UpdaterInstance.h"
+#include "liveupgrade/config/CCheckSchedule.h"
+#include "liveupgrade/config/CFileDigest.h"
+#include "liveupgrade/config/CFileVersion.h"
+#include "liveupgrade/config/CTokenReader.h"
+#include "liveupgrade/config/CUpdaterConfig.h"
+#include "liveupgrade/config/CUpdaterLog.h"
+#include "liveupgrade/download/CRequestWatchdog.h"
 
 using namespace liveupgrade;
 

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
-#include "liveupgrade/CFileDigest.h"
-#include "liveupgrade/CUpdaterApp.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/config/CFileDigest.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 

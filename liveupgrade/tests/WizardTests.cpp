@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "UpdaterTestSupport.h"
-#include "liveupgrade/CModeSelectDlg.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/UpdaterPages.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/pages/CModeSelectDlg.h"
+#include "liveupgrade/pages/CUpdateWizardDlg.h"
+#include "liveupgrade/pages/UpdaterPages.h"
 #include "platform/ui/SessionEnd.h"
 
 using namespace liveupgrade;

@@ -9,11 +9,11 @@
 #include <map>
 #include <memory>
 
-#include "liveupgrade/CAboutDlg.h"
-#include "liveupgrade/CModeSelectDlg.h"
-#include "liveupgrade/CUpdateWizardDlg.h"
-#include "liveupgrade/CUpdaterApp.h"
-#include "liveupgrade/CWizardPage.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/pages/CAboutDlg.h"
+#include "liveupgrade/pages/CModeSelectDlg.h"
+#include "liveupgrade/pages/CUpdateWizardDlg.h"
+#include "liveupgrade/pages/CWizardPage.h"
 #include "platform/testing/TestSupport.h"
 #include "tests/lookfit/LookFitRun.h"
 

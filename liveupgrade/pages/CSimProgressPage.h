@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "liveupgrade/pages/CWizardPage.h"
+
+namespace liveupgrade {
+
+class CSimProgressPage : public CWizardPage  // 139
+{
+public:
+    using CWizardPage::CWizardPage;
+
+protected:
+    void Build() override;
+
+private:
+    int m_Phase[4] = {0, 0, 0, 0};
+    int m_Overall = 0;
+};
+
+}  // namespace liveupgrade

@@ -1,0 +1,186 @@
+#include "liveupgrade/pages/CWizardPage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "liveupgrade/app/CUpdateDownloader.h"
+#include "liveupgrade/app/CUpdaterApp.h"
+#include "liveupgrade/config/CCheckSchedule.h"
+#include "liveupgrade/config/XmlSupport.h"
+#include "liveupgrade/download/CUpdateUnpacker.h"
+#include "liveupgrade/install/CProcessHelper.h"
+#include "liveupgrade/pages/CUpdateWizardDlg.h"
+
+namespace liveupgrade {
+
+void CWizardPage::JoinThread(QThread*& thread)
+{
+    if (thread) {
+        thread->wait();
+        delete thread;
+        thread = nullptr;
+    }
+}
+
+QString ItemLine(const CUpdateItem& item, const QString& label, bool withLabel)
+{
+    const int size = item.ExecSize();
+    QString line = size <= 102400
+                       ? QString::asprintf("%s [%1.1fKB]", item.Description.toUtf8().constData(),
+                                           size / 1024.0)
+                       : QString::asprintf("%s [%1.1fMB]", item.Description.toUtf8().constData(),
+                                           size / 1048576.0);
+    if (withLabel) line += QLatin1Char(' ') + label;
+    return line;
+}
+
+QString TotalText(float k)
+{
+    const float mb = k * 0.001f;
+    const bool useMb = mb >= 1.0f;
+    float t1 = k * 0.015625f * (1.0f / 6.0f);
+    float t2 = k * 0.00066666666f * (1.0f / 6.0f);
+    if (t1 < 1.0f) t1 = 1.0f;
+    if (t2 < 1.0f) t2 = 1.0f;
+    return QString::asprintf("合計サイズ：%.1f%s\n目安時間：%.0f分(64Kbps) / %.0f分(1.5Mbps)",
+                             double(useMb ? mb : k), useMb ? "MB" : "KB", double(t1), double(t2));
+}
+
+CWizardPage::~CWizardPage() { Destroy(); }
+
+CUpdaterApp* CWizardPage::App() const { return m_Frame->App(); }
+
+void CWizardPage::Post(int event) { m_Frame->PostEvent(event); }
+
+bool CWizardPage::Param(const QString& name, QString& value) const
+{
+    if (!m_Command) {
+        value.clear();
+        return false;
+    }
+    return m_Command->GetCommandParameter(name, value);
+}
+
+QWidget* CWizardPage::Create(QWidget* parent)
+{
+    Destroy();
+    m_Window = new QWidget(parent);
+    m_Window->setObjectName(QStringLiteral("dlg%1").arg(m_DialogId));
+    m_Window->setVisible(false);
+    auto* outer = new QVBoxLayout(m_Window);
+    m_Body = new QVBoxLayout;
+    outer->addLayout(m_Body, 1);
+    m_Next = m_Cancel = m_Back = nullptr;
+    Build();
+    return m_Window;
+}
+
+void CWizardPage::Destroy()
+{
+    if (m_Window) {
+        m_Window->hide();
+        delete m_Window.data();
+    }
+    m_Window = nullptr;
+}
+
+QLabel* CWizardPage::AddLabel(const QString& text, const QString& name, bool sunken)
+{
+    auto* label = new QLabel(text, m_Window);
+    label->setWordWrap(true);
+    if (!name.isEmpty()) label->setObjectName(name);
+    if (sunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_Body->addWidget(label);
+    return label;
+}
+
+void CWizardPage::AddButtonRow(const QString& back, const QString& next, const QString& cancel)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    m_Back = new QPushButton(back, m_Window);
+    m_Back->setObjectName(QStringLiteral("ctl3"));
+    m_Next = new QPushButton(next, m_Window);
+    m_Next->setObjectName(QStringLiteral("ctl1"));
+    m_Next->setDefault(true);
+    m_Cancel = new QPushButton(cancel, m_Window);
+    m_Cancel->setObjectName(QStringLiteral("ctl2"));
+    row->addWidget(m_Back);
+    row->addWidget(m_Next);
+    row->addWidget(m_Cancel);
+    static_cast<QVBoxLayout*>(m_Window->layout())->addLayout(row);
+    QObject::connect(m_Next, &QPushButton::clicked, m_Window, [this] { OnNext(); });
+    QObject::connect(m_Back, &QPushButton::clicked, m_Window, [this] { OnBack(); });
+    QObject::connect(m_Cancel, &QPushButton::clicked, m_Window, [this] { OnCancel(); });
+}
+
+void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three,
+                                    bool showBack)
+{
+    QString text;
+    const std::pair<QString, QPushButton*> table[] = {{QStringLiteral("Btn1"), one},
+                                                      {QStringLiteral("Btn2"), two},
+                                                      {QStringLiteral("Btn3"), three}};
+    for (const auto& [name, button] : table) {
+        if (!button || !Param(name, text)) continue;
+        if (text.isEmpty()) {
+            button->hide();
+        } else {
+            button->setText(text);
+            if (button == two && showBack) {
+                button->show();
+                button->setEnabled(true);
+            }
+        }
+    }
+}
+
+bool CWizardPage::ApplyGuidance(QLabel* label, bool withFile)
+{
+    QString text;
+    if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty()) label->setText(text);
+    if (withFile) {
+        QString file;
+        if (Param(QStringLiteral("GuidanceFile"), file) && !file.isEmpty()) {
+            QString guidance = text;
+            QFile f(file);
+            if (f.open(QIODevice::ReadOnly)) {
+                guidance = QString::fromUtf8(f.read(256));
+                App()->log.Trace(QStringLiteral("Readed guidance from file(%1)").arg(file));
+            } else {
+                App()->log.Fatal(QStringLiteral("Could not read guidance from file(%1)").arg(file));
+            }
+            if (guidance.isEmpty()) {
+                Post(1);
+                return false;
+            }
+            label->setText(guidance);
+        }
+    }
+    QString align;
+    if (Param(QStringLiteral("GuidanceAlign"), align) && !align.isEmpty()) {
+        if (align == QLatin1String("Left"))
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        else if (align == QLatin1String("Right"))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            label->setAlignment(Qt::AlignCenter);
+    }
+    return true;
+}
+
+}  // namespace liveupgrade
