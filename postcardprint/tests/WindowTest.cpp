@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -197,6 +198,64 @@ TEST_F(PostcardWindows, ANewUserLaysOutTheAddressSideAndPrintsEveryCardToPdf)
     // After the run the address book and the view are back on the record shown before.
     EXPECT_EQ(links.back()->current, 1);
     EXPECT_EQ(frame->statusBarOfFrame()->pane(0)->text(), QStringLiteral("    2/    3 Page"));
+    EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
+}
+
+TEST_F(PostcardWindows, CancelInThePrintingBoxStopsTheRunAfterThePageBeingPrinted)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    start({QStringLiteral("/LANE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("chkName"))->setChecked(true);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd32780");
+    ASSERT_EQ(frame->view()->GetDocument()->items().size(), 1u);
+
+    const QString pdf = platform::testing::artifactFolder() + "postcard-cancelled.pdf";
+    QFile::remove(pdf);
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
+        target = {&writer, 600, {}};
+        return true;
+    };
+    // The box is up while the pages go out; the person presses ｷｬﾝｾﾙ as soon as it shows.
+    QString caption, document, particle;
+    bool pressed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QDialog*>(w);
+            if (pressed || !box || box->objectName() != QStringLiteral("CPrintingDlg") ||
+                !box->isVisible())
+                continue;
+            caption = box->windowTitle();
+            document = child<QLabel>(box, "lblDocument")->text();
+            particle = child<QLabel>(box, "lblTo")->text();
+            auto* cancel = child<QPushButton>(box, "cmdCancel");
+            EXPECT_EQ(cancel->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            pressed = true;
+        }
+    });
+    watch.start(0);
+    clickTool(frame, "cmd57607");
+    watch.stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(caption, QString::fromUtf8("印刷中"));
+    EXPECT_EQ(document, frame->view()->GetDocument()->title);
+    EXPECT_EQ(particle, QString::fromUtf8("を"));
+    // Three records, one card printed: the run stopped after the page it was on.
+    const auto words = test::pdfWords(pdf);
+    EXPECT_EQ(test::pageCharacters(words, 1), QString::fromUtf8("宛名１"));
+    EXPECT_EQ(test::pageCharacters(words, 2), QString());
+    EXPECT_FALSE(CLane2App::instance().printing);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QStringLiteral("CPrintingDlg") && w->isVisible());
     EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
 }
 
