@@ -259,6 +259,37 @@ TEST_F(PostcardWindows, CancelInThePrintingBoxStopsTheRunAfterThePageBeingPrinte
     EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
 }
 
+TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
+{
+    start({QStringLiteral("/LANE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    const QList<QPair<const char*, const char*>> captions = {
+        {"mnu32781", "&50%"},
+        {"mnu32782", "&75%"},
+        {"mnu32783", "&100%"},
+        {"mnu32846", "&150%"},
+        {"mnu32784", "&200%"},
+        {"mnu32785", "全体表示(&T)"},
+        {"mnu32809", "手前に配置(&T)"},
+        {"mnu32810", "後ろに配置(&B)"},
+        {"mnu2707", "次の枠へ(&N)\tTAB"},
+        {"mnu32808", "前の枠へ(&P)\tShift+TAB"},
+    };
+    for (const auto& [name, caption] : captions) {
+        QAction* a = child<QAction>(frame, name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(caption)) << name;
+    }
+    // The bound keys are the ones the captions show.
+    EXPECT_EQ(child<QAction>(frame, "mnu32809")->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::Key_Return));
+    EXPECT_EQ(child<QAction>(frame, "mnu32810")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_Return));
+    EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
+}
+
 TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
 {
     bookRuns = false;
