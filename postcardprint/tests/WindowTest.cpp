@@ -387,6 +387,24 @@ TEST_F(PostcardWindows, TheLandscapeNameFieldFramesAndDroppedPictures)
     EXPECT_EQ(doc->items()[3]->GetRect().top, 440);
     EXPECT_EQ(messages->join('|'), QString::fromUtf8("ファイルが違います"));
     EXPECT_EQ(view->currentObject(), doc->items()[3].get());
+
+    // Bitmaps named .dib or .RLE are bitmaps too.
+    QStringList bitmaps;
+    for (const char* name : {"q.dib", "r.RLE"}) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        bitmaps << folder + QString::fromLatin1(name);
+        ASSERT_TRUE(image.save(bitmaps.last(), "BMP"));
+    }
+    messages->clear();
+    view->DropFiles(bitmaps, QPoint(300, 600));
+    ASSERT_EQ(doc->items().size(), 6u);
+    for (size_t i : {4u, 5u}) {
+        auto* bitmap = dynamic_cast<CPostBitmapObject*>(doc->items()[i].get());
+        ASSERT_NE(bitmap, nullptr) << i;
+        EXPECT_TRUE(bitmap->hasPicture()) << i;
+    }
+    EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
 }
 
 TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
