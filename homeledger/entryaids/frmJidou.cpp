@@ -122,6 +122,18 @@ frmJidou::frmJidou(QWidget* parent)
     row(8, QStringLiteral("量"), txtRyo);
     row(9, QStringLiteral("単位"), cmbTani);
     row(10, QStringLiteral("備考"), txtBikou);
+    // The day, the first month and the amount read on in their units.
+    const struct
+    {
+        int row;
+        const char* name;
+        const char* text;
+    } units[] = {{2, "lblDay", "日"}, {3, "lblMonth", "月から"}, {5, "lblYen", "円"}};
+    for (const auto& u : units) {
+        auto* label = new QLabel(QString::fromUtf8(u.text), this);
+        label->setObjectName(QString::fromLatin1(u.name));
+        grid->addWidget(label, u.row, 3);
+    }
     grid->addWidget(btn[1], 11, 1);
     grid->addWidget(btn[2], 11, 2);
     grid->addWidget(btn[0], 12, 2);

@@ -350,12 +350,12 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     QMenu* view = bar->addMenu(QString::fromUtf8("表示(&V)"));
     view->setObjectName(QStringLiteral("mnuView"));
     QMenu* zoom = view->addMenu(QString::fromUtf8("表示倍率"));
-    add(zoom, "50%", 32781, QKeySequence(Qt::ALT | Qt::Key_5));
-    add(zoom, "75%", 32782, QKeySequence(Qt::ALT | Qt::Key_7));
-    add(zoom, "100%", 32783, QKeySequence(Qt::ALT | Qt::Key_1));
-    add(zoom, "150%", 32846, QKeySequence(Qt::ALT | Qt::Key_3));
-    add(zoom, "200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
-    add(zoom, "全体表示", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
+    add(zoom, "&50%", 32781, QKeySequence(Qt::ALT | Qt::Key_5));
+    add(zoom, "&75%", 32782, QKeySequence(Qt::ALT | Qt::Key_7));
+    add(zoom, "&100%", 32783, QKeySequence(Qt::ALT | Qt::Key_1));
+    add(zoom, "&150%", 32846, QKeySequence(Qt::ALT | Qt::Key_3));
+    add(zoom, "&200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
+    add(zoom, "全体表示(&T)", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
     add(view, "枠線表示", 32806, {});
     view->addSeparator();
     add(view, "自動レイアウト", 32786, {});
@@ -608,10 +608,12 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     // The order of the frames, in a submenu of its own on this side.
     QMenu* order = edit->addMenu(QString::fromUtf8("枠の操作(&W)"));
     order->setObjectName(QStringLiteral("mnuFrames"));
-    add(order, "手前に配置", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
-    add(order, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
-    add(order, "次の枠へ", 2707, {});
-    add(order, "前の枠へ", 32808, {});
+    // The captions show the keys bound to them (Shift+Enter brings a frame to the front); Tab
+    // and Shift+Tab reach the view as characters, so their captions only name them.
+    add(order, "手前に配置(&T)", 32809, QKeySequence(Qt::SHIFT | Qt::Key_Return));
+    add(order, "後ろに配置(&B)", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    add(order, "次の枠へ(&N)\tTAB", 2707, {});
+    add(order, "前の枠へ(&P)\tShift+TAB", 32808, {});
     add(edit, "画像ファイル枠を灰色に表示", 32779, {});
     addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);

@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -200,6 +201,95 @@ TEST_F(PostcardWindows, ANewUserLaysOutTheAddressSideAndPrintsEveryCardToPdf)
     EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
 }
 
+TEST_F(PostcardWindows, CancelInThePrintingBoxStopsTheRunAfterThePageBeingPrinted)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    start({QStringLiteral("/LANE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    test::onNextDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("chkName"))->setChecked(true);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    clickTool(frame, "cmd32780");
+    ASSERT_EQ(frame->view()->GetDocument()->items().size(), 1u);
+
+    const QString pdf = platform::testing::artifactFolder() + "postcard-cancelled.pdf";
+    QFile::remove(pdf);
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
+        target = {&writer, 600, {}};
+        return true;
+    };
+    // The box is up while the pages go out; the person presses ｷｬﾝｾﾙ as soon as it shows.
+    QString caption, document, particle;
+    bool pressed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QDialog*>(w);
+            if (pressed || !box || box->objectName() != QStringLiteral("CPrintingDlg") ||
+                !box->isVisible())
+                continue;
+            caption = box->windowTitle();
+            document = child<QLabel>(box, "lblDocument")->text();
+            particle = child<QLabel>(box, "lblTo")->text();
+            auto* cancel = child<QPushButton>(box, "cmdCancel");
+            EXPECT_EQ(cancel->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            pressed = true;
+        }
+    });
+    watch.start(0);
+    clickTool(frame, "cmd57607");
+    watch.stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(caption, QString::fromUtf8("印刷中"));
+    EXPECT_EQ(document, frame->view()->GetDocument()->title);
+    EXPECT_EQ(particle, QString::fromUtf8("を"));
+    // Three records, one card printed: the run stopped after the page it was on.
+    const auto words = test::pdfWords(pdf);
+    EXPECT_EQ(test::pageCharacters(words, 1), QString::fromUtf8("宛名１"));
+    EXPECT_EQ(test::pageCharacters(words, 2), QString());
+    EXPECT_FALSE(CLane2App::instance().printing);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QStringLiteral("CPrintingDlg") && w->isVisible());
+    EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
+}
+
+TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
+{
+    start({QStringLiteral("/LANE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    const QList<QPair<const char*, const char*>> captions = {
+        {"mnu32781", "&50%"},
+        {"mnu32782", "&75%"},
+        {"mnu32783", "&100%"},
+        {"mnu32846", "&150%"},
+        {"mnu32784", "&200%"},
+        {"mnu32785", "全体表示(&T)"},
+        {"mnu32809", "手前に配置(&T)"},
+        {"mnu32810", "後ろに配置(&B)"},
+        {"mnu2707", "次の枠へ(&N)\tTAB"},
+        {"mnu32808", "前の枠へ(&P)\tShift+TAB"},
+    };
+    for (const auto& [name, caption] : captions) {
+        QAction* a = child<QAction>(frame, name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(caption)) << name;
+    }
+    // The bound keys are the ones the captions show.
+    EXPECT_EQ(child<QAction>(frame, "mnu32809")->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::Key_Return));
+    EXPECT_EQ(child<QAction>(frame, "mnu32810")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_Return));
+    EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
+}
+
 TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
 {
     bookRuns = false;
@@ -297,6 +387,24 @@ TEST_F(PostcardWindows, TheLandscapeNameFieldFramesAndDroppedPictures)
     EXPECT_EQ(doc->items()[3]->GetRect().top, 440);
     EXPECT_EQ(messages->join('|'), QString::fromUtf8("ファイルが違います"));
     EXPECT_EQ(view->currentObject(), doc->items()[3].get());
+
+    // Bitmaps named .dib or .RLE are bitmaps too.
+    QStringList bitmaps;
+    for (const char* name : {"q.dib", "r.RLE"}) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        bitmaps << folder + QString::fromLatin1(name);
+        ASSERT_TRUE(image.save(bitmaps.last(), "BMP"));
+    }
+    messages->clear();
+    view->DropFiles(bitmaps, QPoint(300, 600));
+    ASSERT_EQ(doc->items().size(), 6u);
+    for (size_t i : {4u, 5u}) {
+        auto* bitmap = dynamic_cast<CPostBitmapObject*>(doc->items()[i].get());
+        ASSERT_NE(bitmap, nullptr) << i;
+        EXPECT_TRUE(bitmap->hasPicture()) << i;
+    }
+    EXPECT_TRUE(messages->isEmpty()) << messages->join('|').toStdString();
 }
 
 TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)

@@ -304,7 +304,8 @@ CPostObject* CBaseView::InsertPicture(const QString& path, QPoint logical)
     if (!m_document) return nullptr;
     const QString ext = QFileInfo(path).suffix().toLower();
     CPostPictureObject* object = nullptr;
-    if (ext == QLatin1String("bmp"))
+    // A device-independent bitmap comes under three names, run-length packed ones among them.
+    if (ext == QLatin1String("bmp") || ext == QLatin1String("dib") || ext == QLatin1String("rle"))
         object = m_document->CreateBitmapObject(path);
     else if (ext == QLatin1String("tif") || ext == QLatin1String("tiff"))
         object = m_document->CreateTiffObject(path);

@@ -8,6 +8,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
+#include "postcardprint/views/CPrintingDlg.h"
 #include "postcardprint/views/RecordPrintChoice.h"
 
 namespace postcardprint {
@@ -277,7 +278,14 @@ void CHeadView::PrintSide()
     printer.onPage = [this, doc](int record) {
         Q_EMIT recordPaneChanged(geometry::RecordPaneText(record, doc->GetDataRecordCount()));
     };
-    if (!printer.Print(target, geometry::PlanAddressPrint(request)))
+    bool printed = false;
+    {
+        CPrintingDlg progress(doc->title, PrintingDeviceName(target.device), window());
+        progress.show();
+        printer.cancelled = [&progress] { return progress.cancelled(); };
+        printed = printer.Print(target, geometry::PlanAddressPrint(request));
+    }
+    if (!printed)
         CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kPrintFailed));
     // Back on the record shown before the run.
     m_index = kept;

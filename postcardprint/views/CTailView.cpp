@@ -6,6 +6,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/views/CPrintingDlg.h"
 #include "postcardprint/views/RecordPrintChoice.h"
 
 namespace postcardprint {
@@ -61,7 +62,14 @@ void CTailView::PrintSide()
     PrintTarget target;
     int copies = 1;
     if (!printChooser() || !printChooser()(target, copies)) return;
-    if (!PrintPictureSide(*doc, target, copies))
+    bool printed = false;
+    {
+        CPrintingDlg progress(doc->title, PrintingDeviceName(target.device), window());
+        progress.show();
+        printed =
+            PrintPictureSide(*doc, target, copies, [&progress] { return progress.cancelled(); });
+    }
+    if (!printed)
         CLane2App::instance().showMessage(QString::fromUtf16(Lane2Messages::kPrintFailed));
     // A page printed as a bitmap is drawn again on the view afterwards, on its record.
     if (CLane2App::instance().BitmapPrint != 0) {

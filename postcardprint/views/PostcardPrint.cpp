@@ -155,6 +155,7 @@ bool AddressSidePrinter::Print(const PrintTarget& target,
         if (page.firstRecord >= 0) link.MoveTo(page.firstRecord);
         if (onPage) onPage(page.firstRecord);
         paintPage(painter, target, paper, origin, [&](DrawContext& dc) { drawPage(dc, page); });
+        if (cancelled && cancelled()) break;
     }
     painter.end();
     // The address book goes back to the record it showed before the run.
@@ -162,7 +163,8 @@ bool AddressSidePrinter::Print(const PrintTarget& target,
     return true;
 }
 
-bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies)
+bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies,
+                      const std::function<bool()>& cancelled)
 {
     PrintingGuard guard;
     if (!guard.ok() || !target.device) return false;
@@ -189,6 +191,7 @@ bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies)
                     object->Draw(dc, app.printerIC);
             }
         });
+        if (cancelled && cancelled()) break;
     }
     painter.end();
     return true;

@@ -41,6 +41,8 @@ public:
     // Called before each page with its first record (the record pane and the address book
     // follow it).
     std::function<void(int record)> onPage;
+    // Asked after each page: true stops the run there (the pages sent stay printed).
+    std::function<bool()> cancelled;
     // Prints the pages. The address book is moved to each page's record as it prints and back
     // to the record it stood on before. False when another run is printing (nothing printed)
     // or the device cannot be painted on.
@@ -52,8 +54,9 @@ private:
 };
 
 // Prints the picture side `copies` times. False when another run is printing or the device
-// cannot be painted on.
-bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies);
+// cannot be painted on. `cancelled` is asked after each page: true stops the run there.
+bool PrintPictureSide(CTailDoc& doc, const PrintTarget& target, int copies,
+                      const std::function<bool()>& cancelled = {});
 
 // The page size of a document (a label sheet's paper for labels), for the print target.
 QPageSize PageSizeOf(const CBaseDocument& doc);

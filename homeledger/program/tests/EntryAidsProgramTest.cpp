@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -374,6 +375,34 @@ TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
     EXPECT_EQ(unloads[0][0].toInt(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(JidouProgram, TheDayTheFirstMonthAndTheAmountReadOnInTheirUnits)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    const struct
+    {
+        const char* control;
+        const char* label;
+        const char* text;
+    } cases[] = {
+        {"cmb_0", "lblDay", "日"}, {"cmb_2", "lblMonth", "月から"}, {"txtKingaku", "lblYen", "円"}};
+    for (const auto& c : cases) {
+        auto* control = w->findChild<QWidget*>(c.control);
+        auto* label = w->findChild<QLabel*>(c.label);
+        ASSERT_NE(control, nullptr) << c.control;
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << c.label;
+        EXPECT_TRUE(label->isVisible()) << c.label;
+        // Beside its control, on its line, to the right.
+        EXPECT_GE(label->geometry().left(), control->geometry().right()) << c.label;
+        EXPECT_LE(std::abs(label->geometry().center().y() - control->geometry().center().y()),
+                  control->height() / 2)
+            << c.label;
+    }
+    w->close();
 }
 
 TEST_F(JidouProgram, RefusedItemsAndAccounts)
