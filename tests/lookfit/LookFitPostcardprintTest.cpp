@@ -17,6 +17,7 @@
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
+#include "postcardprint/views/CPrintingDlg.h"
 #include "postcardprint/views/IHeadView.h"
 #include "tests/lookfit/LookFitRun.h"
 
@@ -65,6 +66,14 @@ TEST(LookFitPostcardprint, EveryWindowShowsItsContentWhole)
             QStringLiteral("CGoToRecordDialog"), shell.mainFrame());
         if (dialog) dialog->setRecord(2, 12);
         return dialog;
+    });
+    // The box a print run shows while it sends its pages, as a run of the family's layout names
+    // it.
+    run.openers.insert(QStringLiteral("CPrintingDlg"), [&shell]() -> QWidget* {
+        auto* box = new CPrintingDlg(QStringLiteral("年賀状2027（宛名面）.QLF"),
+                                     QStringLiteral("PDF"), shell.mainFrame());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        return box;
     });
     run.kept = {shell.mainFrame()};
     run.closers.insert(QStringLiteral("CHeadFrame"), [&shell] {
