@@ -125,7 +125,7 @@ protected:
     // Where the program's window `name` stands: its client area as the X server shows it, and
     // its frame's place as the program takes it (the place it saves and moves from); empty
     // when the server shows it not.
-    QString placeOf(const Probe& probe, const QString& name) const
+    std::string placeOf(const Probe& probe, const QString& name) const
     {
         quint64 id = 0;
         for (const QJsonValue& v : probe.windows())
@@ -140,7 +140,8 @@ protected:
                     .arg(w.rect.width())
                     .arg(w.rect.height())
                     .arg(own.value("left").toInt())
-                    .arg(own.value("top").toInt());
+                    .arg(own.value("top").toInt())
+                    .toStdString();
         return {};
     }
 
@@ -247,9 +248,9 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         const QStringList boxes{"frmSeiri", "frmKiroku", "frmKinko"};
         // The list window keeps itself in front while the box's card window closes, and the
         // card window takes the next box's card page: neither moves, both stay as large.
-        const QString listPlace = placeOf(organizer, "frmList");
-        EXPECT_FALSE(listPlace.isEmpty()) << organizer.describe().toStdString();
-        QString cardPlace;
+        const std::string listPlace = placeOf(organizer, "frmList");
+        EXPECT_FALSE(listPlace.empty()) << organizer.describe().toStdString();
+        std::string cardPlace;
         int cardWidth = 0;
         for (int box = 0; box < 3; ++box) {
             if (!organizer.click(QStringLiteral("ImgMainTabIcon%1").arg(box))) {
@@ -260,8 +261,8 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             EXPECT_EQ(placeOf(organizer, "frmList"), listPlace)
                 << "the list window as the box " << box + 1 << " opened";
             // A card window that closed with its box is not looked at until カード表示.
-            if (const QString card = placeOf(organizer, "frmMain");
-                !cardPlace.isEmpty() && !card.isEmpty())
+            if (const std::string card = placeOf(organizer, "frmMain");
+                !cardPlace.empty() && !card.empty())
                 EXPECT_EQ(card, cardPlace) << "the card window as the box " << box + 1 << " opened";
             // The windows under the names of their state in the tables: the card window as the
             // box's card page, the list as the list of the box.
@@ -284,7 +285,7 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             if (organizer.click("imgToolIcon3") &&
                 waitFor([&] { return organizer.shown("frmMain"); }, 30)) {
                 m_check->look(organizer, "organizer", boxes[box] + "-card", as);
-                if (cardPlace.isEmpty()) {
+                if (cardPlace.empty()) {
                     cardPlace = placeOf(organizer, "frmMain");
                     cardWidth = organizer.find("frmMain").value("w").toInt();
                 }
