@@ -5,6 +5,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace common::cards::basMenu {
 
@@ -28,7 +29,8 @@ void SubTopMost(QWidget* form, int16_t mode)
     if (!form || (mode != -1 && mode != 0)) return;
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
     form->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    form->setWindowFlag(Qt::WindowStaysOnTopHint, mode == -1);
+    // Neither moved nor made anew: the window keeps its place and its window on the desktop.
+    platform::ui::setWindowHint(form, Qt::WindowStaysOnTopHint, mode == -1);
     form->show();
 }
 

@@ -50,6 +50,7 @@
 #include "organizer/records/frmKirokuParts.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace organizer::records {
 
@@ -334,11 +335,8 @@ void frmKiroku::PROSelelct(int16_t tab)
         // The records' cards are laid out for one size: the main window keeps the size it has,
         // without its maximise box; the minimise box stays.
         main->setFixedSize(main->size());
-        if (main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
-            const bool shown = main->isVisible();
-            main->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-            if (shown) main->show();
-        }
+        // The open main window keeps its place on the desktop and the card page it shows.
+        platform::ui::setWindowHint(main, Qt::WindowMaximizeButtonHint, false);
     }
     if (tab == 99) return;
     cc::basCard::SubCardNew();

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform::ui {
@@ -92,6 +93,24 @@ void keepInWorkArea(QWidget* window)
     if (!window || !window->isWindow()) return;
     const QPoint place = placeInWorkArea(window->frameGeometry().topLeft(), frameSizeOf(window));
     if (place != window->frameGeometry().topLeft()) window->move(place);
+}
+
+void setWindowHint(QWidget* window, Qt::WindowType hint, bool on)
+{
+    if (!window) return;
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(hint, on);
+    if (flags == window->windowFlags()) return;
+    QWindow* handle = window->isWindow() && window->testAttribute(Qt::WA_WState_Created)
+                          ? window->windowHandle()
+                          : nullptr;
+    if (!handle || (Qt::WindowFlags(hint) & Qt::WindowType_Mask)) {
+        window->setWindowFlags(flags);
+        return;
+    }
+    // The widget is told without a new window, then its window of the window system.
+    window->overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 }  // namespace platform::ui

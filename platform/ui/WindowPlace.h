@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <Qt>
 
 class QWidget;
 
@@ -33,6 +34,16 @@ QSize frameSizeOf(const QWidget* window);
 // Moves a top-level window that is about to open, or is open, so that its frame lies inside the
 // work area (placeInWorkArea); a window that already does stays where it is.
 void keepInWorkArea(QWidget* window);
+
+// Turns a hint of a top-level window (kept in front, a title bar's box) on or off. Qt gives a
+// widget whose window flags change a new window of the window system, and on a desktop with a
+// window manager the new one opens with its client area where the old one's frame stood: a
+// border's width and a title bar's height up and left of where it was, its title bar above the
+// screen for a window at the top left. A window already made keeps its window of the window
+// system and is told the new hint through it, so it stays where it is, as large, showing what it
+// showed; a window not made yet takes the hint as any flag. A change of the window's type
+// (Qt::WindowType_Mask) is left to Qt, which must make the window anew for it.
+void setWindowHint(QWidget* window, Qt::WindowType hint, bool on);
 
 // The height of the strip of a window that must stay on a screen: a title bar's.
 int titleBarHeight();

@@ -122,6 +122,29 @@ protected:
         return {};
     }
 
+    // Where the program's window `name` stands: its client area as the X server shows it, and
+    // its frame's place as the program takes it (the place it saves and moves from); empty
+    // when the server shows it not.
+    std::string placeOf(const Probe& probe, const QString& name) const
+    {
+        quint64 id = 0;
+        for (const QJsonValue& v : probe.windows())
+            if (v.toObject().value("name").toString() == name)
+                id = quint64(v.toObject().value("id").toInteger());
+        const QJsonObject own = probe.find(name);
+        for (const XWindow& w : m_x->mappedWindowsOf(probe.pid()))
+            if (w.id == id)
+                return QStringLiteral("shown at %1,%2 %3×%4, its frame at %5,%6 to the program")
+                    .arg(w.rect.x())
+                    .arg(w.rect.y())
+                    .arg(w.rect.width())
+                    .arg(w.rect.height())
+                    .arg(own.value("left").toInt())
+                    .arg(own.value("top").toInt())
+                    .toStdString();
+        return {};
+    }
+
     std::unique_ptr<DesktopLookFit> m_check;
     QString m_book;
 };
@@ -223,12 +246,24 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         // Each box from the list's box column, each kind of the box from its tabs, and the
         // box's card window from カード表示; the golf kind's graph from its tool icon.
         const QStringList boxes{"frmSeiri", "frmKiroku", "frmKinko"};
+        // The list window keeps itself in front while the box's card window closes, and the
+        // card window takes the next box's card page: neither moves, both stay as large.
+        const std::string listPlace = placeOf(organizer, "frmList");
+        EXPECT_FALSE(listPlace.empty()) << organizer.describe().toStdString();
+        std::string cardPlace;
+        int cardWidth = 0;
         for (int box = 0; box < 3; ++box) {
             if (!organizer.click(QStringLiteral("ImgMainTabIcon%1").arg(box))) {
                 m_check->unreached("organizer", boxes[box], "its box icon is not shown");
                 continue;
             }
             DesktopLookFit::settle(organizer);
+            EXPECT_EQ(placeOf(organizer, "frmList"), listPlace)
+                << "the list window as the box " << box + 1 << " opened";
+            // A card window that closed with its box is not looked at until カード表示.
+            if (const std::string card = placeOf(organizer, "frmMain");
+                !cardPlace.empty() && !card.empty())
+                EXPECT_EQ(card, cardPlace) << "the card window as the box " << box + 1 << " opened";
             // The windows under the names of their state in the tables: the card window as the
             // box's card page, the list as the list of the box.
             const QString state = QStringLiteral("-box%1").arg(box + 1);
@@ -248,9 +283,24 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
                 }
             }
             if (organizer.click("imgToolIcon3") &&
-                waitFor([&] { return organizer.shown("frmMain"); }, 30))
+                waitFor([&] { return organizer.shown("frmMain"); }, 30)) {
                 m_check->look(organizer, "organizer", boxes[box] + "-card", as);
-            else
+                if (cardPlace.empty()) {
+                    cardPlace = placeOf(organizer, "frmMain");
+                    cardWidth = organizer.find("frmMain").value("w").toInt();
+                }
+                EXPECT_EQ(placeOf(organizer, "frmMain"), cardPlace)
+                    << "the card window of the box " << box + 1;
+                // The box's card page fills the card window below its menu bar.
+                const QJsonObject page = organizer.find(boxes[box]);
+                const QJsonObject main = organizer.find("frmMain");
+                EXPECT_GE(page.value("w").toInt(), cardWidth - 2)
+                    << boxes[box].toStdString() << " in its card window: "
+                    << QJsonDocument(page).toJson(QJsonDocument::Compact).toStdString();
+                EXPECT_GE(page.value("h").toInt(), main.value("h").toInt() * 3 / 4)
+                    << boxes[box].toStdString() << " in its card window: "
+                    << QJsonDocument(page).toJson(QJsonDocument::Compact).toStdString();
+            } else
                 m_check->unreached("organizer", boxes[box], "カード表示 opened no card window");
         }
         endFrom(organizer, "frmMain");
