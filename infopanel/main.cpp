@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "common/ui/basModalShow.h"
-#include "infopanel/BuiltinParts.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/SuiteMenuControl.h"
-#include "infopanel/modMain.h"
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/app/SuiteMenuControl.h"
+#include "infopanel/app/modMain.h"
+#include "infopanel/parts/BuiltinParts.h"
 #include "platform/paths/DataStart.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/uiprobe/UiProbe.h"

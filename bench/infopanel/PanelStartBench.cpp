@@ -8,12 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "infopanel/BuiltinParts.h"
-#include "infopanel/MenuControl.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/frmPanel.h"
-#include "infopanel/modCommon.h"
-#include "infopanel/modMain.h"
+#include "infopanel/app/MenuControl.h"
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/app/frmPanel.h"
+#include "infopanel/app/modMain.h"
+#include "infopanel/data/modCommon.h"
+#include "infopanel/parts/BuiltinParts.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "infopanel/modInet.h"
+#include "infopanel/net/modInet.h"
 #include "platform/testing/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "infopanel/modWeather.h"
+#include "infopanel/data/modWeather.h"
 #include "platform/testing/FuzzSupport.h"
 
 namespace w = infopanel::modWeather;

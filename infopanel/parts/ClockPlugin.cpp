@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "infopanel/modCommon.h"
+#include "infopanel/data/modCommon.h"
 #include "infopanel/parts/SNTPControl.h"
 #include "platform/clockset/ClockSet.h"
 #include "platform/ui/Twips.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <array>
 
-#include "infopanel/PanelPart.h"
+#include "infopanel/parts/PanelPart.h"
 
 class QLabel;
 class QMenu;

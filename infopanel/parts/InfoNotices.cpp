@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "infopanel/modCommon.h"
+#include "infopanel/data/modCommon.h"
 #include "platform/ini/Profile.h"
 
 namespace infopanel::InfoNotices {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "infopanel/modConfig.h"
+#include "infopanel/data/modConfig.h"
 #include "infopanel/parts/InfoNotices.h"
 #include "platform/ui/Twips.h"
 

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "infopanel/PanelPart.h"
+#include "infopanel/parts/PanelPart.h"
 
 class QPlainTextEdit;
 class QLabel;

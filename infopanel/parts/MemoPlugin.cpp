@@ -12,8 +12,7 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/modCommon.h"
+#include "infopanel/data/modCommon.h"
 #include "infopanel/parts/frmMemo.h"
 #include "platform/ui/Twips.h"
 

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "infopanel/PanelPart.h"
 #include "infopanel/parts/MemoStore.h"
+#include "infopanel/parts/PanelPart.h"
 
 class QLabel;
 class QMenu;

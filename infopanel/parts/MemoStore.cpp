@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "common/db/clsDBIO.h"
-#include "infopanel/modCommon.h"
+#include "infopanel/data/modCommon.h"
 
 namespace infopanel::MemoStore {
 

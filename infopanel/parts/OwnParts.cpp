@@ -24,7 +24,7 @@ PanelPart* createOwnPart(const char* name, QWidget* parent)
 
 void registerOwnPartWindows(
     const std::function<void(const QString&, common::WindowRegistry::Factory)>& add,
-    PanelControlClass* panel)
+    MemoDialogHost* panel)
 {
     add(QStringLiteral("frmMemo"),
         [panel](QWidget* parent) -> QWidget* { return new frmMemo(panel, parent); });

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace infopanel {
 
-class PanelControlClass;
+class MemoDialogHost;
 class PanelPart;
 
 // The parts the panel window carries itself, made for it by name ("ctlClock", ...). nullptr for
@@ -19,6 +19,6 @@ PanelPart* createOwnPart(const char* name, QWidget* parent);
 // The windows of those parts (the memo's edit dialog), handed to the panel's registration.
 void registerOwnPartWindows(
     const std::function<void(const QString&, common::WindowRegistry::Factory)>& add,
-    PanelControlClass* panel);
+    MemoDialogHost* panel);
 
 }  // namespace infopanel

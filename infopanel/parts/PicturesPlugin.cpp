@@ -13,7 +13,7 @@
 #include <QPainter>
 
 #include "common/ui/basModalShow.h"
-#include "infopanel/modCommon.h"
+#include "infopanel/data/modCommon.h"
 #include "platform/ui/Twips.h"
 
 namespace infopanel {

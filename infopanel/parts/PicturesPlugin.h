@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "infopanel/PanelPart.h"
+#include "infopanel/parts/PanelPart.h"
 #include "infopanel/parts/PicturesStore.h"
 
 class QLabel;

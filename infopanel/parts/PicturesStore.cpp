@@ -5,7 +5,7 @@
 #include <QImageReader>
 
 #include "common/db/clsDBIO.h"
-#include "infopanel/modCommon.h"
+#include "infopanel/data/modCommon.h"
 #include "platform/paths/DataRights.h"
 
 namespace infopanel::PicturesStore {

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "infopanel/modCommon.h"
-#include "infopanel/modConfig.h"
+#include "infopanel/data/modCommon.h"
+#include "infopanel/data/modConfig.h"
 #include "infopanel/parts/PartSound.h"
 #include "platform/ui/Twips.h"
 

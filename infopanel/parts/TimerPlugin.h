@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <array>
 
-#include "infopanel/PanelPart.h"
+#include "infopanel/parts/PanelPart.h"
 
 class QLineEdit;
 

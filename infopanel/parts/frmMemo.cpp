@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "common/ui/basModalShow.h"
-#include "infopanel/PanelControlClass.h"
+#include "infopanel/parts/MemoDialogHost.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
 
@@ -29,7 +29,7 @@ QString trimmedRight(QString s)
 
 }  // namespace
 
-frmMemo::frmMemo(PanelControlClass* panel, QWidget* parent) : QDialog(parent), m_panel(panel)
+frmMemo::frmMemo(MemoDialogHost* panel, QWidget* parent) : QDialog(parent), m_panel(panel)
 {
     setObjectName(QStringLiteral("frmMemo"));
     setWindowTitle(QString::fromUtf8("メモ編集"));

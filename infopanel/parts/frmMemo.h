@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace infopanel {
 
-class PanelControlClass;
+class MemoDialogHost;
 
 // "メモ編集": edits one memo of the panel's memo part — whether it has a date and which, its
 // colour and its text. It reaches the memo part through the panel object only: the part fills
@@ -20,7 +20,7 @@ class frmMemo : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmMemo(PanelControlClass* panel, QWidget* parent = nullptr);
+    explicit frmMemo(MemoDialogHost* panel, QWidget* parent = nullptr);
     // The load step: the memo part fills the dialog. False when it could not; the dialog then
     // stores nothing.
     bool load();
@@ -54,7 +54,7 @@ private:
     bool send(int32_t command);
     void finish(int32_t command);
 
-    PanelControlClass* m_panel;
+    MemoDialogHost* m_panel;
     bool m_bChanged = false;
     bool m_filled = false;
     bool m_done = false;

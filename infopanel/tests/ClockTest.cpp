@@ -15,8 +15,8 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
-#include "infopanel/modConfig.h"
-#include "infopanel/modSkin.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/data/modSkin.h"
 #include "infopanel/parts/ClockPlugin.h"
 #include "infopanel/parts/SNTPControl.h"
 #include "infopanel/tests/PanelTestSupport.h"

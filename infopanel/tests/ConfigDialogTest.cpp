@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "common/ui/basModalShow.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/frmConfig.h"
-#include "infopanel/modWeather.h"
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/app/frmConfig.h"
+#include "infopanel/data/modWeather.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/registry/Registry.h"
 

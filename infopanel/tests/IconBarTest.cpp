@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "infopanel/IconBar.h"
-#include "infopanel/frmWeather.h"
-#include "infopanel/modInet.h"
+#include "infopanel/app/IconBar.h"
+#include "infopanel/app/frmWeather.h"
+#include "infopanel/net/modInet.h"
 #include "infopanel/tests/PanelTestSupport.h"
 
 using namespace infopanel;

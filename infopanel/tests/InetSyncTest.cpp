@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/modCommon.h"
-#include "infopanel/modInet.h"
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/data/modCommon.h"
+#include "infopanel/net/modInet.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/testing/LoopbackCertificate.h"
 #include "platform/testing/TestSupport.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "infopanel/MailPrograms.h"
-#include "infopanel/modConfig.h"
+#include "infopanel/data/MailPrograms.h"
+#include "infopanel/data/modConfig.h"
 #include "platform/testing/TestSupport.h"
 
 namespace infopanel {

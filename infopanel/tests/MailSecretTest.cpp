@@ -10,8 +10,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "infopanel/PanelSecret.h"
-#include "infopanel/modConfig.h"
+#include "infopanel/data/PanelSecret.h"
+#include "infopanel/data/modConfig.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/testing/TestSupport.h"
 

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "infopanel/modInet.h"
+#include "infopanel/net/modInet.h"
 #include "platform/testing/LoopbackCertificate.h"
 
 // The mail count against a real POP3 server on the loopback: dovecot with a certificate the test

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "infopanel/modConfig.h"
+#include "infopanel/data/modConfig.h"
 #include "infopanel/parts/InfoNotices.h"
 #include "infopanel/parts/InfoPlugin.h"
 #include "infopanel/tests/PanelTestSupport.h"

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-#include "infopanel/modCommon.h"
-#include "infopanel/modConfig.h"
-#include "infopanel/modLumora.h"
-#include "infopanel/modMain.h"
-#include "infopanel/modSkin.h"
+#include "infopanel/app/modLumora.h"
+#include "infopanel/app/modMain.h"
+#include "infopanel/data/modCommon.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/data/modSkin.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "infopanel/MenuControl.h"
-#include "infopanel/PanelSecret.h"
-#include "infopanel/modCommon.h"
-#include "infopanel/modConfig.h"
+#include "infopanel/app/MenuControl.h"
+#include "infopanel/data/PanelSecret.h"
+#include "infopanel/data/modCommon.h"
+#include "infopanel/data/modConfig.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 

@@ -10,8 +10,8 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/basModalShow.h"
-#include "infopanel/modConfig.h"
-#include "infopanel/modSkin.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/data/modSkin.h"
 #include "infopanel/parts/PicturesPlugin.h"
 #include "infopanel/tests/PanelTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "infopanel/modShell.h"
+#include "infopanel/app/modShell.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace infopanel;

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "common/ui/basModalShow.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/frmSupport.h"
-#include "infopanel/modShell.h"
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/app/frmSupport.h"
+#include "infopanel/app/modShell.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/text/Cp932.h"
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "infopanel/modConfig.h"
-#include "infopanel/modSkin.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/data/modSkin.h"
 #include "infopanel/parts/PartSound.h"
 #include "infopanel/parts/TimerPlugin.h"
 #include "infopanel/tests/PanelTestSupport.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "infopanel/modWeather.h"
+#include "infopanel/data/modWeather.h"
 #include "infopanel/tests/PanelTestSupport.h"
 
 // The forecast rules: when a saved forecast is still the latest release, what the panel's icon

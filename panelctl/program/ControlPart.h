@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "infopanel/PanelPart.h"
+#include "infopanel/parts/PanelPart.h"
 #include "panelctl/capture/PanelControl.h"
 
 // The panel's side of a control in a plug-in library: a part that holds the control, follows

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "common/ui/basModalShow.h"
-#include "infopanel/BuiltinParts.h"
-#include "infopanel/PanelControlClass.h"
-#include "infopanel/PanelPart.h"
-#include "infopanel/frmPanel.h"
-#include "infopanel/modConfig.h"
-#include "infopanel/modMain.h"
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/app/frmPanel.h"
+#include "infopanel/app/modMain.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/parts/BuiltinParts.h"
+#include "infopanel/parts/PanelPart.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
 #include "platform/printer/Printer.h"

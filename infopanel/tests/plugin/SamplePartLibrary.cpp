@@ -3,7 +3,7 @@
 // tests look for and writes its name on it.
 #include <QPainter>
 
-#include "infopanel/PanelPart.h"
+#include "infopanel/parts/PanelPart.h"
 
 namespace {
 

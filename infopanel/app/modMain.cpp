@@ -1,0 +1,279 @@
+#include "infopanel/app/modMain.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QLockFile>
+#include <QPainter>
+#include <QProcess>
+#include <QWidget>
+
+#include "infopanel/app/PanelControlClass.h"
+#include "infopanel/app/modLumora.h"
+#include "infopanel/data/PanelDatabase.h"
+#include "infopanel/data/modCommon.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/data/modMemoTakeover.h"
+#include "infopanel/parts/PanelPart.h"
+#include "platform/ini/DataFolders.h"
+#include "platform/ini/Profile.h"
+#include "platform/osirase/Osirase.h"
+#include "platform/ui/Sound.h"
+
+namespace infopanel::modMain {
+
+QString& g_strQl_argument()
+{
+    static QString argument;
+    return argument;
+}
+
+StartMode chooseStartMode(const QStringList& words)
+{
+    const int n = int(words.size()) - 1;
+    if (n < 1) return StartMode::Panel;
+    const QString first = words[1].toLower();
+    if (first == QStringLiteral("/menu")) return StartMode::Menu;
+    if (n >= 2 && first == QStringLiteral("/closeql")) return StartMode::CloseQl;
+    if (n >= 2 && first == QStringLiteral("/ql")) return StartMode::Ql;
+    return StartMode::Panel;
+}
+
+QString busName() { return QStringLiteral("jp.orvanta.Lumora6.infopanel"); }
+
+namespace {
+
+std::unique_ptr<QLockFile>& lockFile()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+bool& holdsBusName()
+{
+    static bool held = false;
+    return held;
+}
+
+// Another copy of the panel runs when it holds the panel's bus name (or, without a session
+// bus, its lock file in the panel folder).
+bool anotherCopyRuns()
+{
+    if (holdsBusName() || lockFile()) return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface())
+        return bus.interface()->isServiceRegistered(busName()).value();
+    QLockFile probe(modConfig::paths().panelFolder + QStringLiteral("Panel.lock"));
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return true;
+}
+
+bool claimInstance()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()) {
+        const auto reply =
+            bus.interface()->registerService(busName(), QDBusConnectionInterface::DontQueueService,
+                                             QDBusConnectionInterface::DontAllowReplacement);
+        holdsBusName() =
+            reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+        return holdsBusName();
+    }
+    auto lock =
+        std::make_unique<QLockFile>(modConfig::paths().panelFolder + QStringLiteral("Panel.lock"));
+    if (!lock->tryLock(0)) return false;
+    lockFile() = std::move(lock);
+    return true;
+}
+
+bool postcardProgramRuns()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()
+               ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.postcardprint"))
+               .value();
+}
+
+}  // namespace
+
+void releaseInstance()
+{
+    if (holdsBusName()) {
+        QDBusConnection::sessionBus().interface()->unregisterService(busName());
+        holdsBusName() = false;
+    }
+    lockFile().reset();
+}
+
+namespace {
+
+// The window shown while the panel starts: the suite's name on the panel's colours.
+class frmSplash : public QWidget
+{
+public:
+    frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("frmSplash"));
+        setFixedSize(360, 180);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0xFF, 0xF4, 0xDC));
+        g.setColorAt(1, QColor(0xF2, 0xC9, 0x8A));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(0x8A, 0x4B, 0x12));
+        QFont f = font();
+        f.setPixelSize(40);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 0, 0, -30), Qt::AlignCenter, QString::fromUtf8("Lumora６"));
+        f.setPixelSize(16);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 70, 0, 0), Qt::AlignCenter,
+                   QString::fromUtf8("生活情報パネル"));
+    }
+};
+
+}  // namespace
+
+StartResult Main(const StartOptions& o)
+{
+    StartResult result;
+    const QString place = QStringLiteral("modMain::Main()");
+    modConfig::init_panel_paths(o.programFolder);
+    if (!o.pluginFolder.isEmpty()) PartRegistry::setPluginFolder(o.pluginFolder);
+    const modConfig::Paths& p = modConfig::paths();
+    // A second copy ends before it touches the running panel's log.
+    if (anotherCopyRuns()) return result;
+    modCommon::setLogFolder(p.panelFolder);
+    modCommon::init_log(place);
+
+    const QString bootlog = p.dataRoot + QStringLiteral("bootlog.ini");
+    const auto firstSetup = [&] {
+        return platform::ini::getString(bootlog, QStringLiteral("Environment"),
+                                        QStringLiteral("FirstSetup"), QString(), 256);
+    };
+    if (firstSetup().toLower() != QStringLiteral("success")) {
+        const QString program = PanelControlClass::suiteProgram(QStringLiteral("dataport"));
+        if (o.runConversion)
+            o.runConversion(program);
+        else
+            QProcess::execute(program, {});
+        const QString value = firstSetup();
+        if (value.toLower() != QStringLiteral("success")) {
+            modCommon::write_log(place, QString::fromUtf8("データ変換EXE"),
+                                 QString::fromUtf8("ERROR: 失敗"), value);
+            return result;
+        }
+        modCommon::write_log(place, QString::fromUtf8("データ変換EXE"), QStringLiteral("OK"));
+        PanelDatabase::ensureExists();
+        modMemoTakeover::takeover_old_memos(PanelDatabase::path());
+        modCommon::write_log(place, QString::fromUtf8("メモデータ引継ぎ"), QStringLiteral("OK"));
+    }
+    if (postcardProgramRuns()) {
+        modCommon::write_log(place, QString::fromUtf8("はがき印刷機能動作中のため終了"));
+        return result;
+    }
+    if (!claimInstance()) {
+        modCommon::write_log(place, QString::fromUtf8("２重起動のため終了"));
+        return result;
+    }
+
+    const QStringList words = modCommon::split_command_line(modCommon::joinArguments(o.arguments));
+    result.mode = o.automation ? StartMode::None : chooseStartMode(words);
+
+    // The splash window stays up from here until the first mode is entered.
+    std::unique_ptr<QWidget> splash;
+    if (result.mode == StartMode::Panel || result.mode == StartMode::Menu) {
+        splash = std::make_unique<frmSplash>();
+        modCommon::center_in_work_area(splash.get());
+        splash->show();
+        QCoreApplication::processEvents();
+        const QString sound = modConfig::paths().programFolder + QStringLiteral("res/orbwide6.wav");
+        if (o.playSound)
+            o.playSound(sound);
+        else
+            platform::ui::PlaySoundFile(sound);
+        const int depth = o.colorDepth ? o.colorDepth() : modCommon::get_color_depth();
+        if (depth < 16) {
+            modCommon::write_log(place, QString::fromUtf8("色数不足"));
+            if (o.showMessage)
+                o.showMessage(QString::fromUtf8(
+                    "お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
+                    "16ビット以上のカラーモードに設定してください。"));
+        }
+    }
+
+    modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成開始"));
+    result.panel = std::make_unique<PanelControlClass>(o.menu);
+    if (o.showMessage) result.panel->showMessage = o.showMessage;
+    QString failure;
+    if (!result.panel->panel_initialize(&failure)) {
+        if (o.showMessage) o.showMessage(failure);
+        result.panel.reset();
+        return result;
+    }
+    result.panel->Name = QStringLiteral("PanelControlClass");
+    // The week's notices come from the family registry and the ledgers of the data root.
+    result.panel->refreshNotices = [] {
+        const modConfig::Paths& p = modConfig::paths();
+        const QString dirName = p.installFolder + QStringLiteral("DirName.ini");
+        const auto folder = [&](const char* key, const char* fallback) {
+            return p.dataRoot +
+                   platform::ini::dataFolderName(dirName, QLatin1String(key),
+                                                 QLatin1String(fallback)) +
+                   u'/';
+        };
+        platform::osirase::clsOsirase notices(
+            {folder("comPath", "com"), folder("kakeiPath", "kakeibo"), p.panelFolder});
+        return notices.ProGetAllData();
+    };
+    modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成終了"),
+                         QStringLiteral("OK"));
+
+    int32_t rc = 0;
+    switch (result.mode) {
+        case StartMode::Panel:
+            modCommon::write_log(place, QString::fromUtf8("パネルモードで起動開始"));
+            rc = result.panel->PANEL_set_panel_mode(0, 0, false);
+            break;
+        case StartMode::Menu:
+            modCommon::write_log(place, QString::fromUtf8("メニューモードで起動開始"));
+            rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
+            break;
+        case StartMode::Ql:
+            rc = result.panel->PANEL_set_menu_mode(0, 0, false, true);
+            g_strQl_argument() = words.value(2);
+            // The panel waits hidden for the social book: when it cannot start, the user is told
+            // and the panel shows itself instead of waiting for an end that never comes.
+            if (!modLumora::LaunchApp(0, 17, words.value(2))) result.panel->launch_failed(0);
+            break;
+        case StartMode::CloseQl:
+            rc = result.panel->PANEL_set_menu_mode(0, 0, false, false);
+            if (!modLumora::LaunchApp(0, 16, words.value(2))) result.panel->launch_failed(0);
+            break;
+        case StartMode::None:
+            break;
+    }
+    if (rc != 0) {
+        if (o.showMessage)
+            o.showMessage(QStringLiteral("at Main()_Initialize()\r\n") +
+                          QString::fromUtf8("ウィンドウ表示失敗"));
+        result.panel.reset();
+        return result;
+    }
+    splash.reset();
+    result.run = true;
+    return result;
+}
+
+}  // namespace infopanel::modMain
