@@ -316,6 +316,15 @@ TEST_F(Belongings, ATabHiddenInTheSettingsLeavesEveryOtherTabItsOwnKind)
     win->PROSelelct(0);
     EXPECT_EQ(cc::cardState().CardType, 307);
     EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("dez(ワイン カード)"));
+    // A renamed list keeps the card being written; only the titles change.
+    type(QStringLiteral("txtData_0"), QStringLiteral("ボルドー"));
+    seiri().gCardSetTab[0].TitleNm = QStringLiteral("赤ワイン");
+    win->PROSelelct(99);
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("dez(赤ワイン カード)"));
+    EXPECT_EQ(cc::cardState().CardType, 307);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("ボルドー"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    cc::cardState().ChgFlg = 0;
     win->PROSelelct(1);
     EXPECT_EQ(cc::cardState().CardType, 302);
     cc::cardState().ChgFlg = 1;
