@@ -40,7 +40,9 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/belongings/SeiriRecords.h"
 #include "organizer/belongings/SeiriSheet.h"
+#include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBSetSeiri.h"
 #include "platform/familyctl/ComFamily.h"
 
 namespace organizer::belongings {
@@ -362,8 +364,23 @@ void frmSeiri::setFieldText(const SeiriField& f, const QString& text)
     setControlText(control(f.control), text);
 }
 
+int16_t frmSeiri::kindOfTab(int16_t tab) const
+{
+    // The list window counts only the tabs the household shows, in their order: a hidden or
+    // moved kind must not shift every card window's kind away from the tab that was clicked.
+    const SeiriState& s = seiri();
+    if (tab < 0 || tab >= s.gCardSetCount) return int16_t(301 + std::clamp<int>(tab, 0, 9));
+    const int16_t code = s.gCardSetTab[size_t(tab)].KoumokuCd;
+    if (code >= 1 && code <= 6) return int16_t(300 + code);
+    if (code >= 11 && code <= 14) return int16_t(307 + code - 11);
+    return 301;
+}
+
 QString frmSeiri::kindTitle() const
 {
+    const SeiriState& s = seiri();
+    if (m_tab >= 0 && m_tab < s.gCardSetCount && !s.gCardSetTab[size_t(m_tab)].TitleNm.isEmpty())
+        return s.gCardSetTab[size_t(m_tab)].TitleNm;
     const int16_t kind = card().CardType;
     if (kind >= 301 && kind <= 306) return QString::fromUtf8(kKindTitles[kind - 301]);
     if (kind >= 307 && kind <= 310) return cc::cards().TuikaTitleNm[size_t(kind - 306)];
@@ -561,11 +578,13 @@ void frmSeiri::SubEditChoices(int index)
 void frmSeiri::PROSelelct(int16_t tab)
 {
     const int16_t before = card().CardType;
+    // Without a list window that loaded the box's tabs, the window reads them itself.
+    if (seiri().gCardSetCount == 0) basMDBSetSeiri::SubCardTabLoad(1);
     if (tab != 99) {
         if (before >= 301 && before <= 310) SubLayout(before, false);
         if (before != 0) basMDBIoOrb::FncDBClose(before);
         m_tab = int16_t(std::clamp<int>(tab, 0, 9));
-        card().CardType = int16_t(301 + m_tab);
+        card().CardType = kindOfTab(m_tab);
         basMDBIoOrb::SubDBOpen(card().CardType);
         SubFillLists();
         cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), m_tab);

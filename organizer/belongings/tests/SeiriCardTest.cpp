@@ -39,6 +39,7 @@
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
+#include "organizer/data/basMDBSetSeiri.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/jet/Jet.h"
@@ -291,6 +292,50 @@ TEST_F(Belongings, EachKindShowsItsFieldsAndStoresThem)
         cc::basCard::SubCardDisp(1);
         EXPECT_EQ(text(c.required), QStringLiteral("名前%1").arg(c.tab));
     }
+}
+
+TEST_F(Belongings, ATabHiddenInTheSettingsLeavesEveryOtherTabItsOwnKind)
+{
+    // The household hides the books and moves the first added list, renamed, to the front.
+    std::vector<CardSetRecord> all;
+    int16_t count = 0;
+    basMDBSetSeiri::SubCardSetLoadAll(all, count, 1);
+    for (int16_t i = 1; i <= count; ++i) {
+        CardSetRecord& r = all[size_t(i)];
+        if (r.KoumokuCd == 1) r.DispFlg = 0;
+        if (r.KoumokuCd == 11) {
+            r.DispFlg = 1;
+            r.DispTurnNo = 0;
+        }
+    }
+    basMDBSetSeiri::SubCardSetSave(all, count, 1);
+    basMDBSetSeiri::SubCardTabLoad(1);  // as the list window does on a change of box
+    ASSERT_GE(seiri().gCardSetCount, 2);
+    seiri().gCardSetTab[0].TitleNm = QStringLiteral("ワイン");
+
+    win->PROSelelct(0);
+    EXPECT_EQ(cc::cardState().CardType, 307);
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("dez(ワイン カード)"));
+    // A renamed list keeps the card being written; only the titles change.
+    type(QStringLiteral("txtData_0"), QStringLiteral("ボルドー"));
+    seiri().gCardSetTab[0].TitleNm = QStringLiteral("赤ワイン");
+    win->PROSelelct(99);
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("dez(赤ワイン カード)"));
+    EXPECT_EQ(cc::cardState().CardType, 307);
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("ボルドー"));
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+    cc::cardState().ChgFlg = 0;
+    win->PROSelelct(1);
+    EXPECT_EQ(cc::cardState().CardType, 302);
+    cc::cardState().ChgFlg = 1;
+    EXPECT_EQ(cls->mainWindow()->windowTitle(), QStringLiteral("dez(音楽 カード)"));
+    // A card typed on the music tab is a music card, not a book.
+    type(QStringLiteral("txtData_0"), QStringLiteral("交響曲"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(seiri().OngakuRec.RecSeqCd, 1);
+    EXPECT_EQ(seiri().OngakuRec.TitleNm, QStringLiteral("交響曲"));
+    EXPECT_EQ(seiri().BookRec.RecSeqCd, 0);
 }
 
 TEST_F(Belongings, ANewClothesCardKeepsEverySeason)
