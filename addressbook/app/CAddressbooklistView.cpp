@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <future>
 #include <utility>
@@ -282,6 +284,31 @@ void CAddressbooklistView::ApplyListFont()
     if (height == 0) height = QFontMetrics(f).height();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(height + 3 + 2);
+}
+
+void CAddressbooklistView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const int step = verticalHeader()->defaultSectionSize();
+    if (step < 1) return;
+    const int rows = m_model->rowCount();
+    const int top = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+    const int bottom = viewport()->height();
+    if (top >= bottom) return;
+    // The rules of the empty part in the colour of the rows' own grid.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor grid =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter p(viewport());
+    p.setPen(grid);
+    const int right = viewport()->width();
+    for (int y = top + step - 1; y < bottom; y += step) p.drawLine(0, y, right, y);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c) || columnWidth(c) < 1) continue;
+        const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+        if (x >= -1 && x < right) p.drawLine(x, top, x, bottom);
+    }
 }
 
 int CAddressbooklistView::measuredListFontHeight(const QFont& font) const

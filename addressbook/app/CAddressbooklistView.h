@@ -136,6 +136,11 @@ Q_SIGNALS:
     void CurrentRecordChanged();
     void RowActivated(int row);
 
+protected:
+    // Below the last record the list goes on ruled like a sheet, row lines and column lines,
+    // down to the bottom of the window.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // The list font's height measured ahead, or 0 when it was not measured in `font`.
     int measuredListFontHeight(const QFont& font) const;

@@ -91,6 +91,30 @@ TEST_F(ColumnTest, HidingEveryColumnIsRefused)
     EXPECT_EQ(shownTitles().size(), 42);
 }
 
+TEST_F(ColumnTest, TheListIsRuledDownToTheBottomBelowItsRecords)
+{
+    CAddressbooklistView* list = frame->list();
+    const int step = list->verticalHeader()->defaultSectionSize();
+    const int firstRight = list->columnWidth(0) - 1;
+    const int inside = firstRight / 2;
+    auto at = [list](int x, int y) { return list->viewport()->grab().toImage().pixelColor(x, y); };
+    ASSERT_GT(list->viewport()->height(), 4 * step);
+
+    // An empty book: the rules start at the top.
+    const QColor paper = at(inside, step / 2);
+    const QColor rule = at(inside, 2 * step - 1);
+    EXPECT_NE(rule, paper);
+    EXPECT_EQ(at(inside, 4 * step - 1), rule);
+    EXPECT_EQ(at(firstRight, 3 * step + step / 2), rule);
+    EXPECT_EQ(at(inside, 3 * step + step / 2), paper);
+
+    // With a record the rules below it are those of the record's own row.
+    add(QStringLiteral("ｱｵｷ"), QStringLiteral("青木"));
+    const QColor rowRule = at(inside, step - 1);
+    EXPECT_EQ(at(inside, 3 * step - 1), rowRule);
+    EXPECT_EQ(at(firstRight, 2 * step + step / 2), rowRule);
+}
+
 TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)
 {
     auto fresh = [] {
