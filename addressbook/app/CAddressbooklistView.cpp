@@ -267,6 +267,12 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
         setColumnWidth(int(i), DefaultListColumns()[i].width);
         setColumnHidden(int(i), DefaultListColumns()[i].hidden);
     }
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_titlePressed) return;
+        m_layoutChanged = true;
+        m_ownLayout = true;
+    });
     // A click on a column title opens the column dialog.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { EditColumns(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -415,8 +421,27 @@ void CAddressbooklistView::LoadLayout()
     }
 }
 
+bool CAddressbooklistView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            m_titlePressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_titlePressed = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void CAddressbooklistView::SaveLayoutIfChanged()
+{
+    if (!m_layoutChanged) return;
+    SaveLayout();
+}
+
 void CAddressbooklistView::SaveLayout()
 {
+    m_layoutChanged = false;
     platform::ini::writeString(ProfilePath(), QStringLiteral("TTLCNF"), QStringLiteral("TW_5"),
                                ColumnLayoutText(ColumnLayout()));
 }

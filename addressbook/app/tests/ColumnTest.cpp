@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CColumnDlg.h"
 #include "addressbook/app/ListPrint.h"
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 
 namespace addressbook {
@@ -113,6 +116,48 @@ TEST_F(ColumnTest, TheListIsRuledDownToTheBottomBelowItsRecords)
     const QColor rowRule = at(inside, step - 1);
     EXPECT_EQ(at(inside, 3 * step - 1), rowRule);
     EXPECT_EQ(at(firstRight, 2 * step + step / 2), rowRule);
+}
+
+TEST_F(ColumnTest, AColumnWidenedOnTheTitleRowIsKeptWhenTheBookCloses)
+{
+    auto saved = [] {
+        return platform::ini::getString(ProfilePath(), QStringLiteral("TTLCNF"),
+                                        QStringLiteral("TW_5"), {}, 4096);
+    };
+    QHeaderView* titles = frame->list()->horizontalHeader();
+    const int before = titles->sectionSize(1);
+    // The user drags the right border of 氏名 forty pixels to the right.
+    QWidget* row = titles->viewport();
+    const int y = row->height() / 2;
+    const QPoint border(titles->sectionViewportPosition(1) + before - 1, y);
+    auto mouse = [row](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, row->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(row, &e);
+    };
+    mouse(QEvent::MouseMove, border, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, border, Qt::LeftButton);
+    mouse(QEvent::MouseMove, border + QPoint(20, 0), Qt::LeftButton);
+    mouse(QEvent::MouseMove, border + QPoint(40, 0), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, border + QPoint(40, 0), Qt::NoButton);
+    ASSERT_EQ(titles->sectionSize(1), before + 40);
+    EXPECT_TRUE(saved().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << "a drag on a border is no click on the title";
+
+    ASSERT_TRUE(frame->close());
+    std::vector<ColumnState> layout(DefaultListColumns().size());
+    for (size_t i = 0; i < layout.size(); ++i) layout[i] = {int(i), 80, false};
+    ASSERT_TRUE(ApplyColumnLayoutText(saved(), layout)) << saved().toStdString();
+    for (const ColumnState& c : layout)
+        if (c.column == 1) EXPECT_EQ(c.width, before + 40);
+}
+
+TEST_F(ColumnTest, ABookClosedWithItsColumnsAsTheyWereWritesNoLayout)
+{
+    frame->list()->horizontalHeader()->resizeSection(2, 200);
+    ASSERT_TRUE(frame->close());
+    EXPECT_TRUE(platform::ini::getString(ProfilePath(), QStringLiteral("TTLCNF"),
+                                         QStringLiteral("TW_5"), {}, 4096)
+                    .isEmpty());
 }
 
 TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)
