@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -419,6 +420,26 @@ void CAddressbooklistView::LoadLayout()
         SetColumnLayout(layout);
         m_ownLayout = true;
     }
+}
+
+void CAddressbooklistView::keyPressEvent(QKeyEvent* event)
+{
+    const int rows = m_model->rowCount();
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!arrow || rows == 0 || selectionModel()->hasSelection()) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    // The current cell kept from an earlier choice is no start: the keys begin at the ends.
+    int column = currentIndex().isValid() ? currentIndex().column() : -1;
+    for (int v = 0; column < 0 && v < horizontalHeader()->count(); ++v)
+        if (!horizontalHeader()->isSectionHidden(horizontalHeader()->logicalIndex(v)))
+            column = horizontalHeader()->logicalIndex(v);
+    const QModelIndex index =
+        m_model->index(event->key() == Qt::Key_Up ? rows - 1 : 0, std::max(column, 0));
+    setCurrentIndex(index);
+    scrollTo(index);
+    event->accept();
 }
 
 bool CAddressbooklistView::eventFilter(QObject* watched, QEvent* event)

@@ -144,6 +144,8 @@ protected:
     // down to the bottom of the window.
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With nothing chosen, Up chooses the last record and Down the first, Shift or not.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The list font's height measured ahead, or 0 when it was not measured in `font`.

@@ -160,6 +160,37 @@ TEST_F(ColumnTest, ABookClosedWithItsColumnsAsTheyWereWritesNoLayout)
                     .isEmpty());
 }
 
+TEST_F(ColumnTest, TheArrowKeysStartAtTheEndsWhenNothingIsChosen)
+{
+    for (const char* name : {"青木", "井上", "上田", "江藤"})
+        add(QStringLiteral("ｱ"), QString::fromUtf8(name));
+    CAddressbooklistView* list = frame->list();
+    list->setFocus();
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> rows;
+    } cases[] = {
+        {Qt::Key_Up, Qt::NoModifier, {4}},
+        {Qt::Key_Down, Qt::NoModifier, {1}},
+        {Qt::Key_Down, Qt::ShiftModifier, {1}},
+        {Qt::Key_Up, Qt::ShiftModifier, {4}},
+    };
+    for (const Case& c : cases) {
+        list->clearSelection();
+        ASSERT_TRUE(list->SelectedRows().empty());
+        QTest::keyClick(list, c.key, c.modifiers);
+        EXPECT_EQ(list->SelectedRows(), c.rows) << c.key << " " << int(c.modifiers);
+    }
+    // From a chosen row the keys go on from it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(1, 1)).center());
+    ASSERT_EQ(list->SelectedRows(), std::vector<int>{2});
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int>{2, 3}));
+}
+
 TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)
 {
     auto fresh = [] {
