@@ -123,6 +123,7 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
         return;
     }
     RememberPlacement(5, 0, this);
+    list()->SaveLayoutIfChanged();
     if (m_link) m_link->Farewell(abk().closeRequested);
     abk().store.CloseBook();
     event->accept();

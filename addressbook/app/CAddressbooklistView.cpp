@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <future>
 #include <utility>
@@ -265,6 +268,12 @@ CAddressbooklistView::CAddressbooklistView(QWidget* parent)
         setColumnWidth(int(i), DefaultListColumns()[i].width);
         setColumnHidden(int(i), DefaultListColumns()[i].hidden);
     }
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_titlePressed) return;
+        m_layoutChanged = true;
+        m_ownLayout = true;
+    });
     // A click on a column title opens the column dialog.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { EditColumns(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -282,6 +291,31 @@ void CAddressbooklistView::ApplyListFont()
     if (height == 0) height = QFontMetrics(f).height();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(height + 3 + 2);
+}
+
+void CAddressbooklistView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const int step = verticalHeader()->defaultSectionSize();
+    if (step < 1) return;
+    const int rows = m_model->rowCount();
+    const int top = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+    const int bottom = viewport()->height();
+    if (top >= bottom) return;
+    // The rules of the empty part in the colour of the rows' own grid.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor grid =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter p(viewport());
+    p.setPen(grid);
+    const int right = viewport()->width();
+    for (int y = top + step - 1; y < bottom; y += step) p.drawLine(0, y, right, y);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c) || columnWidth(c) < 1) continue;
+        const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+        if (x >= -1 && x < right) p.drawLine(x, top, x, bottom);
+    }
 }
 
 int CAddressbooklistView::measuredListFontHeight(const QFont& font) const
@@ -388,8 +422,47 @@ void CAddressbooklistView::LoadLayout()
     }
 }
 
+void CAddressbooklistView::keyPressEvent(QKeyEvent* event)
+{
+    const int rows = m_model->rowCount();
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!arrow || rows == 0 || selectionModel()->hasSelection()) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    // The current cell kept from an earlier choice is no start: the keys begin at the ends.
+    int column = currentIndex().isValid() ? currentIndex().column() : -1;
+    for (int v = 0; column < 0 && v < horizontalHeader()->count(); ++v)
+        if (!horizontalHeader()->isSectionHidden(horizontalHeader()->logicalIndex(v)))
+            column = horizontalHeader()->logicalIndex(v);
+    const QModelIndex index =
+        m_model->index(event->key() == Qt::Key_Up ? rows - 1 : 0, std::max(column, 0));
+    setCurrentIndex(index);
+    scrollTo(index);
+    event->accept();
+}
+
+bool CAddressbooklistView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            m_titlePressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_titlePressed = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void CAddressbooklistView::SaveLayoutIfChanged()
+{
+    if (!m_layoutChanged) return;
+    SaveLayout();
+}
+
 void CAddressbooklistView::SaveLayout()
 {
+    m_layoutChanged = false;
     platform::ini::writeString(ProfilePath(), QStringLiteral("TTLCNF"), QStringLiteral("TW_5"),
                                ColumnLayoutText(ColumnLayout()));
 }

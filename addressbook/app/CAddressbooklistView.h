@@ -129,12 +129,23 @@ public:
     // The layout under view number 5 of section "TTLCNF" of the shared profile.
     void LoadLayout();
     void SaveLayout();
+    // Saves the layout when the user has changed a column's width on the title row since it
+    // was last saved; a list left as it was writes nothing.
+    void SaveLayoutIfChanged();
     // Runs the column dialog; true when the user set a new layout.
     bool EditColumns();
 
 Q_SIGNALS:
     void CurrentRecordChanged();
     void RowActivated(int row);
+
+protected:
+    // Below the last record the list goes on ruled like a sheet, row lines and column lines,
+    // down to the bottom of the window.
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // With nothing chosen, Up chooses the last record and Down the first, Shift or not.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The list font's height measured ahead, or 0 when it was not measured in `font`.
@@ -148,6 +159,9 @@ private:
     // what its title and its texts need, so that names and addresses show whole.
     bool m_ownLayout = false;
     bool m_fitted = false;
+    // A width changes by the user's hand only while the mouse is held on the title row.
+    bool m_titlePressed = false;
+    bool m_layoutChanged = false;
     void fitColumnsToTexts();
 };
 

@@ -14,6 +14,7 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/app/PostalDictionary.h"
+#include "addressbook/app/ShortenedTextDelegate.h"
 #include "addressbook/data/AddressbookState.h"
 #include "common/ui/WindowRegistry.h"
 
@@ -81,7 +82,7 @@ CPostalBatchResultDlg::CPostalBatchResultDlg(QWidget* parent) : QDialog(parent)
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_rows->setTextElideMode(Qt::ElideRight);
+    m_rows->setItemDelegate(new ShortenedTextDelegate(m_rows));
     m_rows->setMinimumSize(600, 200);
     layout->addWidget(m_rows, 1);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "addressbook/app/ShortenedTextDelegate.h"
 #include "common/ui/WindowRegistry.h"
 
 namespace addressbook {
@@ -46,6 +47,7 @@ CPostalDictionaryDlg::CPostalDictionaryDlg(QWidget* parent) : QDialog(parent)
     m_hits->setSelectionMode(QAbstractItemView::SingleSelection);
     m_hits->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_hits->setMinimumSize(520, 220);
+    m_hits->setItemDelegate(new ShortenedTextDelegate(m_hits));
     layout->addWidget(m_hits, 1);
     auto* buttons = new QHBoxLayout;
     auto* more = new QPushButton(QStringLiteral("詳細設定..."), this);

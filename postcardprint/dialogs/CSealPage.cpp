@@ -171,9 +171,10 @@ void CSealPage::takeProduct()
 
 void CSealPage::onWritingOrOrientation(QRadioButton* clicked)
 {
-    // Without an address block there is nothing to turn or write.
+    // Without an address block there is nothing to turn or write: the click is undone, so the
+    // button checked before (the orientation kept) stays checked and an unchecked one stays so.
     if (m_options.addressee == 0 && m_options.sender == 0) {
-        clicked->setChecked(false);
+        clicked->setChecked(!clicked->isChecked());
         return;
     }
     if (clicked == m_tate || clicked == m_yoko) {

@@ -488,6 +488,10 @@ TEST_F(NewFilePages, LabelPageFollowsItsRules)
     click(page, "optTate");
     EXPECT_FALSE(child<QRadioButton>(page, "optTate")->isChecked());
     EXPECT_EQ(page->options().orientation, 1);
+    // A click on the orientation kept changes nothing either: よこ stays checked.
+    click(page, "optYoko");
+    EXPECT_TRUE(child<QRadioButton>(page, "optYoko")->isChecked());
+    EXPECT_EQ(page->options().orientation, 1);
     EXPECT_EQ(relative(page->TemplateFilePath()), QStringLiteral("TEMPLATE/SEAL/ATTS04.TEM"));
     click(page, "chkMuji");
     EXPECT_TRUE(child<QRadioButton>(page, "optAddressee")->isChecked());

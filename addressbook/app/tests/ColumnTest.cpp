@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CColumnDlg.h"
 #include "addressbook/app/ListPrint.h"
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 
 namespace addressbook {
@@ -89,6 +92,103 @@ TEST_F(ColumnTest, HidingEveryColumnIsRefused)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxes, QStringList{"設定が不正です"});
     EXPECT_EQ(shownTitles().size(), 42);
+}
+
+TEST_F(ColumnTest, TheListIsRuledDownToTheBottomBelowItsRecords)
+{
+    CAddressbooklistView* list = frame->list();
+    const int step = list->verticalHeader()->defaultSectionSize();
+    const int firstRight = list->columnWidth(0) - 1;
+    const int inside = firstRight / 2;
+    auto at = [list](int x, int y) { return list->viewport()->grab().toImage().pixelColor(x, y); };
+    ASSERT_GT(list->viewport()->height(), 4 * step);
+
+    // An empty book: the rules start at the top.
+    const QColor paper = at(inside, step / 2);
+    const QColor rule = at(inside, 2 * step - 1);
+    EXPECT_NE(rule, paper);
+    EXPECT_EQ(at(inside, 4 * step - 1), rule);
+    EXPECT_EQ(at(firstRight, 3 * step + step / 2), rule);
+    EXPECT_EQ(at(inside, 3 * step + step / 2), paper);
+
+    // With a record the rules below it are those of the record's own row.
+    add(QStringLiteral("ｱｵｷ"), QStringLiteral("青木"));
+    const QColor rowRule = at(inside, step - 1);
+    EXPECT_EQ(at(inside, 3 * step - 1), rowRule);
+    EXPECT_EQ(at(firstRight, 2 * step + step / 2), rowRule);
+}
+
+TEST_F(ColumnTest, AColumnWidenedOnTheTitleRowIsKeptWhenTheBookCloses)
+{
+    auto saved = [] {
+        return platform::ini::getString(ProfilePath(), QStringLiteral("TTLCNF"),
+                                        QStringLiteral("TW_5"), {}, 4096);
+    };
+    QHeaderView* titles = frame->list()->horizontalHeader();
+    const int before = titles->sectionSize(1);
+    // The user drags the right border of 氏名 forty pixels to the right.
+    QWidget* row = titles->viewport();
+    const int y = row->height() / 2;
+    const QPoint border(titles->sectionViewportPosition(1) + before - 1, y);
+    auto mouse = [row](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, row->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(row, &e);
+    };
+    mouse(QEvent::MouseMove, border, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, border, Qt::LeftButton);
+    mouse(QEvent::MouseMove, border + QPoint(20, 0), Qt::LeftButton);
+    mouse(QEvent::MouseMove, border + QPoint(40, 0), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, border + QPoint(40, 0), Qt::NoButton);
+    ASSERT_EQ(titles->sectionSize(1), before + 40);
+    EXPECT_TRUE(saved().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << "a drag on a border is no click on the title";
+
+    ASSERT_TRUE(frame->close());
+    std::vector<ColumnState> layout(DefaultListColumns().size());
+    for (size_t i = 0; i < layout.size(); ++i) layout[i] = {int(i), 80, false};
+    ASSERT_TRUE(ApplyColumnLayoutText(saved(), layout)) << saved().toStdString();
+    for (const ColumnState& c : layout)
+        if (c.column == 1) EXPECT_EQ(c.width, before + 40);
+}
+
+TEST_F(ColumnTest, ABookClosedWithItsColumnsAsTheyWereWritesNoLayout)
+{
+    frame->list()->horizontalHeader()->resizeSection(2, 200);
+    ASSERT_TRUE(frame->close());
+    EXPECT_TRUE(platform::ini::getString(ProfilePath(), QStringLiteral("TTLCNF"),
+                                         QStringLiteral("TW_5"), {}, 4096)
+                    .isEmpty());
+}
+
+TEST_F(ColumnTest, TheArrowKeysStartAtTheEndsWhenNothingIsChosen)
+{
+    for (const char* name : {"青木", "井上", "上田", "江藤"})
+        add(QStringLiteral("ｱ"), QString::fromUtf8(name));
+    CAddressbooklistView* list = frame->list();
+    list->setFocus();
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> rows;
+    } cases[] = {
+        {Qt::Key_Up, Qt::NoModifier, {4}},
+        {Qt::Key_Down, Qt::NoModifier, {1}},
+        {Qt::Key_Down, Qt::ShiftModifier, {1}},
+        {Qt::Key_Up, Qt::ShiftModifier, {4}},
+    };
+    for (const Case& c : cases) {
+        list->clearSelection();
+        ASSERT_TRUE(list->SelectedRows().empty());
+        QTest::keyClick(list, c.key, c.modifiers);
+        EXPECT_EQ(list->SelectedRows(), c.rows) << c.key << " " << int(c.modifiers);
+    }
+    // From a chosen row the keys go on from it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(1, 1)).center());
+    ASSERT_EQ(list->SelectedRows(), std::vector<int>{2});
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)

@@ -15,6 +15,7 @@
 #include "addressbook/app/CPostalDictionaryDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "addressbook/app/PostalDictionary.h"
+#include "addressbook/app/ShortenedTextDelegate.h"
 #include "platform/ini/Profile.h"
 
 namespace addressbook {
@@ -64,6 +65,41 @@ TEST_F(PostalTest, DictionaryDialogSearchesAndHandsBackTheChosenRow)
     dlg.reject();
     EXPECT_TRUE(dlg.resultCode().isEmpty());
     EXPECT_TRUE(dlg.resultAddress().isEmpty());
+}
+
+TEST_F(PostalTest, TextsWiderThanTheirColumnEndInThreeDots)
+{
+    const QFontMetrics m(frame->font());
+    const QString place = QStringLiteral("北海道札幌市");
+    const int cut = m.horizontalAdvance(QStringLiteral("北海道..."));
+    struct Case
+    {
+        int width;
+        QString shown;
+    } cases[] = {
+        {m.horizontalAdvance(place), place},
+        {m.horizontalAdvance(place) - 1, QStringLiteral("北海道札幌...")},
+        {cut, QStringLiteral("北海道...")},
+        {cut - 1, QStringLiteral("北海...")},
+        // Too narrow even for one character and the dots: one character all the same.
+        {1, QStringLiteral("北...")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortenedTextDelegate::ShortenToWidth(place, m, c.width), c.shown) << c.width;
+    EXPECT_EQ(ShortenedTextDelegate::ShortenToWidth(QString(), m, 0), QString());
+
+    // Both postal-code lists draw their cells so.
+    CPostalDictionaryDlg dictionary(frame);
+    CPostalBatchResultDlg results(frame);
+    for (QAbstractItemView* list :
+         {static_cast<QAbstractItemView*>(
+              dictionary.findChild<QTableWidget*>(QStringLiteral("CGridListCtrl"))),
+          static_cast<QAbstractItemView*>(
+              results.findChild<QAbstractItemView*>(QStringLiteral("CFullRowListCtrl")))}) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_NE(qobject_cast<ShortenedTextDelegate*>(list->itemDelegate()), nullptr)
+            << list->objectName().toStdString();
+    }
 }
 
 TEST_F(PostalTest, SettingsDialogWritesTheFileAndDroppedPrefecturesNeedExactlyYes)
