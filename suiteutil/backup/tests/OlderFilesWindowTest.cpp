@@ -2,6 +2,7 @@
 // the take-over driver and on to the applications, the older family file, older health CSV
 // files with the person picked in their own dialog, and the older ledger archives collected
 // through the file dialog. The applications are stand-ins on the tests' private bus.
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <QAbstractItemView>
@@ -223,6 +224,23 @@ TEST_F(OlderFilesWindow, AFailedTakeOverShowsNoCompletion)
     EXPECT_EQ(calls.size(), 1);
     EXPECT_FALSE(boxes.contains(msg::kOldRecoverDone)) << boxes.join("|").toStdString();
     EXPECT_TRUE(child<QPushButton>(w.get(), "CmdOk")->isEnabled());
+}
+
+// A FIFO under an older backup's name is no backup: it is not offered, and 実行 asks for one
+// from the list at once, never opening it (that would wait for a writer for good).
+TEST_F(OlderFilesWindow, AFifoUnderAnOlderBackupsNameIsNotOfferedNorOpened)
+{
+    const QString fifo = m_docs + "MOCHI.ZIP";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto w = open();
+    clickTab(w.get(), 2);
+    click(w.get(), "optKinou_2");
+    EXPECT_EQ(child<QListWidget>(w.get(), "lstFileNm")->count(), 0);
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "リカバリするバックアップファイルをリストから選んでください。")});
 }
 
 TEST_F(OlderFilesWindow, AnOlderFamilyFileAddsItsPersonsToTheRegistryAndTheLists)
