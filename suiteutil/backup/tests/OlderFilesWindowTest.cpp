@@ -443,6 +443,14 @@ TEST_F(OlderFilesWindow, OlderLedgerArchivesAreCollectedThroughTheFileDialog)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("「Lumora６」のバックアップファイルです。")));
     EXPECT_EQ(list->count(), 1);
 
+    // A FIFO under an older archive's name is refused at once, never opened.
+    const QString fifo = older + QStringLiteral("家計2004(旅行).lzh");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    boxes.clear();
+    choose(fifo);
+    EXPECT_EQ(boxes, QStringList{fifo + QStringLiteral(" はファイルではないため、開けません。")});
+    EXPECT_EQ(list->count(), 1);
+
     // Cancel in the dialog changes nothing.
     boxes.clear();
     whenModal(QStringLiteral("CMDialogOpen"),
