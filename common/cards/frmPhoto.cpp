@@ -190,6 +190,12 @@ void frmPhoto::SubFromFile()
     QString selected = kOpenFilter.section(QStringLiteral(";;"), 0, 0);
     const QString chosen = cardForms().ChooseFile(this, false, kOpenFilter, selected);
     if (chosen.isEmpty()) return;
+    // A FIFO or a device is never opened: reading a FIFO would wait for a writer for good.
+    if (QFileInfo(chosen).exists() && !QFileInfo(chosen).isFile()) {
+        ms::FncMsgBox(QStringLiteral("%1 はファイルではないため、開けません。").arg(chosen),
+                      ms::vbExclamation);
+        return;
+    }
     m_path = chosen;
     showPicture();
     m_changed = true;

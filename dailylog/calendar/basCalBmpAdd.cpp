@@ -1,5 +1,7 @@
 #include "dailylog/calendar/basCalBmpAdd.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,13 @@ namespace dailylog::basCalBmpAdd {
 
 QString FncCheckBmp(const QString& path)
 {
+    // A FIFO or a device under a picture's name is refused before it is opened: opening a FIFO
+    // would wait for a writer for good.
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("ファイルが見つかりません。");
     const QByteArray head = f.read(26);

@@ -93,6 +93,12 @@ void frmAddBmp::cmdSelectClick()
 
 bool frmAddBmp::SubBmpChoose(const QString& path)
 {
+    // A FIFO or a device is never opened: reading a FIFO would wait for a writer for good.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        box::FncMsgBox(QStringLiteral("%1 はファイルではないため、開けません。").arg(path),
+                       box::vbExclamation);
+        return false;
+    }
     if (basLife::FncFileOpenChk(path) != 0) {
         box::FncMsgBox(QStringLiteral("ファイルが見つかりません。"), box::vbExclamation, path);
         return false;

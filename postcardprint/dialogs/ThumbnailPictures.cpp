@@ -153,7 +153,8 @@ void walkPictures(const QString& folder, int filterIndex,
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (info.isHidden() || info.isDir()) continue;
+        // A FIFO or a device is no picture: drawing it would wait on it for good.
+        if (info.isHidden() || info.isDir() || (info.exists() && !info.isFile())) continue;
         bool accepted = AcceptedByFilter(info.fileName(), filterIndex);
         if (!accepted && info.isSymLink()) {
             QString target;

@@ -1,6 +1,7 @@
 // The picture dialog with its thumbnails and the layout save dialog, as a person uses them, on
 // real picture files made by the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -217,6 +218,8 @@ TEST(ThumbnailFolder, ListsThePicturesOfTheFilterSortedWithoutCase)
     // that leads nowhere never counts.
     ASSERT_TRUE(QFile::link(folder + "c_pic.png", folder + "SAMPLE"));
     ASSERT_TRUE(QFile::link(folder + "gone.png", folder + "BROKEN"));
+    // A FIFO under a picture's name is never listed (drawing it would wait for a writer).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "pipe.png").constData(), 0600), 0);
 
     EXPECT_EQ(ListPictures(folder, 1), (QStringList{"a.bmp", "B.JPG", "c_pic.png", "SAMPLE"}));
     EXPECT_EQ(ListPictures(folder, 4), QStringList{"B.JPG"});

@@ -1,6 +1,7 @@
 // The postcard program's windows as a person uses them: the strip, the address side with its
 // fields, paging and printing to PDF, and the program's start and end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -600,6 +602,13 @@ TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePriva
     ASSERT_TRUE(image.save(file));
     CPostObject* picture = view->InsertPicture(file, QPoint(300, 300));
     ASSERT_NE(picture, nullptr);
+    // A FIFO chosen as a picture is refused at once (reading it would wait for a writer).
+    const QString fifo = QFileInfo(file).absolutePath() + QStringLiteral("/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    messages->clear();
+    EXPECT_EQ(view->InsertPicture(fifo, QPoint(300, 300)), nullptr);
+    EXPECT_EQ(messages->join('|'), fifo + QStringLiteral(" はファイルではないため、開けません。"));
+    ASSERT_EQ(doc->items().size(), 3u);
     view->Select(picture);
     QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
     ASSERT_EQ(doc->items().size(), 2u);

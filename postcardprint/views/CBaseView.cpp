@@ -301,7 +301,7 @@ bool CBaseView::ResizeCurrent(const QRect& logical)
 
 CPostObject* CBaseView::InsertPicture(const QString& path, QPoint logical)
 {
-    if (!m_document) return nullptr;
+    if (!m_document || CBaseDocument::RefuseNonRegularFile(path)) return nullptr;
     const QString ext = QFileInfo(path).suffix().toLower();
     CPostPictureObject* object = nullptr;
     // A device-independent bitmap comes under three names, run-length packed ones among them.

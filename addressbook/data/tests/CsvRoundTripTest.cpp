@@ -260,5 +260,57 @@ TEST_F(CsvRoundTrip, WhatCannotBeReadIsRefusedOrNamed)
     EXPECT_TRUE(CsvWriteNotice(out).contains(QStringLiteral("4 文字")));
 }
 
+TEST_F(CsvRoundTrip, RecordsThatCannotBeReadAreCountedAndNamedTheRestImported)
+{
+    // The Japanese in CP932, as a spreadsheet writes it.
+    auto sj = [](const char* text) { return platform::text::toCp932(QString::fromUtf8(text)); };
+    QByteArray wide = sj("r02,佐藤");
+    for (int k = 0; k < 300; ++k) wide += ",x";
+    struct Case
+    {
+        const char* name;
+        QByteArray body;  // after the title line
+        QStringList names;
+        QString notice;
+    };
+    const QString done = QStringLiteral("CSVファイルの読み込みを終了しました。\n");
+    const std::vector<Case> cases = {
+        {"a quote that never closes",
+         sj("r01,\"山田\r\nr02,佐藤\r\nr03,鈴木\r\n"),
+         {"佐藤", "鈴木"},
+         done + QStringLiteral("読み込めなかった行：1 行（2 行目）")},
+        {"bytes that are no characters",
+         sj("r01,山田\r\nr02,") + "\xff\xfe\xfd" + sj("\r\nr03,鈴木\r\n"),
+         {"山田", "鈴木"},
+         done + QStringLiteral("読み込めなかった行：1 行（3 行目）")},
+        // More fields than the book has: the record is read, what lies beyond is passed over.
+        {"a record with too many fields",
+         sj("r01,山田\r\n") + wide + sj("\r\nr03,鈴木\r\n"),
+         {"山田", "佐藤", "鈴木"},
+         QString()},
+        {"two broken records",
+         sj("r01,\"山田\r\nr02,佐藤\r\nr03,") + "\xff\xff\r\n",
+         {"佐藤"},
+         done + QStringLiteral("読み込めなかった行：2 行（2, 4 行目）")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir + QString::fromLatin1(c.name) + QStringLiteral(".csv");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sj("よみ,氏名\r\n") + c.body);
+        f.close();
+        recstore_c s;
+        ASSERT_EQ(s.NewBook(), 0);
+        CsvFlags flags;
+        ASSERT_EQ(ReadCsvFile(path, 1, -1, twoColumns(), s, flags), 0)
+            << flags.refusal.toStdString();
+        QStringList names;
+        for (int p = 1; p <= s.VisibleCount(); ++p) names << s.GetRecord(p)->m_items[kItemName];
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(CsvReadNotice(flags), c.notice);
+    }
+}
+
 }  // namespace
 }  // namespace addressbook

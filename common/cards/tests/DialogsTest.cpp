@@ -1,5 +1,6 @@
 // The memo, password and picture dialogs, used as a person uses them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -226,6 +227,23 @@ TEST_F(Dialogs, CancellingTheFileDialogKeepsEverything)
     photo.show();
     asked.clear();
     QTest::mouseClick(child<QPushButton>(&photo, "cmdEdit_10"), Qt::LeftButton);
+    EXPECT_FALSE(photo.changed());
+    EXPECT_EQ(photo.currentPath(), QStringLiteral("/nowhere/old.jpg"));
+}
+
+TEST_F(Dialogs, AFifoChosenAsThePhotoIsRefusedAtOnceAndKeepsThePicture)
+{
+    // Reading a FIFO would wait for a writer for good.
+    const QString fifo = platform::testing::makeTempFolder(QStringLiteral("fifo")) + "pipe.jpg";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    cardForms().ChooseFile = [&fifo](QWidget*, bool, const QString&, QString&) { return fifo; };
+    frmPhoto photo;
+    photo.ProPhotoNm(QStringLiteral("/nowhere/old.jpg"));
+    photo.show();
+    asked.clear();
+    QTest::mouseClick(child<QPushButton>(&photo, "cmdEdit_10"), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), fifo + QStringLiteral(" はファイルではないため、開けません。"));
     EXPECT_FALSE(photo.changed());
     EXPECT_EQ(photo.currentPath(), QStringLiteral("/nowhere/old.jpg"));
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,15 @@ TEST_F(CalBmpAddTest, OnlyNineteenByNineteenBitmapsAreTaken)
     EXPECT_TRUE(userRows().isEmpty());
     frmCalBmpAdd dlg;
     dlg.findChild<QPushButton*>("cmd_0")->click();  // OK without a picture: nothing
+    EXPECT_TRUE(userRows().isEmpty());
+
+    // A FIFO chosen as a picture: refused at once, never opened (it would wait for a writer).
+    const QString fifo = m_root + "pics/pipe.bmp";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    shownMessages.clear();
+    add(fifo, 1);
+    EXPECT_EQ(shownMessages,
+              QStringList{fifo + QStringLiteral(" はファイルではないため、開けません。")});
     EXPECT_TRUE(userRows().isEmpty());
 }
 

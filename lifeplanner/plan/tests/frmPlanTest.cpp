@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -507,6 +508,11 @@ TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
     EXPECT_FALSE(add->SubBmpChoose(folder + QStringLiteral("flat.bmp")));
     EXPECT_EQ(boxes.last(), QStringLiteral("ライフデザインに使うビットマップファイルはサイズが\n"
                                            "32×32ドットのものにしてください"));
+    // A FIFO under a picture's name is refused at once, never opened (it would wait for good).
+    const QString fifo = folder + QStringLiteral("pipe.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(add->SubBmpChoose(fifo));
+    EXPECT_EQ(boxes.last(), fifo + QStringLiteral(" はファイルではないため、開けません。"));
     // A name of 13 bytes is refused at OK, and nothing is stored.
     ASSERT_TRUE(add->SubBmpChoose(folder + QStringLiteral("abcdefghi.bmp")));
     QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);

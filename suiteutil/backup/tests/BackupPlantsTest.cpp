@@ -68,6 +68,24 @@ TEST_F(WorkFolderPlants, TheLedgerBackupAndRestoreNeverReachOutside)
     }
 }
 
+// A FIFO chosen as the backup to restore from: refused at once and named, never waited on.
+TEST_F(WorkFolderPlants, AFifoChosenAsTheBackupIsRefusedAtOnce)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401, 5);
+    const QString fifo = m_out + QStringLiteral("家計簿2008(生活費).lzh");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    boxes.clear();
+    bool ok = true;
+    ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+        ok = FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1, "生活費", ui());
+    })) << "the restore blocked";
+    EXPECT_FALSE(ok);
+    const QString told = boxes.join(u'\n');
+    EXPECT_TRUE(told.contains(QStringLiteral("「%1」は名前付きパイプ（FIFO）です。").arg(fifo)))
+        << told.toStdString();
+}
+
 }  // namespace
 }  // namespace suiteutil::backup::testing
 

@@ -2,6 +2,7 @@
 // the take-over driver and on to the applications, the older family file, older health CSV
 // files with the person picked in their own dialog, and the older ledger archives collected
 // through the file dialog. The applications are stand-ins on the tests' private bus.
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <QAbstractItemView>
@@ -225,6 +226,23 @@ TEST_F(OlderFilesWindow, AFailedTakeOverShowsNoCompletion)
     EXPECT_TRUE(child<QPushButton>(w.get(), "CmdOk")->isEnabled());
 }
 
+// A FIFO under an older backup's name is no backup: it is not offered, and 実行 asks for one
+// from the list at once, never opening it (that would wait for a writer for good).
+TEST_F(OlderFilesWindow, AFifoUnderAnOlderBackupsNameIsNotOfferedNorOpened)
+{
+    const QString fifo = m_docs + "MOCHI.ZIP";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto w = open();
+    clickTab(w.get(), 2);
+    click(w.get(), "optKinou_2");
+    EXPECT_EQ(child<QListWidget>(w.get(), "lstFileNm")->count(), 0);
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "リカバリするバックアップファイルをリストから選んでください。")});
+}
+
 TEST_F(OlderFilesWindow, AnOlderFamilyFileAddsItsPersonsToTheRegistryAndTheLists)
 {
     const QString src = m_root + "kojin/";
@@ -423,6 +441,14 @@ TEST_F(OlderFilesWindow, OlderLedgerArchivesAreCollectedThroughTheFileDialog)
     choose(older + QStringLiteral("家計簿2008(生活費).lzh"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("「Lumora６」のバックアップファイルです。")));
+    EXPECT_EQ(list->count(), 1);
+
+    // A FIFO under an older archive's name is refused at once, never opened.
+    const QString fifo = older + QStringLiteral("家計2004(旅行).lzh");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    boxes.clear();
+    choose(fifo);
+    EXPECT_EQ(boxes, QStringList{fifo + QStringLiteral(" はファイルではないため、開けません。")});
     EXPECT_EQ(list->count(), 1);
 
     // Cancel in the dialog changes nothing.
