@@ -345,6 +345,40 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             } else {
                 m_check->unreached("socialbook", card, "カード表示 opened no card window");
             }
+            // 削除 of an address card asks with the card window kept in front of the others,
+            // and いいえ takes that back: neither the card window nor the list window moves
+            // or changes size, as the X server shows them and as the program takes them.
+            if (kind == 0 && social.shown("frmOtukiai")) {
+                const std::string listPlace = placeOf(social, "frmList");
+                const std::string cardPlace = placeOf(social, "frmOtukiai");
+                EXPECT_FALSE(listPlace.empty()) << social.describe().toStdString();
+                EXPECT_FALSE(cardPlace.empty()) << social.describe().toStdString();
+                const auto stayed = [&](const char* when) {
+                    waitFor(
+                        [&] {
+                            return placeOf(social, "frmOtukiai") == cardPlace &&
+                                   placeOf(social, "frmList") == listPlace;
+                        },
+                        5);
+                    EXPECT_EQ(placeOf(social, "frmOtukiai"), cardPlace)
+                        << "the card window " << when;
+                    EXPECT_EQ(placeOf(social, "frmList"), listPlace) << "the list window " << when;
+                };
+                if (social.ok({{"op", "trigger"}, {"name", QStringLiteral("mnu_削除")}}) &&
+                    waitFor([&] { return !social.messageBox().isEmpty(); }, 30)) {
+                    DesktopLookFit::settle(social);
+                    stayed("while 削除 asks, kept in front");
+                    EXPECT_TRUE(social.answer("No")) << social.describe().toStdString();
+                    EXPECT_TRUE(waitFor([&] { return social.messageBox().isEmpty(); }, 30))
+                        << social.describe().toStdString();
+                    DesktopLookFit::settle(social);
+                    stayed("after いいえ, no longer in front");
+                    EXPECT_GE(social.rows("grid"), 2) << "いいえ kept the family's card";
+                } else {
+                    ADD_FAILURE() << "削除 of the family's address card asked nothing: "
+                                  << social.describe().toStdString();
+                }
+            }
         }
         social.ok({{"op", "close"}, {"name", "frmOtukiai"}});
         endFrom(social, "frmList");
