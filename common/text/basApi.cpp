@@ -23,6 +23,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace common::basApi {
 
@@ -393,13 +394,11 @@ void SubLimitNumber(QWidget* control, int32_t maxBytes) { limitText(control, max
 void SubSetWindowStyle(QWidget* form, uint8_t noSizing, uint8_t noMaximise, uint8_t noMinimise)
 {
     if (!form) return;
-    const bool shown = form->isVisible();
-    Qt::WindowFlags flags = form->windowFlags() | Qt::CustomizeWindowHint;
-    if (noMaximise == 1) flags &= ~Qt::WindowMaximizeButtonHint;
-    if (noMinimise == 1) flags &= ~Qt::WindowMinimizeButtonHint;
-    form->setWindowFlags(flags);
+    // An open window is told through the window it has, so it keeps its place and size.
+    platform::ui::setWindowHint(form, Qt::CustomizeWindowHint, true);
+    if (noMaximise == 1) platform::ui::setWindowHint(form, Qt::WindowMaximizeButtonHint, false);
+    if (noMinimise == 1) platform::ui::setWindowHint(form, Qt::WindowMinimizeButtonHint, false);
     if (noSizing == 1) form->setFixedSize(form->size());
-    if (shown) form->show();  // changing the flags hides a shown window
 }
 
 }  // namespace common::basApi

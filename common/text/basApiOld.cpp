@@ -7,6 +7,7 @@
 #include "common/text/basRegist.h"
 #include "common/ui/basModalShow.h"
 #include "platform/paths/Paths.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace common::basApiOld {
 
@@ -14,13 +15,12 @@ void SubRemoveSysMenu(QWidget* form, int position)
 {
     constexpr int kCloseEntry = 6;
     if (form == nullptr || position != kCloseEntry) return;
-    const bool wasVisible = form->isVisible();
-    // Window managers honour a removed close button only on customised decorations.
-    Qt::WindowFlags flags = form->windowFlags();
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    flags &= ~Qt::WindowCloseButtonHint;
-    form->setWindowFlags(flags);
-    if (wasVisible) form->show();  // changing window flags hides a shown window
+    // Window managers honour a removed close button only on customised decorations. An open
+    // window is told through the window it has, so it keeps its place and size.
+    for (const Qt::WindowType hint :
+         {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint})
+        platform::ui::setWindowHint(form, hint, true);
+    platform::ui::setWindowHint(form, Qt::WindowCloseButtonHint, false);
 }
 
 void SubShowHelp(QWidget* /*form*/)

@@ -12,6 +12,7 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/WindowPlace.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/menutable/GaisyokuStore.h"
 #include "recipebook/menutable/MenuMessages.h"
@@ -195,8 +196,9 @@ void frmS004::setEditMode(bool on)
     cmdEdit[3]->setVisible(on);
     cmdEdit[1]->setVisible(!on);
     cmdEdit[2]->setEnabled(!on);
-    setWindowFlag(Qt::WindowCloseButtonHint, !on);
-    if (isVisible()) show();
+    // The editor has no close box. An open window is told through the window it has, so it
+    // stays where it stands instead of being made anew a border and a title bar up and left.
+    platform::ui::setWindowHint(this, Qt::WindowCloseButtonHint, !on);
 }
 
 void frmS004::cmdSEdit_Click(int index)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/ui/WindowPlace.h"
+
 namespace recipebook::basApiOld {
 
 const char* FncSysMenuCaption(int32_t commandId)
@@ -46,9 +48,11 @@ void SubInsertSysMenu(QWidget* form, int32_t position, int32_t flags, int32_t co
         default:
             return;
     }
-    const bool shown = form->isVisible();
-    form->setWindowFlags(form->windowFlags() | Qt::CustomizeWindowHint | add);
-    if (shown) form->show();
+    // An open window is told through the window it has and keeps its place and size.
+    platform::ui::setWindowHint(form, Qt::CustomizeWindowHint, true);
+    for (const Qt::WindowType hint :
+         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        if (add.testFlag(hint)) platform::ui::setWindowHint(form, hint, true);
 }
 
 }  // namespace recipebook::basApiOld
