@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/text/basApi.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -103,6 +104,11 @@ frmDataConv6::frmDataConv6(QWidget* parent)
             m_grid->setCol(c + 1);
             if (c + 1 <= 4) m_grid->EditCell();
         });
+    });
+    // Years, months and days are typed in digits: their editors keep the input method off.
+    connect(m_grid, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (col < 2 || col > 4) return;
+        if (QWidget* editor = m_grid->EditWindow()) common::basApi::SubImeMode(editor, 0);
     });
     connect(m_grid, &FlexGrid::AfterEdit, this, &frmDataConv6::afterEdit);
     // A click on a date or sex cell starts editing it at once.
