@@ -62,7 +62,8 @@ frmWeather::frmWeather(const IconBar* top, int32_t backColor, QWidget* parent)
         const int y = area * 238;
         m_lblArea[area] = label(QStringLiteral("lblArea%1").arg(area), 20, y + 40, 520);
         m_lblArea[area]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_lblArea[area]->setText(QString());
+        // Until a valid forecast fills the row, its area says that none is set.
+        m_lblArea[area]->setText(QString::fromUtf8("未設定"));
         for (int k = 0; k < 3; ++k)
             m_lblRain[area * 5 + k] =
                 label(QStringLiteral("lblRain%1").arg(area * 5 + k), 110 + k * 46, y + 165, 40);
@@ -79,7 +80,7 @@ frmWeather::frmWeather(const IconBar* top, int32_t backColor, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         m_lblDate[i] =
             label(QStringLiteral("lblDate%1").arg(i), place(i).x() - 10, place(i).y() - 24, 80);
-        m_lblDate[i]->setText(QString());
+        m_lblDate[i]->setText(QString::fromUtf8("００日"));
     }
     m_cmdClose = new QPushButton(QString::fromUtf8("閉じる"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -494,6 +494,15 @@ bool TimerPlugin::eventFilter(QObject* watched, QEvent* event)
                 }
                 return true;
             }
+            case QEvent::Leave:
+                // The pointer gone off the button is the move outside it: the normal look
+                // again (no move event reaches the button once the pointer has left it).
+                if (!m_buttonPressed && m_buttonColumn != 0) {
+                    m_buttonColumn = 0;
+                    drawButton();
+                    m_button->setCursor(Qt::ArrowCursor);
+                }
+                return false;
             case QEvent::MouseButtonRelease: {
                 if (!m_buttonPressed) return true;
                 m_buttonPressed = false;

@@ -365,6 +365,12 @@ TEST_F(IconBars, WeatherWindowShowsBothAreasAndAlternatesTheirFrames)
         return w.findChild<QLabel*>(QLatin1String(name))->text();
     };
     const QString designedArea2 = text("lblArea1");
+    // Before any forecast the window shows its designed texts.
+    EXPECT_EQ(designedArea2, QString::fromUtf8("未設定"));
+    for (const char* name : {"lblDate0", "lblDate1", "lblDate2", "lblDate3"})
+        EXPECT_EQ(text(name), QString::fromUtf8("００日")) << name;
+    for (const char* name : {"lblRain0", "lblRain9", "lblTemperature0", "lblTemperature3"})
+        EXPECT_EQ(text(name), QStringLiteral("-")) << name;
     w.fill(records);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("お天気情報"));
     EXPECT_EQ(text("lblDate0"), QString::fromUtf8("１７(木)"));

@@ -180,6 +180,27 @@ TEST_F(KitchenTimer, AtZeroTheAlarmLoopsUntilTheButtonIsUsed)
     EXPECT_EQ(timer.buttonRow(), 0);
 }
 
+TEST_F(KitchenTimer, TheButtonLightsUnderThePointerAndGoesBackWhenThePointerLeaves)
+{
+    // Idle at 00:00 the button takes no look at all.
+    QTest::mouseMove(timer.button(), QPoint(5, 5));
+    EXPECT_EQ(timer.buttonColumn(), 0);
+    QTest::mousePress(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(timer.buttonColumn(), 0);
+    QTest::mouseRelease(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(timer.state(), State::Idle);
+
+    type("0100");
+    QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), timer.button()->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(timer.button(), &over);
+    EXPECT_EQ(timer.buttonColumn(), 1) << "the pointer over the button";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(timer.button(), &leave);
+    EXPECT_EQ(timer.buttonColumn(), 0) << "the pointer gone, the normal look";
+    EXPECT_EQ(timer.button()->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST(KitchenTimerLayout, DialDigitsAndButtonStayInsideThePartAtBothSizes)
 {
     paneltest::setUpSuite();

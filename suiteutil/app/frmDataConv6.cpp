@@ -1,12 +1,14 @@
 #include "suiteutil/app/frmDataConv6.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/text/basApi.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -104,6 +106,19 @@ frmDataConv6::frmDataConv6(QWidget* parent)
             if (c + 1 <= 4) m_grid->EditCell();
         });
     });
+    // Years, months and days are typed in digits: their editors keep the input method off.
+    connect(m_grid, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (col < 2 || col > 4) return;
+        if (QWidget* editor = m_grid->EditWindow()) {
+            common::basApi::SubImeMode(editor, 0);
+            // The Tab key does nothing in a date cell: the cells move on by their own length.
+            // The filter goes on once the grid has set its own, so that it sees keys first.
+            QTimer::singleShot(0, editor, [this, editor] {
+                editor->removeEventFilter(this);
+                editor->installEventFilter(this);
+            });
+        }
+    });
     connect(m_grid, &FlexGrid::AfterEdit, this, &frmDataConv6::afterEdit);
     // A click on a date or sex cell starts editing it at once.
     connect(m_grid, &FlexGrid::Click, this, [this] {
@@ -126,6 +141,16 @@ void frmDataConv6::showEvent(QShowEvent* event)
     }
     m_back->setVisible(utility().CvtType != 2);
     QDialog::showEvent(event);
+}
+
+bool frmDataConv6::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == m_grid->EditWindow() &&
+        m_grid->Col() >= 2 && m_grid->Col() <= 4) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmDataConv6::SUBDispGrdFamily()

@@ -101,6 +101,27 @@ TEST_F(DetailsStep, AFullYearMonthAndDayEachMoveOnToTheNextCell)
     EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 19350401);
 }
 
+TEST_F(DetailsStep, TheDateCellsAreTypedWithTheInputMethodOffAndTabDoesNothing)
+{
+    for (int col : {2, 3, 4}) {
+        g->setRow(1);
+        g->setCol(col);
+        emit g->Click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g->isEditing()) << col;
+        QWidget* editor = g->EditWindow();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->inputMethodHints() & Qt::ImhPreferLatin) << col;
+        // The Tab key is dropped: the cell stays in editing where it is.
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(g->isEditing()) << col;
+        EXPECT_EQ(g->Col(), col);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(DetailsStep, AMemberWithoutSexShowsMaleAndTheEntryRowIsHidden)
 {
     EXPECT_EQ(g->Rows(), 4);
