@@ -57,6 +57,8 @@ protected:
     void AddButtonRow(const QString& back = QStringLiteral("< 戻る(&B)"),
                       const QString& next = QStringLiteral("次へ(&N) >"),
                       const QString& cancel = QStringLiteral("中止(&C)"));
+    // The row of a page that ends the wizard: only "閉じる(&C)" shows.
+    void AddClosingRow();
     // Btn1/Btn2/Btn3 of pages 136, 143 and 147: present and empty hides, other text is a caption.
     void ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three, bool showBack);
     // The guidance rules of pages 136 and 140; returns false when the page skips itself.
