@@ -139,15 +139,22 @@ int CFunctionExecuter::Fetch(const CCommandDef& command, const QString& file)
     return length;
 }
 
+int CFunctionExecuter::FetchCheck(const CCommandDef& command, const QString& file)
+{
+    const int length = Fetch(command, file);
+    if (length < 0) return length;
+    if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
+        CCheckSchedule(&m_App->log).StampLastCheck();
+    m_App->log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
+    return length;
+}
+
 int CFunctionExecuter::execCheckUpdate(const CCommandDef& command)
 {
     CUpdaterLog& log = m_App->log;
     const QString file = m_App->WorkFolder() + QStringLiteral("updatetemp/_chkupdate");
-    const int length = Fetch(command, file);
+    const int length = FetchCheck(command, file);
     if (length < 0) return 9;
-    if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
-        CCheckSchedule(&log).StampLastCheck();
-    log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
     int result = 2;
     if (length > 0) {
         QByteArray answer;
@@ -174,11 +181,8 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
 {
     CUpdaterLog& log = m_App->log;
     const QString file = m_App->WorkFolder() + QStringLiteral("updatetemp/_chkupdate");
-    const int length = Fetch(command, file);
+    const int length = FetchCheck(command, file);
     if (length < 0) return 9;
-    if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
-        CCheckSchedule(&log).StampLastCheck();
-    log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
     int result = 2;
     if (length > 0) {
         CFileVersion version;
