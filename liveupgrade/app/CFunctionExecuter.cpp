@@ -149,6 +149,19 @@ int CFunctionExecuter::FetchCheck(const CCommandDef& command, const QString& fil
     return length;
 }
 
+bool CFunctionExecuter::ReadCheckAnswer(const QString& file, QByteArray& answer)
+{
+    QString error;
+    const int n = readAnswer(file, answer, error);
+    if (n == -2) {
+        m_App->log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
+    } else if (n > 0) {
+        m_App->log.Trace(
+            QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+    }
+    return n > 0;
+}
+
 int CFunctionExecuter::execCheckUpdate(const CCommandDef& command)
 {
     CUpdaterLog& log = m_App->log;
@@ -158,13 +171,7 @@ int CFunctionExecuter::execCheckUpdate(const CCommandDef& command)
     int result = 2;
     if (length > 0) {
         QByteArray answer;
-        QString error;
-        const int n = readAnswer(file, answer, error);
-        if (n == -2) {
-            log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
-        } else if (n > 0) {
-            log.Trace(
-                QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+        if (ReadCheckAnswer(file, answer)) {
             if (answer != m_App->m_Installed.updatever.toUtf8()) {
                 log.Infom(QStringLiteral("execCheckUpdate:Differential UpdateVersion"));
                 result = 1;
@@ -191,13 +198,7 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
         const QString own = CFileVersion::OwnVersionText(a, b, c, d);
         log.Infom(QStringLiteral("execCheckUpdaterUpdate:Own version=%1").arg(own));
         QByteArray answer;
-        QString error;
-        const int n = readAnswer(file, answer, error);
-        if (n == -2) {
-            log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
-        } else if (n > 0) {
-            log.Trace(
-                QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+        if (ReadCheckAnswer(file, answer)) {
             if (own.toLatin1() < answer) {
                 log.Infom(QStringLiteral("execCheckUpdaterUpdate:Older version now"));
                 result = 1;
