@@ -164,6 +164,21 @@ void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushBut
 
 bool CWizardPage::ApplyGuidance(QLabel* label, bool withFile)
 {
+    if (!ApplyGuidanceText(label, withFile)) return false;
+    QString align;
+    if (Param(QStringLiteral("GuidanceAlign"), align) && !align.isEmpty()) {
+        if (align == QLatin1String("Left"))
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        else if (align == QLatin1String("Right"))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            label->setAlignment(Qt::AlignCenter);
+    }
+    return true;
+}
+
+bool CWizardPage::ApplyGuidanceText(QLabel* label, bool withFile)
+{
     QString text;
     if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty()) label->setText(text);
     if (withFile) {
@@ -183,15 +198,6 @@ bool CWizardPage::ApplyGuidance(QLabel* label, bool withFile)
             }
             label->setText(guidance);
         }
-    }
-    QString align;
-    if (Param(QStringLiteral("GuidanceAlign"), align) && !align.isEmpty()) {
-        if (align == QLatin1String("Left"))
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        else if (align == QLatin1String("Right"))
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        else
-            label->setAlignment(Qt::AlignCenter);
     }
     return true;
 }

@@ -63,6 +63,9 @@ protected:
     void ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three, bool showBack);
     // The guidance rules of pages 136 and 140; returns false when the page skips itself.
     bool ApplyGuidance(QLabel* label, bool withFile);
+    // Its GuidanceText, and with withFile its GuidanceFile, into label; false when the file
+    // named gives no text, and the page has then skipped itself.
+    bool ApplyGuidanceText(QLabel* label, bool withFile);
 
     CUpdateWizardDlg* m_Frame;
     int m_DialogId;
