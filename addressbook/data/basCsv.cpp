@@ -1,12 +1,11 @@
 #include "addressbook/data/basCsv.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <climits>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
+#include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvText.h"
@@ -653,13 +652,7 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
 
 QString NonRegularFileRefusal(const QString& path)
 {
-    struct stat st
-    {
-    };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
-        S_ISREG(st.st_mode))
-        return QString();
-    return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
+    return platform::paths::notPlainFileRefusal(path);
 }
 
 void TakeHandOverTitles(const QStringList& titles, recstore_c& store)

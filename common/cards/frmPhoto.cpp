@@ -16,6 +16,7 @@
 #include "common/cards/basStart.h"
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
+#include "platform/paths/Paths.h"
 #include "platform/scanner/Scanner.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
@@ -190,10 +191,8 @@ void frmPhoto::SubFromFile()
     QString selected = kOpenFilter.section(QStringLiteral(";;"), 0, 0);
     const QString chosen = cardForms().ChooseFile(this, false, kOpenFilter, selected);
     if (chosen.isEmpty()) return;
-    // A FIFO or a device is never opened: reading a FIFO would wait for a writer for good.
-    if (QFileInfo(chosen).exists() && !QFileInfo(chosen).isFile()) {
-        ms::FncMsgBox(QStringLiteral("%1 はファイルではないため、開けません。").arg(chosen),
-                      ms::vbExclamation);
+    if (const QString refusal = platform::paths::notPlainFileRefusal(chosen); !refusal.isEmpty()) {
+        ms::FncMsgBox(refusal, ms::vbExclamation);
         return;
     }
     m_path = chosen;

@@ -1,7 +1,5 @@
 #include "dailylog/calendar/basCalBmpAdd.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,18 +7,14 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
 #include "platform/paths/DataRights.h"
+#include "platform/paths/Paths.h"
 
 namespace dailylog::basCalBmpAdd {
 
 QString FncCheckBmp(const QString& path)
 {
-    // A FIFO or a device under a picture's name is refused before it is opened: opening a FIFO
-    // would wait for a writer for good.
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
+    if (QString refusal = platform::paths::notPlainFileRefusal(path); !refusal.isEmpty())
+        return refusal;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("ファイルが見つかりません。");
     const QByteArray head = f.read(26);

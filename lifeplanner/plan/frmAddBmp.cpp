@@ -15,6 +15,7 @@
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/plan/basLifeSeal.h"
+#include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
 
@@ -93,10 +94,8 @@ void frmAddBmp::cmdSelectClick()
 
 bool frmAddBmp::SubBmpChoose(const QString& path)
 {
-    // A FIFO or a device is never opened: reading a FIFO would wait for a writer for good.
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-        box::FncMsgBox(QStringLiteral("%1 はファイルではないため、開けません。").arg(path),
-                       box::vbExclamation);
+    if (const QString refusal = platform::paths::notPlainFileRefusal(path); !refusal.isEmpty()) {
+        box::FncMsgBox(refusal, box::vbExclamation);
         return false;
     }
     if (basLife::FncFileOpenChk(path) != 0) {

@@ -139,25 +139,39 @@ int CFunctionExecuter::Fetch(const CCommandDef& command, const QString& file)
     return length;
 }
 
+int CFunctionExecuter::FetchCheck(const CCommandDef& command, const QString& file)
+{
+    const int length = Fetch(command, file);
+    if (length < 0) return length;
+    if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
+        CCheckSchedule(&m_App->log).StampLastCheck();
+    m_App->log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
+    return length;
+}
+
+bool CFunctionExecuter::ReadCheckAnswer(const QString& file, QByteArray& answer)
+{
+    QString error;
+    const int n = readAnswer(file, answer, error);
+    if (n == -2) {
+        m_App->log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
+    } else if (n > 0) {
+        m_App->log.Trace(
+            QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+    }
+    return n > 0;
+}
+
 int CFunctionExecuter::execCheckUpdate(const CCommandDef& command)
 {
     CUpdaterLog& log = m_App->log;
     const QString file = m_App->WorkFolder() + QStringLiteral("updatetemp/_chkupdate");
-    const int length = Fetch(command, file);
+    const int length = FetchCheck(command, file);
     if (length < 0) return 9;
-    if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
-        CCheckSchedule(&log).StampLastCheck();
-    log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
     int result = 2;
     if (length > 0) {
         QByteArray answer;
-        QString error;
-        const int n = readAnswer(file, answer, error);
-        if (n == -2) {
-            log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
-        } else if (n > 0) {
-            log.Trace(
-                QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+        if (ReadCheckAnswer(file, answer)) {
             if (answer != m_App->m_Installed.updatever.toUtf8()) {
                 log.Infom(QStringLiteral("execCheckUpdate:Differential UpdateVersion"));
                 result = 1;
@@ -174,11 +188,8 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
 {
     CUpdaterLog& log = m_App->log;
     const QString file = m_App->WorkFolder() + QStringLiteral("updatetemp/_chkupdate");
-    const int length = Fetch(command, file);
+    const int length = FetchCheck(command, file);
     if (length < 0) return 9;
-    if (!flagOf(param(command, QStringLiteral("NoModifySchedule"))))
-        CCheckSchedule(&log).StampLastCheck();
-    log.Trace(QStringLiteral("execCheckUpdate:Response len=%1").arg(length));
     int result = 2;
     if (length > 0) {
         CFileVersion version;
@@ -187,13 +198,7 @@ int CFunctionExecuter::execCheckUpdaterUpdate(const CCommandDef& command)
         const QString own = CFileVersion::OwnVersionText(a, b, c, d);
         log.Infom(QStringLiteral("execCheckUpdaterUpdate:Own version=%1").arg(own));
         QByteArray answer;
-        QString error;
-        const int n = readAnswer(file, answer, error);
-        if (n == -2) {
-            log.Error(QStringLiteral("execCheckUpdate:File I/O error='%1'").arg(error));
-        } else if (n > 0) {
-            log.Trace(
-                QStringLiteral("execCheckUpdate:Received='%1'").arg(QString::fromUtf8(answer)));
+        if (ReadCheckAnswer(file, answer)) {
             if (own.toLatin1() < answer) {
                 log.Infom(QStringLiteral("execCheckUpdaterUpdate:Older version now"));
                 result = 1;

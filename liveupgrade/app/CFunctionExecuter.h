@@ -46,6 +46,12 @@ private:
     // Fetches into `file` from URL1..URL4 + query; the last returned length (negative when
     // every address tried failed; 0 when none was given).
     int Fetch(const CCommandDef& command, const QString& file);
+    // Fetch() for the two checks, then the check stamped in the schedule unless the command
+    // says NoModifySchedule; negative when no address answered (nothing is stamped then).
+    int FetchCheck(const CCommandDef& command, const QString& file);
+    // The answer of a check as fetched into file, logged; false when it could not be read or
+    // was empty.
+    bool ReadCheckAnswer(const QString& file, QByteArray& answer);
 
     CUpdaterApp* m_App;
 };

@@ -35,15 +35,7 @@ void CCompletionPage::Build()
     m_ReleaseNote = new QCheckBox(QStringLiteral("リリースノートを表示する"), m_Window);
     m_ReleaseNote->setObjectName(QStringLiteral("ctl1001"));
     m_Body->addWidget(m_ReleaseNote);
-    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"),
-                 QStringLiteral("中止(&C)"));
-    m_Back->hide();
-    m_Cancel->hide();
-    // The schedule button of the page's template; the page never shows it.
-    auto* schedule = new QPushButton(QStringLiteral("スケジュール設定(&S)..."), m_Window);
-    schedule->setObjectName(QStringLiteral("ctl1036"));
-    schedule->hide();
-    QObject::connect(schedule, &QPushButton::clicked, m_Window, [this] { Post(5); });
+    AddClosingRow();
     if (!ApplyGuidance(text, true)) return;
     QString note;
     Param(QStringLiteral("ReleaseNote"), note);

@@ -37,23 +37,8 @@ void CGuidancePage::Build()
     AddButtonRow();
     m_Back->hide();
     m_Back->setEnabled(false);
-    QString guidance;
-    if (Param(QStringLiteral("GuidanceText"), guidance) && !guidance.isEmpty())
-        text->setText(guidance);
-    QString file;
-    if (Param(QStringLiteral("GuidanceFile"), file) && !file.isEmpty()) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly)) {
-            guidance = QString::fromUtf8(f.read(256));
-            App()->log.Trace(QStringLiteral("Readed guidance from file(%1)").arg(file));
-        } else {
-            App()->log.Fatal(QStringLiteral("Could not read guidance from file(%1)").arg(file));
-        }
-        if (guidance.isEmpty())
-            Post(1);
-        else
-            text->setText(guidance);
-    }
+    // This page keeps its own alignment, and sets its buttons even when it skips itself.
+    ApplyGuidanceText(text, true);
     ApplyButtonParams(m_Next, m_Back, m_Cancel, true);
 }
 

@@ -32,15 +32,7 @@ void CNothingNewPage::Build()
     QLabel* text = AddLabel(QStringLiteral(
         "アップデートできるファイルは\nありませんでした。\n\n現在お使いのものが最新です。"));
     text->setAlignment(Qt::AlignCenter);
-    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"),
-                 QStringLiteral("中止(&C)"));
-    m_Back->hide();
-    m_Cancel->hide();
-    // The schedule button of the page's template; the page never shows it.
-    auto* schedule = new QPushButton(QStringLiteral("スケジュール設定(&S)..."), m_Window);
-    schedule->setObjectName(QStringLiteral("ctl1036"));
-    schedule->hide();
-    QObject::connect(schedule, &QPushButton::clicked, m_Window, [this] { Post(5); });
+    AddClosingRow();
 }
 
 }  // namespace liveupgrade

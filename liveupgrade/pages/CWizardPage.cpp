@@ -128,6 +128,19 @@ void CWizardPage::AddButtonRow(const QString& back, const QString& next, const Q
     QObject::connect(m_Cancel, &QPushButton::clicked, m_Window, [this] { OnCancel(); });
 }
 
+void CWizardPage::AddClosingRow()
+{
+    AddButtonRow(QStringLiteral("< 戻る(&B)"), QStringLiteral("閉じる(&C)"),
+                 QStringLiteral("中止(&C)"));
+    m_Back->hide();
+    m_Cancel->hide();
+    // The schedule button of the page's template; the page never shows it.
+    auto* schedule = new QPushButton(QStringLiteral("スケジュール設定(&S)..."), m_Window);
+    schedule->setObjectName(QStringLiteral("ctl1036"));
+    schedule->hide();
+    QObject::connect(schedule, &QPushButton::clicked, m_Window, [this] { Post(5); });
+}
+
 void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three,
                                     bool showBack)
 {
@@ -151,6 +164,21 @@ void CWizardPage::ApplyButtonParams(QPushButton* one, QPushButton* two, QPushBut
 
 bool CWizardPage::ApplyGuidance(QLabel* label, bool withFile)
 {
+    if (!ApplyGuidanceText(label, withFile)) return false;
+    QString align;
+    if (Param(QStringLiteral("GuidanceAlign"), align) && !align.isEmpty()) {
+        if (align == QLatin1String("Left"))
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        else if (align == QLatin1String("Right"))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            label->setAlignment(Qt::AlignCenter);
+    }
+    return true;
+}
+
+bool CWizardPage::ApplyGuidanceText(QLabel* label, bool withFile)
+{
     QString text;
     if (Param(QStringLiteral("GuidanceText"), text) && !text.isEmpty()) label->setText(text);
     if (withFile) {
@@ -170,15 +198,6 @@ bool CWizardPage::ApplyGuidance(QLabel* label, bool withFile)
             }
             label->setText(guidance);
         }
-    }
-    QString align;
-    if (Param(QStringLiteral("GuidanceAlign"), align) && !align.isEmpty()) {
-        if (align == QLatin1String("Left"))
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        else if (align == QLatin1String("Right"))
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        else
-            label->setAlignment(Qt::AlignCenter);
     }
     return true;
 }

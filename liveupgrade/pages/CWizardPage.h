@@ -57,10 +57,15 @@ protected:
     void AddButtonRow(const QString& back = QStringLiteral("< 戻る(&B)"),
                       const QString& next = QStringLiteral("次へ(&N) >"),
                       const QString& cancel = QStringLiteral("中止(&C)"));
+    // The row of a page that ends the wizard: only "閉じる(&C)" shows.
+    void AddClosingRow();
     // Btn1/Btn2/Btn3 of pages 136, 143 and 147: present and empty hides, other text is a caption.
     void ApplyButtonParams(QPushButton* one, QPushButton* two, QPushButton* three, bool showBack);
     // The guidance rules of pages 136 and 140; returns false when the page skips itself.
     bool ApplyGuidance(QLabel* label, bool withFile);
+    // Its GuidanceText, and with withFile its GuidanceFile, into label; false when the file
+    // named gives no text, and the page has then skipped itself.
+    bool ApplyGuidanceText(QLabel* label, bool withFile);
 
     CUpdateWizardDlg* m_Frame;
     int m_DialogId;

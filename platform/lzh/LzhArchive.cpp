@@ -703,9 +703,7 @@ QString blockedPlace(const QString& dest, const QString& rel, bool folder)
         if (kind == dr::Kind::File && last && !folder) return {};
         if (kind == dr::Kind::Folder)
             return QStringLiteral("同じ名前のフォルダがあります: ") + walk;
-        dr::refuse(walk);
-        return QStringLiteral("展開先の「%1」は%2のため、書庫を展開しませんでした。")
-            .arg(QDir::toNativeSeparators(walk), dr::whatIs(walk));
+        return refusedPlace(walk);
     }
     return {};
 }
@@ -829,10 +827,7 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
             return false;
         }
         QFile out;
-        // The file is moved into the destination as it is: it has the rights of a new file
-        // there from the start, whatever the umask.
-        if (!dr::openFile(out, target, QIODevice::WriteOnly) ||
-            ::fchmod(out.handle(), dr::fileModeFor(dest)) != 0) {
+        if (!Staging::openFor(out, target, dest)) {
             setError(error, QStringLiteral("ファイルを書けません: ") + dest + path);
             return false;
         }

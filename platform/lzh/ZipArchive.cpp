@@ -1,11 +1,9 @@
 #include "platform/lzh/ZipArchive.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,9 +49,7 @@ bool moveIntoPlace(const QString& dest, const QString& staging, const QStringLis
 {
     QStringList made;  // folders made, outermost first
     const auto refused = [&](const QString& at) {
-        dr::refuse(at);
-        setError(error, QStringLiteral("展開先の「%1」は%2のため、書庫を展開しませんでした。")
-                            .arg(QDir::toNativeSeparators(at), dr::whatIs(at)));
+        setError(error, refusedPlace(at));
         return false;
     };
     const auto makeFolder = [&](const QString& relative) {
@@ -191,10 +187,7 @@ bool extractZip(const QString& archive, const QString& target, QString* error)
         ok = dr::makeFolder(QFileInfo(out).path());
         zip_file_t* zf = ok ? zip_fopen_index(za, zip_uint64_t(i), 0) : nullptr;
         QFile file;
-        // Each file has the rights of a new file of the destination from the start, whatever
-        // the umask: it is moved there as it is.
-        ok = zf && dr::openFile(file, out, QIODevice::WriteOnly) &&
-             ::fchmod(file.handle(), dr::fileModeFor(dest)) == 0;
+        ok = zf && Staging::openFor(file, out, dest);
         char buffer[65536];
         zip_int64_t n = 0;
         qint64 written = 0;

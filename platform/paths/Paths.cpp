@@ -1,6 +1,9 @@
 #include "platform/paths/Paths.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace platform::paths {
@@ -147,6 +150,17 @@ bool isInside(const QString& input, const QString& rootInput)
     QString r = canonicalish(resolve(root));
     if (!r.endsWith(u'/')) r += u'/';
     return p.startsWith(r) || withSlash(p) == r;
+}
+
+QString notPlainFileRefusal(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+        S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
 }
 
 }  // namespace platform::paths

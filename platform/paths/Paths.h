@@ -28,4 +28,9 @@ bool makePath(const QString& folder);
 // resolved). Used for every path that arrives from outside.
 bool isInside(const QString& path, const QString& root);
 
+// The message that refuses a chosen path naming something that is there but is no plain file
+// (a folder, a FIFO, a device; a link is followed), "" otherwise: such a path is never opened,
+// since reading a FIFO would wait for a writer for good. A missing path is left to the caller.
+QString notPlainFileRefusal(const QString& path);
+
 }  // namespace platform::paths

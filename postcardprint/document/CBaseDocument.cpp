@@ -1,11 +1,10 @@
 #include "postcardprint/document/CBaseDocument.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
@@ -636,14 +635,9 @@ void CBaseDocument::loadFromBytes(const QByteArray& bytes, const QString& fileNa
 
 bool CBaseDocument::RefuseNonRegularFile(const QString& path)
 {
-    struct stat st
-    {
-    };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
-        S_ISREG(st.st_mode))
-        return false;
-    CLane2App::instance().showMessage(
-        QStringLiteral("%1 はファイルではないため、開けません。").arg(path));
+    const QString refusal = platform::paths::notPlainFileRefusal(path);
+    if (refusal.isEmpty()) return false;
+    CLane2App::instance().showMessage(refusal);
     return true;
 }
 

@@ -398,9 +398,9 @@ void frmBackup::oldRecKakeiClick(int index)
         if (path.isEmpty()) return;
         if (QFileInfo(path).absoluteDir().exists()) setFolder(QFileInfo(path).absolutePath());
         const QString name = QFileInfo(path).fileName().toUpper();
-        if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-            // A FIFO or a device is never opened: reading a FIFO would wait for good.
-            FncMsgBox(QStringLiteral("%1 はファイルではないため、開けません。").arg(path));
+        if (const QString refusal = platform::paths::notPlainFileRefusal(path);
+            !refusal.isEmpty()) {
+            FncMsgBox(refusal);
         } else if (!QFileInfo(path).isFile()) {
             FncMsgBox(
                 QStringLiteral("指定のファイルは存在しません。 選択しなおしてください\r\n\r\n") +

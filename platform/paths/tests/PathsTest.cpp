@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -93,4 +94,35 @@ TEST(Paths, OutsidePathsAreRefused)
     ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), root + QStringLiteral("data/link")));
     EXPECT_FALSE(
         isInside(root + QStringLiteral("data/link/passwd"), root + QStringLiteral("data")));
+}
+
+// A chosen path that is there but is no plain file is refused with the family's message; a
+// plain file, a link to one, a missing path and no path at all are left to the caller.
+TEST(Paths, OnlyPlainFilesPassTheChosenFileCheck)
+{
+    const QString root = platform::testing::makeTempFolder();
+    QFile f(root + QStringLiteral("picture.bmp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(
+        QFile::link(root + QStringLiteral("picture.bmp"), root + QStringLiteral("link.bmp")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("fifo.bmp")).constData(), 0600), 0);
+    const struct
+    {
+        QString path;
+        bool refused;
+    } cases[] = {{root + QStringLiteral("picture.bmp"), false},
+                 {root + QStringLiteral("link.bmp"), false},
+                 {root + QStringLiteral("missing.bmp"), false},
+                 {QString(), false},
+                 {root + QStringLiteral("fifo.bmp"), true},
+                 {root, true},
+                 {QStringLiteral("/dev/null"), true}};
+    for (const auto& c : cases) {
+        const QString refusal = notPlainFileRefusal(c.path);
+        EXPECT_EQ(refusal.isEmpty(), !c.refused) << c.path.toStdString();
+        if (c.refused)
+            EXPECT_EQ(refusal,
+                      QStringLiteral("%1 はファイルではないため、開けません。").arg(c.path));
+    }
 }
