@@ -58,6 +58,10 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     auto* panel = new QHBoxLayout;
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("CTagWnd2"));
+    // The index tabs hang from the strip's top edge with their lower corners cut, and a label
+    // wider than its tab is shown whole rather than shortened.
+    m_tabs->setShape(QTabBar::TriangularSouth);
+    m_tabs->setElideMode(Qt::ElideNone);
     for (const char16_t* t :
          {u"全", u"あ", u"か", u"さ", u"た", u"な", u"は", u"ま", u"や", u"ら", u"わ", u"他"})
         m_tabs->addTab(QString::fromUtf16(t));

@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <vector>
 
 #include "common/text/basApi.h"
@@ -85,6 +87,7 @@ frmListSet::frmListSet(QWidget* parent)
     connect(cmb, qOverload<int>(&QComboBox::activated), this, &frmListSet::loadLayout);
     connect(List[1], &QListWidget::itemClicked, this, &frmListSet::onShownClicked);
     connect(Sizetxt, &QLineEdit::editingFinished, this, &frmListSet::onWidthLeft);
+    Sizetxt->installEventFilter(this);
     connect(showBtn, &QPushButton::clicked, this, &frmListSet::onShow);
     connect(hideBtn, &QPushButton::clicked, this, &frmListSet::onHide);
     connect(up, &QPushButton::clicked, this, [this] { onMove(-1); });
@@ -187,6 +190,40 @@ void frmListSet::onWidthLeft()
         Sizetxt->setText(QStringLiteral("1"));
     }
     item->setData(Qt::UserRole, width);
+}
+
+bool frmListSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Sizetxt && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            onWidthKey(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmListSet::onWidthKey(int step)
+{
+    // The width typed so far belongs to the row being left.
+    QListWidgetItem* item = List[1]->currentItem();
+    if (item) {
+        bool ok = false;
+        Sizetxt->text().trimmed().toInt(&ok);
+        if (!ok) {
+            onWidthLeft();
+            return;
+        }
+        onWidthLeft();
+    }
+    const int count = List[1]->count();
+    if (count == 0) return;
+    int row = item ? List[1]->row(item) + step : (step < 0 ? count - 1 : 0);
+    // The keys stop at the ends of the list.
+    row = std::clamp(row, 0, count - 1);
+    List[1]->setCurrentRow(row);
+    onShownClicked();
 }
 
 void frmListSet::onShow()

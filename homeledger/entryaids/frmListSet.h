@@ -28,6 +28,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadLayout(int index);
     void storeLayout();
@@ -36,6 +39,7 @@ private:
     void onShow();
     void onHide();
     void onMove(int step);
+    void onWidthKey(int step);
 
     QComboBox* cmb = nullptr;
     QListWidget* List[2] = {};

@@ -321,6 +321,8 @@ QByteArray& CsvLineToFieldLines(QByteArray& t)
             out.append(c);
         }
     }
+    // Empty fields at the end of the line would only add blank lines below the text.
+    while (out.endsWith('\n')) out.chop(1);
     t = out;
     return t;
 }

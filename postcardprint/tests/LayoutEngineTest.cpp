@@ -181,6 +181,26 @@ TEST(Lines, NextTextLineWalksLfSeparatedText)
     EXPECT_EQ(lines("a\n\nb"), (QList<QByteArray>{"a", "", "b"}));
 }
 
+TEST(Lines, ACommaSeparatedLineBecomesOneFieldALineWithoutTrailingBlankLines)
+{
+    struct Case
+    {
+        QByteArray in, out;
+    };
+    const Case cases[] = {
+        {"a,\"b,c\",d", "a\nb,c\nd"},
+        {"\"x", "x"},
+        {"a,b,,", "a\nb"},
+        {"a,", "a"},
+        {",a", "\na"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        QByteArray t = c.in;
+        EXPECT_EQ(CsvLineToFieldLines(t), c.out) << c.in.toStdString();
+    }
+}
+
 class Engine : public ::testing::Test
 {
 protected:

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,6 +344,69 @@ TEST_F(PostcardWindows, AddressBookNoticesMoveTheViewAndTheStripClosesOnCode107)
     shell->mainFrame()->OnQlnCommand(common::postcardlink::QLNCMD_CLOSE, 0, {});
     QApplication::processEvents();
     EXPECT_FALSE(shell->mainFrame()->isVisible());
+}
+
+TEST_F(PostcardWindows, AFrameIsResizedByTheEdgeOrCornerGrabbedAndThePointerShowsWhich)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    CHeadDoc* doc = view->GetDocument();
+    view->AddDefaultFrames({0});
+    ASSERT_EQ(doc->items().size(), 1u);
+    auto rect = [doc] { return doc->items()[0]->GetRect().toQRect(); };
+    auto device = [view, &rect] { return view->DocToClient(rect()); };
+    auto mouse = [view](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    // A press inside selects the frame.
+    const QRect d = device();
+    mouse(QEvent::MouseButtonPress, d.center(), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, d.center(), Qt::NoButton);
+
+    struct Case
+    {
+        QPoint grab;
+        QPoint by;
+        Qt::CursorShape cursor;
+        bool left, top, right, bottom;  // which sides move
+    };
+    const QRect r0 = device();
+    const Case cases[] = {
+        {QPoint(r0.left(), r0.center().y()), QPoint(-10, 0), Qt::SizeHorCursor, true, false, false,
+         false},
+        {QPoint(r0.center().x(), r0.top()), QPoint(0, -10), Qt::SizeVerCursor, false, true, false,
+         false},
+        {r0.bottomLeft(), QPoint(-10, 10), Qt::SizeBDiagCursor, true, false, false, true},
+        {r0.topLeft(), QPoint(-10, -10), Qt::SizeFDiagCursor, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const QRect before = rect();
+        const QRect dBefore = device();
+        QPoint grab = c.grab;
+        // The case was measured on the first rectangle: follow the sides moved since.
+        if (c.grab.x() == r0.left()) grab.setX(dBefore.left());
+        if (c.grab.y() == r0.top()) grab.setY(dBefore.top());
+        if (c.grab.y() == r0.bottom()) grab.setY(dBefore.bottom());
+        if (c.grab.x() == r0.center().x()) grab.setX(dBefore.center().x());
+        if (c.grab.y() == r0.center().y()) grab.setY(dBefore.center().y());
+        mouse(QEvent::MouseMove, grab, Qt::NoButton);
+        EXPECT_EQ(view->viewport()->cursor().shape(), c.cursor);
+        mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        mouse(QEvent::MouseMove, grab + c.by, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, grab + c.by, Qt::NoButton);
+        const QRect after = rect();
+        EXPECT_EQ(after.left() != before.left(), c.left);
+        EXPECT_EQ(after.top() != before.top(), c.top);
+        EXPECT_EQ(after.right() != before.right(), c.right);
+        EXPECT_EQ(after.bottom() != before.bottom(), c.bottom);
+        EXPECT_TRUE(doc->IsModified());
+    }
+    // Inside, away from the edges, the pointer offers a move.
+    mouse(QEvent::MouseMove, device().center(), Qt::NoButton);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SizeAllCursor);
 }
 
 TEST_F(PostcardWindows, TheLandscapeNameFieldFramesAndDroppedPictures)

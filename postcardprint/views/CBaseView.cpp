@@ -225,9 +225,10 @@ void CBaseView::mousePressEvent(QMouseEvent* event)
     const QPoint device = event->position().toPoint();
     const QPoint q = ClientToDoc(device);
     if (m_current) {
-        const QRect r = DocToClient(m_current->GetRect().toQRect());
-        if ((device - r.bottomRight()).manhattanLength() <= 6) {
+        const int handle = HitTestHandles(DocToClient(m_current->GetRect().toQRect()), device, 3);
+        if (handle >= 2) {
             m_drag = Drag::Resize;
+            m_handle = handle;
             m_dragStart = q;
             m_dragRect = m_current->GetRect().toQRect();
             return;
@@ -246,6 +247,17 @@ void CBaseView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_document) return;
     const QPoint q = ClientToDoc(event->position().toPoint());
+    if (m_drag == Drag::None) {
+        // The pointer tells what a press would do: move, or pull an edge or a corner.
+        static const Qt::CursorShape shapes[10] = {
+            Qt::ArrowCursor,     Qt::SizeAllCursor,  Qt::SizeHorCursor,   Qt::SizeHorCursor,
+            Qt::SizeVerCursor,   Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
+            Qt::SizeBDiagCursor, Qt::SizeFDiagCursor};
+        const int handle = m_current ? HitTestHandles(DocToClient(m_current->GetRect().toQRect()),
+                                                      event->position().toPoint(), 3)
+                                     : 0;
+        viewport()->setCursor(shapes[handle]);
+    }
     const QSize paper = m_document->GetPaperSize();
     Q_EMIT positionText(QRect(QPoint(0, 0), paper).contains(q)
                             ? QString::asprintf("%3d, %3d", q.x() / 10, q.y() / 10)
@@ -266,7 +278,12 @@ void CBaseView::mouseReleaseEvent(QMouseEvent* event)
         outline.translate(q - m_dragStart);
         outline = geometry::FitRectToPaper(outline, m_document->GetPaperSize());
     } else {
-        outline.setBottomRight(q);
+        // The grabbed edge or corner follows the pointer; the opposite one stays.
+        const int h = m_handle;
+        if (h == 2 || h == 6 || h == 7) outline.setLeft(q.x());
+        if (h == 3 || h == 8 || h == 9) outline.setRight(q.x());
+        if (h == 4 || h == 6 || h == 8) outline.setTop(q.y());
+        if (h == 5 || h == 7 || h == 9) outline.setBottom(q.y());
         outline = outline.normalized();
     }
     if (outline == m_dragRect) return;
@@ -280,6 +297,24 @@ void CBaseView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     ResizeCurrent(outline);
+}
+
+int CBaseView::HitTestHandles(const QRect& r, QPoint p, int tolerance)
+{
+    if (!r.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(p)) return 0;
+    const bool left = std::abs(p.x() - r.left()) <= tolerance;
+    const bool right = std::abs(p.x() - r.right()) <= tolerance;
+    const bool top = std::abs(p.y() - r.top()) <= tolerance;
+    const bool bottom = std::abs(p.y() - r.bottom()) <= tolerance;
+    if (top && left) return 6;
+    if (bottom && left) return 7;
+    if (top && right) return 8;
+    if (bottom && right) return 9;
+    if (left) return 2;
+    if (right) return 3;
+    if (top) return 4;
+    if (bottom) return 5;
+    return 1;
 }
 
 bool CBaseView::ResizeCurrent(const QRect& logical)

@@ -56,6 +56,10 @@ public:
     // Resizes the current object to a new rectangle as a drag would: a frame under 2 mm is
     // refused with "枠が小さくなりすぎます。\n操作を取り消します。" and nothing changes.
     bool ResizeCurrent(const QRect& logical);
+    // Where a device point lies on a rectangle in device pixels: 0 outside (grown by the
+    // tolerance), 1 inside, 2-5 the left, right, top and bottom edges, 6-9 the top-left,
+    // bottom-left, top-right and bottom-right corners.
+    static int HitTestHandles(const QRect& r, QPoint p, int tolerance);
     void BringToFront();
     void SendToBack();
 
@@ -179,6 +183,7 @@ private:
     CDocItem* m_current = nullptr;
     enum class Drag { None, Move, Resize };
     Drag m_drag = Drag::None;
+    int m_handle = 0;    // the grabbed edge or corner while resizing (2-9)
     QPoint m_dragStart;  // logical
     QRect m_dragRect;    // logical
 };

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "DialogTestSupport.h"
@@ -240,4 +241,20 @@ TEST_F(ColumnTest, APrintShowsTheShownColumnsOnly)
 }
 
 }  // namespace
+
+TEST_F(ColumnTest, TheKanaTabsHangDownWithCutCornersAndShowTheirWholeLabels)
+{
+    auto* tabs = frame->findChild<QTabBar*>(QStringLiteral("CTagWnd2"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->shape(), QTabBar::TriangularSouth);
+    EXPECT_EQ(tabs->elideMode(), Qt::ElideNone);
+    ASSERT_EQ(tabs->count(), 12);
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+            << tabs->tabText(i).toStdString();
+    // A click on a tab still chooses it.
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
 }  // namespace addressbook

@@ -501,6 +501,41 @@ TEST_F(EntryAidsProgram, ColumnsAreShownHiddenMovedAndStored)
               moved + QStringLiteral(",1:1"));
 }
 
+TEST_F(EntryAidsProgram, TheArrowKeysInTheWidthBoxWalkTheShownColumns)
+{
+    LayoutOwner owner;
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmListSet"));
+    ASSERT_NE(w, nullptr);
+    w->setProperty("SetForm", QVariant::fromValue<QObject*>(&owner));
+    w->show();
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    auto* width = w->findChild<QLineEdit*>("Sizetxt");
+    ASSERT_GT(shown->count(), 5);
+    const int last = shown->count() - 1;
+
+    // Nothing chosen: Up takes the last column.
+    shown->setCurrentRow(-1);
+    QTest::keyClick(width, Qt::Key_Up);
+    EXPECT_EQ(shown->currentRow(), last);
+    EXPECT_EQ(width->text(), QString::number(shown->item(last)->data(Qt::UserRole).toInt()));
+    // At the last column Down stays; a width typed there is kept when Up leaves it.
+    QTest::keyClick(width, Qt::Key_Down);
+    EXPECT_EQ(shown->currentRow(), last);
+    width->selectAll();
+    QTest::keyClicks(width, "12");
+    QTest::keyClick(width, Qt::Key_Up);
+    EXPECT_EQ(shown->currentRow(), last - 1);
+    EXPECT_EQ(shown->item(last)->data(Qt::UserRole).toInt(), 12);
+    // Nothing chosen: Down takes the first column; at the first one Up stays.
+    shown->setCurrentRow(-1);
+    QTest::keyClick(width, Qt::Key_Down);
+    EXPECT_EQ(shown->currentRow(), 0);
+    if (width->isEnabled()) {
+        QTest::keyClick(width, Qt::Key_Up);
+        EXPECT_EQ(shown->currentRow(), 0);
+    }
+}
+
 // The passbook as the search sees it: it shows a picked hit.
 class PassbookOwner : public QWidget, public SuitouSearchOwner
 {
