@@ -99,6 +99,25 @@ protected:
                 m_check->unreached(program, pages[i], QStringLiteral("its page icon is not shown"));
                 continue;
             }
+            // A page icon is not taken while the program still holds a window of the page
+            // before as modal (it was just closed): the page is there once its own column
+            // picture shows, and a person clicks again until it does.
+            const QString column = QStringLiteral("imgMainTab1_%1").arg(i);
+            if (probe.find(column).value("ok").toBool()) {
+                for (int tries = 0; tries < 10 && !probe.shown(column); ++tries) {
+                    if (!waitFor([&] { return probe.shown(column); }, 2)) probe.click(icon);
+                }
+            }
+            // A page laid into its frame takes the frame's width a moment after it shows; one
+            // that never does is the check's fault to report.
+            waitFor(
+                [&] {
+                    const QJsonObject page = probe.find(pages[i]);
+                    const QJsonObject window = probe.find(main);
+                    return !page.value("ok").toBool() || !window.value("ok").toBool() ||
+                           page.value("w").toInt() <= window.value("w").toInt();
+                },
+                10);
             DesktopLookFit::settle(probe);
             m_check->look(probe, program, pages[i], {{main, pages[i]}});
             closeAllBut(probe, {main});
