@@ -36,10 +36,14 @@ QString quoted(const QString& text)
 class Writer
 {
 public:
-    Writer(const LedgerYear& year, QString* why) : m_year(year), m_why(why) {}
+    Writer(const LedgerYear& year, QString* why, Ledger ledger)
+        : m_year(year), m_why(why), m_ledger(ledger)
+    {
+    }
 
     bool write()
     {
+        if (m_ledger == Ledger::FromWizard) return writeYear();
         StartRecord start;
         start.DataYear = int16_t(m_year.year);
         start.StartDate = m_year.year * 10000 + 101;
@@ -50,6 +54,12 @@ public:
         if (!basIOStart::FncStartInsert()) return fail(QStringLiteral("the year's start"));
         kakei().ZanRec = ZanRecord{0, m_year.cashAtStart};
         if (!basIOZan::FncZanInsert()) return fail(QStringLiteral("the cash at the start"));
+        return writeYear();
+    }
+
+private:
+    bool writeYear()
+    {
         if (!writeAccounts() || !writeEntries() || !writeSlips() || !writeGarbage()) return false;
         for (const auto& b : m_year.budgets) {
             int32_t code = 0;
@@ -63,7 +73,6 @@ public:
         return true;
     }
 
-private:
     bool fail(const QString& what)
     {
         if (m_why) *m_why = QStringLiteral("not stored: ") + what;
@@ -295,10 +304,14 @@ private:
 
     const LedgerYear& m_year;
     QString* m_why;
+    Ledger m_ledger;
 };
 
 }  // namespace
 
-bool writeFamilyYear(const LedgerYear& year, QString* why) { return Writer(year, why).write(); }
+bool writeFamilyYear(const LedgerYear& year, QString* why, Ledger ledger)
+{
+    return Writer(year, why, ledger).write();
+}
 
 }  // namespace homeledger::familyyear

@@ -13,6 +13,10 @@ namespace homeledger::familyyear {
 // its withdrawal on the card's day), salary slips, garbage days and budgets into the open
 // ledger's yearly database. The ledger's items and packagings are found by name. False with the
 // reason at the first row that does not go in.
-bool writeFamilyYear(const familyfixture::LedgerYear& year, QString* why);
+// A ledger its first-start wizard made already holds the year's start and the cash at the start
+// as the family answered them there: those stay and the rest of the year goes in.
+enum class Ledger { Fresh, FromWizard };
+bool writeFamilyYear(const familyfixture::LedgerYear& year, QString* why,
+                     Ledger ledger = Ledger::Fresh);
 
 }  // namespace homeledger::familyyear

@@ -404,8 +404,10 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
     }
 
     // The ledger from the panel on its first start: the card reader question, the wizard's
-    // pages, the main window with each page, the salary wizard of its first salary slip and
-    // the item tree in its edit mode from 設定.
+    // pages and the salary wizard of its first salary slip on the new ledger; then, the ledger
+    // ended and the family's year written into it by family_fill, the ledger from the panel
+    // again: the main window with each page, the item tree in its edit mode from 設定 and the
+    // totals' graph, on the family's December.
     {
         SCOPED_TRACE("homeledger");
         const Probe ledger(m_root + "probe/homeledger.sock");
@@ -430,6 +432,25 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         }
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
             << ledger.describe().toStdString();
+        // The salary page of a new ledger starts with its wizard.
+        if (ledger.click("ImgMainTabIcon_2") &&
+            waitFor([&] { return ledger.shown("frmKyuyoNavi1"); }, 30)) {
+            m_check->look(ledger, "homeledger", "frmKyuyoNavi1", {{"frmMain", "frmKyuyo"}});
+            closeAllBut(ledger, {"frmMain"});
+        } else {
+            m_check->unreached("homeledger", "frmKyuyoNavi1",
+                               "the salary page opened without its wizard: " + ledger.describe());
+        }
+        closeAllBut(ledger, {"frmMain"});
+        ASSERT_TRUE(endFrom(ledger, "frmMain"));
+        QString out;
+        ASSERT_EQ(runTool(QStringLiteral(FAMILY_FILL), {QStringLiteral("--ledger")}, &out), 0)
+            << out.toStdString();
+
+        ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+        ASSERT_TRUE(clickBottomIcon(panel, 3));
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 90))
+            << ledger.describe().toStdString();
         const QStringList ledgerPages{"frmSuitouG", "frmSuitouK",   "frmKyuyo",       "frmSyukei",
                                       "frmKankyo",  "frmSisanList", "frmKankyoSyukei"};
         const QHash<QString, QString> cashBook{{"frmMain", "frmSuitouG"}};
@@ -445,20 +466,13 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             m_check->unreached("homeledger", "frmHimoku", "設定's 費目設定 opened no window");
         }
         closeAllBut(ledger, {"frmMain"});
-        // The salary page of a new ledger starts with its wizard.
-        if (ledger.click("ImgMainTabIcon_2") &&
-            waitFor([&] { return ledger.shown("frmKyuyoNavi1"); }, 30)) {
-            m_check->look(ledger, "homeledger", "frmKyuyoNavi1", {{"frmMain", "frmKyuyo"}});
-            closeAllBut(ledger, {"frmMain"});
-        } else {
-            m_check->unreached("homeledger", "frmKyuyoNavi1",
-                               "the salary page opened without its wizard: " + ledger.describe());
-        }
-        pages(ledger, "homeledger", "frmMain", ledgerPages, 3);
+        pages(ledger, "homeledger", "frmMain", ledgerPages, 2);
         pages(ledger, "homeledger", "frmMain", ledgerPages, 1, 1);
-        // The budget totals' bar graph, once the totals are run.
+        // The budget totals' bar graph, once the totals of the family's December are run (the
+        // page's own period is today alone).
         if (ledger.click("ImgMainTabIcon_3") &&
             waitFor([&] { return ledger.shown("imgToolIcon_5"); }, 30) &&
+            ledger.click("optKikan_1") && DesktopLookFit::settle(ledger) &&
             ledger.click("imgToolIcon_5") && DesktopLookFit::settle(ledger) &&
             ledger.click("imgToolIcon_0") &&
             waitFor([&] { return ledger.shown("frmSyukeiGraphBar"); }, 30))
@@ -548,9 +562,6 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
     m_check->unreached("postcardprint", "CMainFrame",
                        "reached only through the social book's はがき印刷, where the panel and "
                        "the social book make way (RoadLifetimeTest walks that road)");
-    m_check->unreached("homeledger", "frmSyukeiGraphBar with the family's year",
-                       "family_fill writes no ledger year (the ledger is made by its first-start "
-                       "wizard, walked here): the graphs are seen on the new ledger");
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
