@@ -40,6 +40,9 @@ mark="SUITE_TEST_RUN=$$-$(date +%s%N)"
 # The tests' own folders lie below one folder of this run, so that what another run on the same
 # machine starts is never taken for this run's.
 runtmp=$(mktemp -d "$tmp/lumora6-run.XXXXXX")
+# Entered by every account, as the temporary folder is: tests that look as another account
+# (or start a server that drops to one) reach their own folders below it.
+chmod 755 "$runtmp"
 
 status=0
 env "$mark" TMPDIR="$runtmp" GTEST_OUTPUT="xml:$results/" ctest --preset default -j "$jobs" "$@" || status=$?
