@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "platform/ui/WindowPlace.h"
+
 namespace recipebook::cards {
 
 namespace {
@@ -64,6 +66,8 @@ void frmP009::showEvent(QShowEvent* event)
     // Directly below the window that opened it.
     if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr)
         move(opener->frameGeometry().left(), opener->frameGeometry().bottom() + 1);
+    // Below an opener whose frame reaches past the screen's edge it stays on the screen.
+    platform::ui::keepInWorkArea(this);
     MultiIngredientWindow::showEvent(event);
 }
 
