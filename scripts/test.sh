@@ -37,15 +37,9 @@ tmp_before=$(tmp_listing)
 # Every process a test starts inherits this mark, unless it is started by a bus (whose own
 # environment carries it too).
 mark="SUITE_TEST_RUN=$$-$(date +%s%N)"
-# The tests' own folders lie below one folder of this run, so that what another run on the same
-# machine starts is never taken for this run's.
-runtmp=$(mktemp -d "$tmp/lumora6-run.XXXXXX")
-# Entered by every account, as the temporary folder is: tests that look as another account
-# (or start a server that drops to one) reach their own folders below it.
-chmod 755 "$runtmp"
 
 status=0
-env "$mark" TMPDIR="$runtmp" GTEST_OUTPUT="xml:$results/" ctest --preset default -j "$jobs" "$@" || status=$?
+env "$mark" GTEST_OUTPUT="xml:$results/" ctest --preset default -j "$jobs" "$@" || status=$?
 cases=$(cat "$results"/*.xml 2>/dev/null | grep -c '<testcase ' || true)
 skipped=$({ grep -l 'result="skipped"' "$results"/*.xml 2>/dev/null || true; } | wc -l)
 echo "GoogleTest cases: $cases; programs with skipped cases: $skipped"
@@ -61,7 +55,7 @@ fi
 of_suite() { # of_suite EXE: whether the program lies in a build folder or an installed prefix
   case "$1" in
     "") return 1 ;;
-    "$top"/build/* | "$top"/build-run/* | "$top"/_install/* | "$runtmp"/*) return 0 ;;
+    "$top"/build/* | "$top"/build-run/* | "$top"/_install/* | */lumora6-test.*) return 0 ;;
   esac
   [ -n "${SUITE_E2E_PREFIX:-}" ] && case "$1" in "$SUITE_E2E_PREFIX"/*) return 0 ;; esac
   return 1
@@ -87,13 +81,6 @@ done
 if [ -n "$left" ]; then
   echo "FAILED: processes the tests started still run:"
   echo "$left"
-  status=1
-fi
-# Each test's folder is removed when its program ends: the run's folder is empty again.
-if ! rmdir "$runtmp" 2>/dev/null; then
-  echo "FAILED: the tests left files in $runtmp:"
-  find "$runtmp" -mindepth 1 -maxdepth 3 2>/dev/null | head -n 50 | sed 's/^/  /'
-  rm -rf "$runtmp"
   status=1
 fi
 new_home=$(comm -13 <(echo "$home_before") <(home_listing))
