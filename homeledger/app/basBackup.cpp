@@ -56,17 +56,18 @@ bool finishRestores()
     const KakeiState& k = kakei();
     const QString root = platform::dataroot::setRoot(k.DataRootPath);
     if (root.isEmpty()) return true;
-    const QString ledgers = root + k.KakeiPath;
-    QStringList places{ledgers};
-    for (const QString& sub : platform::dataroot::names(ledgers, platform::dataroot::Kind::Folder))
-        places << ledgers + sub + u'/';
+    QStringList places{k.KakeiPath};
+    for (const QString& sub :
+         platform::dataroot::names(root + k.KakeiPath, platform::dataroot::Kind::Folder))
+        places << k.KakeiPath + sub + u'/';
     platform::recovery::restore::DataFolders names;
     names.kakei = k.KakeiPath;
     names.orb = k.OrbPath;
     names.com = k.ComPath;
     names.ryori = k.RyoriPath;
-    const bool ok = platform::recovery::restore::finishAtStart(places, names);
-    const QString notice = platform::recovery::takeRefusedNotice();
+    QString notice;
+    const bool ok =
+        platform::recovery::restore::finishAtProgramStart(k.DataRootPath, places, names, &notice);
     if (!notice.isEmpty())
         homeledger::FncMsgBox(
             notice, int32_t(common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation));
