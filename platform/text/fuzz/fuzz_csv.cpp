@@ -35,24 +35,28 @@ QString rfc4180(const QString& field)
 
 // The separator of a line whose quoted fields close on it: the tab when the line has a tab and
 // no comma outside its quoted fields (a quoted field opens at a field's start, after the
-// blanks an own file skips there), else the comma.
-QChar lineSeparator(const QString& line, bool book)
+// blanks an own file skips there), else the comma. Absent when such a quote does not close on
+// the line: the reader then tells the separator from the lines the quote spans.
+std::optional<QChar> lineSeparator(const QString& line, bool book)
 {
     bool tabs = false, commas = false, fieldStart = true;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (fieldStart && book && c == u' ') continue;
         if (fieldStart && c == u'"') {
+            bool closed = false;
             for (++i; i < line.size(); ++i) {
                 const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
                 if (line[i] == u'"' && next == u'"') {
                     ++i;
                 } else if (line[i] == u'"') {
+                    closed = true;
                     break;
                 } else if (book && line[i] == u'\\' && (next == u'"' || next == u'\\')) {
                     ++i;
                 }
             }
+            if (!closed) return std::nullopt;
             fieldStart = false;
             continue;
         }
@@ -80,7 +84,9 @@ std::optional<std::vector<QStringList>> referenceRows(const QString& text, bool 
     all.replace(u'\r', u'\n');
     for (const QString& line : all.split(u'\n')) {
         if (line.isEmpty()) continue;
-        const QChar sep = lineSeparator(line, book);
+        const std::optional<QChar> separator = lineSeparator(line, book);
+        if (!separator) return std::nullopt;
+        const QChar sep = *separator;
         QStringList fields;
         qsizetype i = 0;
         for (;;) {
