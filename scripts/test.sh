@@ -60,13 +60,17 @@ of_suite() { # of_suite EXE: whether the program lies in a build folder or an in
   [ -n "${SUITE_E2E_PREFIX:-}" ] && case "$1" in "$SUITE_E2E_PREFIX"/*) return 0 ;; esac
   return 1
 }
+# A program seen by its path only counts when it runs in this run's mount namespace: one of
+# another namespace sees another temporary folder, so its test folder is not this run's.
+own_mounts=$(readlink /proc/self/ns/mnt)
 left_processes() {
   local pid exe marked
   marked=" $(grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | sed 's|^/proc/\([0-9]*\)/environ$|\1|' | tr '\n' ' ') "
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
     [ "$pid" != $$ ] || continue
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || exe=
-    if [[ "$marked" == *" $pid "* ]] || of_suite "$exe"; then
+    if [[ "$marked" == *" $pid "* ]] ||
+      { of_suite "$exe" && [ "$(readlink "/proc/$pid/ns/mnt" 2>/dev/null)" = "$own_mounts" ]; }; then
       echo "  $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | cut -c1-200)"
     fi
   done
