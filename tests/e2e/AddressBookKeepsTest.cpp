@@ -406,7 +406,8 @@ TEST_F(AddressBookTakesBack, ThirtyThousandAddressesComeBackWhole)
     ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
     ASSERT_TRUE(waitFor([&] { return !book().messageBox().isNull(); }, 60));
     ASSERT_TRUE(book().answerJapanese("No"));
-    EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 120));
+    const bool ended = waitFor([&] { return processEnded(pid); }, 120);
+    EXPECT_TRUE(ended) << book().describe().toStdString() << (ended ? "" : stacksOf(pid));
     second.waitForFinished(30000);
     EXPECT_EQ(workingCopies(), QStringList());
 }

@@ -86,6 +86,18 @@ inline bool processEnded(qint64 pid)
     return ::kill(pid_t(pid), 0) != 0 || platform::testing::processGone(pid);
 }
 
+// Where each thread of a program that did not end stands, for the failure's message: a program
+// that hangs once in many runs shows it only then. Empty where no debugger is installed.
+inline std::string stacksOf(qint64 pid)
+{
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"),
+              {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    if (!gdb.waitForFinished(60000)) gdb.kill();
+    return "\n" + gdb.readAllStandardOutput().toStdString();
+}
+
 // Ends whatever this test started that still runs from its installed prefix (the programs it
 // starts carry its window probe folder); programs of the same prefix that another test or a
 // family's session started keep running.
