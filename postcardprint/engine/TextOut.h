@@ -64,12 +64,12 @@ int CountControlChars(const QByteArray& text);
 
 // Sets a font for the writing direction: width 0; vertical: escapement and orientation 2700
 // and an "@" before a Shift-JIS face name; horizontal: 0.
-void SetFontDirection(LOGFONT& font, bool vertical);
+void SetLogFontDirection(LOGFONT& font, bool vertical);
 
 // Draws `length` bytes of the text with the selected font, its reference point (the top of the
 // cell; for vertical fonts the right edge of the column) at (x, y). `advances` holds one entry
 // per byte (null: the font's own). Returns nonzero on success.
-int DrawTextRun(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& clip,
+int PostTextOut(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& clip,
                 const QByteArray& text, int length, const int* advances);
 
 }  // namespace postcardprint

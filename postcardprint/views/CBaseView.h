@@ -136,6 +136,12 @@ public:
     bool grayImageFrames = false;
 
     void OnTitleChanged() override { Q_EMIT titleChanged(); }
+    // The side's whole window, this view within it, is painted again.
+    void RepaintFrame() override
+    {
+        if (QWidget* frame = window()) frame->update();
+        viewport()->update();
+    }
 
 Q_SIGNALS:
     // The document's title changed.
