@@ -24,14 +24,15 @@ using LineDrawer = std::function<bool(DrawContext&, int, int, const QRect&, cons
 // Lines of a field's text in its own font, stepped as the custom layouts do; the number of
 // lines is decided on the reference (printer) context when the target is a screen. With
 // `skipEmpty` an empty line takes no room at all.
+// `readyFont`, when given, is used as it stands instead of the field's font set for its direction.
 void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
                      QByteArray text, const LineDrawer& drawLine, bool stepByWidth = false,
-                     bool skipEmpty = false)
+                     bool skipEmpty = false, const LOGFONT* readyFont = nullptr)
 {
     if (text.isEmpty()) return;
     const bool vertical = field.vertical != 0;
-    LOGFONT font = field.font;
-    SetLogFontDirection(font, vertical);
+    LOGFONT font = readyFont ? *readyFont : field.font;
+    if (!readyFont) SetLogFontDirection(font, vertical);
     DrawContext* measure = (!dc.isPrinting() && reference) ? reference : &dc;
     // Wrap on the printer's metrics.
     {
@@ -258,6 +259,9 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
         DrawFittedLine(dc, nullptr, label + v, rect, font, vertical, ready);
         return;
     }
+    // E-mail and home-page fields keep their font as it stands in custom layout, sideways when
+    // vertical and as stored when horizontal.
+    ready = ready || sideways;
     QByteArray text = label + value;
     if (!ready) WidenForVertical(text, vertical);
     // Cells per line: how many "M" fit the frame's length on the printer, so that every line
@@ -280,11 +284,13 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
         ic->restore();
         if (vertical && !ready && cells % 2) ++cells;
     }
-    drawCustomLines(dc, reference, field, rect, text,
-                    [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-                        DrawSpreadOver(d, vertical, x, y, 0, f, line, cells);
-                        return false;
-                    });
+    drawCustomLines(
+        dc, reference, field, rect, text,
+        [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+            DrawSpreadOver(d, vertical, x, y, 0, f, line, cells);
+            return false;
+        },
+        false, false, ready ? &font : nullptr);
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ FaceEngine& engineFor(const LOGFONT& lf, double size)
 
 double fontSize(const LOGFONT& lf) { return std::max(1, std::abs(lf.lfHeight)); }
 bool isVerticalFont(const LOGFONT& lf) { return lf.lfEscapement == 2700; }
+// Only the at-sign face of a font has the upright forms of vertical writing: a text in a plain
+// face with its baseline turned down the page lies on its side, every character of it.
+bool hasUprightForms(const LOGFONT& lf) { return lf.faceName().startsWith('@'); }
 
 // Horizontal squeeze of a font given a width: width is the average half-width character.
 double widthScale(const LOGFONT& lf)
@@ -207,7 +210,7 @@ QSize GetTextExtent(DrawContext& dc, const QByteArray& text)
     const double scale = widthScale(*lf);
     double advance = 0;
     for (const QByteArray& c : characters(text, int(text.size()))) {
-        const auto s = e.shape(c, vertical);
+        const auto s = e.shape(c, vertical && hasUprightForms(*lf));
         advance += s.upright ? s.advance : s.advance * scale;
     }
     return QSize(int(advance + 0.5), int(size));
@@ -275,7 +278,7 @@ int PostTextOut(DrawContext& dc, bool, int x, int y, int options, const QRect& c
     double pen = 0;
     int byte = 0;
     for (const QByteArray& c : characters(text, length)) {
-        const auto s = e.shape(c, vertical);
+        const auto s = e.shape(c, vertical && hasUprightForms(*lf));
         QGlyphRun run;
         run.setRawFont(e.raw);
         run.setGlyphIndexes({s.glyph});

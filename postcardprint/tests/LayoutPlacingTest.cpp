@@ -232,3 +232,69 @@ TEST_F(Placing, MovingAContactFieldPaintsTheWholeSideAgain)
     EXPECT_EQ(view.repaints, before + 1);
     doc.removeView(&view);
 }
+
+namespace {
+// The box of the ink on a page.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    return box;
+}
+}  // namespace
+
+TEST_F(Placing, AFullWidthCharacterStandsUprightOnlyInTheAtSignFace)
+{
+    // 一 is one horizontal stroke: upright in a column it stays wide, on its side it is tall.
+    for (bool atFace : {true, false}) {
+        SCOPED_TRACE(atFace);
+        LOGFONT font = CLane2App::instance().defaultLogFont;
+        font.lfHeight = 200;
+        font.lfEscapement = 2700;
+        font.lfOrientation = atFace ? 2700 : 0;
+        if (atFace) font.setFaceName("@" + font.faceName());
+        PlacedPage page;
+        {
+            FontSelection sel(page.dc, font);
+            PostTextOut(page.dc, true, 600, 200, 0, QRect(0, 0, 1000, 1480),
+                        sjis(QStringLiteral("一")), 2, nullptr);
+        }
+        page.painter.end();
+        const QRect ink = inkBox(page.image);
+        ASSERT_FALSE(ink.isEmpty());
+        if (atFace)
+            EXPECT_GT(ink.width(), 3 * ink.height());
+        else
+            EXPECT_GT(ink.height(), 3 * ink.width());
+    }
+}
+
+TEST_F(Placing, AVerticalEmailFieldIsWrittenSidewaysInBothLayouts)
+{
+    DrawContext ic(254, 254, DeviceKind::Printer);
+    CLane2App::instance().printerIC = &ic;
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        CHeadDoc doc;
+        doc.layoutMode = uint16_t(mode);
+        auto* mail = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Email));
+        mail->SetPosition({700, 100, 900, 1300}, &doc);
+        mail->vertical = 1;
+        mail->font.lfHeight = 40;
+        CsvPerson r;
+        r.fields[CsvPerson::Email] = "taro@example.jp";
+        PlacedPage page;
+        mail->DrawRecord(page.dc, nullptr, r, &doc);
+        ASSERT_FALSE(page.log.empty());
+        for (const auto& run : page.log) {
+            EXPECT_EQ(placedText(run.text), QStringLiteral("E-mail taro@example.jp"));
+            EXPECT_EQ(run.font.lfEscapement, 2700);
+            EXPECT_EQ(run.font.lfOrientation, 0);
+            EXPECT_EQ(run.font.lfClipPrecision, CLIP_LH_ANGLES);
+            EXPECT_FALSE(run.font.faceName().startsWith('@'));
+        }
+    }
+    CLane2App::instance().printerIC = nullptr;
+}
