@@ -1442,3 +1442,29 @@ TEST_F(PostcardWindows, PrintAndItsPreviewAreOfferedOnlyWhileTheLayoutHoldsAnObj
     EXPECT_TRUE(preview->isEnabled());
     EXPECT_TRUE(button->isEnabled());
 }
+
+TEST_F(PostcardWindows, TheAddressSideOpensAtTheWorkAreasCornerUnlessAPlaceIsRememberedForItsPaper)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    const QRect work = frame->screen()->availableGeometry();
+    EXPECT_EQ(frame->pos(), work.topLeft());
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(800, 507));
+    CBaseDocument* doc = frame->view()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    auto& app = CLane2App::instance();
+    // A remembered place without width is no place.
+    frame->move(work.topLeft() + QPoint(40, 40));
+    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 0, 400));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->pos(), work.topLeft());
+    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 500, 400));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
+    // The place of another paper is not this paper's.
+    app.SaveWindowRect(1, doc->paperIndex + 1, QRect(10, 10, 300, 300));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
+}
