@@ -56,6 +56,8 @@ void CCmnFrame::addCommand(QMenu* menu, const char* text, int id, const QKeySequ
 
 void CCmnFrame::SaveWindowRect(int paperIndex)
 {
+    // A minimised or maximised window keeps the place it had before.
+    if (isMinimized() || isMaximized()) return;
     CLane2App::instance().SaveWindowRect(m_kind, paperIndex, QRect(pos(), size()));
 }
 
@@ -81,8 +83,7 @@ void CCmnFrame::PlaceFrameWindow(const CBaseDocument& document)
 {
     if (isMaximized()) return;
     QRect place;
-    if (CLane2App::instance().LoadWindowRect(m_kind, m_kind == 1 ? document.paperIndex : 0,
-                                             place)) {
+    if (CLane2App::instance().LoadWindowRect(m_kind, document.paperIndex, place)) {
         setGeometry(place);
         return;
     }

@@ -250,7 +250,7 @@ void Lane2Shell::closeSide(bool addressSide)
     CBaseDocument* doc = side.document();
     if (frame && doc) {
         const int kind = addressSide ? 1 : 2;
-        frame->SaveWindowRect(addressSide ? doc->paperIndex : 0);
+        frame->SaveWindowRect(doc->paperIndex);
         app.WriteLastFile(kind, doc->pathName);
     }
     side.CloseDocument();

@@ -1468,3 +1468,30 @@ TEST_F(PostcardWindows, TheAddressSideOpensAtTheWorkAreasCornerUnlessAPlaceIsRem
     frame->PlaceFrameWindow(*doc);
     EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
 }
+
+TEST_F(PostcardWindows, ThePictureSideRemembersItsPlacePerPaperAndAMinimisedWindowKeepsTheLastPlace)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseDocument* doc = frame->view()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    auto& app = CLane2App::instance();
+    frame->setGeometry(150, 100, 520, 420);
+    frame->SaveWindowRect(doc->paperIndex);
+    QRect place;
+    ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
+    EXPECT_EQ(place, QRect(frame->pos(), QSize(520, 420)));
+    EXPECT_FALSE(app.LoadWindowRect(2, doc->paperIndex + 1, place));
+    // Minimised, the window's place is not written over.
+    frame->showMinimized();
+    ASSERT_TRUE(frame->isMinimized());
+    frame->SaveWindowRect(doc->paperIndex);
+    ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
+    EXPECT_EQ(place.size(), QSize(520, 420));
+    frame->showNormal();
+    frame->move(300, 300);
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry().size(), QSize(520, 420));
+}
