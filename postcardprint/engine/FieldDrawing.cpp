@@ -136,15 +136,13 @@ void blockField(DrawContext& dc, DrawContext* reference, FieldData& field, const
     DrawCustomBlock(field, dc, text, rect, field.vertical != 0, reference);
 }
 
-void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
-               CBaseDocument* doc, const QByteArray& company, const QByteArray& department,
-               const QByteArray& name, const QByteArray& title, const QByteArray& honorific)
+// Custom layout of the name block: the name (or the title, department or company in its place)
+// in the field's own font, each wrapped line spread up to its honorific at the frame's end.
+void DrawCustomName(FieldData& field, DrawContext& dc, DrawContext* reference,
+                    const QByteArray& company, const QByteArray& department, const QByteArray& name,
+                    const QByteArray& title, const QByteArray& honorific, const PRect& rect,
+                    bool vertical)
 {
-    const bool vertical = field.vertical != 0;
-    if (automatic(doc)) {
-        DrawAutoName(dc, company, department, name, title, honorific, rect, field.font, vertical);
-        return;
-    }
     const auto& ctx = CLane2App::instance();
     QByteArray main;
     int kind;
@@ -164,11 +162,24 @@ void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const 
         hon = kind == 0   ? ctx.Keishou
               : kind == 1 ? sjis(QStringLiteral("様"))
                           : sjis(QStringLiteral("御中"));
+    field.text = main;
     drawCustomLines(dc, reference, field, rect, main,
                     [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
                         DrawWithHonorific(d, vertical, x, y, 0, f, line, hon);
                         return false;
                     });
+}
+
+void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+               CBaseDocument* doc, const QByteArray& company, const QByteArray& department,
+               const QByteArray& name, const QByteArray& title, const QByteArray& honorific)
+{
+    const bool vertical = field.vertical != 0;
+    if (automatic(doc))
+        DrawAutoName(dc, company, department, name, title, honorific, rect, field.font, vertical);
+    else
+        DrawCustomName(field, dc, reference, company, department, name, title, honorific, rect,
+                       vertical);
 }
 
 void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honorifics,
@@ -237,14 +248,13 @@ std::array<QByteArray, 5> renmeiHonorifics(CsvPerson& r)
     return out;
 }
 
-void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
-                  CBaseDocument* doc, const QByteArray& label, QByteArray value, bool sideways)
+// The font of a contact field: e-mail and home-page texts lie on their side in a vertical
+// frame (`ready`: the font is used as it stands from here on).
+LOGFONT contactFont(const FieldData& field, bool sideways, bool& ready)
 {
-    const bool vertical = field.vertical != 0;
-    CsvLineToFieldLines(value);
     LOGFONT font = field.font;
-    bool ready = false;
-    if (sideways && vertical) {
+    ready = false;
+    if (sideways && field.vertical != 0) {
         font.lfEscapement = 2700;
         font.lfOrientation = 0;
         font.lfClipPrecision = CLIP_LH_ANGLES;
@@ -252,13 +262,27 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
             font.setFaceName(font.faceName().mid(1));
         ready = true;
     }
-    if (automatic(doc)) {
-        QByteArray v = value;
-        v.replace('\n', ' ');
-        if (!ready) ConvertLayoutText(v, vertical, true);
-        DrawFittedLine(dc, nullptr, label + v, rect, font, vertical, ready);
-        return;
-    }
+    return font;
+}
+
+void contactAuto(DrawContext& dc, FieldData& field, const PRect& rect, const QByteArray& label,
+                 QByteArray value, bool sideways)
+{
+    const bool vertical = field.vertical != 0;
+    bool ready = false;
+    const LOGFONT font = contactFont(field, sideways, ready);
+    // The numbers of one field stay on the one line, a blank between them.
+    value.replace('\n', ' ');
+    if (!ready) ConvertLayoutText(value, vertical, true);
+    DrawFittedLine(dc, nullptr, label + value, rect, font, vertical, ready);
+}
+
+void contactCustom(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                   const QByteArray& label, const QByteArray& value, bool sideways)
+{
+    const bool vertical = field.vertical != 0;
+    bool ready = false;
+    const LOGFONT font = contactFont(field, sideways, ready);
     // E-mail and home-page fields keep their font as it stands in custom layout, sideways when
     // vertical and as stored when horizontal.
     ready = ready || sideways;
@@ -291,6 +315,16 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
             return false;
         },
         false, false, ready ? &font : nullptr);
+}
+
+void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                  CBaseDocument* doc, const QByteArray& label, QByteArray value, bool sideways)
+{
+    CsvLineToFieldLines(value);
+    if (automatic(doc))
+        contactAuto(dc, field, rect, label, value, sideways);
+    else
+        contactCustom(dc, reference, field, rect, label, value, sideways);
 }
 
 }  // namespace
@@ -395,36 +429,59 @@ int CFuriObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDo
     QByteArray reading = r.GetField(CsvPerson::Reading);
     CsvLineToFieldLines(reading);
     if (reading.isEmpty()) return 0;
-    const bool v = vertical != 0;
+    if (automatic(doc))
+        DrawAuto(dc, reading, m_rect, font, vertical != 0);
+    else
+        DrawCustom(dc, reading, m_rect, font, vertical != 0);
+    return 1;
+}
+
+void CFuriObject::DrawAuto(DrawContext& dc, QByteArray reading, const PRect& rect,
+                           const LOGFONT& fieldFont, bool v)
+{
     WidenForVertical(reading, v);
-    LOGFONT lf = font;
+    LOGFONT lf = fieldFont;
     SetLogFontDirection(lf, v);
-    const QRect frame = dc.LPtoDP(m_rect.toQRect());
-    const int h = int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
-                      dc.mapping().windowExt.height());
+    const QRect frame = dc.LPtoDP(rect.toQRect());
     dc.save();
     dc.setDeviceUnits();
     const int along = v ? frame.height() : frame.width();
     const int across = v ? frame.width() : frame.height();
-    if (automatic(doc)) {
-        int c = int(reading.size());
-        if (!v || c % 2) ++c;
-        bool clipped = false;
-        const int size = CellSize(along, across, c - 1, 1, &clipped);
-        lf.lfHeight = size;
+    // Half-width units: a horizontal reading, or one of an odd length, takes one more.
+    int c = int(reading.size());
+    if (!v || c % 2) ++c;
+    bool clipped = false;
+    const int size = CellSize(along, across, c - 1, 1, &clipped);
+    lf.lfHeight = size;
+    {
         FontSelection sel(dc, lf);
         const int inward = (across - size) / 2;
         const int x = v ? frame.left() + frame.width() - inward : frame.left();
         const int y = v ? frame.top() : frame.top() + inward;
         DrawSpreadOver(dc, v, x, y, clipped ? ETO_CLIPPED : 0, frame, reading, c);
-    } else if (h > 0) {
-        lf.lfHeight = h;
+    }
+    dc.restore();
+}
+
+void CFuriObject::DrawCustom(DrawContext& dc, QByteArray reading, const PRect& rect,
+                             const LOGFONT& fieldFont, bool v)
+{
+    WidenForVertical(reading, v);
+    LOGFONT lf = fieldFont;
+    SetLogFontDirection(lf, v);
+    const QRect frame = dc.LPtoDP(rect.toQRect());
+    const int h = int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
+                      dc.mapping().windowExt.height());
+    if (h <= 0) return;
+    dc.save();
+    dc.setDeviceUnits();
+    lf.lfHeight = h;
+    {
         FontSelection sel(dc, lf);
         DrawSpreadOver(dc, v, v ? frame.left() + frame.width() : frame.left(), frame.top(),
                        ETO_CLIPPED, frame, reading, 0);
     }
     dc.restore();
-    return 1;
 }
 
 int CZipCodeObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
@@ -451,14 +508,28 @@ int CBikoObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBa
     CsvLineToFieldLines(text);
     RemoveCarriageReturns(text);
     wrapped.clear();
+    DrawLines(dc, Qt::black, ref);
+    return 1;
+}
+
+int CBikoObject::DrawLines(DrawContext& dc, const QColor& colour, DrawContext* reference)
+{
+    LOGFONT lf = font;
+    SetLogFontDirection(lf, vertical != 0);
+    if (int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
+            dc.mapping().windowExt.height()) == 0)
+        return 0;
+    const QColor kept = dc.text().textColour;
+    dc.text().textColour = colour;
     const bool v = vertical != 0;
     drawCustomLines(
-        dc, ref, *this, m_rect, text,
+        dc, reference, *this, m_rect, text,
         [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
             PostTextOut(d, v, x, y, 0, f, line, int(line.size()), nullptr);
             return false;
         },
         true);
+    dc.text().textColour = kept;
     return 1;
 }
 int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
@@ -466,17 +537,52 @@ int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBas
     return CBikoObject::DrawRecord(dc, ref, r, doc);
 }
 
-int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+namespace {
+const int kContactFields[] = {CsvPerson::Email, CsvPerson::Tel,    CsvPerson::Url,
+                              CsvPerson::Fax,   CsvPerson::Keitai, CsvPerson::CountryCode};
+QByteArray contactLabel(int kind)
 {
     const auto& ctx = CLane2App::instance();
-    static const int fields[] = {CsvPerson::Email, CsvPerson::Tel,    CsvPerson::Url,
-                                 CsvPerson::Fax,   CsvPerson::Keitai, CsvPerson::CountryCode};
     const QByteArray labels[] = {ctx.MAILTTL, ctx.TELTTL,      ctx.URLTTL,
                                  ctx.FAXTTL,  ctx.szKeitaittl, QByteArray()};
-    const int k = std::clamp(m_kind, 0, 5);
-    contactField(dc, ref, *this, m_rect, doc, labels[k], r.GetField(fields[k]), k == 0 || k == 2);
+    return labels[std::clamp(kind, 0, 5)];
+}
+}  // namespace
+
+int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
+    QByteArray value = r.GetField(kContactFields[std::clamp(m_kind, 0, 5)]);
+    CsvLineToFieldLines(value);
+    if (automatic(doc))
+        DrawAuto(dc, value, m_rect, font, vertical != 0);
+    else
+        DrawCustom(dc, ref, value, m_rect, font, vertical != 0);
     return 1;
 }
+
+void CTelObject::DrawAuto(DrawContext& dc, const QByteArray& value, const PRect& frame,
+                          const LOGFONT& lf, bool v)
+{
+    FieldData data = *this;
+    data.font = lf;
+    data.vertical = v ? 1 : 0;
+    contactAuto(dc, data, frame, contactLabel(m_kind), value, m_kind == 0 || m_kind == 2);
+}
+
+void CTelObject::DrawCustom(DrawContext& dc, DrawContext* reference, const QByteArray& value,
+                            const PRect& frame, const LOGFONT& lf, bool v)
+{
+    FieldData& data = *this;
+    const LOGFONT keptFont = data.font;
+    const int keptVertical = data.vertical;
+    data.font = lf;
+    data.vertical = v ? 1 : 0;
+    contactCustom(dc, reference, data, frame, contactLabel(m_kind), value,
+                  m_kind == 0 || m_kind == 2);
+    data.font = keptFont;
+    data.vertical = keptVertical;
+}
+
 void CTelObject::SetPosition(const PRect& rect, CBaseDocument* document)
 {
     // The fitted line may reach past the frame's old place: the whole side is painted again.

@@ -298,3 +298,64 @@ TEST_F(Placing, AVerticalEmailFieldIsWrittenSidewaysInBothLayouts)
     }
     CLane2App::instance().printerIC = nullptr;
 }
+
+TEST_F(Placing, AReadingIsSpreadAsIfItHadOneMoreHalfWidthCellWhenHorizontalOrOdd)
+{
+    // Frame 80 mm along, 10 mm across; the step of the spread is (L - w) / (c - 2).
+    // Vertical readings are widened first: their byte counts are those of the widened text.
+    struct Case
+    {
+        const char16_t* reading;
+        bool vertical;
+        int cells;
+    } cases[] = {
+        {u"yamad", false, 6}, {u"やま-", true, 6}, {u"yama", false, 5}, {u"やま", true, 4}};
+    for (const auto& c : cases) {
+        const QByteArray reading = sjis(QString::fromUtf16(c.reading));
+        SCOPED_TRACE(reading.toStdString() + (c.vertical ? " vertical" : " horizontal"));
+        CHeadDoc doc;
+        doc.layoutMode = 1;
+        auto* furi = static_cast<CFuriObject*>(doc.CreateObjectForCode(TypeCode::Furi));
+        const PRect frame = c.vertical ? PRect{800, 100, 900, 900} : PRect{100, 100, 900, 200};
+        furi->SetPosition(frame, &doc);
+        PlacedPage page;
+        furi->DrawAuto(page.dc, reading, frame, furi->font, c.vertical);
+        ASSERT_EQ(page.log.size(), 1u);
+        const TextRunRecord& run = page.log[0];
+        int w;
+        {
+            FontSelection sel(page.dc, run.font);
+            w = GetTextLength(page.dc, sjis(QStringLiteral("国")));
+        }
+        const int L = 800;
+        ASSERT_FALSE(run.advances.empty());
+        EXPECT_EQ(run.advances.back(), (L - w) / (c.cells - 2));
+    }
+}
+
+TEST_F(Placing, ARemarkDrawsInTheGivenColourAndNothingInAFontOfNoDeviceUnit)
+{
+    CHeadDoc doc;
+    auto* remark = static_cast<CBikoObject*>(doc.CreateObjectForCode(TypeCode::Biko));
+    remark->SetPosition({100, 100, 900, 600}, &doc);
+    remark->vertical = 0;
+    remark->text = sjis(QStringLiteral("お元気で"));
+    remark->font.lfHeight = 50;
+    PlacedPage page;
+    EXPECT_EQ(remark->DrawLines(page.dc, Qt::red, nullptr), 1);
+    ASSERT_EQ(page.texts(), QStringList{QStringLiteral("お元気で")});
+    EXPECT_EQ(page.dc.text().textColour, QColor(Qt::black));
+    bool red = false;
+    for (int y = 100; y < 160 && !red; ++y)
+        for (int x = 100; x < 400 && !red; ++x) {
+            const QColor p = page.image.pixelColor(x, y);
+            red = p.red() > 200 && p.green() < 80 && p.blue() < 80;
+        }
+    EXPECT_TRUE(red);
+    // On a screen of 96 dots per inch a font of 0.1 mm is no device unit high.
+    QImage screen(400, 600, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    DrawContext dc(&painter, 96, 96, DeviceKind::Screen);
+    remark->font.lfHeight = 1;
+    EXPECT_EQ(remark->DrawLines(dc, Qt::black, nullptr), 0);
+}
