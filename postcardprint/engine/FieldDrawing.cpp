@@ -704,6 +704,9 @@ int CMyTelFaxObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddr
 }
 void CMyTelFaxObject::SetPosition(const PRect& rect, CBaseDocument* document)
 {
+    // As the addressee's contact fields: the whole side is painted again.
+    if (document)
+        for (DocumentView* view : document->views()) view->RepaintFrame();
     CPostObject::SetPosition(rect, document);
 }
 int CMyKeitaiObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,

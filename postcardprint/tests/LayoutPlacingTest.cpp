@@ -230,6 +230,14 @@ TEST_F(Placing, MovingAContactFieldPaintsTheWholeSideAgain)
     address->SetPosition({100, 400, 900, 600}, &doc);
     tel->SetPosition({100, 120, 900, 320}, nullptr);
     EXPECT_EQ(view.repaints, before + 1);
+    // The sender's telephone, fax, mobile, e-mail and home-page fields alike.
+    for (uint16_t code : {TypeCode::MyTel, TypeCode::MyFax, TypeCode::MyKeitai, TypeCode::MyEmail,
+                          TypeCode::MyURL}) {
+        auto* sender = static_cast<CPostObject*>(doc.CreateObjectForCode(code));
+        const int was = view.repaints;
+        sender->SetPosition({100, 700, 900, 800}, &doc);
+        EXPECT_EQ(view.repaints, was + 1) << code;
+    }
     doc.removeView(&view);
 }
 
