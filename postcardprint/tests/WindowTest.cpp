@@ -1495,3 +1495,22 @@ TEST_F(PostcardWindows, ThePictureSideRemembersItsPlacePerPaperAndAMinimisedWind
     frame->PlaceFrameWindow(*doc);
     EXPECT_EQ(frame->geometry().size(), QSize(520, 420));
 }
+
+TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseDocument* doc = frame->view()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CLane2App& app = CLane2App::instance();
+    QRect place;
+    ASSERT_FALSE(app.LoadWindowRect(1, doc->paperIndex, place));
+    frame->setGeometry(130, 110, 610, 470);
+    const QString path = platform::testing::makeTempFolder() + QStringLiteral("card.qlf");
+    app.saveFilePrompt = [path](const QString&, const QString&, CBaseDocument*) { return path; };
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    ASSERT_TRUE(app.LoadWindowRect(1, doc->paperIndex, place));
+    EXPECT_EQ(place, QRect(frame->pos(), QSize(610, 470)));
+}
