@@ -1,7 +1,9 @@
 #include "postcardprint/app/CCmnFrame.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -54,14 +56,14 @@ void CCmnFrame::addCommand(QMenu* menu, const char* text, int id, const QKeySequ
 
 void CCmnFrame::SaveWindowRect(int paperIndex)
 {
+    // A minimised or maximised window keeps the place it had before.
+    if (isMinimized() || isMaximized()) return;
     CLane2App::instance().SaveWindowRect(m_kind, paperIndex, QRect(pos(), size()));
 }
 
 void CCmnFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
 {
-    QRect place;
-    if (CLane2App::instance().LoadWindowRect(m_kind, m_kind == 1 ? document.paperIndex : 0, place))
-        setGeometry(place);
+    PlaceFrameWindow(document);
     view()->setDocument(&document);
     connect(view(), &CBaseView::titleChanged, this, &CCmnFrame::OnUpdateFrameTitle,
             Qt::UniqueConnection);
@@ -70,9 +72,27 @@ void CCmnFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
     Q_EMIT view()->commandsChanged();
     if (makeVisible) {
         show();
+        // Shown, the window knows its frame: the place is taken again with it.
+        PlaceFrameWindow(document);
         raise();
         activateWindow();
     }
+}
+
+void CCmnFrame::PlaceFrameWindow(const CBaseDocument& document)
+{
+    if (isMaximized()) return;
+    QRect place;
+    if (CLane2App::instance().LoadWindowRect(m_kind, document.paperIndex, place)) {
+        setGeometry(place);
+        return;
+    }
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect work = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
+    // 800 x 507 is the whole window, its frame included; a window not yet shown has no frame.
+    const QSize border = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    move(work.topLeft());
+    resize(QSize(800, 507) - border);
 }
 
 void CCmnFrame::OnUpdateFrameTitle()

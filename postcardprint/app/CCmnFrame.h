@@ -44,6 +44,9 @@ public:
 
     void SaveWindowRect(int paperIndex) override;
     void InitialUpdateFrame(CBaseDocument& document, bool makeVisible) override;
+    // The place remembered for the side and the layout's paper, or the work area's top-left
+    // corner at 800 x 507 when none is remembered; a maximised window stays.
+    void PlaceFrameWindow(const CBaseDocument& document);
     // The caption: the document's title and the side.
     void OnUpdateFrameTitle();
 

@@ -250,7 +250,7 @@ void Lane2Shell::closeSide(bool addressSide)
     CBaseDocument* doc = side.document();
     if (frame && doc) {
         const int kind = addressSide ? 1 : 2;
-        frame->SaveWindowRect(addressSide ? doc->paperIndex : 0);
+        frame->SaveWindowRect(doc->paperIndex);
         app.WriteLastFile(kind, doc->pathName);
     }
     side.CloseDocument();
@@ -493,6 +493,8 @@ void Lane2Shell::OnHeadPaper(QWidget* parent)
     sheet->SetPaper(doc->paperId, doc->orientation, doc->paperIndex, &doc->labelSheet);
     if (dialog->exec() != QDialog::Accepted) return;
     sheet->Apply(*doc);
+    // The window takes the place remembered for the new paper.
+    if (CHeadFrame* frame = GetHeadFrame()) frame->PlaceFrameWindow(*doc);
     // The view measures the new paper again and shows it whole.
     if (auto* view = dynamic_cast<CBaseView*>(GetHeadView())) {
         view->setDocument(doc);

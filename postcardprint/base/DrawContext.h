@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,19 @@
 namespace postcardprint {
 
 enum class DeviceKind { Screen, Printer, Preview };
+
+// One text output as the layout engine issued it: its reference point and clip in device
+// units of the moment, the bytes, the advance of every byte (empty: the font's own) and the font.
+struct TextRunRecord
+{
+    int x = 0;
+    int y = 0;
+    int options = 0;
+    QRect clip;
+    QByteArray text;
+    std::vector<int> advances;
+    LOGFONT font;
+};
 
 // The mapping of a drawing context from logical to device units, as the layout engine
 // expects of a device context: device = (logical - windowOrg) × viewportExt ÷ windowExt +
@@ -81,7 +95,13 @@ public:
     QColor deviceColour(const QColor& colour) const;
     QImage deviceImage(const QImage& image) const;
 
+    // When set, every text output is also noted there, so that the placing of each run can be
+    // read back (the drawing itself is unchanged).
+    void setTextLog(std::vector<TextRunRecord>* log) { m_textLog = log; }
+    std::vector<TextRunRecord>* textLog() const { return m_textLog; }
+
 private:
+    std::vector<TextRunRecord>* m_textLog = nullptr;
     void applyToPainter();
     bool m_gray = false;
     TextState m_text;

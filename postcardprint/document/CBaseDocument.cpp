@@ -503,6 +503,7 @@ bool CBaseDocument::DoSave(const QString& given, bool replace)
         SetPathName(path);
         ctx.addRecentFile(path);
     }
+    for (DocumentView* v : m_views) v->RememberFramePlace(paperIndex);
     (isAddressSide() ? ctx.lastHeadFile : ctx.lastTailFile) = replace ? pathName : path;
     return true;
 }

@@ -36,6 +36,10 @@ public:
     // The document's title changed (a new layout, or a save under another name): the frame's
     // caption names it.
     virtual void OnTitleChanged() {}
+    // The whole window of the view's side is painted again, without erasing first.
+    virtual void RepaintFrame() {}
+    // The window of the view's side remembers its place for the layout's paper.
+    virtual void RememberFramePlace(int paperIndex) { (void)paperIndex; }
 };
 
 // The version of a layout file from its first 8 bytes: "Post" and three digits (30, 301, 302,

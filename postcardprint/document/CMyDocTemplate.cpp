@@ -90,7 +90,7 @@ CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
 
     bool frameMadeHere = false;
     if (frame) {
-        frame->SaveWindowRect(document->isAddressSide() ? document->paperIndex : 0);
+        frame->SaveWindowRect(document->paperIndex);
     } else {
         auto made = m_makeFrame ? m_makeFrame(*document) : nullptr;
         if (!made) {

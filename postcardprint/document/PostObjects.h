@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QRect>
 #include <cstdint>
 
@@ -251,13 +252,42 @@ POSTCARD_FIELD(CGroupObject, CPostDataObject, TypeCode::Group)
 POSTCARD_FIELD(CTitleObject, CPostDataObject, TypeCode::Title)
 POSTCARD_FIELD(CRenmeiObject, CPostDataObject, TypeCode::Renmei)
 POSTCARD_FIELD(CNameRenmeiObject, CPostDataObject, TypeCode::NameRenmei)
-POSTCARD_FIELD(CFuriObject, CPostDataObject, TypeCode::Furi)
 POSTCARD_FIELD(CZipCodeObject, CPostDataObject, TypeCode::ZipCode)
 POSTCARD_FIELD(CZipCode7Object, CZipCodeObject, TypeCode::ZipCode7)
 POSTCARD_FIELD(CZipCode52Object, CZipCodeObject, TypeCode::ZipCode52)
-POSTCARD_FIELD(CBikoObject, CPostDataObject, TypeCode::Biko)
+
+// The remarks field; the note field below differs only in its record field.
+class CBikoObject : public CPostDataObject
+{
+public:
+    using CPostDataObject::CPostDataObject;
+    const char* className() const override { return "CBikoObject"; }
+    uint16_t typeCode() const override { return TypeCode::Biko; }
+    int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record,
+                   CBaseDocument* document) override;
+    // The field's text in its own font and the given colour, wrapped into the frame, as many
+    // lines as the printer holds; 0 when the font comes to no device unit.
+    virtual int DrawLines(DrawContext& dc, const QColor& colour, DrawContext* reference);
+};
 POSTCARD_FIELD(CChuObject, CBikoObject, TypeCode::Chu)
 #undef POSTCARD_FIELD
+
+// The reading of the name on one line.
+class CFuriObject : public CPostDataObject
+{
+public:
+    using CPostDataObject::CPostDataObject;
+    const char* className() const override { return "CFuriObject"; }
+    uint16_t typeCode() const override { return TypeCode::Furi; }
+    int DrawRecord(DrawContext& dc, DrawContext* reference, CsvPerson& record,
+                   CBaseDocument* document) override;
+    // Spread evenly over the frame at the largest size that fits.
+    void DrawAuto(DrawContext& dc, QByteArray reading, const PRect& frame, const LOGFONT& font,
+                  bool vertical);
+    // In the field's own font at its natural spacing, clipped to the frame.
+    void DrawCustom(DrawContext& dc, QByteArray reading, const PRect& frame, const LOGFONT& font,
+                    bool vertical);
+};
 
 // The addressee's contact fields; the kind picks the record field and its label.
 class CTelObject : public CPostDataObject
@@ -273,6 +303,12 @@ public:
                    CBaseDocument* document) override;
     void SetPosition(const PRect& rect, CBaseDocument* document) override;
     int kind() const { return m_kind; }
+    // Label and value as one line, as large as it fits the frame.
+    void DrawAuto(DrawContext& dc, const QByteArray& value, const PRect& frame, const LOGFONT& font,
+                  bool vertical);
+    // Label and value in the field's own font, wrapped into lines on a grid of cells.
+    void DrawCustom(DrawContext& dc, DrawContext* reference, const QByteArray& value,
+                    const PRect& frame, const LOGFONT& font, bool vertical);
 
 protected:
     int m_kind;

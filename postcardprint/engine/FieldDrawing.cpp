@@ -17,17 +17,22 @@ bool automatic(CBaseDocument* doc) { return !doc || doc->layoutMode != 0; }
 
 QByteArray defaultMarker() { return sjis(QStringLiteral("(既定値)")); }
 
+// Draws one line at a point; true when the line took a column of one font cell (a vertical line
+// set with grouped digits or small ノ) instead of the usual one and a quarter.
+using LineDrawer = std::function<bool(DrawContext&, int, int, const QRect&, const QByteArray&)>;
+
 // Lines of a field's text in its own font, stepped as the custom layouts do; the number of
-// lines is decided on the reference (printer) context when the target is a screen.
-void drawCustomLines(
-    DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect, QByteArray text,
-    const std::function<void(DrawContext&, int, int, const QRect&, const QByteArray&)>& drawLine,
-    bool stepByWidth = false)
+// lines is decided on the reference (printer) context when the target is a screen. With
+// `skipEmpty` an empty line takes no room at all.
+// `readyFont`, when given, is used as it stands instead of the field's font set for its direction.
+void drawCustomLines(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                     QByteArray text, const LineDrawer& drawLine, bool stepByWidth = false,
+                     bool skipEmpty = false, const LOGFONT* readyFont = nullptr)
 {
     if (text.isEmpty()) return;
     const bool vertical = field.vertical != 0;
-    LOGFONT font = field.font;
-    SetFontDirection(font, vertical);
+    LOGFONT font = readyFont ? *readyFont : field.font;
+    if (!readyFont) SetLogFontDirection(font, vertical);
     DrawContext* measure = (!dc.isPrinting() && reference) ? reference : &dc;
     // Wrap on the printer's metrics.
     {
@@ -71,11 +76,12 @@ void drawCustomLines(
     int y = frame.top();
     int refPos = vertical ? rframe.left() + rframe.width() : rframe.top();
     for (int pos = 0; pos >= 0;) {
-        const QByteArray line = NextTextLine(field.wrapped, pos);
+        const QByteArray line = GetNextLine(field.wrapped, pos);
         if (pos < 0) break;
-        if (!line.isEmpty()) drawLine(dc, x, y, frame, line);
+        if (line.isEmpty() && skipEmpty) continue;
+        const bool cellColumn = !line.isEmpty() && drawLine(dc, x, y, frame, line);
         if (vertical) {
-            x -= step + step / 4;
+            x -= cellColumn ? h : step + step / 4;
             refPos -= r + r / 4;
             if (refPos - r < rframe.left()) break;
         } else {
@@ -85,6 +91,33 @@ void drawCustomLines(
         }
     }
     dc.restore();
+}
+
+// Custom layout of an address, company or department block: the field's own font, wrapped into
+// the frame, line after line until the frame is full.
+void DrawCustomBlock(FieldData& field, DrawContext& dc, QByteArray text, const PRect& rect,
+                     bool vertical, DrawContext* reference)
+{
+    const auto& ctx = CLane2App::instance();
+    RemoveCarriageReturns(text);
+    ConvertLayoutText(text, vertical, true);
+    const QByteArray hyphen = sjis(QStringLiteral("‐"));
+    drawCustomLines(
+        dc, reference, field, rect, text,
+        [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+            QByteArray l = line;
+            l.replace('\t', ' ');
+            if (vertical && (ctx.Kumimoji || (ctx.JapaneseDecimal && l.contains(hyphen)))) {
+                // The column is one font cell wide; the font is the one the lines selected.
+                const LOGFONT lineFont = *selectedFont(d);
+                DrawVerticalAddressLine(d, lineFont, l, x, lineFont.lfHeight, x, y, 0, f,
+                                        ctx.Kumimoji != 0);
+                return true;
+            }
+            PostTextOut(d, vertical, x, y, 0, f, l, int(l.size()), nullptr);
+            return false;
+        },
+        false, true);
 }
 
 void blockField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
@@ -100,27 +133,16 @@ void blockField(DrawContext& dc, DrawContext* reference, FieldData& field, const
         text += "\n" + L2 + "\n" + L3;
     else if (!L3.isEmpty())
         text += "\n" + L2;
-    RemoveCarriageReturns(text);
-    NormalizeFieldText(text, field.vertical != 0, true);
-    const bool vertical = field.vertical != 0;
-    drawCustomLines(dc, reference, field, rect, text,
-                    [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-                        QByteArray l = line;
-                        l.replace('\t', ' ');
-                        DrawTextRun(d, vertical, x, y, 0, f, l, int(l.size()), nullptr);
-                    });
+    DrawCustomBlock(field, dc, text, rect, field.vertical != 0, reference);
 }
 
-void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
-               CBaseDocument* doc, const QByteArray& company, const QByteArray& department,
-               const QByteArray& name, const QByteArray& title, const QByteArray& honorific)
+// Custom layout of the name block: the name (or the title, department or company in its place)
+// in the field's own font, each wrapped line spread up to its honorific at the frame's end.
+void DrawCustomName(FieldData& field, DrawContext& dc, DrawContext* reference,
+                    const QByteArray& company, const QByteArray& department, const QByteArray& name,
+                    const QByteArray& title, const QByteArray& honorific, const PRect& rect,
+                    bool vertical)
 {
-    const bool vertical = field.vertical != 0;
-    if (automatic(doc)) {
-        LayoutNameBlock(dc, company, department, name, title, honorific, rect, field.font,
-                        vertical);
-        return;
-    }
     const auto& ctx = CLane2App::instance();
     QByteArray main;
     int kind;
@@ -134,16 +156,30 @@ void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const 
         main = company, kind = 3;
     else
         return;
-    NormalizeFieldText(main, vertical, kind >= 2);
+    ConvertLayoutText(main, vertical, kind >= 2);
     QByteArray hon = honorific;
     if (hon == defaultMarker())
         hon = kind == 0   ? ctx.Keishou
               : kind == 1 ? sjis(QStringLiteral("様"))
                           : sjis(QStringLiteral("御中"));
+    field.text = main;
     drawCustomLines(dc, reference, field, rect, main,
                     [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-                        DrawNameLine(d, vertical, x, y, 0, f, line, hon);
+                        DrawWithHonorific(d, vertical, x, y, 0, f, line, hon);
+                        return false;
                     });
+}
+
+void nameField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+               CBaseDocument* doc, const QByteArray& company, const QByteArray& department,
+               const QByteArray& name, const QByteArray& title, const QByteArray& honorific)
+{
+    const bool vertical = field.vertical != 0;
+    if (automatic(doc))
+        DrawAutoName(dc, company, department, name, title, honorific, rect, field.font, vertical);
+    else
+        DrawCustomName(field, dc, reference, company, department, name, title, honorific, rect,
+                       vertical);
 }
 
 void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honorifics,
@@ -164,14 +200,15 @@ void jointNames(const QByteArray& field7, const std::array<QByteArray, 5>& honor
     }
 }
 
-void customJointRows(DrawContext& dc, FieldData& field, const PRect& rect, const QByteArray& main,
-                     const QByteArray& mainHon, const std::vector<QByteArray>& names,
-                     const std::vector<QByteArray>& hons)
+void DrawCustomNameWithJointNames(DrawContext& dc, FieldData& field, const PRect& rect,
+                                  const QByteArray& main, const QByteArray& mainHon,
+                                  const std::vector<QByteArray>& names,
+                                  const std::vector<QByteArray>& hons)
 {
     const bool vertical = field.vertical != 0;
     const QRect frame = dc.LPtoDP(rect.toQRect());
     LOGFONT font = field.font;
-    SetFontDirection(font, vertical);
+    SetLogFontDirection(font, vertical);
     const int h = int((long long)font.lfHeight * dc.mapping().viewportExt.height() /
                       dc.mapping().windowExt.height());
     if (h == 0) return;
@@ -191,11 +228,17 @@ void customJointRows(DrawContext& dc, FieldData& field, const PRect& rect, const
         }
         first = false;
         WidenForVertical(name, vertical);
-        DrawNameLine(dc, vertical, x, y, ETO_CLIPPED, frame, name, hon);
+        DrawWithHonorific(dc, vertical, x, y, ETO_CLIPPED, frame, name, hon);
     };
     if (!main.isEmpty()) row(main, mainHon);
     for (size_t i = 0; i < names.size(); ++i) row(names[i], hons[i]);
     dc.restore();
+}
+
+void DrawCustomJointNames(DrawContext& dc, FieldData& field, const PRect& rect,
+                          const std::vector<QByteArray>& names, const std::vector<QByteArray>& hons)
+{
+    DrawCustomNameWithJointNames(dc, field, rect, {}, {}, names, hons);
 }
 
 std::array<QByteArray, 5> renmeiHonorifics(CsvPerson& r)
@@ -205,14 +248,13 @@ std::array<QByteArray, 5> renmeiHonorifics(CsvPerson& r)
     return out;
 }
 
-void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
-                  CBaseDocument* doc, const QByteArray& label, QByteArray value, bool sideways)
+// The font of a contact field: e-mail and home-page texts lie on their side in a vertical
+// frame (`ready`: the font is used as it stands from here on).
+LOGFONT contactFont(const FieldData& field, bool sideways, bool& ready)
 {
-    const bool vertical = field.vertical != 0;
-    CsvLineToFieldLines(value);
     LOGFONT font = field.font;
-    bool ready = false;
-    if (sideways && vertical) {
+    ready = false;
+    if (sideways && field.vertical != 0) {
         font.lfEscapement = 2700;
         font.lfOrientation = 0;
         font.lfClipPrecision = CLIP_LH_ANGLES;
@@ -220,13 +262,30 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
             font.setFaceName(font.faceName().mid(1));
         ready = true;
     }
-    if (automatic(doc)) {
-        QByteArray v = value;
-        v.replace('\n', ' ');
-        if (!ready) NormalizeFieldText(v, vertical, true);
-        DrawFittedLine(dc, nullptr, label + v, rect, font, vertical, ready);
-        return;
-    }
+    return font;
+}
+
+void contactAuto(DrawContext& dc, FieldData& field, const PRect& rect, const QByteArray& label,
+                 QByteArray value, bool sideways)
+{
+    const bool vertical = field.vertical != 0;
+    bool ready = false;
+    const LOGFONT font = contactFont(field, sideways, ready);
+    // The numbers of one field stay on the one line, a blank between them.
+    value.replace('\n', ' ');
+    if (!ready) ConvertLayoutText(value, vertical, true);
+    DrawFittedLine(dc, nullptr, label + value, rect, font, vertical, ready);
+}
+
+void contactCustom(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                   const QByteArray& label, const QByteArray& value, bool sideways)
+{
+    const bool vertical = field.vertical != 0;
+    bool ready = false;
+    const LOGFONT font = contactFont(field, sideways, ready);
+    // E-mail and home-page fields keep their font as it stands in custom layout, sideways when
+    // vertical and as stored when horizontal.
+    ready = ready || sideways;
     QByteArray text = label + value;
     if (!ready) WidenForVertical(text, vertical);
     // Cells per line: how many "M" fit the frame's length on the printer, so that every line
@@ -237,7 +296,7 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
         ic->save();
         const QRect mf = ic->LPtoDP(rect.toQRect());
         LOGFONT mfont = font;
-        if (!ready) SetFontDirection(mfont, vertical);
+        if (!ready) SetLogFontDirection(mfont, vertical);
         mfont.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() /
                              ic->mapping().windowExt.height());
         ic->setDeviceUnits();
@@ -249,10 +308,23 @@ void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, con
         ic->restore();
         if (vertical && !ready && cells % 2) ++cells;
     }
-    drawCustomLines(dc, reference, field, rect, text,
-                    [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-                        DrawPitchedLine(d, vertical, x, y, 0, f, line, cells);
-                    });
+    drawCustomLines(
+        dc, reference, field, rect, text,
+        [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
+            DrawSpreadOver(d, vertical, x, y, 0, f, line, cells);
+            return false;
+        },
+        false, false, ready ? &font : nullptr);
+}
+
+void contactField(DrawContext& dc, DrawContext* reference, FieldData& field, const PRect& rect,
+                  CBaseDocument* doc, const QByteArray& label, QByteArray value, bool sideways)
+{
+    CsvLineToFieldLines(value);
+    if (automatic(doc))
+        contactAuto(dc, field, rect, label, value, sideways);
+    else
+        contactCustom(dc, reference, field, rect, label, value, sideways);
 }
 
 }  // namespace
@@ -312,9 +384,9 @@ int CRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, C
     jointNames(r.GetField(CsvPerson::Renmei), renmeiHonorifics(r), names, hons);
     if (names.empty()) return 0;
     if (automatic(doc))
-        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
+        DrawAutoJointNames(dc, names, hons, m_rect, font, vertical != 0);
     else
-        customJointRows(dc, *this, m_rect, {}, {}, names, hons);
+        DrawCustomJointNames(dc, *this, m_rect, names, hons);
     return 1;
 }
 
@@ -348,7 +420,7 @@ int CNameRenmeiObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& 
         DrawAutoNameWithJointNames(dc, main, mainHon, names, hons, m_rect, font, vertical != 0,
                                    true);
     else
-        customJointRows(dc, *this, m_rect, main, mainHon, names, hons);
+        DrawCustomNameWithJointNames(dc, *this, m_rect, main, mainHon, names, hons);
     return 1;
 }
 
@@ -357,53 +429,76 @@ int CFuriObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDo
     QByteArray reading = r.GetField(CsvPerson::Reading);
     CsvLineToFieldLines(reading);
     if (reading.isEmpty()) return 0;
-    const bool v = vertical != 0;
+    if (automatic(doc))
+        DrawAuto(dc, reading, m_rect, font, vertical != 0);
+    else
+        DrawCustom(dc, reading, m_rect, font, vertical != 0);
+    return 1;
+}
+
+void CFuriObject::DrawAuto(DrawContext& dc, QByteArray reading, const PRect& rect,
+                           const LOGFONT& fieldFont, bool v)
+{
     WidenForVertical(reading, v);
-    LOGFONT lf = font;
-    SetFontDirection(lf, v);
-    const QRect frame = dc.LPtoDP(m_rect.toQRect());
-    const int h = int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
-                      dc.mapping().windowExt.height());
+    LOGFONT lf = fieldFont;
+    SetLogFontDirection(lf, v);
+    const QRect frame = dc.LPtoDP(rect.toQRect());
     dc.save();
     dc.setDeviceUnits();
     const int along = v ? frame.height() : frame.width();
     const int across = v ? frame.width() : frame.height();
-    if (automatic(doc)) {
-        int c = int(reading.size());
-        if (!v || c % 2) ++c;
-        bool clipped = false;
-        const int size = CellSize(along, across, c - 1, 1, &clipped);
-        lf.lfHeight = size;
+    // Half-width units: a horizontal reading, or one of an odd length, takes one more.
+    int c = int(reading.size());
+    if (!v || c % 2) ++c;
+    bool clipped = false;
+    const int size = CellSize(along, across, c - 1, 1, &clipped);
+    lf.lfHeight = size;
+    {
         FontSelection sel(dc, lf);
         const int inward = (across - size) / 2;
         const int x = v ? frame.left() + frame.width() - inward : frame.left();
         const int y = v ? frame.top() : frame.top() + inward;
-        DrawPitchedLine(dc, v, x, y, clipped ? ETO_CLIPPED : 0, frame, reading, c);
-    } else if (h > 0) {
-        lf.lfHeight = h;
-        FontSelection sel(dc, lf);
-        DrawPitchedLine(dc, v, v ? frame.left() + frame.width() : frame.left(), frame.top(),
-                        ETO_CLIPPED, frame, reading, 0);
+        DrawSpreadOver(dc, v, x, y, clipped ? ETO_CLIPPED : 0, frame, reading, c);
     }
     dc.restore();
-    return 1;
+}
+
+void CFuriObject::DrawCustom(DrawContext& dc, QByteArray reading, const PRect& rect,
+                             const LOGFONT& fieldFont, bool v)
+{
+    WidenForVertical(reading, v);
+    LOGFONT lf = fieldFont;
+    SetLogFontDirection(lf, v);
+    const QRect frame = dc.LPtoDP(rect.toQRect());
+    const int h = int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
+                      dc.mapping().windowExt.height());
+    if (h <= 0) return;
+    dc.save();
+    dc.setDeviceUnits();
+    lf.lfHeight = h;
+    {
+        FontSelection sel(dc, lf);
+        DrawSpreadOver(dc, v, v ? frame.left() + frame.width() : frame.left(), frame.top(),
+                       ETO_CLIPPED, frame, reading, 0);
+    }
+    dc.restore();
 }
 
 int CZipCodeObject::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
 {
-    DrawZipBoxes5(dc, r.GetField(CsvPerson::Zip), m_rect, font);
+    DrawZipCode5(dc, r.GetField(CsvPerson::Zip), m_rect, font);
     return 1;
 }
 int CZipCode7Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument* doc)
 {
     // Upright postcards carry the post's printed boxes; the digits go into them.
     const bool card = doc && doc->GetPaperSize() == QSize(1000, 1480);
-    DrawZipBoxes7(dc, r.GetField(CsvPerson::Zip), m_rect, font, card);
+    DrawZipCode7(dc, r.GetField(CsvPerson::Zip), m_rect, font, card);
     return 1;
 }
 int CZipCode52Object::DrawRecord(DrawContext& dc, DrawContext*, CsvPerson& r, CBaseDocument*)
 {
-    DrawZipBoxes52(dc, r.GetField(CsvPerson::Zip), m_rect, font);
+    DrawZipCode52(dc, r.GetField(CsvPerson::Zip), m_rect, font);
     return 1;
 }
 
@@ -413,13 +508,28 @@ int CBikoObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBa
     CsvLineToFieldLines(text);
     RemoveCarriageReturns(text);
     wrapped.clear();
+    DrawLines(dc, Qt::black, ref);
+    return 1;
+}
+
+int CBikoObject::DrawLines(DrawContext& dc, const QColor& colour, DrawContext* reference)
+{
+    LOGFONT lf = font;
+    SetLogFontDirection(lf, vertical != 0);
+    if (int((long long)lf.lfHeight * dc.mapping().viewportExt.height() /
+            dc.mapping().windowExt.height()) == 0)
+        return 0;
+    const QColor kept = dc.text().textColour;
+    dc.text().textColour = colour;
     const bool v = vertical != 0;
     drawCustomLines(
-        dc, ref, *this, m_rect, text,
+        dc, reference, *this, m_rect, text,
         [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-            DrawTextRun(d, v, x, y, 0, f, line, int(line.size()), nullptr);
+            PostTextOut(d, v, x, y, 0, f, line, int(line.size()), nullptr);
+            return false;
         },
         true);
+    dc.text().textColour = kept;
     return 1;
 }
 int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
@@ -427,19 +537,57 @@ int CChuObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBas
     return CBikoObject::DrawRecord(dc, ref, r, doc);
 }
 
-int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+namespace {
+const int kContactFields[] = {CsvPerson::Email, CsvPerson::Tel,    CsvPerson::Url,
+                              CsvPerson::Fax,   CsvPerson::Keitai, CsvPerson::CountryCode};
+QByteArray contactLabel(int kind)
 {
     const auto& ctx = CLane2App::instance();
-    static const int fields[] = {CsvPerson::Email, CsvPerson::Tel,    CsvPerson::Url,
-                                 CsvPerson::Fax,   CsvPerson::Keitai, CsvPerson::CountryCode};
     const QByteArray labels[] = {ctx.MAILTTL, ctx.TELTTL,      ctx.URLTTL,
                                  ctx.FAXTTL,  ctx.szKeitaittl, QByteArray()};
-    const int k = std::clamp(m_kind, 0, 5);
-    contactField(dc, ref, *this, m_rect, doc, labels[k], r.GetField(fields[k]), k == 0 || k == 2);
+    return labels[std::clamp(kind, 0, 5)];
+}
+}  // namespace
+
+int CTelObject::DrawRecord(DrawContext& dc, DrawContext* ref, CsvPerson& r, CBaseDocument* doc)
+{
+    QByteArray value = r.GetField(kContactFields[std::clamp(m_kind, 0, 5)]);
+    CsvLineToFieldLines(value);
+    if (automatic(doc))
+        DrawAuto(dc, value, m_rect, font, vertical != 0);
+    else
+        DrawCustom(dc, ref, value, m_rect, font, vertical != 0);
     return 1;
 }
+
+void CTelObject::DrawAuto(DrawContext& dc, const QByteArray& value, const PRect& frame,
+                          const LOGFONT& lf, bool v)
+{
+    FieldData data = *this;
+    data.font = lf;
+    data.vertical = v ? 1 : 0;
+    contactAuto(dc, data, frame, contactLabel(m_kind), value, m_kind == 0 || m_kind == 2);
+}
+
+void CTelObject::DrawCustom(DrawContext& dc, DrawContext* reference, const QByteArray& value,
+                            const PRect& frame, const LOGFONT& lf, bool v)
+{
+    FieldData& data = *this;
+    const LOGFONT keptFont = data.font;
+    const int keptVertical = data.vertical;
+    data.font = lf;
+    data.vertical = v ? 1 : 0;
+    contactCustom(dc, reference, data, frame, contactLabel(m_kind), value,
+                  m_kind == 0 || m_kind == 2);
+    data.font = keptFont;
+    data.vertical = keptVertical;
+}
+
 void CTelObject::SetPosition(const PRect& rect, CBaseDocument* document)
 {
+    // The fitted line may reach past the frame's old place: the whole side is painted again.
+    if (document)
+        for (DocumentView* view : document->views()) view->RepaintFrame();
     CPostObject::SetPosition(rect, document);
 }
 
@@ -509,13 +657,13 @@ int CMyNameObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddres
 }
 int CMyZipCodeObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument*)
 {
-    DrawZipBoxes5(dc, s[CMyAddress::Zip], m_rect, font);
+    DrawZipCode5(dc, s[CMyAddress::Zip], m_rect, font);
     return 1;
 }
 int CMyZipCode7Object::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s,
                                   CBaseDocument*)
 {
-    DrawZipBoxes7(dc, s[CMyAddress::Zip], m_rect, font);
+    DrawZipCode7(dc, s[CMyAddress::Zip], m_rect, font);
     return 1;
 }
 int CMyRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s,
@@ -527,7 +675,7 @@ int CMyRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress&
     if (automatic(doc))
         DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
     else
-        customJointRows(dc, *this, m_rect, {}, {}, names, hons);
+        DrawCustomNameWithJointNames(dc, *this, m_rect, {}, {}, names, hons);
     return 1;
 }
 int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s,
@@ -543,7 +691,7 @@ int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddr
     if (automatic(doc))
         DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true);
     else
-        customJointRows(dc, *this, m_rect, main, {}, names, hons);
+        DrawCustomNameWithJointNames(dc, *this, m_rect, main, {}, names, hons);
     return 1;
 }
 int CMyTelFaxObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
@@ -556,6 +704,9 @@ int CMyTelFaxObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddr
 }
 void CMyTelFaxObject::SetPosition(const PRect& rect, CBaseDocument* document)
 {
+    // As the addressee's contact fields: the whole side is painted again.
+    if (document)
+        for (DocumentView* view : document->views()) view->RepaintFrame();
     CPostObject::SetPosition(rect, document);
 }
 int CMyKeitaiObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
@@ -589,7 +740,7 @@ void CPostTextObject::WrapText()
     DrawContext* ic = CLane2App::instance().printerIC;
     if (!ic || m_text.isEmpty()) return;
     LOGFONT font = m_font;
-    SetFontDirection(font, m_vertical != 0);
+    SetLogFontDirection(font, m_vertical != 0);
     ic->save();
     const QRect frame = ic->LPtoDP(m_rect.toQRect());
     font.lfHeight = int((long long)font.lfHeight * ic->mapping().viewportExt.height() /
@@ -607,7 +758,7 @@ int CPostTextObject::Draw(DrawContext& dc, DrawContext* reference)
     if (m_wrapped.isEmpty()) WrapText();
     if (m_wrapped.isEmpty()) return 1;
     LOGFONT font = m_font;
-    SetFontDirection(font, m_vertical != 0);
+    SetLogFontDirection(font, m_vertical != 0);
     if (int((long long)font.lfHeight * dc.mapping().viewportExt.height() /
             dc.mapping().windowExt.height()) == 0)
         return 0;
@@ -620,7 +771,8 @@ int CPostTextObject::Draw(DrawContext& dc, DrawContext* reference)
     drawCustomLines(
         dc, reference, data, m_rect, m_text,
         [&](DrawContext& d, int x, int y, const QRect& f, const QByteArray& line) {
-            DrawTextRun(d, v, x, y, 0, f, line, int(line.size()), nullptr);
+            PostTextOut(d, v, x, y, 0, f, line, int(line.size()), nullptr);
+            return false;
         },
         true);
     dc.text().textColour = Qt::black;

@@ -64,12 +64,12 @@ void drawWithTable(DrawContext& dc, bool vertical, int x, int y, int options, co
                    const QByteArray& text, std::vector<int> table)
 {
     if (table.empty()) {
-        DrawTextRun(dc, vertical, x, y, options, frame, text, int(text.size()), nullptr);
+        PostTextOut(dc, vertical, x, y, options, frame, text, int(text.size()), nullptr);
         return;
     }
     // Bytes past the table keep its last step.
     while (table.size() < size_t(text.size())) table.push_back(table.back());
-    DrawTextRun(dc, vertical, x, y, options, frame, text, int(text.size()), table.data());
+    PostTextOut(dc, vertical, x, y, options, frame, text, int(text.size()), table.data());
 }
 
 // The context switched to device units for the duration of an engine; the frame converted first.
@@ -108,8 +108,8 @@ std::vector<int> SpreadAdvances(int n, int L, int w, bool withRemainder)
     return table;
 }
 
-void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                    const QByteArray& text)
+void DrawJustified(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                   const QByteArray& text)
 {
     const int L = remainingLength(vertical, x, y, frame);
     const int w = GetTextLength(dc, kuni());
@@ -118,11 +118,11 @@ void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, c
     drawWithTable(dc, vertical, x, y, options, frame, text, table);
 }
 
-void DrawPitchedLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                     const QByteArray& text, int cells)
+void DrawSpreadOver(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                    const QByteArray& text, int cells)
 {
     if (cells == 0) {
-        DrawTextRun(dc, vertical, x, y, options, frame, text, int(text.size()), nullptr);
+        PostTextOut(dc, vertical, x, y, options, frame, text, int(text.size()), nullptr);
         return;
     }
     const int w = GetTextLength(dc, kuni());
@@ -131,8 +131,8 @@ void DrawPitchedLine(DrawContext& dc, bool vertical, int x, int y, int options, 
     drawWithTable(dc, vertical, x, y, options, frame, text, table);
 }
 
-void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame0,
-                     const QByteArray& text, int centre)
+void DrawJustifiedKana(DrawContext& dc, bool vertical, int x, int y, int options,
+                       const QRect& frame0, const QByteArray& text, int centre)
 {
     if (text.isEmpty()) return;
     const int n = int(text.size());
@@ -182,8 +182,8 @@ void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, 
     drawWithTable(dc, vertical, x, y, options, frame, text, table);
 }
 
-void DrawNameLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                  const QByteArray& name, const QByteArray& honorific)
+void DrawWithHonorific(DrawContext& dc, bool vertical, int x, int y, int options,
+                       const QRect& frame, const QByteArray& name, const QByteArray& honorific)
 {
     const int L = remainingLength(vertical, x, y, frame);
     const int n = int(name.size());
@@ -193,10 +193,10 @@ void DrawNameLine(DrawContext& dc, bool vertical, int x, int y, int options, con
                                DeviceToLogicalLength(dc, vertical, (L - h) / n));
         drawWithTable(dc, vertical, x, y, options, frame, name, table);
         if (vertical)
-            DrawTextRun(dc, vertical, x, frame.top() + FrameLength(true, frame) - h, options, frame,
+            PostTextOut(dc, vertical, x, frame.top() + FrameLength(true, frame) - h, options, frame,
                         honorific, int(honorific.size()), nullptr);
         else
-            DrawTextRun(dc, vertical, frame.left() + FrameLength(false, frame) - h, y, options,
+            PostTextOut(dc, vertical, frame.left() + FrameLength(false, frame) - h, y, options,
                         frame, honorific, int(honorific.size()), nullptr);
         return;
     }
@@ -242,12 +242,73 @@ void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArr
     DrawAutoBlock(dc, document, text, frame, font, vertical);
 }
 
+void DrawVerticalAddressLine(DrawContext& dc, const LOGFONT& lineFont, const QByteArray& line,
+                             int cellRight, int cellWidth, int runX, int y, int options,
+                             const QRect& clip, bool groupDigits)
+{
+    const auto& ctx = CLane2App::instance();
+    const int s = lineFont.lfHeight;
+    FontSelection sel(dc, lineFont);
+    // u is the offset down the column and grows past every run.
+    int u = 0;
+    const auto drawUpright = [&](const QByteArray& run) {
+        if (!ctx.JapaneseDecimal || !run.contains(hyphen())) {
+            PostTextOut(dc, true, runX, y + u, options, clip, run, int(run.size()), nullptr);
+            u += GetTextLength(dc, run);
+            return;
+        }
+        LOGFONT half = lineFont;
+        half.lfHeight = MulDiv(lineFont.lfHeight, 50, 100);
+        half.lfWeight = 700;
+        const QList<QByteArray> parts = splitOnCharacter(run, hyphen());
+        for (int i = 0; i < parts.size(); ++i) {
+            if (!parts[i].isEmpty()) {
+                PostTextOut(dc, true, runX, y + u, options, clip, parts[i], int(parts[i].size()),
+                            nullptr);
+                u += GetTextLength(dc, parts[i]);
+            }
+            if (i + 1 < parts.size()) {
+                FontSelection hs(dc, half);
+                const int h = half.lfHeight;
+                PostTextOut(dc, true, cellRight - (cellWidth - h) / 2, y + u, options, clip,
+                            noMark(), int(noMark().size()), nullptr);
+                u += GetTextExtent(dc, noMark()).height();
+            }
+        }
+    };
+    if (!groupDigits) {
+        drawUpright(line);
+        return;
+    }
+    for (int i = 0; i < line.size();) {
+        int j = i;
+        const bool digits = line[i] >= '0' && line[i] <= '9';
+        while (j < line.size() && ((line[j] >= '0' && line[j] <= '9') == digits))
+            j += (!digits && isLeadByte(uint8_t(line[j]))) ? 2 : 1;
+        const QByteArray run = line.mid(i, j - i);
+        if (digits) {
+            // The digits stand side by side across the column, each a share of its width.
+            LOGFONT h = lineFont;
+            h.lfEscapement = h.lfOrientation = 0;
+            h.lfWidth = s / int(run.size());
+            FontSelection hs(dc, h);
+            const int W = GetTextLength(dc, run);
+            PostTextOut(dc, false, cellRight - cellWidth + (cellWidth - W) / 2, y + u, options,
+                        clip, run, int(run.size()), nullptr);
+            u += GetTextExtent(dc, "1").height();
+        } else {
+            drawUpright(run);
+        }
+        i = j;
+    }
+}
+
 void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, const PRect& frame,
                    const LOGFONT& fieldFont, bool vertical)
 {
     const auto& ctx = CLane2App::instance();
     RemoveCarriageReturns(text);
-    NormalizeFieldText(text, vertical, true);
+    ConvertLayoutText(text, vertical, true);
     if (text.isEmpty() || CountControlChars(text) == text.size()) return;
     const QSize paper = document ? document->GetPaperSize() : QSize(1000, 1480);
     const int capLogical = std::min(paper.width(), paper.height()) / 5;
@@ -258,7 +319,7 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
     const int along = vertical ? f.height() : f.width();
     QList<QByteArray> lines;
     for (int pos = 0; pos >= 0;) {
-        const QByteArray line = NextTextLine(text, pos);
+        const QByteArray line = GetNextLine(text, pos);
         if (pos >= 0) lines << line;
     }
     const int q = int(lines.size());
@@ -290,7 +351,7 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
         sizes[3] = MulDiv(M, 68, 100);
     }
     LOGFONT font = fieldFont;
-    SetFontDirection(font, vertical);
+    SetLogFontDirection(font, vertical);
     int options = 0;
     for (int& s : sizes) {
         if (fieldFont.lfWeight == 700) s = s * 95 / 100;
@@ -326,66 +387,14 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
             }
         }
         line.replace('\t', ' ');
-        // A vertical run; with kanji numerals each full-width hyphen of it is a small bold ノ
-        // centred in the column. u is the run's offset down the column and grows past it.
-        const auto drawVertical = [&](const QByteArray& run, int& u) {
-            if (!ctx.JapaneseDecimal || !run.contains(hyphen())) {
-                DrawTextRun(dc, true, x + c, y + a + u + t, options, f, run, int(run.size()),
-                            nullptr);
-                u += GetTextLength(dc, run);
-                return;
-            }
-            LOGFONT half = lf;
-            half.lfHeight = MulDiv(lf.lfHeight, 50, 100);
-            half.lfWeight = 700;
-            const QList<QByteArray> parts = splitOnCharacter(run, hyphen());
-            for (int i = 0; i < parts.size(); ++i) {
-                if (!parts[i].isEmpty()) {
-                    DrawTextRun(dc, true, x + c, y + a + u + t, options, f, parts[i],
-                                int(parts[i].size()), nullptr);
-                    u += GetTextLength(dc, parts[i]);
-                }
-                if (i + 1 < parts.size()) {
-                    FontSelection hs(dc, half);
-                    const int h = half.lfHeight;
-                    DrawTextRun(dc, true, x - (gap + s - h) / 2, y + a + u + t, options, f,
-                                noMark(), int(noMark().size()), nullptr);
-                    u += GetTextLength(dc, noMark());
-                }
-            }
-        };
-        if (vertical && !line.isEmpty() && ctx.Kumimoji) {
-            int u = 0;
-            for (int i = 0; i < line.size();) {
-                int j = i;
-                const bool digits = line[i] >= '0' && line[i] <= '9';
-                while (j < line.size() && ((line[j] >= '0' && line[j] <= '9') == digits))
-                    j += (!digits && isLeadByte(uint8_t(line[j]))) ? 2 : 1;
-                const QByteArray run = line.mid(i, j - i);
-                if (digits) {
-                    LOGFONT h = lf;
-                    h.lfEscapement = h.lfOrientation = 0;
-                    QByteArray face = h.faceName();
-                    if (face.startsWith('@')) h.setFaceName(face.mid(1));
-                    h.lfWidth = s / int(run.size());
-                    FontSelection hs(dc, h);
-                    const int W = GetTextLength(dc, run);
-                    DrawTextRun(dc, false, x + (gap + s - W) / 2 - gap - s, y + a + u + t, options,
-                                f, run, int(run.size()), nullptr);
-                    u += GetTextExtent(dc, "1").height();
-                } else {
-                    drawVertical(run, u);
-                }
-                i = j;
-            }
-        } else if (vertical && ctx.JapaneseDecimal && line.contains(hyphen())) {
-            int u = 0;
-            drawVertical(line, u);
-        } else if (vertical) {
-            DrawTextRun(dc, true, x + c, y + a + t, options, f, line, int(line.size()), nullptr);
-        } else {
-            DrawTextRun(dc, false, x + c + t, y + a, options, f, line, int(line.size()), nullptr);
-        }
+        if (vertical && !line.isEmpty() &&
+            (ctx.Kumimoji || (ctx.JapaneseDecimal && line.contains(hyphen()))))
+            DrawVerticalAddressLine(dc, lf, line, x, gap + s, x + c, y + a + t, options, f,
+                                    ctx.Kumimoji != 0);
+        else if (vertical)
+            PostTextOut(dc, true, x + c, y + a + t, options, f, line, int(line.size()), nullptr);
+        else
+            PostTextOut(dc, false, x + c + t, y + a, options, f, line, int(line.size()), nullptr);
         if (vertical) {
             x -= s + gap;
             y += MulDiv(s80, 50, 100);
@@ -398,9 +407,9 @@ void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, co
 
 // ---- name block ------------------------------------------------------------------------------
 
-void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArray& department,
-                     const QByteArray& name, const QByteArray& title0, const QByteArray& honorific0,
-                     const PRect& frame, const LOGFONT& fieldFont, bool vertical)
+void DrawAutoName(DrawContext& dc, const QByteArray& company, const QByteArray& department,
+                  const QByteArray& name, const QByteArray& title0, const QByteArray& honorific0,
+                  const PRect& frame, const LOGFONT& fieldFont, bool vertical)
 {
     const auto& ctx = CLane2App::instance();
     QByteArray main, title;
@@ -415,7 +424,7 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
         main = company, kind = 3;
     else
         return;
-    NormalizeFieldText(main, vertical, kind >= 2);
+    ConvertLayoutText(main, vertical, kind >= 2);
     WidenForVertical(title, vertical);
     QByteArray honorific = honorific0;
     if (honorific == sjis(QStringLiteral("(既定値)")))
@@ -454,30 +463,30 @@ void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArra
     else
         y += g / 2;
     LOGFONT font = fieldFont;
-    SetFontDirection(font, vertical);
+    SetLogFontDirection(font, vertical);
     if (nT > 0) {
         LOGFONT tf = font;
         tf.lfHeight = sT;
         FontSelection sel(dc, tf);
         if (separate) {
-            DrawTextRun(dc, vertical, x, y, 0, f, title, nT, nullptr);
+            PostTextOut(dc, vertical, x, y, 0, f, title, nT, nullptr);
             if (vertical)
                 x -= sT, y += MulDiv(sT, 32, 100);
             else
                 y += sT, x += MulDiv(sT, 32, 100);
         } else {
             if (vertical)
-                DrawTextRun(dc, true, x - (sN - sT) / 2, y, 0, f, title, nT, nullptr),
+                PostTextOut(dc, true, x - (sN - sT) / 2, y, 0, f, title, nT, nullptr),
                     y += (nT + 1) * sT / 2;
             else
-                DrawTextRun(dc, false, x, y + (sN - sT) / 2, 0, f, title, nT, nullptr),
+                PostTextOut(dc, false, x, y + (sN - sT) / 2, 0, f, title, nT, nullptr),
                     x += (nT + 1) * sT / 2;
         }
     }
     LOGFONT nf = font;
     nf.lfHeight = sN;
     FontSelection sel(dc, nf);
-    DrawNameLine(dc, vertical, x, y, 0, f, main, honorific);
+    DrawWithHonorific(dc, vertical, x, y, 0, f, main, honorific);
 }
 
 // ---- joint names -----------------------------------------------------------------------------
@@ -535,6 +544,7 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
         const Split s = splitName(names[i]);
         if (s.blank) jointBlanks = true;
         const int fl = int(s.family.size()), gl = int(s.given.size());
+        g.jointGivenChars = std::max(g.jointGivenChars, charCount(s.given));
         if (first) {
             longFam = shortFam = fl;
             longGiven = shortGiven = gl;
@@ -548,6 +558,8 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
     }
     if (shortFam == 0) shortFam = longFam;
     if (shortGiven == 0) shortGiven = longGiven;
+    g.longGiven = longGiven;
+    g.shortGiven = shortGiven;
     const int gap = (longFam > 0 && longGiven > 0) ? 2 : 0;
     const int N = std::max(1, longFam + gap + longGiven);
     const int k = int(names.size()) + (withMain ? 1 : 0);
@@ -590,7 +602,7 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
     const JointNameGrid g =
         ComputeJointNameGrid(along, across, mainName, mainHonorific, names, honorifics, withMain);
     LOGFONT font = fieldFont;
-    SetFontDirection(font, vertical);
+    SetLogFontDirection(font, vertical);
     font.lfHeight = g.cell;
     FontSelection sel(dc, font);
     const int options = g.clipped ? ETO_CLIPPED : 0;
@@ -599,13 +611,6 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
     for (size_t i = 0; i < names.size(); ++i)
         rows.push_back(names[i]),
             hons.push_back(i < honorifics.size() ? honorifics[i] : QByteArray());
-    int longGiven = 0, shortGiven = 1 << 30, longestGivenChars = 0;
-    for (const auto& r : rows) {
-        const Split s = splitName(r);
-        longGiven = std::max(longGiven, int(s.given.size()));
-        if (!s.given.isEmpty()) shortGiven = std::min(shortGiven, int(s.given.size()));
-        longestGivenChars = std::max(longestGivenChars, charCount(s.given));
-    }
     auto band = [&](int start, int length) {
         return vertical ? QRect(f.left(), f.top() + start, f.width(), length)
                         : QRect(f.left() + start, f.top(), length, f.height());
@@ -625,29 +630,31 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
             if (!s.family.isEmpty() && !s.given.isEmpty()) joined += sjis(QStringLiteral("　"));
             joined += s.given;
             const QPoint p = at(g.familyStart);
-            DrawSpreadLine(dc, vertical, p.x(), p.y(), options, band(g.familyStart, g.familyLength),
-                           joined);
+            DrawJustified(dc, vertical, p.x(), p.y(), options, band(g.familyStart, g.familyLength),
+                          joined);
         } else {
             if (!s.family.isEmpty()) {
                 const QPoint p = at(g.familyStart);
-                DrawSpreadLine(dc, vertical, p.x(), p.y(), options,
-                               band(g.familyStart, g.familyLength), s.family);
+                DrawJustified(dc, vertical, p.x(), p.y(), options,
+                              band(g.familyStart, g.familyLength), s.family);
             }
             if (!s.given.isEmpty()) {
                 const QPoint p = at(g.givenStart);
                 const QRect b = band(g.givenStart, g.givenLength);
-                if (longestGivenChars == 1)
-                    DrawCentredLine(dc, vertical, p.x(), p.y(), options, b, s.given, 0);
-                else if (longGiven - shortGiven > 3)
-                    DrawPitchedLine(dc, vertical, p.x(), p.y(), options, b, s.given, longGiven);
+                // Joint given names of one character sit in the middle of their room, and the
+                // main given name is set the same way beside them.
+                if (g.jointGivenChars == 1)
+                    DrawJustifiedKana(dc, vertical, p.x(), p.y(), options, b, s.given, 0);
+                else if (g.longGiven - g.shortGiven > 3)
+                    DrawSpreadOver(dc, vertical, p.x(), p.y(), options, b, s.given, g.longGiven);
                 else
-                    DrawSpreadLine(dc, vertical, p.x(), p.y(), options, b, s.given);
+                    DrawJustified(dc, vertical, p.x(), p.y(), options, b, s.given);
             }
         }
         if (!hons[i].isEmpty()) {
             const QPoint p = at(g.honorificStart);
-            DrawCentredLine(dc, vertical, p.x(), p.y(), options,
-                            band(g.honorificStart, along - g.honorificStart), hons[i], 1);
+            DrawJustifiedKana(dc, vertical, p.x(), p.y(), options,
+                              band(g.honorificStart, along - g.honorificStart), hons[i], 1);
         }
     }
 }
@@ -754,7 +761,7 @@ void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect
         // In a published box the digit stands in its middle both ways.
         if (published) top = box.top() + (box.height() - font.lfHeight) / 2;
         const int x = box.left() + (box.width() - font.lfWidth) / 2;
-        DrawTextRun(dc, false, x, top, 0, f, QByteArray(1, digit), 1, nullptr);
+        PostTextOut(dc, false, x, top, 0, f, QByteArray(1, digit), 1, nullptr);
     }
 }
 
@@ -771,7 +778,7 @@ void DrawFittedLine(DrawContext& dc, DrawContext*, QByteArray text, const PRect&
     const int across = vertical ? f.width() : f.height();
     bool clipped = false;
     int size = CellSize(along, across, int(text.size()), 1, &clipped);
-    if (!rotated) SetFontDirection(font, vertical);
+    if (!rotated) SetLogFontDirection(font, vertical);
     for (;;) {
         font.lfHeight = size;
         FontSelection sel(dc, font);
@@ -784,10 +791,10 @@ void DrawFittedLine(DrawContext& dc, DrawContext*, QByteArray text, const PRect&
     font.lfHeight = size;
     FontSelection sel(dc, font);
     if (vertical)
-        DrawTextRun(dc, true, f.left() + f.width() - (across - size) / 2, f.top(), options, f, text,
+        PostTextOut(dc, true, f.left() + f.width() - (across - size) / 2, f.top(), options, f, text,
                     int(text.size()), nullptr);
     else
-        DrawTextRun(dc, false, f.left(), f.top() + (across - size) / 2, options, f, text,
+        PostTextOut(dc, false, f.left(), f.top() + (across - size) / 2, options, f, text,
                     int(text.size()), nullptr);
 }
 
@@ -808,7 +815,7 @@ QByteArray WrapLines(DrawContext& measure, const QByteArray& text, int limit)
     };
     QByteArray out;
     for (int pos = 0; pos >= 0;) {
-        QByteArray rest = NextTextLine(text, pos);
+        QByteArray rest = GetNextLine(text, pos);
         if (pos < 0) break;
         if (rest.isEmpty()) {
             out.append('\n');

@@ -19,16 +19,16 @@ class CBaseDocument;
 // when n − 2 ≤ 0 (natural spacing). One entry per byte up to position n, at most 64.
 std::vector<int> SpreadAdvances(int n, int L, int w, bool withRemainder = true);
 
-void DrawSpreadLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                    const QByteArray& text);
-void DrawPitchedLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                     const QByteArray& text, int cells);
+void DrawJustified(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                   const QByteArray& text);
+void DrawSpreadOver(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
+                    const QByteArray& text, int cells);
 // centre 0: a one-character text centred in its room, longer texts spread; centre 1: the text
 // centred at its natural pitch, small hiragana tightened.
-void DrawCentredLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                     const QByteArray& text, int centre);
-void DrawNameLine(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& frame,
-                  const QByteArray& name, const QByteArray& honorific);
+void DrawJustifiedKana(DrawContext& dc, bool vertical, int x, int y, int options,
+                       const QRect& frame, const QByteArray& text, int centre);
+void DrawWithHonorific(DrawContext& dc, bool vertical, int x, int y, int options,
+                       const QRect& frame, const QByteArray& name, const QByteArray& honorific);
 
 // ---- automatic layouts
 // ---------------------------------------------------------------------------
@@ -43,13 +43,20 @@ void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArr
                         const QByteArray& L2, const QByteArray& L3, const QByteArray& P4,
                         const QByteArray& P5, const PRect& frame, const LOGFONT& font,
                         bool vertical);
+// A vertical line of an address block in the column that ends at `cellRight` and is `cellWidth`
+// wide, in the line's font: with `groupDigits` each run of half-width digits is set side by side
+// across the column; with kanji numerals each full-width hyphen is a small bold ノ centred in the
+// column. Other runs stand upright with their reference point at runX, from y down.
+void DrawVerticalAddressLine(DrawContext& dc, const LOGFONT& lineFont, const QByteArray& line,
+                             int cellRight, int cellWidth, int runX, int y, int options,
+                             const QRect& clip, bool groupDigits);
 // The whole block of text lines (LF-separated) in automatic layout.
 void DrawAutoBlock(DrawContext& dc, CBaseDocument* document, QByteArray text, const PRect& frame,
                    const LOGFONT& font, bool vertical);
 // A name (or its fallbacks) with its honorific, and an optional job title.
-void LayoutNameBlock(DrawContext& dc, const QByteArray& company, const QByteArray& department,
-                     const QByteArray& name, const QByteArray& title, const QByteArray& honorific,
-                     const PRect& frame, const LOGFONT& font, bool vertical);
+void DrawAutoName(DrawContext& dc, const QByteArray& company, const QByteArray& department,
+                  const QByteArray& name, const QByteArray& title, const QByteArray& honorific,
+                  const PRect& frame, const LOGFONT& font, bool vertical);
 
 // The grid of the joint-name layout, in device units along and across the frame.
 struct JointNameGrid
@@ -60,6 +67,9 @@ struct JointNameGrid
     int familyStart = 0, familyLength = 0;
     int givenStart = 0, givenLength = 0;
     int honorificStart = 0;
+    // Longest and shortest given name in bytes (a shortest of 0 taken as the longest), and the
+    // most characters of a joint name's given name.
+    int longGiven = 0, shortGiven = 0, jointGivenChars = 0;
     bool joined = false;
     int spare = 0;
     int rows = 0;
@@ -74,6 +84,13 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
                                 const QByteArray& mainHonorific, std::vector<QByteArray> names,
                                 const std::vector<QByteArray>& honorifics, const PRect& frame,
                                 const LOGFONT& font, bool vertical, bool withMain);
+// The joint names alone, on the same grid without a main name.
+inline void DrawAutoJointNames(DrawContext& dc, const std::vector<QByteArray>& names,
+                               const std::vector<QByteArray>& honorifics, const PRect& frame,
+                               const LOGFONT& font, bool vertical)
+{
+    DrawAutoNameWithJointNames(dc, {}, {}, names, honorifics, frame, font, vertical, false);
+}
 
 // ---- postal codes ----------------------------------------------------------------------------
 
@@ -91,16 +108,16 @@ void DrawZipBoxes(DrawContext& dc, int kind, const QByteArray& code, const PRect
 // first three, 1.9 mm between the third and the fourth, 1.1 mm among the last four. A frame
 // narrower than the 47.7 mm they take gets them scaled down to its width.
 std::array<PRect, 7> PublishedZipBoxes(const PRect& frame);
-inline void DrawZipBoxes5(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
+inline void DrawZipCode5(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
 {
     DrawZipBoxes(dc, 5, c, f, l);
 }
-inline void DrawZipBoxes7(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l,
-                          bool published = false)
+inline void DrawZipCode7(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l,
+                         bool published = false)
 {
     DrawZipBoxes(dc, 7, c, f, l, published);
 }
-inline void DrawZipBoxes52(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
+inline void DrawZipCode52(DrawContext& dc, const QByteArray& c, const PRect& f, const LOGFONT& l)
 {
     DrawZipBoxes(dc, 52, c, f, l);
 }

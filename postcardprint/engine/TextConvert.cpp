@@ -205,7 +205,7 @@ void ConvertCompanyForm(QByteArray& t, int form)
     }
 }
 
-void NormalizeFieldText(QByteArray& t, bool vertical, bool full)
+void ConvertLayoutText(QByteArray& t, bool vertical, bool full)
 {
     const auto& ctx = CLane2App::instance();
     if (full) {
@@ -327,7 +327,7 @@ QByteArray& CsvLineToFieldLines(QByteArray& t)
     return t;
 }
 
-QByteArray NextTextLine(const QByteArray& text, int& pos)
+QByteArray GetNextLine(const QByteArray& text, int& pos)
 {
     if (pos < 0 || pos >= text.size()) {
         pos = -1;

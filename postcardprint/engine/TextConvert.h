@@ -13,11 +13,11 @@ bool isLeadByte(unsigned char c);
 // words, kanji numerals, grouped digits in vertical text) apply; in both forms half-width
 // letters, digits and katakana become full width in vertical text, a following voiced or
 // semi-voiced mark merged into the kana. Without `full` it is the widening alone.
-void NormalizeFieldText(QByteArray& text, bool vertical, bool full);
+void ConvertLayoutText(QByteArray& text, bool vertical, bool full);
 // The widening alone, and only for vertical text.
 inline void WidenForVertical(QByteArray& text, bool vertical)
 {
-    NormalizeFieldText(text, vertical, false);
+    ConvertLayoutText(text, vertical, false);
 }
 
 // For a vertical line: a full-width minus becomes the long-vowel mark after kana, elsewhere the
@@ -41,6 +41,6 @@ QByteArray& CsvLineToFieldLines(QByteArray& text);
 
 // The part of an LF-separated text from pos to the next LF, pos moving past it; pos -1 and an
 // empty line once the end was reached.
-QByteArray NextTextLine(const QByteArray& text, int& pos);
+QByteArray GetNextLine(const QByteArray& text, int& pos);
 
 }  // namespace postcardprint

@@ -138,6 +138,9 @@ FaceEngine& engineFor(const LOGFONT& lf, double size)
 
 double fontSize(const LOGFONT& lf) { return std::max(1, std::abs(lf.lfHeight)); }
 bool isVerticalFont(const LOGFONT& lf) { return lf.lfEscapement == 2700; }
+// Only the at-sign face of a font has the upright forms of vertical writing: a text in a plain
+// face with its baseline turned down the page lies on its side, every character of it.
+bool hasUprightForms(const LOGFONT& lf) { return lf.faceName().startsWith('@'); }
 
 // Horizontal squeeze of a font given a width: width is the average half-width character.
 double widthScale(const LOGFONT& lf)
@@ -176,7 +179,7 @@ const LOGFONT* selectedFont(const DrawContext& dc)
     return dc.text().hasFont ? &dc.text().font : nullptr;
 }
 
-void SetFontDirection(LOGFONT& font, bool vertical)
+void SetLogFontDirection(LOGFONT& font, bool vertical)
 {
     font.lfWidth = 0;
     if (vertical) {
@@ -207,7 +210,7 @@ QSize GetTextExtent(DrawContext& dc, const QByteArray& text)
     const double scale = widthScale(*lf);
     double advance = 0;
     for (const QByteArray& c : characters(text, int(text.size()))) {
-        const auto s = e.shape(c, vertical);
+        const auto s = e.shape(c, vertical && hasUprightForms(*lf));
         advance += s.upright ? s.advance : s.advance * scale;
     }
     return QSize(int(advance + 0.5), int(size));
@@ -238,13 +241,32 @@ int DeviceToLogicalLength(DrawContext& dc, bool vertical, int n)
     return vertical ? s.height() : s.width();
 }
 
-int DrawTextRun(DrawContext& dc, bool, int x, int y, int options, const QRect& clip,
+int PostTextOut(DrawContext& dc, bool, int x, int y, int options, const QRect& clip,
                 const QByteArray& text, int length, const int* advances)
 {
     const LOGFONT* lf = selectedFont(dc);
-    QPainter* p = dc.painter();
-    if (!lf || !p) return 0;
+    if (!lf) return 0;
     length = std::min<int>(length, int(text.size()));
+    // In the print preview a text that begins with a blank is set on a grid of blank widths,
+    // two for a double-byte character, as the printer sets such texts.
+    std::vector<int> pitch;
+    if (length > 1 && text[0] == ' ' && !advances && dc.isPreview()) {
+        pitch.assign(size_t(text.size()), GetTextExtent(dc, " ").width());
+        advances = pitch.data();
+    }
+    if (auto* log = dc.textLog()) {
+        TextRunRecord r;
+        r.x = x;
+        r.y = y;
+        r.options = options;
+        r.clip = clip;
+        r.text = text.left(std::max(0, length));
+        if (advances) r.advances.assign(advances, advances + std::max(0, length));
+        r.font = *lf;
+        log->push_back(r);
+    }
+    QPainter* p = dc.painter();
+    if (!p) return 0;
     if (length <= 0) return 1;
     const double size = fontSize(*lf);
     FaceEngine& e = engineFor(*lf, size);
@@ -256,7 +278,7 @@ int DrawTextRun(DrawContext& dc, bool, int x, int y, int options, const QRect& c
     double pen = 0;
     int byte = 0;
     for (const QByteArray& c : characters(text, length)) {
-        const auto s = e.shape(c, vertical);
+        const auto s = e.shape(c, vertical && hasUprightForms(*lf));
         QGlyphRun run;
         run.setRawFont(e.raw);
         run.setGlyphIndexes({s.glyph});

@@ -64,12 +64,15 @@ int CountControlChars(const QByteArray& text);
 
 // Sets a font for the writing direction: width 0; vertical: escapement and orientation 2700
 // and an "@" before a Shift-JIS face name; horizontal: 0.
-void SetFontDirection(LOGFONT& font, bool vertical);
+void SetLogFontDirection(LOGFONT& font, bool vertical);
 
 // Draws `length` bytes of the text with the selected font, its reference point (the top of the
 // cell; for vertical fonts the right edge of the column) at (x, y). `advances` holds one entry
-// per byte (null: the font's own). Returns nonzero on success.
-int DrawTextRun(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& clip,
+// per byte (null: the font's own; in the print preview a text that begins with a blank then
+// takes blank widths). A font with escapement 2700 writes down the page: in its at-sign face
+// full-width characters stand upright, in a plain face every character lies on its side.
+// Returns nonzero on success.
+int PostTextOut(DrawContext& dc, bool vertical, int x, int y, int options, const QRect& clip,
                 const QByteArray& text, int length, const int* advances);
 
 }  // namespace postcardprint

@@ -26,6 +26,7 @@ int CZipCode52Object::DrawRecord(DrawContext&, DrawContext*, CsvPerson&, CBaseDo
     return 1;
 }
 int CBikoObject::DrawRecord(DrawContext&, DrawContext*, CsvPerson&, CBaseDocument*) { return 1; }
+int CBikoObject::DrawLines(DrawContext&, const QColor&, DrawContext*) { return 1; }
 int CChuObject::DrawRecord(DrawContext&, DrawContext*, CsvPerson&, CBaseDocument*) { return 1; }
 int CTelObject::DrawRecord(DrawContext&, DrawContext*, CsvPerson&, CBaseDocument*) { return 1; }
 void CTelObject::SetPosition(const PRect& rect, CBaseDocument* document)

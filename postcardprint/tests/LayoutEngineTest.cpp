@@ -44,7 +44,7 @@ TEST_P(Conversion, RewritesTheTextForItsDirection)
     ctx.Kumimoji = c.kumimoji;
     ctx.CompanyConvert = c.companyConvert;
     QByteArray text = sjis(QString::fromUtf16(c.in));
-    NormalizeFieldText(text, c.vertical, c.full);
+    ConvertLayoutText(text, c.vertical, c.full);
     EXPECT_EQ(back(text), QString::fromUtf16(c.out));
 }
 
@@ -169,7 +169,7 @@ TEST(Lines, NextTextLineWalksLfSeparatedText)
     auto lines = [](const QByteArray& t) {
         QList<QByteArray> out;
         for (int pos = 0;;) {
-            const QByteArray l = NextTextLine(t, pos);
+            const QByteArray l = GetNextLine(t, pos);
             if (pos < 0) break;
             out << l;
         }
@@ -228,7 +228,7 @@ TEST_F(Engine, VerticalTextAdvancesDownTheColumn)
     DrawContext measure(254, 254, DeviceKind::Printer);
     LOGFONT font = CLane2App::instance().defaultLogFont;
     font.lfHeight = 100;
-    SetFontDirection(font, true);
+    SetLogFontDirection(font, true);
     EXPECT_TRUE(font.faceName().startsWith('@'));
     FontSelection sel(measure, font);
     EXPECT_NEAR(GetTextLength(measure, sjis(QStringLiteral("東京都"))), 300, 3);

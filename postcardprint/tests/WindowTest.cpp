@@ -1442,3 +1442,75 @@ TEST_F(PostcardWindows, PrintAndItsPreviewAreOfferedOnlyWhileTheLayoutHoldsAnObj
     EXPECT_TRUE(preview->isEnabled());
     EXPECT_TRUE(button->isEnabled());
 }
+
+TEST_F(PostcardWindows, TheAddressSideOpensAtTheWorkAreasCornerUnlessAPlaceIsRememberedForItsPaper)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    const QRect work = frame->screen()->availableGeometry();
+    EXPECT_EQ(frame->pos(), work.topLeft());
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(800, 507));
+    CBaseDocument* doc = frame->view()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    auto& app = CLane2App::instance();
+    // A remembered place without width is no place.
+    frame->move(work.topLeft() + QPoint(40, 40));
+    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 0, 400));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->pos(), work.topLeft());
+    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 500, 400));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
+    // The place of another paper is not this paper's.
+    app.SaveWindowRect(1, doc->paperIndex + 1, QRect(10, 10, 300, 300));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
+}
+
+TEST_F(PostcardWindows, ThePictureSideRemembersItsPlacePerPaperAndAMinimisedWindowKeepsTheLastPlace)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseDocument* doc = frame->view()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    auto& app = CLane2App::instance();
+    frame->setGeometry(150, 100, 520, 420);
+    frame->SaveWindowRect(doc->paperIndex);
+    QRect place;
+    ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
+    EXPECT_EQ(place, QRect(frame->pos(), QSize(520, 420)));
+    EXPECT_FALSE(app.LoadWindowRect(2, doc->paperIndex + 1, place));
+    // Minimised, the window's place is not written over.
+    frame->showMinimized();
+    ASSERT_TRUE(frame->isMinimized());
+    frame->SaveWindowRect(doc->paperIndex);
+    ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
+    EXPECT_EQ(place.size(), QSize(520, 420));
+    frame->showNormal();
+    frame->move(300, 300);
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry().size(), QSize(520, 420));
+}
+
+TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    CBaseDocument* doc = frame->view()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CLane2App& app = CLane2App::instance();
+    QRect place;
+    ASSERT_FALSE(app.LoadWindowRect(1, doc->paperIndex, place));
+    frame->setGeometry(130, 110, 610, 470);
+    const QString path = platform::testing::makeTempFolder() + QStringLiteral("card.qlf");
+    app.saveFilePrompt = [path](const QString&, const QString&, CBaseDocument*) { return path; };
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    ASSERT_TRUE(app.LoadWindowRect(1, doc->paperIndex, place));
+    EXPECT_EQ(place, QRect(frame->pos(), QSize(610, 470)));
+}

@@ -10,6 +10,7 @@ class QMenu;
 #include "postcardprint/base/DrawContext.h"
 #include "postcardprint/base/LogFont.h"
 #include "postcardprint/document/CBaseDocument.h"
+#include "postcardprint/document/CMyDocTemplate.h"
 
 namespace postcardprint {
 
@@ -136,6 +137,16 @@ public:
     bool grayImageFrames = false;
 
     void OnTitleChanged() override { Q_EMIT titleChanged(); }
+    void RememberFramePlace(int paperIndex) override
+    {
+        if (auto* frame = dynamic_cast<CDocFrame*>(window())) frame->SaveWindowRect(paperIndex);
+    }
+    // The side's whole window, this view within it, is painted again.
+    void RepaintFrame() override
+    {
+        if (QWidget* frame = window()) frame->update();
+        viewport()->update();
+    }
 
 Q_SIGNALS:
     // The document's title changed.
