@@ -9,6 +9,8 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/base/Archive.h"
+#include "postcardprint/base/DrawContext.h"
+#include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/images/CDib.h"
 #include "postcardprint/images/Images.h"
 #include "postcardprint/images/Metafile.h"
@@ -142,6 +144,26 @@ TEST_F(Metafiles, ShapesAreDrawnWithTheirBrushesIntoTheWholeFrame)
     EXPECT_EQ(wide.pixelColor(190, 50), QColor(Qt::red));
     EXPECT_EQ(wide.pixelColor(210, 10), QColor(Qt::white));
     EXPECT_EQ(wide.pixelColor(310, 77), QColor(Qt::blue));
+}
+
+TEST_F(Metafiles, APictureFrameOfAMetafileDrawsItAtItsPlaceOnThePage)
+{
+    CPostMetafileObject frame(nullptr);
+    ASSERT_TRUE(frame.LoadFile(writeFile(shapes().file(1000, 1000, 1000))));
+    // One inch square, a tenth of an inch from the top left (0.1 mm units).
+    frame.SetRect({254, 254, 508, 508});
+    QImage page(500, 500, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    DrawContext dc(&painter, 240, 240, DeviceKind::Screen);
+    EXPECT_EQ(frame.Draw(dc, nullptr), 1);
+    painter.end();
+    // At 240 dots an inch the frame covers the dots 240 to 480 both ways.
+    EXPECT_EQ(page.pixelColor(250, 300), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(100, 100), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(400, 300), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(426, 426), QColor(Qt::blue));
+    EXPECT_EQ(page.pixelColor(490, 490), QColor(Qt::white));
 }
 
 TEST_F(Metafiles, TheStoredPayloadDrawsTheSameAfterSavingAndLoading)
