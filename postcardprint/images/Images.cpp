@@ -222,17 +222,40 @@ bool CMetafileImage::CopyToClipboard(QMimeData& data) const
     if (!m_meta) return false;
     QByteArray payload = m_meta->headerBlock + m_meta->bits;
     data.setData(QString::fromLatin1(kMetafileMime), payload);
+    // Other programs take the enhanced metafile itself.
+    if (metafile::isEnhanced(m_meta->bits))
+        data.setData(QString::fromLatin1(kEnhancedMetafileMime), m_meta->bits);
     return true;
 }
 
 bool CMetafileImage::PasteFromClipboard(const QMimeData* data)
 {
-    if (!data || !data->hasFormat(QString::fromLatin1(kMetafileMime))) return false;
-    const QByteArray payload = data->data(QString::fromLatin1(kMetafileMime));
-    if (payload.size() < 24) return false;
+    if (!data) return false;
+    QByteArray block, bits;
+    if (data->hasFormat(QString::fromLatin1(kEnhancedMetafileMime))) {
+        bits = data->data(QString::fromLatin1(kEnhancedMetafileMime));
+    } else if (data->hasFormat(QString::fromLatin1(kMetafileMime))) {
+        const QByteArray payload = data->data(QString::fromLatin1(kMetafileMime));
+        if (payload.size() < 24) return false;
+        block = payload.left(24);
+        bits = payload.mid(24);
+    } else {
+        return false;
+    }
+    if (metafile::isEnhanced(bits)) {
+        // A pasted metafile comes from no file: its block holds only the bounds of its
+        // header, each cut to 16 bits.
+        block = QByteArray(24, '\0');
+        for (int i = 0; i < 4; ++i)
+            qToLittleEndian<int16_t>(
+                int16_t(qFromLittleEndian<int32_t>(bits.constData() + 8 + i * 4)),
+                block.data() + 6 + i * 2);
+    } else if (block.isEmpty()) {
+        return false;
+    }
     m_meta = std::make_unique<CMetaFile>();
-    m_meta->headerBlock = payload.left(24);
-    m_meta->bits = payload.mid(24);
+    m_meta->headerBlock = block;
+    m_meta->bits = bits;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QtEndian>
 
@@ -180,6 +181,34 @@ TEST_F(Metafiles, TheStoredPayloadDrawsTheSameAfterSavingAndLoading)
     ASSERT_NE(back.metaFile(), nullptr);
     EXPECT_EQ(back.metaFile()->bits, meta.metaFile()->bits);
     EXPECT_EQ(drawn(back.metaFile()->bits), drawn(meta.metaFile()->bits));
+}
+
+TEST_F(Metafiles, APastedMetafileKeepsOnlyTheBoundsOfItsHeader)
+{
+    CMetafileImage copied;
+    ASSERT_TRUE(copied.LoadFile(writeFile(shapes().file(1000, 1000, 1000))));
+    QMimeData clipboard;
+    ASSERT_TRUE(copied.CopyToClipboard(clipboard));
+    EXPECT_EQ(clipboard.data(kEnhancedMetafileMime), copied.metaFile()->bits);
+    // Pasted twice: from this program's own format and from the enhanced metafile alone.
+    for (bool own : {true, false}) {
+        QMimeData given;
+        if (own)
+            given.setData(kMetafileMime, clipboard.data(kMetafileMime));
+        else
+            given.setData(kEnhancedMetafileMime, clipboard.data(kEnhancedMetafileMime));
+        CMetafileImage pasted;
+        ASSERT_TRUE(pasted.PasteFromClipboard(&given)) << own;
+        const QByteArray& block = pasted.metaFile()->headerBlock;
+        EXPECT_EQ(qFromLittleEndian<uint32_t>(block.constData()), 0u) << own;
+        EXPECT_EQ(qFromLittleEndian<uint16_t>(block.constData() + 14), 0u) << own;
+        // The bounds: one inch in the tenths of a millimetre of the metafile's device.
+        EXPECT_EQ(pasted.GetImageSize(), QSize(254, 254)) << own;
+        EXPECT_EQ(drawn(pasted.metaFile()->bits), drawn(copied.metaFile()->bits)) << own;
+    }
+    QMimeData none;
+    CMetafileImage nothing;
+    EXPECT_FALSE(nothing.PasteFromClipboard(&none));
 }
 
 TEST_F(Metafiles, TextAndPicturesAreDrawn)
