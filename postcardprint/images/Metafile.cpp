@@ -75,6 +75,11 @@ private:
     void picture(const Bytes& r, QRectF dest, QRect source, qsizetype offBmi, qsizetype cbBmi,
                  qsizetype offBits, qsizetype cbBits, uint32_t rop);
     void select(uint32_t handle);
+    // A new object under its handle; the table holds as many as a metafile's 16-bit count.
+    void keep(uint32_t handle, const Object& object)
+    {
+        if (m_objects.size() < 65536 || m_objects.count(handle)) m_objects[handle] = object;
+    }
     QPainterPath arc(const Bytes& r, int kind) const;
 
     QPainter& m_painter;
@@ -321,7 +326,8 @@ void Player::text(const Bytes& r)
     const double scale = std::hypot(toTarget.m21(), toTarget.m22());
     QFont font = m_state.font.font;
     const double height = std::abs(m_state.font.fontHeight) * scale;
-    if (height < 0.5 || height > 20000) return;
+    // A letter taller than twice the frame shows nothing of itself.
+    if (height < 0.5 || height > 2 * std::max(m_target.width(), m_target.height())) return;
     font.setPixelSize(std::max(1, int(std::lround(height))));
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(s);
@@ -424,21 +430,21 @@ void Player::record(uint32_t type, const Bytes& r)
             Object o;
             o.kind = Object::Pen;
             o.pen = penOf(r.u32(12), r.i32(16), r.u32(24));
-            m_objects[r.u32(8)] = o;
+            keep(r.u32(8), o);
             break;
         }
         case EMR_EXTCREATEPEN: {
             Object o;
             o.kind = Object::Pen;
             o.pen = penOf(r.u32(28), r.i32(32), r.u32(40));
-            m_objects[r.u32(8)] = o;
+            keep(r.u32(8), o);
             break;
         }
         case EMR_CREATEBRUSHINDIRECT: {
             Object o;
             o.kind = Object::Brush;
             o.brush = brushOf(r.u32(12), r.u32(16), r.u32(20));
-            m_objects[r.u32(8)] = o;
+            keep(r.u32(8), o);
             break;
         }
         case EMR_EXTCREATEFONTINDIRECTW: {
@@ -458,7 +464,7 @@ void Player::record(uint32_t type, const Bytes& r)
             o.font.setItalic(r.u8(32) != 0);
             o.font.setUnderline(r.u8(33) != 0);
             o.font.setStrikeOut(r.u8(34) != 0);
-            m_objects[r.u32(8)] = o;
+            keep(r.u32(8), o);
             break;
         }
         case EMR_RECTANGLE:
