@@ -372,6 +372,14 @@ QByteArray fromWindowsMetafile(const QByteArray& wmf, const QRect& frame, int un
                     addPicture(out, r, 8, r.p(7), r.p(6), r.p(5), r.p(4), r.p(3), r.p(2), r.p(5),
                                r.p(4), r.dw(0));
                 break;
+            case 0x061D:  // rop, height, width, y, x: a fill with the brush, no picture
+                if (n >= 6)
+                    out.add(EMR_BITBLT,
+                            Writer::u32s({0,      0,      -1,      -1,         r.p(5), r.p(4),
+                                          r.p(3), r.p(2), r.dw(0), 0,          0,      0x3F800000,
+                                          0,      0,      0,       0x3F800000, 0,      0,
+                                          0,      0,      0,       0,          0}));
+                break;
             default:
                 break;
         }

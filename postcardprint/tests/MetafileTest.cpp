@@ -167,6 +167,24 @@ TEST_F(Metafiles, APictureFrameOfAMetafileDrawsItAtItsPlaceOnThePage)
     EXPECT_EQ(page.pixelColor(490, 490), QColor(Qt::white));
 }
 
+TEST_F(Metafiles, ABackgroundFilledWithTheBrushLiesUnderTheShapes)
+{
+    Wmf w;
+    w.add(0x020B, {0, 0})
+        .add(0x020C, {1000, 1000})
+        .add(0x02FC, {0, 0xFF00, 0, 0})  // brush: solid green
+        .add(0x012D, {0})
+        .add(0x061D, {0x0021, 0x00F0, 1000, 1000, 0, 0})  // the whole box with the brush
+        .add(0x02FC, {0, 0x00FF, 0, 0})                   // brush: solid red
+        .add(0x012D, {1})
+        .add(0x041B, {500, 500, 0, 0});
+    CMetafileImage meta;
+    ASSERT_TRUE(meta.LoadFile(writeFile(w.file(1000, 1000, 1000))));
+    const QImage image = drawn(meta.metaFile()->bits);
+    EXPECT_EQ(image.pixelColor(180, 180), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
+}
+
 TEST_F(Metafiles, TheStoredPayloadDrawsTheSameAfterSavingAndLoading)
 {
     CMetafileImage meta;
