@@ -1,18 +1,95 @@
 // The metafile reader. Properties: the head block is the file's placeable header (22 bytes
 // after its key, else zeros) and two zero bytes; the metafile bits are the bytes after it, as
-// many as the metafile header's size in 16-bit words says.
+// many as the metafile header's size in 16-bit words says. The conversion of those bits gives
+// an enhanced metafile or nothing, and playing it (or the input itself, as an enhanced
+// metafile) reads nothing outside the bytes.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cstdint>
 
 #include "PictureChecks.h"
+#include "postcardprint/images/Metafile.h"
 #include "postcardprint/images/PictureReaders.h"
 
 using namespace picturefuzz;
 
+namespace {
+
+void playInto(const QByteArray& bits)
+{
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    postcardprint::metafile::play(bits, painter, QRectF(0, 0, 24, 24));
+}
+
+// A placeable metafile of a box of 1000 units with a brush, a pen, a rectangle, an ellipse,
+// a font and a text: a seed that reaches the records.
+QByteArray sampleMetafile()
+{
+    QByteArray records;
+    auto add = [&records](uint16_t function, std::initializer_list<int> words) {
+        QByteArray r;
+        auto put16 = [&r](int v) { r.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+        const int size = 3 + int(words.size());
+        put16(size);
+        put16(0);
+        put16(function);
+        for (int w : words) put16(w);
+        records.append(r);
+    };
+    add(0x020B, {0, 0});
+    add(0x020C, {1000, 1000});
+    add(0x02FC, {0, 0x00FF, 0, 0});
+    add(0x012D, {0});
+    add(0x02FA, {0, 10, 0, 0, 0});
+    add(0x012D, {1});
+    add(0x041B, {1000, 500, 0, 0});
+    add(0x0418, {950, 950, 600, 600});
+    add(0x02FB, {-200, 0, 0, 0, 700, 0, 0x80, 0, 0, 0x4149});
+    add(0x012D, {2});
+    add(0x0521, {2, 0x6241, 100, 50});
+    add(0x0324, {3, 0, 0, 100, 0, 50, 80});
+    add(0, {});
+    QByteArray file = QByteArray::fromHex("d7cdc69a0000000000000000e803e803e80300000000");
+    file.append(char(0x00)).append(char(0x00));  // the checksum
+    file.append(QByteArray::fromHex("010009000003"));
+    const int words = 9 + int(records.size() / 2);
+    for (int i = 0; i < 4; ++i) file.append(char((words >> (8 * i)) & 0xFF));
+    file.append(QByteArray::fromHex("0400100000000000"));
+    return file + records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Text of a metafile needs the fonts of a GUI application; it lives as long as the run.
+    new QGuiApplication(*argc, *argv);
+    for (int i = 1; i < *argc; ++i) {
+        const QString arg = QString::fromLocal8Bit((*argv)[i]);
+        if (arg.startsWith('-') || !QFileInfo(arg).isDir()) continue;
+        QFile seed(QDir(arg).filePath(QStringLiteral("shapes.wmf")));
+        if (!seed.exists() && seed.open(QIODevice::WriteOnly)) seed.write(sampleMetafile());
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    playInto(bytes);
     postcardprint::WmfData out;
     if (!postcardprint::parseWmf(bytes, out)) return 0;
+    const QByteArray enhanced = postcardprint::metafile::fromWindowsMetafile(
+        out.bits, QRect(0, 0, le16(bytes, 10), le16(bytes, 12)), le16(bytes, 14));
+    if (!enhanced.isEmpty() && !postcardprint::metafile::isEnhanced(enhanced))
+        fail("a converted metafile without its header", enhanced.size(), 88);
+    playInto(enhanced);
     const bool placeable = bytes.size() >= 4 && le32(bytes, 0) == 0x9AC6CDD7u;
     const qsizetype start = placeable ? 22 : 0;
     const QByteArray head = placeable ? bytes.left(22) + QByteArray(2, '\0') : QByteArray(24, '\0');

@@ -7,6 +7,7 @@
 #include "platform/recovery/RecoveryRecord.h"
 #include "postcardprint/base/Archive.h"
 #include "postcardprint/base/DrawContext.h"
+#include "postcardprint/images/Metafile.h"
 #include "postcardprint/images/PictureReaders.h"
 
 namespace postcardprint {
@@ -221,50 +222,89 @@ bool CMetafileImage::CopyToClipboard(QMimeData& data) const
     if (!m_meta) return false;
     QByteArray payload = m_meta->headerBlock + m_meta->bits;
     data.setData(QString::fromLatin1(kMetafileMime), payload);
+    // Other programs take the enhanced metafile itself.
+    if (metafile::isEnhanced(m_meta->bits))
+        data.setData(QString::fromLatin1(kEnhancedMetafileMime), m_meta->bits);
     return true;
 }
 
 bool CMetafileImage::PasteFromClipboard(const QMimeData* data)
 {
-    if (!data || !data->hasFormat(QString::fromLatin1(kMetafileMime))) return false;
-    const QByteArray payload = data->data(QString::fromLatin1(kMetafileMime));
-    if (payload.size() < 24) return false;
+    if (!data) return false;
+    QByteArray block, bits;
+    if (data->hasFormat(QString::fromLatin1(kEnhancedMetafileMime))) {
+        bits = data->data(QString::fromLatin1(kEnhancedMetafileMime));
+    } else if (data->hasFormat(QString::fromLatin1(kMetafileMime))) {
+        const QByteArray payload = data->data(QString::fromLatin1(kMetafileMime));
+        if (payload.size() < 24) return false;
+        block = payload.left(24);
+        bits = payload.mid(24);
+    } else {
+        return false;
+    }
+    if (metafile::isEnhanced(bits)) {
+        // A pasted metafile comes from no file: its block holds only the bounds of its
+        // header, each cut to 16 bits.
+        block = QByteArray(24, '\0');
+        for (int i = 0; i < 4; ++i)
+            qToLittleEndian<int16_t>(
+                int16_t(qFromLittleEndian<int32_t>(bits.constData() + 8 + i * 4)),
+                block.data() + 6 + i * 2);
+    } else if (block.isEmpty()) {
+        return false;
+    }
     m_meta = std::make_unique<CMetaFile>();
-    m_meta->headerBlock = payload.left(24);
-    m_meta->bits = payload.mid(24);
+    m_meta->headerBlock = block;
+    m_meta->bits = bits;
     return true;
 }
 
 QSize CMetafileImage::GetImageSize() const { return m_meta ? m_meta->boundsSize() : QSize(0, 0); }
 
-bool CMetafileImage::Draw(DrawContext&, int, int, int, int) const
+bool CMetafileImage::Draw(DrawContext& dc, int x, int y, int cx, int cy) const
 {
-    // Metafile records have no player on this platform: the frame keeps its place and size
-    // and the picture is stored back unchanged, but nothing is drawn.
-    return m_meta != nullptr;
+    if (!m_meta) return false;
+    if (!dc.painter()) return true;
+    metafile::Colours colours;
+    colours.colour = [&dc](const QColor& c) { return dc.deviceColour(c); };
+    colours.image = [&dc](const QImage& i) { return dc.deviceImage(i); };
+    // A metafile whose records cannot be read keeps its frame and is stored back unchanged.
+    metafile::play(m_meta->bits, *dc.painter(), QRectF(x, y, cx, cy), colours);
+    return true;
 }
+
+namespace {
+// A Windows metafile file as the picture keeps it: its placeable header in the head block and
+// its records as an enhanced metafile.
+bool takeWindowsMetafile(const QByteArray& bytes, CMetaFile& meta)
+{
+    WmfData wmf;
+    if (!parseWmf(bytes, wmf)) return false;
+    const auto* h = wmf.headerBlock.constData();
+    const QRect box(
+        QPoint(qFromLittleEndian<int16_t>(h + 6), qFromLittleEndian<int16_t>(h + 8)),
+        QPoint(qFromLittleEndian<int16_t>(h + 10) - 1, qFromLittleEndian<int16_t>(h + 12) - 1));
+    const QByteArray enhanced =
+        metafile::fromWindowsMetafile(wmf.bits, box, qFromLittleEndian<uint16_t>(h + 14));
+    if (enhanced.isEmpty()) return false;
+    meta.headerBlock = wmf.headerBlock;
+    meta.bits = enhanced;
+    return true;
+}
+}  // namespace
 
 bool CMetafileImage::LoadFile(const QString& fileName)
 {
     if (!m_meta) m_meta = std::make_unique<CMetaFile>();
     QByteArray bytes;
     if (!readPictureFile(fileName, bytes)) return false;
-    WmfData wmf;
-    if (!parseWmf(bytes, wmf)) return false;
-    m_meta->headerBlock = wmf.headerBlock;
-    m_meta->bits = wmf.bits;
-    return true;
+    return takeWindowsMetafile(bytes, *m_meta);
 }
 
 bool CMetafileImage::ReadFrom(Archive& ar, qint64 size)
 {
     if (!m_meta) m_meta = std::make_unique<CMetaFile>();
-    const QByteArray bytes = ar.readBytes(size);
-    WmfData wmf;
-    if (!parseWmf(bytes, wmf)) return false;
-    m_meta->headerBlock = wmf.headerBlock;
-    m_meta->bits = wmf.bits;
-    return true;
+    return takeWindowsMetafile(ar.readBytes(size), *m_meta);
 }
 
 void CMetafileImage::Serialize(Archive& ar)

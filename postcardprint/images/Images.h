@@ -130,5 +130,7 @@ bool readPictureFile(const QString& fileName, QByteArray& bytes);
 
 // The clipboard format of the metafile bits.
 inline constexpr const char* kMetafileMime = "application/x-postcard-metafile";
+// The enhanced metafile as other programs put it on the clipboard.
+inline constexpr const char* kEnhancedMetafileMime = "image/x-emf";
 
 }  // namespace postcardprint

@@ -82,11 +82,11 @@ bool KakeiboDel::FncLoad()
     const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 家計簿設定"),
                                 QStringLiteral("ORDER BY KakeiCd"));
     if (h > 0) {
+        LedgerEntry e;
+        basIOKankyou::SubKankyouFirst(db, h, e.row);
         do {
-            LedgerEntry e;
-            basIOKankyou::SubKankyouFirst(db, h, e.row);
             m_entries << e;
-        } while (db.RCNext(h));
+        } while (basIOKankyou::FncKankyouNext(db, h, e.row));
         db.RcClose(h);
     }
     db.DbClose();

@@ -13,6 +13,13 @@ void SubKankyouFirst(common::clsDBIO& db, int16_t h, KankyouRow& row)
     row.KakeiPass = db.GetData(h, QStringLiteral("KakeiPass"), QString()).toString();
 }
 
+bool FncKankyouNext(common::clsDBIO& db, int16_t h, KankyouRow& row)
+{
+    if (!db.RCNext(h)) return false;
+    SubKankyouFirst(db, h, row);
+    return true;
+}
+
 QString FncKankyouWhere(const KankyouRow& row, int16_t selector)
 {
     if (selector == 0) return QStringLiteral("ActiveFlg=") + QString::number(row.ActiveFlg);

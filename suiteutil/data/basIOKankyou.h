@@ -23,6 +23,8 @@ struct KankyouRow
 
 // Reads the current row of an open handle into row ("" for an empty password).
 void SubKankyouFirst(common::clsDBIO& db, int16_t handle, KankyouRow& row);
+// Moves the handle on and reads that row into row; false at the end (row kept as it was).
+bool FncKankyouNext(common::clsDBIO& db, int16_t handle, KankyouRow& row);
 // The condition text: 0 "ActiveFlg=" + flag, 1 "KakeiCd=" + code (operator "=").
 QString FncKankyouWhere(const KankyouRow& row, int16_t selector);
 // Selector 0 writes every column, 1 every column but ActiveFlg and KakeiCd, under condition.

@@ -10,6 +10,7 @@
 #include "lifeplanner/takeover/LMAIN.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 
 namespace lifeplanner {
 namespace {
@@ -137,6 +138,29 @@ TEST_F(OldFilesTest, AnInsertIntoAMissingPlanFileCreatesItWithItsKeys)
               QStringLiteral("とても長い名前の人が"));
     EXPECT_EQ(files.GetEqual(OldSlot::Life2, 0, QStringLiteral("000003B000000")), 4);
     files.Close(OldSlot::Life2);
+}
+
+TEST(OldRecordFields, TextsAreCutOrBlankFilledToTheirWidthAndReadBackTrimmed)
+{
+    std::vector<uint8_t> r(40, 0xEE);
+    // Longer than its field: cut at the width in bytes (a double-byte letter takes two).
+    putText(r, 0, 6, QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(r.data()), 6), "ABCDEF");
+    EXPECT_EQ(r[6], 0xEE);
+    putText(r, 8, 4, QStringLiteral("山田太郎"));
+    EXPECT_EQ(oldText(r, 8, 4), QStringLiteral("山田"));
+    // Shorter: blanks (byte 32) fill the rest, and a read gives the text back trimmed.
+    putText(r, 20, 10, QStringLiteral(" 母 "));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(r.data()) + 20, 10),
+              QByteArray(" ") + platform::text::toCp932(QStringLiteral("母")) + "       ");
+    EXPECT_EQ(oldText(r, 20, 10), QStringLiteral("母"));
+    // Numbers are little-endian.
+    putInt(r, 32, 2004);
+    EXPECT_EQ(r[32], 0xD4);
+    EXPECT_EQ(r[33], 0x07);
+    EXPECT_EQ(oldInt(r, 32), 2004);
+    putLong(r, 34, -2);
+    EXPECT_EQ(oldLong(r, 34), -2);
 }
 
 TEST_F(OldFilesTest, MissingFilesAnswerNotFoundAndSavingsComeInKeyOrder)

@@ -10,6 +10,7 @@
 #include "common/cards/CardsState.h"
 #include "common/db/MsgBoxCodes.h"
 #include "common/db/clsDBIO.h"
+#include "platform/addrconv5/AddrConv5.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
@@ -541,6 +542,53 @@ TEST_F(QuillImport, TextFileFieldsByPositionAndAnExistingFolderIsPassedOver)
               (QStringList{"a", "b", "c"}));
     EXPECT_EQ(handover::basMDBQuillAddress::SubCsvSplit(QStringLiteral("a,b,c"), 2),
               (QStringList{"a", "b"}));
+}
+
+TEST_F(QuillImport, AFifthVersionBookConvertedForTheImportBecomesANewBook)
+{
+    // The older product's book: its main table and the joint names linked to it.
+    const QString old = m_root + QStringLiteral("old.adb");
+    {
+        platform::jet::Error err;
+        auto db = platform::jet::Database::create(old, &err);
+        ASSERT_TRUE(db);
+        for (const char* sql :
+             {"CREATE TABLE Quillane5 (ContactName TEXT(255), CallName TEXT(255), "
+              "BunruiFlag LONG, EMailNo1 TEXT(255), EMailSendNoFlag BYTE, ID1 LONG, ID2 LONG)",
+              "CREATE TABLE Lumora (Name TEXT(255), Keisyou TEXT(255), Print_Flag BYTE, ID LONG)",
+              "INSERT INTO Quillane5 VALUES ('山田', 'ﾔﾏﾀﾞ', 1, 'a@example.jp', 16, 3, 0)",
+              "INSERT INTO Quillane5 VALUES ('佐藤', 'ｻﾄｳ', 0, NULL, 0, 0, 0)",
+              "INSERT INTO Lumora VALUES ('花子', '', 2, 3)"})
+            ASSERT_TRUE(db->execute(QString::fromUtf8(sql), &err)) << sql;
+    }
+    const QString converted = m_root + QStringLiteral("six.adb");
+    ASSERT_EQ(platform::addrconv5::ConvertADBV5toV6(old, converted), 1);
+    const int startBooks = books();
+    ASSERT_TRUE(handover::basMDBQuillAddress::FncQuillImport(converted));
+    EXPECT_EQ(books(), startBooks + 1);
+    const int32_t n = startBooks + 1;
+    EXPECT_EQ(bookCell(n, QStringLiteral("SELECT PersonNm"),
+                       QStringLiteral("FROM 住所録メイン WHERE RecSeqCd=1"))
+                  .toString(),
+              QStringLiteral("山田"));
+    // Bit 0 of the older classification is bit 31 of the new one.
+    EXPECT_EQ(bookCell(n, QStringLiteral("SELECT Bunrui"),
+                       QStringLiteral("FROM 住所録メイン WHERE RecSeqCd=1"))
+                  .toString(),
+              QStringLiteral("80000000"));
+    EXPECT_EQ(bookCell(n, QStringLiteral("SELECT Renmei1"),
+                       QStringLiteral("FROM 住所録自宅 WHERE RecSeqCd=1"))
+                  .toString(),
+              QStringLiteral("花子"));
+    EXPECT_EQ(bookCell(n, QStringLiteral("SELECT RenmeiKeisyou1"),
+                       QStringLiteral("FROM 住所録自宅 WHERE RecSeqCd=1"))
+                  .toString(),
+              QStringLiteral("(既定値)"));
+    EXPECT_EQ(bookCell(n, QStringLiteral("SELECT PersonNm"),
+                       QStringLiteral("FROM 住所録メイン WHERE RecSeqCd=2"))
+                  .toString(),
+              QStringLiteral("佐藤"));
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(QuillImport, FailuresLeaveNoFolderAndNoRow)

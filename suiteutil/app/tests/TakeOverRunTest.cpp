@@ -26,9 +26,11 @@
 #include "common/family/FamilyTemplate.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/addrconv5/AddrConv5.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
+#include "platform/jet/Jet.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/TakeOverDriver.h"
@@ -660,6 +662,38 @@ TEST_F(QuillImport, ASixthVersionFileIsReadThroughAWorkCopyThatDoesNotRemain)
     EXPECT_EQ(boxes, QStringList({"Quillaneデータの読込が終了しました"}));
     EXPECT_TRUE(QFileInfo::exists(docs + "Nenga.ADB"));
     m_window->grab().save(platform::testing::artifactFolder() + "suiteutil-frmCvtQuill.png");
+}
+
+TEST_F(QuillImport, AFifthVersionFileIsConvertedIntoTheWorkFolderAndHandedOver)
+{
+    const QString docs = platform::testing::makeTempFolder("quill-five");
+    testfiles::makeDb(
+        docs + "Nenga5.adb",
+        {"CREATE TABLE Quillane5 (ContactName TEXT(255), BunruiFlag LONG, ID1 LONG, ID2 LONG)",
+         "CREATE TABLE Lumora (Name TEXT(255), Keisyou TEXT(255), Print_Flag BYTE, ID LONG)",
+         "INSERT INTO Quillane5 VALUES('山田太郎', 0, 1, 0)",
+         "INSERT INTO Lumora VALUES('花子', '様', 2, 1)"});
+    ASSERT_NO_FATAL_FAILURE(open());
+    QStringList handed;
+    m_apps[0]->onCall = [&handed](const QString& text) {
+        // What the social book is given: a sixth-version book with the converted record.
+        const QString copy = text.section(" , ", 0, 0);
+        handed << QString::number(platform::addrconv5::VerifyADB(copy));
+        platform::jet::Error e;
+        auto db = platform::jet::Database::open(copy, true, &e);
+        auto rs =
+            db ? db->openRecordset("SELECT ContactName, Renmei1 FROM Quillane6", &e) : nullptr;
+        for (; rs && !rs->eof(); rs->moveNext())
+            handed << rs->value(0).toString() + "/" + rs->value(1).toString();
+    };
+    quill()->setFolder(docs);
+    click(m_window.get(), "cmdEdit_0");
+    EXPECT_EQ(calls, QStringList({"clsOtukiai:" + m_root + "Tmp/Quill/Nenga5.adb , QUILL"}));
+    EXPECT_EQ(handed, QStringList({"6", "山田太郎/花子"}));
+    EXPECT_FALSE(QFileInfo::exists(m_root + "Tmp/Quill"));
+    EXPECT_EQ(boxes, QStringList({"Quillaneデータの読込が終了しました"}));
+    // The family's own file is only read.
+    EXPECT_EQ(platform::addrconv5::VerifyADB(docs + "Nenga5.adb"), 5);
 }
 
 TEST_F(QuillImport, RefusalsLeaveTheSocialBookUntouched)

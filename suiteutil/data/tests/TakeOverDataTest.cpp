@@ -105,6 +105,54 @@ TEST_F(TakeOverData, HealthKindsKeepInnerBlanksAndHaveNoCode)
     EXPECT_EQ(utility().OldKenkouTbl[0].OldCd, 0);
 }
 
+TEST_F(TakeOverData, CommonAndDiaryPersonsAreReadFieldByFieldAndAppended)
+{
+    auto kojin = oldfixtures::kojin("000012", " 佐藤 花子 ", '2', 2004, 11, 3);
+    kojin[33] = '1';
+    auto noSex = oldfixtures::kojin("000013", "太郎", 'x', 0, 0, 0);
+    // The year as its bytes stand in the file: D4 07 is 2004.
+    kojin[27] = 0xD4;
+    kojin[28] = 0x07;
+    writeOld(m_old + "com/Kojin.dat", 63, 0, 6, {kojin, noSex});
+    writeOld(m_old + "orb/Nikki.dat", 498, 1, 6, {oldfixtures::nikki("000007", "祖母")});
+    OldPerson earlier;
+    earlier.OldNm = "前から";
+    utility().OldKojinTbl << earlier;
+    basBtrIoCvtDB::SubReadKojin();
+    basBtrIoCvtDB::SubReadNikki();
+    const auto& common = utility().OldKojinTbl;
+    ASSERT_EQ(common.size(), 3);
+    EXPECT_EQ(common[0].OldNm, "前から");
+    EXPECT_EQ(common[1].OldCd, 12);
+    EXPECT_EQ(common[1].OldNm, "佐藤 花子");
+    EXPECT_EQ(common[1].SexFlg, 2);
+    EXPECT_EQ(common[1].BirthY, 2004);
+    EXPECT_EQ(common[1].BirthM, 11);
+    EXPECT_EQ(common[1].BirthD, 3);
+    EXPECT_EQ(common[1].BirthRekiFlg, 1);
+    EXPECT_EQ(common[1].UseFlg, 0);
+    // A sex that is no digit is taken as 0.
+    EXPECT_EQ(common[2].SexFlg, 0);
+    const auto& diary = utility().OldNikkiTbl;
+    ASSERT_EQ(diary.size(), 1);
+    EXPECT_EQ(diary[0].OldCd, 7);
+    EXPECT_EQ(diary[0].OldNm, "祖母");
+    EXPECT_EQ(diary[0].BirthY, 0);
+    EXPECT_EQ(diary[0].SexFlg, 0);
+}
+
+TEST_F(TakeOverData, AVersionThreeTakeOverHasNoCommonPersons)
+{
+    const QString three = platform::testing::makeTempFolder("orbwide3");
+    // A "Kojin.dat" where a later version keeps it is not looked for.
+    writeOld(three + "com/Kojin.dat", 63, 0, 6,
+             {oldfixtures::kojin("000001", "母", '1', 1965, 3, 10)});
+    OldInstallation::SubSetOldPaths(3, three);
+    ASSERT_EQ(utility().OldComPath, "");
+    basBtrIoCvtDB::SubReadKojin();
+    EXPECT_TRUE(utility().OldKojinTbl.isEmpty());
+}
+
 TEST(OldInstallationTest, VersionsAreRecognisedByProgramsThenByFolderName)
 {
     const QString base = platform::testing::makeTempFolder("versions");
