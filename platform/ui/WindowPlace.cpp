@@ -1,5 +1,6 @@
 #include "platform/ui/WindowPlace.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRect>
@@ -88,11 +89,51 @@ QSize frameSizeOf(const QWidget* window)
     return size + QSize(2 * border, titleBarHeight() + 2 * border);
 }
 
+namespace {
+
+bool framedOnScreen(const QWidget* window)
+{
+    return window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
+           window->frameGeometry().size() != window->size();
+}
+
+// Looks once more when the window manager has framed the window: before that the frame is only
+// guessed, and a manager whose border differs from the guess puts the frame a pixel or more
+// past the edge. By the window's first paint it has been framed and shown.
+class FramedCheck : public QObject
+{
+public:
+    explicit FramedCheck(QWidget* window) : QObject(window)
+    {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
+    static inline const QString kName = QStringLiteral("framedCheck");
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Paint || type == QEvent::Move) && framedOnScreen(window)) {
+            window->removeEventFilter(this);
+            deleteLater();
+            keepInWorkArea(window);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void keepInWorkArea(QWidget* window)
 {
     if (!window || !window->isWindow()) return;
     const QPoint place = placeInWorkArea(window->frameGeometry().topLeft(), frameSizeOf(window));
     if (place != window->frameGeometry().topLeft()) window->move(place);
+    if (!framedOnScreen(window) &&
+        !window->findChild<QObject*>(FramedCheck::kName, Qt::FindDirectChildrenOnly))
+        new FramedCheck(window);
 }
 
 void setWindowHint(QWidget* window, Qt::WindowType hint, bool on)

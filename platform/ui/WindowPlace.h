@@ -32,7 +32,8 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame);
 QSize frameSizeOf(const QWidget* window);
 
 // Moves a top-level window that is about to open, or is open, so that its frame lies inside the
-// work area (placeInWorkArea); a window that already does stays where it is.
+// work area (placeInWorkArea); a window that already does stays where it is. One not framed yet
+// is looked at once more when the window manager has framed it.
 void keepInWorkArea(QWidget* window);
 
 // Turns a hint of a top-level window (kept in front, a title bar's box) on or off. Qt gives a
