@@ -220,6 +220,40 @@ bool sameFolder(const QString& a, const QString& b)
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// The item whose restore serves folder, found from the folder alone: one of the fixed folders
+// of the areas 0-7, or a ledger's, an address book's, a diary's or a health record's own folder
+// (its code read from the folder's name). What a journal of the previous version, which named
+// no item, is checked against.
+bool itemOfFolder(const QString& folder, const DataFolders& folders, Item* item)
+{
+    for (const int area : {0, 5, 6, 7}) {
+        if (serves({area, QStringLiteral("0")}, folder, folders)) {
+            *item = {area, QStringLiteral("0")};
+            return true;
+        }
+    }
+    QString name = folder;
+    while (name.endsWith(u'/')) name.chop(1);
+    name = name.mid(name.lastIndexOf(u'/') + 1);
+    const struct
+    {
+        int area;
+        QString head;
+    } owned[] = {{11, QStringLiteral("Address")},
+                 {12, QStringLiteral("Nikk")},
+                 {13, QStringLiteral("Kenk")},
+                 {14, QStringLiteral("kakeibo")}};
+    for (const auto& o : owned) {
+        if (!name.startsWith(o.head, Qt::CaseInsensitive)) continue;
+        const Item found{o.area, name.mid(o.head.size())};
+        if (serves(found, folder, folders)) {
+            *item = found;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList foldersOf(const Item& item, const DataFolders& f)
@@ -304,6 +338,24 @@ void refuse(const QString& path, const QString& why)
 {
     rec::noteRefused(path, why);
     qCWarning(lcRestoreJournal) << "journal left as found:" << path << why;
+}
+
+// A journal of the previous version's form (no item named) in a folder that no item's restore
+// serves: nothing of this version can tell what it was for, so it is left, with the files, for
+// the family, who are told what to look at.
+void refuseEarlier(const QString& journal)
+{
+    qCWarning(lcRestoreJournal) << "journal of the previous version left as found:" << journal;
+    rec::noteAct(
+        QStringLiteral(
+            "フォルダ「%1」に、以前の版のユーティリティが書いた復元の記録"
+            "「%2」があります。このフォルダはどのデータの復元先でもないため、"
+            "記録にもファイルにも手を付けず、そのまま残しました。"
+            "このフォルダに名前が「%3」「%4」で終わるファイルがあれば、"
+            "中身をご家族で確かめてから、それらのファイルと記録を消してください。"
+            "データが足りないときは、ユーティリティでバックアップから復元し直してください。")
+            .arg(QDir::toNativeSeparators(QFileInfo(journal).path() + u'/'), kRestoreJournal, kNew,
+                 kOld));
 }
 
 }  // namespace
@@ -424,6 +476,19 @@ bool finishRestore(const QString& folderIn, const DataFolders& folders)
             plan.oldId.insert(e.names.value(0), e.names.value(2));
         }
         if (e.kind == QStringLiteral("added")) plan.added.insert(e.names.value(0));
+    }
+    // The previous version wrote its journals without the item line; it restored only into
+    // the items' folders, and its journals name plain files of their own folder. Such a
+    // journal is honoured as one of the item whose folder it lies in, and only there: the
+    // same checks of every file's identity follow. Anywhere else it is left for the family.
+    if (items == 0) {
+        if (!itemOfFolder(folder, folders, &plan.item)) {
+            refuseEarlier(journal);
+            return false;
+        }
+        items = 1;
+        qCInfo(lcRestoreJournal) << "a journal of the previous version, taken as item"
+                                 << plan.item.area << plan.item.code << "of" << folder;
     }
     // Honoured only in a folder its item serves, as that item's code gives them: a journal of
     // another item's folder, or of a folder a link leads to, moves nothing.

@@ -110,10 +110,13 @@ TEST_F(RestoreJournalFolders, AJournalOutsideItsItemsFoldersMovesAndRemovesNothi
              editRecord(ledger(1) + kJournal, "item\t14\t1\n", "item\t2\t1\n");
              return ledger(1);
          }},
-        {"naming no item",
+        // In the form the previous version wrote (no item named) it is honoured only in a
+        // folder an item's restore serves: this one serves none.
+        {"naming no item, moved with its copies into a folder of no ledger",
          [&] {
              editRecord(ledger(1) + kJournal, "item\t14\t1\n", "");
-             return ledger(1);
+             moveJob(ledger(1), ledgerRoot() + "kakeibo0/");
+             return ledgerRoot() + "kakeibo0/";
          }},
         {"naming a file of another ledger's folder",
          [&] {
@@ -163,7 +166,8 @@ TEST_F(RestoreJournalFolders, AJournalOutsideItsItemsFoldersMovesAndRemovesNothi
         EXPECT_FALSE(JobJournal::FncFinishRestore(folder));
         EXPECT_EQ(recoverytest::treeOf(m_root), before);
         const QString told = platform::recovery::takeRefusedNotice();
-        EXPECT_TRUE(told.contains(QStringLiteral("このソフトが作ったものではない")))
+        EXPECT_TRUE(told.contains(QStringLiteral("このソフトが作ったものではない")) ||
+                    told.contains(QStringLiteral("以前の版のユーティリティが書いた")))
             << told.toStdString();
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder.chopped(1))) ||
                     told.contains(QStringLiteral("リンク")))
@@ -177,6 +181,27 @@ TEST_F(RestoreJournalFolders, TheJournalLeftInItsOwnFolderIsFinished)
 {
     const QByteArray other = bytesOf(ledger(2) + "kakei08.mdb");
     killRestore();
+    platform::recovery::takeRefusedNotice();
+    JobJournal::FncFinishRestores(utility().DataRoot);
+    EXPECT_FALSE(QFileInfo::exists(ledger(1) + kJournal));
+    EXPECT_FALSE(platform::recovery::restore::hasUnfinished(ledger(1)));
+    EXPECT_NE(bytesOf(ledger(1) + "kakei08.mdb"), other);  // the backed-up year is in place
+    EXPECT_EQ(bytesOf(ledger(2) + "kakei08.mdb"), other);
+    const QString told = platform::recovery::takeRefusedNotice();
+    EXPECT_TRUE(told.contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("kakeibo1"))) << told.toStdString();
+}
+
+// The killed restore's journal in the form the previous version wrote, without the item line
+// (no program of this version writes it, so the test takes the line out of the real journal):
+// in the ledger's own folder it is that ledger's, and the utility's next start finishes it
+// forward, with the same checks of every file, and tells the family which ledger it was.
+TEST_F(RestoreJournalFolders, TheJournalOfThePreviousVersionInItsOwnFolderIsFinished)
+{
+    const QByteArray other = bytesOf(ledger(2) + "kakei08.mdb");
+    killRestore();
+    editRecord(ledger(1) + kJournal, "item\t14\t1\n", "");
     platform::recovery::takeRefusedNotice();
     JobJournal::FncFinishRestores(utility().DataRoot);
     EXPECT_FALSE(QFileInfo::exists(ledger(1) + kJournal));
