@@ -1,14 +1,22 @@
 #include "platform/recovery/RestoreJournal.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DurableFile.h"
@@ -544,10 +552,93 @@ bool finishRestore(const QString& folderIn, const DataFolders& folders)
     return ok && removeJournal(folder, kRestoreJournal) && removeOrphans(folder);
 }
 
+namespace {
+
+struct LockState
+{
+    QMutex mutex;
+    int depth = 0;
+    int fd = -1;
+};
+
+LockState& lockState()
+{
+    static LockState s;
+    return s;
+}
+
+}  // namespace
+
+RestoreLock::RestoreLock(int waitMs)
+{
+    LockState& s = lockState();
+    QMutexLocker lock(&s.mutex);
+    if (s.depth > 0) {
+        ++s.depth;
+        m_held = true;
+        return;
+    }
+    const QString root = platform::dataroot::root();
+    if (root.isEmpty()) return;
+    // Read-only: the lock's file is never written, so one with another name elsewhere does no
+    // harm; a link, a FIFO or a device by its name is refused (and noted) without blocking.
+    const int fd = platform::dataroot::openFile(root + kRestoreLock, O_RDONLY | O_CREAT);
+    if (fd < 0) return;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return;
+        }
+        if (errno == EWOULDBLOCK && waited.elapsed() >= waitMs) {
+            ::close(fd);
+            m_busy = true;
+            return;
+        }
+        QThread::msleep(20);
+    }
+    s.fd = fd;
+    s.depth = 1;
+    m_held = true;
+}
+
+RestoreLock::~RestoreLock()
+{
+    if (!m_held) return;
+    LockState& s = lockState();
+    QMutexLocker lock(&s.mutex);
+    if (--s.depth > 0) return;
+    ::close(s.fd);  // lets the lock go
+    s.fd = -1;
+}
+
+QString lockBusyMessage()
+{
+    return QStringLiteral(
+        "ユーティリティがデータを復元しています。途中の復元には手を付けずに"
+        "おきました。ユーティリティの復元が終わってから、もう一度起動してください。");
+}
+
 bool finishAtStart(const QStringList& places, const DataFolders& folders)
 {
+    std::optional<RestoreLock> lock;
     for (const QString& place : places) {
         if (!hasUnfinished(place)) continue;
+        // The utility may be in the middle of this very restore: its lock says so.
+        if (!lock) lock.emplace();
+        if (lock->busy()) {
+            qCInfo(lcRestoreJournal) << "the utility is restoring: nothing finished in" << place;
+            rec::noteAct(lockBusyMessage());
+            return false;
+        }
+        if (!lock->held()) {
+            rec::noteAct(QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
+                                        "ユーティリティを起動して、復元を済ませてください。")
+                             .arg(QDir::toNativeSeparators(platform::paths::withSlash(place))));
+            return false;
+        }
         if (!finishRestore(place, folders)) {
             rec::noteAct(QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
                                         "ユーティリティを起動して、復元を済ませてください。")

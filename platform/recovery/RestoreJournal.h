@@ -70,10 +70,41 @@ bool replaceInFolder(const QStringList& sources, const QString& folder, const QS
 // journal refused (it names no item, or one that folder does not serve).
 bool finishRestore(const QString& folder, const DataFolders& folders = {});
 
+// The lock of the data root's restores, the file ".restore.lock" in the data root (set by
+// platform::dataroot::setRoot(); made with the household's rights, opened without following a
+// link and without blocking): the utility holds it for the whole run of a restore, and every
+// program's start takes it, without waiting, before it acts on an interrupted restore, so the
+// two never act on the same journal at once (the utility checks that an item's program is not
+// running only before its restore starts). flock(2), exclusive; held until the object goes. A
+// process takes it once: a lock made while the process holds it is held at once.
+inline const QString kRestoreLock = QStringLiteral(".restore.lock");
+
+class RestoreLock
+{
+public:
+    // Tries for up to waitMs milliseconds (0: once, not waiting).
+    explicit RestoreLock(int waitMs = 0);
+    ~RestoreLock();
+    RestoreLock(const RestoreLock&) = delete;
+    RestoreLock& operator=(const RestoreLock&) = delete;
+    bool held() const { return m_held; }
+    // Another process holds it (the utility in the middle of a restore).
+    bool busy() const { return m_busy; }
+
+private:
+    bool m_held = false;
+    bool m_busy = false;
+};
+
+// What the family is told when the lock is held elsewhere.
+QString lockBusyMessage();
+
 // What the start of every program that owns an item does before it reads any of it: the
 // restore a kill interrupted in each of places (folders) is finished through finishRestore();
 // when one cannot be, the family is told to start the utility (noteAct()) and false is
-// answered: the program does not open the item. The caller shows takeRefusedNotice().
+// answered: the program does not open the item. The caller shows takeRefusedNotice(). Before
+// it acts on anything it takes the restore lock without waiting: when the utility holds it,
+// nothing is touched, the family is told the utility is restoring, and false is answered.
 bool finishAtStart(const QStringList& places, const DataFolders& folders);
 
 // The whole of what a program's start does about interrupted restores, for a program whose

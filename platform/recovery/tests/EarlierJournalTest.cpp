@@ -122,6 +122,10 @@ TEST(EarlierRestoreJournal, ElsewhereIsLeftWithItsFilesAndTheFamilyIsToldWhatToD
             for (const QString& n : QDir(root + "ryori").entryList(QDir::Files | QDir::Hidden))
                 ASSERT_TRUE(QFile::rename(root + "ryori/" + n, root + n));
         }
+        // The restore lock's file stands in the data root from the first restore on.
+        {
+            const rec::restore::RestoreLock made;
+        }
         const recoverytest::Tree before = recoverytest::treeOf(base);
         rec::takeRefusedNotice();
 
@@ -134,7 +138,6 @@ TEST(EarlierRestoreJournal, ElsewhereIsLeftWithItsFilesAndTheFamilyIsToldWhatToD
         EXPECT_TRUE(told.contains(QStringLiteral("そのまま残しました"))) << told.toStdString();
 
         // A program's start whose item this is not finishes nothing there either.
-        QString notice;
         EXPECT_FALSE(rec::restore::finishAtStart({folder}, DataFolders{}));
         EXPECT_EQ(recoverytest::treeOf(base), before);
         rec::takeRefusedNotice();

@@ -4,9 +4,12 @@
 // household could change in the shared data root (the record's item, a name in it, where the
 // journal lies, a link where a folder belongs), and the utility's next start must move and
 // remove nothing, keep the journal, and tell the family in Japanese naming the folder.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -286,6 +289,48 @@ TEST_F(RestoreJournalFolders, EveryAreasJournalNamesItsItemAndIsFinishedInItsFol
         const QString told = platform::recovery::takeRefusedNotice();
         EXPECT_TRUE(told.contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
             << told.toStdString();
+    }
+}
+
+// The utility's restore holds the restore lock at every one of its steps, so a program's start
+// in the middle of it keeps off its journal; once the restore is over the lock is free.
+TEST_F(RestoreJournalFolders, TheUtilitysRestoreHoldsTheRestoreLockThroughItsRun)
+{
+    utility().RyoriPath = "ryori/";
+    makeDb(utility().DataRoot + "ryori/Ryori.mdb",
+           {QStringLiteral("CREATE TABLE 料理 (Cd LONG, Nm TEXT(50))"),
+            QStringLiteral("INSERT INTO 料理 VALUES (1, 'カレー')")});
+    ASSERT_TRUE(FncBackupItems(m_out, AreaRecipes, {2}, ui()));
+    // Tried as another holder would: a descriptor of its own, not waiting.
+    const auto heldElsewhere = [] {
+        const QString lock = platform::dataroot::root() + platform::recovery::restore::kRestoreLock;
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    };
+    const QList<std::pair<const char*, std::function<bool()>>> restores = {
+        {"ledger",
+         [&] {
+             return FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1,
+                                    QStringLiteral("生活費"), ui());
+         }},
+        {"recipes", [&] { return FncRecoverItems(m_out, AreaRecipes, 2, ui()); }},
+    };
+    for (const auto& [what, restore] : restores) {
+        SCOPED_TRACE(what);
+        int steps = 0;
+        int held = 0;
+        platform::lzh::setStepHook([&](const char*) {
+            ++steps;
+            if (heldElsewhere()) ++held;
+        });
+        EXPECT_TRUE(restore()) << boxes.join(u'|').toStdString();
+        platform::lzh::setStepHook({});
+        EXPECT_GT(steps, 3);
+        EXPECT_EQ(held, steps);
+        EXPECT_FALSE(heldElsewhere());
     }
 }
 
