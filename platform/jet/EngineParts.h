@@ -113,8 +113,17 @@ inline int takeSharedUse(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     for (int waited = 0; waited <= kBusyTimeoutMs; waited += 20) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        // Through the checked open: a FIFO put by the name since it was looked at would hold
+        // a blocking open here.
+        const int fd = platform::dataroot::openForLibrary(name.constData(), O_RDONLY, 0);
         if (fd < 0) return -1;
+        struct stat kind
+        {
+        };
+        if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
         if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
             struct stat held
             {
