@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
@@ -331,6 +332,38 @@ TEST_F(RestoreJournalFolders, TheUtilitysRestoreHoldsTheRestoreLockThroughItsRun
         EXPECT_GT(steps, 3);
         EXPECT_EQ(held, steps);
         EXPECT_FALSE(heldElsewhere());
+    }
+}
+
+// A FIFO or a link planted by the restore lock's name: the restore neither blocks on it nor
+// follows it; the ledger stays as it was and the family is told, naming it.
+TEST_F(RestoreJournalFolders, APlantedLockNameStopsTheRestoreWithoutBlocking)
+{
+    const QString lock = utility().DataRoot + platform::recovery::restore::kRestoreLock;
+    const QByteArray before = bytesOf(ledger(1) + "kakei08.mdb");
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link");
+        ::unlink(QFile::encodeName(lock).constData());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink(QFile::encodeName(m_root + "outside/victim.mdb").constData(),
+                                QFile::encodeName(lock).constData()),
+                      0);
+        boxes.clear();
+        bool restored = true;
+        ASSERT_TRUE(dataroot_tests::endsWithin(20, [&] {
+            restored = FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1,
+                                       QStringLiteral("生活費"), ui());
+        }));
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(bytesOf(ledger(1) + "kakei08.mdb"), before);
+        EXPECT_FALSE(platform::recovery::restore::hasUnfinished(ledger(1)));
+        EXPECT_EQ(bytesOf(m_root + "outside/victim.mdb"), "the family's file elsewhere");
+        const QString told = boxes.join(u'|');
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(
+            platform::dataroot::root() + platform::recovery::restore::kRestoreLock)))
+            << told.toStdString();
     }
 }
 
