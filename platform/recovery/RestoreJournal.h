@@ -19,8 +19,11 @@
 // The journal names the item it restores (the utility's area and the item's code), and is
 // honoured only in a folder that item serves: the folders come from the item's code and the
 // names the install gives the data root's folders, never from the record. A journal that names
-// no item, an item of another folder, or lies anywhere but below the data root (a link on the
-// way included) is refused and told, and nothing is moved or removed because of it.
+// an item of another folder, or lies anywhere but below the data root (a link on the way
+// included) is refused and told, and nothing is moved or removed because of it. A journal that
+// names no item is of the previous version's form: it is taken as the journal of the item whose
+// folder it lies in (the same checks of every file follow), and anywhere else it is left with
+// its files and the family is told what to look at.
 namespace platform::recovery::restore {
 
 inline const QString kRestoreJournal = QStringLiteral(".restore-journal");
@@ -67,7 +70,8 @@ bool replaceInFolder(const QStringList& sources, const QString& folder, const QS
 // Finishes the restore a kill interrupted in folder, as its journal says: forward when every
 // new file was staged, back while the job was undoing itself; leftover staged copies without a
 // journal go. True when nothing is left to do (also when there was nothing); false also for a
-// journal refused (it names no item, or one that folder does not serve).
+// journal refused (it names an item that folder does not serve, or none in a folder of no
+// item).
 bool finishRestore(const QString& folder, const DataFolders& folders = {});
 
 // The lock of the data root's restores, the file ".restore.lock" in the data root (set by
