@@ -1,11 +1,16 @@
 #include "platform/addrconv5/AddrConv5.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <tuple>
 #include <vector>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
 
@@ -303,10 +308,21 @@ bool writeSixth(Database& source, const QString& target)
 
 int32_t VerifyADB(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0) return 0;
+    // Looked at through an open of its own that follows no link at the name and does not
+    // block until the descriptor shows a plain file: a link, a FIFO or a device by the name is
+    // refused (kept, noted for the family) and is no address book. The database engine's own
+    // open is checked the same way, so a name swapped after this look is refused there too.
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const int fd = path.isEmpty() ? -1 : platform::dataroot::openFile(file, O_RDONLY);
+    if (fd < 0) return 0;
+    struct stat st
+    {
+    };
+    const bool empty = ::fstat(fd, &st) != 0 || st.st_size == 0;
+    ::close(fd);
+    if (empty) return 0;
     Error error;
-    auto db = Database::open(path, true, &error);
+    auto db = Database::open(file, true, &error);
     if (!db) return 0;
     return versionOf(*db);
 }

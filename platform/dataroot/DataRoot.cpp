@@ -331,6 +331,19 @@ bool clearTree(const QString& folderIn, const TreeRule& rule, bool files, bool s
     return ::unlinkat(p.folder.fd, p.name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
+// The Japanese word for what a stat shows.
+QString wordFor(const struct stat& st)
+{
+    if (S_ISLNK(st.st_mode)) return QStringLiteral("リンク");
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("名前付きパイプ（FIFO）");
+    if (S_ISSOCK(st.st_mode)) return QStringLiteral("ソケット");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("デバイス");
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("フォルダ");
+    if (S_ISREG(st.st_mode) && st.st_nlink > 1)
+        return QStringLiteral("ほかの場所と共有されたファイル（ハードリンク）");
+    return QStringLiteral("ファイル");
+}
+
 QString rootPathFor(const QString& path)
 {
     QMutexLocker lock(&rootMutex());
@@ -466,6 +479,50 @@ int openFile(const QString& path, int flags)
         if (fl < 0 || ::fcntl(fd.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return -1;
         return fd.release();
     }
+}
+
+int openForLibrary(const char* path, int flags, mode_t mode)
+{
+    // The path a write was just refused for: the library tries it read-only next.
+    thread_local QByteArray refusedWrite;
+    thread_local int refusedErrno = 0;
+    const bool write = writes(flags);
+    if (!write && !refusedWrite.isEmpty() && refusedWrite == path) {
+        refusedWrite.clear();
+        errno = refusedErrno;
+        return -1;
+    }
+    refusedWrite.clear();
+    Fd fd(::open(path, flags | O_NONBLOCK | O_CLOEXEC | (write ? O_NOFOLLOW : 0), mode));
+    if (!fd.ok()) {
+        // A link at the name, or a FIFO that no one reads.
+        if (write && (errno == ELOOP || errno == ENXIO)) {
+            refusedErrno = errno;
+            refuse(QFile::decodeName(path));
+            refusedWrite = path;
+            errno = refusedErrno;
+        }
+        return -1;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd.fd, &st) != 0) return -1;
+    // The library's stand-in for a closed standard descriptor is no file of the family's.
+    const bool null = S_ISCHR(st.st_mode) && qstrcmp(path, "/dev/null") == 0;
+    const bool plain = S_ISREG(st.st_mode) && st.st_nlink <= 1;
+    const bool pipe = S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+    if ((write && !plain && !null) || pipe) {
+        const QString shown = QFile::decodeName(path);
+        refuse(shown, wordFor(st));
+        refusedErrno = S_ISREG(st.st_mode) ? EMLINK : EINVAL;
+        if (write) refusedWrite = path;
+        errno = refusedErrno;
+        return -1;
+    }
+    const int fl = ::fcntl(fd.fd, F_GETFL);
+    if (fl < 0 || ::fcntl(fd.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return -1;
+    return fd.release();
 }
 
 bool openFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
@@ -768,14 +825,7 @@ QString whatIs(const QString& path)
     {
     };
     if (::lstat(encoded(clean(path)).constData(), &st) != 0) return QStringLiteral("不明なもの");
-    if (S_ISLNK(st.st_mode)) return QStringLiteral("リンク");
-    if (S_ISFIFO(st.st_mode)) return QStringLiteral("名前付きパイプ（FIFO）");
-    if (S_ISSOCK(st.st_mode)) return QStringLiteral("ソケット");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("デバイス");
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("フォルダ");
-    if (S_ISREG(st.st_mode) && st.st_nlink > 1)
-        return QStringLiteral("ほかの場所と共有されたファイル（ハードリンク）");
-    return QStringLiteral("ファイル");
+    return wordFor(st);
 }
 
 void refuse(const QString& pathIn, const QString& whatIn)

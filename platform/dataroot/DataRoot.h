@@ -60,6 +60,14 @@ QString identityOf(const QString& path);
 int openFile(const QString& path, int flags);
 // openFile() into a QFile that owns the descriptor.
 bool openFile(QFile& file, const QString& path, QIODevice::OpenMode mode);
+// open(2) for a library that names and opens its files itself (the database engine), by the
+// path it gives: the open is non-blocking and follows no link at the last name when it writes,
+// and the descriptor it got is looked at with fstat before it is handed back (blocking again).
+// A write open of anything but a plain file with a single link is refused (noted, errno EMLINK
+// for a file with other links, else EINVAL), and so is the read-only open of the same path that
+// follows at once on the same thread (the library's fallback), so such a file is not opened at
+// all. A FIFO or a socket is refused for reading too; folders, devices and the like may be read.
+int openForLibrary(const char* path, int flags, mode_t mode);
 // The bytes of a plain file of at most maxBytes; false when there is none or it is larger.
 bool readFile(const QString& path, QByteArray* bytes, qint64 maxBytes = qint64(1) << 30);
 

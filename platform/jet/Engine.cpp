@@ -35,6 +35,7 @@ using namespace Engine_parts;
 
 std::shared_ptr<Connection> Connection::acquire(const QString& pathIn, bool create, Error* error)
 {
+    ensureCheckedOpens();
     // Below the data root a database is reached without following a link at any level, and
     // nothing but a plain file is opened (a FIFO or a device would hold the program, a link
     // would have it write elsewhere): what stands there is kept and told.

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Engine_p.h"
 #include "platform/jet/Jet.h"
 #include "platform/jet/JetSql.h"
@@ -48,6 +49,9 @@ inline void setSqliteError(Error* error, sqlite3* db, int rc, const QString& whe
         number = kErrNotADatabase;
         text =
             QStringLiteral("データベースではないか、壊れているか、キーが違います (%1)").arg(text);
+    } else if ((rc & 0xff) == SQLITE_CANTOPEN && db && sqlite3_system_errno(db) == EMLINK) {
+        // Refused by the checked open: the file shares its bytes with a file elsewhere.
+        text = QStringLiteral("ほかの場所と共有されたファイル（ハードリンク）のため開きません");
     }
     setError(error, number, where.isEmpty() ? text : where + QStringLiteral(": ") + text);
 }
@@ -109,8 +113,17 @@ inline int takeSharedUse(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     for (int waited = 0; waited <= kBusyTimeoutMs; waited += 20) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        // Through the checked open: a FIFO put by the name since it was looked at would hold
+        // a blocking open here.
+        const int fd = platform::dataroot::openForLibrary(name.constData(), O_RDONLY, 0);
         if (fd < 0) return -1;
+        struct stat kind
+        {
+        };
+        if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
         if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
             struct stat held
             {
@@ -123,6 +136,30 @@ inline int takeSharedUse(const QString& path)
         QThread::msleep(20);
     }
     return -1;
+}
+
+// Every file SQLite opens goes through the data root layer's open for a library: a database,
+// its journal or a copy that is a hard link to a file elsewhere (or no plain file at all) is
+// refused for writing, looked at on the very descriptor SQLite would use, so nothing a family
+// member planted by a name is written through. Told to the family as the layer's other
+// refusals are. Installed once, before the first open.
+inline int checkedOpen(const char* path, int flags, int mode)
+{
+    return platform::dataroot::openForLibrary(path, flags, mode_t(mode));
+}
+
+inline void ensureCheckedOpens()
+{
+    static const bool installed = [] {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        const bool ok =
+            vfs && vfs->iVersion >= 3 && vfs->xSetSystemCall &&
+            vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&checkedOpen)) ==
+                SQLITE_OK;
+        if (!ok) qWarning("the database files' open cannot be checked");
+        return ok;
+    }();
+    (void)installed;
 }
 
 // Finishes the undo of a commit over several files that a process left unfinished (it was
@@ -307,6 +344,7 @@ namespace platform::jet::Engine_parts {
 // usedKey receives the key that opened it.
 inline sqlite3* openPrivate(const QString& path, Error* error, QByteArray* usedKey = nullptr)
 {
+    ensureCheckedOpens();
     if (!QFileInfo(path).isFile()) {
         setError(error, kErrFileNotFound, QStringLiteral("ファイルが見つかりません: ") + path);
         return nullptr;
@@ -652,6 +690,7 @@ inline QStringList commitListFiles(int fd, const QString& list, const QString& p
 
 inline bool finishInterruptedCommit(const QString& path, Error* error)
 {
+    ensureCheckedOpens();
     namespace rec = platform::recovery;
     QString list;
     const rec::Status set = undoSetList(path, &list);

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/oldrecords/PageReader.h"
 #include "platform/oldrecords/PageWriter.h"
 #include "platform/oldrecords/UnloadReader.h"
@@ -53,9 +55,15 @@ Status OldRecordFile::openBytes(const QString& path, QByteArray& bytes)
 {
     if (m_open) close();
     const QString resolved = platform::paths::resolve(platform::paths::fromWindows(path));
-    if (resolved.isEmpty() || !QFileInfo(resolved).isFile()) return FileNotFound;
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) return IoError;
+    if (resolved.isEmpty()) return FileNotFound;
+    // Opened without following a link at its name and without blocking until the descriptor
+    // shows a plain file, looked at only once: a link, a FIFO or a device by that name (put
+    // there before or after any look by the caller) is refused, kept and noted for the family,
+    // never followed or waited on. Such a name is no file of records, as a missing one.
+    QFile file;
+    if (!platform::dataroot::openFile(file, QFileInfo(resolved).absoluteFilePath(),
+                                      QIODevice::ReadOnly))
+        return errno == ENOENT || errno == EINVAL || errno == ENOTDIR ? FileNotFound : IoError;
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return IoError;
     m_path = resolved;

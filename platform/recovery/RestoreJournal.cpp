@@ -1,14 +1,22 @@
 #include "platform/recovery/RestoreJournal.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DurableFile.h"
@@ -220,6 +228,40 @@ bool sameFolder(const QString& a, const QString& b)
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// The item whose restore serves folder, found from the folder alone: one of the fixed folders
+// of the areas 0-7, or a ledger's, an address book's, a diary's or a health record's own folder
+// (its code read from the folder's name). What a journal of the previous version, which named
+// no item, is checked against.
+bool itemOfFolder(const QString& folder, const DataFolders& folders, Item* item)
+{
+    for (const int area : {0, 5, 6, 7}) {
+        if (serves({area, QStringLiteral("0")}, folder, folders)) {
+            *item = {area, QStringLiteral("0")};
+            return true;
+        }
+    }
+    QString name = folder;
+    while (name.endsWith(u'/')) name.chop(1);
+    name = name.mid(name.lastIndexOf(u'/') + 1);
+    const struct
+    {
+        int area;
+        QString head;
+    } owned[] = {{11, QStringLiteral("Address")},
+                 {12, QStringLiteral("Nikk")},
+                 {13, QStringLiteral("Kenk")},
+                 {14, QStringLiteral("kakeibo")}};
+    for (const auto& o : owned) {
+        if (!name.startsWith(o.head, Qt::CaseInsensitive)) continue;
+        const Item found{o.area, name.mid(o.head.size())};
+        if (serves(found, folder, folders)) {
+            *item = found;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList foldersOf(const Item& item, const DataFolders& f)
@@ -304,6 +346,24 @@ void refuse(const QString& path, const QString& why)
 {
     rec::noteRefused(path, why);
     qCWarning(lcRestoreJournal) << "journal left as found:" << path << why;
+}
+
+// A journal of the previous version's form (no item named) in a folder that no item's restore
+// serves: nothing of this version can tell what it was for, so it is left, with the files, for
+// the family, who are told what to look at.
+void refuseEarlier(const QString& journal)
+{
+    qCWarning(lcRestoreJournal) << "journal of the previous version left as found:" << journal;
+    rec::noteAct(
+        QStringLiteral(
+            "フォルダ「%1」に、以前の版のユーティリティが書いた復元の記録"
+            "「%2」があります。このフォルダはどのデータの復元先でもないため、"
+            "記録にもファイルにも手を付けず、そのまま残しました。"
+            "このフォルダに名前が「%3」「%4」で終わるファイルがあれば、"
+            "中身をご家族で確かめてから、それらのファイルと記録を消してください。"
+            "データが足りないときは、ユーティリティでバックアップから復元し直してください。")
+            .arg(QDir::toNativeSeparators(QFileInfo(journal).path() + u'/'), kRestoreJournal, kNew,
+                 kOld));
 }
 
 }  // namespace
@@ -425,6 +485,19 @@ bool finishRestore(const QString& folderIn, const DataFolders& folders)
         }
         if (e.kind == QStringLiteral("added")) plan.added.insert(e.names.value(0));
     }
+    // The previous version wrote its journals without the item line; it restored only into
+    // the items' folders, and its journals name plain files of their own folder. Such a
+    // journal is honoured as one of the item whose folder it lies in, and only there: the
+    // same checks of every file's identity follow. Anywhere else it is left for the family.
+    if (items == 0) {
+        if (!itemOfFolder(folder, folders, &plan.item)) {
+            refuseEarlier(journal);
+            return false;
+        }
+        items = 1;
+        qCInfo(lcRestoreJournal) << "a journal of the previous version, taken as item"
+                                 << plan.item.area << plan.item.code << "of" << folder;
+    }
     // Honoured only in a folder its item serves, as that item's code gives them: a journal of
     // another item's folder, or of a folder a link leads to, moves nothing.
     if (items != 1 || !serves(plan.item, folder, folders)) {
@@ -479,10 +552,93 @@ bool finishRestore(const QString& folderIn, const DataFolders& folders)
     return ok && removeJournal(folder, kRestoreJournal) && removeOrphans(folder);
 }
 
+namespace {
+
+struct LockState
+{
+    QMutex mutex;
+    int depth = 0;
+    int fd = -1;
+};
+
+LockState& lockState()
+{
+    static LockState s;
+    return s;
+}
+
+}  // namespace
+
+RestoreLock::RestoreLock(int waitMs)
+{
+    LockState& s = lockState();
+    QMutexLocker lock(&s.mutex);
+    if (s.depth > 0) {
+        ++s.depth;
+        m_held = true;
+        return;
+    }
+    const QString root = platform::dataroot::root();
+    if (root.isEmpty()) return;
+    // Read-only: the lock's file is never written, so one with another name elsewhere does no
+    // harm; a link, a FIFO or a device by its name is refused (and noted) without blocking.
+    const int fd = platform::dataroot::openFile(root + kRestoreLock, O_RDONLY | O_CREAT);
+    if (fd < 0) return;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return;
+        }
+        if (errno == EWOULDBLOCK && waited.elapsed() >= waitMs) {
+            ::close(fd);
+            m_busy = true;
+            return;
+        }
+        QThread::msleep(20);
+    }
+    s.fd = fd;
+    s.depth = 1;
+    m_held = true;
+}
+
+RestoreLock::~RestoreLock()
+{
+    if (!m_held) return;
+    LockState& s = lockState();
+    QMutexLocker lock(&s.mutex);
+    if (--s.depth > 0) return;
+    ::close(s.fd);  // lets the lock go
+    s.fd = -1;
+}
+
+QString lockBusyMessage()
+{
+    return QStringLiteral(
+        "ユーティリティがデータを復元しています。途中の復元には手を付けずに"
+        "おきました。ユーティリティの復元が終わってから、もう一度起動してください。");
+}
+
 bool finishAtStart(const QStringList& places, const DataFolders& folders)
 {
+    std::optional<RestoreLock> lock;
     for (const QString& place : places) {
         if (!hasUnfinished(place)) continue;
+        // The utility may be in the middle of this very restore: its lock says so.
+        if (!lock) lock.emplace();
+        if (lock->busy()) {
+            qCInfo(lcRestoreJournal) << "the utility is restoring: nothing finished in" << place;
+            rec::noteAct(lockBusyMessage());
+            return false;
+        }
+        if (!lock->held()) {
+            rec::noteAct(QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
+                                        "ユーティリティを起動して、復元を済ませてください。")
+                             .arg(QDir::toNativeSeparators(platform::paths::withSlash(place))));
+            return false;
+        }
         if (!finishRestore(place, folders)) {
             rec::noteAct(QStringLiteral("フォルダ「%1」に、途中で止まったデータの復元があります。"
                                         "ユーティリティを起動して、復元を済ませてください。")

@@ -19,8 +19,11 @@
 // The journal names the item it restores (the utility's area and the item's code), and is
 // honoured only in a folder that item serves: the folders come from the item's code and the
 // names the install gives the data root's folders, never from the record. A journal that names
-// no item, an item of another folder, or lies anywhere but below the data root (a link on the
-// way included) is refused and told, and nothing is moved or removed because of it.
+// an item of another folder, or lies anywhere but below the data root (a link on the way
+// included) is refused and told, and nothing is moved or removed because of it. A journal that
+// names no item is of the previous version's form: it is taken as the journal of the item whose
+// folder it lies in (the same checks of every file follow), and anywhere else it is left with
+// its files and the family is told what to look at.
 namespace platform::recovery::restore {
 
 inline const QString kRestoreJournal = QStringLiteral(".restore-journal");
@@ -67,13 +70,45 @@ bool replaceInFolder(const QStringList& sources, const QString& folder, const QS
 // Finishes the restore a kill interrupted in folder, as its journal says: forward when every
 // new file was staged, back while the job was undoing itself; leftover staged copies without a
 // journal go. True when nothing is left to do (also when there was nothing); false also for a
-// journal refused (it names no item, or one that folder does not serve).
+// journal refused (it names an item that folder does not serve, or none in a folder of no
+// item).
 bool finishRestore(const QString& folder, const DataFolders& folders = {});
+
+// The lock of the data root's restores, the file ".restore.lock" in the data root (set by
+// platform::dataroot::setRoot(); made with the household's rights, opened without following a
+// link and without blocking): the utility holds it for the whole run of a restore, and every
+// program's start takes it, without waiting, before it acts on an interrupted restore, so the
+// two never act on the same journal at once (the utility checks that an item's program is not
+// running only before its restore starts). flock(2), exclusive; held until the object goes. A
+// process takes it once: a lock made while the process holds it is held at once.
+inline const QString kRestoreLock = QStringLiteral(".restore.lock");
+
+class RestoreLock
+{
+public:
+    // Tries for up to waitMs milliseconds (0: once, not waiting).
+    explicit RestoreLock(int waitMs = 0);
+    ~RestoreLock();
+    RestoreLock(const RestoreLock&) = delete;
+    RestoreLock& operator=(const RestoreLock&) = delete;
+    bool held() const { return m_held; }
+    // Another process holds it (the utility in the middle of a restore).
+    bool busy() const { return m_busy; }
+
+private:
+    bool m_held = false;
+    bool m_busy = false;
+};
+
+// What the family is told when the lock is held elsewhere.
+QString lockBusyMessage();
 
 // What the start of every program that owns an item does before it reads any of it: the
 // restore a kill interrupted in each of places (folders) is finished through finishRestore();
 // when one cannot be, the family is told to start the utility (noteAct()) and false is
-// answered: the program does not open the item. The caller shows takeRefusedNotice().
+// answered: the program does not open the item. The caller shows takeRefusedNotice(). Before
+// it acts on anything it takes the restore lock without waiting: when the utility holds it,
+// nothing is touched, the family is told the utility is restoring, and false is answered.
 bool finishAtStart(const QStringList& places, const DataFolders& folders);
 
 // The whole of what a program's start does about interrupted restores, for a program whose

@@ -152,6 +152,13 @@ bool FncBackupKenkou(const QString& destination, const QString& healthFolder, co
 bool FncRecoverOne(const QString& source, const QString& backupFile, const ArchiveJob& job,
                    const BackupUi& ui, const BeforeCheck& beforeCheck)
 {
+    // Held for the whole run: no program's start acts on this restore's journal meanwhile.
+    QString busy;
+    const auto lock = JobJournal::FncRestoreLock(&busy);
+    if (!lock) {
+        tell(ui, busy);
+        return false;
+    }
     const QString work = SubMakeWorkFolder(job.area, {});
     const WorkFolderCleanup cleanup(work);
     if (work.isEmpty()) {
@@ -217,6 +224,13 @@ bool FncRecoverItems(const QString& source, int16_t area, int n, const BackupUi&
 bool FncRecoverAddress(const QString& source, const QString& fileName, int32_t existingCd,
                        const BackupUi& ui, int32_t* newCd)
 {
+    // Held for the whole run, the new book's list row included.
+    QString busy;
+    const auto lock = JobJournal::FncRestoreLock(&busy);
+    if (!lock) {
+        tell(ui, busy);
+        return false;
+    }
     const bool existing = existingCd > 0;
     const int32_t code = existing ? existingCd : FncNextAddressCd();
     if (newCd) *newCd = code;

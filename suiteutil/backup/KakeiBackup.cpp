@@ -259,6 +259,13 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
 bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t existingCode,
                      const QString& existingName, const BackupUi& ui, int16_t* newCode)
 {
+    // Held for the whole run: no program's start acts on this restore's journal meanwhile.
+    QString busy;
+    const auto lock = JobJournal::FncRestoreLock(&busy);
+    if (!lock) {
+        say(ui, busy);
+        return false;
+    }
     const bool existing = existingCode > 0;
     const int16_t code = existing ? existingCode : FncGetNewKakeiCd();
     const int16_t y = FncArchiveYear(archiveName.trimmed());

@@ -17,6 +17,7 @@
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
 #include "suiteutil/data/UtilityState.h"
+#include "suiteutil/data/basFileControl.h"
 
 Q_LOGGING_CATEGORY(lcJobJournal, "suite.suiteutil.journal")
 
@@ -311,6 +312,26 @@ bool FncFinishDeletionsOf(const QString& parentIn, const QString& kind, const QS
     });
 }
 
+namespace {
+
+// Long enough for a program's start to finish an interrupted restore.
+constexpr int kLockWaitMs = 10000;
+
+}  // namespace
+
+std::unique_ptr<platform::recovery::restore::RestoreLock> FncRestoreLock(QString* message)
+{
+    basFileControl::FncUseDataRoot();
+    auto lock = std::make_unique<platform::recovery::restore::RestoreLock>(kLockWaitMs);
+    if (lock->held()) return lock;
+    if (message)
+        *message = lock->busy() ? QStringLiteral(
+                                      "ほかのプログラムが、途中で止まった復元を済ませているところ"
+                                      "です。しばらくしてから、もう一度お試しください。")
+                                : QStringLiteral("復元の準備ができませんでした。");
+    return nullptr;
+}
+
 void FncFinishRestores(const QString& dataRootIn)
 {
     // A data root reached through a link is resolved once; below it nothing is followed.
@@ -332,10 +353,22 @@ void FncFinishRestores(const QString& dataRootIn)
         folders += next;
         level = next;
     }
-    for (const QString& folder : folders) {
-        const bool touched = platform::recovery::restore::hasUnfinished(folder);
-        if (touched) FncFinishRestore(folder);
+    QStringList touched;
+    for (const QString& folder : folders)
+        if (platform::recovery::restore::hasUnfinished(folder)) touched << folder;
+    if (touched.isEmpty()) return;
+    // A program's start may be finishing one of them right now: not at the same time.
+    const platform::recovery::restore::RestoreLock lock(kLockWaitMs);
+    if (!lock.held()) {
+        // Held too long by another, or refused (what stands by the lock's name is told).
+        rec::noteAct(lock.busy() ? QStringLiteral("途中で止まった復元を、ほかのプログラムが扱って"
+                                                  "いるため、今回は済ませませんでした。次に"
+                                                  "ユーティリティを起動したときに済ませます。")
+                                 : QStringLiteral("途中で止まった復元がありますが、今回は"
+                                                  "済ませられませんでした。"));
+        return;
     }
+    for (const QString& folder : std::as_const(touched)) FncFinishRestore(folder);
 }
 
 }  // namespace suiteutil::JobJournal

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/recovery/RestoreJournal.h"
 
@@ -76,6 +77,13 @@ bool FncFinishDeletionsOf(const QString& parent, const QString& kind, const QStr
 
 // Every restore journal (and leftover staged copy) in the data root's folders, three levels
 // deep; the work folders under "Tmp/" and the crash-restore copies under "backup/" hold none.
+// Under the restore lock, waited for a while: when a program's start holds it longer, nothing
+// is finished at this start and the family is told.
 void FncFinishRestores(const QString& dataRoot);
+
+// The restore lock (platform::recovery::restore::RestoreLock) of the utility's data root, for
+// a restore's whole run: a program's start that is finishing an interrupted restore is waited
+// for a while. Null when it cannot be had, with what the family is to be told in message.
+std::unique_ptr<platform::recovery::restore::RestoreLock> FncRestoreLock(QString* message);
 
 }  // namespace suiteutil::JobJournal

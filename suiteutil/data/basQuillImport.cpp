@@ -55,9 +55,10 @@ QString FncPlaceWorkCopy(const QString& folder, const QString& file, QString* me
         *message = withNotice(msg::kQuillNotAddressFile);
         return {};
     }
+    // The check opens the file again on its own: what was put by the name since is named.
     const int32_t version = platform::addrconv5::VerifyADB(source);
     if (version != 5 && version != 6) {
-        *message = msg::kQuillNotAddressFile;
+        *message = withNotice(msg::kQuillNotAddressFile);
         return {};
     }
     const QString work = FncWorkFolder();

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "platform/addrconv5/AddrConv5.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 
@@ -127,6 +133,42 @@ int rowCount(const QString& path, const QString& table)
     auto db = platform::jet::Database::open(path, true, &e);
     auto rs = db ? db->openRecordset("SELECT COUNT(*) FROM " + table, &e) : nullptr;
     return rs && !rs->eof() ? rs->value(0).toInt() : -1;
+}
+
+// What a household member may leave by the name the import chose (the import looks at the
+// name first; these stand there when the check opens it): a link or a hard link to a sixth
+// version's address book elsewhere, a FIFO, a device. None is taken for an address book, none
+// blocks, the book elsewhere keeps its bytes and the name is told to the family.
+TEST(VerifyPlanted, ALinkAFifoOrADeviceIsNoAddressBookAndNothingBlocks)
+{
+    for (const char* what : {"link", "hard link", "FIFO", "device"}) {
+        SCOPED_TRACE(what);
+        const QByteArray kind(what);
+        if (kind == "device" && ::geteuid() != 0) continue;  // mknod needs root
+        const QString folder = platform::testing::makeTempFolder("adb-planted");
+        const QString book = folder + "elsewhere.adb";
+        ASSERT_NO_FATAL_FAILURE(makeDb(book, {"CREATE TABLE Quillane6 (Name TEXT(40))"}));
+        ASSERT_EQ(VerifyADB(book), 6);
+        QFile bookFile(book);
+        ASSERT_TRUE(bookFile.open(QIODevice::ReadOnly));
+        const QByteArray before = bookFile.readAll();
+        bookFile.close();
+        const QString name = folder + "chosen.adb";
+        const QByteArray at = QFile::encodeName(name);
+        const QByteArray to = QFile::encodeName(book);
+        if (kind == "link") ASSERT_EQ(::symlink(to.constData(), at.constData()), 0);
+        if (kind == "hard link") ASSERT_EQ(::link(to.constData(), at.constData()), 0);
+        if (kind == "FIFO") ASSERT_EQ(::mkfifo(at.constData(), 0600), 0);
+        if (kind == "device") ASSERT_EQ(::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 5)), 0);
+        platform::dataroot::takeNotice();
+        int32_t version = -1;
+        ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] { version = VerifyADB(name); }));
+        EXPECT_EQ(version, 0);
+        const QString told = platform::dataroot::takeNotice();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(name))) << told.toStdString();
+        ASSERT_TRUE(bookFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bookFile.readAll(), before);
+    }
 }
 
 TEST(Convert, AFifthVersionBookBecomesASixthVersionBookWithItsJointNames)

@@ -244,3 +244,53 @@ INSTANTIATE_TEST_SUITE_P(Resolution, DataRoot, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "walk" : "openat2"; });
 
 }  // namespace
+
+// The open a library that names its files itself goes through (the database engine): at each
+// planted thing a write open is refused without blocking, and so is the read-only retry that
+// follows it; the thing stays, nothing outside changes, and the family is told naming it. A
+// FIFO is refused for reading too. A plain file of one link opens for both.
+TEST(OpenForLibrary, RefusesAWriteToAnythingButAPlainFileOfOneLink)
+{
+    Outside outside;
+    QTemporaryDir data;
+    const QString name = data.path() + "/Family.mdb";
+    const QByteArray at = QFile::encodeName(name);
+    for (const Plant p : dataroot_tests::kPlants) {
+        SCOPED_TRACE(dataroot_tests::nameOf(p));
+        QString skip;
+        if (!dataroot_tests::plant(p, name, outside, false, &skip)) {
+            if (!skip.isEmpty()) continue;
+            FAIL() << "cannot plant";
+        }
+        const auto before = outside.snapshot();
+        dr::takeNotice();
+        int write = 0;
+        int retry = 0;
+        int read = 0;
+        ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] {
+            write = dr::openForLibrary(at.constData(), O_RDWR | O_CREAT, 0600);
+            retry = dr::openForLibrary(at.constData(), O_RDONLY, 0);
+            read = dr::openForLibrary(at.constData(), O_RDONLY, 0);
+        }));
+        EXPECT_EQ(write, -1);
+        EXPECT_EQ(retry, -1);
+        if (p == Plant::Fifo)
+            EXPECT_EQ(read, -1);
+        else if (read >= 0)
+            ::close(read);  // a later read on its own (a link's or a device's) may be taken
+        EXPECT_EQ(outside.snapshot(), before);
+        EXPECT_NE(modeOf(name), 0u);  // kept
+        const QString told = dr::takeNotice();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(name))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("そのまま残しました"))) << told.toStdString();
+    }
+    ::unlink(at.constData());
+    writeFile(name, "plain");
+    const int fd = dr::openForLibrary(at.constData(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);  // blocking again for the library
+    EXPECT_EQ(::write(fd, "P", 1), 1);
+    ::close(fd);
+    EXPECT_EQ(readAll(name), QByteArray("Plain"));
+    EXPECT_TRUE(dr::takeNotice().isEmpty());
+}

@@ -4,14 +4,18 @@
 // household could change in the shared data root (the record's item, a name in it, where the
 // journal lies, a link where a folder belongs), and the utility's next start must move and
 // remove nothing, keep the journal, and tell the family in Japanese naming the folder.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/lzh/DurableFile.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
@@ -110,10 +114,13 @@ TEST_F(RestoreJournalFolders, AJournalOutsideItsItemsFoldersMovesAndRemovesNothi
              editRecord(ledger(1) + kJournal, "item\t14\t1\n", "item\t2\t1\n");
              return ledger(1);
          }},
-        {"naming no item",
+        // In the form the previous version wrote (no item named) it is honoured only in a
+        // folder an item's restore serves: this one serves none.
+        {"naming no item, moved with its copies into a folder of no ledger",
          [&] {
              editRecord(ledger(1) + kJournal, "item\t14\t1\n", "");
-             return ledger(1);
+             moveJob(ledger(1), ledgerRoot() + "kakeibo0/");
+             return ledgerRoot() + "kakeibo0/";
          }},
         {"naming a file of another ledger's folder",
          [&] {
@@ -163,7 +170,8 @@ TEST_F(RestoreJournalFolders, AJournalOutsideItsItemsFoldersMovesAndRemovesNothi
         EXPECT_FALSE(JobJournal::FncFinishRestore(folder));
         EXPECT_EQ(recoverytest::treeOf(m_root), before);
         const QString told = platform::recovery::takeRefusedNotice();
-        EXPECT_TRUE(told.contains(QStringLiteral("このソフトが作ったものではない")))
+        EXPECT_TRUE(told.contains(QStringLiteral("このソフトが作ったものではない")) ||
+                    told.contains(QStringLiteral("以前の版のユーティリティが書いた")))
             << told.toStdString();
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder.chopped(1))) ||
                     told.contains(QStringLiteral("リンク")))
@@ -177,6 +185,27 @@ TEST_F(RestoreJournalFolders, TheJournalLeftInItsOwnFolderIsFinished)
 {
     const QByteArray other = bytesOf(ledger(2) + "kakei08.mdb");
     killRestore();
+    platform::recovery::takeRefusedNotice();
+    JobJournal::FncFinishRestores(utility().DataRoot);
+    EXPECT_FALSE(QFileInfo::exists(ledger(1) + kJournal));
+    EXPECT_FALSE(platform::recovery::restore::hasUnfinished(ledger(1)));
+    EXPECT_NE(bytesOf(ledger(1) + "kakei08.mdb"), other);  // the backed-up year is in place
+    EXPECT_EQ(bytesOf(ledger(2) + "kakei08.mdb"), other);
+    const QString told = platform::recovery::takeRefusedNotice();
+    EXPECT_TRUE(told.contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("kakeibo1"))) << told.toStdString();
+}
+
+// The killed restore's journal in the form the previous version wrote, without the item line
+// (no program of this version writes it, so the test takes the line out of the real journal):
+// in the ledger's own folder it is that ledger's, and the utility's next start finishes it
+// forward, with the same checks of every file, and tells the family which ledger it was.
+TEST_F(RestoreJournalFolders, TheJournalOfThePreviousVersionInItsOwnFolderIsFinished)
+{
+    const QByteArray other = bytesOf(ledger(2) + "kakei08.mdb");
+    killRestore();
+    editRecord(ledger(1) + kJournal, "item\t14\t1\n", "");
     platform::recovery::takeRefusedNotice();
     JobJournal::FncFinishRestores(utility().DataRoot);
     EXPECT_FALSE(QFileInfo::exists(ledger(1) + kJournal));
@@ -260,6 +289,80 @@ TEST_F(RestoreJournalFolders, EveryAreasJournalNamesItsItemAndIsFinishedInItsFol
         EXPECT_FALSE(platform::recovery::restore::hasUnfinished(folder));
         const QString told = platform::recovery::takeRefusedNotice();
         EXPECT_TRUE(told.contains(QStringLiteral("前回中断した復元を最後まで済ませました")))
+            << told.toStdString();
+    }
+}
+
+// The utility's restore holds the restore lock at every one of its steps, so a program's start
+// in the middle of it keeps off its journal; once the restore is over the lock is free.
+TEST_F(RestoreJournalFolders, TheUtilitysRestoreHoldsTheRestoreLockThroughItsRun)
+{
+    utility().RyoriPath = "ryori/";
+    makeDb(utility().DataRoot + "ryori/Ryori.mdb",
+           {QStringLiteral("CREATE TABLE 料理 (Cd LONG, Nm TEXT(50))"),
+            QStringLiteral("INSERT INTO 料理 VALUES (1, 'カレー')")});
+    ASSERT_TRUE(FncBackupItems(m_out, AreaRecipes, {2}, ui()));
+    // Tried as another holder would: a descriptor of its own, not waiting.
+    const auto heldElsewhere = [] {
+        const QString lock = platform::dataroot::root() + platform::recovery::restore::kRestoreLock;
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    };
+    const QList<std::pair<const char*, std::function<bool()>>> restores = {
+        {"ledger",
+         [&] {
+             return FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1,
+                                    QStringLiteral("生活費"), ui());
+         }},
+        {"recipes", [&] { return FncRecoverItems(m_out, AreaRecipes, 2, ui()); }},
+    };
+    for (const auto& [what, restore] : restores) {
+        SCOPED_TRACE(what);
+        int steps = 0;
+        int held = 0;
+        platform::lzh::setStepHook([&](const char*) {
+            ++steps;
+            if (heldElsewhere()) ++held;
+        });
+        EXPECT_TRUE(restore()) << boxes.join(u'|').toStdString();
+        platform::lzh::setStepHook({});
+        EXPECT_GT(steps, 3);
+        EXPECT_EQ(held, steps);
+        EXPECT_FALSE(heldElsewhere());
+    }
+}
+
+// A FIFO or a link planted by the restore lock's name: the restore neither blocks on it nor
+// follows it; the ledger stays as it was and the family is told, naming it.
+TEST_F(RestoreJournalFolders, APlantedLockNameStopsTheRestoreWithoutBlocking)
+{
+    const QString lock = utility().DataRoot + platform::recovery::restore::kRestoreLock;
+    const QByteArray before = bytesOf(ledger(1) + "kakei08.mdb");
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link");
+        ::unlink(QFile::encodeName(lock).constData());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink(QFile::encodeName(m_root + "outside/victim.mdb").constData(),
+                                QFile::encodeName(lock).constData()),
+                      0);
+        boxes.clear();
+        bool restored = true;
+        ASSERT_TRUE(dataroot_tests::endsWithin(20, [&] {
+            restored = FncRecoverKakei(m_out, QStringLiteral("家計簿2008(生活費).lzh"), 1,
+                                       QStringLiteral("生活費"), ui());
+        }));
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(bytesOf(ledger(1) + "kakei08.mdb"), before);
+        EXPECT_FALSE(platform::recovery::restore::hasUnfinished(ledger(1)));
+        EXPECT_EQ(bytesOf(m_root + "outside/victim.mdb"), "the family's file elsewhere");
+        const QString told = boxes.join(u'|');
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(
+            platform::dataroot::root() + platform::recovery::restore::kRestoreLock)))
             << told.toStdString();
     }
 }
