@@ -8,6 +8,7 @@
 // offices, whose codes begin with the digits, each with its prefecture, city and town.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,21 @@
 
 namespace {
 
+// The folder this run writes its files in, its own: two runs of the target at once (by hand,
+// or a long run beside the tests) in one scratch folder would read each other's inputs. Made
+// below FUZZ_SCRATCH, else the temporary folder, once per process; gone when the run ends.
+QString runFolder()
+{
+    static const QTemporaryDir dir = [] {
+        QString base = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
+        if (base.isEmpty()) base = QDir::tempPath();
+        QDir().mkpath(base);
+        return QTemporaryDir(base + QStringLiteral("/postdict-fuzz-XXXXXX"));
+    }();
+    if (!dir.isValid()) platform::testing::failProperty("no folder of the run's own");
+    return dir.path() + u'/';
+}
+
 struct Hit
 {
     QString prefecture, city, town, code7;
@@ -27,7 +43,8 @@ struct Hit
 struct Table
 {
     QStringList prefectures;
-    QList<Hit> rows;  // the address rows, then the offices'
+    QList<Hit> rows;          // the address rows, then the offices'
+    qsizetype addresses = 0;  // how many of the rows are address rows
 };
 
 // The unpacked table, read here: little-endian counts, u16-length UTF-8 texts.
@@ -77,6 +94,7 @@ std::optional<Table> readTable(const QByteArray& b)
             if (city >= quint32(cities.size())) ok = false;
             if (ok) t.rows.append({cities[city].prefecture, cities[city].name, town, code});
         }
+        if (part == 0) t.addresses = t.rows.size();
     }
     if (!ok || at != b.size()) return std::nullopt;
     return t;
@@ -90,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // and the file is gone before the next.
     static int run = 0;
     if (size < 1) return 0;
-    const QString path = platform::testing::scratchFolder("postdict-fuzz") +
-                         QStringLiteral("postdict-%1.dat").arg(++run);
+    const QString path = runFolder() + QStringLiteral("postdict-%1.dat").arg(++run);
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     {
         QFile f(path);
@@ -122,16 +139,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (table) {
         if (prefectures != table->prefectures)
             platform::testing::failProperty("the prefectures", prefectures.join(u','));
-        // A code search by the first digits of a row's code (the first row's, 1 to 7 of them,
-        // as the second byte says) finds exactly the rows whose codes begin with them.
-        QString digits = QStringLiteral("1");
-        if (!table->rows.isEmpty()) {
-            const QString code = table->rows.first().code7;
-            digits = code.left(1 + (size > 1 ? data[1] % 7 : 0));
-        }
-        bool plain = !digits.isEmpty();
-        for (QChar c : digits) plain = plain && c >= u'0' && c <= u'9';
-        if (plain) {
+        // Code searches by the first digits of the first address row's code and of the first
+        // office's, 1 to 7 of them (typed digits "1" when the table has no rows): each finds
+        // exactly the rows, then the offices, whose codes begin with them.
+        QStringList codes;
+        if (table->addresses > 0) codes << table->rows.first().code7;
+        if (table->rows.size() > table->addresses) codes << table->rows[table->addresses].code7;
+        QStringList prefixes;
+        for (const QString& code : codes)
+            for (qsizetype n = 1; n <= code.size(); ++n)
+                if (!prefixes.contains(code.left(n))) prefixes << code.left(n);
+        if (prefixes.isEmpty()) prefixes << QStringLiteral("1");
+        for (const QString& digits : prefixes) {
+            bool plain = true;
+            for (QChar c : digits) plain = plain && c >= u'0' && c <= u'9';
+            if (!plain) continue;  // digits only make a code search
             QList<Hit> got, want;
             for (const Hit& h : table->rows)
                 if (h.code7.startsWith(digits)) want << h;
