@@ -16,10 +16,10 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 
 // The address book starts only with its switch ("/LANE6" or "/ORBWIDE6", then the file).
 // A second start hands its file to the running one and ends.
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     platform::ui::preloadInBackground();
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("addressbook"));
+    platform::probehook::startIfAsked(QStringLiteral("addressbook"));
     const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));
     if (!command.accepted) return 1;
     using namespace common::postcardlink;

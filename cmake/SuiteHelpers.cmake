@@ -260,6 +260,14 @@ file(RELATIVE_PATH SUITE_MODULE_DIR_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_INS
      ${CMAKE_INSTALL_PREFIX}/${SUITE_MODULE_DIR})
 set(SUITE_MODULE_BUILD_DIR ${PROJECT_BINARY_DIR}/${SUITE_MODULE_DIR})
 
+# The window probe's plug-in (platform/uiprobe), opened by a program only when a test asks for the
+# probe, and only from this folder of its own installation (platform/probehook). The build tree
+# keeps it where its programs one folder down find it too.
+set(SUITE_PROBE_PLUGIN_DIR ${CMAKE_INSTALL_LIBDIR}/lumora6)
+file(RELATIVE_PATH SUITE_PROBE_PLUGIN_DIR_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${SUITE_PROBE_PLUGIN_DIR})
+set(SUITE_PROBE_PLUGIN_BUILD_DIR ${PROJECT_BINARY_DIR}/${SUITE_PROBE_PLUGIN_DIR})
+
 # suite_add_window_module(NAME SOURCES ... [LIBS ...]): module NAME ("libNAME.so") of windows
 # made by form name through its entry lumora6_module_window. It links only shared libraries
 # (LIBS: Qt's); the program's own code it uses comes from the program that opens it, which

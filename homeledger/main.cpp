@@ -7,10 +7,10 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsKakeibo until no one needs it.
 // Started from the desktop menu ("--show"), it also opens its windows, or asks the running
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     platform::ui::startProgram(app, QStringLiteral("家計簿"));
     platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("homeledger"));
+    platform::probehook::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("homeledger"),

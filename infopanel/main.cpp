@@ -8,8 +8,8 @@
 #include "infopanel/app/modMain.h"
 #include "infopanel/parts/BuiltinParts.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     platform::ui::startProgram(app, QStringLiteral("Lumora６"));
     platform::paths::startDataRights();
     app.setApplicationName(QStringLiteral("infopanel"));
-    platform::uiprobe::startIfAsked(QStringLiteral("infopanel"));
+    platform::probehook::startIfAsked(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();
     infopanel::SuiteMenuControl menu;
     infopanel::modMain::StartOptions options;

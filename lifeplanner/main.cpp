@@ -7,10 +7,10 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsLife until no one needs it. Started
 // from the desktop menu ("--show"), it also opens its main window, or asks the running
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     platform::ui::startProgram(app, QStringLiteral("ライフプラン"));
     platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("lifeplanner"));
+    platform::probehook::startIfAsked(QStringLiteral("lifeplanner"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("lifeplanner"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("lifeplanner"),

@@ -4,9 +4,9 @@
 
 #include "liveupgrade/app/CUpdaterApp.h"
 #include "liveupgrade/app/UpdaterInstance.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 
 int main(int argc, char** argv)
 {
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     // configuration is parsed.
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::startProgram(qtApp, QStringLiteral("オンライン アップデート"));
-    platform::uiprobe::startIfAsked(QStringLiteral("liveupgrade"));
+    platform::probehook::startIfAsked(QStringLiteral("liveupgrade"));
     // The updater works in the suite's install folder: its configuration "liveupgrade.xconf",
     // its work files and the updates it unpacks are relative to the folder it runs in. Started
     // from anywhere else, the installed updater moves there first.

@@ -8,10 +8,10 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 
 // Started by the bus for a client, the program serves clsSeiri until no one needs it. Started
 // from the desktop menu ("--show"), it also opens the list window on the box shown last, or
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     platform::ui::startProgram(app, QStringLiteral("dez"));
     platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("organizer"));
+    platform::probehook::startIfAsked(QStringLiteral("organizer"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("organizer"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("organizer"),

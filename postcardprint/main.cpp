@@ -6,10 +6,10 @@
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/RunHold.h"
-#include "platform/uiprobe/UiProbe.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CMainFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     platform::ui::startProgram(app, QStringLiteral("はがき印刷"));
     platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("postcardprint"));
+    platform::probehook::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();
     // The suite's message box: while the program ends with the session a message is passed
     // over and a question stops the program where it stands, nothing waits for an answer.

@@ -5,9 +5,9 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/shell/clsRyori.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     platform::ui::startProgram(app, QStringLiteral("Lumora６－料理"));
     platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("recipebook"));
+    platform::probehook::startIfAsked(QStringLiteral("recipebook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("recipebook"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("recipebook"),

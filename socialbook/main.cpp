@@ -5,10 +5,10 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/Preload.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 #include "socialbook/app/clsOtukiai.h"
 #include "socialbook/list/ListPictures.h"
 #include "socialbook/program/OtukiaiProgram.h"
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     platform::ui::startProgram(app, QStringLiteral("rorov"));
     platform::paths::startDataRights();
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::uiprobe::startIfAsked(QStringLiteral("socialbook"));
+    platform::probehook::startIfAsked(QStringLiteral("socialbook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("socialbook"),

@@ -5,9 +5,9 @@
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/paths/DataStart.h"
+#include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
 #include "platform/ui/ProgramStart.h"
-#include "platform/uiprobe/UiProbe.h"
 #include "suiteutil/app/UtilityPictures.h"
 #include "suiteutil/app/clsUtility.h"
 #include "suiteutil/app/frmUtility.h"
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes without a title of their own carry the utility's name.
     QApplication::setApplicationDisplayName(suiteutil::msg::kAppTitle);
-    platform::uiprobe::startIfAsked(QStringLiteral("suiteutil"));
+    platform::probehook::startIfAsked(QStringLiteral("suiteutil"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
     if (show && platform::automation::anotherInstanceRunning(QStringLiteral("suiteutil"))) {
         platform::automation::ClassProxy proxy(QStringLiteral("suiteutil"),

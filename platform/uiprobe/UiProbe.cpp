@@ -34,43 +34,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "platform/starttrace/StartTrace.h"
 #include "platform/uiprobe/FitProbe.h"
 
 namespace platform::uiprobe {
 
 namespace {
-
-// Marks the start trace when the first window is shown and when its first paint is done, then
-// leaves.
-class FirstPaintWatch : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) return false;
-        if (event->type() == QEvent::Show && widget->isWindow() && !m_shown) {
-            m_shown = true;
-            platform::starttrace::mark("shown");
-        } else if (event->type() == QEvent::Paint && m_shown && widget->window()->isVisible()) {
-            platform::starttrace::mark("paint");
-            qApp->removeEventFilter(this);
-            // After the paint and the flush that follows it in the same pass.
-            QTimer::singleShot(0, this, [this] {
-                platform::starttrace::mark("painted");
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_shown = false;
-};
 
 // The front window first (a modal dialog or message box), then the newest visible windows.
 QList<QWidget*> frontFirstWindows()
@@ -561,10 +529,6 @@ QJsonObject answer(const QJsonObject& request)
 
 bool startIfAsked(const QString& program)
 {
-    if (platform::starttrace::enabled()) {
-        platform::starttrace::mark("qt");
-        qApp->installEventFilter(new FirstPaintWatch(qApp));
-    }
     const QString folder = qEnvironmentVariable("LUMORA6_UI_PROBE");
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir(folder).exists()) return false;
     programName() = program;

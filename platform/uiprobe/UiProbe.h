@@ -2,10 +2,12 @@
 
 #include <QString>
 
-// A window probe for the suite's end-to-end test, built into the programs but inert unless the
-// environment asks for it: with $LUMORA6_UI_PROBE naming a folder, the program listens on the
-// local socket "<folder>/<program>.sock" (only the user can connect) and answers one JSON
-// object per line. The test works the windows through it as a person does: it lists the
+// A window probe for the suite's end-to-end test. The installed programs do not hold it: it lies
+// in the plug-in "lumora6-uiprobe.so" (ProbePlugin.cpp) with the look-and-fit check, which a
+// program opens only when the environment asks for the probe (platform/probehook); tests and
+// tools of their own link it directly. With $LUMORA6_UI_PROBE naming a folder, the program
+// listens on the local socket "<folder>/<program>.sock" (only the user can connect) and answers
+// one JSON object per line. The test works the windows through it as a person does: it lists the
 // visible windows, reads a control's text, clicks, types and presses keys, reads and clicks
 // grid cells, closes a window and saves a picture of one. Actions that may open a modal window
 // run after the answer, so a dialog never holds the reply.
@@ -40,7 +42,8 @@
 namespace platform::uiprobe {
 
 // Starts the probe for program when the environment asks for it; false when it was not asked
-// for or the socket could not be opened (the program runs on either way).
+// for or the socket could not be opened (the program runs on either way). The start trace's
+// marks of a program's first window are the program's own (platform::probehook).
 bool startIfAsked(const QString& program);
 
 }  // namespace platform::uiprobe

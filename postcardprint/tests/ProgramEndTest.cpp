@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "platform/probehook/ProbeHook.h"
 #include "platform/testing/Leftovers.h"
 #include "platform/testing/ProbeClient.h"
 #include "platform/text/Cp932.h"
@@ -45,6 +46,10 @@ protected:
         // The program in a folder of its own, beside the panel that notes its starts.
         const QString bin = m_root + "bin/";
         ASSERT_TRUE(QFile::copy(QStringLiteral(POSTCARD_PROGRAM), bin + "postcardprint"));
+        // The window probe's plug-in, where the program's own installation keeps it.
+        const QString plugin = platform::probehook::pluginFile(bin);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(plugin).path()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PLUGIN), plugin));
         QFile panel(bin + "infopanel");
         ASSERT_TRUE(panel.open(QIODevice::WriteOnly));
         panel.write("#!/bin/sh\necho \"$*\" >> \"$PANEL_STARTS\"\n");
