@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +22,20 @@
 
 namespace {
 
+// The backup folder, in a folder of this run alone made once: a second run at once would empty
+// and fill the same folder while this one reads it. Below FUZZ_SCRATCH where the runner sets it,
+// else in the temporary folder; removed when the run ends.
 QString scratch()
 {
-    static const QString dir = [] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + QStringLiteral("/journal-fuzz");
-        return d + QStringLiteral("/backup/");
+    static QTemporaryDir dir = [] {
+        QString parent = qEnvironmentVariable("FUZZ_SCRATCH");
+        if (parent.isEmpty()) parent = QDir::tempPath();
+        QDir().mkpath(parent);
+        return QTemporaryDir(parent + QStringLiteral("/journal-fuzz-XXXXXX"));
     }();
-    return dir;
+    if (!dir.isValid()) platform::testing::failProperty("no scratch folder of the run");
+    static const QString backup = dir.path() + QStringLiteral("/backup/");
+    return backup;
 }
 
 QStringList snapshot(const QString& folder)

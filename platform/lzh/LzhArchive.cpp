@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <memory>
@@ -854,7 +855,21 @@ bool extractArchive(const QString& archivePath, const QString& destinationFolder
         setError(error, walk.why());
         return false;
     }
-    // Every place is looked at before anything is put in the destination.
+    // Every place is looked at before anything is put in the destination. A name the archive
+    // gives both to a file and to a folder (a folder member, or a level of another member's
+    // path) refuses it too: the file could not take the folder's place once made, after other
+    // members had moved in.
+    QSet<QString> folderNames;
+    for (const QString& rel : files + folders) {
+        for (qsizetype at = rel.indexOf(u'/'); at >= 0; at = rel.indexOf(u'/', at + 1))
+            folderNames.insert(rel.left(at));
+    }
+    for (const QString& rel : files) {
+        if (folderNames.contains(rel)) {
+            setError(error, QStringLiteral("書庫に同じ名前のファイルとフォルダがあります: ") + rel);
+            return false;
+        }
+    }
     for (const QString& rel : files + folders) {
         const QString why = blockedPlace(dest, rel, folders.contains(rel));
         if (!why.isEmpty()) {

@@ -68,6 +68,7 @@ bool listArchive(const QString& archivePath, QList<Entry>* entries, QString* err
 // otherwise through the reading library than as it stands (another name, length or method, a
 // member passed over), the whole archive is refused before anything is written: a member's
 // bytes never go under another member's name, and no member is left out of a restore unsaid.
+// So is an archive that gives one name both to a file and to a folder.
 bool extractArchive(const QString& archivePath, const QString& destinationFolder, QString* error);
 
 }  // namespace platform::lzh

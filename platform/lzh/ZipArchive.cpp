@@ -126,10 +126,16 @@ bool extractZip(const QString& archive, const QString& target, QString* error)
     // be is refused (and told), never followed nor waited on.
     const QString path = platform::paths::resolve(archive);
     const int fd = path.isEmpty() ? -1 : dr::openFile(QFileInfo(path).absoluteFilePath(), O_RDONLY);
-    zip_t* za = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY, &code) : nullptr;
+    // The directory is held to the members' own headers and its end record to the file's end:
+    // left to itself, libzip takes the first end record that reads, and when the directory at
+    // the end is damaged an end record inside a member (a ZIP stored in the ZIP) would pass for
+    // the archive's own, and a damaged archive would extract "successfully" with nothing in it.
+    zip_t* za = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &code) : nullptr;
     if (!za && fd >= 0) ::close(fd);
     if (!za) {
-        setError(error, QStringLiteral("ZIP書庫を開けません: ") + archive);
+        setError(error, code == ZIP_ER_INCONS
+                            ? QStringLiteral("ZIP書庫が壊れているため展開できません: ") + archive
+                            : QStringLiteral("ZIP書庫を開けません: ") + archive);
         return false;
     }
     const zip_int64_t count = zip_get_num_entries(za, 0);

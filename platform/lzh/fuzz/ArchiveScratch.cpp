@@ -4,10 +4,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-
-#include "platform/testing/FuzzSupport.h"
 
 namespace archivefuzz {
 
@@ -21,24 +20,37 @@ const QByteArray kSentinel("outside the destination");
     std::abort();
 }
 
+// The scratch folder of this run alone, made once: two runs at once (the tests and a long run by
+// hand, or the LZH and the ZIP target) never see each other's files, which would fail their
+// properties at random. Below FUZZ_SCRATCH where the runner sets it, else in the temporary
+// folder; removed when the run ends.
+const QString& scratch()
+{
+    static QTemporaryDir dir = [] {
+        QString base = qEnvironmentVariable("FUZZ_SCRATCH");
+        if (base.isEmpty()) base = QDir::tempPath();
+        QDir().mkpath(base);
+        return QTemporaryDir(base + QStringLiteral("/archive-fuzz-XXXXXX"));
+    }();
+    static const QString path = dir.path() + u'/';
+    if (!dir.isValid()) fail("no scratch folder of the run", dir.errorString());
+    return path;
+}
+
 }  // namespace
 
 QString archivePath(const char* archiveName)
 {
-    return platform::testing::scratchFolder("archive-fuzz") + QString::fromLatin1(archiveName);
+    return scratch() + QString::fromLatin1(archiveName);
 }
 
-QString destination()
-{
-    return platform::testing::scratchFolder("archive-fuzz") + QStringLiteral("dest/");
-}
+QString destination() { return scratch() + QStringLiteral("dest/"); }
 
 QString prepare(const char* archiveName, const unsigned char* data, size_t size)
 {
     QDir(destination()).removeRecursively();
     QDir().mkpath(destination());
-    QFile sentinel(platform::testing::scratchFolder("archive-fuzz") +
-                   QStringLiteral("sentinel.txt"));
+    QFile sentinel(scratch() + QStringLiteral("sentinel.txt"));
     if (sentinel.open(QIODevice::WriteOnly | QIODevice::Truncate)) sentinel.write(kSentinel);
     QFile f(archivePath(archiveName));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -48,15 +60,13 @@ QString prepare(const char* archiveName, const unsigned char* data, size_t size)
 
 void checkAfter(bool extracted)
 {
-    QFile sentinel(platform::testing::scratchFolder("archive-fuzz") +
-                   QStringLiteral("sentinel.txt"));
+    QFile sentinel(scratch() + QStringLiteral("sentinel.txt"));
     if (!sentinel.open(QIODevice::ReadOnly) || sentinel.readAll() != kSentinel)
         fail("a file beside the destination changed", sentinel.fileName());
     // Only the archive, the sentinel and the destination stand in the scratch folder.
     const QStringList expected{QStringLiteral("dest"), QStringLiteral("sentinel.txt")};
     for (const QString& name :
-         QDir(platform::testing::scratchFolder("archive-fuzz"))
-             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+         QDir(scratch()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (expected.contains(name) || name.startsWith(QStringLiteral("input."))) continue;
         fail("an extraction wrote beside its destination", name);
     }
@@ -75,8 +85,7 @@ void checkAfter(bool extracted)
 QList<Made> makeMembers(const unsigned char* data, size_t size)
 {
     static const char* const kNames[] = {"memo.txt", "sub/Book.mdb", "photo.bin", "sub/deep/a"};
-    const QString folder =
-        platform::testing::scratchFolder("archive-fuzz") + QStringLiteral("input.members/");
+    const QString folder = scratch() + QStringLiteral("input.members/");
     QDir(folder).removeRecursively();
     QList<Made> out;
     const QByteArray all(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -127,6 +127,9 @@ bool referenceMembers(const QByteArray& b, QMap<QString, QByteArray>& out)
             if (packed != unpacked) return false;
             out[key] = b.mid(data, packed);
         } else if (method == 8) {
+            // Deflate gives at most 1032 bytes for one: a member declaring more is no deflate
+            // stream of these bytes, and its declared size is never allocated here.
+            if (unpacked > packed * 1032 + 64) return false;
             bool ok = false;
             const QByteArray bytes = inflateRaw(b.mid(data, packed), unpacked, &ok);
             if (!ok) return false;

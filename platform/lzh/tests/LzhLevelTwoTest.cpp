@@ -255,7 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"link_notation", levelZero("ln|/etc/passwd", "", "-lhd-")},
         Hostile{"character_device", levelTwo("dev", "", "-lh0-", "", 020644)},
         Hostile{"named_pipe", levelTwo("fifo", "", "-lh0-", "", 010644)},
-        Hostile{"damaged_data", levelZero("second.txt", "evil", "-lh0-").replace("evil", "EVIL")}),
+        Hostile{"damaged_data", levelZero("second.txt", "evil", "-lh0-").replace("evil", "EVIL")},
+        // One name as a folder and as a file: the folder was made and left behind when the
+        // file could not be moved onto it.
+        Hostile{"folder_then_file_of_one_name",
+                levelZero("x\\", "", "-lhd-") + levelZero("x", "evil", "-lh0-")},
+        Hostile{"file_then_folder_of_one_name",
+                levelZero("x", "evil", "-lh0-") + levelZero("x\\", "", "-lhd-")},
+        Hostile{"folder_below_a_file",
+                levelZero("x", "evil", "-lh0-") + levelTwo("", "", "-lhd-", "x\xffy\xff", -1)}),
     [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.label); });
 
 TEST(LzhLevelTwo, AnUnpackReplacesFilesOfTheSameNameAndKeepsOthers)

@@ -23,8 +23,10 @@ void le32(QByteArray& b, quint32 v)
     for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
 }
 
-// A ZIP archive of one stored member whose headers declare `declared` bytes.
-QByteArray storedZip(const QByteArray& name, const QByteArray& data, quint32 declared)
+// A ZIP archive of one stored member whose headers declare `declared` bytes; its central
+// directory gives the CRC-32 with the bits of `centralCrcFlip` flipped (0: as the local header).
+QByteArray storedZip(const QByteArray& name, const QByteArray& data, quint32 declared,
+                     quint32 centralCrcFlip = 0)
 {
     const quint32 crc =
         quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
@@ -49,7 +51,7 @@ QByteArray storedZip(const QByteArray& name, const QByteArray& data, quint32 dec
     le16(zip, 0);
     le16(zip, 0);
     le16(zip, 0);
-    le32(zip, crc);
+    le32(zip, crc ^ centralCrcFlip);
     le32(zip, quint32(data.size()));
     le32(zip, declared);
     le16(zip, quint16(name.size()));
@@ -108,6 +110,44 @@ TEST_F(ZipArchive, AMemberDeclaringMoreThanTheLimitIsRefusedUnwritten)
     EXPECT_TRUE(error.contains(QStringLiteral("大きすぎる"))) << error.toStdString();
     EXPECT_TRUE(
         QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// A backup may hold a ZIP archive as a stored member, and an empty one is all end record. When
+// the directory at the archive's end is damaged (its CRC is not the member's header's), that
+// inner end record must not be taken for the archive's own: the extraction fails instead of
+// succeeding with nothing extracted. Intact, the inner archive is extracted as it stands.
+TEST_F(ZipArchive, AnEndRecordInsideAMemberIsNotTakenForADamagedArchivesOwn)
+{
+    QByteArray emptyZip;
+    le32(emptyZip, 0x06054b50);
+    emptyZip += QByteArray(18, '\0');
+    struct Case
+    {
+        const char* what;
+        quint32 centralCrcFlip;
+        bool extracted;
+    };
+    for (const Case& c : {Case{"intact", 0, true}, Case{"directory damaged", 1, false}}) {
+        SCOPED_TRACE(c.what);
+        const QString out = m_dir + QStringLiteral("out-") + QString::fromLatin1(c.what);
+        QString error;
+        EXPECT_EQ(
+            platform::lzh::extractZip(
+                write(storedZip("inner.zip", emptyZip, quint32(emptyZip.size()), c.centralCrcFlip)),
+                out, &error),
+            c.extracted)
+            << error.toStdString();
+        if (!c.extracted) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_TRUE(QDir(out)
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                            .isEmpty());
+            continue;
+        }
+        QFile f(out + QStringLiteral("/inner.zip"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), emptyZip);
+    }
 }
 
 }  // namespace

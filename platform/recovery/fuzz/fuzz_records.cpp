@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,9 +35,18 @@ const std::vector<rec::Shape>& shapesOf(uint8_t pick)
 
 QString sandbox()
 {
+    // A folder of this run alone, made once: a second run at once would write its records into
+    // the same file between this run's write and read. Below FUZZ_SCRATCH where the runner sets
+    // it, else in the temporary folder; removed when the run ends.
+    static QTemporaryDir dir = [] {
+        QString parent = qEnvironmentVariable("FUZZ_SCRATCH");
+        if (parent.isEmpty()) parent = QDir::tempPath();
+        QDir().mkpath(parent);
+        return QTemporaryDir(parent + QStringLiteral("/recovery-fuzz-XXXXXX"));
+    }();
     static const QString root = [] {
-        QString base = qEnvironmentVariable("FUZZ_SCRATCH");
-        if (base.isEmpty()) base = QDir::tempPath() + QStringLiteral("/recovery-fuzz");
+        if (!dir.isValid()) abort();
+        const QString base = dir.path();
         QDir().mkpath(base + QStringLiteral("/data/.stage-x"));
         QDir().mkpath(base + QStringLiteral("/outside"));
         for (const char* f : {"data/Card.mdb", "data/kept-Card.mdb", "outside/victim.txt",
