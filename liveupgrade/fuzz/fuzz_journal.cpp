@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,19 +21,12 @@
 
 namespace {
 
-// The backup folder, in a folder of this run alone made once: a second run at once would empty
-// and fill the same folder while this one reads it. Below FUZZ_SCRATCH where the runner sets it,
-// else in the temporary folder; removed when the run ends.
+// The backup folder, in a folder of this run alone: a second run at once would empty and fill
+// the same folder while this one reads it.
 QString scratch()
 {
-    static QTemporaryDir dir = [] {
-        QString parent = qEnvironmentVariable("FUZZ_SCRATCH");
-        if (parent.isEmpty()) parent = QDir::tempPath();
-        QDir().mkpath(parent);
-        return QTemporaryDir(parent + QStringLiteral("/journal-fuzz-XXXXXX"));
-    }();
-    if (!dir.isValid()) platform::testing::failProperty("no scratch folder of the run");
-    static const QString backup = dir.path() + QStringLiteral("/backup/");
+    static const QString backup =
+        platform::testing::scratchFolder("journal-fuzz") + QStringLiteral("backup/");
     return backup;
 }
 

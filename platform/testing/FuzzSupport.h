@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,17 +11,25 @@
 // whose property failed (libFuzzer keeps the input that did it).
 namespace platform::testing {
 
-// The target's scratch folder with a slash: FUZZ_SCRATCH as the runner sets it, else
-// `fallbackName` in the temporary folder. Made when missing.
-inline QString scratchFolder(const char* fallbackName)
+// The scratch folder of this run of the target alone, with a slash: made once, below
+// FUZZ_SCRATCH as the runner sets it, else in the temporary folder, named after `name`, and
+// removed when the run ends. Two runs at once (the tests and a long run by hand, or two targets
+// of one area) never see each other's files, which would fail their properties at random.
+inline QString scratchFolder(const char* name)
 {
-    static const QString dir = [fallbackName] {
-        QString d = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (d.isEmpty()) d = QDir::tempPath() + u'/' + QString::fromLatin1(fallbackName);
-        QDir().mkpath(d);
-        return d + u'/';
+    static QTemporaryDir dir = [name] {
+        QString base = qEnvironmentVariable("FUZZ_SCRATCH");
+        if (base.isEmpty()) base = QDir::tempPath();
+        QDir().mkpath(base);
+        return QTemporaryDir(base + u'/' + QString::fromLatin1(name) + QStringLiteral("-XXXXXX"));
     }();
-    return dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no scratch folder of the run: %s\n",
+                     dir.errorString().toUtf8().constData());
+        std::abort();
+    }
+    static const QString path = dir.path() + u'/';
+    return path;
 }
 
 [[noreturn]] inline void failProperty(const char* what, const QString& detail = QString())

@@ -8,7 +8,6 @@
 // reader refuses is one that split refuses.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,21 +19,6 @@
 namespace csv = common::cards::basDBCvtCsv;
 
 namespace {
-
-// The folder this run writes its files in, its own: two runs of the target at once (by hand,
-// or a long run beside the tests) in one scratch folder would read each other's inputs. Made
-// below FUZZ_SCRATCH, else the temporary folder, once per process; gone when the run ends.
-QString runFolder()
-{
-    static const QTemporaryDir dir = [] {
-        QString base = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir().mkpath(base);
-        return QTemporaryDir(base + QStringLiteral("/oldcsv-fuzz-XXXXXX"));
-    }();
-    if (!dir.isValid()) platform::testing::failProperty("no folder of the run's own");
-    return dir.path() + u'/';
-}
 
 [[noreturn]] void fail(const char* what, const QString& line, const QString& detail = QString())
 {
@@ -133,7 +117,8 @@ QStringList referenceLines(const QByteArray& all)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = runFolder() + QStringLiteral("BOOK.CSV");
+    const QString path =
+        platform::testing::scratchFolder("oldcsv-fuzz") + QStringLiteral("BOOK.CSV");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(path);

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,21 +15,6 @@
 #include "platform/text/Cp932.h"
 
 namespace {
-
-// The folder this run writes its files in, its own: two runs of the target at once (by hand,
-// or a long run beside the tests) in one scratch folder would read each other's inputs. Made
-// below FUZZ_SCRATCH, else the temporary folder, once per process; gone when the run ends.
-QString runFolder()
-{
-    static const QTemporaryDir dir = [] {
-        QString base = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir().mkpath(base);
-        return QTemporaryDir(base + QStringLiteral("/ini-fuzz-XXXXXX"));
-    }();
-    if (!dir.isValid()) platform::testing::failProperty("no folder of the run's own");
-    return dir.path() + u'/';
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -99,7 +83,7 @@ void checkEdges(const QByteArray& bytes)
     int n = 0;
     for (const auto& wrap : kWraps)
         edges += "k" + QByteArray::number(n++) + "=" + wrap[0] + value.toUtf8() + wrap[1] + "\r\n";
-    const QString path = runFolder() + QStringLiteral("edges.ini");
+    const QString path = platform::testing::scratchFolder("ini-fuzz") + QStringLiteral("edges.ini");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
@@ -118,7 +102,7 @@ void checkEdges(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString file = runFolder() + QStringLiteral("input.ini");
+    const QString file = platform::testing::scratchFolder("ini-fuzz") + QStringLiteral("input.ini");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(file);
@@ -142,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 continue;
             // Each write replaces a file on disk; a few per input keep the run fast.
             ++written;
-            const QString copy = runFolder() + QStringLiteral("copy.ini");
+            const QString copy =
+                platform::testing::scratchFolder("ini-fuzz") + QStringLiteral("copy.ini");
             QFile::remove(copy);
             if (!platform::ini::writeString(copy, section, key, value))
                 fail("write refused an accepted entry", section + u'/' + key);

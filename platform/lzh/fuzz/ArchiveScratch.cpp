@@ -4,9 +4,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/testing/FuzzSupport.h"
 
 namespace archivefuzz {
 
@@ -20,22 +21,9 @@ const QByteArray kSentinel("outside the destination");
     std::abort();
 }
 
-// The scratch folder of this run alone, made once: two runs at once (the tests and a long run by
-// hand, or the LZH and the ZIP target) never see each other's files, which would fail their
-// properties at random. Below FUZZ_SCRATCH where the runner sets it, else in the temporary
-// folder; removed when the run ends.
-const QString& scratch()
-{
-    static QTemporaryDir dir = [] {
-        QString base = qEnvironmentVariable("FUZZ_SCRATCH");
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir().mkpath(base);
-        return QTemporaryDir(base + QStringLiteral("/archive-fuzz-XXXXXX"));
-    }();
-    static const QString path = dir.path() + u'/';
-    if (!dir.isValid()) fail("no scratch folder of the run", dir.errorString());
-    return path;
-}
+// The scratch folder of this run alone: two runs at once (the tests and a long run by hand, or
+// the LZH and the ZIP target) never see each other's files.
+QString scratch() { return platform::testing::scratchFolder("archive-fuzz"); }
 
 }  // namespace
 

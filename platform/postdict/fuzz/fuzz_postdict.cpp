@@ -8,7 +8,6 @@
 // offices, whose codes begin with the digits, each with its prefecture, city and town.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,21 +17,6 @@
 #include "platform/testing/FuzzSupport.h"
 
 namespace {
-
-// The folder this run writes its files in, its own: two runs of the target at once (by hand,
-// or a long run beside the tests) in one scratch folder would read each other's inputs. Made
-// below FUZZ_SCRATCH, else the temporary folder, once per process; gone when the run ends.
-QString runFolder()
-{
-    static const QTemporaryDir dir = [] {
-        QString base = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir().mkpath(base);
-        return QTemporaryDir(base + QStringLiteral("/postdict-fuzz-XXXXXX"));
-    }();
-    if (!dir.isValid()) platform::testing::failProperty("no folder of the run's own");
-    return dir.path() + u'/';
-}
 
 struct Hit
 {
@@ -108,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // and the file is gone before the next.
     static int run = 0;
     if (size < 1) return 0;
-    const QString path = runFolder() + QStringLiteral("postdict-%1.dat").arg(++run);
+    const QString path = platform::testing::scratchFolder("postdict-fuzz") +
+                         QStringLiteral("postdict-%1.dat").arg(++run);
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     {
         QFile f(path);

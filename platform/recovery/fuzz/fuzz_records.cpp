@@ -12,11 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/recovery/RecoveryRecord.h"
+#include "platform/testing/FuzzSupport.h"
 
 namespace rec = platform::recovery;
 
@@ -35,18 +35,11 @@ const std::vector<rec::Shape>& shapesOf(uint8_t pick)
 
 QString sandbox()
 {
-    // A folder of this run alone, made once: a second run at once would write its records into
-    // the same file between this run's write and read. Below FUZZ_SCRATCH where the runner sets
-    // it, else in the temporary folder; removed when the run ends.
-    static QTemporaryDir dir = [] {
-        QString parent = qEnvironmentVariable("FUZZ_SCRATCH");
-        if (parent.isEmpty()) parent = QDir::tempPath();
-        QDir().mkpath(parent);
-        return QTemporaryDir(parent + QStringLiteral("/recovery-fuzz-XXXXXX"));
-    }();
     static const QString root = [] {
-        if (!dir.isValid()) abort();
-        const QString base = dir.path();
+        // A folder of this run alone: a second run at once would write its records into the
+        // same file between this run's write and read.
+        QString base = platform::testing::scratchFolder("recovery-fuzz");
+        base.chop(1);
         QDir().mkpath(base + QStringLiteral("/data/.stage-x"));
         QDir().mkpath(base + QStringLiteral("/outside"));
         for (const char* f : {"data/Card.mdb", "data/kept-Card.mdb", "outside/victim.txt",

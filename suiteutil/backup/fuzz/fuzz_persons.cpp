@@ -5,36 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <cstdint>
 
 #include "platform/testing/FuzzSupport.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/backup/OldItems.h"
 
-namespace {
-
-// The folder this run writes its files in, its own: two runs of the target at once (by hand,
-// or a long run beside the tests) in one scratch folder would read each other's inputs. Made
-// below FUZZ_SCRATCH, else the temporary folder, once per process; gone when the run ends.
-QString runFolder()
-{
-    static const QTemporaryDir dir = [] {
-        QString base = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir().mkpath(base);
-        return QTemporaryDir(base + QStringLiteral("/persons-fuzz-XXXXXX"));
-    }();
-    if (!dir.isValid()) platform::testing::failProperty("no folder of the run's own");
-    return dir.path() + u'/';
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString path = runFolder() + QStringLiteral("kenkou.csv");
+    const QString path =
+        platform::testing::scratchFolder("persons-fuzz") + QStringLiteral("kenkou.csv");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

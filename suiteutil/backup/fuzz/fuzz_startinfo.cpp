@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <cstdint>
 
 #include "platform/testing/FuzzSupport.h"
@@ -16,21 +15,6 @@
 namespace backup = suiteutil::backup;
 
 namespace {
-
-// The folder this run writes its files in, its own: two runs of the target at once (by hand,
-// or a long run beside the tests) in one scratch folder would read each other's inputs. Made
-// below FUZZ_SCRATCH, else the temporary folder, once per process; gone when the run ends.
-QString runFolder()
-{
-    static const QTemporaryDir dir = [] {
-        QString base = QString::fromLocal8Bit(qgetenv("FUZZ_SCRATCH"));
-        if (base.isEmpty()) base = QDir::tempPath();
-        QDir().mkpath(base);
-        return QTemporaryDir(base + QStringLiteral("/startinfo-fuzz-XXXXXX"));
-    }();
-    if (!dir.isValid()) platform::testing::failProperty("no folder of the run's own");
-    return dir.path() + u'/';
-}
 
 int referenceNumber(const QString& field, int low, int high, int fallback)
 {
@@ -46,7 +30,8 @@ int referenceNumber(const QString& field, int low, int high, int fallback)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString path = runFolder() + QStringLiteral("2008.tmp");
+    const QString path =
+        platform::testing::scratchFolder("startinfo-fuzz") + QStringLiteral("2008.tmp");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
