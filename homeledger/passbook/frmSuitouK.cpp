@@ -484,6 +484,7 @@ void frmSuitouK::SubColumnsSet()
         grdSuitou->setColAlignment(c.KoumokuCol, right ? platform::flexgrid::flexAlignRightCenter
                                                        : platform::flexgrid::flexAlignLeftCenter);
     }
+    SubFitColumnsKeep();
     grdSuitou->setRedraw(redraw);
     SubColWidthsKeep();
 }
@@ -736,7 +737,9 @@ void frmSuitouK::writeRow(int row, const SuitouRecord& r)
 void frmSuitouK::setCell(int row, SuitouCol kind, const QString& text)
 {
     const int col = FncColOf(kind);
-    if (col > 0 && row >= 1 && row < grdSuitou->Rows()) grdSuitou->setTextMatrix(row, col, text);
+    if (col <= 0 || row < 1 || row >= grdSuitou->Rows()) return;
+    grdSuitou->setTextMatrix(row, col, text);
+    SubFitColumn(col, text);
 }
 
 void frmSuitouK::SubGridDisp(int16_t filter, int16_t mode)
@@ -744,6 +747,7 @@ void frmSuitouK::SubGridDisp(int16_t filter, int16_t mode)
     mRowEditFlg = 1;
     const bool redraw = grdSuitou->Redraw();
     grdSuitou->setRedraw(false);
+    SubFitColumnsReset();
     grdSuitou->setRows(1);
     grdSuitou->setRows(30);
     for (int r = 1; r < 30; ++r) {

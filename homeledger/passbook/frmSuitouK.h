@@ -247,6 +247,12 @@ private:
     // in suitou.ini for the next reading of the columns.
     void onColumnResized(int row, int col);
     void SubColWidthsKeep();
+    // A column at its default width shows the family's texts whole: it widens to the widest
+    // text written into it since the columns were laid out or the rows shown again; a width
+    // the user gave it is kept as it is.
+    void SubFitColumnsKeep();
+    void SubFitColumnsReset();
+    void SubFitColumn(int col, const QString& text);
     void SubLedgerListSet();
     void SubListsSet();
     void writeRow(int row, const SuitouRecord& r);
@@ -287,6 +293,10 @@ private:
     SuitouLists m_lists;
     std::vector<SuitouColumn> m_cols;
     std::vector<int> m_colWidthsBefore;
+    // Per grid column: the width the layout gave it, and 0 where the column keeps that width
+    // whatever it shows (a width of the user's, the selection, month and day columns).
+    std::vector<int> m_layoutWidths;
+    std::vector<char> m_fitsTexts;
     // The total width of the grid's columns at the last accepted drag (0 until the first).
     int32_t KoumokuHabaKei = 0;
     platform::flexgrid::FlexGrid* grdSuitou = nullptr;

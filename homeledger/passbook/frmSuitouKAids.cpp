@@ -1,8 +1,10 @@
 // The passbook's side of the quick-input list, and the widths of its columns.
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/basApi.h"
@@ -10,6 +12,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
+#include "homeledger/app/basNarab.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basHimoku.h"
@@ -150,6 +153,57 @@ void frmSuitouK::SubColWidthsKeep()
     m_colWidthsBefore.assign(size_t(grdSuitou->Cols()), 0);
     for (int c = 0; c < grdSuitou->Cols(); ++c)
         m_colWidthsBefore[size_t(c)] = grdSuitou->ColWidth(c);
+}
+
+namespace {
+
+// The width in characters the column table gives a column before any ledger's layout is read.
+int16_t defaultWidthOf(const QString& title)
+{
+    static const QHash<QString, int16_t> widths = [] {
+        const std::vector<KoumokuType> cash = kakei().SuitouKoumoku;
+        const std::vector<KoumokuType> passbook = kakei().KouzaKoumoku;
+        basNarab::SubInitColumnDefs();
+        QHash<QString, int16_t> out;
+        for (const KoumokuType& k : kakei().KouzaKoumoku) out.insert(k.Title, k.Width);
+        kakei().SuitouKoumoku = cash;
+        kakei().KouzaKoumoku = passbook;
+        return out;
+    }();
+    return widths.value(title, -1);
+}
+
+}  // namespace
+
+void frmSuitouK::SubFitColumnsKeep()
+{
+    m_layoutWidths.assign(size_t(grdSuitou->Cols()), 0);
+    m_fitsTexts.assign(size_t(grdSuitou->Cols()), 0);
+    for (int c = 0; c < grdSuitou->Cols(); ++c) m_layoutWidths[size_t(c)] = grdSuitou->ColWidth(c);
+    for (const SuitouColumn& c : m_cols) {
+        if (c.KoumokuCol < 1 || c.KoumokuCol >= grdSuitou->Cols()) continue;
+        if (c.Kind == SuitouCol::Month || c.Kind == SuitouCol::Day || c.KoumokuWidth == 0) continue;
+        m_fitsTexts[size_t(c.KoumokuCol)] = c.KoumokuWidth == defaultWidthOf(c.KoumokuNm);
+    }
+}
+
+void frmSuitouK::SubFitColumnsReset()
+{
+    for (size_t c = 0; c < m_fitsTexts.size() && int(c) < grdSuitou->Cols(); ++c) {
+        if (!m_fitsTexts[c] || grdSuitou->ColWidth(int(c)) == m_layoutWidths[c]) continue;
+        grdSuitou->setColWidth(int(c), m_layoutWidths[c]);
+        if (c < m_colWidthsBefore.size()) m_colWidthsBefore[c] = m_layoutWidths[c];
+    }
+}
+
+void frmSuitouK::SubFitColumn(int col, const QString& text)
+{
+    if (col < 0 || size_t(col) >= m_fitsTexts.size() || !m_fitsTexts[size_t(col)]) return;
+    // Never wider than the widest column a drag may make.
+    const int need = std::min(grdSuitou->TextWidth(text), 25000);
+    if (need <= grdSuitou->ColWidth(col)) return;
+    grdSuitou->setColWidth(col, need);
+    if (size_t(col) < m_colWidthsBefore.size()) m_colWidthsBefore[size_t(col)] = need;
 }
 
 void frmSuitouK::onColumnResized(int row, int col)

@@ -239,6 +239,9 @@ public:
     // The other way round: the width the grid's inside gives its columns, its frame and row
     // headers taken off and, with upright, the room of the upright scroll bar.
     int RoomForColumns(bool upright) const;
+    // The width in twips a cell of this grid needs to draw text whole at the grid's font (the
+    // widest of its lines), with the margins the cell painter keeps.
+    int TextWidth(const QString& text) const;
 
     // Redraw off suspends painting and the merging pass until it is switched on again.
     bool Redraw() const;

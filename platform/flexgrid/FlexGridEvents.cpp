@@ -1,5 +1,6 @@
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/flexgrid/FlexGrid.h"
@@ -343,6 +345,24 @@ int FlexGrid::RoomForColumns(bool upright) const
     const int bar = upright ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     return width() - 2 * frameWidth() - bar -
            (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+}
+
+int FlexGrid::TextWidth(const QString& text) const
+{
+    if (text.isEmpty()) return 0;
+    // The cell painter lays the text into the cell less the style's text margin on each side,
+    // and keeps a margin of its own on each side again; the grid line takes a pixel more.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    QString broken = text;
+    broken.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    broken.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QFontMetricsF fm(font());
+    qreal widest = 0;
+    for (const QString& line : broken.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int px = int(std::ceil(widest)) + 4 * margin + 2;
+    // Twips of a whole pixel more than the pixels: the way back to pixels rounds.
+    return platform::ui::pixelsToTwipsX(px) + int(platform::ui::twipsPerPixelX());
 }
 
 }  // namespace platform::flexgrid

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -45,6 +46,9 @@ CImageFileDialog::CImageFileDialog(QWidget* parent, const QString& initialFolder
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setOption(QFileDialog::ReadOnly, true);
+    // The kinds' own names only: the patterns behind them name every ending twice (the list
+    // matches case by case), and the first kind's would not fit the box.
+    setOption(QFileDialog::HideNameFilterDetails, true);
     setNameFilters(PictureNameFilters());
     selectNameFilter(nameFilters().constFirst());
     m_hintDone = discHintOff();
@@ -110,6 +114,9 @@ CImageFileDialog::CImageFileDialog(QWidget* parent, const QString& initialFolder
 
 int CImageFileDialog::filterIndex() const
 {
+    // The box of kinds shows the kinds' names only: its place in the box is the filter's.
+    if (auto* kinds = findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        return kinds->currentIndex() + 1;
     return int(nameFilters().indexOf(selectedNameFilter())) + 1;
 }
 

@@ -64,8 +64,20 @@ CLayoutFileDialog::CLayoutFileDialog(bool addressSide, QWidget* parent)
     form->addRow(QStringLiteral("コメント"), m_comment);
     panelLayout->addLayout(form);
     panelLayout->addStretch();
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-        grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+    // The panel stands beside the file list and what is under it; the row of the folder
+    // above runs over it too, so a long folder's path shows whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        const int column = grid->columnCount();
+        grid->addWidget(panel, 1, column, grid->rowCount() - 1, 1);
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, col = 0, rows = 0, cols = 0;
+            grid->getItemPosition(i, &row, &col, &rows, &cols);
+            if (row != 0 || col + cols != column || col == 0) continue;
+            QLayoutItem* folderRow = grid->takeAt(i);
+            grid->addItem(folderRow, 0, col, 1, cols + 1);
+            break;
+        }
+    }
     connect(this, &QFileDialog::currentChanged, this, &CLayoutFileDialog::onCurrentChanged);
     // The folder of the side's last file, and the filter the side chose last.
     const CLane2App& app = CLane2App::instance();

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTranslator>
 #include <QTreeView>
@@ -93,4 +97,51 @@ TEST(FileDialogTexts, EveryTextOfTheJapaneseFileDialogsShowsWhole)
         dialog->hide();
     }
     QCoreApplication::removeTranslator(&japanese);
+}
+
+// The text a box of the file dialogs shows in its field (the folder it looks in, the kind of
+// file it lists) fits the field at the dialog's first size: a folder a few levels down the
+// temporary folder, as the desktop's run of the family opens them, and the picture dialog's
+// first kind of file.
+TEST(FileDialogTexts, TheFolderAndTheKindOfFileShowWholeInTheirBoxes)
+{
+    test::resetContext();
+    RegisterPostcardWindows();
+    CImageFileDialog::discHintOff() = true;
+    const QString folder = platform::testing::makeTempFolder() + QStringLiteral("はがき");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct
+    {
+        const char* form;
+        const char* box;
+        QString shows;  // the text the box shows, where it is known
+    } cases[] = {
+        {"CTailFileDialog", "lookInCombo", folder},
+        {"CHeadFileDialog", "lookInCombo", folder},
+        // The kind's own name, without the endings it lists in both spellings.
+        {"CImageFileDialog", "fileTypeCombo", QStringLiteral("貼り付けられるすべてのファイル")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.box);
+        std::unique_ptr<QWidget> made(
+            common::WindowRegistry::Create(QString::fromLatin1(c.form), nullptr));
+        auto* dialog = qobject_cast<QFileDialog*>(made.get());
+        ASSERT_TRUE(dialog);
+        dialog->setDirectory(folder);
+        dialog->show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        auto* combo = dialog->findChild<QComboBox*>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(combo);
+        const QString text = combo->currentText();
+        EXPECT_EQ(QDir::cleanPath(text), QDir::cleanPath(c.shows));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = text;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(text), field.width() + 1)
+            << text.toStdString() << " in a field of " << field.width() << " px, the dialog "
+            << dialog->width() << " px wide";
+        EXPECT_LE(dialog->frameGeometry().width(), 800);
+        dialog->hide();
+    }
 }

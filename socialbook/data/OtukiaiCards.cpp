@@ -223,9 +223,22 @@ QString FncCardKindName(int16_t kind)
     }
 }
 
+namespace {
+
+// An address as one line of the list: its line breaks go as the cleaning takes CR LF out,
+// also a lone line feed or carriage return (the suite's own text boxes break lines so).
+QString oneLineAddress(const QString& address)
+{
+    QString text = common::cards::basOrb::FncCsvText(address);
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
 QString FncCellText(int16_t kind, int16_t item)
 {
-    using common::cards::basOrb::FncCsvText;
     const OtukiaiState& s = otukiai();
     if (kind == 101) {
         const AddressMainRecord& m = s.AddressMainRec;
@@ -239,7 +252,7 @@ QString FncCellText(int16_t kind, int16_t item)
             case 3:
                 return h.Zip;
             case 4:
-                return FncCsvText(h.Address);
+                return oneLineAddress(h.Address);
             case 5:
                 return h.Tel;
             case 6:
@@ -262,7 +275,7 @@ QString FncCellText(int16_t kind, int16_t item)
             case 14:
                 return w.Zip;
             case 15:
-                return FncCsvText(w.Address);
+                return oneLineAddress(w.Address);
             case 16:
                 return w.Tel;
             case 17:

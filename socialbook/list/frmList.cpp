@@ -595,6 +595,7 @@ void frmList::layoutControls()
     grid->setGeometry(gridLeft, gridTop, gridW, gridH);
     pKekkaBase->setGeometry(gridLeft, gridTop + gridH, gridW, kekkaH);
     picCmdBase1->move(gridLeft + gridW - picCmdBase1->width(), top + 1620 / kTw);
+    SubListColumnShare();
     grid2->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->value());
     SubPaintWindow();
 }

@@ -97,6 +97,12 @@ private:
     void loadWindow();
     void SubListShow();
     void SubListColumnSet();
+    // The columns at the list's default width show their texts whole (the caption with room for
+    // the sort mark, every row's cell): a list meant to show all its columns shares its width
+    // among them by those texts, a list meant to scroll widens a column its texts need; a
+    // column the user gave a width keeps it.
+    void SubListColumnFit();
+    void SubListColumnShare();
     void SubListFill();
     void SubListRowAdd(int32_t code);
     void SubListSort(int16_t col);
@@ -177,6 +183,11 @@ private:
     double m_charWidth = 0;
     std::array<int32_t, 24> m_colWidthSave{};
     int32_t m_colWidthSum = 0;
+    // Per grid column: whether it fits its texts, the width in twips its rows' texts need, and
+    // the width the layout gives it.
+    std::array<bool, 24> m_colFits{};
+    std::array<int32_t, 24> m_colTextWidths{};
+    std::array<int32_t, 24> m_colLayoutWidths{};
     int16_t m_urlCol = 0;
     std::vector<int32_t> m_persons;
 };

@@ -1,8 +1,10 @@
 // The list of frmList: its columns, rows, sorting, row choice, notifications and deletion.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "common/cards/CardForms.h"
@@ -15,6 +17,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -42,6 +45,9 @@ void frmList::SubListColumnSet()
     grid->setColWidth(0, 0);
     grid2->setColWidth(0, 0);
     m_colWidthSave = {};
+    m_colFits = {};
+    m_colTextWidths = {};
+    m_colLayoutWidths = {};
     m_urlCol = 0;
     // The shown items, 23 at most, get their columns at once: a grid given its columns one by one
     // lays its headers out again for each.
@@ -59,6 +65,8 @@ void frmList::SubListColumnSet()
         grid->setColWidth(c, w);
         grid2->setColWidth(c, w);
         m_colWidthSave[size_t(c)] = w;
+        m_colFits[size_t(c)] = item->width == cc::ListLayout::Item().width;
+        m_colLayoutWidths[size_t(c)] = w;
         cols.ListColCount = int16_t(c + 1);
     }
     for (int16_t c = 1; c < cols.ListColCount; ++c) {
@@ -97,9 +105,75 @@ void frmList::SubListFill()
     cc::cards().ListNotifier->Notify(2);
     SetHighLight(0);
     SubListSort(m_sortCol);
+    SubListColumnFit();
     grid->setRow(0);
     grid->setCol(0);
     grid->setRedraw(true);
+}
+
+void frmList::SubListColumnFit()
+{
+    for (int c = 1; c < grid->Cols() && c < 24; ++c) {
+        if (!m_colFits[size_t(c)]) continue;
+        int need = 0;
+        for (int r = 1; r < grid->Rows(); ++r)
+            need = std::max(need, grid->TextWidth(grid->TextMatrix(r, c)));
+        m_colTextWidths[size_t(c)] = need;
+    }
+    SubListColumnShare();
+}
+
+void frmList::SubListColumnShare()
+{
+    const int cols = std::min(grid->Cols(), 24);
+    // What each column's texts need: its rows' widest and its caption, the sort column's with
+    // the room of its sort mark. Of a need, the cell's margins are the part no font size
+    // changes.
+    const int mark = platform::ui::pixelsToTwipsX(ListPictures::sortMark(true).width() + 6);
+    const int margins =
+        grid->TextWidth(QStringLiteral(" ")) -
+        platform::ui::pixelsToTwipsX(QFontMetrics(grid->font()).horizontalAdvance(u' '));
+    std::array<int, 24> need{};
+    int fixed = 0;
+    int64_t wide = 0;
+    int64_t texts = 0;
+    int fitting = 0;
+    for (int c = 1; c < cols; ++c) {
+        if (!m_colFits[size_t(c)]) {
+            fixed += grid->ColWidth(c);
+            continue;
+        }
+        need[size_t(c)] = std::min(
+            25000, std::max(m_colTextWidths[size_t(c)], grid2->TextWidth(grid2->TextMatrix(0, c)) +
+                                                            (c == m_sortCol ? mark : 0)));
+        wide += m_colLayoutWidths[size_t(c)];
+        texts += std::max(0, need[size_t(c)] - margins);
+        ++fitting;
+    }
+    if (fitting == 0 || texts <= 0) return;
+    // The room beside the upright scroll bar, whether the rows need it yet or not.
+    const int room = platform::ui::pixelsToTwipsX(grid->RoomForColumns(true)) - fixed;
+    // Columns the layout makes half as wide again as the room at most were meant to show
+    // whole: they share the room by their texts' widths, texts that fill more than the room
+    // drawn a little smaller by the grid (to four fifths of their size at least). A list far
+    // wider (the address list's many columns) scrolls sideways: its columns keep the layout's
+    // widths, widened where a text needs more.
+    const double scale = double(room - fitting * margins) / double(texts);
+    const bool share = wide * 2 <= int64_t(room) * 3 && scale >= 0.8;
+    for (int c = 1; c < cols; ++c) {
+        if (!m_colFits[size_t(c)]) continue;
+        const int text = std::max(0, need[size_t(c)] - margins);
+        const int w = share ? margins + int(std::floor(text * scale))
+                            : std::max(need[size_t(c)], m_colLayoutWidths[size_t(c)]);
+        grid->setColWidth(c, w);
+        grid2->setColWidth(c, w);
+        m_colWidthSave[size_t(c)] = w;
+    }
+    int sum = 0;
+    for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
+    m_colWidthSum = sum;
+    grid2->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->value());
+    SubUrlButtonPos();
 }
 
 void frmList::SubListRowAdd(int32_t code)
@@ -160,6 +234,8 @@ void frmList::SubListSort(int16_t col)
         }
     }
     cc::basIniIO::SubSaveListSort(tabTitle(m_mainTab), m_sortCol, m_sortOrder);
+    // The sort mark now stands in another caption.
+    SubListColumnShare();
     grid->setRedraw(true);
     QApplication::restoreOverrideCursor();
 }
@@ -211,6 +287,8 @@ void frmList::SubColWidthChange(int col)
     const int16_t chars =
         int16_t(std::nearbyint((grid->ColWidth(col) - 120) / std::max(1.0, m_charWidth)));
     cc::ListLayout::SubSaveWidth(int16_t(col), grid->TextMatrix(0, col), chars);
+    // The user's width from now on, also when the window's width changes.
+    if (col >= 0 && col < 24) m_colFits[size_t(col)] = false;
     m_colWidthSum = sum;
 }
 

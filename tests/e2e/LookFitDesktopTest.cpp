@@ -164,6 +164,168 @@ protected:
         return {};
     }
 
+    // The words of the Exec line of the program's desktop entry as a desktop starts it with no
+    // file: quoted words taken whole (an empty "" is an empty word), the file codes (%f, %F, %u,
+    // %U) left out, %% a %.
+    QStringList entryWords(const QString& deliverable) const
+    {
+        QFile file(m_prefix + "/share/applications/jp.orvanta.Lumora6." + deliverable + ".desktop");
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QString exec;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+            if (line.startsWith(QStringLiteral("Exec="))) exec = line.mid(5).trimmed();
+        QStringList words;
+        QString word;
+        bool inWord = false, quoted = false;
+        for (qsizetype i = 0; i < exec.size(); ++i) {
+            const QChar c = exec.at(i);
+            if (quoted) {
+                if (c == u'\\' && i + 1 < exec.size())
+                    word += exec.at(++i);
+                else if (c == u'"')
+                    quoted = false;
+                else
+                    word += c;
+            } else if (c == u'"') {
+                quoted = inWord = true;
+            } else if (c == u' ') {
+                if (inWord) words << word;
+                word.clear();
+                inWord = false;
+            } else if (c == u'%' && i + 1 < exec.size()) {
+                if (exec.at(++i) == u'%') {
+                    word += u'%';
+                    inWord = true;
+                }
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (inWord) words << word;
+        return words;
+    }
+
+    // A command of a side's menus, the caption of its step, and the button a person presses
+    // in the window it opens (none: its close box closes it).
+    struct PostcardCommand
+    {
+        int id;
+        const char* caption;
+        const char* button = nullptr;
+        // A text typed into a box of that window before the button is pressed.
+        const char* box = nullptr;
+        const char* text = nullptr;
+    };
+
+    // The commands of a side's menus a person chooses, each looked at in the window it opens
+    // over the side, which is then closed.
+    void postcardCommands(const Probe& card, const QString& side, const QStringList& kept,
+                          const QList<PostcardCommand>& commands)
+    {
+        for (const auto& [id, caption, button, box, text] : commands) {
+            const QString command = QStringLiteral("mnu%1").arg(id);
+            const QString step = side + u'-' + QString::fromUtf8(caption);
+            const int before = int(card.windows().size());
+            const QJsonObject done = card.call({{"op", "trigger"}, {"name", command}});
+            if (!done.value("ok").toBool()) {
+                m_check->unreached("postcardprint", step,
+                                   QStringLiteral("its command is not offered: ") +
+                                       done.value("error").toString());
+                continue;
+            }
+            if (!waitFor([&] { return int(card.windows().size()) > before; }, 15)) {
+                m_check->unreached("postcardprint", step,
+                                   "it opened no window: " + card.describe());
+                continue;
+            }
+            m_check->look(card, "postcardprint", step);
+            if (box) card.type(QString::fromLatin1(box), QString::fromUtf8(text));
+            if (button) card.click(QString::fromLatin1(button));
+            closeAllBut(card, kept);
+            waitFor([&] { return int(card.windows().size()) <= before; }, 10);
+        }
+    }
+
+    void walkPostcards()
+    {
+        const Probe card(m_root + "probe/postcardprint.sock");
+        const Probe book(m_root + "probe/addressbook.sock");
+        QStringList words = entryWords(QStringLiteral("postcardprint"));
+        ASSERT_FALSE(words.isEmpty()) << "the postcard program has no desktop entry";
+        ASSERT_EQ(QFileInfo(words.first()).fileName(), QStringLiteral("postcardprint"));
+        words.removeFirst();
+        QProcess program;
+        startAlone(program, QStringLiteral("postcardprint"), words);
+        ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 90))
+            << card.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        // The strip's buttons take clicks once the address book it starts is up.
+        waitFor([&] { return card.find("cmdAddressSide").value("enabled").toBool(); }, 60);
+        m_check->look(card, "postcardprint", "strip");
+        m_x->picture("lookfit-800x600-postcardprint-screen");
+        const QList<PostcardCommand> file{{57600, "新規作成"},         {57601, "開く"},
+                                          {57604, "名前を付けて保存"}, {57607, "印刷"},
+                                          {57606, "プリンタの設定"},   {32838, "印刷位置の微調整"},
+                                          {32796, "用紙の設定"}};
+        const struct
+        {
+            const char* button;
+            const char* frame;
+            QList<PostcardCommand> inserts;
+        } sides[] = {
+            {"cmdAddressSide",
+             "CHeadFrame",
+             {{32780, "住所データ枠の追加"},
+              {32794, "イラストの取り込み"},
+              {32793, "文章の入力", "cmdOK", "txtText", "謹賀新年"}}},
+            {"cmdPictureSide",
+             "CTailFrame",
+             {{32794, "イラストの取り込み"},
+              {32793, "文章の入力", "cmdOK", "txtText", "謹賀新年"},
+              {32853, "差出人データ枠の追加"}}},
+        };
+        for (const auto& side : sides) {
+            const QString frame = QString::fromLatin1(side.frame);
+            if (!card.click(QString::fromLatin1(side.button)) ||
+                !waitFor([&] { return card.shown(frame); }, 30)) {
+                m_check->unreached(
+                    "postcardprint", frame,
+                    QStringLiteral("its strip button opened no side: ") + card.describe());
+                continue;
+            }
+            // A side asks first for its layout: the first one offered is taken.
+            DesktopLookFit::settle(card);
+            m_check->look(card, "postcardprint", frame);
+            const QStringList kept{"CMainFrame", frame};
+            postcardCommands(card, frame, kept, side.inserts);
+            postcardCommands(card, frame, kept, file);
+            closeAllBut(card, {"CMainFrame", frame});
+            // The side closed as its 閉じる closes it, what it holds not kept.
+            card.ok({{"op", "trigger"}, {"name", "mnu57602"}});
+            waitFor(
+                [&] {
+                    if (!card.messageBox().isEmpty()) card.answer("No");
+                    return !card.shown(frame);
+                },
+                30);
+        }
+        // 終了 from the strip, the address book it started ending with it.
+        const qint64 pid = card.pid();
+        const qint64 bookPid = book.pid();
+        card.click("cmdExit");
+        EXPECT_TRUE(waitFor(
+            [&] {
+                if (!card.messageBox().isEmpty()) card.answer("No");
+                return processEnded(pid);
+            },
+            60))
+            << "the postcard program did not end: " << card.describe().toStdString();
+        EXPECT_TRUE(bookPid <= 0 || waitFor([&] { return processEnded(bookPid); }, 60))
+            << "the address book did not end with it";
+        program.waitForFinished(30000);
+    }
+
     std::unique_ptr<DesktopLookFit> m_check;
     QString m_book;
 };
@@ -558,10 +720,13 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             << "the updater did not end";
     }
 
-    // What no road of this walk reaches, and why.
-    m_check->unreached("postcardprint", "CMainFrame",
-                       "reached only through the social book's はがき印刷, where the panel and "
-                       "the social book make way (RoadLifetimeTest walks that road)");
+    // The postcard program from its desktop entry: its strip, both sides from the strip's
+    // buttons, and on each side the windows of its insertions and of its ファイル menu (a text
+    // entered with OK, so the side holds what 印刷 prints).
+    {
+        SCOPED_TRACE("postcardprint");
+        ASSERT_NO_FATAL_FAILURE(walkPostcards());
+    }
     ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";

@@ -1040,6 +1040,55 @@ TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
     kakei().SuitouIniPath.clear();
 }
 
+// The family's memos run longer than the 備考 column's default width: at that width the column
+// widens to its widest memo of the month shown, and a width the user gave it stays.
+TEST_F(Window, AMemoShowsWholeWhileItsColumnHasTheDefaultWidth)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    const QString memo = QStringLiteral("所得税・住民税（給与天引き）");
+    const auto memoRow = [&](int32_t date, const QString& text) {
+        SuitouRecord r = row(1, 3, date, 42300, ++m_seq);
+        r.KouzaCd = 1;
+        r.SyuruiFlg = 3;
+        r.SMemo = text;
+        kakei().SuitouRec = r;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    };
+    memoRow(20050425, memo);
+    memoRow(20050510, QStringLiteral("光回線"));
+    int layout = 0;
+    {
+        auto w = open();
+        FlexGrid* g = w->grid();
+        const int col = w->FncColOf(SuitouCol::Bikou);
+        ASSERT_EQ(cell(*w, 1, SuitouCol::Bikou), memo);
+        EXPECT_GE(g->ColWidth(col), g->TextWidth(memo));
+        g->ShowCell(1, col);
+        g->viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(g->ShortenedCells().contains(QPoint(col, 1)))
+            << "the memo is drawn shortened at " << g->ColWidth(col) << " twips";
+        // May's short memo: the column is back at the layout's width.
+        w->monthList()->setCurrentIndex(w->monthList()->currentIndex() + 1);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cell(*w, 1, SuitouCol::Bikou), "光回線");
+        layout = g->ColWidth(col);
+        EXPECT_LT(layout, g->TextWidth(memo));
+        EXPECT_TRUE(w->close());
+    }
+    // The user's width of 10 letters is kept, the memo cut by it as the user chose.
+    common::basApi::SubWriteIni("口座・通帳", "項目7", "備考,10:1", kakei().SuitouIniPath);
+    auto again = open();
+    const int col = again->FncColOf(SuitouCol::Bikou);
+    again->monthList()->setCurrentIndex(again->monthList()->findText("2005年 4月"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cell(*again, 1, SuitouCol::Bikou), memo);
+    EXPECT_GT(again->grid()->ColWidth(col), layout);
+    EXPECT_LT(again->grid()->ColWidth(col), again->grid()->TextWidth(memo));
+    EXPECT_TRUE(again->close());
+    kakei().SuitouIniPath.clear();
+}
+
 TEST_F(Window, SalaryPostingsAndCardPaymentsSayWhereTheyAreChanged)
 {
     put(1, 3, 20050405, 1000, 1);
