@@ -41,6 +41,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace addressbook {
 
@@ -799,26 +800,10 @@ void CAddressbookFrame::showEvent(QShowEvent* event)
     // The frame is known once the window exists: the default size is the whole window's.
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
-    MoveWindow(QRect(corner, kDefaultWindow));
+    move(corner);
     // A window manager frames the window only after it is shown, on a busy desktop seconds
-    // later; until then its frame reads nothing and the default size would be the inside's
-    // alone. The first frame seen sets it, however late it comes.
-    m_frameAwaited = true;
-}
-
-bool CAddressbookFrame::event(QEvent* event)
-{
-    const bool taken = QMainWindow::event(event);
-    if (m_frameAwaited && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        const QSize border = frameGeometry().size() - size();
-        if (border.width() > 0 || border.height() > 0) {
-            m_frameAwaited = false;
-            if (frameGeometry().width() > kDefaultWindow.width() ||
-                frameGeometry().height() > kDefaultWindow.height())
-                resize(kDefaultWindow - border);
-        }
-    }
-    return taken;
+    // later: the first frame seen sets the size, however late it comes.
+    platform::ui::resizeFrameTo(this, kDefaultWindow);
 }
 
 }  // namespace addressbook

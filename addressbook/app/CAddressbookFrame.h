@@ -159,7 +159,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
@@ -204,7 +203,6 @@ private:
     bool m_defaultPlace = false;
     // Placed at the default size before a window manager framed the window: its frame, known
     // once the window is on the desktop, is then taken off the default size.
-    bool m_frameAwaited = false;
 };
 
 }  // namespace addressbook

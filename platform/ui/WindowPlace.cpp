@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace platform::ui {
 
@@ -97,43 +99,67 @@ bool framedOnScreen(const QWidget* window)
            window->frameGeometry().size() != window->size();
 }
 
-// Looks once more when the window manager has framed the window: before that the frame is only
-// guessed, and a manager whose border differs from the guess puts the frame a pixel or more
-// past the edge. By the window's first paint it has been framed and shown.
-class FramedCheck : public QObject
+// Acts once the window manager has framed the window. It frames a window only after it is
+// shown, on a busy desktop seconds later; until then the frame is only guessed. By the window's
+// first paint, move or resize with a frame it has been framed.
+class WhenFramed : public QObject
 {
 public:
-    explicit FramedCheck(QWidget* window) : QObject(window)
+    WhenFramed(QWidget* window, const QString& name, std::function<void(QWidget*)> act)
+        : QObject(window), m_act(std::move(act))
     {
-        setObjectName(kName);
+        setObjectName(name);
         window->installEventFilter(this);
     }
-    static inline const QString kName = QStringLiteral("framedCheck");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = static_cast<QWidget*>(watched);
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Paint || type == QEvent::Move) && framedOnScreen(window)) {
+        if ((type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize) &&
+            framedOnScreen(window)) {
             window->removeEventFilter(this);
             deleteLater();
-            keepInWorkArea(window);
+            m_act(window);
         }
         return false;
     }
+
+private:
+    std::function<void(QWidget*)> m_act;
 };
 
+// One act of each name waits at a time: a later call takes the place of an earlier one.
+void whenFramed(QWidget* window, const QString& name, std::function<void(QWidget*)> act)
+{
+    delete window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+    new WhenFramed(window, name, std::move(act));
+}
+
 }  // namespace
+
+void resizeFrameTo(QWidget* window, QSize whole)
+{
+    if (!window || !window->isWindow()) return;
+    const bool framed = framedOnScreen(window);
+    const QSize border = framed ? window->frameGeometry().size() - window->size() : QSize();
+    window->resize(whole - border);
+    if (!framed)
+        whenFramed(window, QStringLiteral("frameSize"), [whole](QWidget* w) {
+            if (!w->isMaximized() && !w->isMinimized())
+                w->resize(whole - (w->frameGeometry().size() - w->size()));
+        });
+}
 
 void keepInWorkArea(QWidget* window)
 {
     if (!window || !window->isWindow()) return;
     const QPoint place = placeInWorkArea(window->frameGeometry().topLeft(), frameSizeOf(window));
     if (place != window->frameGeometry().topLeft()) window->move(place);
-    if (!framedOnScreen(window) &&
-        !window->findChild<QObject*>(FramedCheck::kName, Qt::FindDirectChildrenOnly))
-        new FramedCheck(window);
+    // Looked at once more when framed: a manager whose border differs from the guess puts the
+    // frame a pixel or more past the edge.
+    if (!framedOnScreen(window)) whenFramed(window, QStringLiteral("framedCheck"), keepInWorkArea);
 }
 
 void setWindowHint(QWidget* window, Qt::WindowType hint, bool on)

@@ -36,6 +36,11 @@ QSize frameSizeOf(const QWidget* window);
 // is looked at once more when the window manager has framed it.
 void keepInWorkArea(QWidget* window);
 
+// Sizes a top-level window so that the whole window, the window manager's frame included, is
+// `whole`; one not framed yet is sized again when the manager has framed it (unless it is
+// maximised or minimised by then).
+void resizeFrameTo(QWidget* window, QSize whole);
+
 // Turns a hint of a top-level window (kept in front, a title bar's box) on or off. Qt gives a
 // widget whose window flags change a new window of the window system, and on a desktop with a
 // window manager the new one opens with its client area where the old one's frame stood: a

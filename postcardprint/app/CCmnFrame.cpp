@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include "platform/ui/WindowPlace.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CLanePreviewView.h"
 #include "postcardprint/app/CommandPrompts.h"
@@ -89,10 +90,9 @@ void CCmnFrame::PlaceFrameWindow(const CBaseDocument& document)
     }
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect work = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
-    // 800 x 507 is the whole window, its frame included; a window not yet shown has no frame.
-    const QSize border = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    // 800 x 507 is the whole window, its frame included.
     move(work.topLeft());
-    resize(QSize(800, 507) - border);
+    platform::ui::resizeFrameTo(this, QSize(800, 507));
 }
 
 void CCmnFrame::OnUpdateFrameTitle()
