@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdint>
 #include <cstdio>
@@ -197,18 +196,6 @@ QStringList readCompared(const QString& path)
     return out;
 }
 
-// The list's file in a folder of this run's own, made once and removed when the run ends: two
-// runs of the target at once, given one scratch folder or none, would otherwise write each
-// other's list between two reads of it.
-QString listPath()
-{
-    static const QTemporaryDir dir(
-        qEnvironmentVariableIsSet("FUZZ_SCRATCH")
-            ? platform::testing::scratchFolder("") + QStringLiteral("updatelist-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/updatelist-fuzz-XXXXXX"));
-    return dir.filePath(QStringLiteral("updatelist.xml"));
-}
-
 QStringList read(const QString& path)
 {
     liveupgrade::CUpdateList list;
@@ -225,7 +212,8 @@ QStringList read(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = listPath();
+    const QString path =
+        platform::testing::scratchFolder("updatelist-fuzz") + QStringLiteral("updatelist.xml");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

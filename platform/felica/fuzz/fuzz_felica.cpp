@@ -6,11 +6,9 @@
 // taken, and every byte of the IDm and of each block it gives, from the answer's own layout; a
 // PC/SC frame as the value of the response's last data object of tag 97.
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -116,18 +114,6 @@ RefDump referenceDump(const QString& text)
     return d;
 }
 
-// The dump's file in a folder of this run's own, made once and removed when the run ends: two
-// runs of the target at once, given one scratch folder or none, would otherwise write each
-// other's dump between the writing and the reading back.
-QString dumpPath()
-{
-    static const QTemporaryDir dir(qEnvironmentVariableIsSet("FUZZ_SCRATCH")
-                                       ? platform::testing::scratchFolder("") +
-                                             QStringLiteral("felica-XXXXXX")
-                                       : QDir::tempPath() + QStringLiteral("/felica-fuzz-XXXXXX"));
-    return dir.filePath(QStringLiteral("dump.txt"));
-}
-
 void checkDump(const QByteArray& bytes)
 {
     const QString text = QString::fromUtf8(bytes);
@@ -140,7 +126,8 @@ void checkDump(const QByteArray& bytes)
                                         error);
     // Read back as a program reads a card, when no delay would hold each poll up.
     if (!want.ok || want.delay != 0) return;
-    const QString path = dumpPath();
+    const QString path =
+        platform::testing::scratchFolder("felica-fuzz") + QStringLiteral("dump.txt");
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     f.write(bytes);

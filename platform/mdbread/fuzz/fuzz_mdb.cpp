@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,18 +28,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 namespace {
 
 namespace ts = platform::mdbread::testsupport;
-
-// A file of the given name in a folder of this run's own, made once and removed when the run
-// ends: two runs of the target at once, given one scratch folder or none, would otherwise write
-// each other's file between the writing and the reading back.
-QString runFile(const QString& name)
-{
-    static const QTemporaryDir dir(qEnvironmentVariableIsSet("FUZZ_SCRATCH")
-                                       ? platform::testing::scratchFolder("") +
-                                             QStringLiteral("mdb-XXXXXX")
-                                       : QDir::tempPath() + QStringLiteral("/mdb-fuzz-XXXXXX"));
-    return dir.filePath(name);
-}
 
 // Rows of known values from the bytes: per row a byte of which columns are NULL, then the
 // values (byte; 16-bit; 32-bit; a double in quarters; a date as days after 1900 and seconds
@@ -96,7 +83,7 @@ void knownRows(const uint8_t* data, size_t size)
                         {QStringLiteral("T"), ts::JetType::DateTime},
                         {QStringLiteral("S"), ts::JetType::Text, 20}},
                        rowsOf(data, size)};
-    const QString path = runFile(QStringLiteral("known.mdb"));
+    const QString path = platform::testing::scratchFolder("mdb-fuzz") + QStringLiteral("known.mdb");
     QString error;
     if (!ts::WriteJetFile(path, {table}, &error))
         platform::testing::failProperty("the rows could not be written", error);
@@ -136,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         knownRows(data + 1, size - 1);
         return 0;
     }
-    const QString path = runFile(QStringLiteral("input.mdb"));
+    const QString path = platform::testing::scratchFolder("mdb-fuzz") + QStringLiteral("input.mdb");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
