@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "postcardprint/images/CDib.h"
 
@@ -44,9 +45,10 @@ inline void checkSize(const postcardprint::CDib& dib, qint64 width, qint64 heigh
     if (dib.height() != height) fail("height", dib.height(), height);
 }
 
-// The pixels of the decoded picture against another decoder's, colour by colour. Small
-// pictures only, so that a run stays fast.
-inline void checkPixels(const postcardprint::CDib& dib, const QImage& reference)
+// The pixels of the decoded picture against another decoder's, colour by colour, those that
+// `counts` takes. Small pictures only, so that a run stays fast.
+inline void checkPixels(const postcardprint::CDib& dib, const QImage& reference,
+                        const std::function<bool(int, int)>& counts = {})
 {
     if (reference.isNull()) return;
     const QImage got = dib.toImage().convertToFormat(QImage::Format_RGB888);
@@ -55,7 +57,7 @@ inline void checkPixels(const postcardprint::CDib& dib, const QImage& reference)
         fail("picture size against the other decoder", got.width(), want.width());
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y))
+            if ((!counts || counts(x, y)) && got.pixel(x, y) != want.pixel(x, y))
                 fail("a pixel's colour", qint64(got.pixel(x, y) & 0xFFFFFF),
                      qint64(want.pixel(x, y) & 0xFFFFFF));
 }
