@@ -683,6 +683,35 @@ TEST_F(PostcardWindows, CopiedFramesPasteTwoMillimetresLowerRightThroughThePriva
     EXPECT_TRUE(pasted->hasPicture());
     EXPECT_EQ(pasted->GetRect().left, 320);
     EXPECT_EQ(pasted->GetRect().top, 320);
+
+    // A metafile picture, which has no bitmap, travels as its own record.
+    const auto le16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+    const auto le32 = [&](uint32_t v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); };
+    const QByteArray rectangle = le32(7) + le16(0x041B) + le16(800) + le16(800) + le16(0) + le16(0);
+    const QByteArray end = le32(3) + le16(0);
+    const QByteArray wmf = le32(0x9AC6CDD7u) + le16(0) + le16(0) + le16(0) + le16(1000) +
+                           le16(1000) + le16(1000) + le32(0) + le16(0) + le16(1) + le16(9) +
+                           le16(0x300) + le32(uint32_t(9 + (rectangle.size() + end.size()) / 2)) +
+                           le16(0) + le32(7) + le16(0) + rectangle + end;
+    const QString wmfFile = QFileInfo(file).absolutePath() + QStringLiteral("/square.wmf");
+    QFile out(wmfFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(wmf);
+    out.close();
+    CPostObject* metafile = view->InsertPicture(wmfFile, QPoint(100, 100));
+    ASSERT_NE(metafile, nullptr) << messages->join('|').toStdString();
+    ASSERT_EQ(doc->items().size(), 4u);
+    view->Select(metafile);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc->items().size(), 5u);
+    auto* copied = dynamic_cast<CPostMetafileObject*>(doc->items()[4].get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasPicture());
+    // As wide as the paper, it stays on it and comes 2 mm lower.
+    EXPECT_EQ(copied->GetRect().top, metafile->GetRect().top + 20);
+    EXPECT_EQ(copied->GetRect().right - copied->GetRect().left,
+              metafile->GetRect().right - metafile->GetRect().left);
 }
 
 TEST_F(PostcardWindows, TabStepsThroughFramesAndADoubleClickEditsTextOrReplacesAPicture)

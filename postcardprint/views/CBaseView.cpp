@@ -693,6 +693,9 @@ void CBaseView::OnEditCopy()
             ar.writeLong(8);
             ar.writeDword(uint32_t(dib.size()));
             ar.writeBytes(dib);
+        } else {
+            // A metafile has no bitmap: it travels as its own record and comes back whole.
+            object->Serialize(ar);
         }
     } else {
         object->CopyToClipboard(*data);
