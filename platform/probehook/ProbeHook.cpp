@@ -52,8 +52,9 @@ private:
 void sayNoProbe(const QString& program, const QString& why)
 {
     const QString line =
-        QStringLiteral("%1: the window probe was asked for but is not started: %2; the program "
-                       "runs without it")
+        QStringLiteral(
+            "%1: the window probe was asked for but is not started: %2; the program "
+            "runs without it")
             .arg(program, why)
             .simplified();
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());

@@ -4,8 +4,8 @@
 // and the installed programs are started by the run command's start script, offscreen, on a
 // private session bus.
 // The test then works their windows as a person does, through the window probe the programs
-// load from their installation when LUMORA6_UI_PROBE is set, and reads every message box they showed from
-// the log their one message-box function keeps when LUMORA6_MSGBOX_LOG is set.
+// load from their installation when LUMORA6_UI_PROBE is set, and reads every message box they
+// showed from the log their one message-box function keeps when LUMORA6_MSGBOX_LOG is set.
 #include "tests/e2e/E2eHarness.h"
 
 namespace {

@@ -70,8 +70,8 @@ Ended runToEnd(const Installed& tree, const QProcessEnvironment& env)
     }
     run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     run.out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    run.errLines = QString::fromLocal8Bit(p.readAllStandardError()).split(
-        QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.errLines = QString::fromLocal8Bit(p.readAllStandardError())
+                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Qt's own notes on stderr (fonts, the offscreen platform) are not the hook's.
     run.errLines = run.errLines.filter(QStringLiteral("window probe"));
     return run;
@@ -120,14 +120,16 @@ TEST(ProbeHook, AMissingPluginIsSaidInOneLineAndTheProgramRunsOn)
         const char* what;
         bool plantElsewhere;
     };
-    for (const Case& c : {Case{"nowhere", false}, Case{"only where the environment points", true}}) {
+    for (const Case& c :
+         {Case{"nowhere", false}, Case{"only where the environment points", true}}) {
         SCOPED_TRACE(c.what);
         Installed tree(false);
         QProcessEnvironment env = probedEnvironment(tree.root());
         if (c.plantElsewhere) {
-            for (const QString& name : {QStringLiteral("lumora6-uiprobe.so"),
-                                        QStringLiteral("liblumora6-uiprobe.so")})
-                EXPECT_TRUE(QFile::copy(QStringLiteral(PROBE_PLUGIN), tree.root() + "probe/" + name));
+            for (const QString& name :
+                 {QStringLiteral("lumora6-uiprobe.so"), QStringLiteral("liblumora6-uiprobe.so")})
+                EXPECT_TRUE(
+                    QFile::copy(QStringLiteral(PROBE_PLUGIN), tree.root() + "probe/" + name));
             env.insert(QStringLiteral("LD_LIBRARY_PATH"), tree.root() + "probe");
         }
         const Ended run = runToEnd(tree, env);
