@@ -1,7 +1,7 @@
 #include "organizer/records/KirokuRecords.h"
 
 #include "common/cards/basMDBIoOrb.h"
-#include "organizer/data/CardFieldAccess.h"
+#include "organizer/data/CardRecordTable.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBFree.h"
 #include "organizer/data/basMDBGolf.h"
@@ -10,46 +10,59 @@
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBRejya.h"
 #include "organizer/data/basMDBSeiseki.h"
-#include "organizer/data/basMDBTuika.h"
 
 namespace organizer::records::rows {
 
 namespace {
 
-// Which record and which column table each kind of this window keeps.
-struct Kinds
+using cardcolumns::CardWrites;
+
+// Which record, column table and writes each kind of this window keeps.
+struct Area
 {
     template <class F>
-    static void withRecord(int16_t kind, F&& f)
+    static void withKind(int16_t kind, F&& f)
     {
         SeiriState& s = seiri();
         switch (kind) {
             case 401:
-                f(s.GolfRec, basMDBGolf::GolfColumns());
+                f(s.GolfRec, basMDBGolf::GolfColumns(),
+                  CardWrites{basMDBGolf::FncGolfInsert, basMDBGolf::FncGolfUpdate,
+                             basMDBGolf::FncGolfDelete});
                 return;
             case 402:
-                f(s.RejyaRec, basMDBRejya::RejyaColumns());
+                f(s.RejyaRec, basMDBRejya::RejyaColumns(),
+                  CardWrites{basMDBRejya::FncRejyaInsert, basMDBRejya::FncRejyaUpdate,
+                             basMDBRejya::FncRejyaDelete});
                 return;
             case 403:
-                f(s.GurumeRec, basMDBGurume::GurumeColumns());
+                f(s.GurumeRec, basMDBGurume::GurumeColumns(),
+                  CardWrites{basMDBGurume::FncGurumeInsert, basMDBGurume::FncGurumeUpdate,
+                             basMDBGurume::FncGurumeDelete});
                 return;
             case 404:
-                f(s.SeisekiRec, basMDBSeiseki::SeisekiColumns());
+                f(s.SeisekiRec, basMDBSeiseki::SeisekiColumns(),
+                  CardWrites{basMDBSeiseki::FncSeisekiInsert, basMDBSeiseki::FncSeisekiUpdate,
+                             basMDBSeiseki::FncSeisekiDelete});
                 return;
             case 405:
-                f(s.HomePageRec, basMDBHomePage::HomePageColumns());
+                f(s.HomePageRec, basMDBHomePage::HomePageColumns(),
+                  CardWrites{basMDBHomePage::FncHomePageInsert, basMDBHomePage::FncHomePageUpdate,
+                             basMDBHomePage::FncHomePageDelete});
                 return;
             case 406:
-                f(s.FreeRec, basMDBFree::FreeColumns());
+                f(s.FreeRec, basMDBFree::FreeColumns(),
+                  CardWrites{basMDBFree::FncFreeInsert, basMDBFree::FncFreeUpdate,
+                             basMDBFree::FncFreeDelete});
                 return;
             default:
-                if (kind >= 407 && kind <= 410) f(s.TuikaRec, basMDBTuika::TuikaColumns());
+                if (kind >= 407 && kind <= 410) cardcolumns::withAddedList(f);
                 return;
         }
     }
 };
 
-using Fields = organizer::cardcolumns::FieldAccess<Kinds>;
+using Card = cardcolumns::CardRecordTable<Area>;
 
 QString subCondition(int32_t code, int n)
 {
@@ -58,91 +71,35 @@ QString subCondition(int32_t code, int n)
 
 }  // namespace
 
-QString FncText(int16_t kind, const QString& column) { return Fields::text(kind, column); }
+QString FncText(int16_t kind, const QString& column) { return Card::text(kind, column); }
 
 void SubSetText(int16_t kind, const QString& column, const QString& value)
 {
-    Fields::setText(kind, column, value);
+    Card::setText(kind, column, value);
 }
 
-int64_t FncNumber(int16_t kind, const QString& column) { return Fields::number(kind, column); }
+int64_t FncNumber(int16_t kind, const QString& column) { return Card::number(kind, column); }
 
 void SubSetNumber(int16_t kind, const QString& column, int64_t value)
 {
-    Fields::setNumber(kind, column, value);
+    Card::setNumber(kind, column, value);
 }
 
 void SubGetDate(int16_t kind, const QString& column, int16_t& year, int16_t& month, int16_t& day)
 {
-    Fields::getDate(kind, column, year, month, day);
+    Card::getDate(kind, column, year, month, day);
 }
 
 void SubSetDate(int16_t kind, const QString& column, int16_t year, int16_t month, int16_t day)
 {
-    Fields::setDate(kind, column, year, month, day);
+    Card::setDate(kind, column, year, month, day);
 }
 
-bool FncInsert(int16_t kind)
-{
-    switch (kind) {
-        case 401:
-            return basMDBGolf::FncGolfInsert();
-        case 402:
-            return basMDBRejya::FncRejyaInsert();
-        case 403:
-            return basMDBGurume::FncGurumeInsert();
-        case 404:
-            return basMDBSeiseki::FncSeisekiInsert();
-        case 405:
-            return basMDBHomePage::FncHomePageInsert();
-        case 406:
-            return basMDBFree::FncFreeInsert();
-        default:
-            return kind >= 407 && kind <= 410 && basMDBTuika::FncTuikaInsert();
-    }
-}
+bool FncInsert(int16_t kind) { return Card::insert(kind); }
 
-bool FncUpdate(int16_t kind, const QString& condition)
-{
-    switch (kind) {
-        case 401:
-            return basMDBGolf::FncGolfUpdate(condition);
-        case 402:
-            return basMDBRejya::FncRejyaUpdate(condition);
-        case 403:
-            return basMDBGurume::FncGurumeUpdate(condition);
-        case 404:
-            return basMDBSeiseki::FncSeisekiUpdate(condition);
-        case 405:
-            return basMDBHomePage::FncHomePageUpdate(condition);
-        case 406:
-            return basMDBFree::FncFreeUpdate(condition);
-        default:
-            return kind >= 407 && kind <= 410 && basMDBTuika::FncTuikaUpdate(condition);
-    }
-}
+bool FncUpdate(int16_t kind, const QString& condition) { return Card::update(kind, condition); }
 
-bool FncDelete(int16_t kind, const QString& condition)
-{
-    // An empty condition would empty the table: a card without a number deletes nothing.
-    if (condition.isEmpty()) return false;
-    switch (kind) {
-        case 401:
-            return basMDBGolf::FncGolfDelete(condition);
-        case 402:
-            return basMDBRejya::FncRejyaDelete(condition);
-        case 403:
-            return basMDBGurume::FncGurumeDelete(condition);
-        case 404:
-            return basMDBSeiseki::FncSeisekiDelete(condition);
-        case 405:
-            return basMDBHomePage::FncHomePageDelete(condition);
-        case 406:
-            return basMDBFree::FncFreeDelete(condition);
-        default:
-            return kind >= 407 && kind <= 410 && basMDBTuika::FncTuikaDelete(condition);
-    }
-}
+bool FncDelete(int16_t kind, const QString& condition) { return Card::remove(kind, condition); }
 
 bool FncGolfScoreWrite(int32_t code, bool replace)
 {

@@ -1,146 +1,91 @@
 #include "organizer/safekeeper/KinkoRecords.h"
 
-#include "organizer/data/CardFieldAccess.h"
+#include "organizer/data/CardRecordTable.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBKinkoban.h"
-#include "organizer/data/basMDBTuika.h"
 
 namespace organizer::safekeeper::records {
 
 namespace {
 
+using cardcolumns::CardWrites;
 namespace k = organizer::basMDBKinkoban;
 
-// Which record and which column table each kind of this window keeps.
-struct Kinds
+// Which record, column table and writes each kind of this window keeps.
+struct Area
 {
     template <class F>
-    static void withRecord(int16_t kind, F&& f)
+    static void withKind(int16_t kind, F&& f)
     {
         SeiriState& s = seiri();
         switch (kind) {
             case 501:
-                f(s.YokinRec, k::YokinColumns());
+                f(s.YokinRec, k::YokinColumns(),
+                  CardWrites{k::FncYokinInsert, k::FncYokinUpdate, k::FncYokinDelete});
                 return;
             case 502:
-                f(s.CardRec, k::CardColumns());
+                f(s.CardRec, k::CardColumns(),
+                  CardWrites{k::FncCardInsert, k::FncCardUpdate, k::FncCardDelete});
                 return;
             case 503:
-                f(s.KabukenRec, k::KabukenColumns());
+                f(s.KabukenRec, k::KabukenColumns(),
+                  CardWrites{k::FncKabukenInsert, k::FncKabukenUpdate, k::FncKabukenDelete});
                 return;
             case 504:
-                f(s.HokenRec, k::HokenColumns());
+                f(s.HokenRec, k::HokenColumns(),
+                  CardWrites{k::FncHokenInsert, k::FncHokenUpdate, k::FncHokenDelete});
                 return;
             case 505:
-                f(s.KenhoRec, k::KenhoColumns());
+                f(s.KenhoRec, k::KenhoColumns(),
+                  CardWrites{k::FncKenhoInsert, k::FncKenhoUpdate, k::FncKenhoDelete});
                 return;
             case 506:
-                f(s.NenkinRec, k::NenkinColumns());
+                f(s.NenkinRec, k::NenkinColumns(),
+                  CardWrites{k::FncNenkinInsert, k::FncNenkinUpdate, k::FncNenkinDelete});
                 return;
             case 507:
-                f(s.BuppinRec, k::BuppinColumns());
+                f(s.BuppinRec, k::BuppinColumns(),
+                  CardWrites{k::FncBuppinInsert, k::FncBuppinUpdate, k::FncBuppinDelete});
                 return;
             default:
-                if (kind >= 508 && kind <= 511) f(s.TuikaRec, basMDBTuika::TuikaColumns());
+                if (kind >= 508 && kind <= 511) cardcolumns::withAddedList(f);
                 return;
         }
     }
 };
 
-using Fields = organizer::cardcolumns::FieldAccess<Kinds>;
+using Card = cardcolumns::CardRecordTable<Area>;
 
 }  // namespace
 
-QString FncText(int16_t kind, const QString& column) { return Fields::text(kind, column); }
+QString FncText(int16_t kind, const QString& column) { return Card::text(kind, column); }
 
 void SubSetText(int16_t kind, const QString& column, const QString& value)
 {
-    Fields::setText(kind, column, value);
+    Card::setText(kind, column, value);
 }
 
-int64_t FncNumber(int16_t kind, const QString& column) { return Fields::number(kind, column); }
+int64_t FncNumber(int16_t kind, const QString& column) { return Card::number(kind, column); }
 
 void SubSetNumber(int16_t kind, const QString& column, int64_t value)
 {
-    Fields::setNumber(kind, column, value);
+    Card::setNumber(kind, column, value);
 }
 
 void SubGetDate(int16_t kind, const QString& column, int16_t& year, int16_t& month, int16_t& day)
 {
-    Fields::getDate(kind, column, year, month, day);
+    Card::getDate(kind, column, year, month, day);
 }
 
 void SubSetDate(int16_t kind, const QString& column, int16_t year, int16_t month, int16_t day)
 {
-    Fields::setDate(kind, column, year, month, day);
+    Card::setDate(kind, column, year, month, day);
 }
 
-bool FncInsert(int16_t kind)
-{
-    switch (kind) {
-        case 501:
-            return k::FncYokinInsert();
-        case 502:
-            return k::FncCardInsert();
-        case 503:
-            return k::FncKabukenInsert();
-        case 504:
-            return k::FncHokenInsert();
-        case 505:
-            return k::FncKenhoInsert();
-        case 506:
-            return k::FncNenkinInsert();
-        case 507:
-            return k::FncBuppinInsert();
-        default:
-            return kind >= 508 && kind <= 511 && basMDBTuika::FncTuikaInsert();
-    }
-}
+bool FncInsert(int16_t kind) { return Card::insert(kind); }
 
-bool FncUpdate(int16_t kind, const QString& condition)
-{
-    switch (kind) {
-        case 501:
-            return k::FncYokinUpdate(condition);
-        case 502:
-            return k::FncCardUpdate(condition);
-        case 503:
-            return k::FncKabukenUpdate(condition);
-        case 504:
-            return k::FncHokenUpdate(condition);
-        case 505:
-            return k::FncKenhoUpdate(condition);
-        case 506:
-            return k::FncNenkinUpdate(condition);
-        case 507:
-            return k::FncBuppinUpdate(condition);
-        default:
-            return kind >= 508 && kind <= 511 && basMDBTuika::FncTuikaUpdate(condition);
-    }
-}
+bool FncUpdate(int16_t kind, const QString& condition) { return Card::update(kind, condition); }
 
-bool FncDelete(int16_t kind, const QString& condition)
-{
-    // An empty condition would empty the table: a card without a number deletes nothing.
-    if (condition.isEmpty()) return false;
-    switch (kind) {
-        case 501:
-            return k::FncYokinDelete(condition);
-        case 502:
-            return k::FncCardDelete(condition);
-        case 503:
-            return k::FncKabukenDelete(condition);
-        case 504:
-            return k::FncHokenDelete(condition);
-        case 505:
-            return k::FncKenhoDelete(condition);
-        case 506:
-            return k::FncNenkinDelete(condition);
-        case 507:
-            return k::FncBuppinDelete(condition);
-        default:
-            return kind >= 508 && kind <= 511 && basMDBTuika::FncTuikaDelete(condition);
-    }
-}
+bool FncDelete(int16_t kind, const QString& condition) { return Card::remove(kind, condition); }
 
 }  // namespace organizer::safekeeper::records
