@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -28,6 +27,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/db/clsDBIO.h"
 #include "platform/testing/Leftovers.h"
@@ -107,11 +107,11 @@ inline void endLeftovers(const QString& prefix, const QString& probeFolder)
     platform::testing::endProgramsStartedWith(probeFolder, prefix + "/bin");
 }
 
-// Every process below this test program: its children, theirs, and the orphans of any of them,
-// which come back to it (see keepOrphans) instead of to the machine's first process.
-inline QList<pid_t> descendants()
+// Each process that runs (one that has ended and waits to be reaped does not) with the fields
+// of its /proc stat after its name: state, parent, process group and on.
+inline QList<std::pair<pid_t, QList<QByteArray>>> runningProcesses()
 {
-    QHash<pid_t, QList<pid_t>> children;
+    QList<std::pair<pid_t, QList<QByteArray>>> out;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const pid_t pid = pid_t(entry.toLongLong(&isPid));
@@ -121,11 +121,20 @@ inline QList<pid_t> descendants()
         const QByteArray line = stat.readAll();
         const qsizetype close = line.lastIndexOf(')');
         if (close < 0) continue;
-        // After the name: state, then the parent.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 2 || fields[0] == "Z") continue;
-        children[pid_t(fields[1].toLongLong())] << pid;
+        QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 3 || fields[0] == "Z") continue;
+        out.append({pid, std::move(fields)});
     }
+    return out;
+}
+
+// Every process below this test program: its children, theirs, and the orphans of any of them,
+// which come back to it (see keepOrphans) instead of to the machine's first process.
+inline QList<pid_t> descendants()
+{
+    QHash<pid_t, QList<pid_t>> children;
+    for (const auto& [pid, fields] : runningProcesses())
+        children[pid_t(fields[1].toLongLong())] << pid;
     QList<pid_t> out;
     QList<pid_t> next{::getpid()};
     while (!next.isEmpty()) {
@@ -136,23 +145,12 @@ inline QList<pid_t> descendants()
     return out;
 }
 
-// Whether a process of the group runs (one that has ended and waits to be reaped does not).
+// Whether a process of the group runs.
 inline bool groupRuns(pid_t group)
 {
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        if (close < 0) continue;
-        // After the name: state, parent, process group.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() >= 3 && fields[0] != "Z" && fields[2].toLongLong() == group) return true;
-    }
-    return false;
+    const auto all = runningProcesses();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const auto& p) { return p.second[2].toLongLong() == group; });
 }
 
 // A program the suite starts may start another that outlives it (the postcard program starts the
@@ -176,16 +174,8 @@ inline void endDescendants()
     ADD_FAILURE() << "processes below the test would not end";
 }
 
-inline bool waitFor(const std::function<bool()>& done, int seconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > seconds * 1000) return false;
-        QThread::msleep(150);
-    }
-    return true;
-}
+// The tests' shared wait: asks again every tenth of a second until done, for that many seconds.
+using platform::testing::waitFor;
 
 // Closes a window as a person does, and again while the program is busy and keeps it (a close
 // is refused while it waits on another program), until the program has ended.
@@ -202,35 +192,21 @@ bool closeUntilEnded(const P& probe, const QString& window, qint64 pid, int seco
         seconds);
 }
 
-// One program's window probe: one request, one answer, over its local socket.
-class Probe
+// One program's window probe as the shared client works it (find, click, type, a key, the
+// message box in front), with what only these tests ask of it: a control's whole answer, clicks
+// by text and at a point, the cells of a grid, the buttons of a message box and the process id.
+class Probe : public platform::testing::Probe
 {
 public:
-    explicit Probe(QString socket) : m_socket(std::move(socket)) {}
+    using platform::testing::Probe::Probe;
 
-    QJsonObject call(const QJsonObject& request) const
-    {
-        return platform::testing::callProbe(m_socket, request);
-    }
-    bool ok(const QJsonObject& request) const { return call(request).value("ok").toBool(); }
     bool answers() const { return ok({{"op", "windows"}}); }
-    QJsonArray windows() const { return call({{"op", "windows"}}).value("windows").toArray(); }
-    bool shown(const QString& name) const { return ok({{"op", "find"}, {"name", name}}); }
     QJsonObject find(const QString& name) const { return call({{"op", "find"}, {"name", name}}); }
-    bool click(const QString& name) const { return ok({{"op", "click"}, {"name", name}}); }
     // A click on the button, else the tab, that reads text.
     bool clickText(const QString& text) const { return ok({{"op", "click"}, {"text", text}}); }
     bool clickAt(const QString& name, int x, int y) const
     {
         return ok({{"op", "click"}, {"name", name}, {"x", x}, {"y", y}});
-    }
-    bool type(const QString& name, const QString& text) const
-    {
-        return ok({{"op", "type"}, {"name", name}, {"text", text}});
-    }
-    bool key(const QString& name, const QString& key) const
-    {
-        return ok({{"op", "key"}, {"name", name}, {"key", key}});
     }
     QString cell(const QString& name, int row, int col) const
     {
@@ -263,17 +239,6 @@ public:
         }
         return {};
     }
-    // The text of the message box in front, or a null text when none is up.
-    QString messageBox() const
-    {
-        for (const QJsonValue& w : windows()) {
-            const QJsonObject o = w.toObject();
-            if (o.value("class").toString() == QLatin1String("QMessageBox"))
-                return o.value("text").toString();
-        }
-        return {};
-    }
-    bool answer(const QString& button) const { return ok({{"op", "answer"}, {"button", button}}); }
     // Answers the message box in front after checking that every button on it reads Japanese,
     // as the standard buttons of every program do.
     bool answerJapanese(const QString& button) const
@@ -289,13 +254,6 @@ public:
     }
     // The id of the program's process, 0 when it does not answer.
     qint64 pid() const { return call({{"op", "windows"}}).value("pid").toInteger(); }
-    QString describe() const
-    {
-        return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact));
-    }
-
-private:
-    QString m_socket;
 };
 
 // One run of the installed suite, started as the run command starts it. The script runs in a
@@ -351,21 +309,10 @@ protected:
         m_data = m_root + "data";
         for (const char* sub : {"home", "probe", "config"})
             ASSERT_TRUE(QDir().mkpath(m_root + sub));
-        m_env = QProcessEnvironment::systemEnvironment();
-        // A new user's session without a desktop: no session bus, no display.
-        for (const char* name :
-             {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-              "SESSION_MANAGER", "LUMORA6_UI_PROBE", "LUMORA6_MSGBOX_LOG"})
-            m_env.remove(QString::fromLatin1(name));
-        const QString home = m_root + "home";
-        m_env.insert("HOME", home);
-        m_env.insert("XDG_CONFIG_HOME", home + "/.config");
-        m_env.insert("XDG_DATA_HOME", home + "/.local/share");
-        m_env.insert("XDG_CACHE_HOME", home + "/.cache");
-        m_env.insert("LUMORA6_CONFIG_DIR", m_root + "config");
-        m_env.insert("QT_QPA_PLATFORM", "offscreen");
-        m_env.insert("LANG", "C.UTF-8");
-        m_env.insert("LUMORA6_UI_PROBE", m_root + "probe");
+        // A new user's session without a desktop: no session bus, no display, no session
+        // manager; the probe and the message log are this case's own.
+        m_env =
+            platform::testing::probedEnvironment(m_root, {"XDG_SESSION_TYPE", "SESSION_MANAGER"});
         m_env.insert("LUMORA6_MSGBOX_LOG", m_root + "messages.log");
         // A session's runtime folder of its own, as a login gives one: what another case's
         // programs left there (a killed address book's working copy) is not this case's.
