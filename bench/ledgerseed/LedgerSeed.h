@@ -1,0 +1,44 @@
+#pragma once
+
+// The ledger a benchmark program works on, built once per program in a temporary data root
+// from the ledger's own templates (real SQLCipher files, opened through the ledger's globals).
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+#include "homeledger/data/SuitouRecord.h"
+
+namespace bench::ledgerseed {
+
+// The data root (with its trailing slash): a temporary folder removed at exit, with the
+// templates built into it and the configuration folder pointed into it on first use.
+QString root();
+// The folder of the built templates.
+QString templates();
+
+// The files of a ledger that copyLedgerFiles puts in place.
+enum LedgerFile { kList = 1, kSettings = 2, kItems = 4 };
+
+// Points the ledger's globals at ledger 1 of the data root and copies the named files there
+// from the templates (the ledger list into the ledger area, the rest into the ledger's folder).
+void copyLedgerFiles(int files);
+// Copies a fresh yearly database for YEAR into the ledger's folder, writable by its owner,
+// and opens it as the current year.
+void openFreshYear(int year);
+// Opens YEAR's database as the current year.
+void openYear(int year);
+// Runs FILL in one transaction on the open yearly database.
+void inTransaction(const std::function<void()>& fill);
+// A fresh database for each of YEARS, filled by FILL(year) in one transaction and closed.
+void seedYears(std::initializer_list<int> years, const std::function<void(int)>& fill);
+
+// The ledger the cash book's windows open: the list, the settings, the items and the year
+// 2005 open, the usual query operators, the accounting year April 2005 to March 2006.
+void openCashYear2005();
+
+// Inserts R through the cash book's row writer; a refused row stops the run.
+void insertRow(const homeledger::SuitouRecord& r);
+// Any message box would stop a run: answer it by making the run fail.
+void failOnMessages();
+
+}  // namespace bench::ledgerseed
