@@ -65,9 +65,9 @@ void inTransaction(const std::function<void()>& fill)
     kakei().DbKakeiData->DBCommitTrans();
 }
 
-void seedYears(std::initializer_list<int> years, const std::function<void(int)>& fill)
+void seedYears(int first, int last, const std::function<void(int)>& fill)
 {
-    for (int year : years) {
+    for (int year = first; year <= last; ++year) {
         openFreshYear(year);
         inTransaction([&] { fill(year); });
         basFileIO::SubCloseKakeiData();

@@ -4,7 +4,6 @@
 // from the ledger's own templates (real SQLCipher files, opened through the ledger's globals).
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 #include "homeledger/data/SuitouRecord.h"
 
@@ -29,8 +28,9 @@ void openFreshYear(int year);
 void openYear(int year);
 // Runs FILL in one transaction on the open yearly database.
 void inTransaction(const std::function<void()>& fill);
-// A fresh database for each of YEARS, filled by FILL(year) in one transaction and closed.
-void seedYears(std::initializer_list<int> years, const std::function<void(int)>& fill);
+// A fresh database for each year from FIRST to LAST, filled by FILL(year) in one transaction
+// and closed.
+void seedYears(int first, int last, const std::function<void(int)>& fill);
 
 // The ledger the cash book's windows open: the list, the settings, the items and the year
 // 2005 open, the usual query operators, the accounting year April 2005 to March 2006.
