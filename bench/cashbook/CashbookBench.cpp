@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <memory>
 
 #include "bench/ledgerseed/LedgerSeed.h"
@@ -14,7 +13,6 @@
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
 
@@ -27,20 +25,12 @@ constexpr int kRows = 300;
 
 void putMonth(int year, int month, int32_t& seq)
 {
-    const int days = QDate(year, month, 1).daysInMonth();
     for (int i = 0; i < kRows; ++i) {
-        SuitouRecord r;
+        SuitouRecord r = ledgerseed::monthRow(year, month, i, kRows, seq);
         const bool income = i % 25 == 0;
         const HimokuTbl& items = income ? kakei().HimokuInTbl : kakei().HimokuOutTbl;
         r.HmkType = income ? 0 : 1;
         r.HmkSeqCd = items[size_t(1 + i % tblCount(items))].HmkSeqCd;
-        r.SuitouDate = year * 10000 + month * 100 + 1 + i * days / kRows;
-        r.SuitouSeqNo = ++seq;
-        r.DispNo = seq;
-        r.Price = 100 + (i * 37) % 20000;
-        r.HmkTaniNm = i % 3 == 0 ? QStringLiteral("個") : QString();
-        r.SMemo = QStringLiteral("メモ%1").arg(i);
-        r.SyuruiFlg = 1;
         ledgerseed::insertRow(r);
     }
 }
@@ -140,11 +130,5 @@ BENCHMARK(BM_WindowPeriodSwitch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    s_window.reset();
-    basFileIO::SubDbCloseAll();
-    return 0;
+    return ledgerseed::runLedgerBenchmarks(argc, argv, [] { s_window.reset(); });
 }

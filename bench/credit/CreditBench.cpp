@@ -4,7 +4,6 @@
 // one transaction.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "bench/ledgerseed/LedgerSeed.h"
@@ -12,7 +11,6 @@
 #include "homeledger/credit/frmBunkatu.h"
 #include "homeledger/credit/frmCreditMeisai.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
@@ -143,12 +141,4 @@ BENCHMARK(BM_RevoView100Uses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementLoad200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementSave200)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

@@ -4,7 +4,6 @@
 // is the CO2 view from scratch, which first totals the kitchen garbage of both years.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 
 #include "bench/ledgerseed/LedgerSeed.h"
@@ -96,12 +95,4 @@ void BM_Co2Redraw(benchmark::State& state)
 BENCHMARK(BM_Co2ViewWithKitchenGarbage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Co2Redraw)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

@@ -186,12 +186,4 @@ BENCHMARK(BM_SearchByRemark)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PullDateSearch)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

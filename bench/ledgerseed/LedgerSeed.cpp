@@ -1,5 +1,9 @@
 #include "bench/ledgerseed/LedgerSeed.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +91,20 @@ void openCashYear2005()
     cashtest::SetCalendarYear2005();
 }
 
+SuitouRecord monthRow(int year, int month, int i, int rows, int32_t& seq)
+{
+    const int days = QDate(year, month, 1).daysInMonth();
+    SuitouRecord r;
+    r.SuitouDate = year * 10000 + month * 100 + 1 + i * days / rows;
+    r.SuitouSeqNo = ++seq;
+    r.DispNo = seq;
+    r.Price = 100 + (i * 37) % 20000;
+    r.HmkTaniNm = i % 3 == 0 ? QStringLiteral("個") : QString();
+    r.SMemo = QStringLiteral("メモ%1").arg(i);
+    r.SyuruiFlg = 1;
+    return r;
+}
+
 void insertRow(const SuitouRecord& r)
 {
     kakei().SuitouRec = r;
@@ -99,6 +117,17 @@ void failOnMessages()
         qFatal("unexpected message: %s", qPrintable(r.prompt));
         return int16_t(common::basModalShow::vbOK);
     });
+}
+
+int runLedgerBenchmarks(int argc, char** argv, const std::function<void()>& beforeClose)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (beforeClose) beforeClose();
+    basFileIO::SubDbCloseAll();
+    return 0;
 }
 
 }  // namespace bench::ledgerseed

@@ -36,9 +36,17 @@ void seedYears(int first, int last, const std::function<void(int)>& fill);
 // 2005 open, the usual query operators, the accounting year April 2005 to March 2006.
 void openCashYear2005();
 
+// Row I of ROWS spread over the days of a month of the cash book: its date, the next number
+// of SEQ, a price, every third row with a unit and a memo, a plain entry. The caller gives it
+// its item (and account).
+homeledger::SuitouRecord monthRow(int year, int month, int i, int rows, int32_t& seq);
 // Inserts R through the cash book's row writer; a refused row stops the run.
 void insertRow(const homeledger::SuitouRecord& r);
 // Any message box would stop a run: answer it by making the run fail.
 void failOnMessages();
+
+// The main of a ledger benchmark program: the windows offscreen, every case run, then
+// BEFORE_CLOSE (what holds the ledger open, such as a window) and the ledger's files closed.
+int runLedgerBenchmarks(int argc, char** argv, const std::function<void()>& beforeClose = {});
 
 }  // namespace bench::ledgerseed

@@ -99,12 +99,4 @@ void BM_HimokuTreeReload(benchmark::State& state)
 BENCHMARK(BM_HimokuUseCheckTenYears)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HimokuTreeReload)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

@@ -6,12 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <memory>
 
 #include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/passbook/KouzaBook.h"
@@ -26,9 +24,8 @@ constexpr int kRows = 300;
 
 void putMonth(int year, int month, int32_t& seq)
 {
-    const int days = QDate(year, month, 1).daysInMonth();
     for (int i = 0; i < kRows; ++i) {
-        SuitouRecord r;
+        SuitouRecord r = ledgerseed::monthRow(year, month, i, kRows, seq);
         // Salaries in, withdrawals and transfers out, expenses paid from the accounts.
         const int kind = i % 10;
         const HimokuTbl& items = kind == 0 ? kakei().HimokuInTbl : kakei().HimokuOutTbl;
@@ -37,12 +34,6 @@ void putMonth(int year, int month, int32_t& seq)
                      : kind == 2 ? 5
                                  : items[size_t(1 + i % tblCount(items))].HmkSeqCd;
         r.KouzaCd = int16_t(1 + i % 3);
-        r.SuitouDate = year * 10000 + month * 100 + 1 + i * days / kRows;
-        r.SuitouSeqNo = ++seq;
-        r.DispNo = seq;
-        r.Price = 100 + (i * 37) % 20000;
-        r.HmkTaniNm = i % 3 == 0 ? QStringLiteral("個") : QString();
-        r.SMemo = QStringLiteral("メモ%1").arg(i);
         r.SyuruiFlg = r.HmkType == 2 && r.HmkSeqCd == 2 ? 2 : 3;
         ledgerseed::insertRow(r);
     }
@@ -145,11 +136,5 @@ BENCHMARK(BM_WindowMonthSwitch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    s_window.reset();
-    basFileIO::SubDbCloseAll();
-    return 0;
+    return ledgerseed::runLedgerBenchmarks(argc, argv, [] { s_window.reset(); });
 }

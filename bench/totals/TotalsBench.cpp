@@ -4,7 +4,6 @@
 // trend run month by month beside the previous year.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDate>
 
 #include "bench/ledgerseed/LedgerSeed.h"
@@ -116,12 +115,4 @@ BENCHMARK(BM_TrendRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunWithSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }
