@@ -105,6 +105,23 @@ SuitouRecord monthRow(int year, int month, int i, int rows, int32_t& seq)
     return r;
 }
 
+void putTenRowsADay(int rows)
+{
+    kakei().DbKakeiData->DBBeginTrans();
+    for (int i = 0; i < rows; ++i) {
+        const QDate d = QDate(2005, 4, 1).addDays(i / 10);
+        const int ymd = d.year() * 10000 + d.month() * 100 + d.day();
+        kakei().DbKakeiData->DbExecute(
+            QStringLiteral(
+                "INSERT INTO 出納帳 VALUES (1,%1,%2,0,0,%3,1,'個',%4,0,0,0,0,0,'メモ',1,0,0,%3)")
+                .arg(i % 20 + 1)
+                .arg(ymd)
+                .arg(i % 10 + 1)
+                .arg(100 + i));
+    }
+    kakei().DbKakeiData->DBCommitTrans();
+}
+
 void insertRow(const SuitouRecord& r)
 {
     kakei().SuitouRec = r;

@@ -2,9 +2,12 @@
 
 // The ledger a benchmark program works on, built once per program in a temporary data root
 // from the ledger's own templates (real SQLCipher files, opened through the ledger's globals).
+#include <QApplication>
 #include <QString>
 #include <functional>
+#include <memory>
 
+#include "homeledger/data/KakeiState.h"
 #include "homeledger/data/SuitouRecord.h"
 
 namespace bench::ledgerseed {
@@ -40,10 +43,28 @@ void openCashYear2005();
 // of SEQ, a price, every third row with a unit and a memo, a plain entry. The caller gives it
 // its item (and account).
 homeledger::SuitouRecord monthRow(int year, int month, int i, int rows, int32_t& seq);
+// ROWS cash-book rows written straight into the open yearly database in one transaction, ten
+// a day from 1 April 2005 over twenty items, as a busy household's year.
+void putTenRowsADay(int rows);
 // Inserts R through the cash book's row writer; a refused row stops the run.
 void insertRow(const homeledger::SuitouRecord& r);
 // Any message box would stop a run: answer it by making the run fail.
 void failOnMessages();
+
+// The window of a cash-book benchmark, made on first use: saving without asking (as a new
+// ledger does), at a size that shows the whole grid, shown and painted once.
+template <class Window>
+Window& shownWindow(std::unique_ptr<Window>& slot)
+{
+    if (!slot) {
+        slot = std::make_unique<Window>();
+        homeledger::kakei().HozonMode = 0;
+        slot->resize(1200, 700);
+        slot->show();
+        QApplication::processEvents();
+    }
+    return *slot;
+}
 
 // The main of a ledger benchmark program: the windows offscreen, every case run, then
 // BEFORE_CLOSE (what holds the ledger open, such as a window) and the ledger's files closed.

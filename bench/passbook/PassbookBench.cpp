@@ -4,7 +4,6 @@
 // the window between two months of 300 rows with the month selector.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <memory>
 
@@ -64,17 +63,7 @@ void openLedger()
 
 std::unique_ptr<frmSuitouK> s_window;
 
-frmSuitouK& window()
-{
-    if (!s_window) {
-        s_window = std::make_unique<frmSuitouK>();
-        kakei().HozonMode = 0;  // save without asking, as a new ledger does
-        s_window->resize(1200, 700);
-        s_window->show();
-        QApplication::processEvents();
-    }
-    return *s_window;
-}
+frmSuitouK& window() { return ledgerseed::shownWindow(s_window); }
 
 void BM_BookLoadMonth(benchmark::State& state)
 {
