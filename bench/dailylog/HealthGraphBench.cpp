@@ -6,17 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/diaryseed/DiarySeed.h"
 #include "common/cards/CardsState.h"
 #include "common/print/PrintState.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/data/NikkaTemplates.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/healthgraph/KenkouPrint.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
@@ -37,16 +36,7 @@ struct Fixture
 
     Fixture()
     {
-        const QString root = dir.path() + "/";
-        QString error;
-        dailylog::NikkaTemplates::buildNikkaTemplates(root, &error);
-        QDir().mkpath(root + "orb");
-        QDir().mkpath(root + "com");
-        dailylog::resetNikka();
-        auto& s = nikka();
-        s.DataRoot = root;
-        s.OrbPath = QStringLiteral("orb/");
-        s.ComPath = QStringLiteral("com/");
+        bench::diaryseed::useDataRoot(dir.path() + "/");
         dailylog::nikkaHooks().familyRead = [](const QString&,
                                                QList<dailylog::KazokuMember>& members) {
             members = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700402, 2}};
