@@ -4,56 +4,33 @@
 // the window between two months of 300 rows with the month selector.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "common/ui/basModalShow.h"
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
-#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
-#include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/testsupport/CashYear.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
 
 constexpr int kRows = 300;
 
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 void putMonth(int year, int month, int32_t& seq)
 {
-    const int days = QDate(year, month, 1).daysInMonth();
     for (int i = 0; i < kRows; ++i) {
-        SuitouRecord r;
+        SuitouRecord r = ledgerseed::monthRow(year, month, i, kRows, seq);
         const bool income = i % 25 == 0;
         const HimokuTbl& items = income ? kakei().HimokuInTbl : kakei().HimokuOutTbl;
         r.HmkType = income ? 0 : 1;
         r.HmkSeqCd = items[size_t(1 + i % tblCount(items))].HmkSeqCd;
-        r.SuitouDate = year * 10000 + month * 100 + 1 + i * days / kRows;
-        r.SuitouSeqNo = ++seq;
-        r.DispNo = seq;
-        r.Price = 100 + (i * 37) % 20000;
-        r.HmkTaniNm = i % 3 == 0 ? QStringLiteral("個") : QString();
-        r.SMemo = QStringLiteral("メモ%1").arg(i);
-        r.SyuruiFlg = 1;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
+        ledgerseed::insertRow(r);
     }
 }
 
@@ -64,51 +41,17 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    const QString templates = root + KakeiTemplates::kFolder;
-    kakei().DataRootPath = root;
-    kakei().KakeiSubDir = "kakeibo/";
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
-    kakei().CurDataYear = 2005;
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
-    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
-    QFile::copy(templates + "himokdef.mdb", kakei().KakeiFolder + "himokdef.mdb");
-    QFile::copy(templates + "kakeidat.mdb", kakei().KakeiFolder + "kakei05.mdb");
-    if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset() ||
-        !basFileIO::FncOpenKakeiData())
-        qFatal("cannot open the ledger");
-    kakei().JokenOpe = "=";
-    kakei().JokenOpe2 = "<>";
-    cashtest::SetCalendarYear2005();
+    ledgerseed::openCashYear2005();
     basHimoku::SubLoadHimokuTbl();
     int32_t seq = 0;
     putMonth(2005, 4, seq);
     putMonth(2005, 5, seq);
-    // Any message would stop a run: answer it and make the run fail.
-    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
-        qFatal("unexpected message: %s", qPrintable(r.prompt));
-        return int16_t(common::basModalShow::vbOK);
-    });
+    ledgerseed::failOnMessages();
 }
 
 std::unique_ptr<frmSuitouG> s_window;
 
-frmSuitouG& window()
-{
-    if (!s_window) {
-        s_window = std::make_unique<frmSuitouG>();
-        kakei().HozonMode = 0;  // save without asking, as a new ledger does
-        s_window->resize(1200, 700);
-        s_window->show();
-        QApplication::processEvents();
-    }
-    return *s_window;
-}
+frmSuitouG& window() { return ledgerseed::shownWindow(s_window); }
 
 void BM_BookLoadMonth(benchmark::State& state)
 {
@@ -176,11 +119,5 @@ BENCHMARK(BM_WindowPeriodSwitch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    s_window.reset();
-    basFileIO::SubDbCloseAll();
-    return 0;
+    return ledgerseed::runLedgerBenchmarks(argc, argv, [] { s_window.reset(); });
 }

@@ -4,37 +4,25 @@
 // one transaction.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "common/ui/basModalShow.h"
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/credit/CreditMeisaiBook.h"
 #include "homeledger/credit/frmBunkatu.h"
 #include "homeledger/credit/frmCreditMeisai.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
-#include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
-#include "homeledger/testsupport/CashYear.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
 
 constexpr int kUses = 100;
 constexpr int kLines = 200;
-
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // A ledger like the one the shell opens, with two cards: 1 paid by instalments (200 of them due
 // on 27 May), 2 by revolving credit (100 uses over the year).
@@ -43,27 +31,7 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    const QString templates = root + KakeiTemplates::kFolder;
-    kakei().DataRootPath = root;
-    kakei().KakeiSubDir = "kakeibo/";
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
-    kakei().CurDataYear = 2005;
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
-    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
-    QFile::copy(templates + "himokdef.mdb", kakei().KakeiFolder + "himokdef.mdb");
-    QFile::copy(templates + "kakeidat.mdb", kakei().KakeiFolder + "kakei05.mdb");
-    if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset() ||
-        !basFileIO::FncOpenKakeiData())
-        qFatal("cannot open the ledger");
-    kakei().JokenOpe = "=";
-    kakei().JokenOpe2 = "<>";
-    cashtest::SetCalendarYear2005();
+    ledgerseed::openCashYear2005();
     auto* set = kakei().DbKakeiset.get();
     auto* data = kakei().DbKakeiData.get();
     set->DbExecute("INSERT INTO 口座 VALUES(1,0,'普通預金','','','',100000,'',0,1)");
@@ -108,10 +76,7 @@ void openLedger()
         r.Price = 2000 + i * 10;
         basRevo::SubSetRow(r, int16_t(i + 1));
     }
-    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
-        qFatal("unexpected message: %s", qPrintable(r.prompt));
-        return int16_t(common::basModalShow::vbOK);
-    });
+    ledgerseed::failOnMessages();
 }
 
 // The payment plan opened on a revolving purchase: the schedule of the card's 100 uses
@@ -176,12 +141,4 @@ BENCHMARK(BM_RevoView100Uses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementLoad200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementSave200)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

@@ -5,14 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/WidgetBenchMain.h"
+#include "bench/diaryseed/DiarySeed.h"
 #include "common/text/basApi.h"
 #include "dailylog/bio/frmBio.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/data/NikkaTemplates.h"
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/eco/EcoMemoBook.h"
@@ -28,16 +28,7 @@ struct Fixture
 
     Fixture()
     {
-        const QString root = dir.path() + "/";
-        QString error;
-        dailylog::NikkaTemplates::buildNikkaTemplates(root, &error);
-        QDir().mkpath(root + "orb");
-        QDir().mkpath(root + "com");
-        dailylog::resetNikka();
-        auto& s = nikka();
-        s.DataRoot = root;
-        s.OrbPath = QStringLiteral("orb/");
-        s.ComPath = QStringLiteral("com/");
+        bench::diaryseed::useDataRoot(dir.path() + "/");
         dailylog::nikkaHooks().familyRead = [](const QString&, QList<dailylog::KazokuMember>&) {
             return int32_t(0);
         };
@@ -124,12 +115,4 @@ BENCHMARK(BM_BioResizeSixCharts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

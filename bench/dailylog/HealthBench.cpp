@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/WidgetBenchMain.h"
+#include "bench/diaryseed/DiarySeed.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/data/NikkaTemplates.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/health/KenkouBook.h"
@@ -30,16 +30,7 @@ struct Fixture
 
     Fixture()
     {
-        const QString root = dir.path() + "/";
-        QString error;
-        dailylog::NikkaTemplates::buildNikkaTemplates(root, &error);
-        QDir().mkpath(root + "orb");
-        QDir().mkpath(root + "com");
-        dailylog::resetNikka();
-        auto& s = nikka();
-        s.DataRoot = root;
-        s.OrbPath = QStringLiteral("orb/");
-        s.ComPath = QStringLiteral("com/");
+        bench::diaryseed::useDataRoot(dir.path() + "/");
         dailylog::nikkaHooks().familyRead = [](const QString&,
                                                QList<dailylog::KazokuMember>& members) {
             members = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700402, 2},
@@ -47,6 +38,7 @@ struct Fixture
             return int32_t(2);
         };
         dailylog::basNikkaKenkou::SubGetKenkouList(1);
+        auto& s = nikka();
         const QDate today = QDate::currentDate();
         for (int person = 1; person <= 2; ++person) {
             dailylog::basNikkaKenkou::SubKenkouChange(1, person, person);
@@ -130,12 +122,4 @@ BENCHMARK(BM_HealthMonthSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

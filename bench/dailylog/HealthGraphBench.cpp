@@ -6,17 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/WidgetBenchMain.h"
+#include "bench/diaryseed/DiarySeed.h"
 #include "common/cards/CardsState.h"
 #include "common/print/PrintState.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/data/NikkaTemplates.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/healthgraph/KenkouPrint.h"
 #include "dailylog/healthgraph/frmKenkouGraph.h"
@@ -37,16 +37,7 @@ struct Fixture
 
     Fixture()
     {
-        const QString root = dir.path() + "/";
-        QString error;
-        dailylog::NikkaTemplates::buildNikkaTemplates(root, &error);
-        QDir().mkpath(root + "orb");
-        QDir().mkpath(root + "com");
-        dailylog::resetNikka();
-        auto& s = nikka();
-        s.DataRoot = root;
-        s.OrbPath = QStringLiteral("orb/");
-        s.ComPath = QStringLiteral("com/");
+        bench::diaryseed::useDataRoot(dir.path() + "/");
         dailylog::nikkaHooks().familyRead = [](const QString&,
                                                QList<dailylog::KazokuMember>& members) {
             members = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700402, 2}};
@@ -127,12 +118,4 @@ BENCHMARK(BM_HealthPrintHundredYears)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -4,29 +4,19 @@
 // is the CO2 view from scratch, which first totals the kitchen garbage of both years.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "common/ui/basModalShow.h"
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
-#include "homeledger/data/basIOSuitou.h"
 #include "homeledger/ecobook/KankyoTotals.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
 
 constexpr int kRows = 3600;
-
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 void putYear(int year)
 {
@@ -45,8 +35,7 @@ void putYear(int year)
         r.PackCd = int16_t(i % 3 == 0 ? 1 + i % 10 : 0);
         r.PackBunryo = r.PackCd != 0 ? 1 + i % 4 : 0;
         r.SyuruiFlg = 1;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
+        ledgerseed::insertRow(r);
     }
     for (int d = 0; d < 365; ++d) {
         const QDate day = QDate(year, 4, 1).addDays(d);
@@ -65,33 +54,12 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    const QString templates = root + KakeiTemplates::kFolder;
-    kakei().DataRootPath = root;
-    kakei().KakeiSubDir = "kakeibo/";
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
+    ledgerseed::copyLedgerFiles(ledgerseed::kSettings);
     QFile(kakei().KakeiFolder + "kakeiset.mdb")
         .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (!basFileIO::FncOpenKakeiset()) qFatal("cannot open the ledger");
-    for (int year : {2004, 2005}) {
-        const QString file = kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(year);
-        QFile::copy(templates + "kakeidat.mdb", file);
-        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        kakei().CurDataYear = int16_t(year);
-        if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open a year");
-        kakei().DbKakeiData->DBBeginTrans();
-        putYear(year);
-        kakei().DbKakeiData->DBCommitTrans();
-        basFileIO::SubCloseKakeiData();
-    }
-    kakei().CurDataYear = 2005;
-    if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open the data year");
+    ledgerseed::seedYears(2004, 2005, putYear);
+    ledgerseed::openYear(2005);
     kakei().NendoYear = 2005;
     kakei().NendoStartMonth = 4;
     kakei().NendoStartDay = 1;
@@ -127,12 +95,4 @@ void BM_Co2Redraw(benchmark::State& state)
 BENCHMARK(BM_Co2ViewWithKitchenGarbage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Co2Redraw)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

@@ -6,14 +6,11 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "common/ui/basModalShow.h"
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
@@ -25,18 +22,13 @@
 #include "platform/jet/Jet.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
 
 constexpr int kYears = 10;
 constexpr int kRowsPerYear = 360;
 constexpr int kSearchRows = 3600;
-
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 void putYear(const QString& path, int year)
 {
@@ -88,23 +80,12 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    const QString templates = root + KakeiTemplates::kFolder;
-    kakei().DataRootPath = root;
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    ledgerseed::copyLedgerFiles(ledgerseed::kList | ledgerseed::kSettings | ledgerseed::kItems);
     kakei().CurDataYear = 2005;
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
-    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
-    QFile::copy(templates + "himokdef.mdb", kakei().KakeiFolder + "himokdef.mdb");
     for (int y = 2005 - kYears + 1; y <= 2005; ++y) {
         const QString path =
             kakei().KakeiFolder + QStringLiteral("kakei%1.mdb").arg(y % 100, 2, 10, QChar('0'));
-        QFile::copy(templates + "kakeidat.mdb", path);
+        QFile::copy(ledgerseed::templates() + "kakeidat.mdb", path);
         putYear(path, y);
         if (y == 2005) putBusyYear(path);
     }
@@ -121,10 +102,7 @@ void openLedger()
     basSuitouInput::SubLoadTaniList();
     basSuitouInput::SubLoadPackList();
     basSuitouInput::SubLoadBikouList();
-    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
-        qFatal("unexpected message: %s", qPrintable(r.prompt));
-        return int16_t(common::basModalShow::vbOK);
-    });
+    ledgerseed::failOnMessages();
 }
 
 // What a ledger window does on a click in card mode: hand the row over, show, prepare.
@@ -208,12 +186,4 @@ BENCHMARK(BM_SearchByRemark)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PullDateSearch)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/clsKakeibo.h"
@@ -43,20 +44,7 @@ bool makeLedger(const QString& root)
     if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiData()) return false;
     kakei().KankyouRec = KankyouRecord{1, 1, QStringLiteral("わが家"), 0, QString()};
     basIOKankyou::FncKankyouInsert();
-    kakei().DbKakeiData->DBBeginTrans();
-    for (int i = 0; i < 3600; ++i) {
-        const int day = i / 10;  // ten rows a day from 1 April
-        const QDate d = QDate(2005, 4, 1).addDays(day);
-        const int ymd = d.year() * 10000 + d.month() * 100 + d.day();
-        kakei().DbKakeiData->DbExecute(
-            QStringLiteral(
-                "INSERT INTO 出納帳 VALUES (1,%1,%2,0,0,%3,1,'個',%4,0,0,0,0,0,'メモ',1,0,0,%3)")
-                .arg(i % 20 + 1)
-                .arg(ymd)
-                .arg(i % 10 + 1)
-                .arg(100 + i));
-    }
-    kakei().DbKakeiData->DBCommitTrans();
+    bench::ledgerseed::putTenRowsADay(3600);
     basFileIO::SubDbCloseAll();
     common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaAsk", "1", root + "kakeibo/kakei.ini");
     common::basApi::SubWriteIni("年度", "年度", "2005", folder + "nendo.ini");

@@ -4,25 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "platform/jet/Jet.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
-
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // Opens a fresh yearly database of a ledger built from the templates, once per program.
 void openLedger()
@@ -30,17 +22,8 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(root + KakeiTemplates::kFolder + "kakeidat.mdb",
-                kakei().KakeiFolder + "kakei05.mdb");
-    kakei().CurDataYear = 2005;
-    if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open the yearly database");
+    ledgerseed::copyLedgerFiles(0);
+    ledgerseed::openFreshYear(2005);
 }
 
 int32_t ymdOfDay(int i)

@@ -4,33 +4,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
 
-#include "common/ui/basModalShow.h"
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
-#include "homeledger/data/basIOSuitou.h"
 #include "homeledger/masters/HimokuMaster.h"
 #include "homeledger/masters/frmHimoku.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
 
 constexpr int kYears = 10;
 constexpr int kRows = 3600;
-
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // Fills the open year database with a year of rows over the expense items 1-14.
 void putYear(int year)
@@ -44,8 +34,7 @@ void putYear(int year)
         r.DispNo = i + 1;
         r.Price = 100 + (i * 37) % 20000;
         r.SyuruiFlg = 1;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
+        ledgerseed::insertRow(r);
     }
 }
 
@@ -54,40 +43,14 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    const QString templates = root + KakeiTemplates::kFolder;
-    kakei().DataRootPath = root;
-    kakei().KakeiSubDir = "kakeibo/";
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    ledgerseed::copyLedgerFiles(ledgerseed::kList | ledgerseed::kSettings);
     kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
-    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
     if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset())
         qFatal("cannot open the ledger");
-    for (int y = 0; y < kYears; ++y) {
-        const int year = 1996 + y;
-        const QString file = kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(year);
-        QFile::copy(templates + "kakeidat.mdb", file);
-        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        kakei().CurDataYear = int16_t(year);
-        if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open a year");
-        kakei().DbKakeiData->DBBeginTrans();
-        putYear(year);
-        kakei().DbKakeiData->DBCommitTrans();
-        basFileIO::SubCloseKakeiData();
-    }
-    kakei().CurDataYear = 2005;
-    if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open the data year");
+    ledgerseed::seedYears(2005 - kYears + 1, 2005, putYear);
+    ledgerseed::openYear(2005);
     kakei().JokenOpe = "=";
-    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
-        qFatal("unexpected message: %s", qPrintable(r.prompt));
-        return int16_t(common::basModalShow::vbOK);
-    });
+    ledgerseed::failOnMessages();
 }
 
 // An expense item with two sub-items that no row uses: every file is read to its end.
@@ -136,12 +99,4 @@ void BM_HimokuTreeReload(benchmark::State& state)
 BENCHMARK(BM_HimokuUseCheckTenYears)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HimokuTreeReload)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }

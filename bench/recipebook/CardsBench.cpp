@@ -5,18 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/recipeseed/RecipeSeed.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/PrintState.h"
 #include "platform/printer/Printer.h"
-#include "platform/registry/Registry.h"
 #include "recipebook/cards/RyoriPrint.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/basSetTbl.h"
 
 namespace {
@@ -25,14 +22,7 @@ QString g_root;
 
 bool makeData(const QString& root)
 {
-    QString error;
-    if (!recipebook::RyoriTemplates::buildRecipeTemplates(root, &error)) return false;
-    QDir().mkpath(root + "ryori");
-    for (const QString& f : recipebook::RyoriTemplates::databaseNames()) {
-        if (!QFile::copy(root + recipebook::RyoriTemplates::kFolder + f, root + "ryori/" + f))
-            return false;
-        QFile(root + "ryori/" + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    if (!bench::recipeseed::copyTemplates(root)) return false;
     const QString folder = root + "ryori/";
     common::clsDBIO shoku;
     if (!shoku.DbOpenWt(folder, "Shoku.mdb")) return false;
@@ -122,17 +112,5 @@ BENCHMARK(BM_PrintCardToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("LUMORA6_CONFIG_DIR", (home.path() + "/config").toUtf8());
-    QApplication app(argc, argv);
-    g_root = home.path() + "/data/";
-    platform::registry::setString(platform::registry::Root::LocalMachine,
-                                  platform::registry::kSuiteKey, "DataPath", g_root);
-    if (!makeData(g_root)) return 1;
-    loadTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::recipeseed::runWithDataRoot(argc, argv, g_root, makeData, loadTables);
 }

@@ -5,16 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/recipeseed/RecipeSeed.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/PrintState.h"
 #include "platform/printer/Printer.h"
-#include "platform/registry/Registry.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/basPrSh.h"
 #include "recipebook/foodcard/frmF010.h"
@@ -28,14 +25,7 @@ QString code(int i) { return QStringLiteral("%1").arg(1001 + i, 5, 10, QLatin1Ch
 
 bool makeData(const QString& root)
 {
-    QString error;
-    if (!recipebook::RyoriTemplates::buildRecipeTemplates(root, &error)) return false;
-    QDir().mkpath(root + "ryori");
-    for (const QString& f : recipebook::RyoriTemplates::databaseNames()) {
-        if (!QFile::copy(root + recipebook::RyoriTemplates::kFolder + f, root + "ryori/" + f))
-            return false;
-        QFile(root + "ryori/" + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    if (!bench::recipeseed::copyTemplates(root)) return false;
     common::clsDBIO shoku;
     if (!shoku.DbOpenWt(root + "ryori/", "Shoku.mdb")) return false;
     shoku.DBBeginTrans();
@@ -103,17 +93,5 @@ BENCHMARK(BM_Page100FoodsByCode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("LUMORA6_CONFIG_DIR", (home.path() + "/config").toUtf8());
-    QApplication app(argc, argv);
-    g_root = home.path() + "/data/";
-    platform::registry::setString(platform::registry::Root::LocalMachine,
-                                  platform::registry::kSuiteKey, "DataPath", g_root);
-    if (!makeData(g_root)) return 1;
-    loadTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::recipeseed::runWithDataRoot(argc, argv, g_root, makeData, loadTables);
 }

@@ -7,16 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "bench/FirstPaint.h"
+#include "bench/recipeseed/RecipeSeed.h"
 #include "common/db/clsDBIO.h"
-#include "platform/registry/Registry.h"
 #include "recipebook/data/RyoriState.h"
-#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
@@ -24,19 +20,6 @@
 namespace {
 
 QString g_root;
-
-bool makeData(const QString& root)
-{
-    QString error;
-    if (!recipebook::RyoriTemplates::buildRecipeTemplates(root, &error)) return false;
-    QDir().mkpath(root + "ryori");
-    for (const QString& f : recipebook::RyoriTemplates::databaseNames()) {
-        if (!QFile::copy(root + recipebook::RyoriTemplates::kFolder + f, root + "ryori/" + f))
-            return false;
-        QFile(root + "ryori/" + f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return true;
-}
 
 void BM_MainShowToFirstPaint(benchmark::State& state)
 {
@@ -87,16 +70,5 @@ BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("LUMORA6_CONFIG_DIR", (home.path() + "/config").toUtf8());
-    QApplication app(argc, argv);
-    g_root = home.path() + "/data/";
-    platform::registry::setString(platform::registry::Root::LocalMachine,
-                                  platform::registry::kSuiteKey, "DataPath", g_root);
-    if (!makeData(g_root)) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::recipeseed::runWithDataRoot(argc, argv, g_root, bench::recipeseed::copyTemplates);
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
@@ -58,19 +59,7 @@ bool makeLedger(const QString& root)
         return false;
     kakei().DbKakeiset->DbExecute(QStringLiteral("INSERT INTO 給与明細 VALUES(1,'太郎',0)"));
     if (!homeledger::basKyuyo::SubKyuyoHimokuMake(QString(), QStringLiteral("太郎"))) return false;
-    kakei().DbKakeiData->DBBeginTrans();
-    for (int i = 0; i < 3600; ++i) {
-        const QDate d = QDate(2005, 4, 1).addDays(i / 10);
-        const int ymd = d.year() * 10000 + d.month() * 100 + d.day();
-        kakei().DbKakeiData->DbExecute(
-            QStringLiteral(
-                "INSERT INTO 出納帳 VALUES (1,%1,%2,0,0,%3,1,'個',%4,0,0,0,0,0,'メモ',1,0,0,%3)")
-                .arg(i % 20 + 1)
-                .arg(ymd)
-                .arg(i % 10 + 1)
-                .arg(100 + i));
-    }
-    kakei().DbKakeiData->DBCommitTrans();
+    bench::ledgerseed::putTenRowsADay(3600);
     const auto items = slipItems();
     for (int m = 0; m < 12; ++m) {
         const QDate d = QDate(2005, 4, 25).addMonths(m);

@@ -4,33 +4,22 @@
 // trend run month by month beside the previous year.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include "common/ui/basModalShow.h"
+#include "bench/ledgerseed/LedgerSeed.h"
 #include "homeledger/data/KakeiState.h"
-#include "homeledger/data/KakeiTemplates.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basHimoku.h"
-#include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/totals/SyukeiKikan.h"
 #include "homeledger/totals/SyukeiSuii.h"
 
 using namespace homeledger;
+using namespace bench;
 
 namespace {
 
 constexpr int kRows = 3600;
-
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // A year of rows over the expense items 1-14 and the income items 1-3, April to March.
 void putYear(int year)
@@ -46,8 +35,7 @@ void putYear(int year)
         r.DispNo = i + 1;
         r.Price = 100 + (i * 37) % 20000;
         r.SyuruiFlg = 1;
-        kakei().SuitouRec = r;
-        if (!basIOSuitou::FncSuitouInsert()) qFatal("insert failed");
+        ledgerseed::insertRow(r);
     }
 }
 
@@ -56,38 +44,22 @@ void openLedger()
     static bool done = false;
     if (done) return;
     done = true;
-    const QString root = home().path() + "/";
-    qputenv("LUMORA6_CONFIG_DIR", (root + "config").toUtf8());
-    QString error;
-    if (!KakeiTemplates::buildLedgerTemplates(root, &error))
-        qFatal("templates: %s", qPrintable(error));
-    const QString templates = root + KakeiTemplates::kFolder;
-    kakei().DataRootPath = root;
-    kakei().KakeiSubDir = "kakeibo/";
-    kakei().KakeiFolder = root + "kakeibo/kakeibo1/";
+    ledgerseed::copyLedgerFiles(ledgerseed::kList | ledgerseed::kSettings);
     kakei().SuitouIniPath = kakei().KakeiFolder + "suitou.ini";
-    QDir().mkpath(kakei().KakeiFolder);
-    QFile::copy(templates + "Kakeibo.mdb", root + "kakeibo/Kakeibo.mdb");
-    QFile::copy(templates + "kakeiset.mdb", kakei().KakeiFolder + "kakeiset.mdb");
     if (!basFileIO::FncOpenKakeibo() || !basFileIO::FncOpenKakeiset())
         qFatal("cannot open the ledger");
     for (int year : {2004, 2005}) {
-        const QString file = kakei().KakeiFolder + basFileIO::FncKakeiDataFileName(year);
-        QFile::copy(templates + "kakeidat.mdb", file);
-        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        kakei().CurDataYear = int16_t(year);
-        if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open a year");
+        ledgerseed::openFreshYear(year);
         basKeisan::SubMakeQuerySuitou();
-        kakei().DbKakeiData->DBBeginTrans();
-        putYear(year);
-        kakei().DbKakeiData->DbExecute("INSERT INTO 開始情報 (DataYear,StartDate) VALUES(" +
-                                       QString::number(year) + "," +
-                                       QString::number(year * 10000 + 401) + ")");
-        kakei().DbKakeiData->DBCommitTrans();
+        ledgerseed::inTransaction([year] {
+            putYear(year);
+            kakei().DbKakeiData->DbExecute("INSERT INTO 開始情報 (DataYear,StartDate) VALUES(" +
+                                           QString::number(year) + "," +
+                                           QString::number(year * 10000 + 401) + ")");
+        });
         basFileIO::SubCloseKakeiData();
     }
-    kakei().CurDataYear = 2005;
-    if (!basFileIO::FncOpenKakeiData()) qFatal("cannot open the data year");
+    ledgerseed::openYear(2005);
     kakei().NendoYear = 2005;
     kakei().NendoStartMonth = 4;
     kakei().NendoFrDate = 20050401;
@@ -99,10 +71,7 @@ void openLedger()
                                                 y * 10000 + m * 100 + QDate(y, m, 1).daysInMonth()};
     }
     basHimoku::SubLoadHimokuTbl();
-    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest& r) {
-        qFatal("unexpected message: %s", qPrintable(r.prompt));
-        return int16_t(common::basModalShow::vbOK);
-    });
+    ledgerseed::failOnMessages();
 }
 
 void runYear(benchmark::State& state, int16_t hikaku, bool save)
@@ -146,12 +115,4 @@ BENCHMARK(BM_TrendRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunWithSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunBesidePreviousYear)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    basFileIO::SubDbCloseAll();
-    return 0;
-}
+int main(int argc, char** argv) { return ledgerseed::runLedgerBenchmarks(argc, argv); }
