@@ -95,7 +95,7 @@ protected:
 TEST_P(InstalledBackup, AnAreaItemAndALedgerYearAreBackedUpAndRestoredFromTheUtility)
 {
     // The data set-up and every program started inherit the umask of the family's session.
-    const rights::Umask umask(mode_t(GetParam()));
+    const rights::Umask umask{mode_t(GetParam())};
     ASSERT_NO_FATAL_FAILURE(install());
     // The item lists lie where the utility reads them.
     EXPECT_TRUE(QFileInfo::exists(m_prefix + "/share/lumora6/Backup.ini"));

@@ -62,7 +62,7 @@ protected:
 
 TEST_P(FirstRunTakeOver, TheFamilyTypedInTheWizardIsThereAfterTheRealApplicationsTookOver)
 {
-    const rights::Umask umask(mode_t(GetParam()));
+    const rights::Umask umask{mode_t(GetParam())};
     ASSERT_NO_FATAL_FAILURE(install());
     const QString older = m_root + "home/orbdata5/";
     ASSERT_NO_FATAL_FAILURE(suiteutil::oldfixtures::writeVersionFive(older));
