@@ -42,7 +42,6 @@ struct Fixture
         const QDate today = QDate::currentDate();
         for (int person = 1; person <= 2; ++person) {
             dailylog::basNikkaKenkou::SubKenkouChange(1, person, person);
-            dailylog::health::KenkouBook book;
             s.DbKenkou->DBBeginTrans();
             auto& r = s.KenkouDayRec;
             for (QDate d = today.addYears(-10); d <= today; d = d.addDays(1)) {

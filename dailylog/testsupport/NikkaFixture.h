@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -32,6 +35,21 @@ protected:
     static QVariant scalar(const QString& dbPath, const QString& sql);
     static QList<QVariantList> rows(const QString& dbPath, const QString& sql);
     static void exec(const QString& dbPath, const QString& sql);
+    // The calendar's standard pictures in "CalBmp/", each a 19x19 bitmap of one colour: the
+    // seals "SEAL01.BMP"… and the weather marks "TENKI01.BMP"….
+    void calendarPictures(const QColor& colour, int seals = 36, int weather = 6) const
+    {
+        const QString folder = dataFolder() + QStringLiteral("CalBmp/");
+        QDir().mkpath(folder);
+        QImage img(19, 19, QImage::Format_RGB32);
+        img.fill(colour);
+        for (int n = 1; n <= seals; ++n)
+            ASSERT_TRUE(
+                img.save(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')), "BMP"));
+        for (int n = 1; n <= weather; ++n)
+            ASSERT_TRUE(
+                img.save(folder + QStringLiteral("TENKI%1.BMP").arg(n, 2, 10, QChar('0')), "BMP"));
+    }
     // The bytes of every file under a folder, by relative path: to show nothing changed.
     static QMap<QString, QByteArray> snapshot(const QString& folder);
 

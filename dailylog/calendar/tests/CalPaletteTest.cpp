@@ -47,12 +47,7 @@ protected:
     void SetUp() override
     {
         NikkaTest::SetUp();
-        const QString folder = dataFolder() + "CalBmp/";
-        QDir().mkpath(folder);
-        for (int n = 1; n <= 36; ++n)
-            picture(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')), Qt::green);
-        for (int n = 1; n <= 6; ++n)
-            picture(folder + QStringLiteral("TENKI%1.BMP").arg(n, 2, 10, QChar('0')), Qt::green);
+        calendarPictures(Qt::green);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
     }
     void TearDown() override

@@ -38,12 +38,7 @@ protected:
     void SetUp() override
     {
         NikkaTest::SetUp();
-        const QString folder = dataFolder() + "CalBmp/";
-        QDir().mkpath(folder);
-        QImage img(19, 19, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        for (int n = 1; n <= 36; ++n)
-            img.save(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')), "BMP");
+        calendarPictures(Qt::red, 36, 0);
     }
     // Clicks a button of the next modal dialog once it is up.
     static void answerNextDialog(const char* button)

@@ -29,18 +29,7 @@ protected:
     {
         NikkaTest::SetUp();
         // The standard pictures, drawn as any 19x19 bitmap.
-        const QString folder = dataFolder() + "CalBmp/";
-        QDir().mkpath(folder);
-        for (int n = 1; n <= 36; ++n)
-            picture(folder + QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QChar('0')));
-        for (int n = 1; n <= 6; ++n)
-            picture(folder + QStringLiteral("TENKI%1.BMP").arg(n, 2, 10, QChar('0')));
-    }
-    static void picture(const QString& path)
-    {
-        QImage img(19, 19, QImage::Format_RGB32);
-        img.fill(Qt::green);
-        ASSERT_TRUE(img.save(path, "BMP"));
+        calendarPictures(Qt::green);
     }
     std::unique_ptr<frmCalender> open(int year, int month)
     {
