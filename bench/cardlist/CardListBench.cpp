@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <vector>
 
+#include "bench/PdfNotices.h"
 #include "common/cardlist/CardFormats.h"
 #include "common/cardlist/ListOrder.h"
 #include "common/cardlist/ListPrintJob.h"
@@ -76,6 +77,7 @@ void printJob(Draw draw)
 
 void BM_RuledTable1000Books(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     Books books;
     AllRows rows(1000);
     for (auto _ : state)
@@ -84,20 +86,24 @@ void BM_RuledTable1000Books(benchmark::State& state)
             SubSetFixedColumns(job);
             SubPrFixedList(job, rows, 0, 7);
         });
+    notices.check(state);
 }
 BENCHMARK(BM_RuledTable1000Books)->Unit(benchmark::kMillisecond);
 
 void BM_ListOrder1000Books(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     Books books;
     AllRows rows(1000);
     for (auto _ : state) printJob([&rows](ListPrintJob& job) { SubPrListOrder(job, rows, 0, 9); });
+    notices.check(state);
 }
 BENCHMARK(BM_ListOrder1000Books)->Unit(benchmark::kMillisecond);
 
 // A season of golf: 100 rounds as list pages and score pages with their graphs.
 void BM_GolfSheets100Rounds(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     Books books;
     cc::cardState().CardType = 401;
     auto& data = cc::cards().Data;
@@ -121,6 +127,7 @@ void BM_GolfSheets100Rounds(benchmark::State& state)
             SubSetFixedColumns(job);
             SubPrGolfSheets(job, rows, 0);
         });
+    notices.check(state);
 }
 BENCHMARK(BM_GolfSheets100Rounds)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/PdfNotices.h"
 #include "bench/WidgetBenchMain.h"
 #include "bench/diaryseed/DiarySeed.h"
 #include "common/cards/CardsState.h"
@@ -94,6 +95,7 @@ BENCHMARK(BM_HealthGraphDrawFive)->Arg(208)->Arg(209)->Arg(210)->Unit(benchmark:
 
 void BM_HealthPrintHundredYears(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     Fixture& f = fixture();
     auto& printer = platform::printer::systemPrinter();
     if (!printer.setDevice(platform::printer::kPdfPrinterName)) {
@@ -113,6 +115,7 @@ void BM_HealthPrintHundredYears(benchmark::State& state)
         print.startYear = 1950;
         if (!print.FncChkPrData() || !print.FncPrRun()) state.SkipWithError("print failed");
     }
+    notices.check(state);
 }
 BENCHMARK(BM_HealthPrintHundredYears)->Unit(benchmark::kMillisecond);
 

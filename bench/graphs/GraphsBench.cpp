@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/PdfNotices.h"
 #include "common/print/clsPrint.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/graphs/basPrSyukeiSuii.h"
@@ -81,6 +82,7 @@ void BM_PieGraph40(benchmark::State& state) { drawKinds(state, true); }
 
 void BM_TrendTable60ToPdf(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     resetKakei();
     kakei().CurDataYear = 2024;
     kakei().KakeiNm = QStringLiteral("わが家の家計簿");
@@ -122,6 +124,7 @@ void BM_TrendTable60ToPdf(benchmark::State& state)
         print.EndDoc();
     }
     state.counters["pages"] = double(printer.lastDocument().pages.size());
+    notices.check(state);
 }
 
 }  // namespace

@@ -106,9 +106,15 @@ struct LedgerFixture
     }
 };
 
+// Each fixture is made once for all runs of its case and goes before the application does, as
+// its windows and books need it.
+std::unique_ptr<CalendarFixture> g_calendar;
+std::unique_ptr<LedgerFixture> g_ledger;
+
 void BM_CalendarDrawDataFull1024Month(benchmark::State& state)
 {
-    static CalendarFixture f;
+    if (!g_calendar) g_calendar = std::make_unique<CalendarFixture>();
+    CalendarFixture& f = *g_calendar;
     for (auto _ : state) {
         f.control->DrawData();
         f.control->repaint();
@@ -118,7 +124,7 @@ BENCHMARK(BM_CalendarDrawDataFull1024Month)->Unit(benchmark::kMillisecond);
 
 void BM_LedgerDiagnosis3600Rows(benchmark::State& state)
 {
-    static LedgerFixture f;
+    if (!g_ledger) g_ledger = std::make_unique<LedgerFixture>();
     for (auto _ : state) {
         panelctl::ledger::basSindan::SubSindanInit();
         benchmark::DoNotOptimize(panelctl::ledger::basSindan::SubKakeiSindan());
@@ -138,5 +144,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_calendar.reset();
+    g_ledger.reset();
     return 0;
 }

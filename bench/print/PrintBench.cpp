@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench/PdfNotices.h"
 #include "bench/WidgetBenchMain.h"
 #include "common/print/clsPrint.h"
 #include "platform/printer/Printer.h"
@@ -63,6 +64,7 @@ BENCHMARK(BM_ReportRecorded)->Unit(benchmark::kMillisecond);
 
 void BM_ReportToPdf(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     QTemporaryDir folder;
     platform::printer::Printer printer;
     printer.setOutputPdf(QDir(folder.path()).filePath(QStringLiteral("report.pdf")));
@@ -74,6 +76,7 @@ void BM_ReportToPdf(benchmark::State& state)
     }
     state.counters["per_page"] = benchmark::Counter(
         kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    notices.check(state);
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
 

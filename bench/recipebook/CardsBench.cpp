@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "bench/PdfNotices.h"
 #include "bench/recipeseed/RecipeSeed.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/PrintState.h"
@@ -97,6 +98,7 @@ BENCHMARK(BM_Page500Cards)->Unit(benchmark::kMillisecond);
 
 void BM_PrintCardToPdf(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     QTemporaryDir out;
     common::PrnTarget = nullptr;
     platform::printer::systemPrinter().setOutputPdf(out.path() + "/card.pdf");
@@ -105,6 +107,7 @@ void BM_PrintCardToPdf(benchmark::State& state)
                                                                        [] { return false; });
         if (!ok) state.SkipWithError("card not printed");
     }
+    notices.check(state);
 }
 BENCHMARK(BM_PrintCardToPdf)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "bench/PdfNotices.h"
 #include "bench/recipeseed/RecipeSeed.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/PrintState.h"
@@ -64,6 +65,7 @@ void loadTables()
 
 void BM_PrintAllFoodsToPdf(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     QTemporaryDir out;
     common::PrnTarget = nullptr;
     platform::printer::systemPrinter().setOutputPdf(out.path() + "/foods.pdf");
@@ -75,6 +77,7 @@ void BM_PrintAllFoodsToPdf(benchmark::State& state)
         }
         for (int i = 0; i < kFoods; ++i) pr::FncPrintShokuhin(int16_t(i), 3, code(i), 0);
     }
+    notices.check(state);
 }
 BENCHMARK(BM_PrintAllFoodsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "bench/PdfNotices.h"
 #include "bench/recipeseed/RecipeSeed.h"
 #include "common/db/clsDBIO.h"
 #include "common/print/PrintState.h"
@@ -122,6 +123,7 @@ BENCHMARK(BM_ShoppingListOfAMonth)->Unit(benchmark::kMillisecond);
 
 void BM_ShoppingListPrintOfAMonth(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     QTemporaryDir out;
     common::PrnTarget = nullptr;
     common::PrnOrientation = 0;
@@ -137,11 +139,13 @@ void BM_ShoppingListPrintOfAMonth(benchmark::State& state)
             state.SkipWithError("list not printed");
     }
     state.counters["rows"] = double(data.rows.size());
+    notices.check(state);
 }
 BENCHMARK(BM_ShoppingListPrintOfAMonth)->Unit(benchmark::kMillisecond);
 
 void BM_MenuTablePrintOfAMonth(benchmark::State& state)
 {
+    const bench::PdfNotices notices;
     QTemporaryDir out;
     common::PrnPaperSize = int16_t(platform::printer::kPaperA4);
     common::PrnOrientation = 1;
@@ -164,6 +168,7 @@ void BM_MenuTablePrintOfAMonth(benchmark::State& state)
         }
         pr.EndDoc();
     }
+    notices.check(state);
 }
 BENCHMARK(BM_MenuTablePrintOfAMonth)->Unit(benchmark::kMillisecond);
 
