@@ -55,7 +55,9 @@ QList<YoteiRow> FncReadYotei(const QDate& first, const QDate& last)
     do {
         basMDBCalender::SubReadCalenderRow(db, h);
         const auto& r = s.CalenderRec;
-        if (r.CalMemo.trimmed().isEmpty()) continue;
+        // Only an empty memo stays off the list; one of blanks or line breaks alone is listed
+        // (its cell shows nothing), so its mark can still be ticked away.
+        if (r.CalMemo.isEmpty()) continue;
         out << YoteiRow{QDate(r.Year, r.Month, r.Day), r.CalCd, r.CalMemo};
     } while (db.RCNext(h));
     db.RcClose(h);

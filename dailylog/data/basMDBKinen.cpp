@@ -327,6 +327,25 @@ uint8_t FncGetKoyomi(int32_t date, QString& text)
             text = holiday;
         }
     }
+    // A day off the family ticked in the almanac is a holiday like the public ones: when it
+    // falls on a Sunday, the Monday after it stands in for it.
+    if (kind < 3 && day.dayOfWeek() == 1 && s.DbKinen) {
+        const QDate sunday = day.addDays(-1);
+        if (const int32_t entry = matchAlmanac(*s.DbKinen, sunday); entry != 0) {
+            auto& db = *s.DbKinen;
+            const int16_t h =
+                db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 記念日マスタ"),
+                          QStringLiteral("WHERE CaRecSeqCd =%1 AND CaHanteiFlg =1").arg(entry));
+            if (h > 0) {
+                if (db.GetData(h, QStringLiteral("CaKuyFlg"), 0).toInt() == 1) {
+                    kind = 3;
+                    text = db.GetData(h, QStringLiteral("CaNm"), QString()).toString();
+                    s.KinenRec.CaRecSeqCd = entry;
+                }
+                db.RcClose(h);
+            }
+        }
+    }
     return kind;
 }
 

@@ -34,7 +34,8 @@ bool FncDeleteKinen(uint8_t kind, int32_t key);
 
 // The kind of day of yyyymmdd (a day past a month's end moves into the next month):
 // 4 a public holiday (text: its name) or an almanac day ticked as a day off (its name),
-// 3 a substitute holiday (text: the holiday it stands in for), 2 Sunday, 1 Saturday, 0 other;
+// 3 a substitute holiday (text: the holiday it stands in for; also the Monday after an almanac
+// day off on a Sunday), 2 Sunday, 1 Saturday, 0 other;
 // for kinds 0-2 the text is the name of an almanac day on it, or "". Each date is judged on
 // its own. CaRecSeqCd of KinenRec names the almanac entry found (0 for none).
 uint8_t FncGetKoyomi(int32_t date, QString& text);

@@ -88,14 +88,18 @@ TEST_F(YoteiTest, ListsMarkedMemosAndConfirmedOnesLeave)
     exec(db, "INSERT INTO カレンダー VALUES (20240503, 1, 2, 1, '歯医者')");
     exec(db, "INSERT INTO カレンダー VALUES (20240504, 1, 2, 0, '買い物')");
     exec(db, "INSERT INTO カレンダー VALUES (20240505, 2, 4, 1, '  ')");
+    exec(db, "INSERT INTO カレンダー VALUES (20240506, 1, 0, 1, '')");
     exec(db, "INSERT INTO カレンダー VALUES (20240601, 1, 0, 1, '旅行')");
     auto list = FncReadYotei(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    ASSERT_EQ(list.size(), 2);
+    // The empty memo is left out; the one of blanks alone is listed.
+    ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].memo, QStringLiteral("歯医者"));
     EXPECT_EQ(list[1].CalCd, 3);
+    EXPECT_EQ(list[2].date, QDate(2024, 5, 5));
+    EXPECT_EQ(list[2].memo, QStringLiteral("  "));
     ASSERT_TRUE(FncConfirm(list[0]));
     list = FncReadYotei(QDate(2024, 5, 1), QDate(2024, 5, 31));
-    ASSERT_EQ(list.size(), 1);
+    ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].memo, QStringLiteral("運動会"));
 }
 
@@ -145,6 +149,33 @@ TEST_F(YoteiTest, TheWindowListsThePeriodAndTicksLeaveOnClosing)
     w->findChild<QPushButton*>("cmdClose")->click();
     const QDate to = today.addDays(2);
     EXPECT_EQ(FncReadYotei(today, to).size(), 1);
+}
+
+TEST_F(YoteiTest, AMemoOfBlanksAndLineBreaksIsListedWithAnEmptyText)
+{
+    const QDate today = QDate::currentDate();
+    const int32_t date = today.year() * 10000 + today.month() * 100 + today.day();
+    const QString db = dataFolder() + "Calender.mdb";
+    exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, '\t\r\n')").arg(date));
+    exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 2, 0, 1, '　 ')").arg(date));
+    exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 3, 0, 1, '')").arg(date));
+    auto* w = new frmYotei;
+    w->show();
+    auto* grid = w->findChild<platform::flexgrid::FlexGrid*>("grdYotei");
+    w->SubSetKikan(1);
+    ASSERT_EQ(w->rowCount(), 2);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKensu")->text(), QStringLiteral("(2件)"));
+    EXPECT_FALSE(grid->TextMatrix(1, 0).isEmpty());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid->TextMatrix(2, 0), QString());
+    EXPECT_EQ(grid->TextMatrix(2, 1), QString());
+    // Ticked, the blank memo loses its mark like any other.
+    grid->Select(2, 2);
+    emit grid->Click();
+    w->findChild<QPushButton*>("cmdClose")->click();
+    const auto left = FncReadYotei(today, today.addDays(2));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].CalCd, 1);
 }
 
 TEST_F(YoteiTest, EscapeClosesTheListAsItsCloseButtonDoes)

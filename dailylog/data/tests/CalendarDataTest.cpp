@@ -65,6 +65,10 @@ protected:
 TEST_F(CalendarDataTest, KindsOfDayComeFromTheHolidayCalendarAndTheAlmanac)
 {
     addKinen(1, 100, QStringLiteral("家族の休み"), 1, 6, 12);
+    addKinen(1, 101, QStringLiteral("家族の日"), 1, 9, 8);
+    addKinen(1, 102, QStringLiteral("夏の集い"), 0, 6, 30);
+    addKinen(1, 103, QStringLiteral("家族の連休"), 1, 9, 23);
+    addKinen(1, 104, QStringLiteral("月末の休み"), 1, 8, 31);
     struct Case
     {
         int32_t date;
@@ -84,6 +88,15 @@ TEST_F(CalendarDataTest, KindsOfDayComeFromTheHolidayCalendarAndTheAlmanac)
         {20240612, 4, "家族の休み"},  // the user's day off
         {20240229, 0, ""},            // leap day
         {20230229, 0, ""},            // past the month's end: 1 March 2023, a Wednesday
+        {20240908, 4, "家族の日"},    // the user's day off on a Sunday
+        {20240909, 3, "家族の日"},    // the Monday standing in for it
+        {20240910, 0, ""},            // the Tuesday after it stays an ordinary day
+        {20240630, 2, "夏の集い"},    // an almanac day on a Sunday that is no day off
+        {20240701, 0, ""},            // leaves the Monday ordinary
+        {20240922, 4, "秋分の日"},    // a Sunday holiday followed by its substitute:
+        {20240923, 3, "秋分の日"},    // the user's day off on that Monday keeps it 3
+        {20250831, 4, "月末の休み"},  // a day off on a month's last day, a Sunday,
+        {20250901, 3, "月末の休み"},  // gives the Monday on the 1st after it
     };
     for (const auto& c : cases) {
         QString text;
