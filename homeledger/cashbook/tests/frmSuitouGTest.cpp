@@ -463,6 +463,64 @@ TEST_F(Window, DayViewRefusesToStepPastTheYearsLastDay)
     EXPECT_EQ(w->book().KikanFrDate, 20060301);
 }
 
+// An accounting year that starts on 20 April: the day view lists thirteen months, the last the
+// rest of April one year on.
+TEST_F(Window, DayViewChoiceOutsideTheYearIsRefusedAndTheListsFollowTheRule)
+{
+    kakei().StartRec = StartRecord{};
+    kakei().NendoYear = 2005;
+    kakei().NendoStartMonth = 4;
+    kakei().NendoStartDay = 20;
+    kakei().NendoFrDate = 20050420;
+    kakei().NendoToDate = 20060419;
+    kakei().WorkDate = 20060410;
+    auto w = open();
+    click(w.get(), "optKikan_1");
+    auto* month = w->findChild<QComboBox*>("cboDate");
+    auto* day = w->findChild<QComboBox*>("cboDate_1");
+    ASSERT_EQ(month->count(), 13);
+    EXPECT_EQ(month->currentText(), "2006年 4月");
+    EXPECT_EQ(kakei().WorkDate, 20060410);
+
+    // A day past the year's last day: the message, and the list goes back to the day shown.
+    prompts.clear();
+    day->setCurrentIndex(24);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("年度データの記入期間は")) << prompts[0].toStdString();
+    EXPECT_EQ(kakei().WorkDate, 20060410);
+    EXPECT_EQ(day->currentText(), "10日");
+
+    // A month whose chosen day lies before the year's first day lands on that first day.
+    prompts.clear();
+    month->setCurrentIndex(0);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(kakei().WorkDate, 20050420);
+    EXPECT_EQ(day->currentText(), "20日");
+    EXPECT_EQ(w->book().KikanFrDate, 20050420);
+}
+
+// Other ledger windows (search, salary slips, assets, print selections) open on the period the
+// cash book shows last.
+TEST_F(Window, TheShownMonthOrDayIsTheLedgersPeriodForTheOtherWindows)
+{
+    auto w = open();
+    click(w.get(), "cmdMonth_1");
+    EXPECT_EQ(w->book().KikanFrDate, 20050501);
+    EXPECT_EQ(kakeibo::FncGetKikanFrYear(), 2005);
+    EXPECT_EQ(kakeibo::FncGetKikanFrMonth(), 5);
+    EXPECT_EQ(kakeibo::FncGetKikanFrDay(), 1);
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(10);
+    EXPECT_EQ(kakeibo::FncGetKikanFrYear(), 2006);
+    EXPECT_EQ(kakeibo::FncGetKikanFrMonth(), 2);
+
+    click(w.get(), "optKikan_1");
+    click(w.get(), "cmdDay_1");
+    const int32_t shown = kakei().WorkDate;
+    EXPECT_EQ(kakeibo::FncGetKikanFrYear(), shown / 10000);
+    EXPECT_EQ(kakeibo::FncGetKikanFrMonth(), shown / 100 % 100);
+    EXPECT_EQ(kakeibo::FncGetKikanFrDay(), shown % 100);
+}
+
 TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
 {
     auto w = open();
