@@ -263,6 +263,8 @@ void frmSuitouG::onDayChosen(bool dayChosen)
 void frmSuitouG::cmdDay_Click(int16_t index)
 {
     if (m_book.DispMode != 1) return;
+    // The entry-date calendar would go on showing the day left behind.
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     if (SuitoHozon() == 1) return;
     int32_t target = 0;
     if (index == 0) {
@@ -289,6 +291,7 @@ void frmSuitouG::cmdDay_Click(int16_t index)
 
 void frmSuitouG::cmdMonth_Click(int16_t index)
 {
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     if (SuitoHozon() == 1) return;
     const int a = cboDate->currentIndex();
     if (a < 0) return;

@@ -2066,6 +2066,32 @@ TEST_F(Window, MiniCalendarPicksTheDateToShow)
     EXPECT_EQ(open, 1);
 }
 
+// The month and day buttons put the entry-date calendar away before they move.
+TEST_F(Window, MonthAndDayButtonsCloseTheEntryDateCalendar)
+{
+    auto w = open();
+    const auto calendarsOpen = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) ++n;
+        return n;
+    };
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(calendarsOpen(), 1);
+    click(w.get(), "cmdMonth_1");
+    EXPECT_EQ(calendarsOpen(), 0);
+    EXPECT_EQ(w->book().KikanFrDate, 20050501);
+
+    click(w.get(), "optKikan_1");
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(calendarsOpen(), 1);
+    const int32_t shown = kakei().WorkDate;
+    click(w.get(), "cmdDay_1");
+    EXPECT_EQ(calendarsOpen(), 0);
+    EXPECT_GT(kakei().WorkDate, shown);
+}
+
 TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
 {
     auto w = open();
