@@ -473,6 +473,8 @@ void frmSuitouK::CalcNotify(QString& sMessage)
 
 void frmSuitouK::openPullCalendar(int16_t index)
 {
+    // One calendar at a time: the entry-date calendar gives way to the use-by one.
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.Suitou[size_t(index)],
                                 [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }

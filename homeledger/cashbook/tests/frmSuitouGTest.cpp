@@ -2221,6 +2221,39 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
 }
 
+// The use-by picker and the entry-date calendar are never up together.
+TEST_F(Window, TheUseByPickerClosesTheEntryDateCalendar)
+{
+    kakei().SuitouRec = row(1, 1, 20050403, 100, 1);
+    kakei().SuitouRec.DispNo = 1;
+    kakei().SuitouRec.PullDate = 20050420;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    const auto shown = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<common::frmCal*> up;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<common::frmCal*>(top); c && c->isVisible()) up << c;
+        return up;
+    };
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(shown().size(), 1);
+    ASSERT_EQ(shown()[0]->windowTitle(), "入力日指定");
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    g->ShowCell(1, col);
+    const QRect r = g->visualRect(g->model()->index(1, col));
+    const QPoint date(r.left() + platform::ui::twipsToPixelsX(700), r.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    const QList<common::frmCal*> up = shown();
+    ASSERT_EQ(up.size(), 1);
+    EXPECT_NE(up[0]->windowTitle(), "入力日指定");
+    EXPECT_EQ(up[0]->shownYear() * 10000 + up[0]->shownMonth() * 100 + up[0]->selectedDay(),
+              20050420);
+}
+
 struct LeaveCase
 {
     const char* name;

@@ -650,6 +650,28 @@ TEST_F(Window, TheMiniCalendarIsTheOnlyCalendarAndAsksForTheDate)
     }
 }
 
+TEST_F(Window, TheUseByCalendarClosesTheMiniCalendar)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    const auto shown = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<common::frmCal*> up;
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) up << c;
+        return up;
+    };
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown().size(), 1);
+    ASSERT_EQ(shown()[0]->windowTitle(), "入力日指定");
+    w->grid()->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QTest::qWait(20);
+    const QList<common::frmCal*> up = shown();
+    ASSERT_EQ(up.size(), 1);
+    EXPECT_NE(up[0]->windowTitle(), "入力日指定");
+}
+
 TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
 {
     auto w = open();
