@@ -292,8 +292,13 @@ void frmSuitouK::optInputMode_Click(int16_t index)
     if (index == 1) {
         grdSuitou->setEditable(0);
     } else {
+        DlgForms().AllClose(Keyget());
         if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
         grdSuitou->setEditable(2);
+        // Direct input starts with the calculator off; the stored choice returns at the next
+        // opening, so the setting is not written.
+        DentakuFlg = 0;
+        imgEditT0->setChecked(false);
     }
 }
 

@@ -1025,6 +1025,33 @@ public:
     SuitouRecord entered;
 };
 
+// Back to direct input: the open dialogs close and the calculator is off.
+TEST_F(Window, SwitchingBackToDirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
+{
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm,
+                                               [](QWidget*) { return new StubEntryDialog; });
+    auto w = open();
+    click(w.get(), "optInputMode_0");
+    click(w.get(), "imgEditF_0");
+    ASSERT_EQ(w->DentakuFlg, 1);
+    click(w.get(), "optInputMode_1");
+    ASSERT_EQ(w->InputMode, 1);
+    click(w.get(), "imgEditT_6");
+    const auto calendars = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) ++n;
+        return n;
+    };
+    ASSERT_EQ(calendars(), 1);
+
+    click(w.get(), "optInputMode_0");
+    EXPECT_EQ(w->InputMode, 0);
+    EXPECT_EQ(calendars(), 0);
+    EXPECT_EQ(w->DentakuFlg, 0);
+}
+
 TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
 {
     StubEntryDialog* stub = nullptr;
