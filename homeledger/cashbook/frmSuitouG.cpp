@@ -160,7 +160,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
     cboDate->setCurrentIndex(cboDate->count() > 0 ? std::max(0, int(period) - 1) : -1);
     DateSetFlg = 0;
     connect(cboDate, &QComboBox::currentIndexChanged, this, [this] { onPeriodChosen(); });
-    connect(cboDate1, &QComboBox::currentIndexChanged, this, [this] { onDayChosen(); });
+    connect(cboDate1, &QComboBox::currentIndexChanged, this, [this] { onDayChosen(true); });
     applyViewControls();
     SubDateComboChange();
     SubKoumokuChkSet();

@@ -331,7 +331,7 @@ private:
     void onGridMouseDown(int button, int shift, double x, double y);
     void onColumnResized(int row, int col);
     void onPeriodChosen();
-    void onDayChosen();
+    void onDayChosen(bool dayChosen);
     void onListActivated(int index);
     void onListTextEdited(const QString& text);
     void txtHimoku_Change(const QString& reading);

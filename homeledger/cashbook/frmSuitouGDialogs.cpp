@@ -244,6 +244,8 @@ void frmSuitouG::EvtFrmCalPullDate_CalenderClick(int32_t date)
 
 void frmSuitouG::openPullCalendar(int16_t index)
 {
+    // One calendar at a time: the entry-date calendar gives way to the use-by one.
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.SuitouTbl[size_t(index)],
                                 [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }

@@ -305,6 +305,7 @@ void frmSuitouG::optInputMode_Click(int16_t index)
         SubCboInputHide(0, 1, 1);
         grdSuitou->setEditable(0);
     } else {
+        DlgForms().AllClose(Keyget());
         if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
         grdSuitou->setEditable(2);
         DentakuFlg = 0;

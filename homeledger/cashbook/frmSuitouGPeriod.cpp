@@ -174,6 +174,10 @@ void frmSuitouG::SubDateComboChange()
         kakei().WorkYear = k.KikanYear;
         kakei().WorkMonth = k.KikanMonth;
         kakei().WorkDay = 1;
+        // The search, salary, asset and print windows open on the month the cash book shows.
+        kakeibo::SubSetKikanFrYear(k.KikanYear);
+        kakeibo::SubSetKikanFrMonth(k.KikanMonth);
+        kakeibo::SubSetKikanFrDay(1);
         SubKikanLoad(k.KikanStartDate, k.KikanEndDate);
     } else {
         if (cboDate->currentIndex() < 0 || cboDate1->currentIndex() < 0) return;
@@ -183,6 +187,9 @@ void frmSuitouG::SubDateComboChange()
         kakei().WorkYear = int16_t(d.year());
         kakei().WorkMonth = int16_t(d.month());
         kakei().WorkDay = int16_t(d.day());
+        kakeibo::SubSetKikanFrYear(kakei().WorkYear);
+        kakeibo::SubSetKikanFrMonth(kakei().WorkMonth);
+        kakeibo::SubSetKikanFrDay(kakei().WorkDay);
         SubDayLoad(kakei().WorkDate);
         lblYoubi->setText(common::basMoji::FncDateFormat(kakei().WorkDate, 6));
     }
@@ -193,7 +200,7 @@ void frmSuitouG::onPeriodChosen()
 {
     if (DateSetFlg == 1 || cboDate->currentIndex() < 0) return;
     if (m_book.DispMode == 1) {
-        onDayChosen();
+        onDayChosen(false);
         return;
     }
     const int n = cboDate->currentIndex() + 1;
@@ -217,7 +224,7 @@ void frmSuitouG::onPeriodChosen()
     }
 }
 
-void frmSuitouG::onDayChosen()
+void frmSuitouG::onDayChosen(bool dayChosen)
 {
     if (DateSetFlg == 1 || m_book.DispMode != 1) return;
     if (cboDate->currentIndex() < 0 || cboDate1->currentIndex() < 0) return;
@@ -240,6 +247,11 @@ void frmSuitouG::onDayChosen()
     }
     if (target < kakei().NendoFrDate || target > kakei().NendoToDate) {
         showOutOfYear(target < kakei().NendoFrDate ? 0 : 1);
+        // A refused day puts the list back on the day shown; a month takes its day inside the year.
+        if (dayChosen) {
+            SubDateComboSet();
+            return;
+        }
         kakei().WorkDate = target < kakei().NendoFrDate ? kakei().NendoFrDate : kakei().NendoToDate;
     } else {
         kakei().WorkDate = target;
@@ -251,6 +263,8 @@ void frmSuitouG::onDayChosen()
 void frmSuitouG::cmdDay_Click(int16_t index)
 {
     if (m_book.DispMode != 1) return;
+    // The entry-date calendar would go on showing the day left behind.
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     if (SuitoHozon() == 1) return;
     int32_t target = 0;
     if (index == 0) {
@@ -277,6 +291,7 @@ void frmSuitouG::cmdDay_Click(int16_t index)
 
 void frmSuitouG::cmdMonth_Click(int16_t index)
 {
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     if (SuitoHozon() == 1) return;
     const int a = cboDate->currentIndex();
     if (a < 0) return;

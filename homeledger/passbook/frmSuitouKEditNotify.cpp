@@ -292,8 +292,13 @@ void frmSuitouK::optInputMode_Click(int16_t index)
     if (index == 1) {
         grdSuitou->setEditable(0);
     } else {
+        DlgForms().AllClose(Keyget());
         if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
         grdSuitou->setEditable(2);
+        // Direct input starts with the calculator off; the stored choice returns at the next
+        // opening, so the setting is not written.
+        DentakuFlg = 0;
+        imgEditT0->setChecked(false);
     }
 }
 
@@ -473,6 +478,8 @@ void frmSuitouK::CalcNotify(QString& sMessage)
 
 void frmSuitouK::openPullCalendar(int16_t index)
 {
+    // One calendar at a time: the entry-date calendar gives way to the use-by one.
+    if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
     suitou::SubPullCalendarShow(this, EvtFrmCalPullDate, m_book.Suitou[size_t(index)],
                                 [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }

@@ -463,6 +463,64 @@ TEST_F(Window, DayViewRefusesToStepPastTheYearsLastDay)
     EXPECT_EQ(w->book().KikanFrDate, 20060301);
 }
 
+// An accounting year that starts on 20 April: the day view lists thirteen months, the last the
+// rest of April one year on.
+TEST_F(Window, DayViewChoiceOutsideTheYearIsRefusedAndTheListsFollowTheRule)
+{
+    kakei().StartRec = StartRecord{};
+    kakei().NendoYear = 2005;
+    kakei().NendoStartMonth = 4;
+    kakei().NendoStartDay = 20;
+    kakei().NendoFrDate = 20050420;
+    kakei().NendoToDate = 20060419;
+    kakei().WorkDate = 20060410;
+    auto w = open();
+    click(w.get(), "optKikan_1");
+    auto* month = w->findChild<QComboBox*>("cboDate");
+    auto* day = w->findChild<QComboBox*>("cboDate_1");
+    ASSERT_EQ(month->count(), 13);
+    EXPECT_EQ(month->currentText(), "2006年 4月");
+    EXPECT_EQ(kakei().WorkDate, 20060410);
+
+    // A day past the year's last day: the message, and the list goes back to the day shown.
+    prompts.clear();
+    day->setCurrentIndex(24);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("年度データの記入期間は")) << prompts[0].toStdString();
+    EXPECT_EQ(kakei().WorkDate, 20060410);
+    EXPECT_EQ(day->currentText(), "10日");
+
+    // A month whose chosen day lies before the year's first day lands on that first day.
+    prompts.clear();
+    month->setCurrentIndex(0);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(kakei().WorkDate, 20050420);
+    EXPECT_EQ(day->currentText(), "20日");
+    EXPECT_EQ(w->book().KikanFrDate, 20050420);
+}
+
+// Other ledger windows (search, salary slips, assets, print selections) open on the period the
+// cash book shows last.
+TEST_F(Window, TheShownMonthOrDayIsTheLedgersPeriodForTheOtherWindows)
+{
+    auto w = open();
+    click(w.get(), "cmdMonth_1");
+    EXPECT_EQ(w->book().KikanFrDate, 20050501);
+    EXPECT_EQ(kakeibo::FncGetKikanFrYear(), 2005);
+    EXPECT_EQ(kakeibo::FncGetKikanFrMonth(), 5);
+    EXPECT_EQ(kakeibo::FncGetKikanFrDay(), 1);
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(10);
+    EXPECT_EQ(kakeibo::FncGetKikanFrYear(), 2006);
+    EXPECT_EQ(kakeibo::FncGetKikanFrMonth(), 2);
+
+    click(w.get(), "optKikan_1");
+    click(w.get(), "cmdDay_1");
+    const int32_t shown = kakei().WorkDate;
+    EXPECT_EQ(kakeibo::FncGetKikanFrYear(), shown / 10000);
+    EXPECT_EQ(kakeibo::FncGetKikanFrMonth(), shown / 100 % 100);
+    EXPECT_EQ(kakeibo::FncGetKikanFrDay(), shown % 100);
+}
+
 TEST_F(Window, RowsAreCopiedPastedInsertedAndDeleted)
 {
     auto w = open();
@@ -966,6 +1024,33 @@ public:
     SuitouRecord given;
     SuitouRecord entered;
 };
+
+// Back to direct input: the open dialogs close and the calculator is off.
+TEST_F(Window, SwitchingBackToDirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
+{
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm,
+                                               [](QWidget*) { return new StubEntryDialog; });
+    auto w = open();
+    click(w.get(), "optInputMode_0");
+    click(w.get(), "imgEditF_0");
+    ASSERT_EQ(w->DentakuFlg, 1);
+    click(w.get(), "optInputMode_1");
+    ASSERT_EQ(w->InputMode, 1);
+    click(w.get(), "imgEditT_6");
+    const auto calendars = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) ++n;
+        return n;
+    };
+    ASSERT_EQ(calendars(), 1);
+
+    click(w.get(), "optInputMode_0");
+    EXPECT_EQ(w->InputMode, 0);
+    EXPECT_EQ(calendars(), 0);
+    EXPECT_EQ(w->DentakuFlg, 0);
+}
 
 TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
 {
@@ -2008,6 +2093,32 @@ TEST_F(Window, MiniCalendarPicksTheDateToShow)
     EXPECT_EQ(open, 1);
 }
 
+// The month and day buttons put the entry-date calendar away before they move.
+TEST_F(Window, MonthAndDayButtonsCloseTheEntryDateCalendar)
+{
+    auto w = open();
+    const auto calendarsOpen = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<common::frmCal*>(top) && top->isVisible()) ++n;
+        return n;
+    };
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(calendarsOpen(), 1);
+    click(w.get(), "cmdMonth_1");
+    EXPECT_EQ(calendarsOpen(), 0);
+    EXPECT_EQ(w->book().KikanFrDate, 20050501);
+
+    click(w.get(), "optKikan_1");
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(calendarsOpen(), 1);
+    const int32_t shown = kakei().WorkDate;
+    click(w.get(), "cmdDay_1");
+    EXPECT_EQ(calendarsOpen(), 0);
+    EXPECT_GT(kakei().WorkDate, shown);
+}
+
 TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
 {
     auto w = open();
@@ -2135,6 +2246,39 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     common::frmCal* cal = pickerOpen();
     ASSERT_NE(cal, nullptr);
     EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+}
+
+// The use-by picker and the entry-date calendar are never up together.
+TEST_F(Window, TheUseByPickerClosesTheEntryDateCalendar)
+{
+    kakei().SuitouRec = row(1, 1, 20050403, 100, 1);
+    kakei().SuitouRec.DispNo = 1;
+    kakei().SuitouRec.PullDate = 20050420;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    const auto shown = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<common::frmCal*> up;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<common::frmCal*>(top); c && c->isVisible()) up << c;
+        return up;
+    };
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(shown().size(), 1);
+    ASSERT_EQ(shown()[0]->windowTitle(), "入力日指定");
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    g->ShowCell(1, col);
+    const QRect r = g->visualRect(g->model()->index(1, col));
+    const QPoint date(r.left() + platform::ui::twipsToPixelsX(700), r.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    const QList<common::frmCal*> up = shown();
+    ASSERT_EQ(up.size(), 1);
+    EXPECT_NE(up[0]->windowTitle(), "入力日指定");
+    EXPECT_EQ(up[0]->shownYear() * 10000 + up[0]->shownMonth() * 100 + up[0]->selectedDay(),
+              20050420);
 }
 
 struct LeaveCase

@@ -21,6 +21,7 @@
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/basNew4.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouBook.h"
@@ -413,6 +414,36 @@ TEST_F(Window, RowsCopiedAndPastedTakeTheShownMonthAndAreSavedAsNewRows)
     EXPECT_EQ(stored("Price=1000 AND SuitouDate=20050405"), 2);
 }
 
+TEST_F(Window, DirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 1, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    if (w->DentakuFlg != 1) w->findChild<QPushButton*>("imgEditT_0")->click();
+    ASSERT_EQ(w->DentakuFlg, 1);
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    QCoreApplication::processEvents();
+    const auto calendars = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) ++n;
+        return n;
+    };
+    ASSERT_EQ(calendars(), 1);
+
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->mInputMode, 0);
+    EXPECT_EQ(calendars(), 0);
+    EXPECT_EQ(w->DentakuFlg, 0);
+    EXPECT_FALSE(w->findChild<QPushButton*>("imgEditT_0")->isChecked());
+    // The stored choice is left for the next opening.
+    EXPECT_EQ(basNew4::FncGetDentakuUse(), "1");
+}
+
 TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
 {
     common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
@@ -648,6 +679,28 @@ TEST_F(Window, TheMiniCalendarIsTheOnlyCalendarAndAsksForTheDate)
         EXPECT_EQ(up[0]->windowTitle(), "入力日指定");
         EXPECT_NE(up[0], pull.data());
     }
+}
+
+TEST_F(Window, TheUseByCalendarClosesTheMiniCalendar)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    const auto shown = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<common::frmCal*> up;
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) up << c;
+        return up;
+    };
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown().size(), 1);
+    ASSERT_EQ(shown()[0]->windowTitle(), "入力日指定");
+    w->grid()->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QTest::qWait(20);
+    const QList<common::frmCal*> up = shown();
+    ASSERT_EQ(up.size(), 1);
+    EXPECT_NE(up[0]->windowTitle(), "入力日指定");
 }
 
 TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
