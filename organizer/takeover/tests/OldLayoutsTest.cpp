@@ -27,17 +27,17 @@ struct LayoutCase
     const char* expected;
 };
 
-OldRecord card(int length, const char* code)
+OldRecord cardRecord(int length, const char* code)
 {
     OldRecord r(length);
     r.text(0, 6, code);
     return r;
 }
 
-const LayoutCase kCases[] = {
+const LayoutCase kLayoutCases[] = {
     {"Book", "1",
      [](const QString& d) {
-         OldRecord r = card(207, "000003");
+         OldRecord r = cardRecord(207, "000003");
          r.text(6, 20, "文庫").text(26, 40, "題名").text(66, 20, "著者").text(86, 1, "1");
          r.i16(87, 2005).i16(89, 4).i16(91, 12).i32(93, 1500).text(97, 20, "出版社");
          r.text(117, 20, "書店").text(137, 20, "本棚").text(157, 20, "太郎").text(177, 30, "無視");
@@ -50,7 +50,7 @@ const LayoutCase kCases[] = {
      "3|文庫|題名|著者|1|20050412|1500|出版社|書店|本棚|太郎||||0|0"},
     {"Music", "01",
      [](const QString& d) {
-         OldRecord r = card(188, "000004");
+         OldRecord r = cardRecord(188, "000004");
          r.text(6, 1, "1").text(7, 20, "ジャズ").text(27, 40, "曲名").text(67, 20, "演奏者");
          r.text(87, 1, "1").i16(88, 1999).i16(90, 8).i16(92, 9).i32(94, 2800);
          r.text(98, 20, "店").text(118, 20, "花子").text(138, 20, "棚");
@@ -62,7 +62,7 @@ const LayoutCase kCases[] = {
      "4|ジャズ|曲名|演奏者|1|19990809|2800|店|花子|棚|||0"},
     {"Video", "01",
      [](const QString& d) {
-         OldRecord r = card(188, "000005");
+         OldRecord r = cardRecord(188, "000005");
          r.text(6, 1, "2").text(7, 20, "映画").text(27, 40, "題").text(67, 20, "主演");
          r.text(87, 1, " ").i16(88, 2001).i16(90, 2).i16(92, 3).i32(94, 4800);
          r.text(98, 20, "店").text(118, 20, "次郎").text(138, 20, "棚");
@@ -74,7 +74,7 @@ const LayoutCase kCases[] = {
      "5|映画|題|主演|0|20010203|4800|店|次郎|棚|"},
     {"Software", "001",
      [](const QString& d) {
-         OldRecord r = card(415, "000006");
+         OldRecord r = cardRecord(415, "000006");
          r.text(6, 20, "家庭").text(26, 40, "ソフト").text(66, 5, "2.1");
          r.text(71, 25, "ABCDEFGHIJKLMNOPQRSTUVWXY").text(96, 20, "user");
          r.text(116, 1, "0").i16(117, 2002).i16(119, 6).i16(121, 7).i32(123, 9800);
@@ -92,7 +92,7 @@ const LayoutCase kCases[] = {
      "100-0001|東京都|03-1111|03-2222|a@b.jp|"},
     {"Clothes", "0001",
      [](const QString& d) {
-         OldRecord r = card(212, "000007");
+         OldRecord r = cardRecord(212, "000007");
          r.text(6, 1, "1").text(7, 20, "コート").text(27, 1, "1").text(28, 1, "0");
          r.text(29, 1, "1").text(30, 1, "0").text(31, 20, "花子").i32(51, 19800);
          r.text(55, 20, "M").text(75, 1, "0").i16(76, 2004).i16(78, 11).i16(80, 3);
@@ -105,7 +105,7 @@ const LayoutCase kCases[] = {
      "7|コート|1|0|1|0|花子|19800|M|0|20041103|箪笥|黒の長いもの|"},
     {"SmallItems", "0001",
      [](const QString& d) {
-         OldRecord r = card(212, "000008");
+         OldRecord r = cardRecord(212, "000008");
          r.text(6, 1, "2").text(7, 20, "財布").text(27, 1, "0").text(28, 1, "1");
          r.text(29, 1, "0").text(30, 1, "1").text(31, 20, "太郎").i32(51, 5000);
          r.text(55, 20, "小").text(75, 1, "1").i16(76, 16).i16(78, 1).i16(80, 2);
@@ -118,7 +118,7 @@ const LayoutCase kCases[] = {
      "8|財布|0|1|0|1|太郎|5000|小|1|160102|鞄|革"},
     {"Golf", "00001",
      [](const QString& d) {
-         OldRecord r = card(317, "000009");
+         OldRecord r = cardRecord(317, "000009");
          r.text(6, 1, "1").text(7, 4, "15").text(11, 2, "05").text(13, 2, "03");
          r.text(15, 20, "8:30").text(35, 20, "0120-1").text(55, 40, "コース");
          r.text(95, 20, "大会").text(115, 100, "次郎、三郎").i16(215, 47).i16(217, 45);
@@ -140,9 +140,11 @@ const LayoutCase kCases[] = {
          sheet.i16(line5 + 22, 6).i16(line5 + 24, 3);
          sheet.i16(line5 + 22 + 4 * 17, 7).i16(line5 + 24 + 4 * 17, 2);
          sheet.text(476, 20, "無視");
-         return writeCardFile(
-                    d, "golf", 317,
-                    {card(317, "000009").text(7, 4, "2003").text(11, 2, "1").text(13, 2, "1")}) &&
+         return writeCardFile(d, "golf", 317,
+                              {cardRecord(317, "000009")
+                                   .text(7, 4, "2003")
+                                   .text(11, 2, "1")
+                                   .text(13, 2, "1")}) &&
                 writeCardFile(d, "golf2", 496, {sheet});
      },
      "Golf.mdb",
@@ -151,7 +153,7 @@ const LayoutCase kCases[] = {
      "9|5|五郎|18|6|3|7|2"},
     {"Leisure", "000001",
      [](const QString& d) {
-         OldRecord r = card(258, "000010");
+         OldRecord r = cardRecord(258, "000010");
          r.text(6, 20, "旅行").text(26, 20, "国内").text(46, 40, "温泉");
          r.text(86, 90, "箱根町").text(176, 20, "0460-1").text(196, 20, "水曜");
          r.i32(216, 3000).text(220, 8, "神奈川県").text(228, 30, "無視");
@@ -163,7 +165,7 @@ const LayoutCase kCases[] = {
      "10|旅行|国内|温泉|神奈川県箱根町|0460-1|水曜|3000|||0|0"},
     {"Gourmet", "0000001",
      [](const QString& d) {
-         OldRecord r = card(258, "000011");
+         OldRecord r = cardRecord(258, "000011");
          r.text(6, 40, "蕎麦屋").text(46, 20, "和食").text(66, 20, "麺");
          r.text(86, 90, "中央区").text(176, 20, "03-3").i32(196, 900);
          r.text(200, 20, "月曜").text(220, 8, "東京都");
@@ -212,7 +214,7 @@ const LayoutCase kCases[] = {
      "0|高校|23|情報"},
     {"Free", "000000001",
      [](const QString& d) {
-         OldRecord r = card(917, "000013");
+         OldRecord r = cardRecord(917, "000013");
          r.text(6, 30, "日記").text(36, 20, "太郎").text(56, 1, "0").text(57, 4, "2010");
          r.text(61, 2, "10").text(63, 2, "10").text(65, 20, "家族").text(85, 20, "旅");
          r.text(105, 12, "無視").text(117, 800, "本文です");
@@ -224,7 +226,7 @@ const LayoutCase kCases[] = {
      "13|日記|太郎|0|20101010|家族|旅|本文です|"},
     {"Deposit", "0000000001",
      [](const QString& d) {
-         OldRecord r = card(229, "000014");
+         OldRecord r = cardRecord(229, "000014");
          r.text(6, 20, "太郎").text(26, 40, "定期").text(66, 20, "銀行").text(86, 20, "支店");
          r.text(106, 20, "1234567").i32(126, 500).text(130, 1, "0").i16(131, 2003);
          r.i16(133, 4).i16(135, 1).text(137, 20, "金庫").text(157, 20, "0.1%");
@@ -237,7 +239,7 @@ const LayoutCase kCases[] = {
      "14|太郎|定期|銀行|支店|1234567|500|0|20030401|金庫|0.1%|2|1年||"},
     {"PaymentCard", "00000000001",
      [](const QString& d) {
-         OldRecord r = card(287, "000015");
+         OldRecord r = cardRecord(287, "000015");
          r.text(6, 20, "花子").text(26, 40, "クレジット").text(66, 20, "4980-1111");
          r.i16(86, 15).text(88, 20, "銀行").text(108, 6, "翌月").i16(114, 10);
          r.text(116, 90, "0120-2").text(206, 20, "財布").text(226, 4, " 12 ");
@@ -252,7 +254,7 @@ const LayoutCase kCases[] = {
      "15|花子|クレジット|4980-1111|15|銀行|翌月|10|0120-2|財布|12|7654321|0|20300131|本店|||"},
     {"Shares", "000000000001",
      [](const QString& d) {
-         OldRecord r = card(196, "000016");
+         OldRecord r = cardRecord(196, "000016");
          r.text(6, 40, "株式会社").text(46, 20, "太郎").text(66, 1, "1").i16(67, 1998);
          r.i16(69, 3).i16(71, 4).i32(73, 50).i32(77, 1000).i32(81, 800);
          r.text(85, 20, "代理人").text(105, 20, "銀行").text(125, 20, "111");
@@ -265,7 +267,7 @@ const LayoutCase kCases[] = {
      "16|株式会社|太郎|1|19980304|50|1000|800|代理人|銀行|111|0|金庫|支店"},
     {"Insurance", "0000000000001",
      [](const QString& d) {
-         OldRecord r = card(241, "000017");
+         OldRecord r = cardRecord(241, "000017");
          r.text(6, 40, "生命").text(46, 20, "太郎").text(66, 20, "保険会社");
          r.text(86, 20, "月払").i32(106, 12000).text(110, 1, "0").i16(111, 2030);
          r.i16(113, 12).i16(115, 1).i32(117, 300).i32(121, 1000).text(125, 20, "証券1");
@@ -280,7 +282,7 @@ const LayoutCase kCases[] = {
      "17|生命|太郎|保険会社|月払|12000|0|20301201|300|1000|証券1|銀行|222|箪笥|2|0|3|支店"},
     {"HealthInsurance", "00000000000001",
      [](const QString& d) {
-         OldRecord r = card(260, "000018");
+         OldRecord r = cardRecord(260, "000018");
          r.text(6, 20, "花子").text(26, 40, "国保").text(66, 20, "記号").text(86, 20, "番号");
          r.text(106, 1, "0").i16(107, 2020).i16(109, 4).i16(111, 1).text(113, 1, "0");
          r.i16(114, 2022).i16(116, 3).i16(118, 31).text(120, 90, "区役所");
@@ -293,7 +295,7 @@ const LayoutCase kCases[] = {
      "18|花子|国保|記号|番号|0|20200401|0|20220331|区役所|引出し"},
     {"Pension", "000000000000001",
      [](const QString& d) {
-         OldRecord r = card(211, "000019");
+         OldRecord r = cardRecord(211, "000019");
          r.text(6, 40, "国民年金").text(46, 20, "太郎").text(66, 20, "記号");
          r.text(86, 20, "番号").text(106, 1, "0").i16(107, 2001).i16(109, 4).i16(111, 1);
          r.text(113, 20, "銀行").text(133, 20, "333").i16(153, 15).text(155, 20, "金庫");
@@ -306,7 +308,7 @@ const LayoutCase kCases[] = {
      "19|国民年金|太郎|記号|番号|0|20010401|銀行|333|15|金庫|偶数月|支店"},
     {"Goods", "0000000000000001",
      [](const QString& d) {
-         OldRecord r = card(211, "000020");
+         OldRecord r = cardRecord(211, "000020");
          r.text(6, 40, "時計").text(46, 20, "メーカー").text(66, 20, "型番").text(86, 1, "0");
          r.i16(87, 2012).i16(89, 5).i16(91, 6).text(93, 20, "店").i32(113, 30);
          r.text(117, 2, "有").i32(119, 20).i16(123, 24).i32(125, 5).text(129, 20, "花子");
@@ -339,7 +341,7 @@ TEST_P(OldLayouts, EveryFieldLandsInItsColumn)
               QStringList({QString::fromUtf8(c.expected)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, OldLayouts, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Files, OldLayouts, ::testing::ValuesIn(kLayoutCases),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) {
                              return std::string(info.param.name);
                          });
