@@ -9,6 +9,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basList.h"
+#include "common/cards/basOrb.h"
 #include "common/cards/basOrbPrint.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
@@ -205,7 +206,7 @@ void drawMemoBand(ListPrintJob& job, const FixedLayout& l, float bottom)
     p.DrawWidth(4);
     p.LineB(job.PrLeft, b, job.PrLeft + 260, b + 20);
     QString memo = cc::cardState().MemoText;
-    memo.remove(QStringLiteral("\r\n"));
+    cc::basOrb::SubReplaceLineBreaks(memo, QString());
     memo.remove(QLatin1Char('\t'));
     p.FontSize(8);
     if (l.urlLine) {

@@ -301,7 +301,7 @@ void SubSetHukidasi(const QString& memo, QWidget* form)
     }
     label->show();
     QString rest = memo;
-    rest.remove(QStringLiteral("\r\n"));
+    basOrb::SubReplaceLineBreaks(rest, QString());
     rest.remove(QLatin1Char('\t'));
     rest.remove(QLatin1Char(' '));
     rest.remove(QStringLiteral("　"));

@@ -2,7 +2,6 @@
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
-#include "platform/vb/Vb.h"
 
 namespace common::cards::basMDBOrbCom {
 
@@ -12,10 +11,11 @@ const QString kMemo = QStringLiteral("メモ");
 const QString kPhoto = QStringLiteral("画像");
 const QString kItems = QStringLiteral("選択入力項目");
 
+// The text up to its first NUL; the blanks around a memo or a path are the user's and stay.
 QString cutNull(const QString& text)
 {
     const qsizetype nul = text.indexOf(QChar(0));
-    return platform::vb::Trim(nul < 0 ? text : text.left(nul));
+    return nul < 0 ? text : text.left(nul);
 }
 
 // Update of the card's row when a row exists, insert otherwise. A failed look-up counts as a

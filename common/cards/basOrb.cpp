@@ -28,17 +28,24 @@ int boxValue(const QString& text) { return int(vb::Val(vb::Trim(text))); }
 QString FncCsvText(const QString& text)
 {
     QString result = vb::Trim(text);
-    result.remove(kCrLf);
+    SubReplaceLineBreaks(result, QString());
     result.remove(QLatin1Char('\t'));
     result.remove(QLatin1Char('"'));
     result.remove(QLatin1Char(','));
     return result;
 }
 
+void SubReplaceLineBreaks(QString& text, const QString& with)
+{
+    text.replace(kCrLf, with);
+    text.replace(QLatin1Char('\n'), with);
+    text.replace(QLatin1Char('\r'), with);
+}
+
 QString FncCrLfToSpace(const QString& text)
 {
     QString result = vb::Trim(text);
-    result.replace(kCrLf, kIdeographicSpace);
+    SubReplaceLineBreaks(result, kIdeographicSpace);
     result.replace(QLatin1Char('\t'), kIdeographicSpace);
     return result;
 }

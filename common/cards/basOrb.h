@@ -10,9 +10,12 @@
 // boxes.
 namespace common::cards::basOrb {
 
-// Trimmed, then every CR+LF pair, TAB, double quote and comma removed.
+// Every line break of a text replaced by the given text: the CR+LF pairs of the stored older
+// texts and the single LF (or CR) that this program's text boxes give.
+void SubReplaceLineBreaks(QString& text, const QString& with);
+// Trimmed, then every line break, TAB, double quote and comma removed.
 QString FncCsvText(const QString& text);
-// Trimmed, then every CR+LF pair and TAB replaced by one ideographic space.
+// Trimmed, then every line break and TAB replaced by one ideographic space.
 QString FncCrLfToSpace(const QString& text);
 // 1 "Orbwide6.ini", 2 "OrbList.ini", 3 "CalBmp/OrbCal.ini" in the organizer data folder; any
 // other type, or no data root named yet, gives the empty text (reads give their defaults,

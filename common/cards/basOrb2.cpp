@@ -30,7 +30,7 @@ void SubGetMemoPhoto(const QString& cardMemo, const QString& photoName, QString&
                      QString& photo)
 {
     memo = platform::vb::Trim(basOrb::FncCutNull(cardMemo));
-    memo.remove(QStringLiteral("\r\n"));
+    basOrb::SubReplaceLineBreaks(memo, QString());
     memo.remove(QLatin1Char('\t'));
     photo = basOrb::FncCutNull(photoName);
 }

@@ -163,7 +163,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind)
                 break;
             case V::Plain: {
                 QString text = records::FncText(kind, column);
-                text.remove(QStringLiteral("\r\n"));
+                common::cards::basOrb::SubReplaceLineBreaks(text, QString());
                 text.remove(QLatin1Char('\t'));
                 r.value = text;
                 break;
@@ -221,7 +221,7 @@ void SubPrCard(int16_t kind, const QString& memo, const QString& photo, common::
     common::cards::basOrbPrint::SubPrPhoto(kX, kY, 143, 143, photo, print);
     if (cancelled && cancelled()) return;
     QString rest = memo;
-    rest.remove(QStringLiteral("\r\n"));
+    common::cards::basOrb::SubReplaceLineBreaks(rest, QString());
     rest.remove(QLatin1Char('\t'));
     common::cards::basOrbPrint::SubPrStrWrap(kX, kY, 161, 94, 52, 20, rest, print);
 }

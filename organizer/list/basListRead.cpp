@@ -1,6 +1,7 @@
 #include "organizer/list/basListRead.h"
 
 #include "common/cards/CardsState.h"
+#include "common/cards/basOrb.h"
 #include "common/db/clsDBIO.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -32,7 +33,7 @@ QString FncJokenWhere(int16_t state, const ListSearchJoken& joken)
 bool FncMojiMatch(const QString& stored, const QString& find)
 {
     QString text = stored;
-    text.remove(QStringLiteral("\r\n"));
+    common::cards::basOrb::SubReplaceLineBreaks(text, QString());
     text.remove(QLatin1Char('\t'));
     return text.contains(find, Qt::CaseSensitive);
 }

@@ -20,6 +20,7 @@
 #include "organizer/list/frmList.h"
 #include "platform/ini/Profile.h"
 #include "platform/ui/WindowPlace.h"
+#include "platform/vb/Vb.h"
 
 namespace organizer {
 
@@ -362,7 +363,8 @@ void frmListSearch::onSearch()
         }
     }
     j.MojiKeyIdx = int16_t(cboMojiKey->currentIndex());
-    const QString text = txtSearchMoji->text().trimmed();
+    // Only the half-width blanks around it go: a full-width blank is part of what is sought.
+    const QString text = platform::vb::Trim(txtSearchMoji->text());
     if (!text.isEmpty() && j.MojiKeyIdx >= 0 && size_t(j.MojiKeyIdx) < m_textKeys.size()) {
         j.MojiKeyNm = m_textKeys[size_t(j.MojiKeyIdx)].first;
         j.MojiFieldNm = m_textKeys[size_t(j.MojiKeyIdx)].second;

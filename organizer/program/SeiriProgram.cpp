@@ -44,7 +44,8 @@ void SubRegisterProgramWindows()
                              [](QWidget* p) { return new common::cards::frmPassword(p); });
     WindowRegistry::Register(QStringLiteral("frmPhoto"),
                              [](QWidget* p) { return new common::cards::frmPhoto(p); });
-    // The list window registers itself over this stand-in; list printing is still to come.
+    // The list window (SubRegisterListWindows, run after this) registers itself over this
+    // stand-in; the stand-in serves only where the list folder is not linked in.
     WindowRegistry::Register(QStringLiteral("frmList"),
                              [](QWidget* p) { return new frmListStandIn(p); });
     WindowRegistry::Register(QStringLiteral("frmSeiri"),

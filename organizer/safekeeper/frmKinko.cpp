@@ -666,7 +666,7 @@ bool frmKinko::FncPrStart(int16_t /*pShoriNo*/)
     if (!readStoredCard(msg::kPickACard, memo, photo)) return false;
     const int16_t kind = state().CardType;
     memo = cc::basOrb::FncCutNull(memo).trimmed();
-    memo.remove(QStringLiteral("\r\n"));
+    cc::basOrb::SubReplaceLineBreaks(memo, QString());
     memo.remove(QLatin1Char('\t'));
     m_print = startSheet();
     auto cancelled = &sheetCancelled;

@@ -67,7 +67,14 @@ public:
     }
     // number: the number at the start of the field (0 without one), rounded half to even.
     double number(int n) const { return platform::vb::Round(platform::vb::Val(text(n))); }
-    float real(int n) const { return float(platform::vb::Val(text(n))); }
+    // real number: as number, unrounded, in a 32-bit floating-point value it must fit.
+    float real(int n) const
+    {
+        const double v = platform::vb::Val(text(n));
+        if (std::abs(v) > double(std::numeric_limits<float>::max()))
+            throw CsvFieldError("number out of range");
+        return float(v);
+    }
 
     static int32_t toLong(double v)
     {

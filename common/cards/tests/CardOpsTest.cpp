@@ -237,6 +237,9 @@ TEST_F(CardOps, TheBalloonShowsThreeLinesOfTenBytes)
     // A full stop or a small kana never begins a line: the character before it goes down too.
     basCard::SubSetHukidasi(QStringLiteral("祖父の形見。カバーが少しやぶれている"), card.get());
     EXPECT_EQ(card->balloon->text(), QStringLiteral("祖父の形\r\n見。カバー\r\nが少しやぶ\r\n"));
+    // The memo box breaks its lines with a single LF: the balloon runs them together too.
+    basCard::SubSetHukidasi(QStringLiteral("あいう\nえおか\nきくけこさ"), card.get());
+    EXPECT_EQ(card->balloon->text(), QStringLiteral("あいうえお\r\nかきくけこ\r\nさ\r\n"));
     basCard::SubSetHukidasi(QStringLiteral("   "), card.get());
     EXPECT_TRUE(card->balloon->isHidden());
 }

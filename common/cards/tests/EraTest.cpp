@@ -201,6 +201,9 @@ TEST(Texts, CsvAndOneLineForms)
     EXPECT_EQ(basOrb::FncCsvText(text), QStringLiteral("abcd"));
     EXPECT_EQ(basOrb::FncCrLfToSpace(QStringLiteral("a\r\nb\r\nc\r\n")),
               QStringLiteral("a　b　c　"));
+    // A memo typed in this program's boxes breaks its lines with a single LF.
+    EXPECT_EQ(basOrb::FncCrLfToSpace(QStringLiteral("a\nb\r\nc\n")), QStringLiteral("a　b　c　"));
+    EXPECT_EQ(basOrb::FncCsvText(QStringLiteral("a\nb,c")), QStringLiteral("abc"));
     EXPECT_EQ(basOrb::FncCutNull(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")),
               QStringLiteral("ab"));
     QString memo, photo;
@@ -208,6 +211,8 @@ TEST(Texts, CsvAndOneLineForms)
                              QStringLiteral("/p/a.bmp") + QChar(0), memo, photo);
     EXPECT_EQ(memo, QStringLiteral("一行目二行目"));
     EXPECT_EQ(photo, QStringLiteral("/p/a.bmp"));
+    basOrb2::SubGetMemoPhoto(QStringLiteral("一行目\n二行目\n三行目"), QString(), memo, photo);
+    EXPECT_EQ(memo, QStringLiteral("一行目二行目三行目"));
 }
 
 TEST(IniPath, NamesTheOrganizerSettingsFiles)

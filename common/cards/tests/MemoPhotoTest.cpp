@@ -96,6 +96,18 @@ TEST_F(MemoPhoto, MissingRowsReadEmptyAndTextStopsAtNul)
     EXPECT_EQ(m, "前");
 }
 
+TEST_F(MemoPhoto, BlanksAroundAMemoOrAPathReadBackAsStored)
+{
+    const QString memo = "  字下げした一行目\r\n二行目  ";
+    const QString path = "/home/a/写真 ";
+    ASSERT_TRUE(basMDBOrbCom::FncMemoPhotoSave(db, 6, memo, path));
+    QString m, p;
+    ASSERT_TRUE(basMDBOrbCom::FncMemoRead(db, 6, m));
+    ASSERT_TRUE(basMDBOrbCom::FncPhotoRead(db, 6, p));
+    EXPECT_EQ(m, memo);
+    EXPECT_EQ(p, path);
+}
+
 TEST_F(MemoPhoto, ChoiceItemsInsertUpdateAndDelete)
 {
     SelectItemRecord& r = cardsData().SelectItemRec;

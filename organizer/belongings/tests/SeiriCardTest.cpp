@@ -552,6 +552,23 @@ TEST(SeiriSheet, SeasonsAndAmountsPrintByTheirRules)
     r = IruiRecord{};
 }
 
+// The maker's address is typed in a multi-line box: its line breaks, CR LF or the box's own
+// LF, run together on the sheet.
+TEST(SeiriSheet, TheAddressRunsItsLinesTogether)
+{
+    SoftRecord& r = seiri().SoftRec;
+    r = SoftRecord{};
+    for (const QString& address :
+         {QStringLiteral("東京都\n千代田区\t一番町"), QStringLiteral("東京都\r\n千代田区一番町")}) {
+        r.ComAddress = address;
+        QString printed;
+        for (const auto& row : belongings::sheet::FncSheetRows(304))
+            if (row.label == QStringLiteral(" ・住所")) printed = row.value;
+        EXPECT_EQ(printed, QStringLiteral("東京都千代田区一番町"));
+    }
+    r = SoftRecord{};
+}
+
 TEST_F(Belongings, ShiftTogglesASeasonAndNumberBoxesTakeWholeNumbersOnly)
 {
     win->PROSelelct(4);

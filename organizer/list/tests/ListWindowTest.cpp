@@ -605,6 +605,13 @@ TEST_F(ListWindow, SearchBySeasonsAndTextNarrowsTheClothesList)
     EXPECT_EQ(list->ListJoken(4).JokenCnt, 0);
     EXPECT_EQ(list->ListJoken(4).MojiText, QStringLiteral("春の海"));
     EXPECT_EQ(grid->Rows(), 3);
+    // A full-width blank is part of the text sought: only the half-width ones around it go.
+    list->SubSearchShow();
+    search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"))
+        ->setText(QStringLiteral(" 　春の海 "));
+    QTest::mouseClick(search->findChild<QPushButton*>(QStringLiteral("cmdSearch")), Qt::LeftButton);
+    EXPECT_EQ(list->ListJoken(4).MojiText, QStringLiteral("　春の海"));
+    EXPECT_EQ(grid->Rows(), 1);  // the title row alone
     list->SubSearchShow();
     search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"))->clear();
     auto* kinds = search->findChild<QComboBox*>(QStringLiteral("cboBunrui1"));
@@ -894,11 +901,9 @@ TEST(ListSearch, ConditionsJoinWithQuotesDoubledAndTextMatchIgnoresBreaks)
         const char* stored;
         const char* find;
         bool match;
-    } cases[] = {{"春の\r\n海", "春の海", true},
-                 {"春の\t海", "春の海", true},
-                 {"Book", "book", false},
-                 {"ＡＢ", "AB", false},
-                 {"abc", "b", true}};
+    } cases[] = {{"春の\r\n海", "春の海", true}, {"春の\n海", "春の海", true},
+                 {"春の\t海", "春の海", true},   {"Book", "book", false},
+                 {"ＡＢ", "AB", false},          {"abc", "b", true}};
     for (const auto& c : cases)
         EXPECT_EQ(list::FncMojiMatch(QString::fromUtf8(c.stored), QString::fromUtf8(c.find)),
                   c.match)

@@ -231,6 +231,22 @@ TEST_F(CsvImport, FreeDatesAreLenientGradesRawAndRoundedToEven)
               QStringList({"1|成績のメモ", "2|"}));
 }
 
+TEST_F(CsvImport, GradeValueBeyondItsColumnFailsAndPutsTheDatabaseBack)
+{
+    QStringList line = {"花子", "2003", "4", "1", "中学", "期末", "1学期"};
+    for (int part = 1; part <= 5; ++part)
+        for (int i = 1; i <= 23; ++i) line << (part == 3 && i == 1 ? "1e40" : "");
+    line << "";
+    write("SEISEKI.CSV", {quoted(line)});
+    EXPECT_FALSE(FncCovCsv(folder, "SEISEKI.CSV"));
+    EXPECT_EQ(messages, QStringList({"ＣＳＶファイルの読込に失敗しました。"}));
+    EXPECT_FALSE(QFile::exists(orbFolder() + "Seiseki.old"));
+    line[7 + 2 * 23] = "3.4e38";
+    write("SEISEKI.CSV", {quoted(line)});
+    ASSERT_TRUE(FncCovCsv(folder, "SEISEKI.CSV"));
+    EXPECT_EQ(scalar("Seiseki.mdb", "SELECT COUNT(*) FROM 成績表").toInt(), 23);
+}
+
 TEST_F(CsvImport, GolfScoresOnlyFromTheFileWithSheets)
 {
     QStringList card = {"太郎", "2003",  "5", "3",  "コース", "",   "",   "",    "",
