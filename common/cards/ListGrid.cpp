@@ -1,5 +1,6 @@
 #include "common/cards/ListGrid.h"
 
+#include <QScrollBar>
 #include <QString>
 
 #include "common/cards/CardWindows.h"
@@ -13,6 +14,32 @@ namespace common::cards::ListGrid {
 
 namespace fg = platform::flexgrid;
 namespace ms = common::basModalShow;
+
+void SubStartColumns(FlexGrid& rows, FlexGrid& captions, int firstWidth)
+{
+    ListColumnState& cols = cards().Columns;
+    rows.setRedraw(false);
+    cols.ListColIds.assign(1, 0);
+    cols.ListColCount = 1;
+    rows.setCols(1);
+    captions.setCols(1);
+    rows.setColWidth(0, firstWidth);
+    captions.setColWidth(0, firstWidth);
+}
+
+void SubEndColumns(FlexGrid& rows, FlexGrid& captions)
+{
+    rows.horizontalScrollBar()->setValue(0);
+    captions.horizontalScrollBar()->setValue(0);
+    rows.setRedraw(true);
+}
+
+void SubStartRows(FlexGrid& rows)
+{
+    rows.setRedraw(false);
+    cardState().ListLastRow = -1;
+    rows.setRows(1);
+}
 
 int16_t FncAlignColumns(FlexGrid& rows, FlexGrid& captions, int16_t count)
 {

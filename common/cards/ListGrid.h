@@ -24,6 +24,17 @@ namespace common::cards::ListGrid {
 
 using platform::flexgrid::FlexGrid;
 
+// The start of a new column set: the rows' drawing turned off, both grids left with column 0
+// alone (firstWidth wide, holding no item) and the list's column state with it.
+void SubStartColumns(FlexGrid& rows, FlexGrid& captions, int firstWidth);
+
+// The end of a column set: both grids scrolled back to their first column and the rows drawn
+// again.
+void SubEndColumns(FlexGrid& rows, FlexGrid& captions);
+
+// The start of a new reading of the rows: the rows' drawing turned off and no list row left.
+void SubStartRows(FlexGrid& rows);
+
 // Aligns columns 1 to count - 1 by their captions: amounts and blank captions to the right,
 // the others to the left. Returns the column captioned "ＵＲＬ", 0 when there is none.
 int16_t FncAlignColumns(FlexGrid& rows, FlexGrid& captions, int16_t count);

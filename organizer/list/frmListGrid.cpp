@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
 
@@ -91,13 +90,7 @@ void frmList::SubColumnSet()
 {
     cc::ListColumnState& cols = cc::cards().Columns;
     const std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
-    grid->setRedraw(false);
-    cols.ListColIds.assign(1, 0);
-    cols.ListColCount = 1;
-    grid->setCols(1);
-    grid2->setCols(1);
-    grid->setColWidth(0, 1);
-    grid2->setColWidth(0, 1);
+    cc::ListGrid::SubStartColumns(*grid, *grid2, 1);
     m_savedColWidth = {};
     m_savedColWidth[0] = grid2->ColWidth(0);
     grid2->setTextMatrix(0, 0, QString());
@@ -117,16 +110,12 @@ void frmList::SubColumnSet()
         cols.ListColCount = int16_t(j + 1);
     }
     m_urlCol = cc::ListGrid::FncAlignColumns(*grid, *grid2, cols.ListColCount);
-    grid->horizontalScrollBar()->setValue(0);
-    grid2->horizontalScrollBar()->setValue(0);
-    grid->setRedraw(true);
+    cc::ListGrid::SubEndColumns(*grid, *grid2);
 }
 
 void frmList::SubGridRead()
 {
-    grid->setRedraw(false);
-    card().ListLastRow = -1;
-    grid->setRows(1);
+    cc::ListGrid::SubStartRows(*grid);
     const int16_t kind = card().CardType;
     const auto& states = cc::cards().ListState;
     const int16_t state =

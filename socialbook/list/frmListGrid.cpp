@@ -38,13 +38,7 @@ void frmList::SubListColumnSet()
 {
     cc::ListColumnState& cols = cc::cards().Columns;
     const std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
-    grid->setRedraw(false);
-    cols.ListColIds.assign(1, 0);
-    cols.ListColCount = 1;
-    grid->setCols(1);
-    grid2->setCols(1);
-    grid->setColWidth(0, 0);
-    grid2->setColWidth(0, 0);
+    cc::ListGrid::SubStartColumns(*grid, *grid2, 0);
     m_colWidthSave = {};
     m_colFits = {};
     m_colTextWidths = {};
@@ -73,16 +67,12 @@ void frmList::SubListColumnSet()
     int sum = 0;
     for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
     m_colWidthSum = sum;
-    grid->horizontalScrollBar()->setValue(0);
-    grid2->horizontalScrollBar()->setValue(0);
-    grid->setRedraw(true);
+    cc::ListGrid::SubEndColumns(*grid, *grid2);
 }
 
 void frmList::SubListFill()
 {
-    grid->setRedraw(false);
-    card().ListLastRow = -1;
-    grid->setRows(1);
+    cc::ListGrid::SubStartRows(*grid);
     const int16_t kind = card().CardType;
     auto add = [this](int32_t code) { SubListRowAdd(code); };
     if (kind == 101)
