@@ -1,7 +1,10 @@
 #include "organizer/testsupport/OrbWindowFixture.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/basOrb.h"
@@ -13,6 +16,7 @@
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/list/ListWindows.h"
 #include "organizer/program/SeiriProgram.h"
+#include "organizer/testsupport/ShellFixture.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 
@@ -33,13 +37,7 @@ void OrbWindowTest::SetUp()
     SubRegisterProgramWindows();
     SubRegisterListWindows();
     SubConnectDataLayer();
-    ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-        asked.push_back(r.prompt);
-        if (answers.empty()) return int16_t(ms::vbOK);
-        const int16_t a = answers.front();
-        answers.pop_front();
-        return a;
-    });
+    shelltest::answerFromQueue(asked, answers);
     // No advice window in the way.
     platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
                                QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
@@ -50,11 +48,8 @@ void OrbWindowTest::TearDown()
 {
     delete cls;
     cls = nullptr;
-    // Windows a test left open go first; one deleted may take others with it.
-    QList<QPointer<QWidget>> left;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget()) left << w;
-    for (const QPointer<QWidget>& w : left) delete w.data();
+    // Windows a test left open go first.
+    shelltest::deleteLeftWindows();
     ms::SetMsgBoxAnswerer(nullptr);
     ms::SubSetModalFlg(0);
     cc::resetCardForms();
@@ -72,6 +67,22 @@ void OrbWindowTest::addBook(const QString& name, int32_t price, const QString& u
     r.Price = price;
     r.HPaddress = url;
     ASSERT_TRUE(basMDBBook::FncBookInsert());
+}
+
+void OrbWindowTest::answerPassword(const QString& typed)
+{
+    QTimer::singleShot(0, [typed] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        if (typed.isEmpty()) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
+                              Qt::LeftButton);
+            return;
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
+                          Qt::LeftButton);
+    });
 }
 
 }  // namespace organizer::orbtest

@@ -27,6 +27,9 @@ protected:
 
     // A book card (a kind of the belongings box) with its name, price and home page.
     static void addBook(const QString& name, int32_t price, const QString& url = {});
+    // Answers the list window's box password question, when it comes, with typed (empty:
+    // cancel).
+    static void answerPassword(const QString& typed);
 
     clsSeiri* cls = nullptr;
     std::vector<QString> asked;

@@ -477,24 +477,10 @@ TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
 {
     ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave(QStringLiteral("ab12"), 1));
     frmList* list = open(QStringLiteral("1"));
-    auto answer = [](const QString& typed) {
-        QTimer::singleShot(0, [typed] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            if (typed.isEmpty()) {
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
-                                  Qt::LeftButton);
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
-                              Qt::LeftButton);
-        });
-    };
-    answer(QString());
+    answerPassword(QString());
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 0);
-    answer(QStringLiteral("ab12"));
+    answerPassword(QStringLiteral("ab12"));
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 2);
     EXPECT_EQ(cc::cardState().CardType, 501);
@@ -502,7 +488,7 @@ TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
     EXPECT_FALSE(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon0"))->isVisible());
     EXPECT_EQ(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon5"))->x(), 3880 / 15);
     list->SubMainTabClick(0);
-    answer(QString());
+    answerPassword(QString());
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 0);
 }
@@ -711,20 +697,6 @@ TEST_F(ListWindow, ANewUsersRoundOnRealDatabases)
 {
     ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave(QStringLiteral("ab12"), 1));
     for (const char* name : {"一", "二", "三", "四", "五"}) addBook(QString::fromUtf8(name), 100);
-    auto answerPassword = [](const QString& typed) {
-        QTimer::singleShot(0, [typed] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            if (typed.isEmpty()) {
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
-                                  Qt::LeftButton);
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
-                              Qt::LeftButton);
-        });
-    };
     // Start on the safe keeper, cancel the password: no box, no tab, an empty list.
     answerPassword(QString());
     frmList* list = open(QStringLiteral("3"));

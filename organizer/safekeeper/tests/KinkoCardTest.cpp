@@ -151,22 +151,6 @@ protected:
                           Qt::LeftButton);
         QApplication::processEvents();
     }
-    // Answers the list window's password question with typed (empty: cancel).
-    static void answerPassword(const QString& typed)
-    {
-        QTimer::singleShot(0, [typed] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            if (typed.isEmpty()) {
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
-                                  Qt::LeftButton);
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
-                              Qt::LeftButton);
-        });
-    }
 
     frmList* list = nullptr;
     frmKinko* win = nullptr;
