@@ -3,25 +3,20 @@
 // card window that the list's first show makes behind it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
-#include "common/cards/CardForms.h"
-#include "common/cards/CardsData.h"
+#include "bench/WidgetBenchMain.h"
+#include "bench/orgseed/OrgSeed.h"
 #include "common/cards/CardsState.h"
 #include "common/db/clsDBIO.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
 #include "organizer/app/OrbIcons.h"
-#include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBBook.h"
 #include "organizer/data/basMDBIoOrb.h"
-#include "organizer/list/ListWindows.h"
 #include "organizer/list/frmList.h"
-#include "organizer/program/SeiriProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace {
@@ -36,22 +31,7 @@ struct ListRoot
 
     ListRoot()
     {
-        QString error;
-        if (!organizer::OrbTemplates::buildOrbTemplates(templates.path() + "/", &error)) return;
-        const QString from = templates.path() + "/" + organizer::OrbTemplates::kFolder;
-        const QString root = data.path() + "/";
-        const QString to = root + organizer::OrbTemplates::kFolder;
-        QDir().mkpath(to);
-        QDir().mkpath(root + "orb");
-        for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + f, to + f);
-        organizer::resetSeiri();
-        common::cards::resetCardsData();
-        common::cards::resetCards();
-        common::cards::resetCardForms();
-        common::cards::cards().DataPath = root;
-        organizer::SubRegisterProgramWindows();
-        organizer::SubRegisterListWindows();
-        organizer::SubConnectDataLayer();
+        if (!bench::orgseed::startOrganizer(templates, data)) return;
         namespace io = organizer::basMDBIoOrb;
         io::SubDBOpen(301);
         common::clsDBIO* db = io::FncGetDBIO(301);
@@ -179,12 +159,4 @@ BENCHMARK(BM_BuildBelongingsCardWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -3,26 +3,20 @@
 // and a grades card of 23 rows in the card window.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "common/cards/CardForms.h"
-#include "common/cards/CardsData.h"
+#include "bench/WidgetBenchMain.h"
+#include "bench/orgseed/OrgSeed.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/db/clsDBIO.h"
-#include "organizer/data/OrbTemplates.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBGolf.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSeiseki.h"
-#include "organizer/list/ListWindows.h"
 #include "organizer/list/frmList.h"
-#include "organizer/program/SeiriProgram.h"
 #include "organizer/records/frmGolfGraph.h"
 #include "organizer/records/frmKiroku.h"
 
@@ -39,22 +33,7 @@ struct RecordsRoot
 
     RecordsRoot()
     {
-        QString error;
-        if (!organizer::OrbTemplates::buildOrbTemplates(templates.path() + "/", &error)) return;
-        const QString from = templates.path() + "/" + organizer::OrbTemplates::kFolder;
-        const QString root = data.path() + "/";
-        const QString to = root + organizer::OrbTemplates::kFolder;
-        QDir().mkpath(to);
-        QDir().mkpath(root + "orb");
-        for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(from + f, to + f);
-        organizer::resetSeiri();
-        common::cards::resetCardsData();
-        common::cards::resetCards();
-        common::cards::resetCardForms();
-        common::cards::cards().DataPath = root;
-        organizer::SubRegisterProgramWindows();
-        organizer::SubRegisterListWindows();
-        organizer::SubConnectDataLayer();
+        if (!bench::orgseed::startOrganizer(templates, data)) return;
         organizer::SeiriState& s = organizer::seiri();
 
         io::SubDBOpen(401);
@@ -185,12 +164,4 @@ BENCHMARK(BM_ShowGradesCard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -6,13 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardMessages.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/ListGrid.h"
 #include "common/cards/ListLayout.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
@@ -90,17 +90,10 @@ void frmList::SubColumnSet()
 {
     cc::ListColumnState& cols = cc::cards().Columns;
     const std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
-    grid->setRedraw(false);
-    cols.ListColIds.assign(1, 0);
-    cols.ListColCount = 1;
-    grid->setCols(1);
-    grid2->setCols(1);
-    grid->setColWidth(0, 1);
-    grid2->setColWidth(0, 1);
+    cc::ListGrid::SubStartColumns(*grid, *grid2, 1);
     m_savedColWidth = {};
     m_savedColWidth[0] = grid2->ColWidth(0);
     grid2->setTextMatrix(0, 0, QString());
-    m_urlCol = 0;
     for (const cc::ListLayout::Item& item : items) {
         if (item.shown != 1) continue;
         const int16_t j = cols.ListColCount;
@@ -116,25 +109,13 @@ void frmList::SubColumnSet()
         m_savedColWidth[size_t(j)] = grid2->ColWidth(j);
         cols.ListColCount = int16_t(j + 1);
     }
-    for (int16_t j = 1; j < cols.ListColCount; ++j) {
-        const QString caption = grid2->TextMatrix(0, j).trimmed();
-        int align = fg::flexAlignLeftCenter;
-        if (caption == QStringLiteral("金額") || caption.isEmpty())
-            align = fg::flexAlignRightCenter;
-        if (caption == QStringLiteral("ＵＲＬ")) m_urlCol = j;
-        grid->setColAlignment(j, align);
-        grid2->setColAlignment(j, align);
-    }
-    grid->horizontalScrollBar()->setValue(0);
-    grid2->horizontalScrollBar()->setValue(0);
-    grid->setRedraw(true);
+    m_urlCol = cc::ListGrid::FncAlignColumns(*grid, *grid2, cols.ListColCount);
+    cc::ListGrid::SubEndColumns(*grid, *grid2);
 }
 
 void frmList::SubGridRead()
 {
-    grid->setRedraw(false);
-    card().ListLastRow = -1;
-    grid->setRows(1);
+    cc::ListGrid::SubStartRows(*grid);
     const int16_t kind = card().CardType;
     const auto& states = cc::cards().ListState;
     const int16_t state =
@@ -163,15 +144,7 @@ void frmList::SubGridRead()
     grid->setRedraw(true);
 }
 
-void frmList::SubAddGridRow(int32_t code)
-{
-    cc::CardState& c = card();
-    c.ListLastRow = int16_t(c.ListLastRow + 1);
-    c.ListWriteRow = c.ListLastRow;
-    grid->setRows(c.ListLastRow + 2);
-    cc::basList::SubSetListRow();
-    cc::basList::SubSetRowRecSeqCd(c.ListLastRow, code);
-}
+void frmList::SubAddGridRow(int32_t code) { cc::ListGrid::SubAppendRow(*grid, code); }
 
 void frmList::ListNotify(int16_t& shori, QString& /*no*/)
 {
@@ -201,44 +174,15 @@ void frmList::ListSelNotify(int16_t flag, int16_t selNo, int32_t gridRow)
     grid->ShowCell(gridRow, 0);
 }
 
-void frmList::restoreHeader(int16_t col)
-{
-    if (col < 0 || col >= grid2->Cols()) return;
-    grid2->setTextMatrix(0, col, grid->TextMatrix(0, col));
-    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, QPixmap());
-}
+void frmList::restoreHeader(int16_t col) { cc::ListGrid::SubRestoreCaption(*grid, *grid2, col); }
 
 void frmList::SubGridSort(int16_t col)
 {
     if (col < 0) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int last = grid->Cols() - 1;
-    if (grid->Rows() - 1 >= 2) {
-        grid->setRedraw(false);
-        if (col > last) col = int16_t(last);
-        grid->Sort(col,
-                   m_sortOrder == 1 ? fg::flexSortGenericAscending : fg::flexSortGenericDescending);
-    } else {
-        if (m_sortCol > last) m_sortCol = int16_t(last);
-        if (m_sortCol >= 0) restoreHeader(m_sortCol);
-        if (col > last) col = int16_t(last);
-    }
-    if (m_sortCol != col && m_sortCol >= 0) restoreHeader(m_sortCol);
-    m_sortCol = col;
-    // The mark stands in the two blanks that open the caption.
-    grid2->setTextMatrix(0, col, QStringLiteral("  ") + grid->TextMatrix(0, col));
-    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, OrbIcons::sortMark(m_sortOrder == 1));
     const int16_t rowBefore = card().ListRow;
-    if (card().RecSeqCd != 0) {
-        for (int16_t r = 0; r <= card().ListLastRow; ++r) {
-            if (cc::basList::FncGetRowRecSeqCd(r) == card().RecSeqCd) {
-                card().ListRow = r;
-                grid->setRow(r + 1);
-                grid->setIsSelected(r + 1, true);
-                break;
-            }
-        }
-    }
+    cc::ListGrid::SubSortRows(*grid, *grid2, col, m_sortCol, m_sortOrder,
+                              OrbIcons::sortMark(m_sortOrder == 1));
     // The open card's row has moved (or become current after a reading): the counter follows,
     // so it never names a row other than the current one.
     if (card().ListRow != rowBefore && cc::cards().ListNotifier)
@@ -252,43 +196,18 @@ void frmList::onHeaderClick() { SubHeaderClick(int16_t(grid2->MouseCol())); }
 
 void frmList::SubHeaderClick(int16_t m)
 {
-    if (m == m_sortCol) {
-        m_sortOrder = m_sortOrder == 1 ? 2 : 1;
-        SubGridSort(m_sortCol);
-    } else if (m_sortOrder == 1 || m_sortOrder == 2) {
-        SubGridSort(m);
-        if (m >= 0) m_sortCol = m;
-    } else {
-        m_sortOrder = 1;
-        m_sortCol = 0;
-        SubGridSort(0);
-        if (m >= 0) m_sortCol = m;
-    }
+    cc::ListGrid::SubCaptionClick(m, m_sortCol, m_sortOrder,
+                                  [this](int16_t col) { SubGridSort(col); });
 }
 
 void frmList::onRowEntry()
 {
     cc::CardState& c = card();
-    if (grid->Rows() <= 1 || c.ListLastRow < 0) return;
-    const int16_t r = int16_t(grid->Row() - 1);
+    bool open = false;
+    int32_t code = 0;
+    const int16_t r = cc::ListGrid::FncEnterRow(*this, open, code);
     if (r < 0) return;
-    SetHighLight(1);
-    const int32_t code = cc::basList::FncGetRowRecSeqCd(r);
-    if (c.RecSeqCd == 0 || c.RecSeqCd != code) {
-        const int16_t a = cc::basCard::FncCardSaveCheck();
-        if (a == 1) {
-            cc::basList::SubAddListRow();
-        } else if (a == 2) {
-            c.ListWriteRow = c.ListRow;
-            cc::basList::SubSetListRow();
-        } else if (a == 9) {
-            for (int row = 1; row < grid->Rows(); ++row) grid->setIsSelected(row, false);
-            if (c.ListRow >= 0) {
-                grid->setRow(c.ListRow + 1);
-                grid->setIsSelected(c.ListRow + 1, true);
-            }
-            return;
-        }
+    if (open) {
         frmMain* main = mainWindow();
         if (main) main->setEnabled(false);
         cc::basCard::SubCardNew();
@@ -309,13 +228,8 @@ void frmList::SubRowDelete()
     const int16_t k = cc::basOrb::FncSelectedCount(*grid, 1, c.ListLastRow + 1);
     if (k == 0) return;
     if (cc::basOrb::FncConfirmMsg(5) != ms::vbYes) return;
-    std::vector<int32_t> codes;
     int16_t d = -1;
-    for (int16_t r = 0; r <= c.ListLastRow; ++r) {
-        if (!grid->IsSelected(r + 1)) continue;
-        codes.push_back(cc::basList::FncGetRowRecSeqCd(r));
-        d = int16_t(r - int16_t(codes.size()) + 1);
-    }
+    const std::vector<int32_t> codes = cc::ListGrid::FncSelectedCodes(*grid, d);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int32_t open = c.RecSeqCd;
     if (!list::FncDeleteCards(c.CardType, codes)) {
@@ -345,30 +259,9 @@ void frmList::SubRowDelete()
 
 void frmList::SubColWidthChange(int col)
 {
-    int changed = -1;
-    for (int i = 0; i < grid2->Cols() && i < 24; ++i) {
-        if (grid2->ColWidth(i) != m_savedColWidth[size_t(i)]) {
-            changed = i;
-            break;
-        }
-    }
-    if (changed < 0) return;
-    const int width = grid2->ColWidth(changed);
-    if (width > m_savedColWidth[size_t(changed)]) {
-        QString refusal;
-        if (width > 25000)
-            refusal = QStringLiteral("１つの項目の幅が大きすぎます。");
-        else if (m_colWidthSum > 50000)
-            refusal = QStringLiteral("これ以上、幅を広げることができません。");
-        if (!refusal.isEmpty()) {
-            ms::FncMsgBox(refusal, ms::vbOKOnly, QString());
-            grid2->setColWidth(col, m_savedColWidth[size_t(col)]);
-            return;
-        }
-    }
-    int sum = 0;
-    for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
-    if (sum == m_colWidthSum) return;
+    const int32_t sum =
+        cc::ListGrid::FncDraggedWidthSum(*grid2, m_savedColWidth, m_colWidthSum, col);
+    if (sum < 0) return;
     grid->setColWidth(col, grid2->ColWidth(col));
     m_savedColWidth[size_t(col)] = grid->ColWidth(col);
     cc::ListLayout::SubSaveWidth(int16_t(col), grid->TextMatrix(0, col),

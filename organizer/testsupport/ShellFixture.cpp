@@ -17,6 +17,25 @@ namespace organizer::shelltest {
 
 namespace ms = common::basModalShow;
 
+void answerFromQueue(std::vector<QString>& asked, std::deque<int16_t>& answers)
+{
+    ms::SetMsgBoxAnswerer([&asked, &answers](const ms::MsgBoxRequest& r) {
+        asked.push_back(r.prompt);
+        if (answers.empty()) return int16_t(ms::vbOK);
+        const int16_t a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+}
+
+void deleteLeftWindows()
+{
+    QList<QPointer<QWidget>> left;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) left << w;
+    for (const QPointer<QWidget>& w : left) delete w.data();
+}
+
 void ShellTest::SetUp()
 {
     resetOrganizer();
@@ -26,22 +45,13 @@ void ShellTest::SetUp()
                                               platform::registry::kSuiteKey, "DataPath", m_root));
     SubRegisterProgramWindows();
     SubConnectDataLayer();
-    ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-        asked.push_back(r.prompt);
-        if (answers.empty()) return int16_t(ms::vbOK);
-        const int16_t a = answers.front();
-        answers.pop_front();
-        return a;
-    });
+    answerFromQueue(asked, answers);
 }
 
 void ShellTest::TearDown()
 {
-    // Windows a test left open go first; children go with their parents.
-    QList<QPointer<QWidget>> left;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget()) left << w;
-    for (const QPointer<QWidget>& w : left) delete w.data();
+    // Windows a test left open go first.
+    deleteLeftWindows();
     ms::SetMsgBoxAnswerer(nullptr);
     ms::SubSetModalFlg(0);
     resetOrganizer();

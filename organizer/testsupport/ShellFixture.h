@@ -11,6 +11,12 @@
 // queue (OK when it is empty) with every prompt kept.
 namespace organizer::shelltest {
 
+// The message boxes answered from answers (OK when it is empty), every prompt kept in asked;
+// both stay the caller's until the answerer is taken away.
+void answerFromQueue(std::vector<QString>& asked, std::deque<int16_t>& answers);
+// Deletes the top-level windows a test left open; children go with their parents.
+void deleteLeftWindows();
+
 class ShellTest : public ::testing::Test
 {
 protected:

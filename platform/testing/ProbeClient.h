@@ -34,10 +34,21 @@ inline QJsonObject callProbe(const QString& socket, const QJsonObject& request)
     return QJsonDocument::fromJson(s.readLine()).object();
 }
 
-// The environment a program of the suite is started in by a test whose folder is root: a home
-// of its own ("home", the XDG folders below it), its settings in "config", its probe's socket in
-// "probe", offscreen in a plain UTF-8 locale, with no session bus or display of the machine's
-// and without the variables named in drop.
+// The account of a test whose folder is root, in env: a home of its own ("home", the XDG
+// folders below it) and its settings in "config". The folders are the caller's to make.
+inline void setAccount(QProcessEnvironment& env, const QString& root)
+{
+    const QString home = root + "home";
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("LUMORA6_CONFIG_DIR", root + "config");
+}
+
+// The environment a program of the suite is started in by a test whose folder is root: its
+// account (setAccount), its probe's socket in "probe", offscreen in a plain UTF-8 locale, with
+// no session bus or display of the machine's and without the variables named in drop.
 inline QProcessEnvironment probedEnvironment(const QString& root,
                                              std::initializer_list<const char*> drop = {})
 {
@@ -45,12 +56,7 @@ inline QProcessEnvironment probedEnvironment(const QString& root,
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     for (const char* name : drop) env.remove(QString::fromLatin1(name));
-    const QString home = root + "home";
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home + "/.cache");
-    env.insert("LUMORA6_CONFIG_DIR", root + "config");
+    setAccount(env, root);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LANG", "C.UTF-8");
     env.insert("LUMORA6_UI_PROBE", root + "probe");

@@ -10,6 +10,7 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardMessages.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/ListGrid.h"
 #include "common/cards/ListLayout.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
@@ -37,18 +38,11 @@ void frmList::SubListColumnSet()
 {
     cc::ListColumnState& cols = cc::cards().Columns;
     const std::vector<cc::ListLayout::Item> items = cc::ListLayout::FncLoadItems();
-    grid->setRedraw(false);
-    cols.ListColIds.assign(1, 0);
-    cols.ListColCount = 1;
-    grid->setCols(1);
-    grid2->setCols(1);
-    grid->setColWidth(0, 0);
-    grid2->setColWidth(0, 0);
+    cc::ListGrid::SubStartColumns(*grid, *grid2, 0);
     m_colWidthSave = {};
     m_colFits = {};
     m_colTextWidths = {};
     m_colLayoutWidths = {};
-    m_urlCol = 0;
     // The shown items, 23 at most, get their columns at once: a grid given its columns one by one
     // lays its headers out again for each.
     std::vector<const cc::ListLayout::Item*> shown;
@@ -69,28 +63,16 @@ void frmList::SubListColumnSet()
         m_colLayoutWidths[size_t(c)] = w;
         cols.ListColCount = int16_t(c + 1);
     }
-    for (int16_t c = 1; c < cols.ListColCount; ++c) {
-        const QString caption = grid2->TextMatrix(0, c).trimmed();
-        int align = fg::flexAlignLeftCenter;
-        if (caption == QStringLiteral("金額") || caption.isEmpty())
-            align = fg::flexAlignRightCenter;
-        if (caption == QStringLiteral("ＵＲＬ")) m_urlCol = c;
-        grid->setColAlignment(c, align);
-        grid2->setColAlignment(c, align);
-    }
+    m_urlCol = cc::ListGrid::FncAlignColumns(*grid, *grid2, cols.ListColCount);
     int sum = 0;
     for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
     m_colWidthSum = sum;
-    grid->horizontalScrollBar()->setValue(0);
-    grid2->horizontalScrollBar()->setValue(0);
-    grid->setRedraw(true);
+    cc::ListGrid::SubEndColumns(*grid, *grid2);
 }
 
 void frmList::SubListFill()
 {
-    grid->setRedraw(false);
-    card().ListLastRow = -1;
-    grid->setRows(1);
+    cc::ListGrid::SubStartRows(*grid);
     const int16_t kind = card().CardType;
     auto add = [this](int32_t code) { SubListRowAdd(code); };
     if (kind == 101)
@@ -178,12 +160,8 @@ void frmList::SubListColumnShare()
 
 void frmList::SubListRowAdd(int32_t code)
 {
-    cc::CardState& c = card();
-    c.ListLastRow = int16_t(c.ListLastRow + 1);
-    c.ListWriteRow = c.ListLastRow;
-    grid->setRows(c.ListLastRow + 2);
-    cc::basList::SubSetListRow();
-    if (c.ListLastRow >= 0) cc::basList::SubSetRowRecSeqCd(c.ListLastRow, code);
+    cc::ListGrid::SubAppendRow(*grid, code);
+    const cc::CardState& c = card();
     // An amount above 0 in the first row makes its column sort by value.
     if (c.ListLastRow == 0 && (c.CardType == 102 || c.CardType == 103)) {
         const GiftRecord& g = otukiai().GiftRec;
@@ -197,42 +175,14 @@ void frmList::SubListRowAdd(int32_t code)
     }
 }
 
-void frmList::restoreHeader(int16_t col)
-{
-    if (col < 0 || col >= grid2->Cols()) return;
-    grid2->setTextMatrix(0, col, grid->TextMatrix(0, col));
-    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, QPixmap());
-}
+void frmList::restoreHeader(int16_t col) { cc::ListGrid::SubRestoreCaption(*grid, *grid2, col); }
 
 void frmList::SubListSort(int16_t col)
 {
     if (col < 0) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int last = grid->Cols() - 1;
-    if (grid->Rows() - 1 >= 2) {
-        grid->setRedraw(false);
-        if (col > last) col = int16_t(last);
-        grid->Sort(col,
-                   m_sortOrder == 1 ? fg::flexSortGenericAscending : fg::flexSortGenericDescending);
-    } else {
-        if (m_sortCol > last) m_sortCol = int16_t(last);
-        if (m_sortCol >= 0) restoreHeader(m_sortCol);
-        if (col > last) col = int16_t(last);
-    }
-    if (m_sortCol != col && m_sortCol >= 0) restoreHeader(m_sortCol);
-    m_sortCol = col;
-    grid2->setTextMatrix(0, col, QStringLiteral("  ") + grid->TextMatrix(0, col));
-    grid2->setCell(fg::flexcpPicture, 0, col, 0, col, ListPictures::sortMark(m_sortOrder == 1));
-    cc::CardState& c = card();
-    if (c.RecSeqCd != 0) {
-        for (int16_t r = 0; r <= c.ListLastRow; ++r) {
-            if (cc::basList::FncGetRowRecSeqCd(r) != c.RecSeqCd) continue;
-            c.ListRow = r;
-            grid->setRow(r + 1);
-            grid->setIsSelected(r + 1, true);
-            break;
-        }
-    }
+    cc::ListGrid::SubSortRows(*grid, *grid2, col, m_sortCol, m_sortOrder,
+                              ListPictures::sortMark(m_sortOrder == 1));
     cc::basIniIO::SubSaveListSort(tabTitle(m_mainTab), m_sortCol, m_sortOrder);
     // The sort mark now stands in another caption.
     SubListColumnShare();
@@ -242,46 +192,15 @@ void frmList::SubListSort(int16_t col)
 
 void frmList::SubHeaderClick(int16_t c)
 {
-    if (c == m_sortCol) {
-        m_sortOrder = m_sortOrder == 0 ? 1 : (m_sortOrder == 1 ? 2 : 1);
-        SubListSort(m_sortCol);
-    } else if (m_sortOrder == 0) {
-        m_sortOrder = 1;
-        m_sortCol = 0;
-        SubListSort(0);
-        if (c >= 0) m_sortCol = c;
-    } else {
-        SubListSort(c);
-        if (c >= 0) m_sortCol = c;
-    }
+    cc::ListGrid::SubCaptionClick(c, m_sortCol, m_sortOrder,
+                                  [this](int16_t col) { SubListSort(col); });
 }
 
 void frmList::SubColWidthChange(int col)
 {
-    int changed = -1;
-    for (int i = 0; i < grid2->Cols() && i < 24; ++i) {
-        if (grid2->ColWidth(i) != m_colWidthSave[size_t(i)]) {
-            changed = i;
-            break;
-        }
-    }
-    if (changed < 0) return;
-    const int width = grid2->ColWidth(changed);
-    if (width > m_colWidthSave[size_t(changed)]) {
-        QString refusal;
-        if (width > 25000)
-            refusal = QStringLiteral("１つの項目の幅が大きすぎます。");
-        else if (m_colWidthSum > 50000)
-            refusal = QStringLiteral("これ以上、幅を広げることができません。");
-        if (!refusal.isEmpty()) {
-            ms::FncMsgBox(refusal, ms::vbOKOnly, QString());
-            if (col >= 0 && col < 24) grid2->setColWidth(col, m_colWidthSave[size_t(col)]);
-            return;
-        }
-    }
-    int sum = 0;
-    for (int i = 0; i < grid2->Cols(); ++i) sum += grid2->ColWidth(i);
-    if (sum == m_colWidthSum) return;
+    const int32_t sum =
+        cc::ListGrid::FncDraggedWidthSum(*grid2, m_colWidthSave, m_colWidthSum, col);
+    if (sum < 0) return;
     grid->setColWidth(col, grid2->ColWidth(col));
     grid2->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->value());
     const int16_t chars =
@@ -308,26 +227,11 @@ QStringList frmList::FncSearchKeys() const { return list::FncSearchKeyTexts(m_ma
 void frmList::onRowEntry()
 {
     cc::CardState& c = card();
-    if (grid->Rows() <= 1 || c.ListLastRow < 0) return;
-    const int16_t r = int16_t(grid->Row() - 1);
+    bool open = false;
+    int32_t code = 0;
+    const int16_t r = cc::ListGrid::FncEnterRow(*this, open, code);
     if (r < 0) return;
-    SetHighLight(1);
-    const int32_t code = cc::basList::FncGetRowRecSeqCd(r);
-    if (c.RecSeqCd == 0 || c.RecSeqCd != code) {
-        const int16_t a = cc::basCard::FncCardSaveCheck();
-        if (a == 1) {
-            cc::basList::SubAddListRow();
-        } else if (a == 2) {
-            c.ListWriteRow = c.ListRow;
-            cc::basList::SubSetListRow();
-        } else if (a == 9) {
-            for (int row = 1; row < grid->Rows(); ++row) grid->setIsSelected(row, false);
-            if (c.ListRow >= 0) {
-                grid->setRow(c.ListRow + 1);
-                grid->setIsSelected(c.ListRow + 1, true);
-            }
-            return;
-        }
+    if (open) {
         frmOtukiai* main = cardWindow();
         if (main) main->setEnabled(false);
         cc::basCard::SubCardNew();
@@ -388,13 +292,8 @@ void frmList::SubListDelete()
     else
         answer = cc::basOrb::FncConfirmMsg(5);
     if (answer != ms::vbYes) return;
-    std::vector<int32_t> codes;
     int16_t last = -1;
-    for (int16_t r = 0; r <= c.ListLastRow; ++r) {
-        if (!grid->IsSelected(r + 1)) continue;
-        codes.push_back(cc::basList::FncGetRowRecSeqCd(r));
-        last = int16_t(r - int16_t(codes.size()) + 1);
-    }
+    const std::vector<int32_t> codes = cc::ListGrid::FncSelectedCodes(*grid, last);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Every selected card goes, or none: a failure leaves every row and card where it was.
     if (!list::FncDeleteCards(c.CardType, codes)) {

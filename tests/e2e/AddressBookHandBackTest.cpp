@@ -13,21 +13,6 @@ const QString kCardSave = QStringLiteral("データが変更されています�
 const QString kHandOverSave = QStringLiteral("現住所録の内容を保存しますか？");
 const QString kHandedBack = QStringLiteral("住所録のデータの送り返しを終了しました。");
 
-// Types a card into the social book's card window and keeps it with 追加保存.
-void keepSocialCard(const Probe& social, const QString& name, const QString& reading)
-{
-    ASSERT_TRUE(social.click("AddTxt_0"));
-    ASSERT_TRUE(social.type("AddTxt_0", name));
-    ASSERT_TRUE(social.click("AddTxt_1"));
-    ASSERT_TRUE(social.type("AddTxt_1", reading));
-    ASSERT_TRUE(
-        waitFor([&] { return social.find("AddTxt_0").value("text").toString() == name; }, 10));
-    ASSERT_TRUE(social.click("imgToolIcon_1"));  // 追加保存
-    ASSERT_TRUE(
-        waitFor([&] { return social.find("AddTxt_0").value("text").toString().isEmpty(); }, 20))
-        << social.describe().toStdString();
-}
-
 // Whether any cell of the grid reads the text.
 bool handBackGridHolds(const Probe& probe, const QString& grid, const QString& text)
 {
@@ -67,7 +52,7 @@ TEST_F(HandBack, AnEditInThePostcardProgramsAddressBookReachesTheSocialBooksList
     ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
         << social.describe().toStdString();
     ASSERT_NO_FATAL_FAILURE(
-        keepSocialCard(social, QStringLiteral("山田太郎"), QStringLiteral("やまだたろう")));
+        addSocialCard(social, QStringLiteral("山田太郎"), QStringLiteral("やまだたろう")));
     ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
 
     // はがき印刷: the postcard program comes up with the address book on the two cards.

@@ -84,12 +84,7 @@ protected:
         m_prefix = machine + "prefix";
         m_data = machine + "data";
         for (const char* sub : {"home", "config"}) ASSERT_TRUE(QDir().mkpath(machine + sub));
-        const QString home = machine + "home";
-        m_env.insert("HOME", home);
-        m_env.insert("XDG_CONFIG_HOME", home + "/.config");
-        m_env.insert("XDG_DATA_HOME", home + "/.local/share");
-        m_env.insert("XDG_CACHE_HOME", home + "/.cache");
-        m_env.insert("LUMORA6_CONFIG_DIR", machine + "config");
+        platform::testing::setAccount(m_env, machine);
         QString out;
         ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
                           {"--install", kBinary, "--prefix", m_prefix}, &out),

@@ -25,7 +25,7 @@
 #include "organizer/list/frmList.h"
 #include "organizer/program/SeiriProgram.h"
 #include "organizer/testsupport/FamilyBoxes.h"
-#include "organizer/testsupport/OrbDataFixture.h"
+#include "organizer/testsupport/OrbWindowFixture.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 
@@ -35,44 +35,16 @@ namespace {
 namespace cc = common::cards;
 namespace ms = common::basModalShow;
 
-class ListPlace : public orbtest::OrbDataTest
+class ListPlace : public orbtest::OrbWindowTest
 {
 protected:
     void SetUp() override
     {
-        OrbDataTest::SetUp();
-        cc::resetCardForms();
-        resetOrbShell();
-        ms::SubSetModalFlg(0);
-        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
-                                                  platform::registry::kSuiteKey, "DataPath",
-                                                  m_root));
-        SubRegisterProgramWindows();
-        SubRegisterListWindows();
-        SubConnectDataLayer();
-        ms::SetMsgBoxAnswerer([](const ms::MsgBoxRequest&) { return int16_t(ms::vbOK); });
-        // No advice window in the way.
-        platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
-                                   QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
+        OrbWindowTest::SetUp();
         QMap<int16_t, int32_t> codes;
         QString failure;
         ASSERT_TRUE(orbtest::FncAddFamilyCards(codes, &failure)) << failure.toStdString();
-        cls = new clsSeiri();
     }
-    void TearDown() override
-    {
-        delete cls;
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget()) left << w;
-        for (const QPointer<QWidget>& w : left) delete w.data();
-        ms::SetMsgBoxAnswerer(nullptr);
-        ms::SubSetModalFlg(0);
-        cc::resetCardForms();
-        OrbDataTest::TearDown();
-    }
-
-    clsSeiri* cls = nullptr;
 };
 
 QString geometryText(const QRect& r)

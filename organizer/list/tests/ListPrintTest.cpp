@@ -30,7 +30,7 @@
 #include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
 #include "organizer/program/SeiriProgram.h"
-#include "organizer/testsupport/OrbDataFixture.h"
+#include "organizer/testsupport/OrbWindowFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/printer/PaperSize.h"
@@ -46,59 +46,18 @@ namespace cc = common::cards;
 namespace ms = common::basModalShow;
 using platform::flexgrid::FlexGrid;
 
-class ListPrinting : public orbtest::OrbDataTest
+class ListPrinting : public orbtest::OrbWindowTest
 {
 protected:
     void SetUp() override
     {
-        OrbDataTest::SetUp();
-        cc::resetCardForms();
-        resetOrbShell();
-        ms::SubSetModalFlg(0);
-        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
-                                                  platform::registry::kSuiteKey, "DataPath",
-                                                  m_root));
-        SubRegisterProgramWindows();
-        SubRegisterListWindows();
-        SubConnectDataLayer();
-        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-            asked.push_back(r.prompt);
-            if (answers.empty()) return int16_t(ms::vbOK);
-            const int16_t a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
-                                   QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
+        OrbWindowTest::SetUp();
         pdf = platform::testing::makeTempFolder(QStringLiteral("orblistprint")) +
               QStringLiteral("list.pdf");
         auto& printer = platform::printer::systemPrinter();
         printer.setOutputPdf(pdf);
         printer.setPaperSize(platform::printer::kPaperA4);
         common::PrnTarget = nullptr;
-        cls = new clsSeiri();
-    }
-    void TearDown() override
-    {
-        delete cls;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget()) delete w;
-        ms::SetMsgBoxAnswerer(nullptr);
-        ms::SubSetModalFlg(0);
-        cc::resetCardForms();
-        OrbDataTest::TearDown();
-    }
-
-    static void addBook(const QString& name, int32_t price)
-    {
-        basMDBIoOrb::SubDBOpen(301);
-        BookRecord& r = seiri().BookRec;
-        r = BookRecord{};
-        r.RecSeqCd = basMDBIoOrb::FncNextCode(*basMDBIoOrb::FncGetDBIO(301),
-                                              QStringLiteral("書籍メイン"), QString(), QString());
-        r.BookNm = name;
-        r.Price = price;
-        ASSERT_TRUE(basMDBBook::FncBookInsert());
     }
 
     static QWidget* printDialog()
@@ -108,10 +67,7 @@ protected:
         return nullptr;
     }
 
-    clsSeiri* cls = nullptr;
     QString pdf;
-    std::vector<QString> asked;
-    std::deque<int16_t> answers;
 };
 
 TEST_F(ListPrinting, ThreeSelectedBooksFromTheListWindow)

@@ -44,7 +44,7 @@
 #include "organizer/list/frmList.h"
 #include "organizer/list/frmListSearch.h"
 #include "organizer/program/SeiriProgram.h"
-#include "organizer/testsupport/OrbDataFixture.h"
+#include "organizer/testsupport/OrbWindowFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
@@ -74,64 +74,13 @@ public:
     int32_t failOn = -1;
 };
 
-class ListWindow : public orbtest::OrbDataTest
+class ListWindow : public orbtest::OrbWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrbDataTest::SetUp();
-        cc::resetCardForms();
-        resetOrbShell();
-        ms::SubSetModalFlg(0);
-        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
-                                                  platform::registry::kSuiteKey, "DataPath",
-                                                  m_root));
-        SubRegisterProgramWindows();
-        SubRegisterListWindows();
-        SubConnectDataLayer();
-        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-            asked.push_back(r.prompt);
-            if (answers.empty()) return int16_t(ms::vbOK);
-            const int16_t a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        // No advice window in the way.
-        platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
-                                   QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
-        cls = new clsSeiri();
-    }
-    void TearDown() override
-    {
-        delete cls;
-        // Windows a test left open go first; one deleted may take others with it.
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget()) left << w;
-        for (const QPointer<QWidget>& w : left) delete w.data();
-        ms::SetMsgBoxAnswerer(nullptr);
-        ms::SubSetModalFlg(0);
-        cc::resetCardForms();
-        OrbDataTest::TearDown();
-    }
-
     frmList* open(const QString& command)
     {
         cls->MainShow(command);
         return qobject_cast<frmList*>(cc::cardForms().ListForm.data());
-    }
-
-    static void addBook(const QString& name, int32_t price, const QString& url = {})
-    {
-        basMDBIoOrb::SubDBOpen(301);
-        BookRecord& r = seiri().BookRec;
-        r = BookRecord{};
-        r.RecSeqCd = basMDBIoOrb::FncNextCode(*basMDBIoOrb::FncGetDBIO(301),
-                                              QStringLiteral("書籍メイン"), QString(), QString());
-        r.BookNm = name;
-        r.Price = price;
-        r.HPaddress = url;
-        ASSERT_TRUE(basMDBBook::FncBookInsert());
     }
 
     static void addClothes(const QString& kind, std::array<uint8_t, 4> seasons, const QString& form)
@@ -156,10 +105,6 @@ protected:
         for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, col);
         return out;
     }
-
-    clsSeiri* cls = nullptr;
-    std::vector<QString> asked;
-    std::deque<int16_t> answers;
 };
 
 TEST_F(ListWindow, OpensOnTheBoxWithItsKindTabsAndDefaultColumns)
@@ -532,24 +477,10 @@ TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
 {
     ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave(QStringLiteral("ab12"), 1));
     frmList* list = open(QStringLiteral("1"));
-    auto answer = [](const QString& typed) {
-        QTimer::singleShot(0, [typed] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            if (typed.isEmpty()) {
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
-                                  Qt::LeftButton);
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
-                              Qt::LeftButton);
-        });
-    };
-    answer(QString());
+    answerPassword(QString());
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 0);
-    answer(QStringLiteral("ab12"));
+    answerPassword(QStringLiteral("ab12"));
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 2);
     EXPECT_EQ(cc::cardState().CardType, 501);
@@ -557,7 +488,7 @@ TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
     EXPECT_FALSE(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon0"))->isVisible());
     EXPECT_EQ(list->findChild<QToolButton*>(QStringLiteral("imgToolIcon5"))->x(), 3880 / 15);
     list->SubMainTabClick(0);
-    answer(QString());
+    answerPassword(QString());
     list->SubMainTabClick(2);
     EXPECT_EQ(list->ActMainTabIdx(), 0);
 }
@@ -773,20 +704,6 @@ TEST_F(ListWindow, ANewUsersRoundOnRealDatabases)
 {
     ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave(QStringLiteral("ab12"), 1));
     for (const char* name : {"一", "二", "三", "四", "五"}) addBook(QString::fromUtf8(name), 100);
-    auto answerPassword = [](const QString& typed) {
-        QTimer::singleShot(0, [typed] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            if (typed.isEmpty()) {
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
-                                  Qt::LeftButton);
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
-                              Qt::LeftButton);
-        });
-    };
     // Start on the safe keeper, cancel the password: no box, no tab, an empty list.
     answerPassword(QString());
     frmList* list = open(QStringLiteral("3"));

@@ -44,7 +44,7 @@
 #include "organizer/safekeeper/KinkoLayouts.h"
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
-#include "organizer/testsupport/OrbDataFixture.h"
+#include "organizer/testsupport/OrbWindowFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
@@ -62,44 +62,9 @@ namespace cc = common::cards;
 namespace ms = common::basModalShow;
 using safekeeper::frmKinko;
 
-class SafeKeeper : public orbtest::OrbDataTest
+class SafeKeeper : public orbtest::OrbWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrbDataTest::SetUp();
-        cc::resetCardForms();
-        resetOrbShell();
-        ms::SubSetModalFlg(0);
-        ASSERT_TRUE(platform::registry::setString(platform::registry::Root::LocalMachine,
-                                                  platform::registry::kSuiteKey, "DataPath",
-                                                  m_root));
-        // The program's own registration puts the window in place.
-        SubRegisterProgramWindows();
-        SubRegisterListWindows();
-        SubConnectDataLayer();
-        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-            asked.push_back(r.prompt);
-            if (answers.empty()) return int16_t(ms::vbOK);
-            const int16_t a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        platform::ini::writeString(cc::basOrb::FncIniPath(1), QStringLiteral("dez"),
-                                   QStringLiteral("ワンポイントアドバイス"), QStringLiteral("1"));
-        cls = new clsSeiri();
-    }
-    void TearDown() override
-    {
-        delete cls;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget()) delete w;
-        ms::SetMsgBoxAnswerer(nullptr);
-        ms::SubSetModalFlg(0);
-        cc::resetCardForms();
-        OrbDataTest::TearDown();
-    }
-
     // Starts the organizer on the safe-keeper box.
     void open()
     {
@@ -186,28 +151,9 @@ protected:
                           Qt::LeftButton);
         QApplication::processEvents();
     }
-    // Answers the list window's password question with typed (empty: cancel).
-    static void answerPassword(const QString& typed)
-    {
-        QTimer::singleShot(0, [typed] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            if (typed.isEmpty()) {
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")),
-                                  Qt::LeftButton);
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("txtPass_0"))->setText(typed);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
-                              Qt::LeftButton);
-        });
-    }
 
-    clsSeiri* cls = nullptr;
     frmList* list = nullptr;
     frmKinko* win = nullptr;
-    std::vector<QString> asked;
-    std::deque<int16_t> answers;
 };
 
 TEST_F(SafeKeeper, ADepositInManYenIsSavedAndComesBack)
