@@ -354,6 +354,22 @@ void placeEntryDialog(QDialog* dlg, bool& placed)
                                           basIniIO::FncIniPath(1));
 }
 
+// Both entry dialogs delete alike: after a yes to the question, under the dialog's title; a
+// failed deletion says so. True when the entry (of kind 1, an almanac day, or 2, an
+// anniversary) is gone.
+bool FncAskAndDelete(QDialog* dlg, uint8_t kind, int32_t key)
+{
+    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
+                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
+                  dlg->windowTitle()) != common::basModalShow::vbYes)
+        return false;
+    if (!basMDBKinen::FncDeleteKinen(kind, key)) {
+        FncMsgBox(QStringLiteral("失敗"));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void frmKinen2::showEvent(QShowEvent* event)
@@ -534,15 +550,7 @@ void frmKinen2::save()
 
 void frmKinen2::remove()
 {
-    if (mKey == 0) return;
-    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
-                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
-                  windowTitle()) != common::basModalShow::vbYes)
-        return;
-    if (!basMDBKinen::FncDeleteKinen(1, mKey)) {
-        FncMsgBox(QStringLiteral("失敗"));
-        return;
-    }
+    if (mKey == 0 || !FncAskAndDelete(this, 1, mKey)) return;
     mChange = 1;
     accept();
 }
@@ -709,15 +717,7 @@ void frmKinen3::save()
 
 void frmKinen3::remove()
 {
-    if (mKey == 0) return;
-    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
-                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
-                  windowTitle()) != common::basModalShow::vbYes)
-        return;
-    if (!basMDBKinen::FncDeleteKinen(2, mKey)) {
-        FncMsgBox(QStringLiteral("失敗"));
-        return;
-    }
+    if (mKey == 0 || !FncAskAndDelete(this, 2, mKey)) return;
     mChange = 1;
     accept();
 }
