@@ -70,10 +70,7 @@ TEST(ZipDigitsOnPaper, EachDigitOfANewYearCardStandsInTheMiddleOfItsPrintedBox)
     CLane2App::instance().profilePath =
         platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     Lane2Shell shell;
-    shell.link().isRunning = [] { return true; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
+    test::standInBook(shell.link(), true);
     shell.makeAddressRecords = [] {
         auto records = std::make_unique<test::ListedRecords>();
         records->records = test::ListedRecords::Named(1);
