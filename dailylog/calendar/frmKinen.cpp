@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "common/cards/basOrbForm.h"
 #include "common/text/basSuji.h"
@@ -220,6 +221,32 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLen)
     return e;
 }
 
+// The entry dialogs' row of "登録", "削除" and "閉じる" (cmdEdit_1 to _3). 閉じる is a button
+// that closed the dialog (the change flag 1), unlike the close box.
+QHBoxLayout* entryButtons(QDialog* dlg, QPushButton*& cmdDelete, int16_t& change,
+                          const std::function<void()>& save, const std::function<void()>& remove)
+{
+    auto* row = new QHBoxLayout;
+    const char* const captions[] = {"登録", "削除", "閉じる"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), dlg);
+        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        if (i == 1) QObject::connect(b, &QPushButton::clicked, dlg, save);
+        if (i == 2) {
+            cmdDelete = b;
+            QObject::connect(b, &QPushButton::clicked, dlg, remove);
+        }
+        if (i == 3)
+            QObject::connect(b, &QPushButton::clicked, dlg, [dlg, &change] {
+                change = 1;
+                dlg->accept();
+            });
+    }
+    return row;
+}
+
 }  // namespace
 
 frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
@@ -314,24 +341,8 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
         if (t.size() > 80) txtMemo->setPlainText(t.left(80));
     });
     l->addWidget(txtMemo);
-    auto* row = new QHBoxLayout;
-    const char* const captions[] = {"登録", "削除", "閉じる"};
-    for (int i = 1; i <= 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), this);
-        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        if (i == 1) connect(b, &QPushButton::clicked, this, &frmKinen2::save);
-        if (i == 2) {
-            cmdDelete = b;
-            connect(b, &QPushButton::clicked, this, &frmKinen2::remove);
-        }
-        if (i == 3)
-            connect(b, &QPushButton::clicked, this, [this] {
-                mChange = 1;
-                accept();
-            });
-    }
+    QHBoxLayout* row = entryButtons(
+        this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });
     l->addLayout(row);
     SubFormClear();
     cmdDelete->setEnabled(false);
@@ -604,24 +615,8 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     g->addWidget(new QLabel(QStringLiteral("日"), this), 1, 6);
     g->addWidget(new QLabel(QStringLiteral("■ メ  モ"), this), 2, 0);
     g->addWidget(txtMemo, 3, 0, 1, 7);
-    auto* row = new QHBoxLayout;
-    const char* const captions[] = {"登録", "削除", "閉じる"};
-    for (int i = 1; i <= 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), this);
-        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        if (i == 1) connect(b, &QPushButton::clicked, this, &frmKinen3::save);
-        if (i == 2) {
-            cmdDelete = b;
-            connect(b, &QPushButton::clicked, this, &frmKinen3::remove);
-        }
-        if (i == 3)
-            connect(b, &QPushButton::clicked, this, [this] {
-                mChange = 1;
-                accept();
-            });
-    }
+    QHBoxLayout* row = entryButtons(
+        this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });
     g->addLayout(row, 4, 0, 1, 7);
     cmdDelete->setEnabled(false);
     NikkaDialogs().Add(this);
