@@ -280,27 +280,12 @@ void CConfigPaperDialog::done(int result)
 
 void CConfigPaperDialog::Apply(CHeadDoc& doc) const
 {
-    CLane2App& app = CLane2App::instance();
     // The objects are fitted to the paper given shorter side first, turned by the orientation.
     if (m_paperId >= 454 && m_paperId <= 469) {
-        const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(size, m_orientation);
-        doc.paperIndex = m_paperIndex;
-        doc.paperWidth = size.width();
-        doc.paperHeight = size.height();
-        doc.orientation = m_orientation;
-        doc.paperName = app.GetPaperName(m_paperIndex);
-        doc.paperId = m_paperId;
+        pages::takeTablePaper(doc, m_paperIndex, m_paperId, m_orientation);
         doc.SetKindBackground(m_paperId);
     } else if (m_paperId >= 2 && m_paperId < 454) {
-        const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(size, m_orientation);
-        doc.paperIndex = m_paperIndex;
-        doc.paperWidth = size.width();
-        doc.paperHeight = size.height();
-        doc.orientation = m_orientation;
-        doc.paperName = app.GetPaperName(m_paperIndex);
-        doc.paperId = m_paperIndex;
+        pages::takeTablePaper(doc, m_paperIndex, m_paperIndex, m_orientation);
     } else if (m_paperId == 10000) {
         CSealSheet sheet = m_sheet;
         if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())

@@ -13,6 +13,7 @@
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
+#include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/CSealSheet.h"
 
 namespace postcardprint::pages {
@@ -173,6 +174,19 @@ const CSealSheet* findSheet(const QString& maker, const QString& product)
     for (const CSealSheet& s : CLane2App::instance().labelSheets)
         if (fromCp932(s.maker) == maker && fromCp932(s.product) == product) return &s;
     return nullptr;
+}
+
+void takeTablePaper(CBaseDocument& doc, int paperIndex, int paperId, int orientation)
+{
+    CLane2App& app = CLane2App::instance();
+    const QSize size = app.GetPaperSize(paperIndex);
+    doc.FitObjectsToPaper(size, orientation);
+    doc.paperIndex = paperIndex;
+    doc.paperWidth = size.width();
+    doc.paperHeight = size.height();
+    doc.orientation = orientation;
+    doc.paperName = app.GetPaperName(paperIndex);
+    doc.paperId = paperId;
 }
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace postcardprint {
 
+class CBaseDocument;
 class CLayoutPreview;
 class CSealSheet;
 
@@ -85,6 +86,11 @@ void addSheetMakers(QListWidget* makers);
 void listSheetProducts(QListWidget* products, const QString& maker);
 // The application's first sheet of the maker and product, or null.
 const CSealSheet* findSheet(const QString& maker, const QString& product);
+
+// What the paper sheets' Apply does with a paper of the paper table: the layout's objects fitted
+// to its size (given shorter side first, turned by the orientation), and the layout keeping
+// the paper's index, size and name, the orientation and the id given.
+void takeTablePaper(CBaseDocument& doc, int paperIndex, int paperId, int orientation);
 
 // The wait cursor while a preview is drawn.
 class WaitCursor
