@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -32,6 +33,15 @@ inline void click(QWidget* parent, const char* name)
     ASSERT_NE(b, nullptr) << name;
     // On the button's left end, where a check box has its box.
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// The last of the window's menu commands with the text, or null.
+inline QAction* menuCommand(QWidget* window, const QString& text)
+{
+    QAction* command = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == text) command = a;
+    return command;
 }
 
 // A template path below the program folder; another path as it is.

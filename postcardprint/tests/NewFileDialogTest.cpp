@@ -465,9 +465,7 @@ TEST(PaperSettings, TheReplyCardsOutgoingHalfTurnedOnItsSide)
         shownLandscape = child<QLabel>(page, "lblSize")->text();
         click(d, "cmdOK");
     });
-    QAction* command = nullptr;
-    for (QAction* a : frame->findChildren<QAction*>())
-        if (a->text() == QStringLiteral("用紙の設定...")) command = a;
+    QAction* command = test::menuCommand(frame, QStringLiteral("用紙の設定..."));
     ASSERT_NE(command, nullptr);
     command->trigger();
     EXPECT_EQ(shownPortrait, QStringLiteral("148×200mm"));

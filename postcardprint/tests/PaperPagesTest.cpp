@@ -921,9 +921,7 @@ TEST(NewFileCommand, APictureSideOnAnEnvelopeOpensChangesPaperAndPrints)
         click(s->cardPage(), "optTate");
         click(d, "cmdOK");
     });
-    QAction* command = nullptr;
-    for (QAction* a : frame->findChildren<QAction*>())
-        if (a->text() == QStringLiteral("用紙の設定...")) command = a;
+    QAction* command = test::menuCommand(frame, QStringLiteral("用紙の設定..."));
     ASSERT_NE(command, nullptr);
     command->trigger();
     EXPECT_EQ(doc->paperId, 454);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QPdfWriter>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "PdfWords.h"
 #include "postcardprint/app/AddressBookLink.h"
 #include "postcardprint/testsupport/ListedRecords.h"
+#include "postcardprint/views/CHeadView.h"
 
 namespace postcardprint::test {
 
@@ -47,6 +49,17 @@ inline std::function<std::unique_ptr<CsvDataBase>()> namedRecords(int count)
         auto records = std::make_unique<ListedRecords>();
         records->records = ListedRecords::Named(count);
         return records;
+    };
+}
+
+// The address side's print command prints into the writer, at 600 dpi, where it would ask for
+// a printer. The writer outlives the printing; printChooser() = nullptr undoes it.
+inline void printAddressSideInto(QPdfWriter& writer)
+{
+    writer.setResolution(600);
+    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
+        target = {&writer, 600, {}};
+        return true;
     };
 }
 

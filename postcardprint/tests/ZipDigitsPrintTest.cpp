@@ -113,11 +113,7 @@ TEST(ZipDigitsOnPaper, EachDigitOfANewYearCardStandsInTheMiddleOfItsPrintedBox)
     const QString pdf = platform::testing::artifactFolder() + "postcard-zip-digits.pdf";
     QFile::remove(pdf);
     QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
-        target = {&writer, 600, {}};
-        return true;
-    };
+    test::printAddressSideInto(writer);
     auto* print = frame->findChild<QToolButton*>(QStringLiteral("cmd57607"));
     ASSERT_TRUE(print);
     QTest::mouseClick(print, Qt::LeftButton);
