@@ -4,20 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/WidgetBenchMain.h"
+#include "bench/diaryseed/DiarySeed.h"
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/data/NikkaTemplates.h"
 #include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/personal/basCalKojin.h"
 #include "dailylog/personal/frmCalFamily.h"
-#include "platform/registry/Registry.h"
 
 namespace {
 
@@ -29,16 +27,8 @@ struct Fixture
     Fixture()
     {
         const QString root = dir.path() + "/";
-        QString error;
-        dailylog::NikkaTemplates::buildNikkaTemplates(root, &error);
-        QDir().mkpath(root + "orb");
-        platform::registry::setString(platform::registry::Root::LocalMachine,
-                                      platform::registry::kSuiteKey, "DataPath", root);
-        dailylog::resetNikka();
+        bench::diaryseed::useRegisteredDataRoot(root);
         auto& s = dailylog::nikka();
-        s.DataRoot = root;
-        s.OrbPath = QStringLiteral("orb/");
-        s.ComPath = QStringLiteral("com/");
         dailylog::nikkaHooks().familyRead = [](const QString&, QList<dailylog::KazokuMember>& m) {
             m.clear();
             for (int i = 1; i <= 6; ++i) m.append({i, QStringLiteral("家族%1").arg(i)});
@@ -48,19 +38,7 @@ struct Fixture
         dailylog::basMDBIoOrb::SubDBOpen(201);
         dailylog::basMDBCalender::SubLoadPalettes();
         s.DbCalender->DBBeginTrans();
-        for (int day = 1; day <= 30; ++day) {
-            for (int slot = 1; slot <= 4; ++slot) {
-                auto& r = s.CalenderRec;
-                r.Year = 2024;
-                r.Month = 6;
-                r.Day = int16_t(day);
-                r.CalCd = int16_t(slot);
-                r.SealNo = int16_t(slot == 1 ? 1 + day % 6 : 1 + (day + slot) % 36);
-                r.PlanFlg = 1;
-                r.CalMemo = QStringLiteral("家族の予定%1のメモです").arg(slot);
-                dailylog::basMDBCalender::FncInsertCalender();
-            }
-        }
+        for (int day = 1; day <= 30; ++day) bench::diaryseed::addCalendarDay(2024, 6, day);
         s.DbCalender->DBCommitTrans();
         for (int member = 1; member <= 6; ++member) {
             dailylog::personal::FncOpenMemberDiary(member, 2024);
@@ -103,14 +81,4 @@ BENCHMARK(BM_CalFamilyDrawSixMembersFullMonth)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("LUMORA6_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarksWithOwnSettings(argc, argv); }

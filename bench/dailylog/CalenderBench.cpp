@@ -4,21 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/WidgetBenchMain.h"
+#include "bench/diaryseed/DiarySeed.h"
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/data/NikkaTemplates.h"
-#include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBIoOrb.h"
-#include "platform/registry/Registry.h"
 
 namespace {
 
@@ -30,32 +27,13 @@ struct Fixture
     Fixture()
     {
         const QString root = dir.path() + "/";
-        QString error;
-        dailylog::NikkaTemplates::buildNikkaTemplates(root, &error);
-        QDir().mkpath(root + "orb");
-        platform::registry::setString(platform::registry::Root::LocalMachine,
-                                      platform::registry::kSuiteKey, "DataPath", root);
-        dailylog::resetNikka();
+        bench::diaryseed::useRegisteredDataRoot(root);
         auto& s = dailylog::nikka();
-        s.DataRoot = root;
-        s.OrbPath = QStringLiteral("orb/");
-        s.ComPath = QStringLiteral("com/");
         dailylog::basCalSeals::FncDrawStandardSeals(root + "orb/CalBmp/");
         dailylog::basMDBIoOrb::SubDBOpen(201);
         s.DbCalender->DBBeginTrans();
-        for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1)) {
-            for (int slot = 1; slot <= 4; ++slot) {
-                auto& r = s.CalenderRec;
-                r.Year = int16_t(d.year());
-                r.Month = int16_t(d.month());
-                r.Day = int16_t(d.day());
-                r.CalCd = int16_t(slot);
-                r.SealNo = int16_t(slot == 1 ? 1 + d.day() % 6 : 1 + (d.day() + slot) % 36);
-                r.PlanFlg = 1;
-                r.CalMemo = QStringLiteral("家族の予定%1のメモです").arg(slot);
-                dailylog::basMDBCalender::FncInsertCalender();
-            }
-        }
+        for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1))
+            bench::diaryseed::addCalendarDay(d.year(), d.month(), d.day());
         s.DbCalender->DBCommitTrans();
         window = std::make_unique<dailylog::frmCalender>();
         window->resize(1000, 700);
@@ -96,14 +74,4 @@ BENCHMARK(BM_CalenderSwitchMonth)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("LUMORA6_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarksWithOwnSettings(argc, argv); }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "bench/WidgetBenchMain.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/NikkaTemplates.h"
@@ -234,14 +235,4 @@ BENCHMARK(BM_DiaryDayMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("LUMORA6_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarksWithOwnSettings(argc, argv); }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "common/cards/basOrbForm.h"
 #include "common/text/basSuji.h"
@@ -220,6 +221,32 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLen)
     return e;
 }
 
+// The entry dialogs' row of "登録", "削除" and "閉じる" (cmdEdit_1 to _3). 閉じる is a button
+// that closed the dialog (the change flag 1), unlike the close box.
+QHBoxLayout* entryButtons(QDialog* dlg, QPushButton*& cmdDelete, int16_t& change,
+                          const std::function<void()>& save, const std::function<void()>& remove)
+{
+    auto* row = new QHBoxLayout;
+    const char* const captions[] = {"登録", "削除", "閉じる"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), dlg);
+        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        if (i == 1) QObject::connect(b, &QPushButton::clicked, dlg, save);
+        if (i == 2) {
+            cmdDelete = b;
+            QObject::connect(b, &QPushButton::clicked, dlg, remove);
+        }
+        if (i == 3)
+            QObject::connect(b, &QPushButton::clicked, dlg, [dlg, &change] {
+                change = 1;
+                dlg->accept();
+            });
+    }
+    return row;
+}
+
 }  // namespace
 
 frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
@@ -314,24 +341,8 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
         if (t.size() > 80) txtMemo->setPlainText(t.left(80));
     });
     l->addWidget(txtMemo);
-    auto* row = new QHBoxLayout;
-    const char* const captions[] = {"登録", "削除", "閉じる"};
-    for (int i = 1; i <= 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), this);
-        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        if (i == 1) connect(b, &QPushButton::clicked, this, &frmKinen2::save);
-        if (i == 2) {
-            cmdDelete = b;
-            connect(b, &QPushButton::clicked, this, &frmKinen2::remove);
-        }
-        if (i == 3)
-            connect(b, &QPushButton::clicked, this, [this] {
-                mChange = 1;
-                accept();
-            });
-    }
+    QHBoxLayout* row = entryButtons(
+        this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });
     l->addLayout(row);
     SubFormClear();
     cmdDelete->setEnabled(false);
@@ -352,6 +363,22 @@ void placeEntryDialog(QDialog* dlg, bool& placed)
     dlg->adjustSize();
     common::basUniChgAnsi::SubLoadFormPos(dlg, QStringLiteral("CalReki2"), 1770, 2520, 0, 0,
                                           basIniIO::FncIniPath(1));
+}
+
+// Both entry dialogs delete alike: after a yes to the question, under the dialog's title; a
+// failed deletion says so. True when the entry (of kind 1, an almanac day, or 2, an
+// anniversary) is gone.
+bool FncAskAndDelete(QDialog* dlg, uint8_t kind, int32_t key)
+{
+    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
+                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
+                  dlg->windowTitle()) != common::basModalShow::vbYes)
+        return false;
+    if (!basMDBKinen::FncDeleteKinen(kind, key)) {
+        FncMsgBox(QStringLiteral("失敗"));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -534,15 +561,7 @@ void frmKinen2::save()
 
 void frmKinen2::remove()
 {
-    if (mKey == 0) return;
-    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
-                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
-                  windowTitle()) != common::basModalShow::vbYes)
-        return;
-    if (!basMDBKinen::FncDeleteKinen(1, mKey)) {
-        FncMsgBox(QStringLiteral("失敗"));
-        return;
-    }
+    if (mKey == 0 || !FncAskAndDelete(this, 1, mKey)) return;
     mChange = 1;
     accept();
 }
@@ -596,24 +615,8 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     g->addWidget(new QLabel(QStringLiteral("日"), this), 1, 6);
     g->addWidget(new QLabel(QStringLiteral("■ メ  モ"), this), 2, 0);
     g->addWidget(txtMemo, 3, 0, 1, 7);
-    auto* row = new QHBoxLayout;
-    const char* const captions[] = {"登録", "削除", "閉じる"};
-    for (int i = 1; i <= 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i - 1]), this);
-        b->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        if (i == 1) connect(b, &QPushButton::clicked, this, &frmKinen3::save);
-        if (i == 2) {
-            cmdDelete = b;
-            connect(b, &QPushButton::clicked, this, &frmKinen3::remove);
-        }
-        if (i == 3)
-            connect(b, &QPushButton::clicked, this, [this] {
-                mChange = 1;
-                accept();
-            });
-    }
+    QHBoxLayout* row = entryButtons(
+        this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });
     g->addLayout(row, 4, 0, 1, 7);
     cmdDelete->setEnabled(false);
     NikkaDialogs().Add(this);
@@ -709,15 +712,7 @@ void frmKinen3::save()
 
 void frmKinen3::remove()
 {
-    if (mKey == 0) return;
-    if (FncMsgBox(QStringLiteral("削除してもよろしいですか。"),
-                  common::basModalShow::vbYesNo | common::basModalShow::vbSystemModal,
-                  windowTitle()) != common::basModalShow::vbYes)
-        return;
-    if (!basMDBKinen::FncDeleteKinen(2, mKey)) {
-        FncMsgBox(QStringLiteral("失敗"));
-        return;
-    }
+    if (mKey == 0 || !FncAskAndDelete(this, 2, mKey)) return;
     mChange = 1;
     accept();
 }

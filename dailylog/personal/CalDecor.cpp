@@ -1,10 +1,23 @@
 #include "dailylog/personal/CalDecor.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "common/print/PrintState.h"
+#include "common/print/clsPrint.h"
+#include "common/print/frmPrCancel.h"
+#include "common/text/basApiOld.h"
+#include "dailylog/data/basMDBKinen.h"
+#include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace dailylog::personal {
@@ -90,6 +103,107 @@ DayRules* rulesOf(const FlexGrid* grid)
 }
 
 }  // namespace
+
+void SubAddCalMenus(QWidget* view, QVBoxLayout* root, const std::array<QToolButton*, 5>& icons)
+{
+    auto* bar = new QMenuBar(view);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    root->setMenuBar(bar);
+    QMenu* mnuData = bar->addMenu(QStringLiteral("カレンダー"));
+    mnuData->setObjectName(QStringLiteral("mnuData"));
+    QAction* print = mnuData->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuDataItem_0"));
+    mnuData->addSeparator();
+    QAction* end = mnuData->addAction(QStringLiteral("終了"));
+    end->setObjectName(QStringLiteral("mnuDataItem_2"));
+    QMenu* mnuOption = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    mnuOption->setObjectName(QStringLiteral("mnuOption"));
+    QAction* list = mnuOption->addAction(QStringLiteral("予定一覧表示"));
+    list->setObjectName(QStringLiteral("mnuOptionItem_0"));
+    QAction* topics = mnuOption->addAction(QStringLiteral("rorovのお知らせ表示"));
+    topics->setObjectName(QStringLiteral("mnuOptionItem_1"));
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("ヘルプ"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("mnuHelpItem_0"));
+    QObject::connect(help, &QAction::triggered, view,
+                     [view] { common::basApiOld::SubShowHelp(view); });
+    // The buttons are looked up when an item is chosen: the strip may be made after the menus.
+    const std::array<QToolButton*, 5>* tools = &icons;
+    const std::array<QAction*, 4> actions{print, list, topics, end};
+    const int toolOf[] = {0, 1, 2, 4};
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const int tool = toolOf[i];
+        QObject::connect(actions[i], &QAction::triggered, view,
+                         [tools, tool] { (*tools)[size_t(tool)]->click(); });
+    }
+}
+
+QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
+                         std::array<QLabel*, 2>& captions, const std::function<void(int)>& move)
+{
+    auto* nav = new QHBoxLayout;
+    // The row keeps a few pixels from the window's right edge, so its last button's right
+    // border shows beside the window frame.
+    nav->setContentsMargins(0, 0, 4, 0);
+    const char* const arrows[] = {"＜", "＜", "＞", "＞"};
+    for (int i = 0; i < 4; ++i) {
+        buttons[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), view);
+        buttons[size_t(i)]->setObjectName(QStringLiteral("cmdChgDate_%1").arg(i));
+        QObject::connect(buttons[size_t(i)], &QPushButton::clicked, view, [move, i] { move(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        captions[size_t(i)] = new QLabel(view);
+        captions[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
+        captions[size_t(i)]->setAlignment(Qt::AlignCenter);
+        captions[size_t(i)]->setFrameShape(QFrame::Box);
+    }
+    nav->addWidget(buttons[0]);
+    nav->addWidget(captions[0]);
+    nav->addWidget(buttons[2]);
+    nav->addWidget(buttons[1]);
+    nav->addWidget(captions[1]);
+    nav->addWidget(buttons[3]);
+    return nav;
+}
+
+void SubShowMonthCaptions(const std::array<QLabel*, 2>& captions, int year, int month)
+{
+    captions[0]->setText(QString::number(year) + QStringLiteral("年"));
+    captions[1]->setText(QString::number(month) + QStringLiteral("月"));
+}
+
+void SubFillDayColumn(FlexGrid* grid, int year, int month, int days, bool mergeRows)
+{
+    for (int d = 1; d <= days; ++d) {
+        QString name;
+        const uint8_t kind = basMDBKinen::FncGetKoyomi(year * 10000 + month * 100 + d, name);
+        const QString label = FncDayLabel(year, month, d);
+        for (int r = 3 * d - 2; r <= 3 * d; ++r) {
+            grid->setTextMatrix(r, 0, label);
+            grid->setCellForeColor(r, 0, FncDayColor(kind));
+            grid->setCellFontBold(r, 0, true);
+            grid->setCellAlignment(r, 0, Qt::AlignCenter);
+            if (mergeRows) grid->setMergeRow(r, true);
+        }
+    }
+}
+
+bool FncPrintOnTarget(const std::function<bool(common::clsPrint&, const PrintCancelled&)>& draw)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    common::clsPrint pr;
+    pr.SubSetObj(common::currentPrintTarget());
+    pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
+    const bool done = draw(pr, [] {
+        QCoreApplication::processEvents();
+        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    });
+    if (!done) pr.KillDoc();
+    pr.EndDoc();
+    QApplication::restoreOverrideCursor();
+    return done;
+}
 
 NikkaToolStrip* FncCalToolStrip(QWidget* parent, std::array<QToolButton*, 5>& icons)
 {

@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
@@ -21,10 +19,7 @@
 #include <algorithm>
 
 #include "common/cards/frmPassword.h"
-#include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
-#include "common/print/clsPrint.h"
-#include "common/print/frmPrCancel.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -33,7 +28,6 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBFamily.h"
-#include "dailylog/data/basMDBKinen.h"
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/FillParent.h"
@@ -101,34 +95,7 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     root->setContentsMargins(0, 0, 0, 0);
 
     // The menus run the tool strip's commands (print, schedule list, notices, help, end).
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    root->setMenuBar(bar);
-    QMenu* mnuData = bar->addMenu(QStringLiteral("カレンダー"));
-    mnuData->setObjectName(QStringLiteral("mnuData"));
-    QAction* print = mnuData->addAction(QStringLiteral("印刷"));
-    print->setObjectName(QStringLiteral("mnuDataItem_0"));
-    mnuData->addSeparator();
-    QAction* end = mnuData->addAction(QStringLiteral("終了"));
-    end->setObjectName(QStringLiteral("mnuDataItem_2"));
-    QMenu* mnuOption = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ"));
-    mnuOption->setObjectName(QStringLiteral("mnuOption"));
-    QAction* list = mnuOption->addAction(QStringLiteral("予定一覧表示"));
-    list->setObjectName(QStringLiteral("mnuOptionItem_0"));
-    QAction* topics = mnuOption->addAction(QStringLiteral("rorovのお知らせ表示"));
-    topics->setObjectName(QStringLiteral("mnuOptionItem_1"));
-    QMenu* mnuHelp = bar->addMenu(QStringLiteral("ヘルプ"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* help = mnuHelp->addAction(QStringLiteral("ヘルプ"));
-    help->setObjectName(QStringLiteral("mnuHelpItem_0"));
-    connect(help, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
-    const std::array<QAction*, 4> actions{print, list, topics, end};
-    const int toolOf[] = {0, 1, 2, 4};
-    for (size_t i = 0; i < actions.size(); ++i) {
-        const int tool = toolOf[i];
-        connect(actions[i], &QAction::triggered, this,
-                [this, tool] { imgToolIcon[size_t(tool)]->click(); });
-    }
+    SubAddCalMenus(this, root, imgToolIcon);
 
     auto* strip = FncCalToolStrip(this, imgToolIcon);
     root->addWidget(strip);
@@ -149,28 +116,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
         close();
     });
 
-    auto* nav = new QHBoxLayout;
-    // The row keeps a few pixels from the window's right edge, so its last button's right
-    // border shows beside the window frame.
-    nav->setContentsMargins(0, 0, 4, 0);
-    const char* const arrows[] = {"＜", "＜", "＞", "＞"};
-    for (int i = 0; i < 4; ++i) {
-        cmdChgDate[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), this);
-        cmdChgDate[size_t(i)]->setObjectName(QStringLiteral("cmdChgDate_%1").arg(i));
-        connect(cmdChgDate[size_t(i)], &QPushButton::clicked, this, [this, i] { moveMonth(i); });
-    }
-    for (int i = 0; i < 2; ++i) {
-        lblDate[size_t(i)] = new QLabel(this);
-        lblDate[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
-        lblDate[size_t(i)]->setAlignment(Qt::AlignCenter);
-        lblDate[size_t(i)]->setFrameShape(QFrame::Box);
-    }
-    nav->addWidget(cmdChgDate[0]);
-    nav->addWidget(lblDate[0]);
-    nav->addWidget(cmdChgDate[2]);
-    nav->addWidget(cmdChgDate[1]);
-    nav->addWidget(lblDate[1]);
-    nav->addWidget(cmdChgDate[3]);
+    QHBoxLayout* nav =
+        FncMonthRow(this, cmdChgDate, lblDate, [this](int button) { moveMonth(button); });
     nav->addStretch();
     imgSubToolIconT = new QPushButton(QStringLiteral("カレンダー"), this);
     imgSubToolIconT->setObjectName(QStringLiteral("imgSubToolIconT_0"));
@@ -303,8 +250,7 @@ void frmCalFamily::SubDispMonth()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     grdCal->setRedraw(false);
     grdYotei->setRedraw(false);
-    lblDate[0]->setText(QString::number(m_year) + QStringLiteral("年"));
-    lblDate[1]->setText(QString::number(m_month) + QStringLiteral("月"));
+    SubShowMonthCaptions(lblDate, m_year, m_month);
     SubSetGrid();
     SubDispSeal();
     SubDispYotei(0);
@@ -342,18 +288,7 @@ void frmCalFamily::SubSetGrid()
             grdCal->setCell(platform::flexgrid::flexcpPicture, r, c, r, c, QVariant());
     grdCal->setMergeCells(1);
     grdCal->setMergeCol(0, true);
-    for (int d = 1; d <= days; ++d) {
-        QString name;
-        const uint8_t kind = basMDBKinen::FncGetKoyomi(m_year * 10000 + m_month * 100 + d, name);
-        const QString label = FncDayLabel(m_year, m_month, d);
-        for (int r = 3 * d - 2; r <= 3 * d; ++r) {
-            grdCal->setTextMatrix(r, 0, label);
-            grdCal->setCellForeColor(r, 0, FncDayColor(kind));
-            grdCal->setCellFontBold(r, 0, true);
-            grdCal->setCellAlignment(r, 0, Qt::AlignCenter);
-            grdCal->setMergeRow(r, true);
-        }
-    }
+    SubFillDayColumn(grdCal, m_year, m_month, days, true);
     for (int c = 1; c < 7; ++c) grdCal->setTextMatrix(0, c, QStringLiteral("みんなの予定"));
     grdCal->setMergeRow(0, true);
     QFont heading(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -575,18 +510,10 @@ FamilyPrintData frmCalFamily::printData() const
 
 bool frmCalFamily::FncPrStart(int16_t /*pShoriNo*/)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    common::clsPrint pr;
-    pr.SubSetObj(common::currentPrintTarget());
-    pr.SetScale(QStringLiteral("A4"), QStringLiteral("A4"));
-    const bool done = FncPrintFamily(pr, printData(), [] {
-        QCoreApplication::processEvents();
-        return common::frmPrCancel::Instance()->ProFlgCancel() == -1;
+    const auto data = printData();
+    return FncPrintOnTarget([&data](common::clsPrint& pr, const PrintCancelled& cancelled) {
+        return FncPrintFamily(pr, data, cancelled);
     });
-    if (!done) pr.KillDoc();
-    pr.EndDoc();
-    QApplication::restoreOverrideCursor();
-    return done;
 }
 
 }  // namespace dailylog::personal

@@ -344,6 +344,40 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
     }
 }
 
+// The file menu both sides show, with the layouts opened last under it.
+QMenu* buildFileMenu(QMenuBar* bar,
+                     const std::function<void(QMenu*, const char*, int, const QKeySequence&)>& add,
+                     const std::function<void(const QString&)>& open)
+{
+    QMenu* file = bar->addMenu(QString::fromUtf8("ファイル(&F)"));
+    add(file, "新規作成", 57600, QKeySequence::New);
+    add(file, "開く...", 57601, QKeySequence::Open);
+    add(file, "上書き保存", 57603, QKeySequence::Save);
+    add(file, "名前を付けて保存...", 57604, {});
+    file->addSeparator();
+    add(file, "印刷...", 57607, QKeySequence::Print);
+    add(file, "印刷プレビュー", 57609, {});
+    add(file, "プリンタの設定...", 57606, {});
+    add(file, "印刷位置の微調整...", 32838, {});
+    add(file, "用紙の設定...", 32796, {});
+    file->addSeparator();
+    add(file, "閉じる", 57602, {});
+    addRecentFiles(file, open);
+    return file;
+}
+
+// The view's place and object texts go to the frame's status bar, its second and third panes;
+// a layout of this side dropped on the view is opened.
+void followViewTexts(QObject* frame, CBaseView* view, CQlnStatusBar* status,
+                     const std::function<void(const QString&)>& open)
+{
+    QObject::connect(view, &CBaseView::positionText, frame,
+                     [status](const QString& t) { status->setPaneText(1, t); });
+    QObject::connect(view, &CBaseView::objectText, frame,
+                     [status](const QString& t) { status->setPaneText(2, t); });
+    QObject::connect(view, &CBaseView::openLayoutFile, frame, open);
+}
+
 void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
                     const std::function<void(QMenu*, const char*, int, const QKeySequence&)>& add)
 {
@@ -398,20 +432,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
         addCommand(m, t, id, k);
     };
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    add(file, "新規作成", 57600, QKeySequence::New);
-    add(file, "開く...", 57601, QKeySequence::Open);
-    add(file, "上書き保存", 57603, QKeySequence::Save);
-    add(file, "名前を付けて保存...", 57604, {});
-    file->addSeparator();
-    add(file, "印刷...", 57607, QKeySequence::Print);
-    add(file, "印刷プレビュー", 57609, {});
-    add(file, "プリンタの設定...", 57606, {});
-    add(file, "印刷位置の微調整...", 32838, {});
-    add(file, "用紙の設定...", 32796, {});
-    file->addSeparator();
-    add(file, "閉じる", 57602, {});
-    addRecentFiles(file, [this](const QString& path) {
+    QMenu* file = buildFileMenu(menuBar(), add, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
@@ -438,11 +459,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
         m_status->setPaneText(0, text);
         updateCommands();
     });
-    connect(m_view, &CBaseView::positionText, this,
-            [this](const QString& t) { m_status->setPaneText(1, t); });
-    connect(m_view, &CBaseView::objectText, this,
-            [this](const QString& t) { m_status->setPaneText(2, t); });
-    connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
+    followViewTexts(this, m_view, m_status, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     followItems(this, m_view, file);
@@ -583,20 +600,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     auto add = [this](QMenu* m, const char* t, int id, const QKeySequence& k) {
         addCommand(m, t, id, k);
     };
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    add(file, "新規作成", 57600, QKeySequence::New);
-    add(file, "開く...", 57601, QKeySequence::Open);
-    add(file, "上書き保存", 57603, QKeySequence::Save);
-    add(file, "名前を付けて保存...", 57604, {});
-    file->addSeparator();
-    add(file, "印刷...", 57607, QKeySequence::Print);
-    add(file, "印刷プレビュー", 57609, {});
-    add(file, "プリンタの設定...", 57606, {});
-    add(file, "印刷位置の微調整...", 32838, {});
-    add(file, "用紙の設定...", 32796, {});
-    file->addSeparator();
-    add(file, "閉じる", 57602, {});
-    addRecentFiles(file, [this](const QString& path) {
+    QMenu* file = buildFileMenu(menuBar(), add, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
@@ -618,11 +622,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
-    connect(m_view, &CBaseView::positionText, this,
-            [this](const QString& t) { m_status->setPaneText(1, t); });
-    connect(m_view, &CBaseView::objectText, this,
-            [this](const QString& t) { m_status->setPaneText(2, t); });
-    connect(m_view, &CBaseView::openLayoutFile, this, [this](const QString& path) {
+    followViewTexts(this, m_view, m_status, [this](const QString& path) {
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     followItems(this, m_view, file);

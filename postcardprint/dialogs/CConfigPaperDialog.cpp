@@ -17,6 +17,7 @@
 #include "postcardprint/dialogs/CPage3Config.h"
 #include "postcardprint/dialogs/DialogHelp.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 
@@ -37,22 +38,7 @@ const ConfigKind kConfigKinds[8] = {
     {466, "はあとめーる", "cmdHeart"},        {468, "さくらめーる", "cmdSakura"},
 };
 
-std::pair<QRadioButton*, QRadioButton*> orientationButtons(QWidget* page, QLayout* into)
-{
-    auto* box = new QGroupBox(QStringLiteral("用紙の向き"), page);
-    auto* row = new QHBoxLayout(box);
-    auto* tate = new QRadioButton(QStringLiteral("たて"), box);
-    tate->setObjectName(QStringLiteral("optTate"));
-    auto* yoko = new QRadioButton(QStringLiteral("よこ"), box);
-    yoko->setObjectName(QStringLiteral("optYoko"));
-    for (QRadioButton* r : {tate, yoko}) {
-        r->setAutoExclusive(false);
-        row->addWidget(r);
-    }
-    into->addWidget(box);
-    return {tate, yoko};
-}
-
+// The paper settings show the size at the left, not centred as the new-file pages do.
 QLabel* sizeLabel(QWidget* page, QLayout* into)
 {
     auto* label = new QLabel(page);
@@ -81,7 +67,7 @@ CPage1Config::CPage1Config(QWidget* parent) : CColorPropPage(QStringLiteral("は
         m_kinds[size_t(i)] = b;
     }
     layout->addWidget(kinds, 1);
-    std::tie(m_tate, m_yoko) = orientationButtons(this, layout);
+    std::tie(m_tate, m_yoko) = pages::orientationButtons(this, layout);
     connect(m_tate, &QRadioButton::clicked, this, [this] { onOrientation(0); });
     connect(m_yoko, &QRadioButton::clicked, this, [this] { onOrientation(1); });
     m_size = sizeLabel(this, layout);
@@ -135,21 +121,10 @@ CPageSealConfig::CPageSealConfig(QWidget* parent)
 {
     setObjectName(QStringLiteral("CPageSealConfig"));
     auto* layout = new QVBoxLayout(this);
-    auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("メーカー名"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("品番"), this), 0, 1);
-    m_makers = new QListWidget(this);
-    m_makers->setObjectName(QStringLiteral("lstMaker"));
-    m_products = new QListWidget(this);
-    m_products->setObjectName(QStringLiteral("lstProduct"));
-    m_products->setSortingEnabled(true);
-    lists->addWidget(m_makers, 1, 0);
-    lists->addWidget(m_products, 1, 1);
-    layout->addLayout(lists);
-    auto* user = new QPushButton(QStringLiteral("ユーザ定義..."), this);
-    user->setObjectName(QStringLiteral("cmdUserDefined"));
-    layout->addWidget(user);
-    std::tie(m_tate, m_yoko) = orientationButtons(this, layout);
+    const pages::LabelSheetLists sheets = pages::LabelSheetLists::add(this, layout);
+    m_makers = sheets.makers;
+    m_products = sheets.products;
+    std::tie(m_tate, m_yoko) = pages::orientationButtons(this, layout);
     m_size = sizeLabel(this, layout);
     connect(m_makers, &QListWidget::currentRowChanged, this, [this] {
         if (m_filling) return;
@@ -171,7 +146,7 @@ CPageSealConfig::CPageSealConfig(QWidget* parent)
         m_tate->setChecked(false);
         showSize();
     });
-    connect(user, &QPushButton::clicked, this, &CPageSealConfig::onUserDefined);
+    connect(sheets.userDefined, &QPushButton::clicked, this, &CPageSealConfig::onUserDefined);
 }
 
 void CPageSealConfig::OnSetActive()
@@ -183,10 +158,7 @@ void CPageSealConfig::Fill()
 {
     m_filling = true;
     m_makers->clear();
-    for (const CSealSheet& s : CLane2App::instance().labelSheets) {
-        const QString maker = platform::text::fromCp932(s.maker);
-        if (m_makers->findItems(maker, Qt::MatchExactly).isEmpty()) m_makers->addItem(maker);
-    }
+    pages::addSheetMakers(m_makers);
     const auto mine = m_makers->findItems(platform::text::fromCp932(sheet.maker), Qt::MatchExactly);
     m_makers->setCurrentRow(mine.isEmpty() ? (m_makers->count() ? 0 : -1)
                                            : m_makers->row(mine.first()));
@@ -205,13 +177,10 @@ void CPageSealConfig::fillProducts()
 {
     const bool filling = m_filling;
     m_filling = true;
-    m_products->clear();
-    if (QListWidgetItem* maker = m_makers->currentItem()) {
-        for (const CSealSheet& s : CLane2App::instance().labelSheets)
-            if (platform::text::fromCp932(s.maker) == maker->text())
-                m_products->addItem(platform::text::fromCp932(s.product));
-        if (m_products->count()) m_products->setCurrentRow(0);
-    }
+    if (QListWidgetItem* maker = m_makers->currentItem())
+        pages::listSheetProducts(m_products, maker->text());
+    else
+        m_products->clear();
     m_filling = filling;
 }
 
@@ -219,14 +188,8 @@ void CPageSealConfig::takeProduct()
 {
     QListWidgetItem* maker = m_makers->currentItem();
     QListWidgetItem* product = m_products->currentItem();
-    if (maker && product) {
-        for (const CSealSheet& s : CLane2App::instance().labelSheets)
-            if (platform::text::fromCp932(s.maker) == maker->text() &&
-                platform::text::fromCp932(s.product) == product->text()) {
-                sheet = s;
-                break;
-            }
-    }
+    if (maker && product)
+        if (const CSealSheet* s = pages::findSheet(maker->text(), product->text())) sheet = *s;
     showSize();
 }
 
@@ -242,10 +205,7 @@ void CPageSealConfig::onUserDefined()
     auto* dialog = qobject_cast<QDialog*>(made.get());
     if (!dialog || dialog->exec() != QDialog::Accepted) return;
     m_filling = true;
-    for (const CSealSheet& s : CLane2App::instance().labelSheets) {
-        const QString maker = platform::text::fromCp932(s.maker);
-        if (m_makers->findItems(maker, Qt::MatchExactly).isEmpty()) m_makers->addItem(maker);
-    }
+    pages::addSheetMakers(m_makers);
     m_makers->setCurrentRow(0);
     fillProducts();
     m_filling = false;
@@ -320,27 +280,12 @@ void CConfigPaperDialog::done(int result)
 
 void CConfigPaperDialog::Apply(CHeadDoc& doc) const
 {
-    CLane2App& app = CLane2App::instance();
     // The objects are fitted to the paper given shorter side first, turned by the orientation.
     if (m_paperId >= 454 && m_paperId <= 469) {
-        const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(size, m_orientation);
-        doc.paperIndex = m_paperIndex;
-        doc.paperWidth = size.width();
-        doc.paperHeight = size.height();
-        doc.orientation = m_orientation;
-        doc.paperName = app.GetPaperName(m_paperIndex);
-        doc.paperId = m_paperId;
+        pages::takeTablePaper(doc, m_paperIndex, m_paperId, m_orientation);
         doc.SetKindBackground(m_paperId);
     } else if (m_paperId >= 2 && m_paperId < 454) {
-        const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(size, m_orientation);
-        doc.paperIndex = m_paperIndex;
-        doc.paperWidth = size.width();
-        doc.paperHeight = size.height();
-        doc.orientation = m_orientation;
-        doc.paperName = app.GetPaperName(m_paperIndex);
-        doc.paperId = m_paperIndex;
+        pages::takeTablePaper(doc, m_paperIndex, m_paperIndex, m_orientation);
     } else if (m_paperId == 10000) {
         CSealSheet sheet = m_sheet;
         if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())

@@ -8,6 +8,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CPage2New.h"
 #include "postcardprint/dialogs/DialogHelp.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CTailDoc.h"
 
@@ -134,14 +135,7 @@ void CConfigPaperDialogUra::Apply(CTailDoc& doc) const
     CLane2App& app = CLane2App::instance();
     const QSize size = app.GetPaperSize(m_paperIndex);
     if (size.isEmpty()) return;
-    // The objects are fitted to the paper given shorter side first, turned by the orientation.
-    doc.FitObjectsToPaper(size, m_orientation);
-    doc.paperIndex = m_paperIndex;
-    doc.paperWidth = size.width();
-    doc.paperHeight = size.height();
-    doc.orientation = m_orientation;
-    doc.paperName = app.GetPaperName(m_paperIndex);
-    doc.paperId = m_paperId;
+    pages::takeTablePaper(doc, m_paperIndex, m_paperId, m_orientation);
     app.currentTailPaper = m_paperIndex;
     doc.SetModifiedFlag(true);
 }

@@ -1,7 +1,5 @@
 #include "postcardprint/dialogs/CPage1New.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +12,7 @@
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/DialogMessages.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 
@@ -33,16 +32,6 @@ const Kind kKinds[8] = {
     {458, "かもめーる", "cmdKamome"},   {456, "エコーはがき", "cmdEcho"},
     {468, "さくらめーる", "cmdSakura"}, {464, "往復はがき（往信）", "cmdOusin"},
     {466, "はあとめーる", "cmdHeart"},  {462, "往復はがき（返信）", "cmdHensin"},
-};
-
-int codeOfBlock(int index) { return index == 1 ? 2 : index == 2 ? 3 : 0; }
-int codeOfZip(int index) { return index == 1 ? 7 : index == 2 ? 52 : 0; }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 }  // namespace
@@ -66,17 +55,10 @@ CPage1New::CPage1New(QWidget* parent) : CColorPropPage(QStringLiteral("はがき
     left->addWidget(kinds);
 
     auto* direction = new QGridLayout;
-    auto radio = [this](const char* text, const char* name) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), this);
-        r->setObjectName(QString::fromLatin1(name));
-        // The page decides which of them is checked.
-        r->setAutoExclusive(false);
-        return r;
-    };
-    m_tate = radio("たて", "optTate");
-    m_yoko = radio("よこ", "optYoko");
-    m_vertical = radio("縦書き", "optVertical");
-    m_horizontal = radio("横書き", "optHorizontal");
+    m_tate = pages::plainRadio(this, "たて", "optTate");
+    m_yoko = pages::plainRadio(this, "よこ", "optYoko");
+    m_vertical = pages::plainRadio(this, "縦書き", "optVertical");
+    m_horizontal = pages::plainRadio(this, "横書き", "optHorizontal");
     direction->addWidget(new QLabel(QStringLiteral("用紙の向き"), this), 0, 0);
     direction->addWidget(m_tate, 0, 1);
     direction->addWidget(m_yoko, 0, 2);
@@ -85,68 +67,33 @@ CPage1New::CPage1New(QWidget* parent) : CColorPropPage(QStringLiteral("はがき
     direction->addWidget(m_horizontal, 1, 2);
     left->addLayout(direction);
 
-    auto* blocks = new QGridLayout;
-    auto list = [this](const QStringList& items, const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->addItems(items);
-        return c;
-    };
-    const QStringList layoutItems = {QStringLiteral("なし"), QStringLiteral("自宅"),
-                                     QStringLiteral("勤務先")};
-    m_addressee = list(layoutItems, "cboAddressee");
-    m_sender = list(layoutItems, "cboSender");
-    m_zip = list({QStringLiteral("なし"), QStringLiteral("７桁"), QStringLiteral("５＋２桁")},
-                 "cboZip");
-    blocks->addWidget(new QLabel(QStringLiteral("宛名をﾚｲｱｳﾄ"), this), 0, 0);
-    blocks->addWidget(m_addressee, 0, 1);
-    blocks->addWidget(new QLabel(QStringLiteral("差出人をﾚｲｱｳﾄ"), this), 1, 0);
-    blocks->addWidget(m_sender, 1, 1);
-    blocks->addWidget(new QLabel(QStringLiteral("郵便番号"), this), 2, 0);
-    blocks->addWidget(m_zip, 2, 1);
-    m_plain = new QCheckBox(QStringLiteral("無地"), this);
-    m_plain->setObjectName(QStringLiteral("chkMuji"));
-    blocks->addWidget(m_plain, 3, 0, 1, 2);
-    left->addLayout(blocks);
+    m_blocks = pages::AddressBlocks::add(this, left, true);
     left->addStretch();
     layout->addLayout(left);
 
-    auto* right = new QVBoxLayout;
-    m_preview = new CLayoutPreview(this);
-    m_preview->setObjectName(QStringLiteral("picPreview"));
-    m_preview->setMinimumSize(180, 240);
-    right->addWidget(m_preview, 1);
-    m_size = new QLabel(this);
-    m_size->setObjectName(QStringLiteral("lblSize"));
-    m_size->setAlignment(Qt::AlignCenter);
-    right->addWidget(m_size);
-    layout->addLayout(right, 1);
+    std::tie(m_preview, m_size) = pages::previewColumn(this, layout);
 
     connect(m_vertical, &QRadioButton::clicked, this, [this] { onVertical(); });
     connect(m_horizontal, &QRadioButton::clicked, this, [this] { onHorizontal(); });
     connect(m_yoko, &QRadioButton::clicked, this, [this] { onLandscape(); });
     connect(m_tate, &QRadioButton::clicked, this, [this] { onPortrait(); });
-    connect(m_addressee, &QComboBox::activated, this, &CPage1New::onAddressee);
-    connect(m_sender, &QComboBox::activated, this, &CPage1New::onSender);
-    connect(m_zip, &QComboBox::activated, this, &CPage1New::onZip);
-    connect(m_plain, &QCheckBox::clicked, this, &CPage1New::onPlain);
+    connect(m_blocks.addressee, &QComboBox::activated, this, &CPage1New::onAddressee);
+    connect(m_blocks.sender, &QComboBox::activated, this, &CPage1New::onSender);
+    connect(m_blocks.zip, &QComboBox::activated, this, &CPage1New::onZip);
+    connect(m_blocks.plain, &QCheckBox::clicked, this, &CPage1New::onPlain);
 
     // The start: 年賀はがき upright, written vertically, home addresses and seven digits.
     m_options = NewFileOptions{};
-    m_addressee->setCurrentIndex(1);
-    m_sender->setCurrentIndex(1);
-    m_zip->setCurrentIndex(1);
+    m_blocks.addressee->setCurrentIndex(1);
+    m_blocks.sender->setCurrentIndex(1);
+    m_blocks.zip->setCurrentIndex(1);
     showChecks();
     UpdatePreview();
 }
 
 QString CPage1New::TemplateFilePath() const
 {
-    const QString relative = templates::TemplatePath(m_options);
-    if (relative.isEmpty()) return {};
-    QString folder = CLane2App::instance().programFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + relative;
+    return pages::inProgramFolder(templates::TemplatePath(m_options));
 }
 
 void CPage1New::OnSetActive()
@@ -202,7 +149,7 @@ void CPage1New::onKind(int base)
         }
         if (base == 462 && m_options.zip == 52) {
             m_options.zip = 7;
-            m_zip->setCurrentIndex(1);
+            m_blocks.zip->setCurrentIndex(1);
         }
     } else if (m_options.orientation == 0) {
         setMark(false);
@@ -275,7 +222,7 @@ void CPage1New::onPortrait()
 void CPage1New::onAddressee(int index)
 {
     if (m_busy) return;
-    m_options.addressee = codeOfBlock(index);
+    m_options.addressee = pages::codeOfLayout(index);
     postalOnlyRule();
     showChecks();
     UpdatePreview();
@@ -284,7 +231,7 @@ void CPage1New::onAddressee(int index)
 void CPage1New::onSender(int index)
 {
     if (m_busy) return;
-    m_options.sender = codeOfBlock(index);
+    m_options.sender = pages::codeOfLayout(index);
     postalOnlyRule();
     showChecks();
     UpdatePreview();
@@ -293,11 +240,11 @@ void CPage1New::onSender(int index)
 void CPage1New::onZip(int index)
 {
     if (m_busy) return;
-    m_options.zip = codeOfZip(index);
+    m_options.zip = pages::codeOfZip(index);
     if (m_options.zip == 52 && (m_options.kind == 462 || m_options.kind == 463)) {
         CLane2App::instance().showMessage(QString::fromUtf16(DialogMessages::kReplyNoFivePlusTwo));
         m_options.zip = 7;
-        m_zip->setCurrentIndex(1);
+        m_blocks.zip->setCurrentIndex(1);
     }
     postalOnlyRule();
     showChecks();
@@ -306,18 +253,13 @@ void CPage1New::onZip(int index)
 
 void CPage1New::onPlain(bool checked)
 {
-    m_options.plain = checked ? 1 : 0;
-    if (checked) {
-        for (QComboBox* c : {m_addressee, m_sender, m_zip}) c->setCurrentIndex(0);
-        m_options.addressee = m_options.sender = m_options.zip = 0;
-    }
-    for (QComboBox* c : {m_addressee, m_sender, m_zip}) c->setEnabled(!checked);
+    m_blocks.applyPlain(m_options, checked);
     UpdatePreview();
 }
 
 void CPage1New::UpdatePreview()
 {
-    WaitCursor wait;
+    pages::WaitCursor wait;
     m_busy = true;
     m_preview->LoadFile(TemplateFilePath());
     if (auto* doc = dynamic_cast<CBaseDocument*>(m_preview->GetDocument()))

@@ -5,9 +5,8 @@
 
 #include "platform/qln3cmn32/ColorProp.h"
 #include "postcardprint/dialogs/NewFileTemplates.h"
+#include "postcardprint/dialogs/PageParts.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -62,10 +61,7 @@ private:
     QRadioButton* m_yoko = nullptr;
     QRadioButton* m_vertical = nullptr;
     QRadioButton* m_horizontal = nullptr;
-    QCheckBox* m_plain = nullptr;
-    QComboBox* m_addressee = nullptr;
-    QComboBox* m_sender = nullptr;
-    QComboBox* m_zip = nullptr;
+    pages::AddressBlocks m_blocks;
     std::array<QPushButton*, 8> m_kinds{};
 };
 

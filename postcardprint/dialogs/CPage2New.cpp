@@ -1,10 +1,7 @@
 #include "postcardprint/dialogs/CPage2New.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,76 +10,10 @@
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/document/CHeadDoc.h"
 
 namespace postcardprint {
-
-namespace pages {
-
-std::pair<QRadioButton*, QRadioButton*> orientationButtons(QWidget* page, QVBoxLayout* into)
-{
-    auto* box = new QGroupBox(QStringLiteral("用紙の向き"), page);
-    auto* row = new QHBoxLayout(box);
-    auto* tate = new QRadioButton(QStringLiteral("たて"), box);
-    tate->setObjectName(QStringLiteral("optTate"));
-    auto* yoko = new QRadioButton(QStringLiteral("よこ"), box);
-    yoko->setObjectName(QStringLiteral("optYoko"));
-    for (QRadioButton* r : {tate, yoko}) {
-        // The page decides which of them is checked.
-        r->setAutoExclusive(false);
-        row->addWidget(r);
-    }
-    into->addWidget(box);
-    return {tate, yoko};
-}
-
-QLabel* sizeLabel(QWidget* page, QVBoxLayout* into)
-{
-    auto* label = new QLabel(page);
-    label->setObjectName(QStringLiteral("lblSize"));
-    label->setAlignment(Qt::AlignCenter);
-    into->addWidget(label);
-    return label;
-}
-
-QComboBox* layoutList(QWidget* page, const char* name)
-{
-    auto* c = new QComboBox(page);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems({QStringLiteral("なし"), QStringLiteral("自宅"), QStringLiteral("勤務先")});
-    return c;
-}
-
-QComboBox* zipList(QWidget* page, const char* name, bool fivePlusTwo)
-{
-    auto* c = new QComboBox(page);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems({QStringLiteral("なし"), QStringLiteral("７桁")});
-    if (fivePlusTwo) c->addItem(QStringLiteral("５＋２桁"));
-    return c;
-}
-
-QRadioButton* plainRadio(QWidget* page, const char* text, const char* name)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(text), page);
-    r->setObjectName(QString::fromLatin1(name));
-    // The page decides which of them is checked.
-    r->setAutoExclusive(false);
-    return r;
-}
-
-int codeOfLayout(int item) { return item == 1 ? 2 : item == 2 ? 3 : 0; }
-int codeOfZip(int item) { return item == 1 ? 7 : item == 2 ? 52 : 0; }
-
-QString inProgramFolder(const QString& relative)
-{
-    if (relative.isEmpty()) return {};
-    QString folder = CLane2App::instance().programFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + relative;
-}
-
-}  // namespace pages
 
 EnvelopeChooser::EnvelopeChooser(QWidget* page, QVBoxLayout* into) : QObject(page)
 {
@@ -164,38 +95,13 @@ CPage2New::CPage2New(QWidget* parent) : CColorPropPage(QStringLiteral("封筒"),
     auto* left = new QVBoxLayout;
     m_envelope = new EnvelopeChooser(this, left);
     std::tie(m_tate, m_yoko) = pages::orientationButtons(this, left);
-    auto* direction = new QHBoxLayout;
-    m_vertical = pages::plainRadio(this, "縦書き", "optVertical");
-    m_horizontal = pages::plainRadio(this, "横書き", "optHorizontal");
-    direction->addWidget(new QLabel(QStringLiteral("書き方向"), this));
-    direction->addWidget(m_vertical);
-    direction->addWidget(m_horizontal);
-    left->addLayout(direction);
-    auto* blocks = new QGridLayout;
-    m_addressee = pages::layoutList(this, "cboAddressee");
-    m_sender = pages::layoutList(this, "cboSender");
+    std::tie(m_vertical, m_horizontal) = pages::writingButtons(this, left);
+    m_blocks = pages::AddressBlocks::add(this, left, true);
     // An envelope carries no sender on its face.
-    m_sender->setEnabled(false);
-    m_zip = pages::zipList(this, "cboZip", true);
-    blocks->addWidget(new QLabel(QStringLiteral("宛名をﾚｲｱｳﾄ"), this), 0, 0);
-    blocks->addWidget(m_addressee, 0, 1);
-    blocks->addWidget(new QLabel(QStringLiteral("差出人をﾚｲｱｳﾄ"), this), 1, 0);
-    blocks->addWidget(m_sender, 1, 1);
-    blocks->addWidget(new QLabel(QStringLiteral("郵便番号"), this), 2, 0);
-    blocks->addWidget(m_zip, 2, 1);
-    m_plain = new QCheckBox(QStringLiteral("無地"), this);
-    m_plain->setObjectName(QStringLiteral("chkMuji"));
-    blocks->addWidget(m_plain, 3, 0, 1, 2);
-    left->addLayout(blocks);
+    m_blocks.sender->setEnabled(false);
     left->addStretch();
     layout->addLayout(left);
-    auto* right = new QVBoxLayout;
-    m_preview = new CLayoutPreview(this);
-    m_preview->setObjectName(QStringLiteral("picPreview"));
-    m_preview->setMinimumSize(180, 240);
-    right->addWidget(m_preview, 1);
-    m_size = pages::sizeLabel(this, right);
-    layout->addLayout(right, 1);
+    std::tie(m_preview, m_size) = pages::previewColumn(this, layout);
 
     connect(m_envelope, &EnvelopeChooser::changed, this, [this] {
         m_options.paperIndex = m_envelope->paperIndex();
@@ -205,23 +111,23 @@ CPage2New::CPage2New(QWidget* parent) : CColorPropPage(QStringLiteral("封筒"),
     connect(m_yoko, &QRadioButton::clicked, this, [this] { onOrientation(1); });
     connect(m_vertical, &QRadioButton::clicked, this, [this] { onWriting(0); });
     connect(m_horizontal, &QRadioButton::clicked, this, [this] { onWriting(1); });
-    connect(m_addressee, &QComboBox::activated, this, [this](int item) {
+    connect(m_blocks.addressee, &QComboBox::activated, this, [this](int item) {
         m_options.addressee = m_options.plain ? 0 : pages::codeOfLayout(item);
-        if (m_options.plain) m_addressee->setCurrentIndex(0);
+        if (m_options.plain) m_blocks.addressee->setCurrentIndex(0);
         UpdatePreview();
     });
-    connect(m_zip, &QComboBox::activated, this, [this](int item) {
+    connect(m_blocks.zip, &QComboBox::activated, this, [this](int item) {
         m_options.zip = m_options.plain ? 0 : pages::codeOfZip(item);
-        if (m_options.plain) m_zip->setCurrentIndex(0);
+        if (m_options.plain) m_blocks.zip->setCurrentIndex(0);
         UpdatePreview();
     });
-    connect(m_plain, &QCheckBox::clicked, this, &CPage2New::onPlain);
+    connect(m_blocks.plain, &QCheckBox::clicked, this, &CPage2New::onPlain);
 
     // The start: 長形２号 upright, written vertically, the home address and seven digits.
     m_options = PaperLayoutOptions{0, 0, 0, 2, 0, 7, 5741, 2};
-    m_addressee->setCurrentIndex(1);
-    m_sender->setCurrentIndex(0);
-    m_zip->setCurrentIndex(1);
+    m_blocks.addressee->setCurrentIndex(1);
+    m_blocks.sender->setCurrentIndex(0);
+    m_blocks.zip->setCurrentIndex(1);
     showChecks();
     UpdatePreview();
 }
@@ -278,18 +184,14 @@ void CPage2New::onWriting(int value)
 
 void CPage2New::onPlain(bool checked)
 {
-    m_options.plain = checked ? 1 : 0;
-    if (checked) {
-        for (QComboBox* c : {m_addressee, m_sender, m_zip}) c->setCurrentIndex(0);
-        m_options.addressee = m_options.sender = m_options.zip = 0;
-    }
-    for (QComboBox* c : {m_addressee, m_zip}) c->setEnabled(!checked);
+    // The sender's list stays locked: an envelope carries no sender on its face.
+    m_blocks.applyPlain(m_options, checked, false);
     UpdatePreview();
 }
 
 void CPage2New::UpdatePreview()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pages::WaitCursor wait;
     m_preview->LoadFile(TemplateFilePath());
     const QSize paper = CLane2App::instance().GetPaperSize(m_options.paperIndex);
     if (auto* doc = dynamic_cast<CHeadDoc*>(m_preview->GetDocument())) {
@@ -302,7 +204,6 @@ void CPage2New::UpdatePreview()
         m_preview->update();
     }
     m_size->setText(templates::SizeText(paper, m_options.orientation));
-    QApplication::restoreOverrideCursor();
 }
 
 CPage2Config::CPage2Config(QWidget* parent) : CColorPropPage(QStringLiteral("封筒"), parent)

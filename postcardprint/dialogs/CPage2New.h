@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "platform/qln3cmn32/ColorProp.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -80,10 +80,7 @@ private:
     QRadioButton* m_yoko = nullptr;
     QRadioButton* m_vertical = nullptr;
     QRadioButton* m_horizontal = nullptr;
-    QCheckBox* m_plain = nullptr;
-    QComboBox* m_addressee = nullptr;
-    QComboBox* m_sender = nullptr;
-    QComboBox* m_zip = nullptr;
+    pages::AddressBlocks m_blocks;
 };
 
 // The "封筒" page of the address side's paper settings.
@@ -108,19 +105,5 @@ private:
     QRadioButton* m_yoko = nullptr;
     QLabel* m_size = nullptr;
 };
-
-// Helpers the paper pages share.
-namespace pages {
-// A pair of plain radio buttons "たて" and "よこ" the page checks itself.
-std::pair<QRadioButton*, QRadioButton*> orientationButtons(QWidget* page, QVBoxLayout* into);
-QLabel* sizeLabel(QWidget* page, QVBoxLayout* into);
-QRadioButton* plainRadio(QWidget* page, const char* text, const char* name);
-QComboBox* layoutList(QWidget* page, const char* name);
-QComboBox* zipList(QWidget* page, const char* name, bool fivePlusTwo);
-int codeOfLayout(int item);
-int codeOfZip(int item);
-// The program folder followed by a path below it.
-QString inProgramFolder(const QString& relative);
-}  // namespace pages
 
 }  // namespace postcardprint

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "postcardprint/dialogs/CPage3Config.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
-
-class QCheckBox;
-class QComboBox;
 
 namespace postcardprint {
 
@@ -40,10 +38,7 @@ private:
     CLayoutPreview* m_preview = nullptr;
     QRadioButton* m_vertical = nullptr;
     QRadioButton* m_horizontal = nullptr;
-    QCheckBox* m_plain = nullptr;
-    QComboBox* m_addressee = nullptr;
-    QComboBox* m_sender = nullptr;
-    QComboBox* m_zip = nullptr;
+    pages::AddressBlocks m_blocks;
 };
 
 }  // namespace postcardprint

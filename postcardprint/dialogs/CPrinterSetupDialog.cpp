@@ -1,7 +1,6 @@
 #include "postcardprint/dialogs/CPrinterSetupDialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -36,17 +35,8 @@ CPrinterSetupDialog::CPrinterSetupDialog(QWidget* parent) : QDialog(parent)
     colourLayout->addWidget(m_grey);
     layout->addWidget(colourBox);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    layout->addWidget(buttons);
+    AddPrintDialogButtons(this, layout);
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_printer, &QComboBox::activated, this, &CPrinterSetupDialog::printerChanged);
     printerChanged();
 }

@@ -1,7 +1,6 @@
 #include "postcardprint/dialogs/CRecPrintDlg.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,17 +66,8 @@ CRecPrintDlg::CRecPrintDlg(QWidget* parent) : QDialog(parent)
     copiesRow->addRow(QStringLiteral("部数(&C):"), m_copies);
     layout->addLayout(copiesRow);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    layout->addWidget(buttons);
+    AddPrintDialogButtons(this, layout);
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_printer, &QComboBox::currentIndexChanged, this, &CRecPrintDlg::updateControls);
     connect(m_all, &QRadioButton::toggled, this, &CRecPrintDlg::updateControls);
     connect(m_range, &QRadioButton::toggled, this, &CRecPrintDlg::updateControls);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,51 +13,30 @@
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
-#include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
-#include "postcardprint/dialogs/CPage2New.h"
+#include "postcardprint/dialogs/PageParts.h"
 #include "postcardprint/dialogs/PaperTemplates.h"
 #include "postcardprint/document/CHeadDoc.h"
 
 namespace postcardprint {
-
-using platform::text::fromCp932;
 
 CSealPage::CSealPage(QWidget* parent) : CColorPropPage(QStringLiteral("タックシール"), parent)
 {
     setObjectName(QStringLiteral("CSealPage"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("メーカー名"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("品番"), this), 0, 1);
-    m_makers = new QListWidget(this);
-    m_makers->setObjectName(QStringLiteral("lstMaker"));
-    m_products = new QListWidget(this);
-    m_products->setObjectName(QStringLiteral("lstProduct"));
-    m_products->setSortingEnabled(true);
-    lists->addWidget(m_makers, 1, 0);
-    lists->addWidget(m_products, 1, 1);
-    left->addLayout(lists);
-    auto* user = new QPushButton(QStringLiteral("ユーザ定義..."), this);
-    user->setObjectName(QStringLiteral("cmdUserDefined"));
-    left->addWidget(user);
+    const pages::LabelSheetLists sheets = pages::LabelSheetLists::add(this, left);
+    m_makers = sheets.makers;
+    m_products = sheets.products;
 
-    auto radio = [this](const char* text, const char* name) {
-        auto* r = new QRadioButton(QString::fromUtf8(text), this);
-        r->setObjectName(QString::fromLatin1(name));
-        // The page decides which of them is checked.
-        r->setAutoExclusive(false);
-        return r;
-    };
     auto* choices = new QGridLayout;
-    m_tate = radio("たて", "optTate");
-    m_yoko = radio("よこ", "optYoko");
-    m_horizontal = radio("横書き", "optHorizontal");
-    m_vertical = radio("縦書き", "optVertical");
-    m_addressee = radio("宛名をレイアウト", "optAddressee");
-    m_sender = radio("差出人をレイアウト", "optSender");
+    m_tate = pages::plainRadio(this, "たて", "optTate");
+    m_yoko = pages::plainRadio(this, "よこ", "optYoko");
+    m_horizontal = pages::plainRadio(this, "横書き", "optHorizontal");
+    m_vertical = pages::plainRadio(this, "縦書き", "optVertical");
+    m_addressee = pages::plainRadio(this, "宛名をレイアウト", "optAddressee");
+    m_sender = pages::plainRadio(this, "差出人をレイアウト", "optSender");
     choices->addWidget(new QLabel(QStringLiteral("用紙の向き"), this), 0, 0);
     choices->addWidget(m_tate, 0, 1);
     choices->addWidget(m_yoko, 0, 2);
@@ -78,13 +56,7 @@ CSealPage::CSealPage(QWidget* parent) : CColorPropPage(QStringLiteral("タック
     left->addLayout(choices);
     left->addStretch();
     layout->addLayout(left);
-    auto* right = new QVBoxLayout;
-    m_preview = new CLayoutPreview(this);
-    m_preview->setObjectName(QStringLiteral("picPreview"));
-    m_preview->setMinimumSize(180, 240);
-    right->addWidget(m_preview, 1);
-    m_size = pages::sizeLabel(this, right);
-    layout->addLayout(right, 1);
+    std::tie(m_preview, m_size) = pages::previewColumn(this, layout);
 
     connect(m_makers, &QListWidget::currentRowChanged, this, [this] {
         if (m_filling) return;
@@ -100,7 +72,7 @@ CSealPage::CSealPage(QWidget* parent) : CColorPropPage(QStringLiteral("タック
     connect(m_sender, &QRadioButton::clicked, this, [this] { onLayoutTarget(false); });
     connect(m_layout, &QComboBox::activated, this, [this] { applyLayoutList(); });
     connect(m_plain, &QCheckBox::clicked, this, &CSealPage::onPlain);
-    connect(user, &QPushButton::clicked, this, &CSealPage::onUserDefined);
+    connect(sheets.userDefined, &QPushButton::clicked, this, &CSealPage::onUserDefined);
 
     // The start: upright, written horizontally, the addressee's home address.
     m_options = PaperLayoutOptions{0, 1, 0, 2, 0, 7, 0, 0};
@@ -137,10 +109,7 @@ void CSealPage::fillMakers()
 {
     const bool filling = m_filling;
     m_filling = true;
-    for (const CSealSheet& s : CLane2App::instance().labelSheets) {
-        const QString maker = fromCp932(s.maker);
-        if (m_makers->findItems(maker, Qt::MatchExactly).isEmpty()) m_makers->addItem(maker);
-    }
+    pages::addSheetMakers(m_makers);
     m_filling = filling;
 }
 
@@ -148,11 +117,8 @@ void CSealPage::fillProducts()
 {
     const bool filling = m_filling;
     m_filling = true;
-    m_products->clear();
-    const QString maker = m_makers->currentItem() ? m_makers->currentItem()->text() : QString();
-    for (const CSealSheet& s : CLane2App::instance().labelSheets)
-        if (fromCp932(s.maker) == maker) m_products->addItem(fromCp932(s.product));
-    if (m_products->count()) m_products->setCurrentRow(0);
+    pages::listSheetProducts(m_products,
+                             m_makers->currentItem() ? m_makers->currentItem()->text() : QString());
     m_filling = filling;
 }
 
@@ -161,11 +127,7 @@ void CSealPage::takeProduct()
     const QString maker = m_makers->currentItem() ? m_makers->currentItem()->text() : QString();
     const QString product =
         m_products->currentItem() ? m_products->currentItem()->text() : QString();
-    for (const CSealSheet& s : CLane2App::instance().labelSheets)
-        if (fromCp932(s.maker) == maker && fromCp932(s.product) == product) {
-            m_sheet = s;
-            break;
-        }
+    if (const CSealSheet* s = pages::findSheet(maker, product)) m_sheet = *s;
     UpdatePreview();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -21,5 +22,8 @@ struct PrinterChoiceBox
     // Enables the file and its button for the PDF printer only.
     void enableFile() const;
 };
+
+// The "OK" and "キャンセル" buttons both print dialogs close with, OK the default.
+void AddPrintDialogButtons(QDialog* dialog, QVBoxLayout* layout);
 
 }  // namespace postcardprint

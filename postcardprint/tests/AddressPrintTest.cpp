@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
+#include "PdfWords.h"
 #include "TestHelpers.h"
 #include "platform/testing/TestSupport.h"
 #include "postcardprint/document/CHeadDoc.h"
@@ -18,36 +17,8 @@ using namespace postcardprint;
 
 namespace {
 
-struct PrintedWord
-{
-    int page;
-    QString text;
-    double x, y;
-};
-
-// Every word of the PDF with its page and centre, in points.
-QList<PrintedWord> printedWords(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<PrintedWord> out;
-    int page = 0;
-    static const QRegularExpression token(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = token.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        out.push_back({page, m.captured(5),
-                       (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
-                       (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2});
-    }
-    return out;
-}
+using PrintedWord = test::PdfWord;
+using test::pdfWords;
 
 // A card with the addressee's name written across, so that pdftotext reads it as one word.
 test::ListedRecords* makeCard(CHeadDoc& doc, int records)
@@ -108,7 +79,7 @@ TEST_F(AddressPrint, ARangeOfRecordsPrintsOneCardEachAndGoesBackToTheRecordShown
     ASSERT_TRUE(
         printer.Print({&writer, 600, {}}, geometry::PlanAddressPrint({25, false, 1, false, 3, 5})));
     EXPECT_EQ(panes.first(), QStringLiteral("    3/   25 Page"));
-    const auto words = printedWords(pdf);
+    const auto words = pdfWords(pdf);
     EXPECT_EQ(pageText(words, 1), QString::fromUtf8("宛名3"));
     EXPECT_EQ(pageText(words, 2), QString::fromUtf8("宛名4"));
     EXPECT_EQ(pageText(words, 3), QString::fromUtf8("宛名5"));
@@ -134,7 +105,7 @@ TEST_F(AddressPrint, OffsetsMoveTheNameOnPaper)
             EXPECT_TRUE(printer.Print({&writer, 600, {}},
                                       geometry::PlanAddressPrint({1, false, 1, true, 1, 1})));
         }
-        for (const auto& w : printedWords(pdf))
+        for (const auto& w : pdfWords(pdf))
             if (w.text == QString::fromUtf8("宛")) return QPointF(w.x, w.y);
         return QPointF(-1, -1);
     };
@@ -168,7 +139,7 @@ TEST_F(AddressPrint, LabelSheetsHoldTheNextRecordsAndTheLastSheetStopsAtTheLastR
         ASSERT_TRUE(printer.Print({&writer, 300, {}},
                                   geometry::PlanAddressPrint({30, true, 12, true, 1, 1})));
     }
-    const auto words = printedWords(pdf);
+    const auto words = pdfWords(pdf);
     EXPECT_TRUE(pageText(words, 1).startsWith(QString::fromUtf8("宛名1宛名2宛名3|宛名4")));
     // The third sheet: records 25-30 in its first two rows, left to right, the rest empty.
     EXPECT_EQ(pageText(words, 3), QString::fromUtf8("宛名25宛名26宛名27|宛名28宛名29宛名30"));
@@ -201,7 +172,7 @@ TEST_F(AddressPrint, BitmapPrintingSendsOnePictureAPage)
                                   geometry::PlanAddressPrint({2, false, 1, true, 1, 1})));
     }
     // No text reaches the PDF: each page is one black-and-white picture.
-    EXPECT_TRUE(printedWords(pdf).isEmpty());
+    EXPECT_TRUE(pdfWords(pdf).isEmpty());
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     images.waitForFinished(30000);

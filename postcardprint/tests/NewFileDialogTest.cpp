@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "LayoutDialogTestHelpers.h"
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
 #include "platform/testing/TestSupport.h"
@@ -47,23 +48,12 @@ using namespace postcardprint;
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(SUITE_BINARY_DIR "/postcardprint/");
-
-template <class T>
-T* child(QWidget* parent, const char* name)
-{
-    T* w = parent->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void click(QWidget* parent, const char* name)
-{
-    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    // On the button's left end, where a check box has its box.
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
+using test::child;
+using test::click;
+using test::countOf;
+using test::kProgramFolder;
+using test::loadTemplate;
+using test::relative;
 
 void choose(QWidget* parent, const char* name, int index)
 {
@@ -71,33 +61,6 @@ void choose(QWidget* parent, const char* name, int index)
     ASSERT_NE(c, nullptr) << name;
     c->setCurrentIndex(index);
     Q_EMIT c->activated(index);
-}
-
-QString relative(const QString& path)
-{
-    return path.startsWith(kProgramFolder) ? path.mid(kProgramFolder.size()) : path;
-}
-
-std::unique_ptr<CHeadDoc> loadTemplate(const QString& relativePath)
-{
-    QFile file(kProgramFolder + relativePath);
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    auto doc = std::make_unique<CHeadDoc>();
-    try {
-        doc->loadFromBytes(file.readAll(), file.fileName());
-    } catch (const ArchiveException&) {
-        return nullptr;
-    }
-    return doc;
-}
-
-template <class T>
-int countOf(const CBaseDocument& doc)
-{
-    int n = 0;
-    for (const auto& item : doc.items())
-        if (dynamic_cast<T*>(item.get())) ++n;
-    return n;
 }
 
 }  // namespace
@@ -282,10 +245,7 @@ TEST(NewFileCommand, ANewUserMakesALandscapeNewYearCard)
     CLane2App::instance().profilePath =
         platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     Lane2Shell shell;
-    shell.link().isRunning = [] { return false; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
+    test::standInBook(shell.link(), false);
     shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
     ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
     CLane2App::instance().programFolder = kProgramFolder;
@@ -413,15 +373,8 @@ TEST(RecordPrint, ANewUserPrintsRecordsThreeToFiveToPdf)
     CLane2App::instance().profilePath =
         platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     Lane2Shell shell;
-    shell.link().isRunning = [] { return true; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
-    shell.makeAddressRecords = [] {
-        auto records = std::make_unique<test::ListedRecords>();
-        records->records = test::ListedRecords::Named(6);
-        return records;
-    };
+    test::standInBook(shell.link(), true);
+    shell.makeAddressRecords = test::namedRecords(6);
     ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
     QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdAddressSide"), Qt::LeftButton);
     CHeadFrame* frame = shell.GetHeadFrame();
@@ -489,10 +442,7 @@ TEST(PaperSettings, TheReplyCardsOutgoingHalfTurnedOnItsSide)
     CLane2App::instance().profilePath =
         platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     Lane2Shell shell;
-    shell.link().isRunning = [] { return false; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
+    test::standInBook(shell.link(), false);
     shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
     ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
     QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdAddressSide"), Qt::LeftButton);
@@ -515,9 +465,7 @@ TEST(PaperSettings, TheReplyCardsOutgoingHalfTurnedOnItsSide)
         shownLandscape = child<QLabel>(page, "lblSize")->text();
         click(d, "cmdOK");
     });
-    QAction* command = nullptr;
-    for (QAction* a : frame->findChildren<QAction*>())
-        if (a->text() == QStringLiteral("用紙の設定...")) command = a;
+    QAction* command = test::menuCommand(frame, QStringLiteral("用紙の設定..."));
     ASSERT_NE(command, nullptr);
     command->trigger();
     EXPECT_EQ(shownPortrait, QStringLiteral("148×200mm"));
@@ -894,10 +842,7 @@ TEST(FieldFrameSheet, ThePictureSideTakesTheSenderFramesTicked)
     CLane2App::instance().profilePath =
         platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     Lane2Shell shell;
-    shell.link().isRunning = [] { return false; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
+    test::standInBook(shell.link(), false);
     ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
     QTest::mouseClick(child<CLauncherButton>(shell.mainFrame(), "cmdPictureSide"), Qt::LeftButton);
     ASSERT_NE(shell.GetTailFrame(), nullptr);
@@ -940,10 +885,7 @@ TEST(LayoutFileDialogs, TheOpenDialogShowsTheSelectedLayoutAndRemembersItsFolder
     CLane2App::instance().LastEADFile = folder + QStringLiteral("older.QLF");
 
     Lane2Shell shell;
-    shell.link().isRunning = [] { return false; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
+    test::standInBook(shell.link(), false);
     shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
     ASSERT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
     CLane2App::instance().LastEADFile = folder + QStringLiteral("older.QLF");

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "LayoutDialogTestHelpers.h"
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
 #include "platform/testing/TestSupport.h"
@@ -54,22 +55,8 @@ namespace paperpages {
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(SUITE_BINARY_DIR "/postcardprint/");
-
-template <class T>
-T* child(QWidget* parent, const char* name)
-{
-    T* w = parent->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void click(QWidget* parent, const char* name)
-{
-    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
+// The sheets' shared test helpers (child, click, relative, loadTemplate, countOf).
+using namespace test;
 
 void choose(QWidget* parent, const char* name, const QString& text)
 {
@@ -82,33 +69,6 @@ void choose(QWidget* parent, const char* name, const QString& text)
 }
 
 QString sizeText(QWidget* page) { return child<QLabel>(page, "lblSize")->text(); }
-
-QString relative(const QString& path)
-{
-    return path.startsWith(kProgramFolder) ? path.mid(kProgramFolder.size()) : path;
-}
-
-std::unique_ptr<CHeadDoc> loadTemplate(const QString& relativePath)
-{
-    QFile file(kProgramFolder + relativePath);
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    auto doc = std::make_unique<CHeadDoc>();
-    try {
-        doc->loadFromBytes(file.readAll(), file.fileName());
-    } catch (const ArchiveException&) {
-        return nullptr;
-    }
-    return doc;
-}
-
-template <class T>
-int countOf(const CBaseDocument& doc)
-{
-    int n = 0;
-    for (const auto& item : doc.items())
-        if (dynamic_cast<T*>(item.get())) ++n;
-    return n;
-}
 
 // The size of the PDF's first page in whole millimetres, as the PDF reader reports it.
 QSize pdfPageMillimetres(const QString& pdf)
@@ -579,15 +539,8 @@ struct Program
         RegisterPostcardWindows();
         CLane2App::instance().profilePath =
             platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
-        shell.link().isRunning = [] { return true; };
-        shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-            return true;
-        };
-        shell.makeAddressRecords = [] {
-            auto records = std::make_unique<test::ListedRecords>();
-            records->records = test::ListedRecords::Named(2);
-            return records;
-        };
+        test::standInBook(shell.link(), true);
+        shell.makeAddressRecords = test::namedRecords(2);
         started = shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")}));
         CLane2App::instance().programFolder = kProgramFolder;
         QTest::mouseClick(
@@ -968,9 +921,7 @@ TEST(NewFileCommand, APictureSideOnAnEnvelopeOpensChangesPaperAndPrints)
         click(s->cardPage(), "optTate");
         click(d, "cmdOK");
     });
-    QAction* command = nullptr;
-    for (QAction* a : frame->findChildren<QAction*>())
-        if (a->text() == QStringLiteral("用紙の設定...")) command = a;
+    QAction* command = test::menuCommand(frame, QStringLiteral("用紙の設定..."));
     ASSERT_NE(command, nullptr);
     command->trigger();
     EXPECT_EQ(doc->paperId, 454);

@@ -494,10 +494,7 @@ struct Program
     {
         CLane2App::instance().profilePath =
             platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
-        shell.link().isRunning = [] { return false; };
-        shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-            return true;
-        };
+        test::standInBook(shell.link(), false);
         shell.makeAddressRecords = [] { return std::make_unique<test::ListedRecords>(); };
         EXPECT_TRUE(shell.InitInstance(ParseLane2Command({QStringLiteral("/LANE6")})));
     }

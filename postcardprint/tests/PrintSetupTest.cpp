@@ -120,10 +120,7 @@ protected:
         CLane2App::instance().profilePath =
             platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
         shell = std::make_unique<Lane2Shell>();
-        shell->link().isRunning = [] { return true; };
-        shell->link().startProcess = [](const QString&, const QStringList&, const QString&) {
-            return true;
-        };
+        test::standInBook(shell->link(), true);
         shell->makeAddressRecords = [this] {
             auto records = std::make_unique<test::ListedRecords>();
             records->records = test::ListedRecords::Named(recordCount);

@@ -182,11 +182,7 @@ TEST_F(PostcardWindows, ANewUserLaysOutTheAddressSideAndPrintsEveryCardToPdf)
     const QString pdf = platform::testing::artifactFolder() + "postcard-from-window.pdf";
     QFile::remove(pdf);
     QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
-        target = {&writer, 600, {}};
-        return true;
-    };
+    test::printAddressSideInto(writer);
     clickTool(frame, "cmd57607");
     const auto words = test::pdfWords(pdf);
     // Each card: the address down the right column, the name (digits set upright, full width)
@@ -221,11 +217,7 @@ TEST_F(PostcardWindows, CancelInThePrintingBoxStopsTheRunAfterThePageBeingPrinte
     const QString pdf = platform::testing::artifactFolder() + "postcard-cancelled.pdf";
     QFile::remove(pdf);
     QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
-        target = {&writer, 600, {}};
-        return true;
-    };
+    test::printAddressSideInto(writer);
     // The box is up while the pages go out; the person presses ｷｬﾝｾﾙ as soon as it shows.
     QString caption, document, particle;
     bool pressed = false;

@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QPdfWriter>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+
+#include "PdfWords.h"
+#include "postcardprint/app/AddressBookLink.h"
+#include "postcardprint/testsupport/ListedRecords.h"
+#include "postcardprint/views/CHeadView.h"
 
 namespace postcardprint::test {
 
@@ -29,6 +34,35 @@ inline void onNextDialog(std::function<void(QDialog*)> action,
     });
 }
 
+// The address book as a stand-in: running or not as `runs` says, and nothing started where
+// the program would start it.
+inline void standInBook(AddressBookLink& link, bool runs)
+{
+    link.isRunning = [runs] { return runs; };
+    link.startProcess = [](const QString&, const QStringList&, const QString&) { return true; };
+}
+
+// The records a new address-side layout gets: `count` records named by ListedRecords.
+inline std::function<std::unique_ptr<CsvDataBase>()> namedRecords(int count)
+{
+    return [count] {
+        auto records = std::make_unique<ListedRecords>();
+        records->records = ListedRecords::Named(count);
+        return records;
+    };
+}
+
+// The address side's print command prints into the writer, at 600 dpi, where it would ask for
+// a printer. The writer outlives the printing; printChooser() = nullptr undoes it.
+inline void printAddressSideInto(QPdfWriter& writer)
+{
+    writer.setResolution(600);
+    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
+        target = {&writer, 600, {}};
+        return true;
+    };
+}
+
 // Takes the files the desktop's viewer would open.
 class UrlCatcher : public QObject
 {
@@ -40,36 +74,6 @@ public:
 public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
-
-struct PdfWord
-{
-    int page;
-    QString text;
-    double x, y;
-};
-
-inline QList<PdfWord> pdfWords(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<PdfWord> out;
-    int page = 0;
-    static const QRegularExpression token(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = token.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        out.push_back({page, m.captured(5),
-                       (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
-                       (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2});
-    }
-    return out;
-}
 
 // The characters of a page top to bottom, then right to left by column: a name written down
 // its column reads whole.

@@ -70,10 +70,7 @@ TEST(ZipDigitsOnPaper, EachDigitOfANewYearCardStandsInTheMiddleOfItsPrintedBox)
     CLane2App::instance().profilePath =
         platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
     Lane2Shell shell;
-    shell.link().isRunning = [] { return true; };
-    shell.link().startProcess = [](const QString&, const QStringList&, const QString&) {
-        return true;
-    };
+    test::standInBook(shell.link(), true);
     shell.makeAddressRecords = [] {
         auto records = std::make_unique<test::ListedRecords>();
         records->records = test::ListedRecords::Named(1);
@@ -116,11 +113,7 @@ TEST(ZipDigitsOnPaper, EachDigitOfANewYearCardStandsInTheMiddleOfItsPrintedBox)
     const QString pdf = platform::testing::artifactFolder() + "postcard-zip-digits.pdf";
     QFile::remove(pdf);
     QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    CHeadView::printChooser() = [&writer](geometry::PrintRequest&, PrintTarget& target) {
-        target = {&writer, 600, {}};
-        return true;
-    };
+    test::printAddressSideInto(writer);
     auto* print = frame->findChild<QToolButton*>(QStringLiteral("cmd57607"));
     ASSERT_TRUE(print);
     QTest::mouseClick(print, Qt::LeftButton);
