@@ -59,10 +59,13 @@ struct Fixture
     }
 };
 
+// Made once for all runs of the cases, and gone before the application, as its window needs it.
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& fixture()
 {
-    static Fixture f;
-    return f;
+    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 void BM_CalFamilyDrawSixMembersFullMonth(benchmark::State& state)
@@ -81,4 +84,7 @@ BENCHMARK(BM_CalFamilyDrawSixMembersFullMonth)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarksWithOwnSettings(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runWidgetBenchmarksWithOwnSettings(argc, argv, [] { g_fixture.reset(); });
+}

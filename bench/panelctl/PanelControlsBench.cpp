@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/WidgetBenchMain.h"
 #include "common/db/clsDBIO.h"
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/data/NikkaState.h"
@@ -137,14 +137,8 @@ BENCHMARK(BM_LedgerDiagnosis3600Rows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("LUMORA6_CONFIG_DIR", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_calendar.reset();
-    g_ledger.reset();
-    return 0;
+    return runWidgetBenchmarksWithOwnSettings(argc, argv, [] {
+        g_calendar.reset();
+        g_ledger.reset();
+    });
 }
