@@ -553,9 +553,9 @@ void frmSuitouG::SubKoumokuSet(int first)
     for (const SuitouColumn& c : m_cols) {
         int width = 0;
         if (c.Kind == SuitouCol::Month || c.Kind == SuitouCol::Day)
-            width = m_book.DispMode == 0 ? int(std::lround(3 * MojiWidth + 120)) : 0;
+            width = m_book.DispMode == 0 ? platform::vb::CLng(3 * MojiWidth + 120) : 0;
         else if (c.KoumokuWidth > 0)
-            width = int(std::lround(c.KoumokuWidth * MojiWidth + 120));
+            width = platform::vb::CLng(c.KoumokuWidth * MojiWidth + 120);
         grdSuitou->setColWidth(c.KoumokuCol, width);
         grdSuitou->setTextMatrix(0, c.KoumokuCol, c.KoumokuNm);
     }

@@ -336,7 +336,8 @@ void frmSuitouG::onColumnResized(int row, int col)
     int32_t sum = 0;
     for (int c = 0; c < 13; ++c) sum += grdSuitou->ColWidth(c);
     if (sum != KoumokuWidthSum) {
-        const int chars = int(std::lround((now - 120) / MojiWidth));
+        // A half letter goes to the even count, as the runtime's integer conversion rounds.
+        const int chars = platform::vb::CLng((now - 120) / MojiWidth);
         if (!kakei().SuitouIniPath.isEmpty()) {
             const int n = common::basApi::FncGetIniInt(QStringLiteral("出納帳"),
                                                        "順番" + QString::number(col), col,

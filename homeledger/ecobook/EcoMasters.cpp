@@ -15,6 +15,7 @@
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIORecycle.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/vb/Vb.h"
 
 namespace homeledger::eco {
 namespace {
@@ -284,10 +285,13 @@ MasterResult EcoMasters::saveSettings(const std::array<KankyoHmkRec, 3>& bags,
         const QString cond = "DataType=1 AND KankyoHmkCd=" + num(i);
         const int32_t n = rows(basIOEco::kTable, cond);
         if (n < 0) return MasterResult::Failed;
-        const double grams = std::round(double(b.weight) * 1000.0);
-        if (grams < 0 || grams > 2147483647.0) return MasterResult::Failed;
-        kakei().EcoRec =
-            EcoRecord{1, int16_t(i), b.name, QString(), b.co2, b.n2, 0, 0, int32_t(grams)};
+        // The weight in kg is a Single: its product with 1000 stays a Single, and the Long
+        // column takes it as the runtime converts, a half gram going to the even gram.
+        const float product = b.weight * 1000.0F;
+        bool fits = product >= 0;
+        const int32_t grams = fits ? platform::vb::CLng(double(product), &fits) : 0;
+        if (!fits) return MasterResult::Failed;
+        kakei().EcoRec = EcoRecord{1, int16_t(i), b.name, QString(), b.co2, b.n2, 0, 0, grams};
         if (!(n > 0 ? basIOEco::FncEcoUpdate(cond) : basIOEco::FncEcoInsert()))
             return MasterResult::Failed;
     }

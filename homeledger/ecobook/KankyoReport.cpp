@@ -97,7 +97,8 @@ void KankyoReport::SubRoundScale(float& max, float& min)
     if (min < 0) min = -up(-min);
     const float t = max / 10;
     if (t >= 1 && min < 0) {
-        const long long a = std::llround(std::fabs(min)), b = std::llround(t);
+        // Both are rounded as the runtime converts to an integer: a half goes to the even one.
+        const int32_t a = platform::vb::CLng(std::fabs(min)), b = platform::vb::CLng(t);
         if (b != 0 && a % b != 0) min = -t * (std::floor(std::fabs(min) / t) + 1);
     }
 }
@@ -198,7 +199,7 @@ void KankyoReport::drawAxis(float x, float y)
     const float y0 = m_min >= 0 ? y : y + m_min * m_scale;
     if (m_min < 0 && t > 0) {
         m_p.LineA(x, y0, x + m_w, y0);
-        const auto k = int(std::lround(std::fabs(m_min) / t));
+        const int k = platform::vb::CLng(std::fabs(m_min) / t);
         for (int i = 1; i <= k; ++i) {
             const float ly = y0 + t * m_scale * float(i);
             m_p.LineA(x, ly, x + m_w, ly);

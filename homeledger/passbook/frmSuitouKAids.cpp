@@ -23,6 +23,7 @@
 #include "homeledger/suitou/SuitouGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace homeledger {
 
@@ -231,7 +232,8 @@ void frmSuitouK::onColumnResized(int row, int col)
         // columns are laid out; the table takes it at its next reading.
         const double unit =
             platform::ui::pixelsToTwipsX(QFontMetrics(grdSuitou->font()).horizontalAdvance('B'));
-        const int chars = unit > 0 ? int(std::lround((now - 120) / unit)) : 0;
+        // A half letter goes to the even count, as the runtime's integer conversion rounds.
+        const int chars = unit > 0 ? platform::vb::CLng((now - 120) / unit) : 0;
         const QString ini = kakei().SuitouIniPath;
         if (!ini.isEmpty()) {
             const QString section = QStringLiteral("口座・通帳");

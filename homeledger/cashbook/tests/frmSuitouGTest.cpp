@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -1174,6 +1177,51 @@ TEST_F(Window, WideningAColumnPastItsLimitIsRefusedAndAWidthIsStored)
     EXPECT_TRUE(stored.startsWith("備考,")) << stored.toStdString();
     EXPECT_TRUE(stored.endsWith(":1"));
     kakei().SuitouIniPath.clear();
+}
+
+// A dragged width is kept in whole letters; a width half-way between two counts goes to the even
+// one, as the runtime's integer conversion rounds.
+TEST_F(Window, ADraggedWidthHalfWayBetweenTwoLetterCountsIsKeptAsTheEvenCount)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    // A half letter is a whole number of twips only when a letter's width is even; the window
+    // measures its letter when it opens.
+    const QFont appFont = QApplication::font();
+    QFont font = appFont;
+    const auto letter = [&] {
+        return platform::ui::pixelsToTwipsX(QFontMetrics(font).horizontalAdvance('B'));
+    };
+    for (int px = 10; px < 20 && std::fmod(letter(), 2.0) != 0; ++px) font.setPixelSize(px);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(appFont);
+        kakei().SuitouIniPath.clear();
+    });
+    {
+        auto w = open();
+        const double unit = platform::ui::pixelsToTwipsX(
+            QFontMetrics(w->font()).horizontalAdvance(QLatin1Char('B')));
+        ASSERT_EQ(std::fmod(unit, 2.0), 0.0) << unit;
+        FlexGrid* g = w->grid();
+        const int col = w->FncColOf(SuitouCol::Bikou);
+        struct Case
+        {
+            double letters;
+            int kept;
+        };
+        for (const Case& c : {Case{8.5, 8}, Case{9.5, 10}, Case{10.5, 10}, Case{8.6, 9}}) {
+            // Narrower first, so that each case is a drag the limits never refuse.
+            g->setColWidth(col, 200);
+            Q_EMIT g->AfterUserResize(-1, col);
+            g->setColWidth(col, int(std::lround(120 + c.letters * unit)));
+            Q_EMIT g->AfterUserResize(-1, col);
+            EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "項目" + QString::number(col), "", 127,
+                                                   kakei().SuitouIniPath),
+                      "備考," + QString::number(c.kept) + ":1")
+                << c.letters;
+        }
+        EXPECT_TRUE(prompts.isEmpty());
+    }
 }
 
 TEST_F(Window, LedgerMainWindowOpensTheCashBookOnItsFirstTab)

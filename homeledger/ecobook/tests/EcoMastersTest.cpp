@@ -176,6 +176,32 @@ TEST_F(EcoMastersTest, BagWeightsAreStoredInGramsAndNewItemsNumberedInOrder)
     EXPECT_FLOAT_EQ(b[0].weight, 0.35f);
 }
 
+// A bag weight in kg is kept in whole grams as the runtime converts a Single: half a gram goes
+// to the even gram.
+TEST_F(EcoMastersTest, BagWeightsOfHalfAGramGoToTheEvenGram)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    auto* bags = w.findChild<FlexGrid*>("vsGrid_0");
+    struct Case
+    {
+        const char* typed;
+        int grams;
+    };
+    const Case cases[3] = {{"0.0125", 12}, {"0.0015", 2}, {"1.2346", 1235}};
+    for (int i = 0; i < 3; ++i)
+        ecotest::typeCell(bags, i + 1, 1, QString::fromLatin1(cases[i].typed));
+    ASSERT_TRUE(w.cmdWrite_Click());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(scalar(set(), QStringLiteral("SELECT Bunryo FROM 環境費目 WHERE DataType=1 AND "
+                                               "KankyoHmkCd=%1")
+                                    .arg(i + 1))
+                      .toInt(),
+                  cases[i].grams)
+            << cases[i].typed;
+    }
+}
+
 TEST_F(EcoMastersTest, AFailedSettingsSaveIsReportedAndKeepsTheEdits)
 {
     frmKankyoSyukeiSet w;

@@ -237,14 +237,17 @@ TEST_P(PrintScale, RoundsTheAxis)
     EXPECT_FLOAT_EQ(max, GetParam().wantMax);
     EXPECT_FLOAT_EQ(min, GetParam().wantMin);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, PrintScale,
-                         ::testing::Values(ScaleCase{"FirstDigitUp", 1234, 0, 2000, 0},
-                                           ScaleCase{"Hundreds", 199, 0, 200, 0},
-                                           ScaleCase{"Round", 100, 0, 100, 0},
-                                           ScaleCase{"BelowOne", 0.8f, 0, 0.8f, 0},
-                                           ScaleCase{"NegativeOnAStep", 300, -40, 300, -60},
-                                           ScaleCase{"OnlyNegative", 0, -35, 0, -40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintScale,
+    ::testing::Values(ScaleCase{"FirstDigitUp", 1234, 0, 2000, 0},
+                      ScaleCase{"Hundreds", 199, 0, 200, 0}, ScaleCase{"Round", 100, 0, 100, 0},
+                      ScaleCase{"BelowOne", 0.8f, 0, 0.8f, 0},
+                      ScaleCase{"NegativeOnAStep", 300, -40, 300, -60},
+                      ScaleCase{"OnlyNegative", 0, -35, 0, -40},
+                      // 6.5 rounds to the even 6, a multiple of the step 2.
+                      ScaleCase{"HalfAMinimumGoesToTheEven", 20, -6.5f, 20, -6.5f},
+                      ScaleCase{"MinimumOffTheStep", 20, -5.2f, 20, -6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KankyoSyukeiWindow, ThePrintedReportScalesAndLabelsItsGraphs)
 {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cmath>
 #include <memory>
 
 #include "common/text/basApi.h"
@@ -1090,6 +1092,44 @@ TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
     auto again = open();
     EXPECT_NEAR(again->grid()->ColWidth(again->FncColOf(SuitouCol::Bikou)), dragged, 200);
     EXPECT_TRUE(again->close());
+    kakei().SuitouIniPath.clear();
+}
+
+// A dragged width is kept in whole letters; a width half-way between two counts goes to the even
+// one, as the runtime's integer conversion rounds.
+TEST_F(Window, ADraggedWidthHalfWayBetweenTwoLetterCountsIsKeptAsTheEvenCount)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    auto w = open();
+    FlexGrid* g = w->grid();
+    // A half letter is a whole number of twips only when a letter's width is even.
+    QFont font = g->font();
+    const auto letter = [&] {
+        return platform::ui::pixelsToTwipsX(QFontMetrics(font).horizontalAdvance('B'));
+    };
+    for (int px = 10; px < 20 && std::fmod(letter(), 2.0) != 0; ++px) font.setPixelSize(px);
+    const double unit = letter();
+    ASSERT_EQ(std::fmod(unit, 2.0), 0.0) << unit;
+    g->setFont(font);
+    const int col = w->FncColOf(SuitouCol::Bikou);
+    struct Case
+    {
+        double letters;
+        int kept;
+    };
+    for (const Case& c : {Case{8.5, 8}, Case{9.5, 10}, Case{10.5, 10}, Case{8.6, 9}}) {
+        // Narrower first, so that each case is a drag the limits never refuse.
+        g->setColWidth(col, 200);
+        Q_EMIT g->AfterUserResize(-1, col);
+        g->setColWidth(col, int(std::lround(120 + c.letters * unit)));
+        Q_EMIT g->AfterUserResize(-1, col);
+        EXPECT_EQ(common::basApi::FncGetIniStr("口座・通帳", "項目" + QString::number(col), "", 127,
+                                               kakei().SuitouIniPath),
+                  "備考," + QString::number(c.kept) + ":1")
+            << c.letters;
+    }
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(w->close());
     kakei().SuitouIniPath.clear();
 }
 
