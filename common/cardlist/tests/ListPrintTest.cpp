@@ -184,6 +184,15 @@ TEST(ListPrintValues, LinesAreTakenByShiftJisBytes)
          {QString(8, QChar(0x3042)), QString(8, QChar(0x3042)), QString(4, QChar(0x3042))}},
         {narrow20, 16, {QString(15, QLatin1Char('a')), QString(5, QLatin1Char('a'))}},
         {QStringLiteral("前\r\n\r\n後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        // A multi-line box breaks its lines with a lone LF; a lone CR breaks a line too.
+        {QStringLiteral("前\n\n後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        {QStringLiteral("前\r後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        {QStringLiteral("ああああ\r\nいい"),
+         6,
+         {QStringLiteral("あああ"), QStringLiteral("あ"), QStringLiteral("いい")}},
+        {QStringLiteral("ああああ\nいい"),
+         6,
+         {QStringLiteral("あああ"), QStringLiteral("あ"), QStringLiteral("いい")}},
         {QStringLiteral("短い"), 16, {QStringLiteral("短い")}},
     };
     for (const Case& c : cases) {
@@ -1027,6 +1036,100 @@ TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
             for (const pdftext::Word& w : text.words)
                 EXPECT_FALSE(w.text.contains(QString::fromUtf8(gone)))
                     << gone << " in " << w.text.toStdString();
+    }
+}
+
+// A multi-line box gives LF line breaks where older data holds CR LF: the printed list treats
+// both alike, breaking a cell's lines or running them together as each value asks.
+TEST_F(ListPrint, ALineBreakTypedInABoxPrintsAsAStoredOneDoes)
+{
+    struct Case
+    {
+        int16_t kind;
+        bool listOrder;
+        QVariantMap card;
+        std::vector<const char*> words;  // printed words, whole
+        std::vector<const char*> absent;
+        const char* below = nullptr;  // printed on the line under words[0], in its column
+    };
+    auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
+    const Case cases[] = {
+        {301, true, {{QStringLiteral("BookNm"), s("上の行\n下の行")}}, {"上の行"}, {}, "下の行"},
+        {301, true, {{QStringLiteral("BookNm"), s("上の行\r\n下の行")}}, {"上の行"}, {}, "下の行"},
+        {402,
+         true,
+         {{QStringLiteral("TitleNm"), s("遊園地")}, {QStringLiteral("Place"), s("東京都\n港区")}},
+         {"遊園地", "東京都港区"},
+         {"東京都", "港区"}},
+        {406,
+         false,
+         {{QStringLiteral("TitleNm"), s("記録甲")},
+          {QStringLiteral("FreeMemo"), s("前の行\n次の行")}},
+         {"記録甲", "前の行次の行"},
+         {"前の行", "次の行"}},
+        {304,
+         false,
+         {{QStringLiteral("SoftNm"), s("表計算")},
+          {QStringLiteral("ComAddress"), s("東京都\n港区")}},
+         {"表計算", "東京都港区"},
+         {"東京都", "港区"}},
+    };
+    cc::cards().DataPath = folder;  // no "OrbList.ini" here
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("一覧");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cardsByCode = {{1, c.card}};
+        rows->codes = {1};
+        asked.clear();
+        auto dialog = open(c.kind);
+        if (c.listOrder) {
+            click(dialog.get(), "opt2_1");
+            dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+                ->setCurrentText(QStringLiteral("8"));
+        }
+        answers = {ms::vbOK, ms::vbNo};
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        for (const char* w : c.words) EXPECT_TRUE(text.find(QString::fromUtf8(w))) << w;
+        for (const char* gone : c.absent)
+            for (const pdftext::Word& w : text.words)
+                EXPECT_NE(w.text, QString::fromUtf8(gone)) << gone;
+        if (c.below) {
+            const pdftext::Word* top = text.find(QString::fromUtf8(c.words.front()));
+            const pdftext::Word* under = text.find(QString::fromUtf8(c.below));
+            ASSERT_TRUE(top && under);
+            EXPECT_NEAR(under->xMin, top->xMin, 1.0);
+            EXPECT_GT(middleMm(under), middleMm(top) + 2);
+        }
+    }
+}
+
+// The list order's cleaned items run a text's lines together whichever break it holds.
+TEST_F(ListPrint, CleanedItemsDropEveryKindOfLineBreak)
+{
+    struct Case
+    {
+        int16_t kind;
+        const char* column;
+        size_t item;
+        const char* stored;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {302, "MusicList", 13, "曲一\n曲 二", "曲一曲二"},
+        {302, "MusicList", 13, "曲一\r\n曲二\r", "曲一曲二"},
+        {402, "Place", 6, "東京都\n　港区", "東京都港区"},
+        {502, "Contact", 14, "窓口\n0120", "窓口0120"},
+        // Not trimmed and cut at 80 bytes: a LF would take a byte of its own.
+        {305, "WearHistory", 11, "春\n夏\n秋", "春夏秋"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        current = QVariantMap{{QString::fromLatin1(c.column), QString::fromUtf8(c.stored)}};
+        ListPrintJob job;
+        job.kind = c.kind;
+        ASSERT_TRUE(SubSetListValues(job));
+        EXPECT_EQ(job.cell(c.item), QString::fromUtf8(c.printed));
     }
 }
 
