@@ -224,6 +224,21 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "BunruiNm1"), field(k, "BunruiNm2"), field(k, "BunruiNm3"),
                  field(k, "BunruiNm4"), field(k, "BunruiNm5"), date(k, "RekiFlg", "LongDate")};
             break;
+        case 401: {
+            // OUT/IN/putts/handicap, each as its digits.
+            const QString score = QString::number(number(k, "ScoreOut")) + QLatin1Char('/') +
+                                  QString::number(number(k, "ScoreIn")) + QLatin1Char('/') +
+                                  QString::number(number(k, "ScorePutt")) + QLatin1Char('/') +
+                                  QString::number(number(k, "Handicap"));
+            v = {field(k, "PersonNm"), date(k, "PlayRekiFlg", "PlayDate"),
+                 field(k, "CourseNm"), field(k, "CourseTel"),
+                 field(k, "CompeNm"),  cleaned(k, "Player", false),
+                 field(k, "KanjiNm"),  field(k, "PlayTime"),
+                 field(k, "Weather"),  yen(k, "Price"),
+                 field(k, "AwardNm"),  score,
+                 field(k, "HPaddress")};
+            break;
+        }
         case 402:
         case 403:
             v = {field(k, "TitleNm"),
@@ -290,6 +305,29 @@ bool SubSetListValues(ListPrintJob& job)
                  cleaned(k, "Tokutyo"),
                  cleaned(k, "UseTime"),
                  cleaned(k, "Contact"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        }
+        case 503: {
+            const auto grouped = [k](const char* column, const QString& unit) {
+                const int64_t n = number(k, column);
+                return n < 1
+                           ? QString()
+                           : platform::vb::Format(double(n), QStringLiteral("###,###,##0")) + unit;
+            };
+            const int64_t shares = number(k, "KabuNum");
+            v = {field(k, "CompanyNm"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 grouped("Gakumen", QStringLiteral("円/株")),
+                 shares < 1 ? QString() : QString::number(shares) + QStringLiteral("株"),
+                 grouped("Tanka", QStringLiteral("円")),
+                 field(k, "PersonNm"),
+                 field(k, "BankNm"),
+                 field(k, "SitenNm"),
+                 field(k, "KouzaNo"),
+                 field(k, "DairiNm"),
+                 number(k, "KakikaeFlg") == 1 ? QStringLiteral("有") : QStringLiteral("無"),
                  field(k, "PlaceNm"),
                  field(k, "HPaddress")};
             break;
