@@ -48,11 +48,12 @@ QString dateText(int16_t kind, const char* flag, const char* column)
     return cc::basOrb2::FncDateText(uint8_t(numberOf(kind, flag)), y, m, d);
 }
 
-// The memo's lines run together: CR LF pairs and TABs removed, trimmed.
+// The memo's lines run together: line breaks (CR LF, or the LF of a multi-line box) and TABs
+// removed, trimmed.
 QString joinedLines(const QString& value)
 {
     QString out = vb::Trim(value);
-    common::basMojiOld::SubRemoveStr(out, QStringLiteral("\r\n"));
+    cc::basOrb::SubReplaceLineBreaks(out, QString());
     common::basMojiOld::SubRemoveStr(out, QStringLiteral("\t"));
     return vb::Trim(out);
 }

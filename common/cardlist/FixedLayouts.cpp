@@ -26,11 +26,12 @@ QString oneLine(const FieldReader& f, const char* column)
     return cc::basOrb::FncCrLfToSpace(text(f, column));
 }
 
-// Lines run together with nothing between them, then trimmed.
+// Lines run together with nothing between them (CR LF, or the LF of a multi-line box), then
+// trimmed.
 QString joined(const FieldReader& f, const char* column)
 {
     QString value = text(f, column);
-    common::basMojiOld::SubRemoveStr(value, QStringLiteral("\r\n"));
+    cc::basOrb::SubReplaceLineBreaks(value, QString());
     common::basMojiOld::SubRemoveStr(value, QStringLiteral("\t"));
     return platform::vb::Trim(value);
 }

@@ -48,8 +48,9 @@ QString date(int16_t kind, const char* flag, const char* column)
 QString cleaned(int16_t kind, const char* column, bool trim = true)
 {
     QString s = field(kind, column);
-    for (const QString& gone :
-         {kCrLf, QStringLiteral("\t"), QStringLiteral("　"), QStringLiteral(" ")})
+    // A multi-line box gives LF breaks, older data CR LF: both run together.
+    cc::basOrb::SubReplaceLineBreaks(s, QString());
+    for (const QString& gone : {QStringLiteral("\t"), QStringLiteral("　"), QStringLiteral(" ")})
         s.remove(gone);
     return trim ? s.trimmed() : s;
 }
@@ -80,20 +81,24 @@ QString day(int16_t kind, const char* column)
 
 QString SubTakeLine(QString& rest, int width)
 {
+    // A line break is CR LF in stored texts and a lone LF in what a multi-line box gives; a lone
+    // CR counts as one too. Each becomes one LF, so a break never swallows the next character.
+    rest.replace(kCrLf, QStringLiteral("\n"));
+    rest.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (;;) {
         if (platform::text::cp932Length(rest.trimmed()) <= width) {
-            if (rest.startsWith(QLatin1Char('\r'))) {
-                rest = rest.mid(2);
+            if (rest.startsWith(QLatin1Char('\n'))) {
+                rest = rest.mid(1);
                 continue;
             }
-            const int cr = rest.indexOf(kCrLf);
-            if (cr < 0) {
+            const qsizetype lf = rest.indexOf(QLatin1Char('\n'));
+            if (lf < 0) {
                 QString piece = rest.trimmed();
                 rest.clear();
                 return piece;
             }
-            QString piece = rest.left(cr);
-            rest = rest.mid(cr + 2);
+            QString piece = rest.left(lf);
+            rest = rest.mid(lf + 1);
             return piece;
         }
         QString piece;
@@ -101,9 +106,8 @@ QString SubTakeLine(QString& rest, int width)
         int i = 0;
         for (; i < rest.size(); ++i) {
             const QChar c = rest.at(i);
-            if (c == QLatin1Char('\r')) {
-                const int cr = rest.indexOf(kCrLf, i);
-                rest = cr < 0 ? rest.mid(i + 1) : rest.mid(cr + 2);
+            if (c == QLatin1Char('\n')) {
+                rest = rest.mid(i + 1);
                 return piece;
             }
             piece += c;
@@ -220,6 +224,21 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "BunruiNm1"), field(k, "BunruiNm2"), field(k, "BunruiNm3"),
                  field(k, "BunruiNm4"), field(k, "BunruiNm5"), date(k, "RekiFlg", "LongDate")};
             break;
+        case 401: {
+            // OUT/IN/putts/handicap, each as its digits.
+            const QString score = QString::number(number(k, "ScoreOut")) + QLatin1Char('/') +
+                                  QString::number(number(k, "ScoreIn")) + QLatin1Char('/') +
+                                  QString::number(number(k, "ScorePutt")) + QLatin1Char('/') +
+                                  QString::number(number(k, "Handicap"));
+            v = {field(k, "PersonNm"), date(k, "PlayRekiFlg", "PlayDate"),
+                 field(k, "CourseNm"), field(k, "CourseTel"),
+                 field(k, "CompeNm"),  cleaned(k, "Player", false),
+                 field(k, "KanjiNm"),  field(k, "PlayTime"),
+                 field(k, "Weather"),  yen(k, "Price"),
+                 field(k, "AwardNm"),  score,
+                 field(k, "HPaddress")};
+            break;
+        }
         case 402:
         case 403:
             v = {field(k, "TitleNm"),
@@ -286,6 +305,29 @@ bool SubSetListValues(ListPrintJob& job)
                  cleaned(k, "Tokutyo"),
                  cleaned(k, "UseTime"),
                  cleaned(k, "Contact"),
+                 field(k, "PlaceNm"),
+                 field(k, "HPaddress")};
+            break;
+        }
+        case 503: {
+            const auto grouped = [k](const char* column, const QString& unit) {
+                const int64_t n = number(k, column);
+                return n < 1
+                           ? QString()
+                           : platform::vb::Format(double(n), QStringLiteral("###,###,##0")) + unit;
+            };
+            const int64_t shares = number(k, "KabuNum");
+            v = {field(k, "CompanyNm"),
+                 date(k, "BuyRekiFlg", "BuyDate"),
+                 grouped("Gakumen", QStringLiteral("円/株")),
+                 shares < 1 ? QString() : QString::number(shares) + QStringLiteral("株"),
+                 grouped("Tanka", QStringLiteral("円")),
+                 field(k, "PersonNm"),
+                 field(k, "BankNm"),
+                 field(k, "SitenNm"),
+                 field(k, "KouzaNo"),
+                 field(k, "DairiNm"),
+                 number(k, "KakikaeFlg") == 1 ? QStringLiteral("有") : QStringLiteral("無"),
                  field(k, "PlaceNm"),
                  field(k, "HPaddress")};
             break;

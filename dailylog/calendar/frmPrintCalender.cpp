@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/cards/basOrb.h"
 #include "common/print/PrintState.h"
 #include "common/print/basPrint2.h"
 #include "common/print/basPrint3.h"
@@ -42,9 +43,10 @@ namespace ms = common::basModalShow;
 
 namespace {
 
+// The memo box breaks lines with LF alone, older memos with CR LF: either runs together.
 QString withoutCrLf(QString text)
 {
-    text.remove(QStringLiteral("\r\n"));
+    common::cards::basOrb::SubReplaceLineBreaks(text, QString());
     return text;
 }
 
@@ -418,8 +420,9 @@ bool frmPrintCalender::SubPrMemoList(int P, int B, float H, float R)
         }
         for (int n = 1; n <= 4; ++n) {
             QString memo = month.days[size_t(d)].memo[size_t(n)];
-            for (const QString& gone : {QStringLiteral(" "), QStringLiteral("　"),
-                                        QStringLiteral("\r\n"), QStringLiteral("\t")})
+            memo = withoutCrLf(memo);
+            for (const QString& gone :
+                 {QStringLiteral(" "), QStringLiteral("　"), QStringLiteral("\t")})
                 memo.remove(gone);
             QString prefix = QStringLiteral("        * ");
             while (!memo.isEmpty()) {

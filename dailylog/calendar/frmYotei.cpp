@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/cards/basOrb.h"
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
@@ -233,7 +234,8 @@ void frmYotei::SubFillList()
         previous = r.date;
         QString memo = r.memo;
         memo.remove(QLatin1Char('\t'));
-        memo.remove(QStringLiteral("\r\n"));
+        // The memo box breaks lines with LF alone, older memos with CR LF.
+        common::cards::basOrb::SubReplaceLineBreaks(memo, QString());
         grdYotei->setTextMatrix(i + 1, 1, common::basMoji::FncCutByte(memo.trimmed(), 30));
         grdYotei->setTextMatrix(i + 1, 2, QString());
     }

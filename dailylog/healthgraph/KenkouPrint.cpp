@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/cards/basGraph.h"
+#include "common/cards/basOrb.h"
 #include "common/cards/basOrb2.h"
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
@@ -520,7 +521,8 @@ QStringList KenkouPrint::FncMemoLines(const QString& memo)
     QString text = memo;
     const int nul = text.indexOf(QChar(0));
     if (nul >= 0) text.truncate(nul);
-    text.remove(QStringLiteral("\r\n"));
+    // The record's memo box breaks lines with LF alone, older records with CR LF.
+    common::cards::basOrb::SubReplaceLineBreaks(text, QString());
     text.remove(QLatin1Char('\t'));
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
     QStringList lines;

@@ -91,15 +91,18 @@ void familyHead(common::clsPrint& pr, const FamilyPrintData& d, const FamilyGeom
 void yoteiLines(common::clsPrint& pr, const FamilyGeometry& g, QString t, int slot, int c,
                 int limit)
 {
-    const QString crlf = QStringLiteral("\r\n");
+    // A member's memo box breaks lines with LF alone, older memos with CR LF: both become one
+    // LF, so that a break cut in half at the column's end cannot reach the paper.
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QChar lf = QLatin1Char('\n');
     int j = 0;
     while (j < 3 && !t.isEmpty()) {
         QString p = common::basMoji::FncCutByte(t, limit);
-        if (p.startsWith(crlf)) {
-            t.remove(0, 2);
+        if (p.startsWith(lf)) {
+            t.remove(0, 1);
             continue;
         }
-        const int at = p.indexOf(crlf);
+        const int at = p.indexOf(lf);
         if (at > 0) p = p.left(at);
         if (p.isEmpty()) break;  // nothing fits the column
         pr.SubPrStrInrectLeft(g.X2 + slot * g.w + 0.5f, g.Y1 + 5 * (c + j), g.Y2 + 5 * (c + j), p);

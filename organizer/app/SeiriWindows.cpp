@@ -70,7 +70,46 @@ private:
     std::function<void(QEvent::Type)> m_onEvent;
 };
 
+// Puts the caret of a one-line box back to the start when its box or combo loses the focus.
+class CaretHome : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            QLineEdit* line = qobject_cast<QLineEdit*>(watched);
+            if (auto* combo = qobject_cast<QComboBox*>(watched)) line = combo->lineEdit();
+            if (line) line->setCursorPosition(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void CardWindowBase::caretToStartOnLeaving(const QStringList& names)
+{
+    // One filter serves the window (the class has no meta-object of its own, so it is found by
+    // its name).
+    const QString key = QStringLiteral("caretHome");
+    auto* home = dynamic_cast<CaretHome*>(findChild<QObject*>(key, Qt::FindDirectChildrenOnly));
+    if (!home) {
+        home = new CaretHome(this);
+        home->setObjectName(key);
+    }
+    for (const QString& name : names) {
+        QWidget* w = findChild<QWidget*>(name);
+        if (qobject_cast<QLineEdit*>(w)) w->installEventFilter(home);
+        // An editable combo's focus may reach its box or the box within it.
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            combo->installEventFilter(home);
+            if (combo->lineEdit()) combo->lineEdit()->installEventFilter(home);
+        }
+    }
+}
 
 void CardWindowBase::dressCardWindow()
 {

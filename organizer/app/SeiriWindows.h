@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -194,6 +195,9 @@ protected:
     // The memo balloon and the picture of the card in view; a card without a picture shows
     // none, without an error.
     void showMemoAndPicture(common::cards::LeadImage* image);
+    // Leaving one of the named one-line boxes or editable combos puts its caret back to the
+    // start, so that a long text shows its beginning.
+    void caretToStartOnLeaving(const QStringList& names);
 
 private:
     void loadPageBack();

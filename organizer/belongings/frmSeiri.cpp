@@ -110,6 +110,11 @@ frmSeiri::frmSeiri(QWidget* parent) : CardWindowBase(parent)
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
     resize(11900 / kTwips, 7400 / kTwips);
     buildPool();
+    QStringList caretHome = {QStringLiteral("txtTel_0"), QStringLiteral("txtTel_1"),
+                             QStringLiteral("txtURL"), QStringLiteral("cboPersonNm"),
+                             QStringLiteral("cboPlaceNm")};
+    for (int i = 0; i <= 9; ++i) caretHome << QStringLiteral("cboData_%1").arg(i);
+    caretToStartOnLeaving(caretHome);
     buildMenus();
     dressCardWindow();
 

@@ -73,6 +73,11 @@ frmKiroku::frmKiroku(QWidget* parent) : CardWindowBase(parent)
     resize(11900 / kTwips, 7400 / kTwips);
     buildPool();
     buildGrid();
+    caretToStartOnLeaving(
+        {QStringLiteral("txtData_0"), QStringLiteral("txtData_1"), QStringLiteral("txtData_2"),
+         QStringLiteral("txtTel_0"), QStringLiteral("txtURL"), QStringLiteral("cboData_0"),
+         QStringLiteral("cboData_1"), QStringLiteral("cboData_2"), QStringLiteral("cboData_3"),
+         QStringLiteral("cboData_4"), QStringLiteral("cboPersonNm")});
     buildTools();
     buildMenus();
     dressCardWindow();

@@ -74,6 +74,12 @@ frmKinko::frmKinko(QWidget* parent) : CardWindowBase(parent)
         wide = std::max(wide, main->width() * kTwips - common::basApi::FncFrameWidth());
     setGeometry(0, 0, wide / kTwips, 9000 / kTwips);
     buildPool();
+    caretToStartOnLeaving(
+        {QStringLiteral("txtData_0"), QStringLiteral("txtData_1"), QStringLiteral("txtData_2"),
+         QStringLiteral("cboData_0"), QStringLiteral("cboData_1"), QStringLiteral("cboData_2"),
+         QStringLiteral("cboData_3"), QStringLiteral("cboData_4"), QStringLiteral("cboBankNm"),
+         QStringLiteral("cboPlaceNm"), QStringLiteral("cboPersonNm"), QStringLiteral("cboSitenNm"),
+         QStringLiteral("cboTuki_0"), QStringLiteral("txtTel_0"), QStringLiteral("txtURL")});
     buildToolBar();
     buildMenus();
     dressCardWindow();

@@ -1,6 +1,7 @@
 #include "socialbook/list/basListRead.h"
 
 #include "common/cards/basMDBIoOrb.h"
+#include "common/cards/basOrb.h"
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "platform/jet/Jet.h"
@@ -106,7 +107,8 @@ QString FncSearchWhere(int16_t tab)
 QString FncRemoveBreaks(const QString& text)
 {
     QString out = text;
-    out.remove(QStringLiteral("\r\n"));
+    // A multi-line box breaks lines with LF alone, older data with CR LF.
+    common::cards::basOrb::SubReplaceLineBreaks(out, QString());
     out.remove(QLatin1Char('\t'));
     return out;
 }

@@ -72,7 +72,7 @@ QStringList FncDistinctValues(int16_t kind, const QString& column);
 bool FncAddressBookCreate(const QString& name, int32_t& addressCd);
 bool FncAddressBookRename(int32_t addressCd, const QString& name);
 
-// The text with every CR LF pair and every TAB removed.
+// The text with every line break (CR LF, or the LF of a multi-line box) and every TAB removed.
 QString FncRemoveBreaks(const QString& text);
 
 }  // namespace socialbook::list

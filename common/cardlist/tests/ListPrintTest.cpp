@@ -184,6 +184,15 @@ TEST(ListPrintValues, LinesAreTakenByShiftJisBytes)
          {QString(8, QChar(0x3042)), QString(8, QChar(0x3042)), QString(4, QChar(0x3042))}},
         {narrow20, 16, {QString(15, QLatin1Char('a')), QString(5, QLatin1Char('a'))}},
         {QStringLiteral("前\r\n\r\n後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        // A multi-line box breaks its lines with a lone LF; a lone CR breaks a line too.
+        {QStringLiteral("前\n\n後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        {QStringLiteral("前\r後"), 16, {QStringLiteral("前"), QStringLiteral("後")}},
+        {QStringLiteral("ああああ\r\nいい"),
+         6,
+         {QStringLiteral("あああ"), QStringLiteral("あ"), QStringLiteral("いい")}},
+        {QStringLiteral("ああああ\nいい"),
+         6,
+         {QStringLiteral("あああ"), QStringLiteral("あ"), QStringLiteral("いい")}},
         {QStringLiteral("短い"), 16, {QStringLiteral("短い")}},
     };
     for (const Case& c : cases) {
@@ -1030,6 +1039,100 @@ TEST_F(ListPrint, EveryKindPrintsItsValuesInTheirCells)
     }
 }
 
+// A multi-line box gives LF line breaks where older data holds CR LF: the printed list treats
+// both alike, breaking a cell's lines or running them together as each value asks.
+TEST_F(ListPrint, ALineBreakTypedInABoxPrintsAsAStoredOneDoes)
+{
+    struct Case
+    {
+        int16_t kind;
+        bool listOrder;
+        QVariantMap card;
+        std::vector<const char*> words;  // printed words, whole
+        std::vector<const char*> absent;
+        const char* below = nullptr;  // printed on the line under words[0], in its column
+    };
+    auto s = [](const char* v) { return QVariant(QString::fromUtf8(v)); };
+    const Case cases[] = {
+        {301, true, {{QStringLiteral("BookNm"), s("上の行\n下の行")}}, {"上の行"}, {}, "下の行"},
+        {301, true, {{QStringLiteral("BookNm"), s("上の行\r\n下の行")}}, {"上の行"}, {}, "下の行"},
+        {402,
+         true,
+         {{QStringLiteral("TitleNm"), s("遊園地")}, {QStringLiteral("Place"), s("東京都\n港区")}},
+         {"遊園地", "東京都港区"},
+         {"東京都", "港区"}},
+        {406,
+         false,
+         {{QStringLiteral("TitleNm"), s("記録甲")},
+          {QStringLiteral("FreeMemo"), s("前の行\n次の行")}},
+         {"記録甲", "前の行次の行"},
+         {"前の行", "次の行"}},
+        {304,
+         false,
+         {{QStringLiteral("SoftNm"), s("表計算")},
+          {QStringLiteral("ComAddress"), s("東京都\n港区")}},
+         {"表計算", "東京都港区"},
+         {"東京都", "港区"}},
+    };
+    cc::cards().DataPath = folder;  // no "OrbList.ini" here
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("一覧");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cardsByCode = {{1, c.card}};
+        rows->codes = {1};
+        asked.clear();
+        auto dialog = open(c.kind);
+        if (c.listOrder) {
+            click(dialog.get(), "opt2_1");
+            dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+                ->setCurrentText(QStringLiteral("8"));
+        }
+        answers = {ms::vbOK, ms::vbNo};
+        click(dialog.get(), "cmdPR_0");
+        const pdftext::Document text = readBack();
+        for (const char* w : c.words) EXPECT_TRUE(text.find(QString::fromUtf8(w))) << w;
+        for (const char* gone : c.absent)
+            for (const pdftext::Word& w : text.words)
+                EXPECT_NE(w.text, QString::fromUtf8(gone)) << gone;
+        if (c.below) {
+            const pdftext::Word* top = text.find(QString::fromUtf8(c.words.front()));
+            const pdftext::Word* under = text.find(QString::fromUtf8(c.below));
+            ASSERT_TRUE(top && under);
+            EXPECT_NEAR(under->xMin, top->xMin, 1.0);
+            EXPECT_GT(middleMm(under), middleMm(top) + 2);
+        }
+    }
+}
+
+// The list order's cleaned items run a text's lines together whichever break it holds.
+TEST_F(ListPrint, CleanedItemsDropEveryKindOfLineBreak)
+{
+    struct Case
+    {
+        int16_t kind;
+        const char* column;
+        size_t item;
+        const char* stored;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {302, "MusicList", 13, "曲一\n曲 二", "曲一曲二"},
+        {302, "MusicList", 13, "曲一\r\n曲二\r", "曲一曲二"},
+        {402, "Place", 6, "東京都\n　港区", "東京都港区"},
+        {502, "Contact", 14, "窓口\n0120", "窓口0120"},
+        // Not trimmed and cut at 80 bytes: a LF would take a byte of its own.
+        {305, "WearHistory", 11, "春\n夏\n秋", "春夏秋"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        current = QVariantMap{{QString::fromLatin1(c.column), QString::fromUtf8(c.stored)}};
+        ListPrintJob job;
+        job.kind = c.kind;
+        ASSERT_TRUE(SubSetListValues(job));
+        EXPECT_EQ(job.cell(c.item), QString::fromUtf8(c.printed));
+    }
+}
+
 TEST_F(ListPrint, WebPasswordsPrintOnlyWhenTicked)
 {
     cardsByCode[1] = QVariantMap{{QStringLiteral("SiteNm"), QStringLiteral("サイト")},
@@ -1089,6 +1192,33 @@ TEST_F(ListPrint, EveryKindFillsItsItemsInTheListOrder)
          {{"上着", 1}, {"春", 2}, {"Ｌ", 5}},
          {},
          80},
+        // Golf rounds and shares have their list order too.
+        {401,
+         13,
+         {{QStringLiteral("PersonNm"), s("太郎")},
+          {QStringLiteral("CompeNm"), s("月例杯")},
+          {QStringLiteral("Player"), s("花子\n次郎")},
+          {QStringLiteral("Price"), 12000},
+          {QStringLiteral("ScoreOut"), 45},
+          {QStringLiteral("ScoreIn"), 47},
+          {QStringLiteral("ScorePutt"), 33},
+          {QStringLiteral("Handicap"), 12}},
+         {{"太郎", 1}, {"月例杯", 5}, {"花子次郎", 6}, {"12,000円", 10}, {"45/47/33/12", 12}},
+         {}},
+        {503,
+         13,
+         {{QStringLiteral("CompanyNm"), s("商事甲")},
+          {QStringLiteral("Gakumen"), 50000},
+          {QStringLiteral("KabuNum"), 1000},
+          {QStringLiteral("Tanka"), 1250},
+          {QStringLiteral("KakikaeFlg"), 1}},
+         {{"商事甲", 1}, {"50,000円/株", 3}, {"1000株", 4}, {"1,250円", 5}, {"有", 11}},
+         {}},
+        {503,
+         13,
+         {{QStringLiteral("CompanyNm"), s("商事乙")}, {QStringLiteral("KabuNum"), 0}},
+         {{"商事乙", 1}, {"無", 11}},
+         {"株"}},
         {405,
          10,
          {{QStringLiteral("SiteNm"), s("サイト甲")}, {QStringLiteral("HPPassWord"), s("pw99")}},

@@ -154,6 +154,34 @@ TEST_F(PrintCalenderTest, TheMemoListAloneCutsLongMemosIntoPiecesUnderTheDaysHea
     dlg->close();
 }
 
+// The memo box breaks lines with LF alone: the month cell and the memo list run them together.
+TEST_F(PrintCalenderTest, AMemoOfSeveralLinesPrintsRunTogether)
+{
+    const QString text = QString(100, QChar('a')) + QStringLiteral("\n") +
+                         QString(100, QChar('b')) + QStringLiteral("\r\n") +
+                         QString(50, QChar('c'));
+    exec(dataFolder() + "Calender.mdb",
+         "INSERT INTO カレンダー VALUES (20240603, 1, 0, 0, '1234\n5678\n9')");
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES (20240603, 2, 0, 0, '%1')").arg(text));
+    cal->SubShowMonth(2024, 6);
+    QWidget* dlg = openDialog();
+    dlg->show();
+    dlg->findChild<QPushButton*>("cmdPR_0")->click();
+    common::frmPrCancel::Unload();
+    const auto doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    // The month's cell: the first eight bytes of the lines run together.
+    EXPECT_TRUE(doc.find(QStringLiteral("12345678"), 0));
+    // The memo list: the whole memo, cut into pieces of 100 bytes as one run of text.
+    EXPECT_TRUE(doc.find(QStringLiteral("123456789"), 1));
+    for (const QString& piece :
+         {QString(100, QChar('a')), QString(100, QChar('b')), QString(50, QChar('c'))})
+        EXPECT_TRUE(doc.find(piece, 1)) << piece.left(1).toStdString();
+    dlg->close();
+}
+
 TEST_F(PrintCalenderTest, NothingChosenPrintsNothing)
 {
     cal->SubShowMonth(2024, 6);

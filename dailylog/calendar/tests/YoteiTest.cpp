@@ -178,6 +178,24 @@ TEST_F(YoteiTest, AMemoOfBlanksAndLineBreaksIsListedWithAnEmptyText)
     EXPECT_EQ(left[0].CalCd, 1);
 }
 
+TEST_F(YoteiTest, AMemoOfSeveralLinesIsListedAsOneLine)
+{
+    const QDate today = QDate::currentDate();
+    const int32_t date = today.year() * 10000 + today.month() * 100 + today.day();
+    const QString db = dataFolder() + "Calender.mdb";
+    // The memo box breaks lines with LF alone; older memos hold CR LF.
+    exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 1, 0, 1, '朝\n昼\n夜')").arg(date));
+    exec(db, QStringLiteral("INSERT INTO カレンダー VALUES (%1, 2, 0, 1, '前\r\n後')").arg(date));
+    auto* w = new frmYotei;
+    w->show();
+    auto* grid = w->findChild<platform::flexgrid::FlexGrid*>("grdYotei");
+    w->SubSetKikan(1);
+    ASSERT_EQ(w->rowCount(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("朝昼夜"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("前後"));
+    w->findChild<QPushButton*>("cmdClose")->click();
+}
+
 TEST_F(YoteiTest, EscapeClosesTheListAsItsCloseButtonDoes)
 {
     const QDate today = QDate::currentDate();

@@ -343,6 +343,9 @@ TEST(MemoLines, CutAt74BytesWithoutSplittingACharacter)
     // Line breaks and tabs go, the text runs on.
     EXPECT_EQ(KenkouPrint::FncMemoLines(QStringLiteral("入学\r\n\t式  ")),
               QStringList{QStringLiteral("入学式")});
+    // The memo box's own breaks are a lone LF.
+    EXPECT_EQ(KenkouPrint::FncMemoLines(QStringLiteral("入学\n式\n\n  ")),
+              QStringList{QStringLiteral("入学式")});
     EXPECT_TRUE(KenkouPrint::FncMemoLines(QString()).isEmpty());
     // More than twelve lines: the twelfth says the rest is left out.
     const QStringList full = KenkouPrint::FncMemoLines(QString(1000, QLatin1Char('x')));

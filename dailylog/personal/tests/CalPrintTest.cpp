@@ -120,6 +120,38 @@ TEST_F(CalPrintTest, SevenMembersPrintTwoGroupsOfTwoHalfMonthPages)
     EXPECT_NEAR(lowestLine(0), 255.0, 0.2);
 }
 
+// A member's memo box breaks its lines with LF alone, older memos with CR LF: the family month
+// prints either as lines one under the other, never with the break inside a line.
+TEST_F(CalPrintTest, TheFamilyMonthBreaksAMembersScheduleAtEitherKindOfLineBreak)
+{
+    setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});
+    const struct
+    {
+        int member;
+        QString text;
+        const char* top;
+        const char* under;
+    } cases[] = {{1, QStringLiteral("朝会\n夕食"), "朝会", "夕食"},
+                 {2, QStringLiteral("歯科\r\n散髪"), "歯科", "散髪"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(personal::FncOpenMemberDiary(c.member, 2023));
+        ASSERT_TRUE(personal::FncSaveYotei(2023, 2, 20, c.text));
+        basMDBIoOrb::FncDBClose(206);
+    }
+    QWidget* view = open("frmCalFamily", 2023, 2);
+    const pdftext::Document doc = print(view);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const pdftext::Word* top = doc.find(QString::fromUtf8(c.top));
+        const pdftext::Word* under = doc.find(QString::fromUtf8(c.under));
+        ASSERT_TRUE(top && under);
+        EXPECT_EQ(top->page, under->page);
+        EXPECT_NEAR(under->xMin, top->xMin, 1.0);
+        EXPECT_NEAR((under->yMin - top->yMin) * 25.4 / 72.0, 5.0, 0.5);
+    }
+}
+
 TEST_F(CalPrintTest, APersonalMonthOfTwentyEightDaysEndsItsThirdBlockEarly)
 {
     setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});

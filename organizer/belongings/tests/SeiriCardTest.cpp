@@ -185,6 +185,28 @@ TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
     EXPECT_EQ(cc::cardState().ChgFlg, 0);
 }
 
+// Leaving a one-line box or an editable combo puts its caret back to the start, so that a long
+// text shows its beginning.
+TEST_F(Belongings, LeavingATextBoxShowsItsTextFromTheStart)
+{
+    for (const char* name : {"cboData_0", "cboData_9", "txtTel_0", "txtTel_1", "txtURL",
+                             "cboPersonNm", "cboPlaceNm"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(w);
+        auto* combo = qobject_cast<QComboBox*>(w);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
+        ASSERT_TRUE(line);
+        line->setText(QStringLiteral("abcdefghij"));
+        line->setCursorPosition(int(line->text().size()));
+        ASSERT_GT(line->cursorPosition(), 0);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+        EXPECT_EQ(line->cursorPosition(), 0);
+        EXPECT_EQ(line->text(), QStringLiteral("abcdefghij"));
+    }
+}
+
 TEST_F(Belongings, AnEraYearAloneIsStoredAsItsWesternYear)
 {
     type(QStringLiteral("txtData_0"), QStringLiteral("年だけの本"));

@@ -52,6 +52,28 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
 }
 
+// Leaving a one-line box or an editable combo puts its caret back to the start, so that a long
+// text shows its beginning.
+TEST_F(Records, LeavingATextBoxShowsItsTextFromTheStart)
+{
+    for (const char* name : {"txtData_0", "txtData_2", "txtTel_0", "txtURL", "cboData_0",
+                             "cboData_3", "cboPersonNm"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(w);
+        auto* combo = qobject_cast<QComboBox*>(w);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
+        ASSERT_TRUE(line);
+        line->setText(QStringLiteral("abcdefghij"));
+        line->setCursorPosition(int(line->text().size()));
+        ASSERT_GT(line->cursorPosition(), 0);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+        EXPECT_EQ(line->cursorPosition(), 0);
+        EXPECT_EQ(line->text(), QStringLiteral("abcdefghij"));
+    }
+}
+
 TEST_F(Records, EachChoiceListOpensItsEditorUnderItsTitle)
 {
     struct Case

@@ -173,6 +173,30 @@ protected:
     basStart::DispatchHooks m_saved;
 };
 
+// A memo box breaks lines with LF alone, older data with CR LF: a text sought across the break
+// is found either way.
+TEST(ListSearchText, FoundAcrossEitherKindOfLineBreak)
+{
+    const struct
+    {
+        const char* value;
+        bool found;
+    } cases[] = {{"お中元\r\nのお礼", true},
+                 {"お中元\nのお礼", true},
+                 {"お中元\rのお礼", true},
+                 {"お中\t元のお礼", true},
+                 {"お歳暮のお礼", false}};
+    list::SubSearchReset();
+    auto& s = list::searchState();
+    s.SearchState[1] = 2;
+    s.SearchKey[1].MojiCaption = QStringLiteral("備考");
+    s.SearchKey[1].MojiValue = QStringLiteral("お中元のお礼");
+    for (const auto& c : cases)
+        EXPECT_EQ(list::FncMojiMatch(1, QString::fromUtf8(c.value)), c.found) << c.value;
+    EXPECT_EQ(list::FncRemoveBreaks(QStringLiteral("一\n二\r\n三")), QStringLiteral("一二三"));
+    list::SubSearchReset();
+}
+
 TEST_F(ListWindow, OpensOnTheAddressBookWithItsSevenToolIcons)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("rorov（住所録　一覧表）"));
