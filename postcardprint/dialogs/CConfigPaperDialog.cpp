@@ -321,40 +321,41 @@ void CConfigPaperDialog::done(int result)
 void CConfigPaperDialog::Apply(CHeadDoc& doc) const
 {
     CLane2App& app = CLane2App::instance();
-    // The objects are fitted to the paper given shorter side first, turned by the orientation.
-    if (m_paperId >= 454 && m_paperId <= 469) {
-        const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(size, m_orientation);
-        doc.paperIndex = m_paperIndex;
-        doc.paperWidth = size.width();
-        doc.paperHeight = size.height();
-        doc.orientation = m_orientation;
-        doc.paperName = app.GetPaperName(m_paperIndex);
-        doc.paperId = m_paperId;
-        doc.SetKindBackground(m_paperId);
-    } else if (m_paperId >= 2 && m_paperId < 454) {
-        const QSize size = app.GetPaperSize(m_paperIndex);
-        doc.FitObjectsToPaper(size, m_orientation);
-        doc.paperIndex = m_paperIndex;
-        doc.paperWidth = size.width();
-        doc.paperHeight = size.height();
-        doc.orientation = m_orientation;
-        doc.paperName = app.GetPaperName(m_paperIndex);
-        doc.paperId = m_paperIndex;
-    } else if (m_paperId == 10000) {
+    if (m_paperId == 10000) {
         CSealSheet sheet = m_sheet;
         if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())
             sheet = CHeadDoc::RotateSealSheet(sheet);
         const QSize label = sheet.GetLabelSize();
-        const int wide = label.width() >= label.height() ? 1 : 0;
-        doc.FitObjectsToPaper(wide ? label.transposed() : label, wide);
+        // The layout only ever shrinks onto the label; it is not enlarged or turned.
+        doc.ScaleObjectsToSize(label.width(), label.height());
         doc.labelSheet = sheet;
         doc.paperWidth = label.width();
         doc.paperHeight = label.height();
-        doc.orientation = label.width() >= label.height() ? 1 : 0;
+        doc.orientation = label.width() > label.height() ? 1 : 0;
         doc.paperId = 10000;
-    } else {
+        app.currentHeadPaper =
+            std::max(0, app.FindPaperBySize(sheet.PaperSize.width(), sheet.PaperSize.height()));
+        doc.SetModifiedFlag(true);
         return;
+    }
+    // The table gives the paper shorter side first; the orientation turns it.
+    const QSize size = app.GetPaperSize(m_paperIndex);
+    if (size.isEmpty()) return;
+    const QSize turned = m_orientation == 1 ? size.transposed() : size;
+    // The layout only ever shrinks onto a smaller paper; on a larger one it stays as it is.
+    doc.ScaleObjectsToSize(turned.width(), turned.height());
+    doc.orientation = m_orientation;
+    doc.paperIndex = m_paperIndex;
+    app.currentHeadPaper = m_paperIndex;
+    doc.paperWidth = size.width();
+    doc.paperHeight = size.height();
+    doc.paperName = app.GetPaperName(m_paperIndex);
+    if (m_paperId >= 454 && m_paperId <= 469) {
+        doc.paperId = m_paperId;
+        doc.SetKindBackground(m_paperId);
+    } else {
+        doc.paperId = m_paperIndex;
+        doc.DeleteBackgroundPictures();
     }
     doc.SetModifiedFlag(true);
 }
