@@ -1543,3 +1543,28 @@ TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
     ASSERT_TRUE(app.LoadWindowRect(1, doc->paperIndex, place));
     EXPECT_EQ(place, QRect(frame->pos(), QSize(610, 470)));
 }
+
+// An inserted picture takes its pixels' size at the view's zoom: twice the zoom, half the frame.
+TEST_F(PostcardWindows, AnInsertedPictureIsSizedAtTheViewsZoom)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    const QString path = platform::testing::makeTempFolder() + QStringLiteral("small.bmp");
+    QImage picture(96, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    QSize sizes[2];
+    const int zooms[2] = {2, 4};
+    for (int i = 0; i < 2; ++i) {
+        view->SetZoom(zooms[i]);
+        const QPoint far = view->ClientToDoc(QPoint(96, 48)) - view->ClientToDoc(QPoint(0, 0));
+        CPostObject* made = view->InsertPicture(path, QPoint(0, 0));
+        ASSERT_NE(made, nullptr);
+        sizes[i] = made->GetRect().toQRect().size();
+        EXPECT_EQ(sizes[i], QSize(far.x(), far.y())) << zooms[i];
+    }
+    EXPECT_NEAR(sizes[1].width() * 2, sizes[0].width(), 2);
+    EXPECT_NEAR(sizes[1].height() * 2, sizes[0].height(), 2);
+}

@@ -79,6 +79,14 @@ QPoint CBaseView::ClientToDoc(QPoint p) const
     return dc.DPtoLP(p);
 }
 
+bool CBaseView::ClientSizeToDoc(QSize& size) const
+{
+    const QPoint far = ClientToDoc(QPoint(size.width(), size.height()));
+    const QPoint origin = ClientToDoc(QPoint(0, 0));
+    size = QSize(far.x() - origin.x(), far.y() - origin.y());
+    return true;
+}
+
 QPoint CBaseView::DocToClient(QPoint p) const
 {
     DrawContext dc(dpi(), dpi(), DeviceKind::Screen);

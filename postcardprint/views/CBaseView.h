@@ -39,6 +39,7 @@ public:
     void OnZoomOut();
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
+    bool ClientSizeToDoc(QSize& size) const override;
     QPoint DocToClient(QPoint logical) const;
     QRect DocToClient(const QRect& logical) const;
     // Repaints the logical rectangle, one pixel larger all round, in every view.
