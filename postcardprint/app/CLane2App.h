@@ -69,6 +69,9 @@ public:
 
     // The sender of a number in the sender list (qln3cmn32); unset gives the current sender.
     std::function<CMyAddress(int number)> senderByNumber;
+    // Reads the sender list again and takes its current sender; the record paging runs it
+    // first, so that a sender changed meanwhile shows at once. Unset while no program runs.
+    std::function<void()> reloadSenders;
 
     // ---- the run
     // The program's arguments (without its name); the address book gets the same.

@@ -503,19 +503,11 @@ void CHeadFrame::OnCommand(int id)
     }
     switch (id) {
         case 32776:
-            m_head->OnFirstRecord();
-            break;
         case 2774:
-            m_head->OnPrevRecord();
-            break;
         case 2773:
-            m_head->OnNextRecord();
-            break;
         case 32777:
-            m_head->OnLastRecord();
-            break;
         case 32775:
-            m_head->OnGoToRecord();
+            m_head->OnPagingCommand(id);
             break;
         case 32816:
             OnSideBySide();

@@ -41,6 +41,7 @@
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/postcardlink/PostcardNotifier.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -1567,4 +1568,54 @@ TEST_F(PostcardWindows, AnInsertedPictureIsSizedAtTheViewsZoom)
     }
     EXPECT_NEAR(sizes[1].width() * 2, sizes[0].width(), 2);
     EXPECT_NEAR(sizes[1].height() * 2, sizes[0].height(), 2);
+}
+
+// Each paging command reads the sender list again first: a sender changed meanwhile in the
+// profile shows on the next page, whether the page comes by key or by menu.
+TEST_F(PostcardWindows, PagingTakesASenderChangedMeanwhile)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CHeadView*>(frame->view());
+    ASSERT_NE(view, nullptr);
+    view->AddDefaultFrames({17});
+    view->OnInitialUpdate();
+    const QString profile = CLane2App::instance().profilePath;
+    const QString section = QStringLiteral("差出人");
+    auto writeSender = [&](const QString& name) {
+        platform::ini::writeString(profile, section, QStringLiteral("Count"), QStringLiteral("1"));
+        platform::ini::writeString(profile, section, QStringLiteral("Current"),
+                                   QStringLiteral("0"));
+        platform::ini::writeString(profile, section, QStringLiteral("Sender1"),
+                                   name + QStringLiteral("\t100-0001"));
+    };
+    auto senderName = [] {
+        return platform::text::fromCp932(CLane2App::instance().currentSender[CMyAddress::Name]);
+    };
+    auto* next = frame->findChild<QAction*>(QStringLiteral("mnu2773"));
+    ASSERT_NE(next, nullptr);
+    struct Way
+    {
+        const char* what;
+        QString sender;
+        std::function<void()> page;
+    };
+    const Way ways[] = {
+        {"Page Down", QStringLiteral("山田太郎"), [&] { QTest::keyClick(view, Qt::Key_PageDown); }},
+        {"the menu", QStringLiteral("鈴木花子"),
+         [&] {
+             frame->updateCommands();
+             next->trigger();
+         }},
+    };
+    for (const Way& w : ways) {
+        writeSender(w.sender);
+        EXPECT_NE(senderName(), w.sender) << w.what;
+        const int before = view->currentIndex();
+        w.page();
+        EXPECT_EQ(view->currentIndex(), before + 1) << w.what;
+        EXPECT_EQ(senderName(), w.sender) << w.what;
+    }
 }
