@@ -1619,3 +1619,33 @@ TEST_F(PostcardWindows, PagingTakesASenderChangedMeanwhile)
         EXPECT_EQ(senderName(), w.sender) << w.what;
     }
 }
+
+// On the screen both views outline in blue the part of the page the printer prints on.
+TEST_F(PostcardWindows, BothViewsOutlineWhereThePrinterPrints)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CLane2App::instance().printableArea = QRect(50, 60, 900, 1300);
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CBaseView* view = QString::fromLatin1(side) == QStringLiteral("cmdAddressSide")
+                              ? shell->GetHeadFrame()->view()
+                              : shell->GetTailView();
+        ASSERT_NE(view, nullptr) << side;
+        view->SetZoom(5);
+        QApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect area = view->DocToClient(QRect(50, 60, 900, 1300));
+        const QPoint left(area.left(), area.center().y());
+        ASSERT_TRUE(shot.rect().contains(left)) << side;
+        EXPECT_EQ(shot.pixelColor(left), QColor(0, 0, 255)) << side;
+        // Inside, the white paper.
+        EXPECT_EQ(shot.pixelColor(area.center()), QColor(Qt::white)) << side;
+    }
+    // Without a printable area nothing is outlined.
+    CLane2App::instance().printableArea = QRect();
+    CBaseView* view = shell->GetTailView();
+    view->viewport()->repaint();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect area = view->DocToClient(QRect(50, 60, 900, 1300));
+    EXPECT_NE(shot.pixelColor(QPoint(area.left(), area.center().y())), QColor(0, 0, 255));
+}

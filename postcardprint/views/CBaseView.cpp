@@ -79,14 +79,6 @@ QPoint CBaseView::ClientToDoc(QPoint p) const
     return dc.DPtoLP(p);
 }
 
-bool CBaseView::ClientSizeToDoc(QSize& size) const
-{
-    const QPoint far = ClientToDoc(QPoint(size.width(), size.height()));
-    const QPoint origin = ClientToDoc(QPoint(0, 0));
-    size = QSize(far.x() - origin.x(), far.y() - origin.y());
-    return true;
-}
-
 QPoint CBaseView::DocToClient(QPoint p) const
 {
     DrawContext dc(dpi(), dpi(), DeviceKind::Screen);
@@ -185,6 +177,13 @@ void CBaseView::paintEvent(QPaintEvent* event)
     drawObjects(dc);
     painter.setWorldTransform(QTransform());
     for (const auto& item : m_document->items()) drawFrameLine(painter, item->GetRect().toQRect());
+    // Where the printer prints, on the screen only; a label sheet shows its label alone.
+    const QRect area = CLane2App::instance().printableArea;
+    if (CLane2App::instance().printerIC && !area.isEmpty() &&
+        !(isAddressSide() && m_document->paperId == 10000)) {
+        painter.setPen(QPen(QColor(0, 0, 255), 1));
+        painter.drawRect(DocToClient(area));
+    }
     if (m_current) {
         // The selection mark: the frame and a handle at the lower right.
         const QRect r = DocToClient(m_current->GetRect().toQRect());

@@ -39,7 +39,12 @@ public:
     void OnZoomOut();
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
-    bool ClientSizeToDoc(QSize& size) const override;
+    bool ClientSizeToDoc(QSize& size) const override
+    {
+        const QPoint d = ClientToDoc(QPoint(size.width(), size.height())) - ClientToDoc({0, 0});
+        size = QSize(d.x(), d.y());
+        return true;
+    }
     QPoint DocToClient(QPoint logical) const;
     QRect DocToClient(const QRect& logical) const;
     // Repaints the logical rectangle, one pixel larger all round, in every view.
