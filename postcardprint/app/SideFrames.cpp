@@ -333,8 +333,11 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32794: {
             if (!doc) return true;
             const QString path = CBaseView::ChoosePicture(view);
-            if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
+            // The new frame keeps the place its picture's size gave it, at the paper's corner,
+            // and becomes the one selected.
+            if (CPostObject* made = path.isEmpty() ? nullptr : view->InsertPicture(path, {0, 0})) {
                 doc->SetModifiedFlag(true);
+                view->Select(made);
                 view->viewport()->update();
             }
             return true;
