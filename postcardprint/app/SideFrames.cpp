@@ -314,18 +314,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
             auto* dialog = qobject_cast<QDialog*>(
                 common::WindowRegistry::Create(QStringLiteral("CTextInputDlg"), view));
             if (!dialog) return true;
-            const QString typed = dialog->exec() == QDialog::Accepted
-                                      ? dialog->property("text").toString()
-                                      : QString();
-            if (!typed.isEmpty()) {
-                CPostTextObject* text = doc->CreatePostTextObject();
-                if (text) {
-                    text->SetPosition({100, 100, 600, 400}, doc);
-                    text->SetText(sjis(typed));
-                    doc->SetModifiedFlag(true);
-                    view->Select(text);
-                    view->viewport()->update();
-                }
+            const bool typed = dialog->exec() == QDialog::Accepted;
+            // A frame 50 mm square at the paper's corner, kept on the paper.
+            if (CPostTextObject* text = typed ? doc->CreatePostTextObject() : nullptr) {
+                const QRect place =
+                    geometry::FitRectToPaper(QRect(0, 0, 500, 500), doc->GetPaperSize());
+                text->SetPosition(PRect::fromQRect(place), doc);
+                QString entered = dialog->property("text").toString();
+                entered.remove(QLatin1Char('\r'));
+                text->SetText(sjis(entered));
+                doc->SetModifiedFlag(true);
+                view->Select(text);
+                view->viewport()->update();
             }
             delete dialog;
             return true;

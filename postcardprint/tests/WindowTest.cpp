@@ -1468,6 +1468,9 @@ TEST_F(PostcardWindows, PrintAndItsPreviewAreOfferedOnlyWhileTheLayoutHoldsAnObj
     });
     child<QAction>(frame, "mnu32793")->trigger();
     ASSERT_FALSE(doc->items().empty());
+    // 50 mm square at the paper's corner, and the one selected.
+    EXPECT_EQ(doc->items().back()->GetRect(), (PRect{0, 0, 500, 500}));
+    EXPECT_EQ(view->currentObject(), doc->items().back().get());
     EXPECT_TRUE(print->isEnabled());
     EXPECT_TRUE(preview->isEnabled());
     EXPECT_TRUE(button->isEnabled());
