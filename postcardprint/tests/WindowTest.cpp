@@ -1652,3 +1652,95 @@ TEST_F(PostcardWindows, BothViewsOutlineWhereThePrinterPrints)
     const QRect area = view->DocToClient(QRect(50, 60, 900, 1300));
     EXPECT_NE(shot.pixelColor(QPoint(area.left(), area.center().y())), QColor(0, 0, 255));
 }
+
+// The selection of several frames as a person makes it: Shift+click adds and takes away, a
+// drag moves them all, the rubber band picks what it touches, a click on empty paper clears,
+// and copy, paste and delete act on all of them.
+TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    while (!doc->items().empty()) doc->DeleteObject(doc->items().back().get());
+    auto makeText = [&](const PRect& r) {
+        CPostTextObject* text = doc->CreatePostTextObject();
+        text->SetPosition(r, doc);
+        text->SetText(platform::text::toCp932(QStringLiteral("賀")));
+        return text;
+    };
+    CPostTextObject* a = makeText({100, 100, 400, 400});
+    CPostTextObject* b = makeText({500, 600, 800, 900});
+    view->SetZoom(5);
+    QApplication::processEvents();
+    QWidget* paper = view->viewport();
+    auto at = [&](QPoint logical) { return view->DocToClient(logical); };
+    auto centre = [&](CPostObject* o) { return at(o->GetRect().toQRect().center()); };
+    auto selected = [&] { return view->selection(); };
+    using Items = std::vector<CDocItem*>;
+
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::NoModifier, centre(a));
+    EXPECT_EQ(selected(), (Items{a}));
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::ShiftModifier, centre(b));
+    EXPECT_EQ(selected(), (Items{a, b}));
+
+    // Dragging one of them moves both by the same offset.
+    const PRect aBefore = a->GetRect(), bBefore = b->GetRect();
+    const QPoint from = centre(a), to = from + QPoint(40, 30);
+    const QPoint offset = view->ClientToDoc(to) - view->ClientToDoc(from);
+    QTest::mousePress(paper, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(paper, from + QPoint(20, 15));
+    QTest::mouseMove(paper, to);
+    QTest::mouseRelease(paper, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(a->GetRect().left, aBefore.left + offset.x());
+    EXPECT_EQ(a->GetRect().top, aBefore.top + offset.y());
+    EXPECT_EQ(b->GetRect().left, bBefore.left + offset.x());
+    EXPECT_EQ(b->GetRect().top, bBefore.top + offset.y());
+    EXPECT_EQ(selected(), (Items{a, b}));
+
+    // Shift+click on a selected frame without moving takes it away.
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::ShiftModifier, centre(b));
+    EXPECT_EQ(selected(), (Items{a}));
+
+    // A click on empty paper clears the selection.
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::NoModifier, at({950, 1400}));
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(view->currentObject(), nullptr);
+
+    // The rubber band from empty paper over both frames selects both.
+    const QPoint bandFrom = at({20, 20}), bandTo = at({990, 1300});
+    QTest::mousePress(paper, Qt::LeftButton, Qt::NoModifier, bandFrom);
+    QTest::mouseMove(paper, bandFrom + QPoint(20, 20));
+    QTest::mouseMove(paper, bandTo);
+    QTest::mouseRelease(paper, Qt::LeftButton, Qt::NoModifier, bandTo);
+    Items both = selected();
+    std::sort(both.begin(), both.end());
+    Items expected{a, b};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(both, expected);
+
+    // Copied and pasted: two new frames 2 mm right of and below, both selected.
+    view->OnEditCopy();
+    ASSERT_TRUE(view->OnEditPaste());
+    ASSERT_EQ(doc->items().size(), 4u);
+    const Items pasted = selected();
+    ASSERT_EQ(pasted.size(), 2u);
+    for (CDocItem* p : pasted) {
+        EXPECT_NE(p, a);
+        EXPECT_NE(p, b);
+    }
+    std::vector<PRect> origins{a->GetRect(), b->GetRect()}, copies;
+    for (CDocItem* p : pasted) copies.push_back(p->GetRect());
+    for (PRect& r : origins) r = {r.left + 20, r.top + 20, r.right + 20, r.bottom + 20};
+    auto byLeft = [](const PRect& x, const PRect& y) { return x.left < y.left; };
+    std::sort(origins.begin(), origins.end(), byLeft);
+    std::sort(copies.begin(), copies.end(), byLeft);
+    EXPECT_EQ(copies, origins);
+
+    // Delete takes both pasted frames away, and nothing is selected after.
+    view->OnEditClear();
+    EXPECT_EQ(doc->items().size(), 2u);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(view->currentObject(), nullptr);
+}
