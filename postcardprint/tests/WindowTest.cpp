@@ -1744,3 +1744,26 @@ TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
     EXPECT_TRUE(selected().empty());
     EXPECT_EQ(view->currentObject(), nullptr);
 }
+
+// Plain text from the clipboard becomes a text frame 50 mm square at the corner of what the
+// view shows, its tabs four blanks and its CR dropped, and the frame is selected.
+TEST_F(PostcardWindows, PastedPlainTextMakesATextFrameAtTheViewsCorner)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    while (!doc->items().empty()) doc->DeleteObject(doc->items().back().get());
+    view->SetZoom(5);
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->setText(QStringLiteral("A\tB\r\nC"));
+    ASSERT_TRUE(view->OnEditPaste());
+    ASSERT_EQ(doc->items().size(), 1u);
+    auto* text = dynamic_cast<CPostTextObject*>(doc->items().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetRect(), (PRect{0, 0, 500, 500}));
+    EXPECT_EQ(text->text(), QByteArray("A    B\nC"));
+    EXPECT_EQ(view->currentObject(), text);
+    QGuiApplication::clipboard()->clear();
+}

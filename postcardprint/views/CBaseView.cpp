@@ -717,20 +717,28 @@ bool CBaseView::OnEditPaste()
         auto* object =
             dynamic_cast<CPostBitmapObject*>(m_document->CreateObjectForCode(TypeCode::Bitmap));
         if (object && object->PasteFromClipboard(data)) {
-            const QImage image = qvariant_cast<QImage>(data->imageData());
-            place(object, QRect(0, 0, std::min(paper.width(), image.width() * 254 / 96),
-                                std::min(paper.height(), image.height() * 254 / 96)));
+            // The picture's own size at the view's zoom, on the paper.
+            object->InitSize();
+            object->SetRect(
+                PRect::fromQRect(geometry::FitRectToPaper(object->GetRect().toQRect(), paper)));
+            m_document->SetModifiedFlag(true);
+            made.push_back(object);
             pasted = true;
         } else if (object) {
             delete m_document->takeItem(object).release();
         }
     } else if (data->hasText() && !data->text().isEmpty()) {
         if (CPostTextObject* text = m_document->CreatePostTextObject()) {
-            text->SetPosition({100, 100, 600, 400}, m_document);
+            // 50 mm square from the corner of what the view shows, on the paper.
+            const QPoint corner = ClientToDoc(QPoint(std::max(0, horizontalScrollBar()->value()),
+                                                     std::max(0, verticalScrollBar()->value())));
+            const QRect r = geometry::FitRectToPaper(QRect(corner, QSize(500, 500)), paper);
+            text->SetPosition(PRect::fromQRect(r), m_document);
             QString t = data->text();
             t.remove(QLatin1Char('\r'));
             text->SetText(sjis(t));
-            place(text, text->GetRect().toQRect().translated(-20, -20));
+            m_document->SetModifiedFlag(true);
+            made.push_back(text);
             pasted = true;
         }
     }
