@@ -1684,6 +1684,8 @@ TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
     EXPECT_EQ(selected(), (Items{a}));
     QTest::mouseClick(paper, Qt::LeftButton, Qt::ShiftModifier, centre(b));
     EXPECT_EQ(selected(), (Items{a, b}));
+    // The commands of one frame are off while two are selected.
+    for (int id : {57696, 32789, 32792, 32809}) EXPECT_FALSE(view->FontCommandState(id).enabled);
 
     // Dragging one of them moves both by the same offset.
     const PRect aBefore = a->GetRect(), bBefore = b->GetRect();

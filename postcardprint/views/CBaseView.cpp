@@ -445,6 +445,11 @@ CBaseView::FontChooser& CBaseView::fontChooser()
 
 CBaseView::CommandState CBaseView::FontCommandState(int id) const
 {
+    // The font, direction and order commands work on one frame: with several selected, none.
+    static const int oneFrame[] = {57696, 32789, 32791, 32790, 32792, 32855, 32809, 32810};
+    if (selection().size() > 1 &&
+        std::find(std::begin(oneFrame), std::end(oneFrame), id) != std::end(oneFrame))
+        return {false, false};
     auto* text = dynamic_cast<const CPostTextObject*>(m_current);
     auto* field = dynamic_cast<const CPostDataObject*>(m_current);
     auto* mine = dynamic_cast<const CMyDataObject*>(m_current);
