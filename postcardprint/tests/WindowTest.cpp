@@ -1745,6 +1745,15 @@ TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
     EXPECT_EQ(doc->items().size(), 2u);
     EXPECT_TRUE(selected().empty());
     EXPECT_EQ(view->currentObject(), nullptr);
+
+    // A change of order moves the frame to the end or the start, and leaves nothing selected.
+    for (const int id : {32810, 32809}) {
+        view->Select(b);
+        shell->GetTailFrame()->OnCommand(id);
+        EXPECT_EQ(doc->items()[id == 32809 ? 1 : 0].get(), b) << id;
+        EXPECT_EQ(view->currentObject(), nullptr) << id;
+        EXPECT_TRUE(selected().empty()) << id;
+    }
 }
 
 // Plain text from the clipboard becomes a text frame 50 mm square at the corner of what the

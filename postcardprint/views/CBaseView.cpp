@@ -353,12 +353,14 @@ bool CBaseView::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+// After a change of order no frame is current or selected any more.
 void CBaseView::BringToFront()
 {
     if (!m_document || !m_current) return;
     m_document->BringToFront(m_current);
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+    Select(nullptr);
 }
 
 void CBaseView::SendToBack()
@@ -367,6 +369,7 @@ void CBaseView::SendToBack()
     m_document->SendToBack(m_current);
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+    Select(nullptr);
 }
 
 uint16_t CBaseView::DefaultFrameCode(int entry, bool automatic)
