@@ -207,6 +207,8 @@ void CBaseView::mouseReleaseEvent(QMouseEvent* event)
     CDocItem* pending = m_pending;
     m_pending = nullptr;
     if (!m_document) return;
+    // A frame the document let go of meanwhile is no longer acted on.
+    if (pending && m_document->FindItem(pending) < 0) pending = nullptr;
     const QPoint device = event->position().toPoint();
     const QPoint q = ClientToDoc(device);
     if (mode == Drag::Resize && m_current) {
