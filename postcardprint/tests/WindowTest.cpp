@@ -1778,3 +1778,22 @@ TEST_F(PostcardWindows, PastedPlainTextMakesATextFrameAtTheViewsCorner)
     EXPECT_EQ(view->currentObject(), text);
     QGuiApplication::clipboard()->clear();
 }
+
+// The status bar of a side has no size grip and its own colour, the button face while the
+// side is previewed.
+TEST_F(PostcardWindows, TheStatusBarTakesTheButtonFaceOnlyWhileThePreviewShows)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* bar = frame->findChild<CQlnStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isSizeGripEnabled());
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(236, 233, 216));
+    frame->OnPrintPreview();
+    EXPECT_EQ(bar->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
+    frame->OnEndPrintPreview();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(236, 233, 216));
+}
