@@ -1,5 +1,6 @@
 #include "postcardprint/app/CCmnFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -29,6 +30,18 @@ CQlnStatusBar::CQlnStatusBar(QWidget* parent) : QStatusBar(parent)
         m_panes[i]->setFrameShadow(QFrame::Sunken);
         addPermanentWidget(m_panes[i]);
     }
+    // No size grip of its own: the frame is sized by its corner.
+    setSizeGripEnabled(false);
+    setAutoFillBackground(true);
+    setPreviewLook(false);
+}
+
+void CQlnStatusBar::setPreviewLook(bool preview)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window,
+               preview ? QApplication::palette().color(QPalette::Button) : QColor(236, 233, 216));
+    setPalette(p);
 }
 
 void CQlnStatusBar::setPaneText(int i, const QString& text)
@@ -129,6 +142,7 @@ void CCmnFrame::OnPrintPreview()
     setCentralWidget(m_preview);
     m_preview->fitInView();
     m_preview->updatePreview();
+    m_status->setPreviewLook(true);
 }
 
 void CCmnFrame::OnEndPrintPreview()
@@ -144,6 +158,7 @@ void CCmnFrame::OnEndPrintPreview()
     }
     setCentralWidget(view());
     view()->show();
+    m_status->setPreviewLook(false);
     m_status->showMessage(QString::fromUtf8("レディ"));
 }
 

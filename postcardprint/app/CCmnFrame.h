@@ -25,6 +25,8 @@ public:
     explicit CQlnStatusBar(QWidget* parent = nullptr);
     QLabel* pane(int i) const { return m_panes[i]; }
     void setPaneText(int i, const QString& text);
+    // The bar's own colour, or the button face while the side is previewed.
+    void setPreviewLook(bool preview);
 
 private:
     QLabel* m_panes[3];

@@ -80,6 +80,7 @@ void CLane2App::reset()
     commandArguments.clear();
     helpFilePath.clear();
     printingOffset = {};
+    printableArea = {};
     printing = false;
 }
 

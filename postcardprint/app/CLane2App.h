@@ -69,6 +69,9 @@ public:
 
     // The sender of a number in the sender list (qln3cmn32); unset gives the current sender.
     std::function<CMyAddress(int number)> senderByNumber;
+    // Reads the sender list again and takes its current sender; the record paging runs it
+    // first, so that a sender changed meanwhile shows at once. Unset while no program runs.
+    std::function<void()> reloadSenders;
 
     // ---- the run
     // The program's arguments (without its name); the address book gets the same.
@@ -79,6 +82,9 @@ public:
     QString helpFilePath;
     // The printer's unprintable left and top margins, 0.1 mm.
     QPoint printingOffset;
+    // The part of the page the printer of the information context prints on, 0.1 mm from the
+    // page's corner; empty when the printer tells none (the PDF printer has no margins).
+    QRect printableArea;
     // True while the address side or the picture side prints or previews: the address book's
     // notices of a changed record are then ignored, and a second run is refused.
     bool printing = false;

@@ -123,6 +123,7 @@ Lane2Shell::Lane2Shell(QObject* parent) : QObject(parent)
 
 Lane2Shell::~Lane2Shell()
 {
+    CLane2App::instance().reloadSenders = nullptr;
     m_head->CloseDocument();
     m_tail->CloseDocument();
     delete m_main;
@@ -157,6 +158,7 @@ bool Lane2Shell::InitInstance(const Lane2Command& command)
         return false;
     }
     ReloadSenders(true);
+    app.reloadSenders = [this] { ReloadSenders(true); };
     m_main->PlaceStrip();
     m_main->show();
     m_link.StartAddressBook(command.arguments);

@@ -314,18 +314,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
             auto* dialog = qobject_cast<QDialog*>(
                 common::WindowRegistry::Create(QStringLiteral("CTextInputDlg"), view));
             if (!dialog) return true;
-            const QString typed = dialog->exec() == QDialog::Accepted
-                                      ? dialog->property("text").toString()
-                                      : QString();
-            if (!typed.isEmpty()) {
-                CPostTextObject* text = doc->CreatePostTextObject();
-                if (text) {
-                    text->SetPosition({100, 100, 600, 400}, doc);
-                    text->SetText(sjis(typed));
-                    doc->SetModifiedFlag(true);
-                    view->Select(text);
-                    view->viewport()->update();
-                }
+            const bool typed = dialog->exec() == QDialog::Accepted;
+            // A frame 50 mm square at the paper's corner, kept on the paper.
+            if (CPostTextObject* text = typed ? doc->CreatePostTextObject() : nullptr) {
+                const QRect place =
+                    geometry::FitRectToPaper(QRect(0, 0, 500, 500), doc->GetPaperSize());
+                text->SetPosition(PRect::fromQRect(place), doc);
+                QString entered = dialog->property("text").toString();
+                entered.remove(QLatin1Char('\r'));
+                text->SetText(sjis(entered));
+                doc->SetModifiedFlag(true);
+                view->Select(text);
+                view->viewport()->update();
             }
             delete dialog;
             return true;
@@ -333,8 +333,11 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32794: {
             if (!doc) return true;
             const QString path = CBaseView::ChoosePicture(view);
-            if (!path.isEmpty() && view->InsertPicture(path, QPoint(100, 100))) {
+            // The new frame keeps the place its picture's size gave it, at the paper's corner,
+            // and becomes the one selected.
+            if (CPostObject* made = path.isEmpty() ? nullptr : view->InsertPicture(path, {0, 0})) {
                 doc->SetModifiedFlag(true);
+                view->Select(made);
                 view->viewport()->update();
             }
             return true;
@@ -520,19 +523,11 @@ void CHeadFrame::OnCommand(int id)
     }
     switch (id) {
         case 32776:
-            m_head->OnFirstRecord();
-            break;
         case 2774:
-            m_head->OnPrevRecord();
-            break;
         case 2773:
-            m_head->OnNextRecord();
-            break;
         case 32777:
-            m_head->OnLastRecord();
-            break;
         case 32775:
-            m_head->OnGoToRecord();
+            m_head->OnPagingCommand(id);
             break;
         case 32816:
             OnSideBySide();

@@ -280,27 +280,37 @@ void CConfigPaperDialog::done(int result)
 
 void CConfigPaperDialog::Apply(CHeadDoc& doc) const
 {
-    // The objects are fitted to the paper given shorter side first, turned by the orientation.
-    if (m_paperId >= 454 && m_paperId <= 469) {
-        pages::takeTablePaper(doc, m_paperIndex, m_paperId, m_orientation);
-        doc.SetKindBackground(m_paperId);
-    } else if (m_paperId >= 2 && m_paperId < 454) {
-        pages::takeTablePaper(doc, m_paperIndex, m_paperIndex, m_orientation);
-    } else if (m_paperId == 10000) {
+    CLane2App& app = CLane2App::instance();
+    if (m_paperId == 10000) {
         CSealSheet sheet = m_sheet;
         if (m_orientation == 1 && sheet.PaperSize.width() < sheet.PaperSize.height())
             sheet = CHeadDoc::RotateSealSheet(sheet);
         const QSize label = sheet.GetLabelSize();
-        const int wide = label.width() >= label.height() ? 1 : 0;
-        doc.FitObjectsToPaper(wide ? label.transposed() : label, wide);
+        // The layout only ever shrinks onto the label; it is not enlarged or turned.
+        doc.ScaleObjectsToSize(label.width(), label.height());
         doc.labelSheet = sheet;
         doc.paperWidth = label.width();
         doc.paperHeight = label.height();
-        doc.orientation = label.width() >= label.height() ? 1 : 0;
+        doc.orientation = label.width() > label.height() ? 1 : 0;
         doc.paperId = 10000;
-    } else {
+        app.currentHeadPaper =
+            std::max(0, app.FindPaperBySize(sheet.PaperSize.width(), sheet.PaperSize.height()));
+        doc.SetModifiedFlag(true);
         return;
     }
+    // The table gives the paper shorter side first; the orientation turns it.
+    const QSize size = app.GetPaperSize(m_paperIndex);
+    if (size.isEmpty()) return;
+    const QSize turned = m_orientation == 1 ? size.transposed() : size;
+    // The layout only ever shrinks onto a smaller paper; on a larger one it stays as it is.
+    doc.ScaleObjectsToSize(turned.width(), turned.height());
+    app.currentHeadPaper = m_paperIndex;
+    const bool design = m_paperId >= 454 && m_paperId <= 469;
+    pages::takeTablePaper(doc, m_paperIndex, design ? m_paperId : m_paperIndex, m_orientation);
+    if (design)
+        doc.SetKindBackground(m_paperId);
+    else
+        doc.DeleteBackgroundPictures();
     doc.SetModifiedFlag(true);
 }
 

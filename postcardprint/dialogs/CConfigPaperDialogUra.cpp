@@ -135,6 +135,18 @@ void CConfigPaperDialogUra::Apply(CTailDoc& doc) const
     CLane2App& app = CLane2App::instance();
     const QSize size = app.GetPaperSize(m_paperIndex);
     if (size.isEmpty()) return;
+    // The objects are refitted (to the paper given shorter side first, turned by the
+    // orientation) only when they reach beyond the new paper; on one that holds them they stay
+    // where they are.
+    const QSize turned = m_orientation == 1 ? size.transposed() : size;
+    int right = 0, bottom = 0;
+    for (int i = 0; i < int(doc.items().size()); ++i) {
+        const PRect r = doc.GetItemRect(i).normalized();
+        right = std::max(right, r.right);
+        bottom = std::max(bottom, r.bottom);
+    }
+    if (right > turned.width() || bottom > turned.height())
+        doc.FitObjectsToPaper(size, m_orientation);
     pages::takeTablePaper(doc, m_paperIndex, m_paperId, m_orientation);
     app.currentTailPaper = m_paperIndex;
     doc.SetModifiedFlag(true);

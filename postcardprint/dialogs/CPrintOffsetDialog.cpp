@@ -2,10 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <utility>
 
 namespace postcardprint {
 
@@ -52,13 +55,26 @@ CPrintOffsetDialog::CPrintOffsetDialog(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_preview, 0, 0, 4, 1);
+    // The preview lies in a frame of its own.
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("framePreview"));
+    frame->setFrameShape(QFrame::Box);
+    auto* framed = new QVBoxLayout(frame);
+    framed->setContentsMargins(2, 2, 2, 2);
+    framed->addWidget(m_preview);
+    grid->addWidget(frame, 0, 0, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("右に移動"), this), 0, 1);
     grid->addWidget(m_right, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("㎜"), this), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("下に移動"), this), 1, 1);
     grid->addWidget(m_down, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("㎜"), this), 1, 3);
+    // Two texts of the form that always read "0.0".
+    for (const auto& [name, row] : {std::pair{"static253", 0}, std::pair{"static254", 1}}) {
+        auto* zero = new QLabel(QStringLiteral("0.0"), this);
+        zero->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(zero, row, 4);
+    }
     auto* hint = new QLabel(
         QStringLiteral(
             "左、上に移動する場合は、マイナスの値を入力してください。0.1㎜単位で調節できます。"),

@@ -180,7 +180,6 @@ void takeTablePaper(CBaseDocument& doc, int paperIndex, int paperId, int orienta
 {
     CLane2App& app = CLane2App::instance();
     const QSize size = app.GetPaperSize(paperIndex);
-    doc.FitObjectsToPaper(size, orientation);
     doc.paperIndex = paperIndex;
     doc.paperWidth = size.width();
     doc.paperHeight = size.height();

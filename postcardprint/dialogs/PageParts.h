@@ -87,9 +87,9 @@ void listSheetProducts(QListWidget* products, const QString& maker);
 // The application's first sheet of the maker and product, or null.
 const CSealSheet* findSheet(const QString& maker, const QString& product);
 
-// What the paper sheets' Apply does with a paper of the paper table: the layout's objects fitted
-// to its size (given shorter side first, turned by the orientation), and the layout keeping
-// the paper's index, size and name, the orientation and the id given.
+// What the paper sheets' Apply does with a paper of the paper table once the layout's objects
+// are placed for it (each side does that in its own way): the layout keeps the paper's index,
+// size (shorter side first) and name, the orientation and the id given.
 void takeTablePaper(CBaseDocument& doc, int paperIndex, int paperId, int orientation);
 
 // The wait cursor while a preview is drawn.

@@ -265,6 +265,10 @@ std::unique_ptr<CPostBitmapObjectNp> CBaseDocument::CreateBitmapObjectNp(const Q
 QSize CBaseDocument::ClientToDoc(QSize size) const
 {
     if (clientToDoc) return clientToDoc(size);
+    if (!m_views.empty()) {
+        QSize converted = size;
+        if (m_views.front()->ClientSizeToDoc(converted)) return converted;
+    }
     // Without a view, a pixel of the screen at 96 dots per inch.
     return QSize(size.width() * 254 / 96, size.height() * 254 / 96);
 }

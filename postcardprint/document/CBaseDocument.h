@@ -40,6 +40,13 @@ public:
     virtual void RepaintFrame() {}
     // The window of the view's side remembers its place for the layout's paper.
     virtual void RememberFramePlace(int paperIndex) { (void)paperIndex; }
+    // A size in the view's client pixels becomes 0.1 mm through the view's drawing set-up, so
+    // at its zoom; false when the view has no set-up to convert with.
+    virtual bool ClientSizeToDoc(QSize& size) const
+    {
+        (void)size;
+        return false;
+    }
 };
 
 // The version of a layout file from its first 8 bytes: "Post" and three digits (30, 301, 302,

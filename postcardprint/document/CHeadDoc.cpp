@@ -184,7 +184,7 @@ void CHeadDoc::Serialize(Archive& ar)
     readObjects(ar, count, addressSideReads);
     if (version < 600)
         for (size_t i = backgroundBefore; i < m_background.size(); ++i)
-            paperIdFromBackground(*this, m_background[i]->GetFileName());
+            paperIdFromBackground(*this, m_background[i]->linkedPath());
     RearrangeNameFields(layoutMode ? 0 : 1);
 }
 

@@ -192,6 +192,7 @@ void CPostBitmapObject::readLinkedFile(Archive& ar, const QByteArray& stored)
     QString path = platform::text::fromCp932(stored);
     path.replace('\\', '/');
     m_fileName = path;
+    m_linkedPath = path;
     auto image = std::make_unique<CDibImage>();
     if (isPlainFile(path) && image->LoadFile(path)) {
         m_image = std::move(image);

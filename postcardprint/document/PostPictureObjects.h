@@ -71,12 +71,15 @@ public:
     // layout file, then two folders above it.
     virtual void ReadLinkedPicture(Archive& ar);
     virtual bool PasteFromClipboard(const QMimeData* data);
+    // The path an older record named, as it was stored, whichever place the picture came from.
+    QString linkedPath() const { return m_linkedPath; }
 
 protected:
     std::unique_ptr<CBaseImage> makeImage() const override { return std::make_unique<CDibImage>(); }
 
 private:
     void readLinkedFile(Archive& ar, const QByteArray& stored);
+    QString m_linkedPath;
 };
 
 // A background picture: lies under every object and belongs to no item list.

@@ -1,5 +1,6 @@
 #include "postcardprint/document/PrinterDefaults.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -81,6 +82,23 @@ std::unique_ptr<DrawContext> CreatePrinterContext(const PrinterData& data)
     return PrinterDefaults::makeInformationContext(printer);
 }
 
+QRect PrinterDefaults::printableArea(const QPageLayout& layout)
+{
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    if (paint.isEmpty()) return {};
+    const int left = int(paint.left() * 10), top = int(paint.top() * 10);
+    return QRect(left, top, int(paint.width()) * 10, int(paint.height()) * 10);
+}
+
+QRect PrinterDefaults::printableAreaOf(const PrinterData& data)
+{
+    if (data.name.isEmpty() || data.name == platform::printer::kPdfPrinterName) return {};
+    const QPrinterInfo info = QPrinterInfo::printerInfo(data.name);
+    if (info.isNull()) return {};
+    QPrinter printer(info, QPrinter::HighResolution);
+    return printableArea(printer.pageLayout());
+}
+
 // The application's context is made here, beside the printers it is measured on.
 bool CLane2App::SetPrinterIC()
 {
@@ -91,6 +109,7 @@ bool CLane2App::SetPrinterIC()
     if (!context) return false;  // the context there was stays
     made = std::move(context);
     printerIC = made.get();
+    printableArea = PrinterDefaults::printableAreaOf(printerData);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <memory>
 
+class QPageLayout;
 class QPrinter;
 
 namespace postcardprint {
@@ -39,6 +41,12 @@ public:
     static bool makesCopies(const QString& name);
     // A printer set up for the data: its name, the PDF file, the colour mode.
     static void applyTo(const PrinterData& data, QPrinter& printer);
+    // The printable part of a page, 0.1 mm from its corner: the unprintable left and top
+    // margins, then the printable width and height in whole millimetres.
+    static QRect printableArea(const QPageLayout& layout);
+    // That of the printer the data names; empty for the PDF printer and for one that is not
+    // installed.
+    static QRect printableAreaOf(const PrinterData& data);
 };
 
 // The information context of the printer the data names, measured as that printer prints

@@ -28,8 +28,9 @@ void playInto(const QByteArray& bits)
 }
 
 // A placeable metafile of a box of 1000 units with a brush, a pen, a rectangle, an ellipse,
-// a font and a text: a seed that reaches the records.
-QByteArray sampleMetafile()
+// a font and a text, and with clipped the clipping records and the brushes of a picture: a
+// seed that reaches the records.
+QByteArray sampleMetafile(bool clipped)
 {
     QByteArray records;
     auto add = [&records](uint16_t function, std::initializer_list<int> words) {
@@ -54,6 +55,20 @@ QByteArray sampleMetafile()
     add(0x012D, {2});
     add(0x0521, {2, 0x6241, 100, 50});
     add(0x0324, {3, 0, 0, 100, 0, 50, 80});
+    if (clipped) {
+        add(0x001E, {});
+        add(0x0416, {500, 500, 0, 0});
+        add(0x0415, {400, 400, 300, 300});
+        // A picture of 2 × 2 at one bit a pixel as the brush.
+        add(0x0142, {3, 0, 40, 0, 2, 0, 2, 0, 1, 1,      0,      0,      8, 0,      0,
+                     0, 0, 0,  2, 0, 2, 0, 0, 0, 0xFFFF, 0x00FF, 0x0040, 0, 0x0080, 0});
+        add(0x012D, {3});
+        add(0x041B, {1000, 1000, 0, 0});
+        add(0x0127, {-1});
+        add(0x06FF, {0, 6, 0, 0, 0, 1, 4, 0, 0, 800, 500, 4, 0, 500, 0, 200, 600, 800, 4});
+        add(0x012C, {4});
+        add(0x0418, {900, 900, 100, 100});
+    }
     add(0, {});
     QByteArray file = QByteArray::fromHex("d7cdc69a0000000000000000e803e803e80300000000");
     file.append(char(0x00)).append(char(0x00));  // the checksum
@@ -73,8 +88,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (int i = 1; i < *argc; ++i) {
         const QString arg = QString::fromLocal8Bit((*argv)[i]);
         if (arg.startsWith('-') || !QFileInfo(arg).isDir()) continue;
-        QFile seed(QDir(arg).filePath(QStringLiteral("shapes.wmf")));
-        if (!seed.exists() && seed.open(QIODevice::WriteOnly)) seed.write(sampleMetafile());
+        for (const bool clipped : {false, true}) {
+            QFile seed(QDir(arg).filePath(clipped ? QStringLiteral("clipped.wmf")
+                                                  : QStringLiteral("shapes.wmf")));
+            if (!seed.exists() && seed.open(QIODevice::WriteOnly))
+                seed.write(sampleMetafile(clipped));
+        }
     }
     return 0;
 }

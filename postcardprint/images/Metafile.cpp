@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 #include <QtEndian>
 #include <cmath>
@@ -25,11 +26,21 @@ QColor colourRef(uint32_t c)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// A brush of a picture: its pixels, each one unit of the reference device. A monochrome one
+// takes the text colour for its 0 pixels and the background colour for its 1 pixels when it
+// is drawn.
+struct Pattern
+{
+    QImage image;
+    bool mono = false;
+};
+
 struct Object
 {
     enum Kind { None, Pen, Brush, Font } kind = None;
     QPen pen;
     QBrush brush;
+    Pattern pattern;
     QFont font;
     int fontHeight = 0;
     int escapement = 0;
@@ -49,6 +60,11 @@ struct State
     Qt::FillRule fill = Qt::OddEvenFill;
     uint32_t textAlign = 0;
     QPointF current{0, 0};
+    Pattern pattern;  // the brush's picture, when the brush has one
+    // The clipping region in the painter's untransformed coordinates; none clips until a
+    // clipping record sets one.
+    bool clipped = false;
+    QRegion clip;
 };
 
 class Player
@@ -66,8 +82,20 @@ public:
 
 private:
     QColor colour(const QColor& c) const { return m_colours.colour ? m_colours.colour(c) : c; }
-    QTransform logicalToTarget() const;
+    QTransform logicalToDevice() const;
+    QTransform deviceToTarget() const;
+    QTransform logicalToTarget() const { return logicalToDevice() * deviceToTarget(); }
     void apply();
+    // Clipping: a rectangle or a region in the painter's untransformed coordinates, combined
+    // with the present clip; applyClip limits what is drawn next (within a painter save).
+    QRegion regionOf(const QRectF& rect, const QTransform& to) const;
+    QRegion everything() const;
+    void combine(const QRegion& region, uint32_t mode);
+    void clipRegion(const Bytes& r);
+    bool clippedOut() const { return m_state.clipped && m_state.clip.isEmpty(); }
+    void applyClip();
+    Pattern patternOf(const Bytes& r, bool mono) const;
+    QBrush patternBrush() const;
     void draw(const QPainterPath& path, bool fill, bool stroke);
     QPolygonF points(const Bytes& r, qsizetype at, uint32_t count, bool small) const;
     void record(uint32_t type, const Bytes& r);
@@ -95,7 +123,7 @@ private:
     QPainterPath m_path;
 };
 
-QTransform Player::logicalToTarget() const
+QTransform Player::logicalToDevice() const
 {
     const State& s = m_state;
     double sx = 1, sy = 1;
@@ -125,16 +153,156 @@ QTransform Player::logicalToTarget() const
         default:
             break;
     }
-    QTransform toDevice(sx, 0, 0, sy, s.viewportOrg.x() - s.windowOrg.x() * sx,
-                        s.viewportOrg.y() - s.windowOrg.y() * sy);
+    return QTransform(sx, 0, 0, sy, s.viewportOrg.x() - s.windowOrg.x() * sx,
+                      s.viewportOrg.y() - s.windowOrg.y() * sy);
+}
+
+QTransform Player::deviceToTarget() const
+{
     const double fx = m_frame.width() ? m_target.width() / m_frame.width() : 1;
     const double fy = m_frame.height() ? m_target.height() / m_frame.height() : 1;
-    QTransform toTarget(fx, 0, 0, fy, m_target.left() - m_frame.left() * fx,
-                        m_target.top() - m_frame.top() * fy);
-    return toDevice * toTarget;
+    return QTransform(fx, 0, 0, fy, m_target.left() - m_frame.left() * fx,
+                      m_target.top() - m_frame.top() * fy);
 }
 
 void Player::apply() { m_painter.setTransform(logicalToTarget() * m_base); }
+
+namespace {
+// Coordinates far outside any page are held at a bound that a region can take.
+int bounded(double v) { return int(std::clamp(std::round(v), -double(1 << 24), double(1 << 24))); }
+}  // namespace
+
+QRegion Player::regionOf(const QRectF& rect, const QTransform& to) const
+{
+    // As the system clips: the left and top edges inside, the right and bottom edges outside.
+    const QRectF r = to.mapRect(rect.normalized());
+    const int left = bounded(r.left()), top = bounded(r.top());
+    const int right = bounded(r.right()), bottom = bounded(r.bottom());
+    if (right <= left || bottom <= top) return QRegion();
+    return QRegion(left, top, right - left, bottom - top);
+}
+
+QRegion Player::everything() const { return regionOf(m_target.adjusted(-1, -1, 1, 1), m_base); }
+
+void Player::combine(const QRegion& region, uint32_t mode)
+{
+    QRegion present = m_state.clipped ? m_state.clip : everything();
+    switch (mode) {
+        case RGN_AND:
+            present &= region;
+            break;
+        case RGN_OR:
+            present |= region;
+            break;
+        case RGN_XOR:
+            present ^= region;
+            break;
+        case RGN_DIFF:
+            present -= region;
+            break;
+        case RGN_COPY:
+            present = region;
+            break;
+        default:
+            return;
+    }
+    // A region of more pieces than any picture needs is held by its bounds.
+    if (present.rectCount() > 20000) present = QRegion(present.boundingRect());
+    m_state.clip = present;
+    m_state.clipped = true;
+}
+
+void Player::clipRegion(const Bytes& r)
+{
+    const uint32_t size = r.u32(8), mode = r.u32(12);
+    if (mode == RGN_COPY && size == 0) {
+        m_state.clipped = false;
+        m_state.clip = QRegion();
+        return;
+    }
+    // The region's header, then its rectangles, in the reference device's units.
+    if (size < 32 || !r.has(16, size) || r.u32(16) != 32) return;
+    const uint32_t count = r.u32(24);
+    if (count > 100000 || qint64(count) * 16 > qint64(size) - 32) return;
+    const QTransform to = deviceToTarget() * m_base;
+    QVector<QRect> pieces;
+    pieces.reserve(int(count));
+    QRegion region;
+    for (uint32_t i = 0; i < count; ++i) {
+        const qsizetype at = 48 + qsizetype(i) * 16;
+        const QRegion piece = regionOf(
+            QRectF(QPointF(r.i32(at), r.i32(at + 4)), QPointF(r.i32(at + 8), r.i32(at + 12))), to);
+        if (!piece.isEmpty()) pieces.append(piece.boundingRect());
+    }
+    region.setRects(pieces.constData(), int(pieces.size()));
+    // setRects takes rectangles that do not overlap; others are joined one by one.
+    if (region.rectCount() != pieces.size()) {
+        region = QRegion();
+        for (const QRect& piece : pieces) region |= piece;
+    }
+    combine(region, mode);
+}
+
+void Player::applyClip()
+{
+    if (!m_state.clipped) return;
+    m_painter.resetTransform();
+    m_painter.setClipRegion(m_state.clip, Qt::IntersectClip);
+}
+
+Pattern Player::patternOf(const Bytes& r, bool mono) const
+{
+    Pattern pattern;
+    const qsizetype offBmi = r.u32(16), cbBmi = r.u32(20), offBits = r.u32(24), cbBits = r.u32(28);
+    if (cbBmi < 40 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits)) return pattern;
+    QByteArray packed(r.data + offBmi, cbBmi);
+    packed.append(r.data + offBits, cbBits);
+    const auto dib = CDib::fromPacked(packed);
+    if (!dib) return pattern;
+    const QImage image = dib->toImage();
+    // A brush's picture is a small tile; one of more than a million pixels is none.
+    if (image.isNull() || qint64(image.width()) * image.height() > (1 << 20)) return pattern;
+    if (!mono) {
+        pattern.image = image.convertToFormat(QImage::Format_RGB32);
+        return pattern;
+    }
+    // Which pixels are 0: for a picture of one bit a pixel its bits themselves, whatever its
+    // colour table says; for a deeper one the dark pixels.
+    QImage bits(image.size(), QImage::Format_Indexed8);
+    bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const int width = image.width(), height = image.height();
+    const qsizetype stride = ((qsizetype(width) + 31) / 32) * 4;
+    const bool oneBit =
+        r.u16(offBmi + 14) == 1 && r.u32(offBmi + 16) == 0 && r.has(offBits, stride * height);
+    const bool topDown = r.i32(offBmi + 8) < 0;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        uchar* out = bits.scanLine(y);
+        const qsizetype row = offBits + stride * (topDown ? y : height - 1 - y);
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = oneBit ? (r.u8(row + x / 8) >> (7 - x % 8)) & 1 : qGray(in[x]) < 128 ? 0 : 1;
+    }
+    pattern.image = bits;
+    pattern.mono = true;
+    return pattern;
+}
+
+QBrush Player::patternBrush() const
+{
+    QImage tile = m_state.pattern.image;
+    if (m_state.pattern.mono) {
+        tile.setColorTable({colour(m_state.textColour).rgb(), colour(m_state.backColour).rgb()});
+        tile = tile.convertToFormat(QImage::Format_RGB32);
+    } else if (m_colours.image) {
+        tile = m_colours.image(tile);
+    }
+    QBrush brush(tile);
+    // The tile lies on the reference device's units, from its origin, whatever the mapping.
+    const QTransform device = logicalToDevice();
+    if (device.isInvertible()) brush.setTransform(device.inverted());
+    return brush;
+}
 
 void Player::draw(const QPainterPath& path, bool fill, bool stroke)
 {
@@ -142,10 +310,15 @@ void Player::draw(const QPainterPath& path, bool fill, bool stroke)
         m_path.addPath(path);
         return;
     }
+    if (clippedOut()) return;
+    m_painter.save();
+    applyClip();
     apply();
     QPainterPath p = path;
     p.setFillRule(m_state.fill);
-    if (fill && m_state.brush.style() != Qt::NoBrush) {
+    if (fill && !m_state.pattern.image.isNull()) {
+        m_painter.fillPath(p, patternBrush());
+    } else if (fill && m_state.brush.style() != Qt::NoBrush) {
         QBrush b = m_state.brush;
         b.setColor(colour(b.color()));
         if (b.style() != Qt::SolidPattern && m_state.opaque)
@@ -157,6 +330,7 @@ void Player::draw(const QPainterPath& path, bool fill, bool stroke)
         pen.setColor(colour(pen.color()));
         m_painter.strokePath(p, pen);
     }
+    m_painter.restore();
 }
 
 QPolygonF Player::points(const Bytes& r, qsizetype at, uint32_t count, bool small) const
@@ -175,6 +349,7 @@ QPolygonF Player::points(const Bytes& r, qsizetype at, uint32_t count, bool smal
 void Player::select(uint32_t handle)
 {
     if (handle & 0x80000000u) {
+        if ((handle & 0xFF) <= 5) m_state.pattern = Pattern();
         switch (handle & 0xFF) {
             case 0:
                 m_state.brush = QBrush(QColor(255, 255, 255));
@@ -212,7 +387,10 @@ void Player::select(uint32_t handle)
     if (it == m_objects.end()) return;
     const Object& o = it->second;
     if (o.kind == Object::Pen) m_state.pen = o.pen;
-    if (o.kind == Object::Brush) m_state.brush = o.brush;
+    if (o.kind == Object::Brush) {
+        m_state.brush = o.brush;
+        m_state.pattern = o.pattern;
+    }
     if (o.kind == Object::Font) m_state.font = o;
 }
 
@@ -238,7 +416,8 @@ QBrush brushOf(uint32_t style, uint32_t colourRefValue, uint32_t hatch)
                                                  Qt::CrossPattern, Qt::DiagCrossPattern};
         return QBrush(colourRef(colourRefValue), hatch < 6 ? hatches[hatch] : Qt::SolidPattern);
     }
-    // Pattern brushes take a middle grey: their picture is not drawn.
+    // The picture brushes come in records of their own; a logical brush that only names one
+    // takes a middle grey.
     if (style != 0) return QBrush(QColor(128, 128, 128));
     return QBrush(colourRef(colourRefValue));
 }
@@ -274,18 +453,24 @@ QPainterPath Player::arc(const Bytes& r, int kind) const
 void Player::picture(const Bytes& r, QRectF dest, QRect source, qsizetype offBmi, qsizetype cbBmi,
                      qsizetype offBits, qsizetype cbBits, uint32_t rop)
 {
-    if (m_inPath) return;
-    apply();
+    if (m_inPath || clippedOut()) return;
     if (cbBmi <= 0) {
         // No picture: a fill by the raster operation alone.
-        QColor fillColour;
+        QBrush fillBrush;
         if (rop == BLACKNESS)
-            fillColour = Qt::black;
+            fillBrush = QBrush(colour(Qt::black));
         else if (rop == WHITENESS)
-            fillColour = Qt::white;
+            fillBrush = QBrush(colour(Qt::white));
+        else if (rop == PATCOPY && !m_state.pattern.image.isNull())
+            fillBrush = patternBrush();
         else if (rop == PATCOPY && m_state.brush.style() == Qt::SolidPattern)
-            fillColour = m_state.brush.color();
-        if (fillColour.isValid()) m_painter.fillRect(dest.normalized(), colour(fillColour));
+            fillBrush = QBrush(colour(m_state.brush.color()));
+        if (fillBrush.style() == Qt::NoBrush) return;
+        m_painter.save();
+        applyClip();
+        apply();
+        m_painter.fillRect(dest.normalized(), fillBrush);
+        m_painter.restore();
         return;
     }
     if (!r.has(offBmi, cbBmi) || !r.has(offBits, cbBits)) return;
@@ -303,6 +488,8 @@ void Player::picture(const Bytes& r, QRectF dest, QRect source, qsizetype offBmi
     if (mirrorX || mirrorY) image = image.mirrored(mirrorX, mirrorY);
     if (m_colours.image) image = m_colours.image(image);
     m_painter.save();
+    applyClip();
+    apply();
     if (rop == SRCAND) m_painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     if (rop == SRCPAINT) m_painter.setCompositionMode(QPainter::CompositionMode_Lighten);
     m_painter.drawImage(dest.normalized(), image);
@@ -311,7 +498,7 @@ void Player::picture(const Bytes& r, QRectF dest, QRect source, qsizetype offBmi
 
 void Player::text(const Bytes& r)
 {
-    if (m_inPath) return;
+    if (m_inPath || clippedOut()) return;
     const QPointF reference(r.i32(36), r.i32(40));
     const uint32_t count = r.u32(44);
     const uint32_t offString = r.u32(48);
@@ -344,6 +531,7 @@ void Player::text(const Bytes& r)
     else
         y = metrics.ascent();
     m_painter.save();
+    applyClip();
     m_painter.setTransform(m_base);
     m_painter.translate(at);
     if (m_state.font.escapement) m_painter.rotate(-m_state.font.escapement / 10.0);
@@ -423,6 +611,52 @@ void Player::record(uint32_t type, const Bytes& r)
         case EMR_SELECTOBJECT:
             select(r.u32(8));
             break;
+        case EMR_INTERSECTCLIPRECT:
+        case EMR_EXCLUDECLIPRECT:
+            // A rectangle in logical units, fixed where the present mapping puts it.
+            if (r.has(8, 16))
+                combine(
+                    regionOf(QRectF(QPointF(r.i32(8), r.i32(12)), QPointF(r.i32(16), r.i32(20))),
+                             logicalToTarget() * m_base),
+                    type == EMR_INTERSECTCLIPRECT ? RGN_AND : RGN_DIFF);
+            break;
+        case EMR_OFFSETCLIPRGN:
+            if (s.clipped && r.has(8, 8)) {
+                const QTransform to = logicalToTarget() * m_base;
+                const QPointF by = to.map(QPointF(r.i32(8), r.i32(12))) - to.map(QPointF(0, 0));
+                s.clip.translate(bounded(by.x()), bounded(by.y()));
+            }
+            break;
+        case EMR_EXTSELECTCLIPRGN:
+            clipRegion(r);
+            break;
+        case EMR_SELECTCLIPPATH: {
+            // The path closed by the last path records, as its inside fills.
+            m_inPath = false;
+            QPainterPath path = (logicalToTarget() * m_base).map(m_path);
+            path.setFillRule(s.fill);
+            // Only the part over the picture can show; the rest is cut off before the region
+            // is made, so that no outline reaches far beyond the page.
+            QPainterPath over;
+            over.addRect(QRectF(everything().boundingRect()));
+            const QPolygonF outline = path.intersected(over).toFillPolygon();
+            QPolygon device;
+            device.reserve(outline.size());
+            for (const QPointF& p : outline) device << QPoint(bounded(p.x()), bounded(p.y()));
+            combine(QRegion(device, s.fill), r.u32(8));
+            m_path = QPainterPath();
+            break;
+        }
+        case EMR_CREATEMONOBRUSH:
+        case EMR_CREATEDIBPATTERNBRUSHPT: {
+            Object o;
+            o.kind = Object::Brush;
+            o.pattern = patternOf(r, type == EMR_CREATEMONOBRUSH);
+            // A picture that cannot be read leaves the middle grey the brush had before.
+            o.brush = QBrush(QColor(128, 128, 128));
+            keep(r.u32(8), o);
+            break;
+        }
         case EMR_DELETEOBJECT:
             m_objects.erase(r.u32(8));
             break;

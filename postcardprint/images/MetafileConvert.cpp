@@ -2,6 +2,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "platform/text/Cp932.h"
@@ -67,6 +68,8 @@ public:
         }
         return b;
     }
+
+    int size() const { return m_count; }
 
 private:
     QByteArray m_records;
@@ -159,6 +162,101 @@ void addPicture(Writer& out, const WmfRecord& rec, int dibWord, int xDst, int yD
     out.add(EMR_STRETCHDIBITS, p);
 }
 
+// The window of the logical units onto the device units the conversion writes, followed
+// through the records so that regions (kept in device units) land where the system put them.
+struct Window
+{
+    QPoint org;
+    QSize ext;
+};
+
+// The rectangles of a region object, in logical units: scans of a top and a bottom, each with
+// pairs of left and right edges.
+std::vector<QRect> regionRects(const WmfRecord& rec)
+{
+    std::vector<QRect> rects;
+    const Bytes& b = rec.params;
+    const int scans = b.u16(10);
+    qsizetype at = 22;
+    for (int i = 0; i < scans && b.has(at, 8); ++i) {
+        const int count = b.u16(at);
+        const int top = b.i16(at + 2), bottom = b.i16(at + 4);
+        const qsizetype end = at + 6 + qsizetype(count) * 2 + 2;
+        if (count % 2 || !b.has(at, end - at)) break;
+        for (int k = 0; k + 1 < count && rects.size() < 100000; k += 2) {
+            const int left = b.i16(at + 6 + qsizetype(k) * 2);
+            const int right = b.i16(at + 8 + qsizetype(k) * 2);
+            if (right > left && bottom > top)
+                rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        }
+        at = end;
+    }
+    return rects;
+}
+
+// The clipping region of a region object: the region's rectangles in device units, as a
+// region record that replaces the clip; one that names no region ends the clipping.
+void addClipRegion(Writer& out, const std::vector<QRect>* rects, const Window& window,
+                   QSize viewport)
+{
+    if (!rects || window.ext.width() == 0 || window.ext.height() == 0) {
+        out.add(EMR_EXTSELECTCLIPRGN, Writer::u32s({0, RGN_COPY}));
+        return;
+    }
+    auto x = [&](int v) {
+        return int64_t(v - window.org.x()) * viewport.width() / window.ext.width();
+    };
+    auto y = [&](int v) {
+        return int64_t(v - window.org.y()) * viewport.height() / window.ext.height();
+    };
+    QByteArray data;
+    for (const QRect& r : *rects) {
+        const int64_t l = x(r.left()), t = y(r.top()), rr = x(r.right() + 1), b = y(r.bottom() + 1);
+        data.append(
+            Writer::u32s({std::min(l, rr), std::min(t, b), std::max(l, rr), std::max(t, b)}));
+    }
+    const int count = int(rects->size());
+    QByteArray params =
+        Writer::u32s({32 + data.size(), RGN_COPY, 32, 1, count, data.size(), 0, 0, 0, 0});
+    params.append(data);
+    out.add(EMR_EXTSELECTCLIPRGN, params);
+}
+
+// A brush of a picture: the packed picture from a byte of the parameters on, as the record
+// of a picture brush (monochrome ones take the text and background colours when drawn).
+void addPatternBrush(Writer& out, int handle, const QByteArray& dib, bool mono)
+{
+    const Bytes d{dib.constData(), dib.size()};
+    if (d.u32(0) != 40) return;
+    const int bits = d.u16(14);
+    const uint32_t used = d.u32(32);
+    const qsizetype colours = used ? qsizetype(used) : (bits <= 8 ? qsizetype(1) << bits : 0);
+    const qsizetype bmi = 40 + std::min<qsizetype>(colours, 256) * 4;
+    if (bmi > dib.size()) return;
+    QByteArray p = Writer::u32s({handle, 0, 32, bmi, 32 + bmi, dib.size() - bmi});
+    p.append(dib);
+    out.add(mono ? EMR_CREATEMONOBRUSH : EMR_CREATEDIBPATTERNBRUSHPT, p);
+}
+
+// A monochrome device bitmap (rows from the top, each of a given byte count) as a packed
+// picture of one bit a pixel, rows from the bottom, each padded to four bytes.
+QByteArray monoDib(const Bytes& b, qsizetype at, int width, int height, int rowBytes)
+{
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || rowBytes * 8 < width ||
+        !b.has(at, qsizetype(rowBytes) * height))
+        return {};
+    const int stride = ((width + 31) / 32) * 4;
+    QByteArray dib = Writer::u32s({40, width, height});
+    dib.append(char(1)).append(char(0)).append(char(1)).append(char(0));
+    dib.append(Writer::u32s({0, qint64(stride) * height, 0, 0, 2, 2, 0x000000, 0xFFFFFF}));
+    for (int row = height - 1; row >= 0; --row) {
+        QByteArray line(b.data + at + qsizetype(row) * rowBytes, std::min(rowBytes, stride));
+        line.append(QByteArray(stride - line.size(), '\0'));
+        dib.append(line);
+    }
+    return dib;
+}
+
 }  // namespace
 
 QByteArray fromWindowsMetafile(const QByteArray& wmf, const QRect& frame, int unitsPerInch)
@@ -202,14 +300,24 @@ QByteArray fromWindowsMetafile(const QByteArray& wmf, const QRect& frame, int un
             Writer::u32s({std::max(1, frameW / 10), std::max(1, frameH / 10)}));
     Slots table;
     QString face;
+    const QSize viewport(std::max(1, frameW / 10), std::max(1, frameH / 10));
+    Window mapping{box.topLeft(), box.size()};
+    std::vector<Window> savedWindows;
+    std::map<int, std::vector<QRect>> regions;
     for (const WmfRecord& r : records) {
         const int n = r.words();
         switch (r.function) {
             case 0x020B:
-                if (n >= 2) out.add(EMR_SETWINDOWORGEX, Writer::u32s({r.p(1), r.p(0)}));
+                if (n >= 2) {
+                    out.add(EMR_SETWINDOWORGEX, Writer::u32s({r.p(1), r.p(0)}));
+                    mapping.org = QPoint(r.p(1), r.p(0));
+                }
                 break;
             case 0x020C:
-                if (n >= 2) out.add(EMR_SETWINDOWEXTEX, Writer::u32s({r.p(1), r.p(0)}));
+                if (n >= 2) {
+                    out.add(EMR_SETWINDOWEXTEX, Writer::u32s({r.p(1), r.p(0)}));
+                    mapping.ext = QSize(r.p(1), r.p(0));
+                }
                 break;
             case 0x0103:
                 if (n >= 1 && (r.w(0) == MM_ISOTROPIC || r.w(0) == MM_ANISOTROPIC))
@@ -238,10 +346,34 @@ QByteArray fromWindowsMetafile(const QByteArray& wmf, const QRect& frame, int un
                 break;
             case 0x001E:
                 out.add(EMR_SAVEDC, {});
+                if (savedWindows.size() < 1024) savedWindows.push_back(mapping);
                 break;
             case 0x0127:
-                if (n >= 1) out.add(EMR_RESTOREDC, Writer::u32s({r.p(0)}));
+                if (n >= 1) {
+                    out.add(EMR_RESTOREDC, Writer::u32s({r.p(0)}));
+                    const int v = r.p(0);
+                    const qsizetype back =
+                        v < 0 ? -qsizetype(v) : qsizetype(savedWindows.size()) - v + 1;
+                    if (back >= 1 && back <= qsizetype(savedWindows.size())) {
+                        mapping = savedWindows[savedWindows.size() - size_t(back)];
+                        savedWindows.resize(savedWindows.size() - size_t(back));
+                    }
+                }
                 break;
+            case 0x0416:  // intersect, then exclude: bottom, right, top, left
+            case 0x0415:
+                if (n >= 4)
+                    out.add(r.function == 0x0416 ? EMR_INTERSECTCLIPRECT : EMR_EXCLUDECLIPRECT,
+                            Writer::u32s({r.p(3), r.p(2), r.p(1), r.p(0)}));
+                break;
+            case 0x0220:  // y, x
+                if (n >= 2) out.add(EMR_OFFSETCLIPRGN, Writer::u32s({r.p(1), r.p(0)}));
+                break;
+            case 0x012C: {
+                const auto it = n >= 1 ? regions.find(r.w(0)) : regions.end();
+                addClipRegion(out, it == regions.end() ? nullptr : &it->second, mapping, viewport);
+                break;
+            }
             case 0x0324:
             case 0x0325: {
                 const int count = n >= 1 ? r.w(0) : 0;
@@ -319,23 +451,50 @@ QByteArray fromWindowsMetafile(const QByteArray& wmf, const QRect& frame, int un
                 out.add(EMR_EXTCREATEFONTINDIRECTW, p);
                 break;
             }
-            case 0x00F7:    // palette
-            case 0x01F9:    // pattern brush
-            case 0x0142:    // picture brush
+            case 0x00F7: {  // palette: it takes a slot as every object does
+                table.take();
+                break;
+            }
             case 0x06FF: {  // region
-                // They take a slot as every object does; a brush of a picture is drawn grey.
                 const int slot = table.take();
-                if (slot >= 0 && r.function != 0x00F7 && r.function != 0x06FF)
+                if (slot >= 0) regions[slot] = regionRects(r);
+                break;
+            }
+            case 0x01F9:    // pattern brush: a device bitmap
+            case 0x0142: {  // picture brush: a style, the colours' use and a packed picture
+                const int slot = table.take();
+                if (slot < 0) break;
+                const auto before = out.size();
+                if (r.function == 0x01F9 && r.params.u8(8) == 1 && r.params.u8(9) == 1) {
+                    const QByteArray dib =
+                        monoDib(r.params, 32, r.params.i16(2), r.params.i16(4), r.params.i16(6));
+                    if (!dib.isEmpty()) addPatternBrush(out, slot + 1, dib, true);
+                } else if (r.function == 0x0142 && r.params.size > 4) {
+                    const QByteArray dib(r.params.data + 4, r.params.size - 4);
+                    // A picture of one bit a pixel given as a plain pattern takes the colours
+                    // of the text and the background, as a monochrome bitmap does.
+                    const bool mono =
+                        r.w(0) == 3 && Bytes{dib.constData(), dib.size()}.u16(14) == 1;
+                    addPatternBrush(out, slot + 1, dib, mono);
+                }
+                // A picture that cannot be read leaves a brush of middle grey.
+                if (out.size() == before)
                     out.add(EMR_CREATEBRUSHINDIRECT, Writer::u32s({slot + 1, 3, 0x808080, 0}));
                 break;
             }
             case 0x012D:
-                if (n >= 1) out.add(EMR_SELECTOBJECT, Writer::u32s({r.w(0) + 1}));
+                if (n < 1) break;
+                // Selecting a region makes it the clipping region.
+                if (const auto it = regions.find(r.w(0)); it != regions.end())
+                    addClipRegion(out, &it->second, mapping, viewport);
+                else
+                    out.add(EMR_SELECTOBJECT, Writer::u32s({r.w(0) + 1}));
                 break;
             case 0x01F0:
                 if (n >= 1) {
                     out.add(EMR_DELETEOBJECT, Writer::u32s({r.w(0) + 1}));
                     table.free(r.w(0));
+                    regions.erase(r.w(0));
                 }
                 break;
             case 0x0521: {

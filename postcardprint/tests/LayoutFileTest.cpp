@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QtEndian>
 #include <functional>
@@ -725,6 +726,19 @@ TEST_F(LayoutFile, AnOlderBackgroundPathTellsTheTemplateDesign)
     doc.loadFromBytes(ar.data());
     EXPECT_EQ(doc.paperId, 459);  // the one read last decides
     EXPECT_EQ(doc.backgroundPictures().size(), 2u);
+
+    // The stored path decides also when the picture is found beside the layout file instead.
+    const QString folder = platform::testing::makeTempFolder();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("kamomey.bmp"), "BMP"));
+    CHeadDoc beside;
+    beside.loadFromBytes(ar.data(), folder + QStringLiteral("card.qlf"));
+    ASSERT_EQ(beside.backgroundPictures().size(), 2u);
+    EXPECT_TRUE(beside.backgroundPictures()[1]->hasPicture());
+    EXPECT_EQ(beside.backgroundPictures()[1]->GetFileName(),
+              folder + QStringLiteral("kamomey.bmp"));
+    EXPECT_EQ(beside.paperId, 459);
 }
 
 TEST_F(LayoutFile, OnlyQlfNamesAreSavedWithoutAskingForANewName)

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QtEndian>
+#include <cstring>
+#include <map>
 
 #include "TestHelpers.h"
 #include "platform/testing/TestSupport.h"
@@ -264,6 +266,138 @@ TEST_F(Metafiles, TextAndPicturesAreDrawn)
             if (qGray(image.pixel(x, y)) < 100) ++(y < 70 ? dark : darkBelow);
     EXPECT_GT(dark, 20);
     EXPECT_EQ(darkBelow, 0);
+}
+
+// The start of every clipping and brush picture: a box of 1000 × 1000 units, no pen.
+Wmf clippingStart()
+{
+    Wmf w;
+    w.add(0x020B, {0, 0}).add(0x020C, {1000, 1000}).add(0x02FA, {5, 0, 0, 0, 0}).add(0x012D, {0});
+    return w;
+}
+
+QImage drawnFile(const Wmf& w, QSize size = {200, 200})
+{
+    CMetafileImage meta;
+    EXPECT_TRUE(meta.LoadFile(writeFile(w.file(1000, 1000, 1000))));
+    if (!meta.metaFile()) return {};
+    return drawn(meta.metaFile()->bits, size);
+}
+
+// The colours drawn in a square of the picture, and how many pixels each.
+std::map<QRgb, int> coloursIn(const QImage& image, const QRect& square)
+{
+    std::map<QRgb, int> seen;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) ++seen[image.pixel(x, y) & 0xFFFFFF];
+    return seen;
+}
+
+TEST_F(Metafiles, ClippingRectanglesLimitTheShapesUntilTheStateIsRestored)
+{
+    Wmf w = clippingStart();
+    w.add(0x02FC, {0, 0x00FF, 0, 0})  // brush: solid red (slot 1)
+        .add(0x012D, {1})
+        .add(0x001E, {})                    // save the state
+        .add(0x0416, {500, 500, 0, 0})      // keep the upper left quarter: bottom, right, top, left
+        .add(0x0415, {400, 400, 300, 300})  // and cut a hole into it
+        .add(0x041B, {1000, 1000, 0, 0})    // the whole box, red
+        .add(0x0127, {-1})                  // restore: no clipping any more
+        .add(0x02FC, {0, 0, 0x00FF, 0})     // brush: solid blue (slot 2)
+        .add(0x012D, {2})
+        .add(0x041B, {1000, 1000, 900, 900});
+    const QImage image = drawnFile(w);
+    image.save(platform::testing::artifactFolder() + "postcardprint-metafile-clip.png");
+    struct Point
+    {
+        QPoint at;
+        QColor colour;
+    };
+    const Point points[] = {
+        {{30, 30}, Qt::red},    {{90, 30}, Qt::red},    {{30, 90}, Qt::red},
+        {{70, 70}, Qt::white},  // the hole
+        {{150, 50}, Qt::white}, {{50, 150}, Qt::white}, {{150, 150}, Qt::white},
+        {{190, 190}, Qt::blue},  // drawn after the state came back, unclipped
+    };
+    for (const Point& p : points)
+        EXPECT_EQ(image.pixelColor(p.at), p.colour) << p.at.x() << "," << p.at.y();
+}
+
+TEST_F(Metafiles, ASelectedRegionClipsWhatFollows)
+{
+    // A region of one band, 0 to 500 high, in two pieces: 0 to 200 and 600 to 800 wide.
+    const std::initializer_list<int> region = {0,   6, 0, 0,   0, 1,   4,   0,   0, 800,
+                                               500, 4, 0, 500, 0, 200, 600, 800, 4};
+    for (const uint16_t select : {uint16_t(0x012C), uint16_t(0x012D)}) {
+        Wmf w = clippingStart();
+        w.add(0x06FF, region)                // region (slot 1)
+            .add(select, {1})                // as the clipping region
+            .add(0x02FC, {0, 0x00FF, 0, 0})  // brush: solid red (slot 2)
+            .add(0x012D, {2})
+            .add(0x041B, {1000, 1000, 0, 0});
+        const QImage image = drawnFile(w);
+        EXPECT_EQ(image.pixelColor(20, 50), QColor(Qt::red)) << select;
+        EXPECT_EQ(image.pixelColor(80, 50), QColor(Qt::white)) << select;
+        EXPECT_EQ(image.pixelColor(140, 50), QColor(Qt::red)) << select;
+        EXPECT_EQ(image.pixelColor(180, 50), QColor(Qt::white)) << select;
+        EXPECT_EQ(image.pixelColor(20, 150), QColor(Qt::white)) << select;
+    }
+}
+
+TEST_F(Metafiles, BrushesOfAPictureFillWithTheirPictureNotGrey)
+{
+    // A picture of 2 × 2: red and green above, blue and yellow below (rows from the bottom).
+    auto colour = CDib::Create(2, 2, 24);
+    const uchar pixels[2][6] = {{255, 0, 0, 0, 255, 255}, {0, 0, 255, 0, 255, 0}};
+    for (int row = 0; row < 2; ++row) std::memcpy(colour->bits() + row * 8, pixels[row], 6);
+    // A picture of one bit a pixel, 8 × 8, columns alternating 0 and 1.
+    auto mono = CDib::Create(8, 8, 1);
+    for (int row = 0; row < 8; ++row) mono->bits()[row * 4] = char(0x55);
+    QByteArray monoBitmap = Wmf::le16(0) + Wmf::le16(8) + Wmf::le16(8) + Wmf::le16(2);
+    monoBitmap.append(char(1)).append(char(1)).append(QByteArray(4 + 18, '\0'));
+    for (int row = 0; row < 8; ++row) monoBitmap.append(char(0x55)).append(char(0));
+    struct Case
+    {
+        const char* what;
+        uint16_t function;
+        QByteArray params;
+        std::vector<QColor> expected;  // the colours the fill shows, no others
+    };
+    const Case cases[] = {
+        {"a colour picture",
+         0x0142,
+         Wmf::le16(5) + Wmf::le16(0) + colour->block(),
+         {Qt::red, Qt::green, Qt::blue, Qt::yellow}},
+        // One bit a pixel as a plain pattern: the text colour for 0, the background for 1.
+        {"a one-bit picture",
+         0x0142,
+         Wmf::le16(3) + Wmf::le16(0) + mono->block(),
+         {QColor(255, 0, 255), QColor(0, 255, 255)}},
+        {"a monochrome bitmap", 0x01F9, monoBitmap, {QColor(255, 0, 255), QColor(0, 255, 255)}},
+    };
+    for (const Case& c : cases) {
+        Wmf w = clippingStart();
+        w.add(0x0209, {0x00FF, 0x00FF})      // text colour magenta
+            .add(0x0201, {0xFF00, 0x00FF})   // background colour cyan
+            .addBytes(c.function, c.params)  // the brush (slot 1)
+            .add(0x012D, {1})
+            .add(0x041B, {1000, 1000, 0, 0});
+        // Four pixels to a unit of the reference device: the picture's pixels show whole.
+        const QImage image = drawnFile(w, {1016, 1016});
+        const auto seen = coloursIn(image, QRect(100, 100, 800, 800));
+        for (const QColor& e : c.expected) EXPECT_GT(seen.count(e.rgb() & 0xFFFFFF), 0u) << c.what;
+        EXPECT_EQ(seen.size(), c.expected.size()) << c.what;
+        EXPECT_EQ(seen.count(0x808080), 0u) << c.what;
+        // Every cut of the file plays without reading past its end.
+        const QByteArray file = w.file(1000, 1000, 1000);
+        for (qsizetype n = 22; n < file.size(); n += 5) {
+            const QByteArray enhanced =
+                metafile::fromWindowsMetafile(file.mid(22, n - 22), {0, 0, 1000, 1000}, 1000);
+            QImage small(40, 40, QImage::Format_RGB32);
+            QPainter p(&small);
+            metafile::play(enhanced, p, {0, 0, 40, 40});
+        }
+    }
 }
 
 TEST_F(Metafiles, DamagedOrForeignBytesDrawNothingAndNeverReadPastTheirEnd)

@@ -873,6 +873,86 @@ TEST(PaperSettingsUra, CardOrEnvelopeAndStandardPapers)
     }
 }
 
+// The paper command of the address side shrinks the layout onto a smaller paper and leaves it
+// as it is on a larger one; a paper that is no postcard design takes the design's picture away.
+TEST(PaperSettings, TheAddressSideOnlyShrinksOntoTheNewPaper)
+{
+    test::resetContext();
+    struct Case
+    {
+        const char* what;
+        int paperId, orientation, index;  // what the sheet opens with and hands back on OK
+        QSize before;                     // the layout's paper, upright
+        PRect frame, after;
+        QSize paper;  // afterwards, as shown
+    };
+    const Case cases[] = {
+        {"onto a larger envelope, lying",
+         7,
+         1,
+         7,
+         QSize(1000, 1480),
+         {100, 100, 500, 500},
+         {100, 100, 500, 500},
+         QSize(2670, 1970)},
+        {"onto an envelope half the size",
+         16,
+         0,
+         16,
+         QSize(1960, 3800),
+         {100, 200, 1000, 1800},
+         {50, 100, 500, 900},
+         QSize(980, 1900)},
+    };
+    for (const Case& c : cases) {
+        CHeadDoc doc;
+        doc.paperWidth = c.before.width();
+        doc.paperHeight = c.before.height();
+        doc.paperId = 460;
+        doc.addBackgroundPicture(std::make_unique<CPostBitmapObjectNp>(nullptr));
+        CPostTextObject* text = doc.CreatePostTextObject();
+        text->SetPosition(c.frame, &doc);
+        CConfigPaperDialog sheet;
+        sheet.SetPaper(c.paperId, c.orientation, c.index, nullptr);
+        sheet.show();
+        click(&sheet, "cmdOK");
+        sheet.Apply(doc);
+        EXPECT_EQ(text->GetRect(), c.after) << c.what;
+        EXPECT_EQ(doc.GetPaperSize(), c.paper) << c.what;
+        EXPECT_EQ(doc.paperId, c.index) << c.what;
+        EXPECT_EQ(doc.paperIndex, c.index) << c.what;
+        EXPECT_EQ(CLane2App::instance().currentHeadPaper, c.index) << c.what;
+        EXPECT_TRUE(doc.backgroundPictures().empty()) << c.what;
+        EXPECT_TRUE(doc.IsModified()) << c.what;
+    }
+}
+
+// The paper command of the picture side leaves objects that fit on the new paper where they are
+// and refits them when they reach beyond it.
+TEST(PaperSettingsUra, ObjectsAreRefittedOnlyWhenTheyReachBeyondTheNewPaper)
+{
+    test::resetContext();
+    CTailDoc doc;
+    CPostTextObject* text = doc.CreatePostTextObject();
+    text->SetPosition({100, 100, 500, 500}, &doc);
+    auto change = [&doc](int paperId, int orientation, int index) {
+        CConfigPaperDialogUra sheet;
+        sheet.SetPaper(paperId, orientation, index);
+        sheet.show();
+        click(&sheet, "cmdOK");
+        sheet.Apply(doc);
+    };
+    // A postcard onto 角形４号 upright: larger, nothing moves.
+    change(7, 0, 7);
+    EXPECT_EQ(doc.GetPaperSize(), QSize(1970, 2670));
+    EXPECT_EQ(text->GetRect(), (PRect{100, 100, 500, 500}));
+    // Spread over the envelope, then back onto the postcard: refitted into it.
+    text->SetPosition({100, 100, 1900, 2600}, &doc);
+    change(454, 0, 0);
+    EXPECT_EQ(doc.GetPaperSize(), QSize(1000, 1480));
+    EXPECT_EQ(text->GetRect(), (PRect{51, 55, 964, 1441}));
+}
+
 TEST(NewFileCommand, APictureSideOnAnEnvelopeOpensChangesPaperAndPrints)
 {
     Program program;

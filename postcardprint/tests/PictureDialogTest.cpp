@@ -547,6 +547,9 @@ TEST_F(Pictures, APictureChosenByItsThumbnailLandsInTheLayoutAndReplacesAnother)
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->hasPicture());
     EXPECT_TRUE(doc->IsModified());
+    // At the paper's top-left corner, and the one selected.
+    EXPECT_EQ(picture->GetRect().toQRect().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(frame->view()->currentObject(), picture);
 
     // 画像ファイルの置き換え on the chosen picture; this time the thumbnail is double-clicked.
     CBaseView* view = frame->view();

@@ -1,6 +1,8 @@
 // The print position dialog as the views open it: by its form name, with its edits.
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <memory>
 
@@ -47,4 +49,19 @@ TEST(PrintOffset, LeavingAnEditRoundsTheShownValueAndTruncatesTheStoredOne)
     right->setText(QStringLiteral("125"));
     dialog.updatePreview();
     EXPECT_EQ(dialog.preview()->shiftRight(), 300);
+}
+
+TEST(PrintOffset, ThePreviewIsFramedAndTheTwoFixedTextsReadZero)
+{
+    CPrintOffsetDialog dialog;
+    dialog.horizontalOffset = 55;
+    dialog.OnInitDialog();
+    auto* frame = dialog.findChild<QFrame*>("framePreview");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(dialog.preview()->parentWidget(), frame);
+    for (const char* name : {"static253", "static254"}) {
+        auto* zero = dialog.findChild<QLabel*>(name);
+        ASSERT_TRUE(zero) << name;
+        EXPECT_EQ(zero->text(), QStringLiteral("0.0")) << name;
+    }
 }

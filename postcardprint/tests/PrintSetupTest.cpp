@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -389,6 +391,20 @@ TEST(PrinterContext, MadeForThePrinterTheDataName)
     EXPECT_EQ(pdf->dpiX(), 600);
     EXPECT_EQ(pdf->dpiY(), 600);
     EXPECT_TRUE(pdf->isPrinting());
+}
+
+// The printable part of a printer's page: its unprintable left and top margins, then the
+// printable size in whole millimetres; none for the PDF printer or one that is not installed.
+TEST(PrinterContext, ThePrintableAreaIsThePageLessTheMarginsInWholeMillimetres)
+{
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                         QMarginsF(4.2, 5.5, 6.0, 7.0), QPageLayout::Millimeter);
+    EXPECT_EQ(PrinterDefaults::printableArea(a4), QRect(42, 55, 1990, 2840));
+    EXPECT_EQ(PrinterDefaults::printableAreaOf({platform::printer::kPdfPrinterName, {}, false}),
+              QRect());
+    EXPECT_EQ(PrinterDefaults::printableAreaOf({QStringLiteral("no such printer"), {}, false}),
+              QRect());
+    EXPECT_EQ(PrinterDefaults::printableAreaOf({}), QRect());
 }
 
 TEST(GrayPalette, EachColourIsItsWeightedGrey)

@@ -41,6 +41,7 @@
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/postcardlink/PostcardNotifier.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -1459,6 +1460,9 @@ TEST_F(PostcardWindows, PrintAndItsPreviewAreOfferedOnlyWhileTheLayoutHoldsAnObj
     });
     child<QAction>(frame, "mnu32793")->trigger();
     ASSERT_FALSE(doc->items().empty());
+    // 50 mm square at the paper's corner, and the one selected.
+    EXPECT_EQ(doc->items().back()->GetRect(), (PRect{0, 0, 500, 500}));
+    EXPECT_EQ(view->currentObject(), doc->items().back().get());
     EXPECT_TRUE(print->isEnabled());
     EXPECT_TRUE(preview->isEnabled());
     EXPECT_TRUE(button->isEnabled());
@@ -1534,4 +1538,254 @@ TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
     ASSERT_TRUE(doc->OnFileSaveAs());
     ASSERT_TRUE(app.LoadWindowRect(1, doc->paperIndex, place));
     EXPECT_EQ(place, QRect(frame->pos(), QSize(610, 470)));
+}
+
+// An inserted picture takes its pixels' size at the view's zoom: twice the zoom, half the frame.
+TEST_F(PostcardWindows, AnInsertedPictureIsSizedAtTheViewsZoom)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    const QString path = platform::testing::makeTempFolder() + QStringLiteral("small.bmp");
+    QImage picture(96, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    QSize sizes[2];
+    const int zooms[2] = {2, 4};
+    for (int i = 0; i < 2; ++i) {
+        view->SetZoom(zooms[i]);
+        const QPoint far = view->ClientToDoc(QPoint(96, 48)) - view->ClientToDoc(QPoint(0, 0));
+        CPostObject* made = view->InsertPicture(path, QPoint(0, 0));
+        ASSERT_NE(made, nullptr);
+        sizes[i] = made->GetRect().toQRect().size();
+        EXPECT_EQ(sizes[i], QSize(far.x(), far.y())) << zooms[i];
+    }
+    EXPECT_NEAR(sizes[1].width() * 2, sizes[0].width(), 2);
+    EXPECT_NEAR(sizes[1].height() * 2, sizes[0].height(), 2);
+}
+
+// Each paging command reads the sender list again first: a sender changed meanwhile in the
+// profile shows on the next page, whether the page comes by key or by menu.
+TEST_F(PostcardWindows, PagingTakesASenderChangedMeanwhile)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CHeadView*>(frame->view());
+    ASSERT_NE(view, nullptr);
+    view->AddDefaultFrames({17});
+    view->OnInitialUpdate();
+    const QString profile = CLane2App::instance().profilePath;
+    const QString section = QStringLiteral("差出人");
+    auto writeSender = [&](const QString& name) {
+        platform::ini::writeString(profile, section, QStringLiteral("Count"), QStringLiteral("1"));
+        platform::ini::writeString(profile, section, QStringLiteral("Current"),
+                                   QStringLiteral("0"));
+        platform::ini::writeString(profile, section, QStringLiteral("Sender1"),
+                                   name + QStringLiteral("\t100-0001"));
+    };
+    auto senderName = [] {
+        return platform::text::fromCp932(CLane2App::instance().currentSender[CMyAddress::Name]);
+    };
+    auto* next = frame->findChild<QAction*>(QStringLiteral("mnu2773"));
+    ASSERT_NE(next, nullptr);
+    struct Way
+    {
+        const char* what;
+        QString sender;
+        std::function<void()> page;
+    };
+    const Way ways[] = {
+        {"Page Down", QStringLiteral("山田太郎"), [&] { QTest::keyClick(view, Qt::Key_PageDown); }},
+        {"the menu", QStringLiteral("鈴木花子"),
+         [&] {
+             frame->updateCommands();
+             next->trigger();
+         }},
+    };
+    for (const Way& w : ways) {
+        writeSender(w.sender);
+        EXPECT_NE(senderName(), w.sender) << w.what;
+        const int before = view->currentIndex();
+        w.page();
+        EXPECT_EQ(view->currentIndex(), before + 1) << w.what;
+        EXPECT_EQ(senderName(), w.sender) << w.what;
+    }
+}
+
+// On the screen both views outline in blue the part of the page the printer prints on.
+TEST_F(PostcardWindows, BothViewsOutlineWhereThePrinterPrints)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CLane2App::instance().printableArea = QRect(50, 60, 900, 1300);
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CBaseView* view = QString::fromLatin1(side) == QStringLiteral("cmdAddressSide")
+                              ? shell->GetHeadFrame()->view()
+                              : shell->GetTailView();
+        ASSERT_NE(view, nullptr) << side;
+        view->SetZoom(5);
+        QApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect area = view->DocToClient(QRect(50, 60, 900, 1300));
+        const QPoint left(area.left(), area.center().y());
+        ASSERT_TRUE(shot.rect().contains(left)) << side;
+        EXPECT_EQ(shot.pixelColor(left), QColor(0, 0, 255)) << side;
+        // Inside, the white paper.
+        EXPECT_EQ(shot.pixelColor(area.center()), QColor(Qt::white)) << side;
+    }
+    // Without a printable area nothing is outlined.
+    CLane2App::instance().printableArea = QRect();
+    CBaseView* view = shell->GetTailView();
+    view->viewport()->repaint();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect area = view->DocToClient(QRect(50, 60, 900, 1300));
+    EXPECT_NE(shot.pixelColor(QPoint(area.left(), area.center().y())), QColor(0, 0, 255));
+}
+
+// The selection of several frames as a person makes it: Shift+click adds and takes away, a
+// drag moves them all, the rubber band picks what it touches, a click on empty paper clears,
+// and copy, paste and delete act on all of them.
+TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    while (!doc->items().empty()) doc->DeleteObject(doc->items().back().get());
+    auto makeText = [&](const PRect& r) {
+        CPostTextObject* text = doc->CreatePostTextObject();
+        text->SetPosition(r, doc);
+        text->SetText(platform::text::toCp932(QStringLiteral("賀")));
+        return text;
+    };
+    CPostTextObject* a = makeText({100, 100, 400, 400});
+    CPostTextObject* b = makeText({500, 600, 800, 900});
+    view->SetZoom(5);
+    QApplication::processEvents();
+    QWidget* paper = view->viewport();
+    auto at = [&](QPoint logical) { return view->DocToClient(logical); };
+    auto centre = [&](CPostObject* o) { return at(o->GetRect().toQRect().center()); };
+    auto selected = [&] { return view->selection(); };
+    using Items = std::vector<CDocItem*>;
+
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::NoModifier, centre(a));
+    EXPECT_EQ(selected(), (Items{a}));
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::ShiftModifier, centre(b));
+    EXPECT_EQ(selected(), (Items{a, b}));
+    // The commands of one frame are off while two are selected.
+    for (int id : {57696, 32789, 32792, 32809}) EXPECT_FALSE(view->FontCommandState(id).enabled);
+
+    // Dragging one of them moves both by the same offset.
+    const PRect aBefore = a->GetRect(), bBefore = b->GetRect();
+    const QPoint from = centre(a), to = from + QPoint(40, 30);
+    const QPoint offset = view->ClientToDoc(to) - view->ClientToDoc(from);
+    QTest::mousePress(paper, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(paper, from + QPoint(20, 15));
+    QTest::mouseMove(paper, to);
+    QTest::mouseRelease(paper, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(a->GetRect().left, aBefore.left + offset.x());
+    EXPECT_EQ(a->GetRect().top, aBefore.top + offset.y());
+    EXPECT_EQ(b->GetRect().left, bBefore.left + offset.x());
+    EXPECT_EQ(b->GetRect().top, bBefore.top + offset.y());
+    EXPECT_EQ(selected(), (Items{a, b}));
+
+    // Shift+click on a selected frame without moving takes it away.
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::ShiftModifier, centre(b));
+    EXPECT_EQ(selected(), (Items{a}));
+
+    // A click on empty paper clears the selection.
+    QTest::mouseClick(paper, Qt::LeftButton, Qt::NoModifier, at({950, 1400}));
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(view->currentObject(), nullptr);
+
+    // The rubber band from empty paper over both frames selects both.
+    const QPoint bandFrom = at({20, 20}), bandTo = at({990, 1300});
+    QTest::mousePress(paper, Qt::LeftButton, Qt::NoModifier, bandFrom);
+    QTest::mouseMove(paper, bandFrom + QPoint(20, 20));
+    QTest::mouseMove(paper, bandTo);
+    QTest::mouseRelease(paper, Qt::LeftButton, Qt::NoModifier, bandTo);
+    Items both = selected();
+    std::sort(both.begin(), both.end());
+    Items expected{a, b};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(both, expected);
+
+    // Copied and pasted: two new frames 2 mm right of and below, both selected.
+    view->OnEditCopy();
+    ASSERT_TRUE(view->OnEditPaste());
+    ASSERT_EQ(doc->items().size(), 4u);
+    const Items pasted = selected();
+    ASSERT_EQ(pasted.size(), 2u);
+    for (CDocItem* p : pasted) {
+        EXPECT_NE(p, a);
+        EXPECT_NE(p, b);
+    }
+    std::vector<PRect> origins{a->GetRect(), b->GetRect()}, copies;
+    for (CDocItem* p : pasted) copies.push_back(p->GetRect());
+    for (PRect& r : origins) r = {r.left + 20, r.top + 20, r.right + 20, r.bottom + 20};
+    auto byLeft = [](const PRect& x, const PRect& y) { return x.left < y.left; };
+    std::sort(origins.begin(), origins.end(), byLeft);
+    std::sort(copies.begin(), copies.end(), byLeft);
+    EXPECT_EQ(copies, origins);
+
+    // Delete takes both pasted frames away, and nothing is selected after.
+    view->OnEditClear();
+    EXPECT_EQ(doc->items().size(), 2u);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(view->currentObject(), nullptr);
+
+    // A change of order moves the frame to the end or the start, and leaves nothing selected.
+    for (const int id : {32810, 32809}) {
+        view->Select(b);
+        shell->GetTailFrame()->OnCommand(id);
+        EXPECT_EQ(doc->items()[id == 32809 ? 1 : 0].get(), b) << id;
+        EXPECT_EQ(view->currentObject(), nullptr) << id;
+        EXPECT_TRUE(selected().empty()) << id;
+    }
+}
+
+// Plain text from the clipboard becomes a text frame 50 mm square at the corner of what the
+// view shows, its tabs four blanks and its CR dropped, and the frame is selected.
+TEST_F(PostcardWindows, PastedPlainTextMakesATextFrameAtTheViewsCorner)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    ASSERT_NE(view, nullptr);
+    CBaseDocument* doc = view->GetDocument();
+    while (!doc->items().empty()) doc->DeleteObject(doc->items().back().get());
+    view->SetZoom(5);
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->setText(QStringLiteral("A\tB\r\nC"));
+    ASSERT_TRUE(view->OnEditPaste());
+    ASSERT_EQ(doc->items().size(), 1u);
+    auto* text = dynamic_cast<CPostTextObject*>(doc->items().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetRect(), (PRect{0, 0, 500, 500}));
+    EXPECT_EQ(text->text(), QByteArray("A    B\nC"));
+    EXPECT_EQ(view->currentObject(), text);
+    QGuiApplication::clipboard()->clear();
+}
+
+// The status bar of a side has no size grip and its own colour, the button face while the
+// side is previewed.
+TEST_F(PostcardWindows, TheStatusBarTakesTheButtonFaceOnlyWhileThePreviewShows)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* bar = frame->findChild<CQlnStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isSizeGripEnabled());
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(236, 233, 216));
+    frame->OnPrintPreview();
+    EXPECT_EQ(bar->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
+    frame->OnEndPrintPreview();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(236, 233, 216));
 }

@@ -177,14 +177,14 @@ void CBaseView::paintEvent(QPaintEvent* event)
     drawObjects(dc);
     painter.setWorldTransform(QTransform());
     for (const auto& item : m_document->items()) drawFrameLine(painter, item->GetRect().toQRect());
-    if (m_current) {
-        // The selection mark: the frame and a handle at the lower right.
-        const QRect r = DocToClient(m_current->GetRect().toQRect());
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r);
-        painter.fillRect(QRect(r.bottomRight() - QPoint(3, 3), QSize(7, 7)), Qt::black);
+    // Where the printer prints, on the screen only; a label sheet shows its label alone.
+    const QRect area = CLane2App::instance().printableArea;
+    if (CLane2App::instance().printerIC && !area.isEmpty() &&
+        !(isAddressSide() && m_document->paperId == 10000)) {
+        painter.setPen(QPen(QColor(0, 0, 255), 1));
+        painter.drawRect(DocToClient(area));
     }
+    drawSelectionMarks(painter);
 }
 
 CPostObject* CBaseView::objectAt(QPoint logical) const
@@ -199,6 +199,11 @@ CPostObject* CBaseView::objectAt(QPoint logical) const
 
 void CBaseView::Select(CDocItem* item)
 {
+    // The selection becomes the object alone, or nothing.
+    const bool several = m_selection.size() > 1;
+    m_selection.clear();
+    if (item) m_selection.push_back(item);
+    if (several) viewport()->update();
     if (m_current == item) return;
     if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
     m_current = item;
@@ -216,87 +221,6 @@ void CBaseView::updateObjectPane()
     const QRect r = m_current->GetRect().toQRect();
     Q_EMIT objectText(QString::asprintf("Org(%3d, %3d), Size(%3d x %3d)", r.left() / 10,
                                         r.top() / 10, r.width() / 10, r.height() / 10));
-}
-
-void CBaseView::mousePressEvent(QMouseEvent* event)
-{
-    setFocus();
-    if (event->button() != Qt::LeftButton || !m_document) return;
-    const QPoint device = event->position().toPoint();
-    const QPoint q = ClientToDoc(device);
-    if (m_current) {
-        const int handle = HitTestHandles(DocToClient(m_current->GetRect().toQRect()), device, 3);
-        if (handle >= 2) {
-            m_drag = Drag::Resize;
-            m_handle = handle;
-            m_dragStart = q;
-            m_dragRect = m_current->GetRect().toQRect();
-            return;
-        }
-    }
-    CPostObject* hit = objectAt(q);
-    Select(hit);
-    if (hit) {
-        m_drag = Drag::Move;
-        m_dragStart = q;
-        m_dragRect = hit->GetRect().toQRect();
-    }
-}
-
-void CBaseView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_document) return;
-    const QPoint q = ClientToDoc(event->position().toPoint());
-    if (m_drag == Drag::None) {
-        // The pointer tells what a press would do: move, or pull an edge or a corner.
-        static const Qt::CursorShape shapes[10] = {
-            Qt::ArrowCursor,     Qt::SizeAllCursor,  Qt::SizeHorCursor,   Qt::SizeHorCursor,
-            Qt::SizeVerCursor,   Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
-            Qt::SizeBDiagCursor, Qt::SizeFDiagCursor};
-        const int handle = m_current ? HitTestHandles(DocToClient(m_current->GetRect().toQRect()),
-                                                      event->position().toPoint(), 3)
-                                     : 0;
-        viewport()->setCursor(shapes[handle]);
-    }
-    const QSize paper = m_document->GetPaperSize();
-    Q_EMIT positionText(QRect(QPoint(0, 0), paper).contains(q)
-                            ? QString::asprintf("%3d, %3d", q.x() / 10, q.y() / 10)
-                            : QString());
-}
-
-void CBaseView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_drag == Drag::None || !m_current || !m_document) {
-        m_drag = Drag::None;
-        return;
-    }
-    const QPoint q = ClientToDoc(event->position().toPoint());
-    const Drag mode = m_drag;
-    m_drag = Drag::None;
-    QRect outline = m_dragRect;
-    if (mode == Drag::Move) {
-        outline.translate(q - m_dragStart);
-        outline = geometry::FitRectToPaper(outline, m_document->GetPaperSize());
-    } else {
-        // The grabbed edge or corner follows the pointer; the opposite one stays.
-        const int h = m_handle;
-        if (h == 2 || h == 6 || h == 7) outline.setLeft(q.x());
-        if (h == 3 || h == 8 || h == 9) outline.setRight(q.x());
-        if (h == 4 || h == 6 || h == 8) outline.setTop(q.y());
-        if (h == 5 || h == 7 || h == 9) outline.setBottom(q.y());
-        outline = outline.normalized();
-    }
-    if (outline == m_dragRect) return;
-    if (mode == Drag::Move) {
-        auto* object = static_cast<CPostObject*>(m_current);
-        object->SetPosition(PRect::fromQRect(outline), m_document);
-        m_document->SetModifiedFlag(true);
-        NotifyRect(m_dragRect.adjusted(0, 0, 5, 5));
-        NotifyRect(outline.adjusted(0, 0, 5, 5));
-        updateObjectPane();
-        return;
-    }
-    ResizeCurrent(outline);
 }
 
 int CBaseView::HitTestHandles(const QRect& r, QPoint p, int tolerance)
@@ -429,12 +353,14 @@ bool CBaseView::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+// After a change of order no frame is current or selected any more.
 void CBaseView::BringToFront()
 {
     if (!m_document || !m_current) return;
     m_document->BringToFront(m_current);
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+    Select(nullptr);
 }
 
 void CBaseView::SendToBack()
@@ -443,6 +369,7 @@ void CBaseView::SendToBack()
     m_document->SendToBack(m_current);
     m_document->SetModifiedFlag(true);
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
+    Select(nullptr);
 }
 
 uint16_t CBaseView::DefaultFrameCode(int entry, bool automatic)
@@ -521,6 +448,11 @@ CBaseView::FontChooser& CBaseView::fontChooser()
 
 CBaseView::CommandState CBaseView::FontCommandState(int id) const
 {
+    // The font, direction and order commands work on one frame: with several selected, none.
+    static const int oneFrame[] = {57696, 32789, 32791, 32790, 32792, 32855, 32809, 32810};
+    if (selection().size() > 1 &&
+        std::find(std::begin(oneFrame), std::end(oneFrame), id) != std::end(oneFrame))
+        return {false, false};
     auto* text = dynamic_cast<const CPostTextObject*>(m_current);
     auto* field = dynamic_cast<const CPostDataObject*>(m_current);
     auto* mine = dynamic_cast<const CMyDataObject*>(m_current);
@@ -674,10 +606,22 @@ QImage imageOfDib(const QByteArray& dib)
 
 void CBaseView::OnEditCopy()
 {
-    auto* object = dynamic_cast<CPostObject*>(m_current);
-    if (!object) return;
+    // Every selected frame, in the order it was selected.
+    std::vector<CPostObject*> objects;
+    for (CDocItem* item : selectedOrCurrent())
+        if (auto* object = dynamic_cast<CPostObject*>(item)) objects.push_back(object);
+    if (objects.empty()) return;
     auto* data = new QMimeData;
     Archive ar;
+    for (CPostObject* object : objects) copyOne(object, *data, ar);
+    ar.writeLong(0);
+    data->setData(Lane2FrameMime(), ar.data());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CBaseView::copyOne(CPostObject* object, QMimeData& clip, Archive& ar)
+{
+    QMimeData* data = &clip;
     if (auto* picture = dynamic_cast<CPostPictureObject*>(object)) {
         // The picture goes on the clipboard; the stream carries it as its bitmap.
         picture->CopyToClipboard(*data);
@@ -701,9 +645,6 @@ void CBaseView::OnEditCopy()
         object->CopyToClipboard(*data);
         object->Serialize(ar);
     }
-    ar.writeLong(0);
-    data->setData(Lane2FrameMime(), ar.data());
-    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void CBaseView::OnEditCut()
@@ -714,13 +655,21 @@ void CBaseView::OnEditCut()
 
 void CBaseView::OnEditClear()
 {
-    if (!m_document || !m_current) return;
-    const QRect r = m_current->GetRect().toQRect();
-    CDocItem* item = m_current;
+    if (!m_document) return;
+    const std::vector<CDocItem*> items = selectedOrCurrent();
     m_current = nullptr;
-    m_document->DeleteObject(item);
-    m_document->SetModifiedFlag(true);
-    NotifyRect(r.adjusted(0, 0, 5, 5));
+    m_selection.clear();
+    bool deleted = false;
+    for (CDocItem* item : items) {
+        // Each one the document still holds, by the document.
+        if (m_document->FindItem(item) < 0) continue;
+        const QRect r = item->GetRect().toQRect();
+        if (!m_document->DeleteObject(item)) continue;
+        deleted = true;
+        NotifyRect(r.adjusted(0, 0, 5, 5));
+    }
+    if (deleted) m_document->SetModifiedFlag(true);
+    viewport()->update();
     updateObjectPane();
 }
 
@@ -730,11 +679,12 @@ bool CBaseView::OnEditPaste()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return false;
     const QSize paper = m_document->GetPaperSize();
+    std::vector<CDocItem*> made;
     auto place = [&](CPostObject* object, QRect r) {
         r.translate(20, 20);
         object->SetRect(PRect::fromQRect(geometry::FitRectToPaper(r, paper)));
         m_document->SetModifiedFlag(true);
-        Select(object);
+        made.push_back(object);
     };
     bool pasted = false;
     if (data->hasFormat(Lane2FrameMime())) {
@@ -775,23 +725,33 @@ bool CBaseView::OnEditPaste()
         auto* object =
             dynamic_cast<CPostBitmapObject*>(m_document->CreateObjectForCode(TypeCode::Bitmap));
         if (object && object->PasteFromClipboard(data)) {
-            const QImage image = qvariant_cast<QImage>(data->imageData());
-            place(object, QRect(0, 0, std::min(paper.width(), image.width() * 254 / 96),
-                                std::min(paper.height(), image.height() * 254 / 96)));
+            // The picture's own size at the view's zoom, on the paper.
+            object->InitSize();
+            object->SetRect(
+                PRect::fromQRect(geometry::FitRectToPaper(object->GetRect().toQRect(), paper)));
+            m_document->SetModifiedFlag(true);
+            made.push_back(object);
             pasted = true;
         } else if (object) {
             delete m_document->takeItem(object).release();
         }
     } else if (data->hasText() && !data->text().isEmpty()) {
         if (CPostTextObject* text = m_document->CreatePostTextObject()) {
-            text->SetPosition({100, 100, 600, 400}, m_document);
+            // 50 mm square from the corner of what the view shows, on the paper.
+            const QPoint corner = ClientToDoc(QPoint(std::max(0, horizontalScrollBar()->value()),
+                                                     std::max(0, verticalScrollBar()->value())));
+            const QRect r = geometry::FitRectToPaper(QRect(corner, QSize(500, 500)), paper);
+            text->SetPosition(PRect::fromQRect(r), m_document);
             QString t = data->text();
             t.remove(QLatin1Char('\r'));
             text->SetText(sjis(t));
-            place(text, text->GetRect().toQRect().translated(-20, -20));
+            m_document->SetModifiedFlag(true);
+            made.push_back(text);
             pasted = true;
         }
     }
+    // Everything pasted becomes the selection.
+    if (pasted) setSelection(made);
     if (pasted) viewport()->update();
     return pasted;
 }

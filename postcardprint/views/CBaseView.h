@@ -12,13 +12,19 @@ class QMenu;
 #include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/CMyDocTemplate.h"
 
+class QMimeData;
+
 namespace postcardprint {
 
+class Archive;
+class CPostObject;
+
 // What both postcard views share: a postcard in 0.1 mm over a scroll area, the zoom steps and
-// the whole page, the paper, frame lines, one current object that a click selects, moving and
-// resizing it with the mouse, pictures and layout files dropped from the file manager, tool
-// tips naming the object under the pointer, and the print offsets of the side. Marks repaint
-// only their own area. The side views draw their objects.
+// the whole page, the paper, frame lines, the selection (a click, Shift+click and the rubber
+// band) with its current object, moving the selection and resizing one frame with the mouse,
+// pictures and layout files dropped from the file manager, tool tips naming the object under the
+// pointer, and the print offsets of the side. Marks repaint only their own area. The side views
+// draw their objects.
 class CBaseView : public QAbstractScrollArea, public DocumentView
 {
     Q_OBJECT
@@ -39,6 +45,12 @@ public:
     void OnZoomOut();
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
+    bool ClientSizeToDoc(QSize& size) const override
+    {
+        const QPoint d = ClientToDoc(QPoint(size.width(), size.height())) - ClientToDoc({0, 0});
+        size = QSize(d.x(), d.y());
+        return true;
+    }
     QPoint DocToClient(QPoint logical) const;
     QRect DocToClient(const QRect& logical) const;
     // Repaints the logical rectangle, one pixel larger all round, in every view.
@@ -47,6 +59,10 @@ public:
     // ---- objects
     CDocItem* currentObject() const { return m_current; }
     void Select(CDocItem* item);
+    // The selected items still in the document, in the order they were selected.
+    std::vector<CDocItem*> selection() const;
+    // The items become the selection; the last one is the current object.
+    void setSelection(const std::vector<CDocItem*>& items);
     bool frameLines() const { return m_frameLines; }
     void setFrameLines(bool on);
     // Adds a picture of a file at a logical point; null after "ファイルが違います".
@@ -123,6 +139,7 @@ public:
     QMenu* ContextMenuAt(QPoint logical);
     // Runs a command the context menus name; the side frames connect it to their commands.
     std::function<void(int id)> onContextCommand;
+    // Copy, cut and delete act on every selected frame (the current one when none is).
     void OnEditCopy();
     void OnEditCut();
     bool OnEditPaste();
@@ -182,12 +199,20 @@ protected:
     // Draws the side's objects on the screen context (the paper is drawn already).
     virtual void drawObjects(DrawContext& dc) = 0;
     void drawFrameLine(QPainter& painter, const QRect& logical) const;
+    // The marks of the selected frames, the current one's handle and the rubber band.
+    void drawSelectionMarks(QPainter& painter) const;
     void updateScrollSizes();
     void updateObjectPane();
     CPostObject* objectAt(QPoint logical) const;
 
 private:
     int dpi() const;
+    std::vector<CDocItem*> selectedOrCurrent() const;
+    void copyOne(CPostObject* object, QMimeData& clip, Archive& ar);
+    bool beyondDragDistance(QPoint device) const;
+    void updateBand(QPoint device);
+    // Moves every selected frame by the offset, the group held on the paper as a whole.
+    void moveSelection(QPoint offset);
     CBaseDocument* m_document = nullptr;
     int m_zoom = 5;
     bool m_frameLines = true;
@@ -197,6 +222,14 @@ private:
     int m_handle = 0;    // the grabbed edge or corner while resizing (2-9)
     QPoint m_dragStart;  // logical
     QRect m_dragRect;    // logical
+    // The selection in the order it was made; pointers are checked against the document
+    // before they are used (selection()).
+    std::vector<CDocItem*> m_selection;
+    CDocItem* m_pending = nullptr;  // pressed on; what it does is decided at the button-up
+    bool m_toggle = false;          // the button went down with Shift
+    int m_band = 0;                 // 1 pressed on empty paper, 2 the rubber band is shown
+    QRect m_bandRect;               // device pixels
+    QPoint m_down;                  // device pixels, where the button went down
 };
 
 }  // namespace postcardprint

@@ -171,20 +171,45 @@ void CHeadView::drawObjects(DrawContext& dc)
     }
 }
 
+void CHeadView::OnPagingCommand(int id)
+{
+    // A sender changed in the sender list meanwhile shows on the page that comes.
+    if (const auto& reload = CLane2App::instance().reloadSenders) reload();
+    switch (id) {
+        case 32776:
+            OnFirstRecord();
+            break;
+        case 2774:
+            OnPrevRecord();
+            break;
+        case 2773:
+            OnNextRecord();
+            break;
+        case 32777:
+            OnLastRecord();
+            break;
+        case 32775:
+            OnGoToRecord();
+            break;
+        default:
+            break;
+    }
+}
+
 void CHeadView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
         case Qt::Key_PageUp:
-            OnPrevRecord();
+            OnPagingCommand(2774);
             return;
         case Qt::Key_PageDown:
-            OnNextRecord();
+            OnPagingCommand(2773);
             return;
         case Qt::Key_Home:
-            OnFirstRecord();
+            OnPagingCommand(32776);
             return;
         case Qt::Key_End:
-            OnLastRecord();
+            OnPagingCommand(32777);
             return;
         default:
             CBaseView::keyPressEvent(event);

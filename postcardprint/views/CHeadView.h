@@ -34,6 +34,7 @@ public:
     void OnLastRecord() override;
     // Opens "ページの指定" when there are at least two records; OK moves there.
     void OnGoToRecord() override;
+    void OnPagingCommand(int id) override;
     void SetRecordCount(int count);
     void OnRecordCount(int count, int index) override;
     void OnRecordChanged(int index, const CsvPerson& record) override;

@@ -24,6 +24,9 @@ public:
     virtual void OnNextRecord() = 0;
     virtual void OnLastRecord() = 0;
     virtual void OnGoToRecord() = 0;
+    // A paging command (32776 first, 2774 previous, 2773 next, 32777 last, 32775 go to), which
+    // reads the senders again first.
+    virtual void OnPagingCommand(int id) = 0;
     // The address book's notice of a changed current record; ignored while printing.
     virtual void OnRecordChanged(int index, const CsvPerson& record) = 0;
     // Adds the default frames of the entries (0-30) at their places for the paper.
