@@ -373,9 +373,10 @@ void SubBalanceTotal(MoneyPlan& plan)
                 cellValue(plan.block(2).total[size_t(y)]) + cellValue(plan.allTotal[1][size_t(y)]);
             if (y == 0) balance += FncFirstSaveMan(plan.FirstSaveTotal);
             // Beyond 32 bits the balance means nothing any more, for this year and the later.
-            over = !fitsLong(balance);
+            over = balance > kLongMax || balance < std::numeric_limits<int32_t>::min();
         }
-        plan.allTotal[2][size_t(y)] = over ? kOverflow : numberText(balance);
+        // Exactly the largest Long shows as the mark too, and the next year goes on from it.
+        plan.allTotal[2][size_t(y)] = over || balance == kLongMax ? kOverflow : numberText(balance);
     }
 }
 

@@ -151,7 +151,8 @@ void frmRecovKakeiName::onYearChosen(int)
 {
     if (m_filling) return;
     m_year = CmbNen->currentText().toInt();
-    showEnd();
+    // 29 February taken into a year that has none is cut to the 28th, as a day change cuts it.
+    onDateChosen(1);
 }
 
 void frmRecovKakeiName::onDateChosen(int which)

@@ -143,6 +143,21 @@ TEST_F(basMoneyTest, OverflowMarksOnlyItsYear)
     out.rows[6].amounts[6] = QStringLiteral("7");
     SubAllTotals(money);
     EXPECT_EQ(money.allTotal[0][6], kOverflow);
+    // A balance of exactly the largest Long shows the mark for its year only: the next year
+    // goes on from it.
+    money.block(1).rows[0].amounts[8] = QStringLiteral("2147483000");
+    money.block(1).rows[0].amounts[9] = QStringLiteral("647");
+    out.rows[6].amounts[10] = QStringLiteral("47");
+    money.block(2).rows[0].amounts[4] = QString();
+    money.block(2).rows[0].amounts[6] = QString();
+    out.rows[6].amounts[4] = QString();
+    out.rows[7].amounts[4] = QString();
+    out.rows[6].amounts[5] = QString();
+    out.rows[6].amounts[6] = QString();
+    SubAllTotals(money);
+    EXPECT_EQ(money.allTotal[2][8], QStringLiteral("2147483000"));
+    EXPECT_EQ(money.allTotal[2][9], kOverflow);
+    EXPECT_EQ(money.allTotal[2][10], QStringLiteral("2147483600"));
     // A balance beyond 32 bits shows the mark from then on.
     money.block(1).rows[0].amounts[10] = QStringLiteral("2000000000");
     money.block(1).rows[0].amounts[11] = QStringLiteral("2000000000");

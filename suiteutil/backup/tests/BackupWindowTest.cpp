@@ -275,6 +275,7 @@ struct StartDialogCase
     int day;    // the same
     const char* start;
     const char* end;
+    int year = 0;  // chosen by the user last, 0: none
 };
 
 class StartDialog : public ::testing::TestWithParam<StartDialogCase>
@@ -299,6 +300,7 @@ TEST_P(StartDialog, ShowsTheStartAndTheLastDayOfTheFiscalYear)
     EXPECT_EQ(year->itemText(0), "2007");
     if (c.day) day->setCurrentIndex(c.day - 1);
     if (c.month) month->setCurrentIndex(c.month - 1);
+    if (c.year) year->setCurrentIndex(year->findText(QString::number(c.year)));
     const QString start =
         year->currentText() + "/" + month->currentText() + "/" + day->currentText();
     const QString end = dialog.findChild<QLineEdit*>("txtLimit_0")->text() + "/" +
@@ -317,7 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StartDialogCase{"none", 0, 0, 0, "2008/1/1", "2008/12/31"},
                       StartDialogCase{"day_31_then_february", 20080101, 2, 31, "2008/2/29",
                                       "2009/2/28"},
-                      StartDialogCase{"previous_year", 20070401, 0, 0, "2007/4/1", "2008/3/31"}),
+                      StartDialogCase{"previous_year", 20070401, 0, 0, "2007/4/1", "2008/3/31"},
+                      StartDialogCase{"leap_day_then_previous_year", 20080229, 0, 0, "2007/2/28",
+                                      "2008/2/27", 2007}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BackupWindow, TheWindowKeepsItsSizeInEveryTabAndForEveryItem)
