@@ -40,6 +40,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/testsupport/CaretChecks.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/jet/Jet.h"
@@ -189,22 +190,9 @@ TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
 // text shows its beginning.
 TEST_F(Belongings, LeavingATextBoxShowsItsTextFromTheStart)
 {
-    for (const char* name : {"cboData_0", "cboData_9", "txtTel_0", "txtTel_1", "txtURL",
-                             "cboPersonNm", "cboPlaceNm"}) {
-        SCOPED_TRACE(name);
-        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
-        ASSERT_TRUE(w);
-        auto* combo = qobject_cast<QComboBox*>(w);
-        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
-        ASSERT_TRUE(line);
-        line->setText(QStringLiteral("abcdefghij"));
-        line->setCursorPosition(int(line->text().size()));
-        ASSERT_GT(line->cursorPosition(), 0);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
-        EXPECT_EQ(line->cursorPosition(), 0);
-        EXPECT_EQ(line->text(), QStringLiteral("abcdefghij"));
-    }
+    organizer::orbtest::expectCaretBackToStartOnLeaving(
+        win,
+        {"cboData_0", "cboData_9", "txtTel_0", "txtTel_1", "txtURL", "cboPersonNm", "cboPlaceNm"});
 }
 
 TEST_F(Belongings, AnEraYearAloneIsStoredAsItsWesternYear)

@@ -8,6 +8,7 @@
 #include "common/ui/basModalShow.h"
 #include "organizer/records/frmKamoku.h"
 #include "organizer/records/tests/KirokuFixture.h"
+#include "organizer/testsupport/CaretChecks.h"
 #include "platform/familyctl/ComFamily.h"
 
 namespace organizer::recordstest {
@@ -56,22 +57,9 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
 // text shows its beginning.
 TEST_F(Records, LeavingATextBoxShowsItsTextFromTheStart)
 {
-    for (const char* name : {"txtData_0", "txtData_2", "txtTel_0", "txtURL", "cboData_0",
-                             "cboData_3", "cboPersonNm"}) {
-        SCOPED_TRACE(name);
-        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
-        ASSERT_TRUE(w);
-        auto* combo = qobject_cast<QComboBox*>(w);
-        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
-        ASSERT_TRUE(line);
-        line->setText(QStringLiteral("abcdefghij"));
-        line->setCursorPosition(int(line->text().size()));
-        ASSERT_GT(line->cursorPosition(), 0);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
-        EXPECT_EQ(line->cursorPosition(), 0);
-        EXPECT_EQ(line->text(), QStringLiteral("abcdefghij"));
-    }
+    organizer::orbtest::expectCaretBackToStartOnLeaving(
+        win,
+        {"txtData_0", "txtData_2", "txtTel_0", "txtURL", "cboData_0", "cboData_3", "cboPersonNm"});
 }
 
 TEST_F(Records, EachChoiceListOpensItsEditorUnderItsTitle)

@@ -44,6 +44,7 @@
 #include "organizer/safekeeper/KinkoLayouts.h"
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
+#include "organizer/testsupport/CaretChecks.h"
 #include "organizer/testsupport/OrbWindowFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -1219,22 +1220,9 @@ QStringList tabVisits(QWidget* win, QWidget* first)
 TEST_F(SafeKeeper, LeavingATextBoxShowsItsTextFromTheStart)
 {
     open();
-    for (const char* name : {"txtData_0", "cboData_0", "cboBankNm", "cboPlaceNm", "cboPersonNm",
-                             "cboSitenNm", "cboTuki_0", "txtTel_0", "txtURL"}) {
-        SCOPED_TRACE(name);
-        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
-        ASSERT_TRUE(w);
-        auto* combo = qobject_cast<QComboBox*>(w);
-        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
-        ASSERT_TRUE(line);
-        line->setText(QStringLiteral("abcdefghij"));
-        line->setCursorPosition(int(line->text().size()));
-        ASSERT_GT(line->cursorPosition(), 0);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
-        EXPECT_EQ(line->cursorPosition(), 0);
-        EXPECT_EQ(line->text(), QStringLiteral("abcdefghij"));
-    }
+    orbtest::expectCaretBackToStartOnLeaving(
+        win, {"txtData_0", "cboData_0", "cboBankNm", "cboPlaceNm", "cboPersonNm", "cboSitenNm",
+              "cboTuki_0", "txtTel_0", "txtURL"});
 }
 
 TEST_F(SafeKeeper, TheTabKeyVisitsADepositsFieldsInOrder)
