@@ -236,18 +236,23 @@ void limitLineEdit(QLineEdit* edit, int32_t maxBytes, bool number)
 
 // A multi-line box has no validator: typed keys that would take it past the limit are refused,
 // and a commit of the input method, a paste (its keys or the box's menu) or a drop from
-// elsewhere keeps the whole characters that fit (a line break counts as CR LF, two bytes).
+// elsewhere keeps the whole characters that fit (a line break counts as CR LF, two bytes or
+// two characters). The limit counts CP932 bytes, or characters for a box's own length limit.
 class PlainTextByteLimit : public QObject
 {
 public:
-    PlainTextByteLimit(int32_t maxBytes, QPlainTextEdit* edit)
-        : QObject(edit), m_maxBytes(maxBytes), m_edit(edit)
+    PlainTextByteLimit(int32_t maxBytes, bool characters, QPlainTextEdit* edit)
+        : QObject(edit), m_maxBytes(maxBytes), m_characters(characters), m_edit(edit)
     {
         edit->installEventFilter(this);
         // The mouse's menu and drops come to the box's viewport.
         edit->viewport()->installEventFilter(this);
     }
-    void setLimit(int32_t maxBytes) { m_maxBytes = maxBytes; }
+    void setLimit(int32_t maxBytes, bool characters)
+    {
+        m_maxBytes = maxBytes;
+        m_characters = characters;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -289,14 +294,16 @@ protected:
             ime->setCommitString(kept, ime->replacementStart(), ime->replacementLength());
             return false;
         }
-        return platform::text::cp932Length(typed) > room;
+        // A typed key's text: a line break comes as CR LF, two bytes or two characters.
+        const int needs = m_characters ? int(typed.size()) : platform::text::cp932Length(typed);
+        return needs > room;
     }
 
 private:
-    static int length(const QString& t)
+    int length(const QString& t) const
     {
-        return platform::text::cp932Length(t) + int(t.count(QLatin1Char('\n'))) +
-               int(t.count(QChar(0x2029)));
+        return (m_characters ? int(t.size()) : platform::text::cp932Length(t)) +
+               int(t.count(QLatin1Char('\n'))) + int(t.count(QChar(0x2029)));
     }
     // What is left of the limit once the cursor's selection is replaced.
     int roomFor(const QTextCursor& cursor) const
@@ -357,12 +364,25 @@ private:
     }
 
     int32_t m_maxBytes;
+    bool m_characters;
     QPointer<QPlainTextEdit> m_edit;
 };
 
 }  // namespace
 
 namespace {
+
+void limitPlainText(QPlainTextEdit* plain, int32_t limit, bool characters)
+{
+    // A second call replaces the limit, not stacks it.
+    for (QObject* child : plain->children()) {
+        if (auto* own = dynamic_cast<PlainTextByteLimit*>(child)) {
+            own->setLimit(limit, characters);
+            return;
+        }
+    }
+    new PlainTextByteLimit(limit, characters, plain);
+}
 
 void limitText(QWidget* control, int32_t maxBytes, bool number)
 {
@@ -374,14 +394,7 @@ void limitText(QWidget* control, int32_t maxBytes, bool number)
             limitLineEdit(combo->lineEdit(), maxBytes, number);
         }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        // A second call replaces the limit, not stacks it.
-        for (QObject* child : plain->children()) {
-            if (auto* own = dynamic_cast<PlainTextByteLimit*>(child)) {
-                own->setLimit(maxBytes);
-                return;
-            }
-        }
-        new PlainTextByteLimit(maxBytes, plain);
+        limitPlainText(plain, maxBytes, false);
     }
 }
 
@@ -390,6 +403,14 @@ void limitText(QWidget* control, int32_t maxBytes, bool number)
 void SubLimitText(QWidget* control, int32_t maxBytes) { limitText(control, maxBytes, false); }
 
 void SubLimitNumber(QWidget* control, int32_t maxBytes) { limitText(control, maxBytes, true); }
+
+void SubLimitChars(QWidget* control, int32_t maxChars)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setMaxLength(maxChars);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        limitPlainText(plain, maxChars, true);
+}
 
 void SubSetWindowStyle(QWidget* form, uint8_t noSizing, uint8_t noMaximise, uint8_t noMinimise)
 {

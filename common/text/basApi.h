@@ -62,6 +62,11 @@ void SubLimitText(QWidget* control, int32_t maxBytes);
 // (platform::text::toNumberText), so "３，０００" is kept as "3000"; the key filters of the box
 // see the converted text.
 void SubLimitNumber(QWidget* control, int32_t maxBytes);
+// A box's own length limit in characters, as a line edit's maximum length: what the user types
+// into a line edit or a multi-line text box stops at maxChars characters (a line break of a
+// multi-line box counts 2), a paste or a commit of the input method keeps what fits. A
+// multi-line box holds one limit: this replaces a byte limit set on it before, and the reverse.
+void SubLimitChars(QWidget* control, int32_t maxChars);
 
 // Takes the sizing frame (noSizing 1), the maximise box (noMaximise 1) and the minimise box
 // (noMinimise 1) off the window; a shown window stays shown.

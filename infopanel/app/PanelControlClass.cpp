@@ -300,20 +300,6 @@ bool PanelControlClass::PANEL_call_top_functions(int32_t icon)
     }
 }
 
-QImage PanelControlClass::compose_panel_page()
-{
-    // The parts are child widgets of the window, so one grab of its client area shows them all
-    // (background, label strips, icon bars, parts and titles) as the screen does.
-    m_form->tmrIcon_anim.stop();
-    m_form->tmrIcon_weather.stop();
-    restore_enlarged_part();
-    QImage page =
-        m_form->grab(QRect(0, 0, m_skin.panel_lngWidth, m_skin.panel_lngHeight)).toImage();
-    m_form->tmrIcon_anim.start();
-    m_form->tmrIcon_weather.start();
-    return page;
-}
-
 void PanelControlClass::panel_print_panel()
 {
     if (m_lngMode != PanelMode || !m_form) return;

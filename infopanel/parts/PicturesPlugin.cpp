@@ -255,7 +255,8 @@ void PicturesPlugin::show_current()
     const int bandWidth =
         maximised ? s.pictures_max_lngLabel_width : s.pictures_normal_lngLabel_width;
     const int top = maximised ? s.pictures_max_lngLabel_top : s.pictures_normal_lngLabel_top;
-    const int width = std::min(m_lblTitle->width(), std::max(1, bandWidth));
+    // Centred on its band; a title wider than the band overhangs it equally on both sides.
+    const int width = m_lblTitle->width();
     m_lblTitle->setGeometry(bandLeft + (bandWidth - width) / 2, top, width, m_lblTitle->height());
     if (maximised) {
         m_lblIndex->setText(count() < 1

@@ -11,8 +11,9 @@
 // Asks a time server for the time with one SNTP request and hands its answer to the clock
 // setter. One request at a time; the outcome comes as one of three signals. Only an answer from
 // the server's own address and port, of at least 48 bytes, that echoes the request's random
-// transmit stamp and carries a synchronised server time within a year of the computer's clock
-// can set the clock; other datagrams are passed over until the answer or the time-out.
+// transmit stamp can end the request, and only one carrying a synchronised server time sets the
+// clock, however far that time is from the computer's; other datagrams are passed over until
+// the answer or the time-out.
 namespace infopanel {
 
 class SNTPControl : public QObject

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "infopanel/parts/MemoDialogHost.h"
 #include "platform/text/Cp932.h"
@@ -81,6 +82,8 @@ frmMemo::frmMemo(MemoDialogHost* panel, QWidget* parent) : QDialog(parent), m_pa
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->installEventFilter(this);
+    // The box takes 200 characters; the 200-byte rule of the memo is checked when it is left.
+    common::basApi::SubLimitChars(txtMemo, 200);
     place(txtMemo, 240, 1320, 4935, 1095);
     const auto button = [&](const char* name, const char* caption, int l, int w) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);

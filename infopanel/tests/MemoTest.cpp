@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -251,6 +253,27 @@ TEST_F(Memos, TheDialogRefusesLongTextsAndKeepsWhatWasTypedWhenTheSaveFails)
             boxes.value(1),
             QString::fromUtf8("メモを保存できませんでした。入力した内容は画面に残っています。"));
         EXPECT_EQ(d->txtMemo->toPlainText(), QString(200, u'x'));
+    });
+    EXPECT_EQ(memo->memo(0).text, QString());
+}
+
+TEST_F(Memos, TheTextBoxTakes200CharactersAndTheMemo200Bytes)
+{
+    start();
+    editMemo(0, [&](frmMemo* d) {
+        d->txtMemo->setFocus();
+        QTest::keyClicks(d->txtMemo, QString(205, u'x'));
+        EXPECT_EQ(d->txtMemo->toPlainText(), QString(200, u'x')) << "typing stops at 200";
+        d->txtMemo->clear();
+        // 101 double-byte characters fit the box but not the memo's 200 bytes.
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QString(101, QChar(0x3042)));
+        QApplication::sendEvent(d->txtMemo, &commit);
+        EXPECT_EQ(d->txtMemo->toPlainText(), QString(101, QChar(0x3042)));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(boxes.value(0), QString::fromUtf8("メモは200文字以内で記入してください"));
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
     EXPECT_EQ(memo->memo(0).text, QString());
 }

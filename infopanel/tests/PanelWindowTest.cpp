@@ -557,6 +557,32 @@ TEST_F(PanelWindow, PrintShowsAPreviewAndPrintsThePanelFittedToThePaper)
     EXPECT_FALSE(shown);
 }
 
+// The page is composed from each part's own picture at its place in the skin: today's menu
+// gives four pieces of itself, and between and around them the skin's background stays.
+TEST_F(PanelWindow, ThePrintedPageShowsThePartsOwnPicturesAndTodaysMenuInFourPieces)
+{
+    start(QSize(1280, 1024));
+    const PanelSkinType& skin = panel->skin();
+    const QImage page = panel->compose_panel_page();
+    ASSERT_EQ(page.size(), QSize(skin.panel_lngWidth, skin.panel_lngHeight));
+    const QImage background = panel->window()->background().toImage();
+    const QImage screen = panel->window()->grab().toImage();
+    const QPoint menu(skin.recipes_lngLeft, skin.recipes_lngTop);
+    // Left of the heading pieces and below the list: the skin's own picture.
+    for (const QPoint& offset : {QPoint(10, 10), QPoint(40, 5), QPoint(195, 60)}) {
+        const QPoint at = menu + offset;
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y()).toStdString());
+        EXPECT_EQ(page.pixel(at), background.pixel(at));
+        EXPECT_NE(page.pixel(at), screen.pixel(at)) << "the screen shows the part there";
+    }
+    // Inside the list piece: the part's picture, as the screen shows it.
+    const QPoint inList = menu + QPoint(100, 60);
+    EXPECT_EQ(page.pixel(inList), screen.pixel(inList));
+    // Where no part stands, the page is the screen's.
+    const QPoint calendar(skin.calendar_lngLeft + 100, skin.calendar_lngTop + 100);
+    EXPECT_EQ(page.pixel(calendar), screen.pixel(calendar));
+}
+
 TEST_F(PanelWindow, WeatherIconsFollowTheSavedForecastAndOpenTheWeatherWindow)
 {
     start(QSize(1280, 1024));

@@ -165,6 +165,25 @@ TEST_F(Album, TitlesAreCutToTheSkinsLimitAndBlanksChangeNothing)
     EXPECT_EQ(album->titleLabel()->text(), QString(39, u'a'));
 }
 
+TEST_F(Album, TheTitleIsCentredOnItsBandAndALongOneOverhangsItOnBothSides)
+{
+    open();
+    ASSERT_TRUE(album->add_picture_file(picture(QStringLiteral("a.bmp"))));
+    const int bandLeft = skin.pictures_normal_lngLabel_left;
+    const int bandWidth = skin.pictures_normal_lngLabel_width;
+    for (const QString& title : {QString::fromUtf8("夏"), QString(40, u'W')}) {
+        SCOPED_TRACE(title.toStdString());
+        album->askTitle = [&](const QString&, const QString&) { return title; };
+        album->edit_title();
+        const QLabel* label = album->titleLabel();
+        ASSERT_EQ(label->text(), title);
+        EXPECT_EQ(label->width(), label->sizeHint().width()) << "the whole title is shown";
+        EXPECT_EQ(label->x(), bandLeft + (bandWidth - label->width()) / 2);
+    }
+    EXPECT_GT(album->titleLabel()->width(), bandWidth) << "the long title is wider than its band";
+    EXPECT_LT(album->titleLabel()->x(), bandLeft);
+}
+
 TEST_F(Album, TheSlideShowRunsInPeriodsOfAtMostThirtySeconds)
 {
     open();

@@ -152,14 +152,9 @@ frmCalMemo::frmCalMemo(QWidget* parent)
     teal.setColor(QPalette::Text, QColor(0, 128, 128));
     txtMemo2->setPalette(teal);
     txtMemo2->hide();
-    connect(txtMemo2, &QPlainTextEdit::textChanged, this, [this] {
-        // At most 300 characters, as the box of the year before always took.
-        const QString t = txtMemo2->toPlainText();
-        if (t.size() > 300) {
-            txtMemo2->setPlainText(t.left(300));
-            txtMemo2->moveCursor(QTextCursor::End);
-        }
-    });
+    // At most 300 characters, as the box of the year before always took: what is typed past
+    // them is refused where it is typed, nothing already there is cut off.
+    common::basApi::SubLimitChars(txtMemo2, 300);
     lblAdvice = new QLabel(QStringLiteral("先頭４文字をｶﾚﾝﾀﾞｰに表示"), this);
     lblAdvice->setObjectName(QStringLiteral("lblAdvice"));
     lblAdvice->setGeometry(place(345, 3600, 2505, 195));

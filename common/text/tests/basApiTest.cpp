@@ -347,6 +347,53 @@ TEST(LimitText, MultiLineBoxesCountTheirLineBreaksAsTwoBytes)
     EXPECT_EQ(box.toPlainText(), QStringLiteral("program text beyond the limit"));
 }
 
+// A box's own length limit counts characters, whatever their bytes: a double-byte character
+// takes one place, as a single-byte one does.
+TEST(LimitChars, BoxesStopAtTheirNumberOfCharacters)
+{
+    enum Road { Keys, Commit, Paste };
+    const struct
+    {
+        const char* name;
+        bool plain;
+        Road road;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"double-byte keys into a line", false, Keys, "家計簿家計簿", "家計簿家計"},
+        {"double-byte keys into a multi-line box", true, Keys, "家計簿家計簿", "家計簿家計"},
+        {"single-byte keys into a multi-line box", true, Keys, "abcdefg", "abcde"},
+        {"a commit into a multi-line box", true, Commit, "あいうえおかき", "あいうえお"},
+        {"a paste into a line", false, Paste, "abcdefgh", "abcde"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit line;
+        QPlainTextEdit plain;
+        QWidget* box = c.plain ? static_cast<QWidget*>(&plain) : &line;
+        basApi::SubLimitChars(box, 5);
+        const QString typed = QString::fromUtf8(c.typed);
+        if (c.road == Keys)
+            common::testing::typeText(box, typed);
+        else if (c.road == Commit)
+            common::testing::commitText(box, typed);
+        else
+            line.insert(typed);
+        EXPECT_EQ(c.plain ? plain.toPlainText() : line.text(), QString::fromUtf8(c.kept));
+    }
+}
+
+TEST(LimitChars, AMultiLineBoxHoldsOneLimitAtATime)
+{
+    QPlainTextEdit box;
+    basApi::SubLimitText(&box, 4);
+    basApi::SubLimitChars(&box, 6);  // replaces the byte limit
+    common::testing::typeText(&box, QStringLiteral("家計簿家計簿家"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("家計簿家計簿"));
+    box.setPlainText(QString(250, u'a'));
+    EXPECT_EQ(box.toPlainText().size(), 250) << "the program's text is not cut";
+}
+
 TEST(LimitText, ComboBoxesAreLimitedThroughTheirEditField)
 {
     QComboBox combo;

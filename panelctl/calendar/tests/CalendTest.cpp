@@ -655,6 +655,34 @@ TEST_F(CalendTest, TheYearBeforeSettingOpensTheWideDialogAndIsStoredOnClosing)
         0);
 }
 
+// The memo of the year before takes 300 characters: typing past them at the beginning is
+// refused there and cuts nothing off the end.
+TEST_F(CalendTest, TheYearBeforeBoxRefusesWhatIsTypedPast300Characters)
+{
+    const QString ini = dataFolder() + "Orbwide6.ini";
+    platform::ini::writeString(ini, QStringLiteral("カレンダー"), QStringLiteral("１年前表示"),
+                               QStringLiteral("1"));
+    const QString stored = QString(297, u'a') + QStringLiteral("end");
+    exec(dataFolder() + "Calender.mdb",
+         QStringLiteral("INSERT INTO カレンダー VALUES(20230515,1,0,1,'%1')").arg(stored));
+    open1024();
+    frmCalMemo& dialog = openMemo(15);
+    auto* before = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtMemo2"));
+    ASSERT_EQ(before->toPlainText(), stored);
+    before->setFocus();
+    before->moveCursor(QTextCursor::Start);
+    QTextCursor c = before->textCursor();
+    c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 2);
+    before->setTextCursor(c);
+    QTest::keyClicks(before, QStringLiteral("xyz"));  // two characters replace two, one is left
+    EXPECT_EQ(before->toPlainText(), QStringLiteral("xy") + QString(295, u'a') + "end");
+    QTest::keyClicks(before, QStringLiteral("q"));
+    EXPECT_EQ(before->toPlainText().size(), 300);
+    EXPECT_TRUE(before->toPlainText().endsWith(QStringLiteral("end")));
+    dialog.close();
+    QTRY_VERIFY(w->memoDialog() == nullptr);
+}
+
 TEST_F(CalendTest, AFailedMemoWriteSaysSoKeepsTheTypedTextAndTheLineShowsWhatIsStored)
 {
     storeRow(15, 1, 0, QStringLiteral("前の予定"));
