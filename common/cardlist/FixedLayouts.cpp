@@ -407,11 +407,11 @@ std::vector<FixedLayout> builtIn()
         l.colX = {0, 61, 92, 123, 154, 185, 260};
         l.captions = {"種 類",    "金融機関名", "支 店 名", "口座番号", "預入日",       "期 間",
                       "預入金額", "利 率",      "名義人",   "保管場所", "支店電話番号", "利用メモ"};
-        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
             v[1] = text(f, "BunruiNm");
             v[2] = text(f, "BankNm");
             v[3] = text(f, "SitenNm");
-            v[4] = text(f, "KouzaNo");
+            v[4] = secret(f, "KouzaNo", printSecrets);
             v[5] = date(f, "StartRekiFlg", "StartDate");
             v[6] = text(f, "Span");
             v[7] = amountUnit(f, "Balance", "BalanceTani");
@@ -455,7 +455,7 @@ std::vector<FixedLayout> builtIn()
             v[4] = oneLine(f, "Contact");
             v[5] = text(f, "BankNm");
             v[6] = text(f, "SitenNm");
-            v[7] = text(f, "KouzaNo");
+            v[7] = secret(f, "KouzaNo", printSecrets);
             v[8] = QString::number(f(QStringLiteral("SimeDay")).toInt()) +
                    QStringLiteral("日締/ ") + text(f, "HikiMonth") +
                    QString::number(f(QStringLiteral("HikiDay")).toInt()) + QStringLiteral("日払");
@@ -496,7 +496,7 @@ std::vector<FixedLayout> builtIn()
         l.captions = {"会 社 名",         "名 義 人", "額面金額",       "株 数",
                       "購入単価 (円/株)", "購 入 日", "配当金振込口座", "支 店 名",
                       "口座番号",         "書換",     "名義書換代理人", "保管場所"};
-        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
             auto perShare = [&f](const char* column) {
                 const int64_t n = f(QString::fromLatin1(column)).toLongLong();
                 return n < 1 ? QString() : grouped(n) + QStringLiteral("円/株");
@@ -510,7 +510,7 @@ std::vector<FixedLayout> builtIn()
             v[6] = date(f, "BuyRekiFlg", "BuyDate");
             v[7] = text(f, "BankNm");
             v[8] = text(f, "SitenNm");
-            v[9] = text(f, "KouzaNo");
+            v[9] = secret(f, "KouzaNo", printSecrets);
             v[10] = f(QStringLiteral("KakikaeFlg")).toInt() == 1 ? QStringLiteral("有")
                                                                  : QStringLiteral("無");
             v[11] = text(f, "DairiNm");
@@ -544,13 +544,13 @@ std::vector<FixedLayout> builtIn()
         // The premium (slot 8) shares the caption of the payment rhythm.
         l.captions = {"種 類", "被保険者", "証券番号", "引落口座", "支 店 名", "口座番号", "保険料",
                       "",      "保険会社", "保険金額", "満期日",   "満期額",   "保管場所"};
-        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
             v[1] = text(f, "BunruiNm");
             v[2] = text(f, "PersonNm");
             v[3] = text(f, "Securities");
             v[4] = text(f, "BankNm");
             v[5] = text(f, "SitenNm");
-            v[6] = text(f, "KouzaNo");
+            v[6] = secret(f, "KouzaNo", printSecrets);
             v[7] = text(f, "HokenPayRhythm");
             v[8] = amountUnit(f, "HokenPay", "HokenPayTani");
             v[9] = text(f, "CompanyNm");
@@ -611,14 +611,14 @@ std::vector<FixedLayout> builtIn()
         l.colX = {0, 60, 95, 130, 165, 200, 225, 260};
         l.captions = {"年金種類", "名 義 人", "記　号",     "番　号",   "受取金融機関",
                       "支 店 名", "口座番号", "取得年月日", "受 取 日", "保管場所"};
-        l.values = [](const FieldReader& f, std::vector<QString>& v, bool) {
+        l.values = [](const FieldReader& f, std::vector<QString>& v, bool printSecrets) {
             v[1] = text(f, "BunruiNm");
             v[2] = text(f, "PersonNm");
             v[3] = text(f, "Kigou");
             v[4] = text(f, "Bangou");
             v[5] = text(f, "BankNm");
             v[6] = text(f, "SitenNm");
-            v[7] = text(f, "KouzaNo");
+            v[7] = secret(f, "KouzaNo", printSecrets);
             v[8] = date(f, "StartRekiFlg", "StartDate");
             v[9] = text(f, "UkeMonth") + QString::number(f(QStringLiteral("UkeDay")).toInt()) +
                    QStringLiteral("日");

@@ -51,8 +51,9 @@ struct FixedLayout
     bool listCaptions = false;
     // The title is the kind's display name (an added list's is the name its user gave it).
     bool listTitle = false;
-    // Fills slots 1..captions.size(); printSecrets false masks PINs and passwords. Empty for
-    // the kinds whose program fills captions and values itself (the gift lists).
+    // Fills slots 1..captions.size(); printSecrets false masks PINs, passwords and account
+    // numbers. Empty for the kinds whose program fills captions and values itself (the gift
+    // lists).
     std::function<void(const FieldReader&, std::vector<QString>& values, bool printSecrets)> values;
     std::vector<HeaderCell> header;
     std::vector<RowCell> row;
@@ -68,7 +69,8 @@ size_t FncSlotCount(const FixedLayout& layout);
 // The layout of a kind; null when the kind has none.
 const FixedLayout* FncFixedLayout(int16_t kind);
 
-// The kinds whose cards carry a secret that prints masked unless asked.
+// The kinds whose print offers the tick that prints secrets in clear. Account numbers of
+// the other kinds print masked always.
 bool FncKindHasSecret(int16_t kind);
 inline const QString& kMaskedSecret()
 {

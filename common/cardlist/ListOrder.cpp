@@ -125,6 +125,11 @@ QString SubTakeLine(QString& rest, int width)
 bool SubSetListValues(ListPrintJob& job)
 {
     const int16_t k = job.kind;
+    // Account numbers are the user's secrets as PINs are: masked unless the print asks.
+    const auto secret = [&job, k](const char* column) {
+        const QString value = field(k, column);
+        return job.printSecrets || value.isEmpty() ? value : kMaskedSecret();
+    };
     std::vector<QString> v;
     switch (k) {
         case 301:
@@ -284,7 +289,7 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "Span"),      amountUnit(k, "Balance", "BalanceTani"),
                  field(k, "PersonNm"),  field(k, "BankNm"),
                  field(k, "SitenNm"),   field(k, "SitenTel"),
-                 field(k, "KouzaNo"),   field(k, "Rate"),
+                 secret("KouzaNo"),     field(k, "Rate"),
                  cleaned(k, "UseMemo"), field(k, "PlaceNm"),
                  field(k, "HPaddress")};
             break;
@@ -299,7 +304,7 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "PersonNm"),
                  field(k, "BankNm"),
                  field(k, "SitenNm"),
-                 field(k, "KouzaNo"),
+                 secret("KouzaNo"),
                  day(k, "SimeDay"),
                  number(k, "HikiDay") < 1 ? QString() : field(k, "HikiMonth") + day(k, "HikiDay"),
                  cleaned(k, "Tokutyo"),
@@ -325,7 +330,7 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "PersonNm"),
                  field(k, "BankNm"),
                  field(k, "SitenNm"),
-                 field(k, "KouzaNo"),
+                 secret("KouzaNo"),
                  field(k, "DairiNm"),
                  number(k, "KakikaeFlg") == 1 ? QStringLiteral("有") : QStringLiteral("無"),
                  field(k, "PlaceNm"),
@@ -341,7 +346,7 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "PersonNm"),
                  field(k, "BankNm"),
                  field(k, "SitenNm"),
-                 field(k, "KouzaNo"),
+                 secret("KouzaNo"),
                  amountUnit(k, "HokenPay", "HokenPayTani"),
                  amountUnit(k, "HokenCost", "HokenCostTani", true),
                  field(k, "PlaceNm"),
@@ -366,7 +371,7 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "PersonNm"),
                  field(k, "BankNm"),
                  field(k, "SitenNm"),
-                 field(k, "KouzaNo"),
+                 secret("KouzaNo"),
                  number(k, "UkeDay") < 1 ? QString() : field(k, "UkeMonth") + day(k, "UkeDay"),
                  field(k, "PlaceNm"),
                  field(k, "HPaddress")};

@@ -46,7 +46,8 @@ struct ListPrintJob
     std::vector<std::array<int16_t, 5>> GolfScores;
     // The list in view is narrowed by a search: the card pages print its keys.
     bool searched = false;
-    // Secrets (PINs, web passwords) are printed in clear only when the user asked for it.
+    // Secrets (PINs, web passwords, account numbers) are printed in clear only when the user
+    // asked for it.
     bool printSecrets = false;
     // Listed cards that could not be read any more: skipped and counted.
     int skipped = 0;

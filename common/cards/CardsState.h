@@ -58,9 +58,9 @@ struct ListColumnState
     std::vector<int16_t> ListColIds = std::vector<int16_t>(1, 0);  // from index 1
     int16_t ListColCount = 1;                                      // shown columns + 1
     int16_t ListColPos = 1;  // grid column the cell writer fills next
-    // PINs and web passwords are written into list rows as "****" unless the user asked the
-    // list to show them; every writer of a row (reading the list, a card saved or written
-    // over) goes through the one cell writer, which applies it.
+    // PINs, web passwords and account numbers are written into list rows as "****" unless the
+    // user asked the list to show them; every writer of a row (reading the list, a card saved
+    // or written over) goes through the one cell writer, which applies it.
     bool ShowSecrets = false;
 };
 

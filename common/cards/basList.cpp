@@ -1,5 +1,6 @@
 #include "common/cards/basList.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/cards/CardForms.h"
@@ -28,7 +29,7 @@ enum class Cell {
     MonthDay,
     Times,
     Total,
-    Secret,  // a PIN or a password the user keeps: masked unless asked for
+    Secret,  // a PIN, a password or an account number the user keeps: masked unless asked for
 };
 
 struct Column
@@ -152,7 +153,7 @@ const Table& tableOf(int16_t kind)
         {" 期間", "Span", C::Plain},          {" 預入金額", "Balance", C::WithUnit},
         {" 名義人", "PersonNm", C::Plain},    {" 金融機関名", "BankNm", C::Plain},
         {" 支店名", "SitenNm", C::Plain},     {" 支店電話番号", "SitenTel", C::Plain},
-        {" 口座番号", "KouzaNo", C::Plain},   {" 利率", "Rate", C::Plain},
+        {" 口座番号", "KouzaNo", C::Secret},  {" 利率", "Rate", C::Plain},
         {" 利用メモ", "UseMemo", C::OneLine}, {" 保管場所", "PlaceNm", C::Plain},
         {" ＵＲＬ", "HPaddress", C::Plain}};
     static const Table k502 = {{" 種類", "BunruiNm", C::Plain},
@@ -163,7 +164,7 @@ const Table& tableOf(int16_t kind)
                                {" 名義人", "PersonNm", C::Plain},
                                {" 引落口座", "BankNm", C::Plain},
                                {" 支店名", "SitenNm", C::Plain},
-                               {" 口座番号", "KouzaNo", C::Plain},
+                               {" 口座番号", "KouzaNo", C::Secret},
                                {" 締日", "SimeDay", C::Day},
                                {" 引落日", "", C::MonthDay},
                                {" 特徴", "Tokutyo", C::OneLine},
@@ -176,7 +177,7 @@ const Table& tableOf(int16_t kind)
         {" 額面金額", "Gakumen", C::PerShare},      {" 株数", "KabuNum", C::Shares},
         {" 購入単価", "Tanka", C::PerShare},        {" 名義人", "PersonNm", C::Plain},
         {" 配当金振込口座", "BankNm", C::Plain},    {" 支店名", "SitenNm", C::Plain},
-        {" 口座番号", "KouzaNo", C::Plain},         {" 名義書換代理人", "DairiNm", C::Plain},
+        {" 口座番号", "KouzaNo", C::Secret},        {" 名義書換代理人", "DairiNm", C::Plain},
         {" 名義書換", "KakikaeFlg", C::YesWhenOne}, {" 保管場所", "PlaceNm", C::Plain},
         {" ＵＲＬ", "HPaddress", C::Plain}};
     static const Table k504 = {
@@ -184,7 +185,7 @@ const Table& tableOf(int16_t kind)
         {" 満期日", "MankiDate", C::Date},       {" 満期額", "MankiCost", C::WithUnit},
         {" 証券番号", "Securities", C::Plain},   {" 被保険者", "PersonNm", C::Plain},
         {" 引落口座", "BankNm", C::Plain},       {" 支店名", "SitenNm", C::Plain},
-        {" 口座番号", "KouzaNo", C::Plain},      {" 保険料", "HokenPay", C::WithUnit},
+        {" 口座番号", "KouzaNo", C::Secret},     {" 保険料", "HokenPay", C::WithUnit},
         {" 保険金額", "HokenCost", C::WithUnit}, {" 保管場所", "PlaceNm", C::Plain},
         {" ＵＲＬ", "HPaddress", C::Plain}};
     static const Table k505 = {
@@ -197,7 +198,7 @@ const Table& tableOf(int16_t kind)
         {" 年金種類", "BunruiNm", C::Plain}, {" 記号", "Kigou", C::Plain},
         {" 番号", "Bangou", C::Plain},       {" 取得年月日", "StartDate", C::Date},
         {" 名義人", "PersonNm", C::Plain},   {" 受取金融期間", "BankNm", C::Plain},
-        {" 支店名", "SitenNm", C::Plain},    {" 口座番号", "KouzaNo", C::Plain},
+        {" 支店名", "SitenNm", C::Plain},    {" 口座番号", "KouzaNo", C::Secret},
         {" 受け取り日", "Uke", C::MonthDay}, {" 保管場所", "PlaceNm", C::Plain},
         {" ＵＲＬ", "HPaddress", C::Plain}};
     static const Table k507 = {{" 品名", "ItemNm", C::Plain},
@@ -466,6 +467,13 @@ QString FncCellText(int16_t kind, int16_t item)
     if (item < 1 || item > int(table.size())) return QString();
     int16_t column = cards().Columns.ListColPos;
     return cellText(kind, table[size_t(item - 1)], column);
+}
+
+bool FncKindHasSecretCell(int16_t kind)
+{
+    const Table& table = tableOf(kind);
+    return std::any_of(table.begin(), table.end(),
+                       [](const Column& c) { return c.cell == Cell::Secret; });
 }
 
 void SubSetListRow()

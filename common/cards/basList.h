@@ -38,6 +38,10 @@ void SubAddListRow();
 // The text of item `item` (1-based, the caption table's numbering) of the kind's card record.
 QString FncCellText(int16_t kind, int16_t item);
 
+// Whether the kind's list has a column that is masked unless secrets are shown (a PIN, a
+// password or an account number).
+bool FncKindHasSecretCell(int16_t kind);
+
 }  // namespace common::cards::basList
 
 namespace common::cards::basCard {

@@ -64,8 +64,12 @@ bool FncKouzaListPrint()
             doc, lines.size(), head,
             [&lines, &cols](common::clsPrint& p, size_t row, float top, float bottom) {
                 const KouzaMaster::PrintLine& l = lines[row];
+                // The account number is the user's secret and this page has no tick to print
+                // secrets: it prints masked, as the card lists mask it.
+                const QString number = l.row.BankNo.trimmed();
                 const QString texts[4] = {l.row.BankNm.trimmed(), l.row.BranchNm.trimmed(),
-                                          l.row.AccountNm.trimmed(), l.row.BankNo.trimmed()};
+                                          l.row.AccountNm.trimmed(),
+                                          number.isEmpty() ? number : QStringLiteral("****")};
                 for (int c = 0; c < 4; ++c)
                     p.SubPrStrInrectLeft(L + cols[c] + 1, top, bottom, texts[c]);
                 p.SubPrStrInrectRight(

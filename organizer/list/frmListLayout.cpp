@@ -239,7 +239,7 @@ void frmList::buildMenus()
     connect(mnuOptionItem[0], &QAction::triggered, this, &frmList::SubMainShow);
     connect(mnuOptionItem[2], &QAction::toggled, this, [this](bool on) {
         cc::cards().Columns.ShowSecrets = on;
-        if (card().CardType == 502 || card().CardType == 405) {
+        if (cc::basList::FncKindHasSecretCell(card().CardType)) {
             int16_t code = 1;
             QString none;
             ListNotify(code, none);

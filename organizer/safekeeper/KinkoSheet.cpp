@@ -106,6 +106,11 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
 {
     const float valueX = (kind == 503 || kind == 506) ? 185 : (kind >= 508 ? 190 : 180);
     Rows r(kind, valueX);
+    // The account number is the user's secret as the PIN is: masked on paper unless asked for.
+    const auto secret = [&r, printSecret](const char* column) {
+        const QString value = r.text(column);
+        return printSecret || value.isEmpty() ? value : msg::kPinMask;
+    };
     switch (kind) {
         case 501:
             r.add(0, u8("種類"), r.text("BunruiNm"));
@@ -118,7 +123,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
             r.add(9, u8("金融機関名"), r.text("BankNm"));
             r.add(10, u8("支店名"), r.text("SitenNm"));
             r.add(11, u8("支店電話番号"), r.text("SitenTel"));
-            r.add(12, u8("口座番号"), r.text("KouzaNo"));
+            r.add(12, u8("口座番号"), secret("KouzaNo"));
             r.add(13, u8("利率"), r.text("Rate"));
             r.add(14, u8("URL"), r.text("HPaddress"), 4);
             break;
@@ -138,7 +143,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
             r.add(6, u8("利用可能時間"), r.oneLine("UseTime"), 4);
             r.add(9, u8("引落口座"), r.text("BankNm"));
             r.add(10, u8("支店名"), r.text("SitenNm"));
-            r.add(11, u8("口座番号"), r.text("KouzaNo"));
+            r.add(11, u8("口座番号"), secret("KouzaNo"));
             const QString sime = QString::number(r.number("SimeDay"));
             r.add(12, u8("締め日"),
                   sime == QStringLiteral("0") ? QString() : sime + QStringLiteral("日"));
@@ -165,7 +170,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
             r.add(6, u8("保管場所"), r.text("PlaceNm"));
             r.add(7, u8("配当金振込口座"), r.text("BankNm"));
             r.add(8, u8("支店名"), r.text("SitenNm"));
-            r.add(9, u8("口座番号"), r.text("KouzaNo"));
+            r.add(9, u8("口座番号"), secret("KouzaNo"));
             r.add(10, u8("名義書換代理人"), r.text("DairiNm"));
             r.add(11, u8("名義書換"), r.number("KakikaeFlg") != 0 ? u8("有") : u8("無"));
             r.add(12, u8("URL"), r.text("HPaddress"), 4);
@@ -181,7 +186,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
             r.add(6, u8("保管場所"), r.text("PlaceNm"));
             r.add(7, u8("引落口座"), r.text("BankNm"));
             r.add(8, u8("支店名"), r.text("SitenNm"));
-            r.add(9, u8("口座番号"), r.text("KouzaNo"));
+            r.add(9, u8("口座番号"), secret("KouzaNo"));
             // The rhythm and the unit print even without an amount.
             r.add(10, u8("保険料"),
                   r.text("HokenPayRhythm") + QLatin1Char(' ') + amountText(r.number("HokenPay")) +
@@ -209,7 +214,7 @@ std::vector<SheetRow> FncSheetRows(int16_t kind, bool printSecret)
             r.add(5, u8("保管場所"), r.text("PlaceNm"));
             r.add(6, u8("受取金融機関"), r.text("BankNm"));
             r.add(7, u8("支店名"), r.text("SitenNm"));
-            r.add(8, u8("口座番号"), r.text("KouzaNo"));
+            r.add(8, u8("口座番号"), secret("KouzaNo"));
             r.add(9, u8("受取日"), r.monthDay("UkeMonth", "UkeDay"));
             r.add(10, u8("URL"), r.text("HPaddress"), 4);
             break;

@@ -11,7 +11,8 @@ class clsPrint;
 
 // The card sheet of a safe-keeper card: A4 landscape, the frame with the kind's title, the
 // stored card's fields as labelled rows right of the picture, the picture and the memo. A card's
-// PIN prints as "****" unless the user asked for it.
+// PIN and account number print as "****" unless the user asked for secrets (the kinds without
+// the tick print them masked always).
 namespace organizer::safekeeper::sheet {
 
 // One printed label with its value; positions in mm from the sheet's origin (20, 30).

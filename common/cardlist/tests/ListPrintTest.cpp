@@ -856,7 +856,8 @@ std::vector<KindRow> kindRows()
           {"S-1", 31, false, 7.5},
           {"銀行甲", 62, false, 2.5},
           {"本店", 62, false, 7.5},
-          {"1234567", 93, false, 5},
+          // The account number is masked: this kind offers no tick to print secrets.
+          {"****", 93, false, 5},
           {"月払い", 124, false, 2.5},
           {"12,345円", 158, true, 7.5},
           {"生命乙", 158, false, 2.5},
@@ -864,7 +865,8 @@ std::vector<KindRow> kindRows()
           {"300万円", 228, true, 7.5},
           {"金庫", 228, false, 5},
           {">>・・・ziv", -1, false, -20.2f}},
-         {{"保険料", 141, false, 4.5}}},
+         {{"保険料", 141, false, 4.5}},
+         {"1234567"}},
         {505,
          "健康保険証",
          {{QStringLiteral("BunruiNm"), s("社保")},
@@ -899,9 +901,11 @@ std::vector<KindRow> kindRows()
           {"番2", 95, false, 7.5},
           {"銀行", 130, false, 2.5},
           {"駅前", 130, false, 7.5},
-          {"7654321", 165, false, 5},
+          {"****", 165, false, 5},
           {"毎月15日", 200, false, 7.5},
-          {"箱", 225, false, 5}}},
+          {"箱", 225, false, 5}},
+         {},
+         {"7654321"}},
         // Stocks: the face value grouped per share, the shares as a plain number, the
         // name-transfer flag in its narrow column.
         {503,
@@ -1154,6 +1158,52 @@ TEST_F(ListPrint, WebPasswordsPrintOnlyWhenTicked)
     text = readBack();
     EXPECT_TRUE(text.find(QStringLiteral("pw99")));
     EXPECT_FALSE(text.find(QStringLiteral("****")));
+}
+
+// Account numbers are secrets as PINs are: the card kind prints them only when its tick asks,
+// the kinds without the tick always masked, in the fixed layout and in the list order alike.
+TEST_F(ListPrint, AccountNumbersPrintMaskedUnlessTheTickAsks)
+{
+    struct Case
+    {
+        int16_t kind;
+        bool listOrder;
+        bool tick;          // the kind offers the tick to print secrets
+        const char* named;  // a column printed beside the number
+    };
+    const Case cases[] = {{502, false, true, "CardNm"},     {502, true, true, "CardNm"},
+                          {501, false, false, "BankNm"},    {501, true, false, "BankNm"},
+                          {503, false, false, "CompanyNm"}, {504, true, false, "BunruiNm"},
+                          {506, true, false, "BunruiNm"}};
+    cc::cards().DataPath = folder;  // no "OrbList.ini" here
+    for (QString& name : cc::cards().ListName) name = QStringLiteral("一覧");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.listOrder ? " list order" : " fixed"));
+        cardsByCode = {{1, QVariantMap{{QString::fromLatin1(c.named), QStringLiteral("名前甲")},
+                                       {QStringLiteral("KouzaNo"), QStringLiteral("9876543")}}}};
+        rows->codes = {1};
+        auto dialog = open(c.kind);
+        if (c.listOrder) {
+            click(dialog.get(), "opt2_1");
+            dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"))
+                ->setCurrentText(QStringLiteral("8"));
+        }
+        auto* tick = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+        ASSERT_EQ(tick->isVisible(), c.tick);
+        answers = {ms::vbOK, ms::vbNo};
+        click(dialog.get(), "cmdPR_0");
+        pdftext::Document text = readBack();
+        EXPECT_TRUE(text.find(QStringLiteral("名前甲")));
+        EXPECT_TRUE(text.find(QStringLiteral("****")));
+        EXPECT_FALSE(text.find(QStringLiteral("9876543")));
+        if (!c.tick) continue;
+        tick->setChecked(true);
+        answers = {ms::vbOK, ms::vbNo};
+        click(dialog.get(), "cmdPR_0");
+        text = readBack();
+        EXPECT_TRUE(text.find(QStringLiteral("9876543")));
+        EXPECT_FALSE(text.find(QStringLiteral("****")));
+    }
 }
 
 // The list order of each kind: every item in its own column, in item order when the kind has

@@ -135,6 +135,30 @@ TEST_F(Cells, PinsAndWebPasswordsAreMaskedUnlessShown)
     EXPECT_EQ(list->grid->TextMatrix(1, 2), QStringLiteral("****"));
 }
 
+TEST_F(Cells, AccountNumbersAreMaskedUnlessSecretsAreShown)
+{
+    struct Case
+    {
+        int16_t kind, item;
+    };
+    for (const Case& c : {Case{501, 9}, Case{502, 9}, Case{503, 9}, Case{504, 9}, Case{506, 8}}) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_TRUE(basList::FncKindHasSecretCell(c.kind));
+        cards().Columns.ShowSecrets = false;
+        record = {{"KouzaNo", QStringLiteral("1234567")}};
+        EXPECT_EQ(cell(c.kind, c.item), QStringLiteral("****"));
+        record = {{"KouzaNo", QString()}};
+        EXPECT_EQ(cell(c.kind, c.item), QString());
+        cards().Columns.ShowSecrets = true;
+        record = {{"KouzaNo", QStringLiteral("1234567")}};
+        EXPECT_EQ(cell(c.kind, c.item), QStringLiteral("1234567"));
+    }
+    cards().Columns.ShowSecrets = false;
+    // The kinds without a PIN, a password or an account number have nothing to mask.
+    for (int16_t kind : {301, 505, 507}) EXPECT_FALSE(basList::FncKindHasSecretCell(kind));
+    EXPECT_TRUE(basList::FncKindHasSecretCell(405));
+}
+
 TEST_F(Cells, TheFirstRowRightAlignsAmountColumnsAndRowsCarryTheirCard)
 {
     cardState().CardType = 301;

@@ -262,6 +262,33 @@ TEST_F(KouzaWindow, TheListOfFortyEightAccountsPrintsTheLastOnPageTwo)
     EXPECT_NE(doc.find("-5,000円", 0), nullptr);
 }
 
+TEST_F(KouzaWindow, ThePrintedListMasksTheAccountNumberAndKeepsItStored)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 口座 VALUES(1,0,'みどり銀行','駅前支店','家計花子','7654321',0,'',0,0)");
+    account(2, 0, "財布");
+    open();
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "kouza-list-masked.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    const pdftext::Word* name = doc.find("家計花子");
+    const pdftext::Word* mask = doc.find("****");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_NEAR(mask->yMin, name->yMin, 1.0);
+    EXPECT_EQ(doc.find("7654321"), nullptr);
+    // The account without a number prints nothing in its place, not a mask.
+    int masks = 0;
+    for (const pdftext::Word& word : doc.words) masks += word.text == "****" ? 1 : 0;
+    EXPECT_EQ(masks, 1);
+    EXPECT_EQ(value("SELECT BankNo FROM 口座 WHERE BankCd=1").toString(), "7654321");
+}
+
 // A deposit in the safe keeper's register, as the organizer keeps it.
 void makeDeposit(const QString& orb)
 {

@@ -1241,3 +1241,109 @@ TEST_F(SafeKeeper, TheTabKeyVisitsADepositsFieldsInOrder)
 
 }  // namespace
 }  // namespace organizer
+
+namespace organizer {
+namespace {
+
+// Account numbers are the user's secrets as PINs are: the sheet masks them unless its tick
+// asks, and the kinds without the tick always.
+TEST_F(SafeKeeper, TheSheetMasksAccountNumbersOfEveryKindUnlessAsked)
+{
+    SeiriState& s = seiri();
+    s.YokinRec = YokinRecord{};
+    s.CardRec = CardRecord{};
+    s.KabukenRec = KabukenRecord{};
+    s.HokenRec = HokenRecord{};
+    s.NenkinRec = NenkinRecord{};
+    for (QString* number : {&s.YokinRec.KouzaNo, &s.CardRec.KouzaNo, &s.KabukenRec.KouzaNo,
+                            &s.HokenRec.KouzaNo, &s.NenkinRec.KouzaNo})
+        *number = QStringLiteral("7654321");
+    auto value = [](int16_t kind, bool secret) {
+        for (const auto& row : safekeeper::sheet::FncSheetRows(kind, secret))
+            if (row.label == QStringLiteral("<口座番号>")) return row.value;
+        return QStringLiteral("(none)");
+    };
+    for (int16_t kind : {501, 502, 503, 504, 506}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(value(kind, false), QStringLiteral("****"));
+        EXPECT_EQ(value(kind, true), QStringLiteral("7654321"));
+    }
+    // No number, no mask.
+    s.YokinRec.KouzaNo.clear();
+    EXPECT_EQ(value(501, false), QString());
+}
+
+// The list masks an account number unless secrets are shown, the card window shows it as
+// typed, and the printed sheet masks it unless the print dialog's tick asks (the deposit's
+// dialog has no tick: its sheet always masks it).
+TEST_F(SafeKeeper, AccountNumbersAreMaskedInTheListAndOnTheSheetUnlessAsked)
+{
+    open();
+    struct Case
+    {
+        int16_t tab;
+        const char* required;
+        const char* number;
+        bool tick;
+    };
+    const Case cases[] = {{0, "txtData_0", "txtDataNum_0", false},
+                          {1, "cboData_0", "txtDataNum_2", true}};
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("kouzasheet"));
+    auto& printer = platform::printer::systemPrinter();
+    printer.setPaperSize(platform::printer::kPaperA4);
+    common::PrnTarget = nullptr;
+    auto* grid = list->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_TRUE(grid);
+    auto* show = list->findChild<QAction*>(QStringLiteral("mnuOptionItem2"));
+    ASSERT_TRUE(show);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        list->SubSubTabClick(c.tab);
+        ASSERT_EQ(cc::cardState().CardType, 501 + c.tab);
+        int column = -1;
+        for (int k = 0; k < grid->Cols(); ++k)
+            if (grid->TextMatrix(0, k) == QStringLiteral("口座番号")) column = k;
+        ASSERT_GT(column, 0);
+        type(QString::fromLatin1(c.required), QStringLiteral("口座甲"));
+        type(QString::fromLatin1(c.number), QStringLiteral("7654321"));
+        click(QStringLiteral("imgToolIcon_1"));
+        for (const QString& a : asked) ADD_FAILURE() << a.toStdString();
+        ASSERT_EQ(grid->Rows(), 2);
+        EXPECT_EQ(grid->TextMatrix(1, column), QStringLiteral("****"));
+        show->trigger();
+        EXPECT_EQ(grid->TextMatrix(1, column), QStringLiteral("7654321"));
+        show->trigger();
+        EXPECT_EQ(grid->TextMatrix(1, column), QStringLiteral("****"));
+
+        cc::basCard::SubCardDisp(1);
+        EXPECT_EQ(text(QString::fromLatin1(c.number)), QStringLiteral("7654321"));
+        click(QStringLiteral("imgToolIcon_4"));
+        auto* dialog =
+            qobject_cast<cc::frmPrint*>(cc::cardForms().Dialogs.Item(QStringLiteral("frmPrint")));
+        ASSERT_TRUE(dialog);
+        auto* secret = dialog->findChild<QCheckBox*>(QStringLiteral("chkPassWord"));
+        ASSERT_TRUE(secret);
+        EXPECT_EQ(!secret->isHidden(), c.tick);
+        const std::vector<bool> ticks =
+            c.tick ? std::vector<bool>{false, true} : std::vector<bool>{false};
+        for (bool tick : ticks) {
+            const QString pdf = folder + QStringLiteral("kouza%1-%2.pdf").arg(c.tab).arg(tick);
+            printer.setOutputPdf(pdf);
+            if (c.tick) secret->setChecked(tick);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_0")),
+                              Qt::LeftButton);
+            const pdftext::Document sheet = pdftext::read(pdf);
+            ASSERT_TRUE(sheet.ok) << sheet.error.toStdString();
+            EXPECT_TRUE(sheet.find(QStringLiteral("<口座番号>")));
+            EXPECT_EQ(sheet.find(QStringLiteral("7654321")) != nullptr, tick);
+            EXPECT_EQ(sheet.find(QStringLiteral("****")) != nullptr, !tick);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPR_2")),
+                          Qt::LeftButton);
+        common::frmPrCancel::Unload();
+        asked.clear();
+    }
+}
+
+}  // namespace
+}  // namespace organizer
