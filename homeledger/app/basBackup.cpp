@@ -30,7 +30,12 @@ QStringList ledgerFolders()
     return names;
 }
 
-QString quoted(const QString& text) { return '"' + text + '"'; }
+// A quote inside a field is written twice, as CSV readers expect, so that a unit or packing
+// name with one cannot end its field early.
+QString quoted(const QString& text)
+{
+    return '"' + QString(text).replace('"', QStringLiteral("\"\"")) + '"';
+}
 
 // The repair and backup messages go through the application's message box, so they carry its
 // title and hold the modal-busy flag like every other message.

@@ -115,6 +115,19 @@ TEST_F(CsvExportTest, RowsInCp932WithNamesAndCleanedRemarks)
     EXPECT_EQ(lines[3], "");
 }
 
+// Unit names are written as they are stored; a quote in one is doubled so that its field,
+// and the fields after it, read back whole.
+TEST_F(CsvExportTest, AQuoteInAUnitNameIsWrittenTwice)
+{
+    addRow("1,999,20050704,0,1,1,2,'L\"缶',150,0,0,0,0,0,'',2,0,0,1");
+    ASSERT_TRUE(basBackup::FncSuitouCsvOut(3, "2005", m_out, "q.csv"));
+    const QStringList lines = platform::text::fromCp932(written("q.csv")).split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(
+        lines[1],
+        "\"2005\",\"7\",\"4\",\"******\",\"150\",\"中央銀行\",\"\",\"2\",\"L\"\"缶\",\"\",0,\"\"");
+}
+
 struct BadJob
 {
     const char* name;
