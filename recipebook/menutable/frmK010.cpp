@@ -307,7 +307,12 @@ void frmK010::SubRowEdit(int16_t operation)
         case 2:
             SubRowInsert(g, int16_t(row));
             m_day.Modified = true;
-            if (row + 1 < g->Rows()) g->Select(row + 1, 0);
+            g->Select(row + 1 < g->Rows() ? row + 1 : row, 0);
+            // As a click in the selection column: the sub-windows of the row that moved close.
+            if (m_CurGrid > 4)
+                onCheckClick(5);
+            else
+                onPlanClick(std::max<int>(0, m_CurGrid));
             break;
         case 3:
             if (g->Rows() > 2) {

@@ -140,6 +140,24 @@ TEST_F(Rows, InsertingAnEatingOutRowMovesTheAmountsWithTheRows)
     EXPECT_GE(out->Rows(), 11);
 }
 
+// An inserted row is taken as a click in the selection column of the row below it: the
+// windows that served the row that moved (here the food search) close.
+TEST_F(Rows, InsertingARowClosesTheSubWindowsOfTheRowThatMoved)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    ASSERT_NE(w->searchWindow(), nullptr);
+    FlexGrid* breakfast = w->planGrid(0);
+    breakfast->Select(0, 0);
+    rowIcon(2);
+    EXPECT_EQ(w->searchWindow(), nullptr);
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
+    EXPECT_EQ(w->day().row(0, 1, 1).KoZaiRyCd, 7);
+    EXPECT_EQ(breakfast->Row(), 1);
+    EXPECT_EQ(breakfast->Col(), 0);
+    EXPECT_TRUE(w->day().Modified);
+}
+
 TEST_F(Rows, AnotherMealsClickClosesTheEatingOutListEvenWhileItEdits)
 {
     open();
