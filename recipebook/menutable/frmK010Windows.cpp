@@ -285,7 +285,11 @@ void frmK010::SubToolCommand(int16_t index)
             if (!FncSaveKondt()) return;
             QWidget* w = openByName(QStringLiteral("frmSub1"), QStringLiteral("基本設定"));
             EvtSettei = w;
-            if (auto* child = qobject_cast<RyoriChildWindow*>(w)) child->ProDate(m_day.dayKey());
+            // The head count it opens starts on the day shown.
+            if (auto* settings = qobject_cast<frmSub1*>(w))
+                settings->ProDate(m_day.dayKey());
+            else if (auto* child = qobject_cast<RyoriChildWindow*>(w))
+                child->ProDate(m_day.dayKey());
             connect(w, &QObject::destroyed, this, [this] { EvtSettei = nullptr; });
             // What the basic settings changed (servings, standards) shows on the same day.
             if (auto* settings = qobject_cast<frmSub1*>(w)) {

@@ -30,6 +30,7 @@
 #include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/frmCal.h"
+#include "recipebook/shell/frmSub1.h"
 
 namespace recipebook::menutable::test {
 namespace {
@@ -232,6 +233,31 @@ TEST_F(Rows, TheServingsDialogsReturnSavesTheDayBeforeShowingItAgain)
     EXPECT_EQ(count(QStringLiteral("K_献立材料"), QStringLiteral("KoDate=20050314")), 1);
     EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
     EXPECT_FALSE(w->day().Modified);
+}
+
+// The basic settings opened from the tool bar hand the shown day to the head count, whose
+// "今日はこの人数で登録" then stores that day's numbers and leaves the standard numbers alone.
+TEST_F(Rows, TheHeadCountOfTheBasicSettingsStoresTheShownDay)
+{
+    common::WindowRegistry::Scoped settingsForm(
+        QStringLiteral("frmSub1"), [](QWidget* parent) { return new frmSub1(parent); });
+    common::WindowRegistry::Scoped headsForm(QStringLiteral("frmS002"),
+                                             [](QWidget* parent) { return new frmS002(parent); });
+    open();
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_3")), Qt::LeftButton);
+    auto* settings = qobject_cast<frmSub1*>(w->subWindow(QStringLiteral("frmSub1")));
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("btnSELECT_2")),
+                      Qt::LeftButton);
+    auto* heads = qobject_cast<frmS002*>(settings->child(2));
+    ASSERT_NE(heads, nullptr);
+    const int standard = count(QStringLiteral("K_献立食数"), QStringLiteral("KoDate=0"));
+    QTest::mouseClick(heads->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
+    EXPECT_GT(count(QStringLiteral("K_献立食数"), QStringLiteral("KoDate=20050314")), 0);
+    EXPECT_EQ(count(QStringLiteral("K_献立食数"), QStringLiteral("KoDate=0")), standard);
+    QTest::mouseClick(heads->findChild<QPushButton*>(QStringLiteral("cmdEdit_4")), Qt::LeftButton);
+    EXPECT_EQ(settings->child(2), nullptr);
+    settings->close();
 }
 
 TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
