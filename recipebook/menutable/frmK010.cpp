@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -169,6 +170,14 @@ void frmK010::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     RyoriTabWindow::changeEvent(event);
+}
+
+void frmK010::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    // A card open for reference covers the same area as the menu table.
+    for (QWidget* card : {EvtRycard.data(), EvtShokuCard.data()})
+        if (card && card->isVisible() && !card->isMinimized()) card->resize(size());
 }
 
 void frmK010::FormActivate()

@@ -291,6 +291,10 @@ TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
     Q_EMIT card->SubRetRYData(cmd, kubun, cd, sub, name);
     EXPECT_EQ(breakfast->TextMatrix(0, 1), QStringLiteral("該当料理がありません"));
     EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
+    // The card follows the menu table's size.
+    EXPECT_EQ(card->size(), w->size());
+    w->resize(w->size() + QSize(40, 30));
+    EXPECT_EQ(card->size(), w->size());
     card->close();
 }
 
