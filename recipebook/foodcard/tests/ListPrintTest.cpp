@@ -151,6 +151,10 @@ TEST_F(FoodCardTest, TheBasicSettingsOpenTheResultModeSettingAndGetItsClose)
         ASSERT_NE(mode, nullptr) << closeBy;
         EXPECT_NE(mode->findChild<QCheckBox*>(QStringLiteral("chk1_0")), nullptr);
         EXPECT_EQ(mode->minimumSize(), mode->maximumSize());
+        // Its own frame: a title and a close box, no minimise or maximise button.
+        EXPECT_TRUE(mode->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(mode->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(mode->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_FALSE(main.isEnabled());
         if (QString::fromLatin1(closeBy) == QStringLiteral("close box"))
             mode->close();
