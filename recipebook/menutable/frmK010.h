@@ -34,6 +34,7 @@ class FlexGrid;
 
 namespace recipebook {
 class frmCal;
+class MenuCollectionWindow;
 class frmKOSeibun;
 class frmP001;
 class frmP002;
@@ -206,6 +207,8 @@ private:
     // The card shows the next (1) or previous (-1) selected row of its kind.
     void pageCard(bool recipe, int step);
     void SubOpenCollections(bool withSelection);
+    // The selected rows of the current plan grid, handed to the collections window.
+    void handCollectionRows(MenuCollectionWindow* collections);
 
     // Row operations.
     void SubClearSelRows(FlexGrid* grid);

@@ -338,9 +338,19 @@ void frmK010::SubToolCommand(int16_t index)
 
 void frmK010::SubOpenCollections(bool withSelection)
 {
-    SubCloseSubForms(0);
+    // The tool bar's command has closed the tool windows before; the data button hands its
+    // rows to the collections window that is open, which keeps the day it opened on.
+    auto* collections = qobject_cast<MenuCollectionWindow*>(EvtKondtSyu.data());
+    if (collections) {
+        collections->ProDispTYpe(withSelection ? 1 : 0);
+        collections->ProDispKonTab(uint8_t(CurTab));
+        collections->show();
+        collections->raise();
+        if (withSelection) handCollectionRows(collections);
+        return;
+    }
     QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
-    auto* collections = common::WindowRegistry::CreateAs<MenuCollectionWindow>(
+    collections = common::WindowRegistry::CreateAs<MenuCollectionWindow>(
         QStringLiteral("frmKondtsyu"), owner);
     if (!collections) {
         // Until the menu collections are there, their place says so.
@@ -364,7 +374,12 @@ void frmK010::SubOpenCollections(bool withSelection)
     collections->ProDateM(m_day.month());
     collections->ProDateD(m_day.day());
     collections->show();
-    if (!withSelection || m_CurGrid < 0 || m_CurGrid > 4) return;
+    if (withSelection) handCollectionRows(collections);
+}
+
+void frmK010::handCollectionRows(MenuCollectionWindow* collections)
+{
+    if (m_CurGrid < 0 || m_CurGrid > 4) return;
     FlexGrid* plan = planGrid(m_CurGrid);
     int16_t seq = 0;
     for (int i = 0; i < plan->Rows(); ++i) {

@@ -456,6 +456,35 @@ TEST_F(Rows, TheSelectedRowsGoToTheMenuCollectionsWithOneServingOfARecipe)
     EXPECT_TRUE(RecordingCollections::shown);
 }
 
+// The data button hands its rows to the collections window that is open, without closing the
+// tool windows first: the same window takes the new rows in place of the old ones.
+TEST_F(Rows, TheDataButtonHandsItsRowsToTheOpenCollectionsWindow)
+{
+    common::WindowRegistry::Scoped fake(QStringLiteral("frmKondtsyu"), [](QWidget* parent) {
+        return new RecordingCollections(parent);
+    });
+    RecordingCollections::rows.clear();
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    pickRecipeAt(0, 1, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    QWidget* first = w->subWindow(QStringLiteral("frmKondtsyu"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(RecordingCollections::rows, QStringList{QStringLiteral("0:2:7::1")});
+    RecordingCollections::rows.clear();
+    // The selection moved by the keyboard (a click in a grid closes the tool windows).
+    breakfast->setFocus();
+    QTest::keyClick(breakfast, Qt::Key_Down);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKondtsyu")), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(RecordingCollections::rows, QStringList{QStringLiteral("0:2:8::1")});
+    first->close();
+}
+
 class ServingsDialog : public MenuWindowTest
 {
 protected:
