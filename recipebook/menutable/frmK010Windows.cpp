@@ -194,7 +194,12 @@ void frmK010::SubCloseSubForms(uint8_t mode)
         w->SubFrmUnload();
         EvtTani = nullptr;
     }
-    closeNamed(EvtKondtSyu);
+    // The collections window asks before it drops unsaved edits; kept open, it stays this
+    // window's, so that no second one is opened beside it.
+    if (EvtKondtSyu) {
+        QWidget* w = EvtKondtSyu;
+        if (w->close()) EvtKondtSyu = nullptr;
+    }
     if (EvtSeibun) {
         SeibunDetailWindow* w = EvtSeibun;
         w->SubFrmUnload();

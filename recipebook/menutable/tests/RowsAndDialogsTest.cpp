@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -482,6 +483,40 @@ TEST_F(Rows, TheDataButtonHandsItsRowsToTheOpenCollectionsWindow)
     EXPECT_EQ(w->subWindow(QStringLiteral("frmKondtsyu")), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(RecordingCollections::rows, QStringList{QStringLiteral("0:2:8::1")});
+    first->close();
+}
+
+// A collections window that keeps its unsaved edits when the tool windows close stays the
+// menu table's: the tool bar's command shows it again instead of opening a second one.
+TEST_F(Rows, ACollectionsWindowThatStaysOpenIsNotOpenedTwice)
+{
+    struct Keeping : RecordingCollections
+    {
+        using RecordingCollections::RecordingCollections;
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (keep) {
+                event->ignore();
+                return;
+            }
+            RecordingCollections::closeEvent(event);
+        }
+        bool keep = true;
+    };
+    int made = 0;
+    common::WindowRegistry::Scoped fake(QStringLiteral("frmKondtsyu"), [&made](QWidget* parent) {
+        ++made;
+        return new Keeping(parent);
+    });
+    open();
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_2")), Qt::LeftButton);
+    auto* first = dynamic_cast<Keeping*>(w->subWindow(QStringLiteral("frmKondtsyu")));
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_2")), Qt::LeftButton);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKondtsyu")), first);
+    EXPECT_TRUE(first->isVisible());
+    first->keep = false;
     first->close();
 }
 
