@@ -218,7 +218,8 @@ private:
     // Borrowed windows.
     void SubCloseSubForms(uint8_t mode);
     QWidget* openByName(const QString& formName, const QString& caption);
-    void closeNamed(QPointer<QWidget>& ref);
+    // Closes the window a reference holds; false when it refused (the reference stays).
+    bool closeNamed(QPointer<QWidget>& ref);
     void showMessage(const QString& text, int32_t buttons = 0, const QString& title = QString());
 
     KondtDay m_day;

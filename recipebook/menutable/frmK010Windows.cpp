@@ -169,12 +169,14 @@ QWidget* frmK010::openByName(const QString& formName, const QString& caption)
     return w;
 }
 
-void frmK010::closeNamed(QPointer<QWidget>& ref)
+bool frmK010::closeNamed(QPointer<QWidget>& ref)
 {
-    if (!ref) return;
+    if (!ref) return true;
+    // A window that refuses to close (it asked about unsaved edits) stays this window's.
     QWidget* w = ref;
+    if (!w->close()) return false;
     ref = nullptr;
-    w->close();
+    return true;
 }
 
 void frmK010::SubCloseSubForms(uint8_t mode)
@@ -431,7 +433,10 @@ void frmK010::SubSettingsMenu(int16_t index)
 {
     switch (index) {
         case 0: {
-            closeNamed(EvtSetShoku);
+            if (!closeNamed(EvtSetShoku)) {
+                EvtSetShoku->raise();
+                break;
+            }
             QWidget* w =
                 openByName(QStringLiteral("frmS003"), QStringLiteral("食品検索結果ﾓｰﾄﾞの設定"));
             EvtSetShoku = w;
@@ -446,7 +451,10 @@ void frmK010::SubSettingsMenu(int16_t index)
             break;
         }
         case 1: {
-            if (EvtSetNin) closeNamed(EvtSetNin);
+            if (!closeNamed(EvtSetNin)) {
+                EvtSetNin->raise();
+                break;
+            }
             QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
             auto* w = new frmS002(owner);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -460,7 +468,10 @@ void frmK010::SubSettingsMenu(int16_t index)
             break;
         }
         case 2: {
-            closeNamed(EvtSetKijun);
+            if (!closeNamed(EvtSetKijun)) {
+                EvtSetKijun->raise();
+                break;
+            }
             QWidget* w = openByName(QStringLiteral("frmS010"), QStringLiteral("基準値"));
             EvtSetKijun = w;
             connect(w, &QObject::destroyed, this, [this] {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/WindowRegistry.h"
@@ -517,6 +518,29 @@ TEST_F(Rows, ACollectionsWindowThatStaysOpenIsNotOpenedTwice)
     EXPECT_EQ(w->subWindow(QStringLiteral("frmKondtsyu")), first);
     EXPECT_TRUE(first->isVisible());
     first->keep = false;
+    first->close();
+}
+
+// Choosing "献立人数設定" again while the open dialog keeps its unsaved marks (its question
+// answered No) brings that dialog forward instead of opening a second one.
+TEST_F(Rows, AHeadCountDialogThatKeepsItsMarksIsNotOpenedTwice)
+{
+    open();
+    QAction* heads = w->findChild<QAction*>(QStringLiteral("mnuToolItem_1"));
+    heads->trigger();
+    auto* first = qobject_cast<frmS002*>(w->subWindow(QStringLiteral("frmS002")));
+    ASSERT_NE(first, nullptr);
+    clickCell(first->findChild<FlexGrid*>(QStringLiteral("grdNin_0")), 1, 4);
+    common::basModalShow::SetMsgBoxAnswerer(
+        [](const common::basModalShow::MsgBoxRequest&) { return int16_t(7); });
+    heads->trigger();
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmS002")), first);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget* t) { return qobject_cast<frmS002*>(t) && t->isVisible(); }),
+              1);
+    common::basModalShow::SetMsgBoxAnswerer(
+        [](const common::basModalShow::MsgBoxRequest&) { return int16_t(6); });
     first->close();
 }
 
