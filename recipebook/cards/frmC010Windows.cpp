@@ -220,10 +220,15 @@ void frmC010::SubShowRPhoto()
                                      ryori().RyoriPicFolder + QStringLiteral("/") + m_CardPhoto);
         dialog->setWindowTitle(QStringLiteral("画像表示"));
     }
-    if (created) basFrPos::SubLoadFormPos(this, dialog, QStringLiteral("PHOTO"), 0, 0);
     // Modal to the application without a loop of its own: the card answers when it closes.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+    // A new dialog opens at the card's top, flush with its right edge, unless a place is kept;
+    // its size is known once it is shown (its buttons depend on the mode).
+    if (created)
+        basFrPos::SubLoadFormPos(
+            this, dialog, QStringLiteral("PHOTO"), 0,
+            common::basFrmDisp::FormWidth(this) - common::basFrmDisp::FormWidth(dialog));
 }
 
 void frmC010::SubShowComment(uint8_t kind)

@@ -547,6 +547,9 @@ TEST_F(CardWindow, APictureTakenFromAFileIsSavedWithTheCard)
     QTest::mouseClick(find<QPushButton>("btnPic_1"), Qt::LeftButton);
     common::cards::frmPhoto* photo = w->photoDialog();
     ASSERT_NE(photo, nullptr);
+    // Without a kept place it opens at the card's top, flush with the card's right edge.
+    EXPECT_NEAR(photo->frameGeometry().right(), w->frameGeometry().right(), 2);
+    EXPECT_NEAR(photo->frameGeometry().top(), w->frameGeometry().top(), 2);
     photo->SubFromFile();
     photo->close();
     EXPECT_EQ(w->cardPhoto(), file);
