@@ -260,7 +260,6 @@ void frmC010::SubShowComment(uint8_t kind)
             basFrPos::SubSaveFormPos(this, p, key);
             p->deleteLater();
         });
-        basFrPos::SubLoadFormPos(this, p, key, 0, 0);
     }
     PickListWindow* p = ref;
     p->SubSetListData(int16_t(texts.size()), QList<QString>{QString()} + texts,
@@ -270,6 +269,13 @@ void frmC010::SubShowComment(uint8_t kind)
         box->setText(grdRY->TextMatrix(grdRY->Row(), kind == 0 ? 2 : 8));
     }
     p->ShowPicker();
+    // A new picker opens halfway down the card, flush with its right edge, unless a place is
+    // kept; its size is known once it is shown (it depends on its mode).
+    if (created)
+        basFrPos::SubLoadFormPos(
+            this, p, kind == 0 ? QStringLiteral("COM1") : QStringLiteral("COM2"),
+            common::basFrmDisp::FormHeight(this) / 2,
+            common::basFrmDisp::FormWidth(this) - common::basFrmDisp::FormWidth(p));
 }
 
 void frmC010::onCommentText(uint8_t kind, const QString& text)

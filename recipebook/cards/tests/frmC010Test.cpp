@@ -22,6 +22,7 @@
 
 #include "CardFixture.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/uiprobe/PaintedText.h"
@@ -34,6 +35,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/basFrPos.h"
 
 namespace recipebook::cardtest {
 namespace {
@@ -501,6 +503,10 @@ TEST_F(CardWindow, TheSymbolListIsEditedAndPutsItsTextIntoTheRow)
     clickCell(grid(), 1, 2);
     frmP003* picker = w->commentPicker(0);
     ASSERT_NE(picker, nullptr);
+    // Without a kept place it opens halfway down the card, flush with the card's right edge.
+    EXPECT_NEAR(picker->frameGeometry().right(), w->frameGeometry().right(), 2);
+    EXPECT_NEAR(basFrPos::FormTop(picker),
+                basFrPos::FormTop(w.get()) + common::basFrmDisp::FormHeight(w.get()) / 2, 30);
     ASSERT_EQ(picker->rowCount(), 1);  // the blank entry alone
     EXPECT_EQ(picker->rowText(0), QStringLiteral("　"));
     emit picker->CmdClick(2, QStringLiteral("A's"), 0);
