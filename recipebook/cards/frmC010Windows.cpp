@@ -456,7 +456,8 @@ void frmC010::SubShowPrint()
 
 void frmC010::SubShowRKensaku()
 {
-    if (!m_EvtRKensaku) {
+    const bool created = !m_EvtRKensaku;
+    if (created) {
         auto* w =
             common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
         if (!w) return;
@@ -470,13 +471,20 @@ void frmC010::SubShowRKensaku()
             basFrPos::SubSaveFormPos(this, w, QStringLiteral("SEARCH2"));
             w->deleteLater();
         });
-        const int32_t mainTop = basFrPos::FormTop(window());
-        basFrPos::SubLoadFormPos(this, w, QStringLiteral("SEARCH2"), (mainTop + 200) / 2,
-                                 basFrPos::FormLeft(window()));
     } else {
         m_EvtRKensaku->ProRyoNo(int16_t(cboRyKubun->currentData().toInt()));
     }
     m_EvtRKensaku->show();
+    if (created) {
+        // A new search opens at half the main window's top + 200 twips, flush with the main
+        // window's right edge, unless a place is kept; the offsets are taken from the card.
+        const QWidget* main = window();
+        const int32_t top = (basFrPos::FormTop(main) + 200) / 2 - basFrPos::FormTop(this);
+        const int32_t left = basFrPos::FormLeft(main) + common::basFrmDisp::FormWidth(main) -
+                             common::basFrmDisp::FormWidth(m_EvtRKensaku) -
+                             basFrPos::FormLeft(this);
+        basFrPos::SubLoadFormPos(this, m_EvtRKensaku, QStringLiteral("SEARCH2"), top, left);
+    }
     m_EvtRKensaku->ProDispKekkaA();
 }
 

@@ -763,6 +763,12 @@ TEST_F(CardTest, TheRecipeSearchBesideTheCardPaintsItsControls)
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
     EXPECT_EQ(search->windowTitle(), QStringLiteral("料理検索"));
+    // Without a kept place it opens at half the frame's top plus 200 twips, flush with the
+    // frame's right edge.
+    EXPECT_NEAR(search->frameGeometry().right(), main->frameGeometry().right(), 2);
+    const double tpy = common::basFrmDisp::TwipsPerPixelY();
+    EXPECT_NEAR(search->frameGeometry().top(), (main->frameGeometry().top() * tpy + 200) / 2 / tpy,
+                2);
     const QRgb back = search->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     for (int round = 0; round < 2; ++round) {
         QTest::qWait(150);
