@@ -166,6 +166,7 @@ void frmKenkou::onPersonChosen(int index)
     enterTab(m_tab);
     SubKenkouState();
     SubCardIcons();
+    focusTabStart();
     {
         mb::ModalFlagGuard busy;
         uint8_t sw = 1;
@@ -226,6 +227,34 @@ void frmKenkou::onTabChanged(int index)
     }
     m_tab = index;
     enterTab(index);
+    focusTabStart();
+}
+
+void frmKenkou::focusTabStart()
+{
+    // Typing goes on where the page begins: the day and month pages from their year, the year
+    // page in its grid, the cards from their date's era.
+    QWidget* target = nullptr;
+    switch (card().CardType) {
+        case 208:
+            target = btnYear1[0];
+            break;
+        case 209:
+            target = btnYear[0];
+            break;
+        case 210:
+            target = grdYear;
+            break;
+        case 211:
+            target = cboKReki;
+            break;
+        case 212:
+            target = cboSReki;
+            break;
+        default:
+            break;
+    }
+    if (!mLoading && target && target->isEnabled() && target->isVisibleTo(this)) target->setFocus();
 }
 
 bool frmKenkou::leaveTab(int index)

@@ -160,6 +160,7 @@ private:
     void SubKirokuListDisp();
     // The era box of the card shown: where the typing of a card starts.
     void focusCardEra();
+    void focusTabStart();
     void onKirokuRowChanged(int row);
     void SubGetKirokuInput();
     void SubSindanSet();

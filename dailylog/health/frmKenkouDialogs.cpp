@@ -39,6 +39,30 @@ QPushButton* dlgButton(QWidget* parent, const QString& name, const QString& text
     return b;
 }
 
+// Twips of a window's design to pixels.
+constexpr int twp(int twips) { return twips / 15; }
+
+QRect twpRect(int left, int top, int width, int height)
+{
+    return QRect(twp(left), twp(top), twp(width), twp(height));
+}
+
+QFont gothic(double points)
+{
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+// A window of fixed size; without a control box it closes through its own buttons only.
+void fixedDialog(QDialog* dlg, int width, int height, bool controlBox)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox) flags |= Qt::WindowCloseButtonHint;
+    dlg->setWindowFlags(flags);
+    dlg->setFixedSize(twp(width), twp(height));
+}
+
 }  // namespace
 
 // ---- settings menu ---------------------------------------------------------------------------
@@ -47,14 +71,14 @@ frmKset::frmKset(const QString& name, int32_t kenkouSeqCd, QWidget* parent) : QD
 {
     setObjectName(QStringLiteral("frmKset"));
     setWindowTitle(QStringLiteral("健康-設定"));
-    auto* lay = new QVBoxLayout(this);
+    fixedDialog(this, 3165, 2790, false);
     QPushButton* meyas = dlgButton(this, QStringLiteral("cmdSet_1"), QStringLiteral("めやす設定"));
+    meyas->setGeometry(twpRect(150, 150, 2865, 555));
     QPushButton* diet =
         dlgButton(this, QStringLiteral("cmdSet_2"), QStringLiteral("ダイエットナビ設定"));
+    diet->setGeometry(twpRect(150, 855, 2865, 555));
     QPushButton* close = dlgButton(this, QStringLiteral("cmdSet_0"), QStringLiteral("閉じる"));
-    lay->addWidget(meyas);
-    lay->addWidget(diet);
-    lay->addWidget(close, 0, Qt::AlignRight);
+    close->setGeometry(twpRect(1800, 2265, 1215, 375));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(meyas, &QPushButton::clicked, this, [this, name, kenkouSeqCd] {
         frmMeyas dlg(this);
@@ -75,20 +99,27 @@ frmSetDiet::frmSetDiet(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmSetDiet"));
     setWindowTitle(QStringLiteral("ダイエットナビ設定"));
     mb::SubSetModalFlg(1);
-    auto* lay = new QGridLayout(this);
-    lay->addWidget(
-        new QLabel(QStringLiteral("ここで設定した体重でダイエットナビのアドバイスを表示します。"),
-                   this),
-        0, 0, 1, 3);
-    lay->addWidget(new QLabel(QStringLiteral("設定体重"), this), 1, 0);
+    fixedDialog(this, 4110, 2445, false);
+    setFont(gothic(9.75));
+    auto* note = new QLabel(
+        QStringLiteral("ここで設定した体重でダイエットナビのアドバイスを表示します。"), this);
+    note->setObjectName(QStringLiteral("Label1"));
+    note->setWordWrap(true);
+    note->setGeometry(twpRect(180, 120, 3750, 600));
+    auto* caption = new QLabel(QStringLiteral("設定体重"), this);
+    caption->setObjectName(QStringLiteral("Label2"));
+    caption->setGeometry(twpRect(600, 960, 960, 300));
     cboWeight = new QComboBox(this);
     cboWeight->setObjectName(QStringLiteral("cboWeight"));
-    lay->addWidget(cboWeight, 1, 1);
-    lay->addWidget(new QLabel(QStringLiteral("Kg"), this), 1, 2);
+    cboWeight->setFont(gothic(12));
+    cboWeight->setGeometry(twpRect(1620, 870, 1320, 420));
+    auto* unit = new QLabel(QStringLiteral("Kg"), this);
+    unit->setObjectName(QStringLiteral("Label3"));
+    unit->setGeometry(twpRect(3030, 960, 450, 300));
     QPushButton* ok = dlgButton(this, QStringLiteral("Cmd_0"), QStringLiteral("OK"));
+    ok->setGeometry(twpRect(840, 1770, 1215, 405));
     QPushButton* cancel = dlgButton(this, QStringLiteral("Cmd_1"), QStringLiteral("ｷｬﾝｾﾙ"));
-    lay->addWidget(ok, 2, 1);
-    lay->addWidget(cancel, 2, 2);
+    cancel->setGeometry(twpRect(2220, 1770, 1215, 405));
     const std::array<std::pair<const char*, int>, 12> entries = {{{"40以下", 30},
                                                                   {"40", 40},
                                                                   {"45", 45},
@@ -245,19 +276,23 @@ frmDnaviSub::frmDnaviSub(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDnaviSub"));
     setWindowTitle(QStringLiteral("カロリー消費一覧表"));
-    auto* lay = new QGridLayout(this);
+    fixedDialog(this, 8700, 5880, true);
+    setFont(gothic(9.75));
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lay->addWidget(lblTitle, 0, 0, 1, 3);
+    lblTitle->setGeometry(twpRect(120, 180, 8460, 300));
     for (size_t i = 0; i < grdList.size(); ++i) {
         auto* g = new platform::flexgrid::FlexGrid(this);
         g->setObjectName(QStringLiteral("grdList_%1").arg(i));
+        g->setGeometry(twpRect(120 + int(i) * 2820, 630, 2655, 3855));
         g->setCols(2);
         g->setRows(17);
         g->setFixedRows(1);
         g->setFixedCols(0);
         g->setColWidth(0, 1800);
         g->setColWidth(1, 800);
+        // The header and the sixteen exercises stand whole in the grid's height.
+        g->setRowHeightMin(3855 / 17 - 15);
         g->setTextMatrix(0, 0, QStringLiteral("運動"));
         g->setTextMatrix(0, 1, QStringLiteral("消費Kcal"));
         g->setEditable(platform::flexgrid::flexEDNone);
@@ -265,15 +300,13 @@ frmDnaviSub::frmDnaviSub(QWidget* parent) : QDialog(parent)
             if ((i == 1) == (r % 2 == 1))
                 g->setCell(platform::flexgrid::flexcpBackColor, r, 0, r, 1, QColor(252, 216, 209));
         grdList[i] = g;
-        lay->addWidget(g, 1, int(i));
     }
-    lay->addWidget(
-        new QLabel(
-            QStringLiteral("個人差があり絶対的なものとは言えません。参考程度にしてください。"),
-            this),
-        2, 0, 1, 3);
+    auto* note = new QLabel(
+        QStringLiteral("個人差があり絶対的なものとは言えません。参考程度にしてください。"), this);
+    note->setObjectName(QStringLiteral("Label1"));
+    note->setGeometry(twpRect(120, 4650, 7020, 300));
     QPushButton* close = dlgButton(this, QStringLiteral("cmdEdit"), QStringLiteral("閉じる"));
-    lay->addWidget(close, 3, 2);
+    close->setGeometry(twpRect(7230, 5250, 1350, 420));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

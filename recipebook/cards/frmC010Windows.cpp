@@ -220,10 +220,15 @@ void frmC010::SubShowRPhoto()
                                      ryori().RyoriPicFolder + QStringLiteral("/") + m_CardPhoto);
         dialog->setWindowTitle(QStringLiteral("画像表示"));
     }
-    if (created) basFrPos::SubLoadFormPos(this, dialog, QStringLiteral("PHOTO"), 0, 0);
     // Modal to the application without a loop of its own: the card answers when it closes.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+    // A new dialog opens at the card's top, flush with its right edge, unless a place is kept;
+    // its size is known once it is shown (its buttons depend on the mode).
+    if (created)
+        basFrPos::SubLoadFormPos(
+            this, dialog, QStringLiteral("PHOTO"), 0,
+            common::basFrmDisp::FormWidth(this) - common::basFrmDisp::FormWidth(dialog));
 }
 
 void frmC010::SubShowComment(uint8_t kind)
@@ -255,7 +260,6 @@ void frmC010::SubShowComment(uint8_t kind)
             basFrPos::SubSaveFormPos(this, p, key);
             p->deleteLater();
         });
-        basFrPos::SubLoadFormPos(this, p, key, 0, 0);
     }
     PickListWindow* p = ref;
     p->SubSetListData(int16_t(texts.size()), QList<QString>{QString()} + texts,
@@ -265,6 +269,13 @@ void frmC010::SubShowComment(uint8_t kind)
         box->setText(grdRY->TextMatrix(grdRY->Row(), kind == 0 ? 2 : 8));
     }
     p->ShowPicker();
+    // A new picker opens halfway down the card, flush with its right edge, unless a place is
+    // kept; its size is known once it is shown (it depends on its mode).
+    if (created)
+        basFrPos::SubLoadFormPos(
+            this, p, kind == 0 ? QStringLiteral("COM1") : QStringLiteral("COM2"),
+            common::basFrmDisp::FormHeight(this) / 2,
+            common::basFrmDisp::FormWidth(this) - common::basFrmDisp::FormWidth(p));
 }
 
 void frmC010::onCommentText(uint8_t kind, const QString& text)
@@ -445,7 +456,8 @@ void frmC010::SubShowPrint()
 
 void frmC010::SubShowRKensaku()
 {
-    if (!m_EvtRKensaku) {
+    const bool created = !m_EvtRKensaku;
+    if (created) {
         auto* w =
             common::WindowRegistry::CreateAs<FoodSearchWindow>(QStringLiteral("frmP001"), this);
         if (!w) return;
@@ -459,13 +471,20 @@ void frmC010::SubShowRKensaku()
             basFrPos::SubSaveFormPos(this, w, QStringLiteral("SEARCH2"));
             w->deleteLater();
         });
-        const int32_t mainTop = basFrPos::FormTop(window());
-        basFrPos::SubLoadFormPos(this, w, QStringLiteral("SEARCH2"), (mainTop + 200) / 2,
-                                 basFrPos::FormLeft(window()));
     } else {
         m_EvtRKensaku->ProRyoNo(int16_t(cboRyKubun->currentData().toInt()));
     }
     m_EvtRKensaku->show();
+    if (created) {
+        // A new search opens at half the main window's top + 200 twips, flush with the main
+        // window's right edge, unless a place is kept; the offsets are taken from the card.
+        const QWidget* main = window();
+        const int32_t top = (basFrPos::FormTop(main) + 200) / 2 - basFrPos::FormTop(this);
+        const int32_t left = basFrPos::FormLeft(main) + common::basFrmDisp::FormWidth(main) -
+                             common::basFrmDisp::FormWidth(m_EvtRKensaku) -
+                             basFrPos::FormLeft(this);
+        basFrPos::SubLoadFormPos(this, m_EvtRKensaku, QStringLiteral("SEARCH2"), top, left);
+    }
     m_EvtRKensaku->ProDispKekkaA();
 }
 

@@ -1,7 +1,6 @@
 #include "recipebook/foodcard/frmS003.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/shell/basFrPos.h"
 
@@ -19,11 +19,16 @@ const QString kSection = QStringLiteral("SearchType");
 const std::array<QString, 2> kKeys{QStringLiteral("DSPMODE1"), QStringLiteral("DSPMODE2")};
 }  // namespace
 
-frmS003::frmS003(QWidget* parent) : QDialog(parent)
+frmS003::frmS003(QWidget* parent)
+    : RyoriChildWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmS003"));
     setWindowTitle(QStringLiteral("食品検索結果ﾓｰﾄﾞの設定"));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* root = new QVBoxLayout(this);
+    // A dialog of fixed size: as large as its texts and buttons need.
+    root->setSizeConstraint(QLayout::SetFixedSize);
     auto* head = new QLabel(QStringLiteral("食品の検索結果をどのように表示するかを設定"), this);
     head->setAlignment(Qt::AlignCenter);
     root->addWidget(head);
@@ -59,18 +64,12 @@ frmS003::frmS003(QWidget* parent) : QDialog(parent)
 
 void frmS003::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    RyoriChildWindow::showEvent(event);
     if (m_placed) return;
     m_placed = true;
     // The dialog opens at the main window's top, 100 twips in from its left edge.
     if (QWidget* main = ryori().MainForm)
         basFrPos::MoveForm(this, basFrPos::FormTop(main), basFrPos::FormLeft(main) + 100);
-}
-
-void frmS003::closeEvent(QCloseEvent* event)
-{
-    Q_EMIT ULoadForm();
-    QDialog::closeEvent(event);
 }
 
 }  // namespace recipebook

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "recipebook/shell/RyoriChildWindow.h"
 
 class QCheckBox;
 
@@ -9,7 +10,9 @@ namespace recipebook {
 
 // How the food search lists its results: also the foods kept out of the search lists, and only
 // the high-priority names. Kept in "Rkankyou.ini", section "SearchType", "DSPMODE1"/"DSPMODE2".
-class frmS003 : public QDialog
+// A window of the recipe book like the other settings windows, so that the basic settings open
+// it by its form name and hear its ULoadForm.
+class frmS003 : public RyoriChildWindow
 {
     Q_OBJECT
 
@@ -17,11 +20,7 @@ public:
     explicit frmS003(QWidget* parent = nullptr);
     void SubFrmUnload() { close(); }
 
-Q_SIGNALS:
-    void ULoadForm();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -171,6 +172,14 @@ void frmK010::changeEvent(QEvent* event)
     RyoriTabWindow::changeEvent(event);
 }
 
+void frmK010::resizeEvent(QResizeEvent* event)
+{
+    RyoriTabWindow::resizeEvent(event);
+    // A card open for reference covers the same area as the menu table.
+    for (QWidget* card : {EvtRycard.data(), EvtShokuCard.data()})
+        if (card && card->isVisible() && !card->isMinimized()) card->resize(size());
+}
+
 void frmK010::FormActivate()
 {
     Activated = 1;
@@ -307,7 +316,12 @@ void frmK010::SubRowEdit(int16_t operation)
         case 2:
             SubRowInsert(g, int16_t(row));
             m_day.Modified = true;
-            if (row + 1 < g->Rows()) g->Select(row + 1, 0);
+            g->Select(row + 1 < g->Rows() ? row + 1 : row, 0);
+            // As a click in the selection column: the sub-windows of the row that moved close.
+            if (m_CurGrid > 4)
+                onCheckClick(5);
+            else
+                onPlanClick(std::max<int>(0, m_CurGrid));
             break;
         case 3:
             if (g->Rows() > 2) {

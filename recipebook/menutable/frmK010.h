@@ -34,6 +34,7 @@ class FlexGrid;
 
 namespace recipebook {
 class frmCal;
+class MenuCollectionWindow;
 class frmKOSeibun;
 class frmP001;
 class frmP002;
@@ -138,6 +139,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -205,6 +207,8 @@ private:
     // The card shows the next (1) or previous (-1) selected row of its kind.
     void pageCard(bool recipe, int step);
     void SubOpenCollections(bool withSelection);
+    // The selected rows of the current plan grid, handed to the collections window.
+    void handCollectionRows(MenuCollectionWindow* collections);
 
     // Row operations.
     void SubClearSelRows(FlexGrid* grid);
@@ -214,7 +218,8 @@ private:
     // Borrowed windows.
     void SubCloseSubForms(uint8_t mode);
     QWidget* openByName(const QString& formName, const QString& caption);
-    void closeNamed(QPointer<QWidget>& ref);
+    // Closes the window a reference holds; false when it refused (the reference stays).
+    bool closeNamed(QPointer<QWidget>& ref);
     void showMessage(const QString& text, int32_t buttons = 0, const QString& title = QString());
 
     KondtDay m_day;

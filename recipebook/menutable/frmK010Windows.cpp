@@ -169,12 +169,14 @@ QWidget* frmK010::openByName(const QString& formName, const QString& caption)
     return w;
 }
 
-void frmK010::closeNamed(QPointer<QWidget>& ref)
+bool frmK010::closeNamed(QPointer<QWidget>& ref)
 {
-    if (!ref) return;
+    if (!ref) return true;
+    // A window that refuses to close (it asked about unsaved edits) stays this window's.
     QWidget* w = ref;
+    if (!w->close()) return false;
     ref = nullptr;
-    w->close();
+    return true;
 }
 
 void frmK010::SubCloseSubForms(uint8_t mode)
@@ -194,7 +196,12 @@ void frmK010::SubCloseSubForms(uint8_t mode)
         w->SubFrmUnload();
         EvtTani = nullptr;
     }
-    closeNamed(EvtKondtSyu);
+    // The collections window asks before it drops unsaved edits; kept open, it stays this
+    // window's, so that no second one is opened beside it.
+    if (EvtKondtSyu) {
+        QWidget* w = EvtKondtSyu;
+        if (w->close()) EvtKondtSyu = nullptr;
+    }
     if (EvtSeibun) {
         SeibunDetailWindow* w = EvtSeibun;
         w->SubFrmUnload();
@@ -285,7 +292,11 @@ void frmK010::SubToolCommand(int16_t index)
             if (!FncSaveKondt()) return;
             QWidget* w = openByName(QStringLiteral("frmSub1"), QStringLiteral("基本設定"));
             EvtSettei = w;
-            if (auto* child = qobject_cast<RyoriChildWindow*>(w)) child->ProDate(m_day.dayKey());
+            // The head count it opens starts on the day shown.
+            if (auto* settings = qobject_cast<frmSub1*>(w))
+                settings->ProDate(m_day.dayKey());
+            else if (auto* child = qobject_cast<RyoriChildWindow*>(w))
+                child->ProDate(m_day.dayKey());
             connect(w, &QObject::destroyed, this, [this] { EvtSettei = nullptr; });
             // What the basic settings changed (servings, standards) shows on the same day.
             if (auto* settings = qobject_cast<frmSub1*>(w)) {
@@ -334,9 +345,19 @@ void frmK010::SubToolCommand(int16_t index)
 
 void frmK010::SubOpenCollections(bool withSelection)
 {
-    SubCloseSubForms(0);
+    // The tool bar's command has closed the tool windows before; the data button hands its
+    // rows to the collections window that is open, which keeps the day it opened on.
+    auto* collections = qobject_cast<MenuCollectionWindow*>(EvtKondtSyu.data());
+    if (collections) {
+        collections->ProDispTYpe(withSelection ? 1 : 0);
+        collections->ProDispKonTab(uint8_t(CurTab));
+        collections->show();
+        collections->raise();
+        if (withSelection) handCollectionRows(collections);
+        return;
+    }
     QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
-    auto* collections = common::WindowRegistry::CreateAs<MenuCollectionWindow>(
+    collections = common::WindowRegistry::CreateAs<MenuCollectionWindow>(
         QStringLiteral("frmKondtsyu"), owner);
     if (!collections) {
         // Until the menu collections are there, their place says so.
@@ -360,7 +381,12 @@ void frmK010::SubOpenCollections(bool withSelection)
     collections->ProDateM(m_day.month());
     collections->ProDateD(m_day.day());
     collections->show();
-    if (!withSelection || m_CurGrid < 0 || m_CurGrid > 4) return;
+    if (withSelection) handCollectionRows(collections);
+}
+
+void frmK010::handCollectionRows(MenuCollectionWindow* collections)
+{
+    if (m_CurGrid < 0 || m_CurGrid > 4) return;
     FlexGrid* plan = planGrid(m_CurGrid);
     int16_t seq = 0;
     for (int i = 0; i < plan->Rows(); ++i) {
@@ -407,7 +433,10 @@ void frmK010::SubSettingsMenu(int16_t index)
 {
     switch (index) {
         case 0: {
-            closeNamed(EvtSetShoku);
+            if (!closeNamed(EvtSetShoku)) {
+                EvtSetShoku->raise();
+                break;
+            }
             QWidget* w =
                 openByName(QStringLiteral("frmS003"), QStringLiteral("食品検索結果ﾓｰﾄﾞの設定"));
             EvtSetShoku = w;
@@ -422,7 +451,10 @@ void frmK010::SubSettingsMenu(int16_t index)
             break;
         }
         case 1: {
-            if (EvtSetNin) closeNamed(EvtSetNin);
+            if (!closeNamed(EvtSetNin)) {
+                EvtSetNin->raise();
+                break;
+            }
             QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
             auto* w = new frmS002(owner);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -436,7 +468,10 @@ void frmK010::SubSettingsMenu(int16_t index)
             break;
         }
         case 2: {
-            closeNamed(EvtSetKijun);
+            if (!closeNamed(EvtSetKijun)) {
+                EvtSetKijun->raise();
+                break;
+            }
             QWidget* w = openByName(QStringLiteral("frmS010"), QStringLiteral("基準値"));
             EvtSetKijun = w;
             connect(w, &QObject::destroyed, this, [this] {

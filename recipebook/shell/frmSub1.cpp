@@ -73,10 +73,11 @@ void frmSub1::open(int index)
 {
     if (m_child[size_t(index)]) return;
     const QString form = QString::fromUtf8(kButtons[index].form);
-    // A window of its own, not a child: disabling this window must not disable it.
+    // A window of its own, not a child: disabling this window must not disable it. It keeps
+    // the frame of its own design (a fixed dialog without minimise and maximise buttons).
     RyoriChildWindow* w = common::WindowRegistry::CreateAs<RyoriChildWindow>(form);
     if (!w) w = new frmStandIn(form, btnSELECT[size_t(index)]->text());
-    w->setWindowFlags(Qt::Window);
+    w->setWindowFlag(Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (index == 2) w->ProDate(m_date);
     m_child[size_t(index)] = w;

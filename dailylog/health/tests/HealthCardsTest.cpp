@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "common/cards/CardsState.h"
@@ -372,6 +374,65 @@ TEST_F(HealthCardsTest, ConsumptionTableTitleAndColumns)
     EXPECT_EQ(third->TextMatrix(14, 0), QStringLiteral("筋力トレーニング"));
     EXPECT_EQ(third->TextMatrix(15, 0), QString());
     EXPECT_EQ(dlg.findChild<FlexGrid*>("grdList_1")->TextMatrix(8, 1), QStringLiteral("74"));
+}
+
+// The settings menu, the weight-class setting and the consumption table keep the fixed size of
+// their design, and every text in them stands whole, inside the window, clear of the others.
+TEST_F(HealthCardsTest, TheSmallHealthWindowsKeepTheirFixedSizeWithEveryTextWhole)
+{
+    auto w = open();
+    struct Case
+    {
+        std::function<QDialog*()> make;
+        int width;
+        int height;
+        bool closeBox;
+    };
+    const Case cases[] = {
+        {[&w] { return new frmKset(QStringLiteral("太郎"), 1, w.get()); }, 3165, 2790, false},
+        {[&w] { return new frmSetDiet(w.get()); }, 4110, 2445, false},
+        {[&w] {
+             auto* d = new frmDnaviSub(w.get());
+             d->ProSetSex(2);
+             d->ProSetWeight(60);
+             return d;
+         },
+         8700, 5880, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QDialog> dlg(c.make());
+        dlg->show();
+        QCoreApplication::processEvents();
+        const QString name = dlg->objectName();
+        EXPECT_EQ(dlg->minimumSize(), QSize(c.width / 15, c.height / 15)) << name.toStdString();
+        EXPECT_EQ(dlg->maximumSize(), dlg->minimumSize()) << name.toStdString();
+        EXPECT_EQ(dlg->windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox)
+            << name.toStdString();
+        QList<QWidget*> parts;
+        for (QWidget* child : dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) parts << child;
+        for (QWidget* part : parts) {
+            const std::string what = (name + u'/' + part->objectName()).toStdString();
+            EXPECT_TRUE(dlg->rect().contains(part->geometry())) << what;
+            if (auto* b = qobject_cast<QPushButton*>(part))
+                EXPECT_LE(b->sizeHint().width(), b->width()) << what;
+            if (auto* l = qobject_cast<QLabel*>(part)) {
+                if (l->wordWrap())
+                    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << what;
+                else
+                    EXPECT_LE(l->sizeHint().width(), l->width()) << what;
+            }
+            if (auto* g = qobject_cast<FlexGrid*>(part)) {
+                EXPECT_FALSE(g->verticalScrollBar()->isVisible()) << what;
+                EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << what;
+            }
+            for (QWidget* other : parts)
+                if (other != part)
+                    EXPECT_FALSE(part->geometry().intersects(other->geometry()))
+                        << what << " and " << other->objectName().toStdString();
+        }
+        dlg->close();
+    }
 }
 
 TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)

@@ -297,5 +297,32 @@ TEST_F(HealthWindowTest, AClickedMeasureCellTakesTypingAtOnce)
     EXPECT_TRUE(w->close());
 }
 
+// Each page takes the keyboard where its typing begins, also when the person is chosen again.
+TEST_F(HealthWindowTest, EnteringAPageMovesTheFocusToWhereItsTypingBegins)
+{
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2},
+                {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    // The year grid takes typing at once, so its cell editor may hold the focus.
+    const auto focusIn = [&w](const char* name) {
+        QWidget* target = find<QWidget>(w.get(), name);
+        QWidget* focus = w->focusWidget();
+        return focus && (focus == target || target->isAncestorOf(focus));
+    };
+    auto* tabs = find<QTabBar>(w.get(), "tabKenkou");
+    for (const char* start : {"btnYear_0", "grdYear", "cboKReki", "cboSReki", "btnYear1_0"}) {
+        tabs->setCurrentIndex((tabs->currentIndex() + 1) % 5);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(focusIn(start)) << start;
+    }
+    tabs->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    find<QComboBox>(w.get(), "cboKenkou")->setFocus();
+    choosePerson(w.get(), 1);
+    EXPECT_TRUE(focusIn("grdYear")) << "another person";
+    EXPECT_TRUE(w->close());
+}
+
 }  // namespace
 }  // namespace dailylog::health

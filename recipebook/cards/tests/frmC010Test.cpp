@@ -22,6 +22,7 @@
 
 #include "CardFixture.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/uiprobe/PaintedText.h"
@@ -34,6 +35,7 @@
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
 #include "recipebook/search/frmP006.h"
+#include "recipebook/shell/basFrPos.h"
 
 namespace recipebook::cardtest {
 namespace {
@@ -501,6 +503,10 @@ TEST_F(CardWindow, TheSymbolListIsEditedAndPutsItsTextIntoTheRow)
     clickCell(grid(), 1, 2);
     frmP003* picker = w->commentPicker(0);
     ASSERT_NE(picker, nullptr);
+    // Without a kept place it opens halfway down the card, flush with the card's right edge.
+    EXPECT_NEAR(picker->frameGeometry().right(), w->frameGeometry().right(), 2);
+    EXPECT_NEAR(basFrPos::FormTop(picker),
+                basFrPos::FormTop(w.get()) + common::basFrmDisp::FormHeight(w.get()) / 2, 30);
     ASSERT_EQ(picker->rowCount(), 1);  // the blank entry alone
     EXPECT_EQ(picker->rowText(0), QStringLiteral("　"));
     emit picker->CmdClick(2, QStringLiteral("A's"), 0);
@@ -547,6 +553,9 @@ TEST_F(CardWindow, APictureTakenFromAFileIsSavedWithTheCard)
     QTest::mouseClick(find<QPushButton>("btnPic_1"), Qt::LeftButton);
     common::cards::frmPhoto* photo = w->photoDialog();
     ASSERT_NE(photo, nullptr);
+    // Without a kept place it opens at the card's top, flush with the card's right edge.
+    EXPECT_NEAR(photo->frameGeometry().right(), w->frameGeometry().right(), 2);
+    EXPECT_NEAR(photo->frameGeometry().top(), w->frameGeometry().top(), 2);
     photo->SubFromFile();
     photo->close();
     EXPECT_EQ(w->cardPhoto(), file);
@@ -754,6 +763,12 @@ TEST_F(CardTest, TheRecipeSearchBesideTheCardPaintsItsControls)
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
     EXPECT_EQ(search->windowTitle(), QStringLiteral("料理検索"));
+    // Without a kept place it opens at half the frame's top plus 200 twips, flush with the
+    // frame's right edge.
+    EXPECT_NEAR(search->frameGeometry().right(), main->frameGeometry().right(), 2);
+    const double tpy = common::basFrmDisp::TwipsPerPixelY();
+    EXPECT_NEAR(search->frameGeometry().top(), (main->frameGeometry().top() * tpy + 200) / 2 / tpy,
+                2);
     const QRgb back = search->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     for (int round = 0; round < 2; ++round) {
         QTest::qWait(150);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <memory>
 
 #include "FoodCardFixture.h"
@@ -15,8 +16,10 @@
 #include "platform/testing/TestSupport.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/foodcard/basPrSh.h"
+#include "recipebook/foodcard/frmS003.h"
 #include "recipebook/program/RyoriProgram.h"
 #include "recipebook/shell/basFrPos.h"
+#include "recipebook/shell/frmSub1.h"
 
 namespace recipebook::foodtest {
 namespace {
@@ -128,6 +131,42 @@ TEST_F(FoodCardTest, ResultModeSettingWritesOnOkOnly)
     EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("SearchType"), QStringLiteral("DSPMODE2"),
                                            9, ryori().KankyouIni),
               1);
+}
+
+// The basic settings' first button opens this setting itself, holds the rest of the program
+// while it is open and lets go when it is closed, by OK as by its close box.
+TEST_F(FoodCardTest, TheBasicSettingsOpenTheResultModeSettingAndGetItsClose)
+{
+    SubRegisterProgramWindows();
+    ryori().KankyouIni = ryoriFolder() + QStringLiteral("Rkankyou.ini");
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmMain"));
+    ryori().MainForm = &main;
+    frmSub1 settings;
+    settings.show();
+    for (const char* closeBy : {"btnEdit_0", "close box"}) {
+        QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("btnSELECT_0")),
+                          Qt::LeftButton);
+        auto* mode = qobject_cast<frmS003*>(settings.child(0));
+        ASSERT_NE(mode, nullptr) << closeBy;
+        EXPECT_NE(mode->findChild<QCheckBox*>(QStringLiteral("chk1_0")), nullptr);
+        EXPECT_EQ(mode->minimumSize(), mode->maximumSize());
+        // Its own frame: a title and a close box, no minimise or maximise button.
+        EXPECT_TRUE(mode->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(mode->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(mode->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(main.isEnabled());
+        if (QString::fromLatin1(closeBy) == QStringLiteral("close box"))
+            mode->close();
+        else
+            QTest::mouseClick(mode->findChild<QPushButton*>(QString::fromLatin1(closeBy)),
+                              Qt::LeftButton);
+        EXPECT_EQ(settings.child(0), nullptr) << closeBy;
+        EXPECT_TRUE(main.isEnabled()) << closeBy;
+        EXPECT_TRUE(settings.isEnabled()) << closeBy;
+    }
+    settings.close();
+    ryori().MainForm = nullptr;
 }
 
 TEST_F(FoodCardTest, ResultModeSettingOpensAtTheMainWindowsTopLeft)

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/WindowRegistry.h"
@@ -30,6 +32,7 @@
 #include "recipebook/shell/MenuCollectionWindow.h"
 #include "recipebook/shell/PeriodPrintDialog.h"
 #include "recipebook/shell/frmCal.h"
+#include "recipebook/shell/frmSub1.h"
 
 namespace recipebook::menutable::test {
 namespace {
@@ -140,6 +143,24 @@ TEST_F(Rows, InsertingAnEatingOutRowMovesTheAmountsWithTheRows)
     EXPECT_GE(out->Rows(), 11);
 }
 
+// An inserted row is taken as a click in the selection column of the row below it: the
+// windows that served the row that moved (here the food search) close.
+TEST_F(Rows, InsertingARowClosesTheSubWindowsOfTheRowThatMoved)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    ASSERT_NE(w->searchWindow(), nullptr);
+    FlexGrid* breakfast = w->planGrid(0);
+    breakfast->Select(0, 0);
+    rowIcon(2);
+    EXPECT_EQ(w->searchWindow(), nullptr);
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
+    EXPECT_EQ(w->day().row(0, 1, 1).KoZaiRyCd, 7);
+    EXPECT_EQ(breakfast->Row(), 1);
+    EXPECT_EQ(breakfast->Col(), 0);
+    EXPECT_TRUE(w->day().Modified);
+}
+
 TEST_F(Rows, AnotherMealsClickClosesTheEatingOutListEvenWhileItEdits)
 {
     open();
@@ -216,6 +237,31 @@ TEST_F(Rows, TheServingsDialogsReturnSavesTheDayBeforeShowingItAgain)
     EXPECT_FALSE(w->day().Modified);
 }
 
+// The basic settings opened from the tool bar hand the shown day to the head count, whose
+// "今日はこの人数で登録" then stores that day's numbers and leaves the standard numbers alone.
+TEST_F(Rows, TheHeadCountOfTheBasicSettingsStoresTheShownDay)
+{
+    common::WindowRegistry::Scoped settingsForm(
+        QStringLiteral("frmSub1"), [](QWidget* parent) { return new frmSub1(parent); });
+    common::WindowRegistry::Scoped headsForm(QStringLiteral("frmS002"),
+                                             [](QWidget* parent) { return new frmS002(parent); });
+    open();
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_3")), Qt::LeftButton);
+    auto* settings = qobject_cast<frmSub1*>(w->subWindow(QStringLiteral("frmSub1")));
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("btnSELECT_2")),
+                      Qt::LeftButton);
+    auto* heads = qobject_cast<frmS002*>(settings->child(2));
+    ASSERT_NE(heads, nullptr);
+    const int standard = count(QStringLiteral("K_献立食数"), QStringLiteral("KoDate=0"));
+    QTest::mouseClick(heads->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
+    EXPECT_GT(count(QStringLiteral("K_献立食数"), QStringLiteral("KoDate=20050314")), 0);
+    EXPECT_EQ(count(QStringLiteral("K_献立食数"), QStringLiteral("KoDate=0")), standard);
+    QTest::mouseClick(heads->findChild<QPushButton*>(QStringLiteral("cmdEdit_4")), Qt::LeftButton);
+    EXPECT_EQ(settings->child(2), nullptr);
+    settings->close();
+}
+
 TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
 {
     addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
@@ -247,6 +293,10 @@ TEST_F(Rows, TheRecipeCardPagesThroughTheSelectedRecipeRows)
     Q_EMIT card->SubRetRYData(cmd, kubun, cd, sub, name);
     EXPECT_EQ(breakfast->TextMatrix(0, 1), QStringLiteral("該当料理がありません"));
     EXPECT_EQ(w->day().row(0, 1, 0).KoZaiType, 0);
+    // The card follows the menu table's size.
+    EXPECT_EQ(card->size(), w->size());
+    w->resize(w->size() + QSize(40, 30));
+    EXPECT_EQ(card->size(), w->size());
     card->close();
 }
 
@@ -406,6 +456,92 @@ TEST_F(Rows, TheSelectedRowsGoToTheMenuCollectionsWithOneServingOfARecipe)
     EXPECT_EQ(RecordingCollections::rows,
               (QStringList{QStringLiteral("0:2:7::1"), QStringLiteral("1:1:0:99001:80")}));
     EXPECT_TRUE(RecordingCollections::shown);
+}
+
+// The data button hands its rows to the collections window that is open, without closing the
+// tool windows first: the same window takes the new rows in place of the old ones.
+TEST_F(Rows, TheDataButtonHandsItsRowsToTheOpenCollectionsWindow)
+{
+    common::WindowRegistry::Scoped fake(QStringLiteral("frmKondtsyu"), [](QWidget* parent) {
+        return new RecordingCollections(parent);
+    });
+    RecordingCollections::rows.clear();
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    pickRecipeAt(0, 1, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    QWidget* first = w->subWindow(QStringLiteral("frmKondtsyu"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(RecordingCollections::rows, QStringList{QStringLiteral("0:2:7::1")});
+    RecordingCollections::rows.clear();
+    // The selection moved by the keyboard (a click in a grid closes the tool windows).
+    breakfast->setFocus();
+    QTest::keyClick(breakfast, Qt::Key_Down);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_1")), Qt::LeftButton);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKondtsyu")), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(RecordingCollections::rows, QStringList{QStringLiteral("0:2:8::1")});
+    first->close();
+}
+
+// A collections window that keeps its unsaved edits when the tool windows close stays the
+// menu table's: the tool bar's command shows it again instead of opening a second one.
+TEST_F(Rows, ACollectionsWindowThatStaysOpenIsNotOpenedTwice)
+{
+    struct Keeping : RecordingCollections
+    {
+        using RecordingCollections::RecordingCollections;
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (keep) {
+                event->ignore();
+                return;
+            }
+            RecordingCollections::closeEvent(event);
+        }
+        bool keep = true;
+    };
+    int made = 0;
+    common::WindowRegistry::Scoped fake(QStringLiteral("frmKondtsyu"), [&made](QWidget* parent) {
+        ++made;
+        return new Keeping(parent);
+    });
+    open();
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_2")), Qt::LeftButton);
+    auto* first = dynamic_cast<Keeping*>(w->subWindow(QStringLiteral("frmKondtsyu")));
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgToolIcon_2")), Qt::LeftButton);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmKondtsyu")), first);
+    EXPECT_TRUE(first->isVisible());
+    first->keep = false;
+    first->close();
+}
+
+// Choosing "献立人数設定" again while the open dialog keeps its unsaved marks (its question
+// answered No) brings that dialog forward instead of opening a second one.
+TEST_F(Rows, AHeadCountDialogThatKeepsItsMarksIsNotOpenedTwice)
+{
+    open();
+    QAction* heads = w->findChild<QAction*>(QStringLiteral("mnuToolItem_1"));
+    heads->trigger();
+    auto* first = qobject_cast<frmS002*>(w->subWindow(QStringLiteral("frmS002")));
+    ASSERT_NE(first, nullptr);
+    clickCell(first->findChild<FlexGrid*>(QStringLiteral("grdNin_0")), 1, 4);
+    common::basModalShow::SetMsgBoxAnswerer(
+        [](const common::basModalShow::MsgBoxRequest&) { return int16_t(7); });
+    heads->trigger();
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmS002")), first);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget* t) { return qobject_cast<frmS002*>(t) && t->isVisible(); }),
+              1);
+    common::basModalShow::SetMsgBoxAnswerer(
+        [](const common::basModalShow::MsgBoxRequest&) { return int16_t(6); });
+    first->close();
 }
 
 class ServingsDialog : public MenuWindowTest
