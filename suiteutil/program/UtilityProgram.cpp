@@ -19,7 +19,6 @@
 #include "suiteutil/backup/frmBackup.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/backup/frmSelKenkouCsvPerson.h"
-#include "suiteutil/program/UtilityStandIns.h"
 
 namespace suiteutil {
 
