@@ -358,8 +358,8 @@ void frmC010::buildControls()
             &frmC010::onKijunChosen);
     connect(cmdDetail, &QPushButton::clicked, this, [this] {
         if (m_EvtDetail) m_EvtDetail->close();
-        // The nutrient detail window belongs to the menu table; until it is registered the
-        // button shows a stand-in.
+        // The nutrient detail window belongs to the menu table, which registers it; a card
+        // built without the menu table (its own tests) shows a stand-in.
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmMK01"), this);
         if (!w) w = new frmStandIn(QStringLiteral("frmMK01"), QStringLiteral("詳細"), this);
         w->setAttribute(Qt::WA_DeleteOnClose);
