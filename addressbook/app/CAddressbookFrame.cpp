@@ -549,7 +549,7 @@ void CAddressbookFrame::CutCommand()
     if (!CopyCommand()) return;
     std::vector<int> rows = list()->SelectedRows();
     std::sort(rows.rbegin(), rows.rend());
-    for (int row : rows) abk().store.DeleteRecord(row);
+    for (int row : rows) abk().store.DeleteMarkedRecord(row);
     Refresh();
 }
 
@@ -591,7 +591,7 @@ void CAddressbookFrame::DeleteRecordsCommand()
         return;
     std::sort(rows.rbegin(), rows.rend());
     bool failed = false;
-    for (int row : rows) failed |= abk().store.DeleteRecord(row) != 0;
+    for (int row : rows) failed |= abk().store.DeleteMarkedRecord(row) != 0;
     if (failed) FncMsgBox(msg::kDeleteFailed, vbExclamation, msg::kTitle);
     Refresh();
     list()->SelectRow(std::min(rows.back(), abk().store.VisibleCount()));

@@ -189,6 +189,21 @@ TEST_F(FileCommandTest, DeletingAsksInItsOwnWordsAndTellsWhenNothingIsChosen)
     EXPECT_EQ(boxes, QStringList{QStringLiteral("削除します。宜しいですか？")});
     EXPECT_EQ(titles, QStringList{QStringLiteral("削除")});
     EXPECT_EQ(abk().store.VisibleCount(), 1);
+
+    // Deleted and cut records keep their rows with the mark 3, for a hand-over book's owner.
+    addPeople({QStringLiteral("三郎")});
+    const int saburo =
+        abk().store.GetRecord(1)->m_items[kItemName] == QStringLiteral("三郎") ? 1 : 2;
+    frame->list()->clearSelection();
+    frame->list()->SelectRow(saburo);
+    trigger("cmdCut");
+    EXPECT_EQ(abk().store.VisibleCount(), 1);
+    QStringList marked;
+    for (int rec = 1; const addressbookrec_c* r = abk().store.FetchRecord(rec); ++rec)
+        if (r->m_rflag == 3) marked << r->m_items[kItemName];
+    EXPECT_EQ(marked.size(), 2) << marked.join('|').toStdString();
+    EXPECT_TRUE(marked.contains(QStringLiteral("三郎")));
+    EXPECT_FALSE(marked.contains(abk().store.GetRecord(1)->m_items[kItemName]));
 }
 
 TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookStays)
