@@ -161,6 +161,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A new empty book; failure shows the given text.
+    int newBook(const QString& failure);
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
     void readOlderTextFile(const QString& path, const QString& suffix);
     QString chooseFile(bool save, const QString& filter, const QString& title = QString(),

@@ -33,12 +33,14 @@ QString CAddressbookFrame::chooseFile(bool save, const QString& filter, const QS
                 : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
-int CAddressbookFrame::NewBook()
+int CAddressbookFrame::NewBook() { return newBook(msg::kTempFailed); }
+
+int CAddressbookFrame::newBook(const QString& failure)
 {
     if (!askToSave()) return -1;
     const int r = abk().store.NewBook();
     if (r != 0) {
-        FncMsgBox(msg::kTempFailed, vbExclamation, msg::kTitle);
+        FncMsgBox(failure, vbExclamation, msg::kTitle);
         if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
     } else if (m_link) {
         m_link->Post(common::postcardlink::QLNCMD_NOFILE);
@@ -49,7 +51,8 @@ int CAddressbookFrame::NewBook()
 
 int CAddressbookFrame::NewBookCommand()
 {
-    const int r = NewBook();
+    // At start-up the working copy is what cannot be made; here it is the new book.
+    const int r = newBook(msg::kNewBookFailed);
     if (r != 0 || abk().newBookNoticeOff) return r;
     auto* notice = common::WindowRegistry::CreateAs<CNewBookNoticeDlg>(
         QStringLiteral("CNewBookNoticeDlg"), this);

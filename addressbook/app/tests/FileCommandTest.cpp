@@ -206,6 +206,28 @@ TEST_F(FileCommandTest, DeletingAsksInItsOwnWordsAndTellsWhenNothingIsChosen)
     EXPECT_FALSE(marked.contains(abk().store.GetRecord(1)->m_items[kItemName]));
 }
 
+TEST_F(FileCommandTest, ANewBookThatCannotBeMadeSaysSo)
+{
+    // The folders for the working copy are a plain file, so no new book can be made.
+    const QString missing = dir + QStringLiteral("plain-file");
+    {
+        QFile f(missing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    abk().newBookNoticeOff = true;  // a book made after all must not wait on its notice
+    boxes.clear();
+    titles.clear();
+    trigger("cmdNew");
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", tmp);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("住所録ファイルを作成できませんでした")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
+}
+
 TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookStays)
 {
     addPeople({QStringLiteral("一郎")});
