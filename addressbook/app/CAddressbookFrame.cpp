@@ -563,6 +563,8 @@ void CAddressbookFrame::PasteCommand()
     }
     setInsertionPosition();
     CsvFlags flags;
+    // Records pasted into a handed-over book go back to its owner as new cards.
+    flags.handOverMode = abk().handOverMode;
     PasteRecords(QString::fromUtf8(data->data(ClipboardMimeType())), abk().store, flags);
     if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
     Refresh();

@@ -400,6 +400,30 @@ TEST_F(FrameCommandTest, RecordsAreCopiedCutAndPastedThroughTheClipboard)
     EXPECT_EQ(names().count(QStringLiteral("伊藤")), 1);
 }
 
+TEST_F(FrameCommandTest, ARecordPastedIntoAHandedOverBookGoesBackAsANewCard)
+{
+    // A card of the social book (its number 7) is copied and pasted: the copy must go back
+    // as a new card, not as a second edit of card 7.
+    addressbookrec_c r;
+    r.m_items[kItemReading] = QStringLiteral("あべ");
+    r.m_items[kItemName] = QStringLiteral("阿部");
+    r.m_id = 7;
+    ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    abk().handOverMode = true;
+    frame->Refresh();
+    frame->list()->SelectRow(1);
+    trigger("cmdCopy");
+    frame->list()->clearSelection();
+    trigger("cmdPaste");
+    abk().handOverMode = false;
+    ASSERT_EQ(abk().store.VisibleCount(), 2);
+    QList<std::pair<int, int>> marks;
+    for (int p = 1; p <= 2; ++p)
+        marks << std::pair{abk().store.GetRecord(p)->m_id, abk().store.GetRecord(p)->m_rflag};
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks, (QList<std::pair<int, int>>{{0, 2}, {7, 0}}));
+}
+
 TEST_F(FrameCommandTest, InTheCustomOrderANewRecordGoesBeforeTheSelectedRow)
 {
     add(QStringLiteral("あべ"), QStringLiteral("阿部"));
