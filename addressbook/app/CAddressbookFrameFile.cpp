@@ -78,6 +78,13 @@ void CAddressbookFrame::OpenCommand(bool append)
     }
     if (append) {
         recstore_c& s = abk().store;
+        // What is added to a handed-over book goes back to its owner as new cards.
+        s.m_mergingHandOver = abk().handOverMode;
+        struct Merging
+        {
+            recstore_c& store;
+            ~Merging() { store.m_mergingHandOver = false; }
+        } merging{s};
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == QLatin1String("qla") || suffix == QLatin1String("sft") ||
             suffix == QLatin1String("ead")) {
@@ -88,6 +95,7 @@ void CAddressbookFrame::OpenCommand(bool append)
             int skip = 0;
             if (!askCsvLayout(path, &mapping, &skip)) return;
             CsvFlags flags;
+            flags.handOverMode = abk().handOverMode;
             if (ReadCsvFile(path, skip, -1, mapping, s, flags) < 0)
                 FncMsgBox(flags.refusal.isEmpty() ? msg::kCsvReadFailed : flags.refusal,
                           vbExclamation, msg::kTitle);

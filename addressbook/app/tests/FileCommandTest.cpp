@@ -228,6 +228,54 @@ TEST_F(FileCommandTest, ANewBookThatCannotBeMadeSaysSo)
     EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
 }
 
+TEST_F(FileCommandTest, WhatIsAddedToAHandedOverBookGoesBackAsNewCards)
+{
+    // Card 7 came from the social book; then another address book and an older line file
+    // are added to it.
+    addressbookrec_c own;
+    own.m_items[kItemName] = QStringLiteral("阿部");
+    own.m_id = 7;
+    ASSERT_EQ(abk().store.AddRecord(own, true), 0);
+    const QString other = dir + QStringLiteral("別.adb");
+    {
+        recstore_c book;
+        ASSERT_EQ(book.NewBook(), 0);
+        addressbookrec_c r;
+        r.m_items[kItemName] = QStringLiteral("伊藤");
+        r.m_id = 3;  // a number of another hand-over, which means nothing here
+        ASSERT_EQ(book.AddRecord(r, true), 0);
+        ASSERT_EQ(book.SaveBookAs(other, false), 0);
+    }
+    const QString qla = dir + QStringLiteral("古い.qla");
+    {
+        QFile f(qla);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(
+            QStringLiteral("会社:,部署:,役職:,名前:\r\n#GN,友人\r\n,,,上田,,,,,,,,,うえだ\r\n")));
+    }
+    abk().handOverMode = true;
+    frame->Refresh();
+    for (const QString& path : {other, qla}) {
+        if (path == qla)  // the older file asks for the side; the home side stays chosen
+            test::whenModal(QStringLiteral("COlderFileDlg"),
+                            [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        frame->setFileChooser([path](bool, const QString&) { return path; });
+        trigger("cmdAppend");
+    }
+    abk().handOverMode = false;
+    EXPECT_FALSE(abk().store.m_mergingHandOver);
+    QStringList marks;
+    for (int p = 1; p <= abk().store.VisibleCount(); ++p) {
+        const addressbookrec_c* r = abk().store.GetRecord(p);
+        marks << QStringLiteral("%1 %2 %3")
+                     .arg(r->m_items[kItemName])
+                     .arg(r->m_rflag)
+                     .arg(r->m_rflag == 2 ? 0 : r->m_id);
+    }
+    marks.sort();
+    EXPECT_EQ(marks, (QStringList{"上田 2 0", "伊藤 2 0", "阿部 0 7"}));
+}
+
 TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookStays)
 {
     addPeople({QStringLiteral("一郎")});
