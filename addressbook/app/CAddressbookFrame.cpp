@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -301,6 +302,9 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(
         edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
         [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_editMenu = edit;
+    list()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list(), &QWidget::customContextMenuRequested, this, &CAddressbookFrame::showRecordMenu);
     auto command = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
     m_view->SetStripCommands(command("cmdSelectAll"), command("cmdClearSelection"),
                              command("cmdCut"), command("cmdCopy"), command("cmdPaste"),
@@ -365,6 +369,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     QAction* usage = help->addAction(QStringLiteral("ヘルプの使い方(&U)"));
     usage->setObjectName(QStringLiteral("cmdHelpUsing"));
     connect(usage, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
+    addCommandBar();
     list()->LoadLayout();
     m_defaultPlace = RestorePlacement(5, 0, this) != 0;
     abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
@@ -382,8 +387,78 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
+    // An index tab shows other records: the postcard program is told which one is current now.
+    connect(m_view->tabs(), &QTabBar::currentChanged, this, [this] {
+        if (m_link) m_link->OnRecordChanged();
+    });
     connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) { openCard(row); });
     updateTitle();
+}
+
+void CAddressbookFrame::addCommandBar()
+{
+    // The tool bar under the menu: 検索, 印刷, ヘルプ and 閉じる, each running its menu command
+    // while that command is enabled, with the command's prompt in the status bar.
+    QToolBar* bar = addToolBar(QStringLiteral("ツールバー"));
+    bar->setObjectName(QStringLiteral("CCustomBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct
+    {
+        const char16_t* caption;
+        const char* command;
+        const char* name;
+    } buttons[] = {{u"検索", "cmdSearch", "tbSearch"},
+                   {u"印刷", "cmdPrint", "tbPrint"},
+                   {u"ヘルプ", "cmdHelp", "tbHelp"},
+                   {u"閉じる", "cmdClose", "tbClose"}};
+    for (const auto& b : buttons) {
+        QAction* command = findChild<QAction*>(QString::fromLatin1(b.command));
+        if (!command) continue;
+        QAction* button = bar->addAction(QString::fromUtf16(b.caption));
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setStatusTip(command->statusTip());
+        connect(button, &QAction::triggered, command, [command] {
+            if (command->isEnabled()) command->trigger();
+        });
+        auto follow = [button, command] { button->setEnabled(command->isEnabled()); };
+        connect(command, &QAction::changed, button, follow);
+        follow();
+    }
+}
+
+void CAddressbookFrame::showRecordMenu(const QPoint& at)
+{
+    // While a batch window works through the list the menu does not open.
+    if (m_busy > 0 || !m_editMenu) return;
+    updateCommandStates();
+    const size_t selected = list()->SelectedRows().size();
+    // The 編集 menu at the pointer; here editing needs exactly one record and removing or
+    // copying at least one.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("CRecordMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* command : m_editMenu->actions()) {
+        if (command->isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(command->text());
+        item->setObjectName(command->objectName());
+        item->setShortcut(command->shortcut());
+        item->setShortcutVisibleInContextMenu(true);
+        bool enabled = command->isEnabled();
+        const QString name = command->objectName();
+        if (name == QLatin1String("cmdEditRecord")) enabled = enabled && selected == 1;
+        if (name == QLatin1String("cmdDelete") || name == QLatin1String("cmdCut") ||
+            name == QLatin1String("cmdCopy"))
+            enabled = enabled && selected > 0;
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, command, &QAction::trigger);
+    }
+    menu->popup(list()->viewport()->mapToGlobal(at));
 }
 
 CAddressbookFrame::~CAddressbookFrame()
@@ -549,7 +624,7 @@ void CAddressbookFrame::CutCommand()
     if (!CopyCommand()) return;
     std::vector<int> rows = list()->SelectedRows();
     std::sort(rows.rbegin(), rows.rend());
-    for (int row : rows) abk().store.DeleteRecord(row);
+    for (int row : rows) abk().store.DeleteMarkedRecord(row);
     Refresh();
 }
 
@@ -563,6 +638,8 @@ void CAddressbookFrame::PasteCommand()
     }
     setInsertionPosition();
     CsvFlags flags;
+    // Records pasted into a handed-over book go back to its owner as new cards.
+    flags.handOverMode = abk().handOverMode;
     PasteRecords(QString::fromUtf8(data->data(ClipboardMimeType())), abk().store, flags);
     if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
     Refresh();
@@ -591,7 +668,7 @@ void CAddressbookFrame::DeleteRecordsCommand()
         return;
     std::sort(rows.rbegin(), rows.rend());
     bool failed = false;
-    for (int row : rows) failed |= abk().store.DeleteRecord(row) != 0;
+    for (int row : rows) failed |= abk().store.DeleteMarkedRecord(row) != 0;
     if (failed) FncMsgBox(msg::kDeleteFailed, vbExclamation, msg::kTitle);
     Refresh();
     list()->SelectRow(std::min(rows.back(), abk().store.VisibleCount()));

@@ -161,6 +161,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A new empty book; failure shows the given text.
+    int newBook(const QString& failure);
+    void addCommandBar();
+    // The record list's context menu: the 編集 menu at the pointer.
+    void showRecordMenu(const QPoint& at);
     // Additional read of an older line-format file (".qla", ".sft", text-data ".ead").
     void readOlderTextFile(const QString& path, const QString& suffix);
     QString chooseFile(bool save, const QString& filter, const QString& title = QString(),
@@ -192,6 +197,7 @@ private:
     // its progress shows and its cancel button answers.
     int m_postalInterval = 0;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
     QAction* m_recentSeparator = nullptr;
     QAction* m_paste = nullptr;
     QAction* m_writeBack = nullptr;

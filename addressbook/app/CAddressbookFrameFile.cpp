@@ -33,12 +33,14 @@ QString CAddressbookFrame::chooseFile(bool save, const QString& filter, const QS
                 : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
-int CAddressbookFrame::NewBook()
+int CAddressbookFrame::NewBook() { return newBook(msg::kTempFailed); }
+
+int CAddressbookFrame::newBook(const QString& failure)
 {
     if (!askToSave()) return -1;
     const int r = abk().store.NewBook();
     if (r != 0) {
-        FncMsgBox(msg::kTempFailed, vbExclamation, msg::kTitle);
+        FncMsgBox(failure, vbExclamation, msg::kTitle);
         if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
     } else if (m_link) {
         m_link->Post(common::postcardlink::QLNCMD_NOFILE);
@@ -49,7 +51,8 @@ int CAddressbookFrame::NewBook()
 
 int CAddressbookFrame::NewBookCommand()
 {
-    const int r = NewBook();
+    // At start-up the working copy is what cannot be made; here it is the new book.
+    const int r = newBook(msg::kNewBookFailed);
     if (r != 0 || abk().newBookNoticeOff) return r;
     auto* notice = common::WindowRegistry::CreateAs<CNewBookNoticeDlg>(
         QStringLiteral("CNewBookNoticeDlg"), this);
@@ -75,6 +78,13 @@ void CAddressbookFrame::OpenCommand(bool append)
     }
     if (append) {
         recstore_c& s = abk().store;
+        // What is added to a handed-over book goes back to its owner as new cards.
+        s.m_mergingHandOver = abk().handOverMode;
+        struct Merging
+        {
+            recstore_c& store;
+            ~Merging() { store.m_mergingHandOver = false; }
+        } merging{s};
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == QLatin1String("qla") || suffix == QLatin1String("sft") ||
             suffix == QLatin1String("ead")) {
@@ -85,6 +95,7 @@ void CAddressbookFrame::OpenCommand(bool append)
             int skip = 0;
             if (!askCsvLayout(path, &mapping, &skip)) return;
             CsvFlags flags;
+            flags.handOverMode = abk().handOverMode;
             if (ReadCsvFile(path, skip, -1, mapping, s, flags) < 0)
                 FncMsgBox(flags.refusal.isEmpty() ? msg::kCsvReadFailed : flags.refusal,
                           vbExclamation, msg::kTitle);

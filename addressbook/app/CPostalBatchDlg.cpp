@@ -29,6 +29,13 @@ QString withoutLineBreaks(QString text)
     return text;
 }
 
+// A converted record goes back to a hand-over book's owner as changed; one added since the
+// hand-over keeps its mark, or the owner would look for a card it never had and lose the new one.
+void markChanged(addressbookrec_c& r)
+{
+    if (r.m_rflag == 0) r.m_rflag = 1;
+}
+
 }  // namespace
 
 PostalBatchOutcome ConvertRecordPostal(recstore_c& store, int position,
@@ -50,7 +57,7 @@ PostalBatchOutcome ConvertRecordPostal(recstore_c& store, int position,
         QApplication::restoreOverrideCursor();
         if (hits.size() == 1) {
             r.m_items[size_t(codeItem)] = hits[0].code7;
-            r.m_rflag = 1;
+            markChanged(r);
             if (store.OverwriteRecord(position, r, nullptr) == 0) out.converted = true;
             continue;
         }
@@ -133,7 +140,7 @@ void CPostalBatchResultDlg::FixRow(int row)
         r.m_items[size_t(company ? kItemPostal2 : kItemPostal)] = code;
         r.m_items[size_t(company ? kItemAddress2 : kItemAddress)] = address;
         if (!code.isEmpty()) {
-            r.m_rflag = 1;
+            markChanged(r);
             store.OverwriteRecord(position, r, nullptr);
             if (m_view) m_view->Refresh();
         }

@@ -8,6 +8,7 @@ namespace addressbook::msg {
 inline const QString kTitle = QStringLiteral("住所録");
 inline const QString kAppTitle = QStringLiteral("はがき印刷 －住所録－");
 inline const QString kTempFailed = QStringLiteral("テンポラリファイルを作成できませんでした");
+inline const QString kNewBookFailed = QStringLiteral("住所録ファイルを作成できませんでした");
 inline const QString kCreateFailed = QStringLiteral("住所録ファイルを作成できませんでした。");
 inline const QString kOpenFailed = QStringLiteral("住所録ファイルが開けません。");
 inline const QString kSaveError = QStringLiteral("保存エラー");

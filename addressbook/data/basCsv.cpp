@@ -543,13 +543,12 @@ int WriteAddressFileCsv(recstore_c& store, const QString& path, CsvFlags& flags)
     if (flags.handOverMode) {
         out = handOverHeader(store, flags);
         bool first = true;
-        // Record-number order; deleted records have no entry and are left out.
-        std::vector<int> records;
-        for (const auto& e : store.m_recIndex.m_entries) records.push_back(e.record);
-        std::sort(records.begin(), records.end());
-        for (int rec : records) {
+        // Every row in record-number order: a deleted record goes back with its mark 3 so that
+        // the owner deletes it too; one added and deleted again (mark -1) is left out.
+        for (int rec = 1;; ++rec) {
             const addressbookrec_c* r = store.FetchRecord(rec);
-            if (!r || r->m_rflag < 0) continue;
+            if (!r) break;
+            if (r->m_rflag < 0) continue;
             out += HandOverRecordLine(*r);
             if (first) {
                 for (const QString& n : store.m_classNames) out += QLatin1Char(',') + quoted(n);

@@ -715,6 +715,18 @@ int recstore_c::DeleteRecord(int position)
     return 0;
 }
 
+int recstore_c::DeleteMarkedRecord(int position)
+{
+    const int rec = m_recIndex.RecordAt(position - 1);
+    if (rec < 1) return -1;
+    if (const addressbookrec_c* r = FetchRecord(rec)) {
+        addressbookrec_c marked = *r;
+        marked.m_rflag = marked.m_rflag == 2 ? -1 : 3;
+        if (UpdateRecord(marked, rec - 1) == 0) return -1;
+    }
+    return DeleteRecord(position);
+}
+
 QString recstore_c::ItemName(int item) const
 {
     if (item < 0 || item >= kItemCount) return QStringLiteral("?");

@@ -72,6 +72,10 @@ public:
     int AddRecord(const addressbookrec_c& record, bool resort);
     int OverwriteRecord(int position, const addressbookrec_c& record, int* newPosition);
     int DeleteRecord(int position);
+    // Deleting from the list: the record first gets its change mark (one added since the book
+    // was opened becomes -1 and is forgotten, any other 3, deleted, so that a hand-over book
+    // tells its owner), then its entry is removed as DeleteRecord does.
+    int DeleteMarkedRecord(int position);
     QString ItemName(int item) const;
     void AddClassData(const classdata_c& data) { m_classData.push_back(data), BookPartChanged(); }
     void RemoveClassData(int index);

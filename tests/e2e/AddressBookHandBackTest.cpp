@@ -26,57 +26,112 @@ bool handBackGridHolds(const Probe& probe, const QString& grid, const QString& t
 class HandBack : public DesktopSuite
 {
 protected:
-    // The question in front of the address book is the one wanted; it is answered so.
-    static void answer(const Probe& book, const QString& question, const QString& button)
+    // The programs' probes, under the run's own folder that the set-up makes.
+    Probe panel{QString()}, social{QString()}, card{QString()}, book{QString()};
+    std::unique_ptr<SuiteRun> run;
+
+    void SetUp() override
     {
-        ASSERT_TRUE(waitFor([&] { return book.messageBox() == question; }, 30))
-            << "in front: " << book.messageBox().toStdString() << "\n"
+        DesktopSuite::SetUp();
+        panel = Probe(m_root + "probe/infopanel.sock");
+        social = Probe(m_root + "probe/socialbook.sock");
+        card = Probe(m_root + "probe/postcardprint.sock");
+        book = Probe(m_root + "probe/addressbook.sock");
+    }
+
+    // The suite is started, the cards (name, reading) are kept in the social book, and
+    // はがき印刷 hands them to the postcard program, whose address book comes up on them.
+    void handOver(const QList<std::pair<QString, QString>>& cards)
+    {
+        ASSERT_NO_FATAL_FAILURE(install());
+        run = start();
+        ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+            << "the panel did not come up\n"
+            << messages().join('\n').toStdString();
+        ASSERT_TRUE(clickBottomIcon(panel, 0));
+        ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
+            << social.describe().toStdString();
+        for (const auto& [name, reading] : cards)
+            ASSERT_NO_FATAL_FAILURE(addSocialCard(social, name, reading));
+        ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
+
+        const qint64 socialPid = social.pid();
+        ASSERT_TRUE(social.click("imgToolIcon7"));
+        if (waitFor([&] { return social.shown("frmAddQuill"); }, 10)) {
+            ASSERT_TRUE(social.click("opt2"));  // 一覧表に表示中の全データ
+            ASSERT_TRUE(social.click("btn0"));
+        }
+        ASSERT_TRUE(waitFor([&] { return processEnded(socialPid); }, 60));
+        ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 90))
+            << card.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        for (const auto& c : cards)
+            ASSERT_TRUE(waitFor(
+                [&] { return handBackGridHolds(book, "CAddressbooklistView", c.first); }, 60))
+                << book.describe().toStdString() << "\n"
+                << messages().join('\n').toStdString();
+    }
+    // The address book's row that shows the name, -1 when none does.
+    int bookRow(const QString& name) const
+    {
+        const int rows = book.rows("CAddressbooklistView");
+        for (int row = 0; row < rows; ++row)
+            if (book.cell("CAddressbooklistView", row, 1) == name) return row;
+        return -1;
+    }
+    // The postcard program's 終了, Yes to the hand-over's question, and the social book's
+    // reading back, which ends on its list.
+    void endAndReadBack(qint64 bookPid)
+    {
+        if (!processEnded(card.pid()) && card.shown("CMainFrame"))
+            ASSERT_TRUE(card.ok({{"op", "close"}, {"name", "CMainFrame"}}));
+        else
+            ASSERT_TRUE(book.ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
+        ASSERT_NO_FATAL_FAILURE(answer(book, kHandOverSave, "Yes"));
+        ASSERT_TRUE(waitFor([&] { return processEnded(bookPid); }, 60))
+            << "the address book did not end\n"
             << book.describe().toStdString();
-        ASSERT_TRUE(book.answerJapanese(button));
-        ASSERT_TRUE(waitFor([&] { return book.messageBox() != question; }, 20));
+        ASSERT_TRUE(waitFor([&] { return social.messageBox().startsWith(kHandedBack); }, 120))
+            << "social book: " << social.describe().toStdString() << "\n"
+            << "postcard: " << card.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        m_x->picture(m_pictureName);
+        ASSERT_TRUE(social.answerJapanese("Ok"));
+        ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 60))
+            << social.describe().toStdString();
+    }
+    // The social book closed and the panel ended.
+    void finish()
+    {
+        if (const qint64 pid = social.pid(); pid > 0) {
+            for (const char* w : {"frmOtukiai", "frmList"})
+                if (social.shown(w)) social.ok({{"op", "close"}, {"name", w}});
+            EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
+        }
+        ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
+        const qint64 lastPanel = panel.pid();
+        ASSERT_TRUE(clickBottomIcon(panel, 9));
+        EXPECT_TRUE(waitFor([&] { return processEnded(lastPanel); }, 60));
+    }
+    QString m_pictureName = QStringLiteral("handback-2-read-back");
+    // The question in front of the address book is the one wanted; it is answered so.
+    static void answer(const Probe& program, const QString& question, const QString& button)
+    {
+        ASSERT_TRUE(waitFor([&] { return program.messageBox() == question; }, 30))
+            << "in front: " << program.messageBox().toStdString() << "\n"
+            << program.describe().toStdString();
+        ASSERT_TRUE(program.answerJapanese(button));
+        ASSERT_TRUE(waitFor([&] { return program.messageBox() != question; }, 20));
     }
 };
 
 TEST_F(HandBack, AnEditInThePostcardProgramsAddressBookReachesTheSocialBooksList)
 {
-    ASSERT_NO_FATAL_FAILURE(install());
-    const Probe panel(m_root + "probe/infopanel.sock");
-    const Probe social(m_root + "probe/socialbook.sock");
-    const Probe card(m_root + "probe/postcardprint.sock");
-    const Probe book(m_root + "probe/addressbook.sock");
-    auto run = start();
-    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
-        << "the panel did not come up\n"
-        << messages().join('\n').toStdString();
-    ASSERT_TRUE(clickBottomIcon(panel, 0));
-    ASSERT_TRUE(waitFor([&] { return social.shown("frmOtukiai"); }, 60))
-        << social.describe().toStdString();
     ASSERT_NO_FATAL_FAILURE(
-        addSocialCard(social, QStringLiteral("山田太郎"), QStringLiteral("やまだたろう")));
-    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 30));
-
-    // はがき印刷: the postcard program comes up with the address book on the two cards.
-    const qint64 socialPid = social.pid();
-    ASSERT_TRUE(social.click("imgToolIcon7"));
-    if (waitFor([&] { return social.shown("frmAddQuill"); }, 10)) {
-        ASSERT_TRUE(social.click("opt2"));  // 一覧表に表示中の全データ
-        ASSERT_TRUE(social.click("btn0"));
-    }
-    ASSERT_TRUE(waitFor([&] { return processEnded(socialPid); }, 60));
-    ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 90))
-        << card.describe().toStdString() << "\n"
-        << messages().join('\n').toStdString();
-    ASSERT_TRUE(waitFor(
-        [&] { return handBackGridHolds(book, "CAddressbooklistView", QStringLiteral("山田太郎")); },
-        60))
-        << book.describe().toStdString() << "\n"
-        << messages().join('\n').toStdString();
+        handOver({{QStringLiteral("山田太郎"), QStringLiteral("やまだたろう")}}));
     const qint64 bookPid = book.pid();
-    const int rows = book.rows("CAddressbooklistView");
-    int row = 0;
-    while (row < rows && book.cell("CAddressbooklistView", row, 1) != QStringLiteral("山田太郎"))
-        ++row;
-    ASSERT_LT(row, rows);
+    const int row = bookRow(QStringLiteral("山田太郎"));
+    ASSERT_GE(row, 0);
 
     // The person's card opened and a note typed; the postcard program's 終了 asks the card.
     ASSERT_TRUE(book.clickCell("CAddressbooklistView", row, 0));
@@ -113,39 +168,37 @@ TEST_F(HandBack, AnEditInThePostcardProgramsAddressBookReachesTheSocialBooksList
     ASSERT_TRUE(waitFor([&] { return !book.shown("edtNote"); }, 20))
         << book.describe().toStdString();
 
-    // The end again: the hand-over's question, and Yes writes the cards back.
-    if (!processEnded(card.pid()) && card.shown("CMainFrame"))
-        ASSERT_TRUE(card.ok({{"op", "close"}, {"name", "CMainFrame"}}));
-    else
-        ASSERT_TRUE(book.ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
-    ASSERT_NO_FATAL_FAILURE(answer(book, kHandOverSave, "Yes"));
-    ASSERT_TRUE(waitFor([&] { return processEnded(bookPid); }, 60))
-        << "the address book did not end\n"
-        << book.describe().toStdString();
-
-    // The social book reads back what came back, and lists the changed name.
-    ASSERT_TRUE(waitFor([&] { return social.messageBox().startsWith(kHandedBack); }, 120))
-        << "social book: " << social.describe().toStdString() << "\n"
-        << "postcard: " << card.describe().toStdString() << "\n"
-        << messages().join('\n').toStdString();
-    m_x->picture("handback-2-read-back");
-    ASSERT_TRUE(social.answerJapanese("Ok"));
-    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 60))
-        << social.describe().toStdString();
+    // The end again: the hand-over's question, and Yes writes the cards back; the social book
+    // reads back what came back, and lists the changed name.
+    ASSERT_NO_FATAL_FAILURE(endAndReadBack(bookPid));
     EXPECT_TRUE(waitFor([&] { return handBackGridHolds(social, "grid", "山田太郎次郎"); }, 30))
         << social.describe().toStdString();
     EXPECT_FALSE(handBackGridHolds(social, "grid", "山田太郎"));
     m_x->picture("handback-3-social-list");
+    ASSERT_NO_FATAL_FAILURE(finish());
+}
 
-    if (const qint64 pid = social.pid(); pid > 0) {
-        for (const char* w : {"frmOtukiai", "frmList"})
-            if (social.shown(w)) social.ok({{"op", "close"}, {"name", w}});
-        EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60));
-    }
-    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 30));
-    const qint64 lastPanel = panel.pid();
-    ASSERT_TRUE(clickBottomIcon(panel, 9));
-    EXPECT_TRUE(waitFor([&] { return processEnded(lastPanel); }, 60));
+TEST_F(HandBack, ACardDeletedInThePostcardProgramsAddressBookLeavesTheSocialBook)
+{
+    // Both readings in the さ row, so that the list shows and hands over both cards.
+    ASSERT_NO_FATAL_FAILURE(
+        handOver({{QStringLiteral("鈴木一郎"), QStringLiteral("すずきいちろう")},
+                  {QStringLiteral("佐藤花子"), QStringLiteral("さとうはなこ")}}));
+    const qint64 bookPid = book.pid();
+    const int row = bookRow(QStringLiteral("佐藤花子"));
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(book.clickCell("CAddressbooklistView", row, 0));
+    ASSERT_TRUE(book.ok({{"op", "trigger"}, {"name", "cmdDelete"}}));
+    ASSERT_NO_FATAL_FAILURE(answer(book, QStringLiteral("削除します。宜しいですか？"), "Yes"));
+    ASSERT_TRUE(waitFor([&] { return bookRow(QStringLiteral("佐藤花子")) < 0; }, 20))
+        << book.describe().toStdString();
+
+    m_pictureName = QStringLiteral("handback-4-deleted-read-back");
+    ASSERT_NO_FATAL_FAILURE(endAndReadBack(bookPid));
+    EXPECT_TRUE(waitFor([&] { return !handBackGridHolds(social, "grid", "佐藤花子"); }, 30))
+        << social.describe().toStdString();
+    EXPECT_TRUE(handBackGridHolds(social, "grid", "鈴木一郎"));
+    ASSERT_NO_FATAL_FAILURE(finish());
 }
 
 }  // namespace

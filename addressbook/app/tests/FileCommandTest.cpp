@@ -189,6 +189,91 @@ TEST_F(FileCommandTest, DeletingAsksInItsOwnWordsAndTellsWhenNothingIsChosen)
     EXPECT_EQ(boxes, QStringList{QStringLiteral("削除します。宜しいですか？")});
     EXPECT_EQ(titles, QStringList{QStringLiteral("削除")});
     EXPECT_EQ(abk().store.VisibleCount(), 1);
+
+    // Deleted and cut records keep their rows with the mark 3, for a hand-over book's owner.
+    addPeople({QStringLiteral("三郎")});
+    const int saburo =
+        abk().store.GetRecord(1)->m_items[kItemName] == QStringLiteral("三郎") ? 1 : 2;
+    frame->list()->clearSelection();
+    frame->list()->SelectRow(saburo);
+    trigger("cmdCut");
+    EXPECT_EQ(abk().store.VisibleCount(), 1);
+    QStringList marked;
+    for (int rec = 1; const addressbookrec_c* r = abk().store.FetchRecord(rec); ++rec)
+        if (r->m_rflag == 3) marked << r->m_items[kItemName];
+    EXPECT_EQ(marked.size(), 2) << marked.join('|').toStdString();
+    EXPECT_TRUE(marked.contains(QStringLiteral("三郎")));
+    EXPECT_FALSE(marked.contains(abk().store.GetRecord(1)->m_items[kItemName]));
+}
+
+TEST_F(FileCommandTest, ANewBookThatCannotBeMadeSaysSo)
+{
+    // The folders for the working copy are a plain file, so no new book can be made.
+    const QString missing = dir + QStringLiteral("plain-file");
+    {
+        QFile f(missing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    abk().newBookNoticeOff = true;  // a book made after all must not wait on its notice
+    boxes.clear();
+    titles.clear();
+    trigger("cmdNew");
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", tmp);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("住所録ファイルを作成できませんでした")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
+}
+
+TEST_F(FileCommandTest, WhatIsAddedToAHandedOverBookGoesBackAsNewCards)
+{
+    // Card 7 came from the social book; then another address book and an older line file
+    // are added to it.
+    addressbookrec_c own;
+    own.m_items[kItemName] = QStringLiteral("阿部");
+    own.m_id = 7;
+    ASSERT_EQ(abk().store.AddRecord(own, true), 0);
+    const QString other = dir + QStringLiteral("別.adb");
+    {
+        recstore_c book;
+        ASSERT_EQ(book.NewBook(), 0);
+        addressbookrec_c r;
+        r.m_items[kItemName] = QStringLiteral("伊藤");
+        r.m_id = 3;  // a number of another hand-over, which means nothing here
+        ASSERT_EQ(book.AddRecord(r, true), 0);
+        ASSERT_EQ(book.SaveBookAs(other, false), 0);
+    }
+    const QString qla = dir + QStringLiteral("古い.qla");
+    {
+        QFile f(qla);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(
+            QStringLiteral("会社:,部署:,役職:,名前:\r\n#GN,友人\r\n,,,上田,,,,,,,,,うえだ\r\n")));
+    }
+    abk().handOverMode = true;
+    frame->Refresh();
+    for (const QString& path : {other, qla}) {
+        if (path == qla)  // the older file asks for the side; the home side stays chosen
+            test::whenModal(QStringLiteral("COlderFileDlg"),
+                            [](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+        frame->setFileChooser([path](bool, const QString&) { return path; });
+        trigger("cmdAppend");
+    }
+    abk().handOverMode = false;
+    EXPECT_FALSE(abk().store.m_mergingHandOver);
+    QStringList marks;
+    for (int p = 1; p <= abk().store.VisibleCount(); ++p) {
+        const addressbookrec_c* r = abk().store.GetRecord(p);
+        marks << QStringLiteral("%1 %2 %3")
+                     .arg(r->m_items[kItemName])
+                     .arg(r->m_rflag)
+                     .arg(r->m_rflag == 2 ? 0 : r->m_id);
+    }
+    marks.sort();
+    EXPECT_EQ(marks, (QStringList{"上田 2 0", "伊藤 2 0", "阿部 0 7"}));
 }
 
 TEST_F(FileCommandTest, AHandOverFileWithoutItsReturnPlacesIsRefusedAndTheBookStays)

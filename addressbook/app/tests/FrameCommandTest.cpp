@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "DialogTestSupport.h"
@@ -398,6 +400,95 @@ TEST_F(FrameCommandTest, RecordsAreCopiedCutAndPastedThroughTheClipboard)
     EXPECT_EQ(names(), (QStringList{"阿部", "阿部", "上田", "上田"}));
     trigger("cmdPaste");
     EXPECT_EQ(names().count(QStringLiteral("伊藤")), 1);
+}
+
+TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)
+{
+    auto* bar = frame->findChild<QToolBar*>(QStringLiteral("CCustomBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    QStringList captions;
+    for (QAction* a : bar->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"検索", "印刷", "ヘルプ", "閉じる"}));
+
+    // 検索 opens the search dialog as データ検索 does.
+    QAction* search = bar->findChild<QAction*>(QStringLiteral("tbSearch"));
+    ASSERT_TRUE(search);
+    QTest::mouseClick(bar->widgetForAction(search), Qt::LeftButton);
+    auto* dialog = frame->findChild<QDialog*>(QStringLiteral("CSearchDlg"));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
+
+    // A button is greyed while its command is.
+    action("cmdSearch")->setEnabled(false);
+    EXPECT_FALSE(search->isEnabled());
+    action("cmdSearch")->setEnabled(true);
+    EXPECT_TRUE(search->isEnabled());
+}
+
+TEST_F(FrameCommandTest, TheRecordListsMenuGreysWhatTheSelectionCannotDo)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ただの文字"));
+    // Which items of the menu at the list are enabled, for a selection.
+    auto menuStates = [&](std::initializer_list<int> rows) {
+        frame->list()->clearSelection();
+        for (int row : rows)
+            frame->list()->selectionModel()->select(
+                frame->list()->model()->index(row - 1, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        emit frame->list()->customContextMenuRequested(QPoint(10, 10));
+        auto* menu = frame->findChild<QMenu*>(QStringLiteral("CRecordMenu"));
+        QStringList enabled;
+        if (!menu) return enabled;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled()) enabled << a->objectName();
+        menu->close();
+        QTest::qWait(0);
+        return enabled;
+    };
+    EXPECT_EQ(menuStates({}), (QStringList{"cmdNewRecord", "cmdSelectAll"}));
+    EXPECT_EQ(menuStates({1}), (QStringList{"cmdNewRecord", "cmdEditRecord", "cmdDelete", "cmdCut",
+                                            "cmdCopy", "cmdSelectAll", "cmdClearSelection"}));
+    EXPECT_EQ(menuStates({1, 2}), (QStringList{"cmdNewRecord", "cmdDelete", "cmdCut", "cmdCopy",
+                                               "cmdSelectAll", "cmdClearSelection"}));
+
+    // Its コピー copies; then 貼り付け is offered.
+    frame->list()->SelectRow(1);
+    emit frame->list()->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = frame->findChild<QMenu*>(QStringLiteral("CRecordMenu"));
+    ASSERT_TRUE(menu);
+    menu->findChild<QAction*>(QStringLiteral("cmdCopy"))->trigger();
+    menu->close();
+    QTest::qWait(0);
+    EXPECT_TRUE(menuStates({}).contains(QStringLiteral("cmdPaste")));
+}
+
+TEST_F(FrameCommandTest, ARecordPastedIntoAHandedOverBookGoesBackAsANewCard)
+{
+    // A card of the social book (its number 7) is copied and pasted: the copy must go back
+    // as a new card, not as a second edit of card 7.
+    addressbookrec_c r;
+    r.m_items[kItemReading] = QStringLiteral("あべ");
+    r.m_items[kItemName] = QStringLiteral("阿部");
+    r.m_id = 7;
+    ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    abk().handOverMode = true;
+    frame->Refresh();
+    frame->list()->SelectRow(1);
+    trigger("cmdCopy");
+    frame->list()->clearSelection();
+    trigger("cmdPaste");
+    abk().handOverMode = false;
+    ASSERT_EQ(abk().store.VisibleCount(), 2);
+    QList<std::pair<int, int>> marks;
+    for (int p = 1; p <= 2; ++p)
+        marks << std::pair{abk().store.GetRecord(p)->m_id, abk().store.GetRecord(p)->m_rflag};
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks, (QList<std::pair<int, int>>{{0, 2}, {7, 0}}));
 }
 
 TEST_F(FrameCommandTest, InTheCustomOrderANewRecordGoesBeforeTheSelectedRow)

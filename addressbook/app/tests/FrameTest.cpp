@@ -111,7 +111,9 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     deliverSentCalls();
     peer.calls.clear();
     frame->list()->SelectRow(yamada);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !peer.calls.empty(); }, 10000));
+    // A call of the cleared selection can still be on its way: the one awaited is the last.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !peer.calls.empty() && peer.calls.back().lParam == yamada - 1; }, 10000));
     const auto call = peer.calls.back();
     EXPECT_EQ(call.code, 103);
     EXPECT_EQ(call.lParam, yamada - 1);
@@ -121,6 +123,13 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
               platform::text::toCp932(QStringLiteral("山田 太郎")) + QByteArray(1, 0));
     EXPECT_EQ(items[5].data, platform::text::toCp932(QStringLiteral("東京都千代田区千代田1-1")) +
                                  QByteArray(1, 0));
+
+    // An index tab tells the postcard program the record now current, or that there is none.
+    const size_t before = peer.calls.size();
+    frame->view()->tabs()->setCurrentIndex(8);  // や
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.calls.size() > before; }, 10000));
+    EXPECT_EQ(peer.calls.back().code, 103);
+    frame->view()->tabs()->setCurrentIndex(0);
 
     // Delete rows 2, 5 and 9 together (Ctrl-click).
     const QString keep1 = nameAt(1), gone2 = nameAt(2), gone5 = nameAt(5), gone9 = nameAt(9),

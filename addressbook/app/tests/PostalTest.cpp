@@ -225,9 +225,10 @@ class PostalBatchTest : public PostalTest
 {
 protected:
     void add(const char* name, const char* code, const char* address, const char* code2 = "",
-             const char* address2 = "")
+             const char* address2 = "", int rflag = 0)
     {
         addressbookrec_c r;
+        r.m_rflag = rflag;
         r.m_items[kItemReading] = QString::fromUtf8(name);
         r.m_items[kItemName] = QString::fromUtf8(name);
         r.m_items[kItemPostal] = QString::fromUtf8(code);
@@ -247,11 +248,12 @@ protected:
 
 TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
 {
-    add("あ", "1234567", "東京都千代田区千代田");      // 7 characters: left alone
-    add("い", "123-4567", "東京都千代田区千代田1-1");  // looked up by its place
+    add("あ", "1234567", "東京都千代田区千代田");  // 7 characters: left alone
+    // looked up by its place; added since the book was handed over
+    add("い", "123-4567", "東京都千代田区千代田1-1", "", "", 2);
     add("う", "", "北海道札幌市中央区大通東", "", "東京都 千代田区千代田");  // both sides
     add("え", "", "");                                                       // nothing to do
-    add("お", "", "大通", "", "");                                           // many hits: listed
+    add("お", "", "大通", "", "", 2);  // many hits: listed; added since the hand-over
     frame->Refresh();
     frame->setPostalBatchInterval(5);
     int converted = -1, failed = -1;
@@ -275,6 +277,7 @@ TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
     EXPECT_EQ(byName("う")->m_items[kItemPostal2], "1000001");
     EXPECT_EQ(byName("う")->m_rflag, 1);
     EXPECT_EQ(byName("え")->m_rflag, 0);
+    EXPECT_EQ(byName("い")->m_rflag, 2);  // still goes back as a new card
     EXPECT_EQ(failed, 1);
 
     // The result window lists the unsettled rows; a double click fixes one through the
@@ -299,6 +302,7 @@ TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
     EXPECT_EQ(results->rowCount(), 0);
     EXPECT_EQ(byName("お")->m_items[kItemPostal], "0600042");
     EXPECT_EQ(byName("お")->m_items[kItemAddress], "北海道札幌市中央区大通西");
+    EXPECT_EQ(byName("お")->m_rflag, 2);
     results->close();
 }
 

@@ -170,6 +170,39 @@ TEST_F(CsvRoundTrip, TheHandOverFileKeepsLineBreaksAndBackslashes)
     }
 }
 
+TEST_F(CsvRoundTrip, TheHandOverFileTellsItsOwnerWhichCardsWereDeleted)
+{
+    // Cards 11-13 came from the owner, the fourth was added here; then card 12 and the added
+    // one are deleted from the list.
+    recstore_c& s = abk().store;
+    ASSERT_EQ(s.NewBook(), 0);
+    for (int k = 0; k < 4; ++k) {
+        addressbookrec_c r = record(k, QStringLiteral("n%1").arg(k));
+        r.m_id = k < 3 ? 11 + k : 0;
+        r.m_rflag = k < 3 ? 0 : 2;
+        ASSERT_EQ(s.AddRecord(r, true), 0);
+    }
+    ASSERT_EQ(s.DeleteMarkedRecord(4), 0);  // the added card: forgotten
+    ASSERT_EQ(s.DeleteMarkedRecord(2), 0);  // card 12: deleted
+    EXPECT_EQ(s.VisibleCount(), 2);
+    CsvFlags flags;
+    flags.handOverMode = true;
+    const QString path = m_dir + QStringLiteral("orbwide.csv");
+    ASSERT_EQ(WriteAddressFileCsv(s, path, flags), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // RID and the record flag are the last two of the 76 fields of a card.
+    QStringList cards;
+    for (int i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].trimmed().split(',');
+        if (fields.size() < 76) continue;
+        cards << QString::fromLatin1(fields[0] + ' ' + fields[74] + ' ' + fields[75]);
+    }
+    EXPECT_EQ(cards,
+              QStringList({"\"n0\" \"11\" \"0\"", "\"n1\" \"12\" \"3\"", "\"n2\" \"13\" \"0\""}));
+}
+
 TEST_F(CsvRoundTrip, SpreadsheetFilesReadFieldForField)
 {
     // Written by Python's csv module as a spreadsheet does: doubled quotes, quoted line
