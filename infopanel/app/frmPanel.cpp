@@ -236,6 +236,18 @@ void frmPanel::onButtonEvent(int i, QEvent* event)
 bool frmPanel::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
+    if (t == QEvent::Leave) {
+        // Without a held button no move outside arrives once the pointer has left: leaving is
+        // that move, and the hovered look goes back to normal.
+        for (int i = 0; i < 6; ++i) {
+            if (watched != m_buttons[i] || (m_buttonIndex == i && m_buttonState == 2)) continue;
+            if (set_button_normal(i)) {
+                draw_button(i);
+                m_buttons[i]->unsetCursor();
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     const bool mouse =
         t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
     if (!mouse) return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -449,6 +450,35 @@ TEST_F(PanelWindow, PartButtonsEnlargeAndRestoreThePhotoAlbum)
     QTest::mouseRelease(w->picButtons(5), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(panel->maximizedPart(), -1);
     EXPECT_TRUE(w->picButtons(4)->isVisible());
+}
+
+TEST_F(PanelWindow, APartButtonLeftByThePointerGoesBackToItsNormalLook)
+{
+    start(QSize(1280, 1024));
+    frmPanel* w = panel->window();
+    QLabel* enlarge = w->picButtons(4);
+    ASSERT_TRUE(enlarge->isVisible());
+    const QImage normal = enlarge->pixmap().toImage();
+    ASSERT_FALSE(normal.isNull());
+    // The pointer comes onto the button with no button held.
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), enlarge->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(enlarge, &move);
+    EXPECT_NE(enlarge->pixmap().toImage(), normal);
+    EXPECT_EQ(enlarge->cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(enlarge, &leave);
+    EXPECT_EQ(enlarge->pixmap().toImage(), normal);
+    EXPECT_EQ(enlarge->cursor().shape(), Qt::ArrowCursor);
+    // A pressed button keeps its pressed look when the pointer leaves it.
+    QTest::mousePress(enlarge, Qt::LeftButton, {}, QPoint(2, 2));
+    const QImage pressed = enlarge->pixmap().toImage();
+    EXPECT_NE(pressed, normal);
+    QCoreApplication::sendEvent(enlarge, &leave);
+    EXPECT_EQ(enlarge->pixmap().toImage(), pressed);
+    QTest::mouseRelease(enlarge, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(enlarge->pixmap().toImage(), normal);
+    EXPECT_EQ(panel->maximizedPart(), -1);
 }
 
 TEST_F(PanelWindow, SecondCopyEndsWithoutTouchingTheRunningLog)
