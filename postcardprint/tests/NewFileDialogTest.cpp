@@ -561,6 +561,9 @@ TEST(ExampleSentences, ChangesRewriteTheFileInPlace)
         // The end of the file closes the last category.
         {"edit without the final mark", sentences({"\1A", "\2a1", "\1B", "\2b1"}), 1, 0, "bb", true,
          sentences({"\1A", "\2a1", "\1B", "\2bb", "\1"})},
+        // What stands before the first category is no sentence and is kept.
+        {"bytes before the first category", sentences({"head\r\n", "\1A", "\2a1", "\1"}), 0, 0,
+         "a2", true, sentences({"head\r\n", "\1A", "\2a2", "\1"})},
         {"a category that is not there", base, 2, 0, "x", false, base},
         {"a sentence past the end", base, 0, 3, "x", false, base},
     };
