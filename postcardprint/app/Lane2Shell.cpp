@@ -298,7 +298,10 @@ QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& fil
 
 void Lane2Shell::OnAddressBook()
 {
-    if (m_link.FindAddressBookWindow()) return;  // it shows its own window
+    if (m_link.FindAddressBookWindow()) {
+        if (m_link.showBookWindow) m_link.showBookWindow();
+        return;
+    }
     m_link.StartAddressBook(CLane2App::instance().commandArguments);
 }
 

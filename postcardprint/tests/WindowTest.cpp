@@ -286,6 +286,32 @@ TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
     EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
 }
 
+TEST_F(PostcardWindows, TheAddressBookButtonBringsARunningBookForwardOrStartsIt)
+{
+    bookRuns = false;
+    start({QStringLiteral("/LANE6")});
+    int shown = 0;
+    shell->link().showBookWindow = [&shown] {
+        ++shown;
+        return true;
+    };
+    struct Case
+    {
+        bool runs;
+        int shown, started;
+    };
+    const Case cases[] = {{true, 1, 0}, {false, 0, 1}};
+    for (const Case& c : cases) {
+        bookRuns = c.runs;
+        shown = 0;
+        started.clear();
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressBook"),
+                          Qt::LeftButton);
+        EXPECT_EQ(shown, c.shown) << c.runs;
+        EXPECT_EQ(started.size(), c.started) << c.runs;
+    }
+}
+
 TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
 {
     bookRuns = false;
