@@ -312,6 +312,35 @@ TEST_F(PostcardWindows, TheAddressBookButtonBringsARunningBookForwardOrStartsIt)
     }
 }
 
+TEST_F(PostcardWindows, AClosedSideFrameLeavesWhatItShowedInTheProfile)
+{
+    start({QStringLiteral("/LANE6")});
+    struct Case
+    {
+        const char* button;
+        const char* key;
+        bool grey;
+        int stored;
+    };
+    // The picture side's edit menu greys its picture frames.
+    const Case cases[] = {{"cmdAddressSide", "HFRM_ATR", false, 1 | 2},
+                          {"cmdPictureSide", "TFRM_ATR", true, 1 | 2 | 8}};
+    for (const Case& c : cases) {
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), c.button), Qt::LeftButton);
+        const bool head = QLatin1String(c.key) == QLatin1String("HFRM_ATR");
+        QMainWindow* frame = head ? static_cast<QMainWindow*>(shell->GetHeadFrame())
+                                  : static_cast<QMainWindow*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr) << c.key;
+        if (c.grey) child<QAction>(frame, "mnu32779")->trigger();
+        frame->close();
+        QTRY_VERIFY(head ? !shell->GetHeadFrame() : !shell->GetTailFrame());
+        EXPECT_EQ(platform::ini::getInt(CLane2App::instance().profilePath,
+                                        QStringLiteral("Settings"), QString::fromLatin1(c.key), -1),
+                  c.stored)
+            << c.key;
+    }
+}
+
 TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
 {
     bookRuns = false;
