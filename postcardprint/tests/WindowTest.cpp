@@ -844,15 +844,17 @@ TEST_F(PostcardWindows, TabStepsThroughFramesAndADoubleClickEditsTextOrReplacesA
         delete menu;
         return l;
     };
+    // A line (an action without a name) parts the groups of the picture side's menus.
     EXPECT_EQ(
         ids(view->ContextMenuAt({310, 510})),
-        (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx32850", "ctx32809", "ctx32810"}));
+        (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx32850", "", "ctx32809", "ctx32810"}));
     EXPECT_EQ(ids(view->ContextMenuAt({900, 1300})),
-              (QStringList{"ctx57637", "ctx32794", "ctx32793"}));
+              (QStringList{"ctx57637", "", "ctx32853", "ctx32794", "ctx32793"}));
     view->Select(text);
-    EXPECT_EQ(ids(view->ContextMenuAt({150, 250})),
-              (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx57696", "ctx32789", "ctx32791",
-                           "ctx32790", "ctx1000", "ctx32792", "ctx32809", "ctx32810"}));
+    EXPECT_EQ(
+        ids(view->ContextMenuAt({150, 250})),
+        (QStringList{"ctx57635", "ctx57634", "ctx57632", "", "ctx57696", "ctx32789", "ctx32791",
+                     "ctx32790", "ctx1000", "ctx32792", "", "ctx32809", "ctx32810"}));
     // A menu item runs the frame's command: 削除 deletes the text frame.
     QMenu* menu = view->ContextMenuAt({150, 250});
     for (QAction* a : menu->actions())
