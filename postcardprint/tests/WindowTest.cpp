@@ -341,6 +341,32 @@ TEST_F(PostcardWindows, AClosedSideFrameLeavesWhatItShowedInTheProfile)
     }
 }
 
+TEST_F(PostcardWindows, APressInTheFramesBottomRightCornerSizesTheWindow)
+{
+    start({QStringLiteral("/LANE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    int resized = 0;
+    frame->startCornerResize = [&resized] { ++resized; };
+    struct Case
+    {
+        int fromRight, fromBottom;
+        bool sizes;
+    };
+    // On the frame or its status bar within 32 pixels of the corner it sizes; a little further
+    // in it does not.
+    const Case cases[] = {{4, 4, true}, {30, 8, true}, {40, 4, false}, {4, 40, false}};
+    for (const Case& c : cases) {
+        resized = 0;
+        const QPoint at(frame->width() - c.fromRight, frame->height() - c.fromBottom);
+        QWidget* under = frame->childAt(at);
+        QWidget* target = under ? under : frame;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(frame, at));
+        EXPECT_EQ(resized, c.sizes ? 1 : 0) << c.fromRight << "," << c.fromBottom;
+    }
+}
+
 TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
 {
     bookRuns = false;
