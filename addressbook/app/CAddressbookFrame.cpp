@@ -552,6 +552,13 @@ void CAddressbookFrame::MoveWindow(const QRect& rect)
     resize(rect.size() - border);
 }
 
+void CAddressbookFrame::ShowWindow()
+{
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 void CAddressbookFrame::openCard(int position)
 {
     auto* card =

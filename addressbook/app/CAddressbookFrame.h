@@ -112,6 +112,7 @@ public:
     void OpenFile(const QString& path) override;
     QRect WindowRect() const override;
     void MoveWindow(const QRect& rect) override;
+    void ShowWindow() override;
 
     // The commands.
     int NewBook();

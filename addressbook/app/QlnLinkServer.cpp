@@ -67,6 +67,13 @@ int QlnLinkServer::MoveWindow(int left, int top, int width, int height)
     return 1;
 }
 
+int QlnLinkServer::ShowWindow()
+{
+    if (!m_host) return 0;
+    m_host->ShowWindow();
+    return 1;
+}
+
 bool QlnLinkServer::Post(int code, int lParam) { return m_notifier.post(code, lParam); }
 
 int QlnLinkServer::OnRecordChanged()

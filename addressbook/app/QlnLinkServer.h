@@ -29,6 +29,9 @@ public:
     // postcard program puts its address side beside it. Answers nothing without a window.
     virtual QRect WindowRect() const { return {}; }
     virtual void MoveWindow(const QRect&) {}
+    // Brings the main window to the front, shown normal when it was minimised: the postcard
+    // program's 住所録 button when the address book already runs.
+    virtual void ShowWindow() {}
 };
 
 class QlnLinkServer : public QObject
@@ -62,6 +65,8 @@ public Q_SLOTS:
     // The postcard program arranges its address side beside the address book's window.
     QRect WindowRect() const;
     int MoveWindow(int left, int top, int width, int height);
+    // 1 when there is a window to bring to the front.
+    int ShowWindow();
 
 public:
     // The current record changed: 0 when the postcard program does not run, -8 when it is not

@@ -101,6 +101,11 @@ AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
         return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
                reply.arguments().first().toInt() == 1;
     };
+    showBookWindow = [call] {
+        const QDBusMessage reply = call(QStringLiteral("ShowWindow"), {});
+        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+               reply.arguments().first().toInt() == 1;
+    };
 }
 
 bool AddressBookLink::StartAddressBook(const QStringList& arguments)

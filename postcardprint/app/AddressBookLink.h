@@ -38,6 +38,8 @@ public:
     // calls on the bus, which tests replace.
     std::function<QRect()> bookWindowRect;
     std::function<bool(const QRect&)> moveBookWindow;
+    // Brings the running address book's window to the front; false when it could not be asked.
+    std::function<bool()> showBookWindow;
     // Starts the address book with the arguments, the program folder as working folder. The
     // program is the file name of the profile's [ETC] ADDRESSBOOKBOOK in the program folder:
     // nothing outside the install is ever started. When it cannot be started and the address

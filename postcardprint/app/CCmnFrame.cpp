@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QWindow>
 
 #include "platform/ui/WindowPlace.h"
 #include "postcardprint/app/CLane2App.h"
@@ -54,6 +56,43 @@ CCmnFrame::CCmnFrame(int kind, QWidget* parent) : QMainWindow(parent), m_kind(ki
     m_status = new CQlnStatusBar(this);
     setStatusBar(m_status);
     resize(640, 560);
+    // The status bar has no size grip: the frame keeps a sizing corner of its own, over the
+    // bar's right end as well.
+    startCornerResize = [this] {
+        if (QWindow* w = windowHandle()) w->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+    };
+    m_status->installEventFilter(this);
+    for (QWidget* part : m_status->findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+bool CCmnFrame::pressInSizingCorner(const QPoint& globalPos)
+{
+    const QRect window = frameGeometry();
+    const QRect corner(window.right() - 31, window.bottom() - 31, 32, 32);
+    if (!corner.contains(globalPos) || !rect().contains(mapFromGlobal(globalPos))) return false;
+    if (startCornerResize) startCornerResize();
+    return true;
+}
+
+void CCmnFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton &&
+        pressInSizingCorner(event->globalPosition().toPoint())) {
+        event->accept();
+        return;
+    }
+    QMainWindow::mousePressEvent(event);
+}
+
+bool CCmnFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton &&
+            pressInSizingCorner(press->globalPosition().toPoint()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CCmnFrame::addCommand(QMenu* menu, const char* text, int id, const QKeySequence& keys)

@@ -61,9 +61,16 @@ public:
     // Called once the frame was closed.
     std::function<void()> closed;
     bool grayImageFrames = false;
+    // Starts sizing the window from its bottom-right corner; tests record it instead.
+    std::function<void()> startCornerResize;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A press in the 32 x 32 pixel square at the window's bottom-right corner, inside the
+    // client area, sizes the window from that corner; true when it did.
+    bool pressInSizingCorner(const QPoint& globalPos);
     // Draws the side for the preview's printer.
     virtual void renderPreview(QPrinter* printer) = 0;
     void addCommand(QMenu* menu, const char* text, int id, const QKeySequence& keys = {});

@@ -212,7 +212,8 @@ void CLane2App::LoadProfileSettings()
         if (sheet.Row <= 0 || sheet.Col <= 0 || sheet.maker.isEmpty() || sheet.product.isEmpty() ||
             sheet.PaperSize.width() <= 0 || sheet.PaperSize.height() <= 0)
             break;
-        labelSheets.push_back(sheet);
+        // A definition stored twice is listed once.
+        addLabelSheet(sheet);
     }
     if (labelSheets.empty()) labelSheets = CSealSheet::GenericSheets();
     // The file menu's recent files, as many as it lists.

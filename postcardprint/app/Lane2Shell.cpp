@@ -11,12 +11,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrl>
 #include <QtEndian>
 #include <memory>
 
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/ui/WindowRegistry.h"
+#include "platform/ini/Profile.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/SessionEnd.h"
@@ -254,6 +256,17 @@ void Lane2Shell::closeSide(bool addressSide)
         const int kind = addressSide ? 1 : 2;
         frame->SaveWindowRect(doc->paperIndex);
         app.WriteLastFile(kind, doc->pathName);
+        // What the frame showed: 1 its tool bar, 2 its status bar, 8 picture frames in grey.
+        int shown = 0;
+        for (const QToolBar* bar : frame->findChildren<QToolBar*>())
+            if (!bar->isHidden()) shown |= 1;
+        if (frame->statusBarOfFrame() && !frame->statusBarOfFrame()->isHidden()) shown |= 2;
+        if (frame->grayImageFrames) shown |= 8;
+        if (!app.profilePath.isEmpty())
+            platform::ini::writeString(
+                app.profilePath, QStringLiteral("Settings"),
+                addressSide ? QStringLiteral("HFRM_ATR") : QStringLiteral("TFRM_ATR"),
+                QString::number(shown));
     }
     side.CloseDocument();
     const bool otherOpen = addressSide ? GetTailFrame() != nullptr : GetHeadFrame() != nullptr;
@@ -298,7 +311,10 @@ QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& fil
 
 void Lane2Shell::OnAddressBook()
 {
-    if (m_link.FindAddressBookWindow()) return;  // it shows its own window
+    if (m_link.FindAddressBookWindow()) {
+        if (m_link.showBookWindow) m_link.showBookWindow();
+        return;
+    }
     m_link.StartAddressBook(CLane2App::instance().commandArguments);
 }
 

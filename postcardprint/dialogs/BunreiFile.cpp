@@ -76,7 +76,8 @@ QStringList ReadSentences(const QString& path, int category)
 bool ReplaceSentence(const QString& path, int category, int sentence, const QString& text)
 {
     bool ok = false;
-    QList<Category> all = Parse(readAll(path, &ok));
+    const QByteArray before = readAll(path, &ok);
+    QList<Category> all = Parse(before);
     if (!ok || category < 0 || category >= all.size()) return false;
     QList<QByteArray>& sentences = all[category].sentences;
     if (sentence < 0 || sentence > sentences.size()) return false;
@@ -89,7 +90,9 @@ bool ReplaceSentence(const QString& path, int category, int sentence, const QStr
     } else {
         sentences[sentence] = bytes;
     }
-    return platform::recovery::replaceFile(path, Write(all));
+    // The bytes before the first category are no sentence, and stay as they were.
+    const qsizetype first = before.indexOf('\x01');
+    return platform::recovery::replaceFile(path, before.left(first) + Write(all));
 }
 
 }  // namespace postcardprint::bunrei

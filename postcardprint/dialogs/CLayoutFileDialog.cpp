@@ -117,11 +117,13 @@ void CLayoutFileDialog::onCurrentChanged(const QString& path)
         return;
     }
     if (m_addressSide) {
-        m_comment->setText(platform::text::fromCp932(doc->memo));
-        m_paper->setText(platform::text::fromCp932(doc->paperName));
-        m_orientation->setText(doc->paperName.isEmpty() ? QString()
-                               : doc->orientation == 1  ? QStringLiteral("横")
-                                                        : QStringLiteral("縦"));
+        // The preview's names: a layout that stores no paper name shows its paper's name
+        // from the table, an envelope with its form.
+        m_comment->setText(m_preview->comment());
+        m_paper->setText(m_preview->paperName());
+        m_orientation->setText(m_preview->paperName().isEmpty() ? QString()
+                               : m_preview->orientation() == 1  ? QStringLiteral("横")
+                                                                : QStringLiteral("縦"));
     } else {
         m_orientation->setText(doc->orientation == 1 ? QStringLiteral("横") : QStringLiteral("縦"));
     }

@@ -31,6 +31,7 @@
 #include "postcardprint/dialogs/CBunreiDlg.h"
 #include "postcardprint/dialogs/CConfigPaperDialog.h"
 #include "postcardprint/dialogs/CHeadMakeFrame.h"
+#include "postcardprint/dialogs/CLayoutFileDialog.h"
 #include "postcardprint/dialogs/CLayoutPreview.h"
 #include "postcardprint/dialogs/CNewFileDialog.h"
 #include "postcardprint/dialogs/CPage1New.h"
@@ -560,6 +561,9 @@ TEST(ExampleSentences, ChangesRewriteTheFileInPlace)
         // The end of the file closes the last category.
         {"edit without the final mark", sentences({"\1A", "\2a1", "\1B", "\2b1"}), 1, 0, "bb", true,
          sentences({"\1A", "\2a1", "\1B", "\2bb", "\1"})},
+        // What stands before the first category is no sentence and is kept.
+        {"bytes before the first category", sentences({"head\r\n", "\1A", "\2a1", "\1"}), 0, 0,
+         "a2", true, sentences({"head\r\n", "\1A", "\2a2", "\1"})},
         {"a category that is not there", base, 2, 0, "x", false, base},
         {"a sentence past the end", base, 0, 3, "x", false, base},
     };
@@ -918,4 +922,44 @@ TEST(LayoutFileDialogs, TheOpenDialogShowsTheSelectedLayoutAndRemembersItsFolder
     EXPECT_EQ(CLane2App::instance().LastEADFile, card);
     ASSERT_NE(shell.GetHeadDoc(), nullptr);
     EXPECT_EQ(shell.GetHeadDoc()->orientation, 1);
+}
+
+TEST(LayoutFileDialogs, TheOpenDialogNamesThePaperOfALayoutThatStoresNoName)
+{
+    test::resetContext();
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("layouts"));
+    struct Case
+    {
+        QString storedName;
+        QSize paper;
+        int orientation;
+        QString paperShown, orientationShown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("はがき"), QSize(1000, 1480), 1, QStringLiteral("はがき"),
+         QStringLiteral("横")},
+        // No stored name: the paper table's name, an envelope with its form.
+        {QString(), QSize(1200, 2350), 0, QStringLiteral("長形３号"), QStringLiteral("縦")},
+        {QString(), QSize(1200, 1760), 1, QStringLiteral("洋形１号"), QStringLiteral("横")},
+        // A size the table does not hold has no name, and then no orientation either.
+        {QString(), QSize(1234, 1777), 0, QString(), QString()},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString card = folder + QStringLiteral("card%1.QLF").arg(++n);
+        {
+            CHeadDoc doc;
+            doc.paperName = platform::text::toCp932(c.storedName);
+            doc.paperWidth = c.paper.width();
+            doc.paperHeight = c.paper.height();
+            doc.orientation = c.orientation;
+            QFile file(card);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(doc.saveToBytes());
+        }
+        CHeadFileDialog dialog;
+        Q_EMIT dialog.currentChanged(card);
+        EXPECT_EQ(child<QLabel>(&dialog, "lblPaper")->text(), c.paperShown) << n;
+        EXPECT_EQ(child<QLabel>(&dialog, "lblOrientation")->text(), c.orientationShown) << n;
+    }
 }

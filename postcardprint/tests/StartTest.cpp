@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <csignal>
 
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
@@ -142,6 +143,39 @@ TEST(HandBack, StartsOnlyTheInstallFoldersPanel)
     EXPECT_TRUE(ReadHandBack(noFolder, bin).program.isEmpty());
     EXPECT_FALSE(ReadHandBack(root + QStringLiteral("missing.csv"), bin).allowed);
     EXPECT_FALSE(ReadHandBack(QString(), bin).allowed);
+}
+
+TEST(Profile, ALabelSheetStoredTwiceIsListedOnce)
+{
+    CLane2App& app = CLane2App::instance();
+    app.reset();
+    app.profilePath = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    const QString section = QString::fromUtf8("タックシール");
+    // The second and third are the same sheet; the fourth differs in its columns only.
+    const struct
+    {
+        const char* name;
+        int col;
+    } stored[] = {{"宛名12面", 3}, {"名刺10面", 2}, {"名刺10面", 2}, {"名刺10面", 5}};
+    int n = 0;
+    for (const auto& s : stored) {
+        const QString k = QString::number(++n);
+        auto write = [&](const char* key, const QString& value) {
+            platform::ini::writeString(app.profilePath, section, QString::fromUtf8(key) + k, value);
+        };
+        write("名前", QString::fromUtf8(s.name));
+        write("メーカ", QString::fromUtf8("その他"));
+        write("PaperSize", QStringLiteral("2100,2970"));
+        write("Row", QStringLiteral("4"));
+        write("Col", QString::number(s.col));
+    }
+    app.LoadProfileSettings();
+    ASSERT_EQ(app.labelSheets.size(), 3u);
+    const QByteArray card = platform::text::toCp932(QString::fromUtf8("名刺10面"));
+    EXPECT_EQ(app.labelSheets[1].product, card);
+    EXPECT_EQ(app.labelSheets[1].Col, 2);
+    EXPECT_EQ(app.labelSheets[2].product, card);
+    EXPECT_EQ(app.labelSheets[2].Col, 5);
 }
 
 TEST(Profile, SettingsLabelSheetsPapersAndPlacesComeBackFromLane65)

@@ -286,6 +286,87 @@ TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
     EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
 }
 
+TEST_F(PostcardWindows, TheAddressBookButtonBringsARunningBookForwardOrStartsIt)
+{
+    bookRuns = false;
+    start({QStringLiteral("/LANE6")});
+    int shown = 0;
+    shell->link().showBookWindow = [&shown] {
+        ++shown;
+        return true;
+    };
+    struct Case
+    {
+        bool runs;
+        int shown, started;
+    };
+    const Case cases[] = {{true, 1, 0}, {false, 0, 1}};
+    for (const Case& c : cases) {
+        bookRuns = c.runs;
+        shown = 0;
+        started.clear();
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressBook"),
+                          Qt::LeftButton);
+        EXPECT_EQ(shown, c.shown) << c.runs;
+        EXPECT_EQ(started.size(), c.started) << c.runs;
+    }
+}
+
+TEST_F(PostcardWindows, AClosedSideFrameLeavesWhatItShowedInTheProfile)
+{
+    start({QStringLiteral("/LANE6")});
+    struct Case
+    {
+        const char* button;
+        const char* key;
+        bool grey;
+        int stored;
+    };
+    // The picture side's edit menu greys its picture frames.
+    const Case cases[] = {{"cmdAddressSide", "HFRM_ATR", false, 1 | 2},
+                          {"cmdPictureSide", "TFRM_ATR", true, 1 | 2 | 8}};
+    for (const Case& c : cases) {
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), c.button), Qt::LeftButton);
+        const bool head = QLatin1String(c.key) == QLatin1String("HFRM_ATR");
+        QMainWindow* frame = head ? static_cast<QMainWindow*>(shell->GetHeadFrame())
+                                  : static_cast<QMainWindow*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr) << c.key;
+        if (c.grey) child<QAction>(frame, "mnu32779")->trigger();
+        frame->close();
+        QTRY_VERIFY(head ? !shell->GetHeadFrame() : !shell->GetTailFrame());
+        EXPECT_EQ(platform::ini::getInt(CLane2App::instance().profilePath,
+                                        QStringLiteral("Settings"), QString::fromLatin1(c.key), -1),
+                  c.stored)
+            << c.key;
+    }
+}
+
+TEST_F(PostcardWindows, APressInTheFramesBottomRightCornerSizesTheWindow)
+{
+    start({QStringLiteral("/LANE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    int resized = 0;
+    frame->startCornerResize = [&resized] { ++resized; };
+    struct Case
+    {
+        int fromRight, fromBottom;
+        bool sizes;
+    };
+    // On the frame or its status bar within 32 pixels of the corner it sizes; a little further
+    // in it does not.
+    const Case cases[] = {{4, 4, true}, {30, 8, true}, {40, 4, false}, {4, 40, false}};
+    for (const Case& c : cases) {
+        resized = 0;
+        const QPoint at(frame->width() - c.fromRight, frame->height() - c.fromBottom);
+        QWidget* under = frame->childAt(at);
+        QWidget* target = under ? under : frame;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(frame, at));
+        EXPECT_EQ(resized, c.sizes ? 1 : 0) << c.fromRight << "," << c.fromBottom;
+    }
+}
+
 TEST_F(PostcardWindows, ThePrintCommandReportsAnAddressBookWithoutAFile)
 {
     bookRuns = false;
@@ -789,15 +870,17 @@ TEST_F(PostcardWindows, TabStepsThroughFramesAndADoubleClickEditsTextOrReplacesA
         delete menu;
         return l;
     };
+    // A line (an action without a name) parts the groups of the picture side's menus.
     EXPECT_EQ(
         ids(view->ContextMenuAt({310, 510})),
-        (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx32850", "ctx32809", "ctx32810"}));
+        (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx32850", "", "ctx32809", "ctx32810"}));
     EXPECT_EQ(ids(view->ContextMenuAt({900, 1300})),
-              (QStringList{"ctx57637", "ctx32794", "ctx32793"}));
+              (QStringList{"ctx57637", "", "ctx32853", "ctx32794", "ctx32793"}));
     view->Select(text);
-    EXPECT_EQ(ids(view->ContextMenuAt({150, 250})),
-              (QStringList{"ctx57635", "ctx57634", "ctx57632", "ctx57696", "ctx32789", "ctx32791",
-                           "ctx32790", "ctx1000", "ctx32792", "ctx32809", "ctx32810"}));
+    EXPECT_EQ(
+        ids(view->ContextMenuAt({150, 250})),
+        (QStringList{"ctx57635", "ctx57634", "ctx57632", "", "ctx57696", "ctx32789", "ctx32791",
+                     "ctx32790", "ctx1000", "ctx32792", "", "ctx32809", "ctx32810"}));
     // A menu item runs the frame's command: 削除 deletes the text frame.
     QMenu* menu = view->ContextMenuAt({150, 250});
     for (QAction* a : menu->actions())

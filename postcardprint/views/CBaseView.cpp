@@ -901,6 +901,11 @@ QMenu* CBaseView::ContextMenuAt(QPoint logical)
         });
     };
     const bool onCurrent = m_current && m_current->GetRect().toQRect().contains(logical);
+    // The picture side's menus part their groups with lines; the address side's run on.
+    const bool pictureSide = !isAddressSide();
+    auto line = [&] {
+        if (pictureSide) menu->addSeparator();
+    };
     auto fontItems = [&] {
         add("ﾌｫﾝﾄ...", 57696);
         add("強調", 32789);
@@ -909,7 +914,11 @@ QMenu* CBaseView::ContextMenuAt(QPoint logical)
     };
     if (!onCurrent) {
         add("貼り付け", 57637);
-        if (isAddressSide()) add("住所データ枠の追加...", 32780);
+        line();
+        if (pictureSide)
+            add("差出人データ枠の追加...", 32853);
+        else
+            add("住所データ枠の追加...", 32780);
         add("画像ファイル枠の追加...", 32794);
         add("文書枠の追加...", 32793);
         return menu;
@@ -920,13 +929,16 @@ QMenu* CBaseView::ContextMenuAt(QPoint logical)
     if (dynamic_cast<CPostPictureObject*>(m_current)) {
         add("画像ファイルの置き換え", 32850);
     } else if (dynamic_cast<CPostTextObject*>(m_current)) {
+        line();
         fontItems();
         add("文章枠の編集", 1000);
         add("縦書き/横書きの切り替え", 32792);
     } else if (!dynamic_cast<CPostOleObject*>(m_current)) {
+        line();
         fontItems();
         add("縦書き/横書きの切り替え", 32792);
     }
+    line();
     add("枠を手前へ", 32809);
     add("枠を後ろへ", 32810);
     return menu;

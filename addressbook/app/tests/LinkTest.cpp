@@ -96,6 +96,11 @@ TEST(PostcardLink, ThePostcardProgramPlacesTheWindowBesideItsAddressSide)
     // An empty rectangle moves nothing.
     EXPECT_EQ(callLink("MoveWindow", {10, 10, 0, 0}).arguments().value(0).toInt(), 0);
     EXPECT_EQ(frame.frameGeometry(), wanted);
+    // Brought to the front, a minimised window is shown normal.
+    frame.showMinimized();
+    EXPECT_EQ(callLink("ShowWindow").arguments().value(0).toInt(), 1);
+    EXPECT_FALSE(frame.isMinimized());
+    EXPECT_TRUE(frame.isVisible());
     server.stop();
 }
 
