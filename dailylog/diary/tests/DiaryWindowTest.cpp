@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -429,6 +430,52 @@ TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog
 }  // namespace
 
 namespace {
+
+TEST_F(DiaryWindow, TheSettingsMenuAndTheStartUpWindowKeepTheirDesignSizeWithEveryTextWhole)
+{
+    open();
+    struct Seen
+    {
+        QSize size;
+        bool minMax = true;
+        bool resizable = true;
+        QStringList cut;
+        QString font;
+    };
+    auto look = [](QWidget* w) {
+        Seen s;
+        s.size = w->size();
+        s.minMax = w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        s.resizable = w->minimumSize() != w->maximumSize();
+        s.font = w->font().family();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            // The text's own width; a push button's size hint adds the style's least width.
+            if (b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width() ||
+                !w->rect().contains(b->geometry()))
+                s.cut << b->text();
+        return s;
+    };
+    Seen menu, kidou;
+    whenShown(QStringLiteral("frmNikkiSet"), [&](QWidget* m) {
+        menu = look(m);
+        whenShown(QStringLiteral("frmNikkiSetKidou"), [&](QWidget* k) {
+            kidou = look(k);
+            k->close();
+        });
+        m->findChild<QPushButton*>(QStringLiteral("btn_3"))->click();
+        m->findChild<QPushButton*>(QStringLiteral("btn_2"))->click();
+    });
+    win->findChild<QAction*>(QStringLiteral("mnuToolItem_0"))->trigger();
+    // The designs' 1875 x 2835 and 4800 x 1740 twips.
+    EXPECT_EQ(menu.size, QSize(125, 189));
+    EXPECT_EQ(kidou.size, QSize(320, 116));
+    for (const Seen& s : {menu, kidou}) {
+        EXPECT_FALSE(s.minMax);
+        EXPECT_FALSE(s.resizable);
+        EXPECT_TRUE(s.cut.isEmpty()) << s.cut.join(u',').toStdString();
+    }
+    EXPECT_EQ(kidou.font, QStringLiteral("ＭＳ ゴシック"));
+}
 
 TEST_F(DiaryWindow, TheSettingsMenuStaysOpenBehindTheStartUpWindowWhichStoresOnlyOnOk)
 {
