@@ -21,6 +21,8 @@
 
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -360,6 +362,10 @@ frmNikkiName2::frmNikkiName2(QWidget* parent) : QDialog(parent)
     lay->addWidget(title);
     txtNikkiNm = new QLineEdit(this);
     txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
+    // Ten full-width characters: a longer name cannot be typed or pasted, and the box takes
+    // Japanese input from the start.
+    common::basApi::SubLimitText(txtNikkiNm, 20);
+    common::basApi::SubImeMode(txtNikkiNm, -1);
     lay->addWidget(txtNikkiNm);
     auto* row = new QHBoxLayout;
     QPushButton* ok = dlgButton(this, "cmdEdit0", QStringLiteral("OK"));
@@ -401,7 +407,8 @@ void frmNikkiName2::onOk()
         }
         m_seq = seq;
     }
-    m_name = name.trimmed();
+    // The name as stored: no more than the twenty bytes the settings keep.
+    m_name = common::basMoji::FncCutByte(name.trimmed(), 20).trimmed();
     m_done = true;
     close();
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -581,6 +582,46 @@ TEST_F(DiarySelect, OtherPersonsDiariesAreAddedAndRenamedThroughTheNameDialog)
 }  // namespace
 
 namespace {
+
+TEST_F(DiarySelect, TheNameDialogTakesNoMoreThanTenFullWidthCharacters)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    diary::frmNikkiName1 list;
+    list.show();
+    auto* rows = list.findChild<QListWidget*>(QStringLiteral("lstNikki"));
+    struct Case
+    {
+        QString typed, kept;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("あいうえおかきくけこさし"), QStringLiteral("あいうえおかきくけこ")},
+        {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("abcdefghijklmnopqrst")},
+        {QStringLiteral("abcあいうえおかきくけこ"), QStringLiteral("abcあいうえおかきく")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString inBox;
+        whenShown(QStringLiteral("frmNikkiName2"), [&](QWidget* dlg) {
+            auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("txtNikkiNm"));
+            box->setFocus();
+            // Typed one character at a time, as the keyboard and the input method hand them in.
+            for (const QChar ch : c.typed) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(box, &press);
+            }
+            inBox = box->text();
+            dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->click();
+        });
+        list.findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->click();
+        EXPECT_EQ(inBox, c.kept);
+        ASSERT_GT(rows->count(), 0);
+        EXPECT_EQ(rows->item(rows->count() - 1)->text(), c.kept);
+    }
+    EXPECT_EQ(
+        scalar(dataFolder() + "SetNikki.mdb", "SELECT COUNT(*) FROM 日記設定 WHERE KazokuFlg=0")
+            .toInt(),
+        3);
+}
 
 TEST_F(DiarySelect, TheFontDialogShowsTheStoredFaceOrSaysItIsMissingAndFallsBack)
 {
