@@ -330,11 +330,11 @@ void frmCalender::showEvent(QShowEvent* event)
     if (!m_scrollRead) {
         m_scrollRead = true;
         // The palette's rows are laid out once the window is up; a stored position beyond the
-        // palette's end (pictures were removed since) is not used.
+        // palette's scroll range (pictures were removed since) is not used and the palette
+        // starts at its top.
         QTimer::singleShot(0, this, [this] {
             const int16_t saved = basIniIO::FncGetCalScroll();
-            const int16_t rows = int16_t((imgSeal.size() + 3) / 4 + imgTenki.size());
-            if (saved > 0 && saved <= rows) SubSealScrollRows(saved);
+            if (saved > 0 && saved <= FncSealScrollMax()) SubSealScrollRows(saved);
         });
     }
 }

@@ -70,6 +70,8 @@ public:
     // The palette's scroll position in rows of pictures, as the view settings keep it.
     int16_t FncSealScrollRows() const;
     void SubSealScrollRows(int16_t rows);
+    // How many rows the palette can scroll by at its present height.
+    int16_t FncSealScrollMax() const;
     void SubSelectPalette(QLabel* image);
     // From the day memo window after a page was saved.
     void MemoRedraw(int year, int month, int day, int page, const QString& text);

@@ -49,10 +49,12 @@ void frmCalender::SubSealReload()
         add(imgSeal, "imgSeal", s.SealCdList[i], s.SealPathList[i], 2);
     for (qsizetype i = 0; i < s.TenkiCdList.size(); ++i)
         add(imgTenki, "imgTenki", s.TenkiCdList[i], s.TenkiPathList[i], 1);
+    // Stickers fill rows of four; the weather pictures stand in one column beside them, so
+    // the two scroll together row by row.
     int i = 0;
     for (QLabel* l : imgSeal) sealGrid->addWidget(l, i / 4, i % 4), ++i;
-    i = ((i + 3) / 4) * 4;
-    for (QLabel* l : imgTenki) sealGrid->addWidget(l, i / 4, i % 4), ++i;
+    i = 0;
+    for (QLabel* l : imgTenki) sealGrid->addWidget(l, i++, 4);
     // The first sticker (else the first weather picture) starts selected.
     SubSelectPalette(!imgSeal.isEmpty() ? imgSeal.first()
                                         : (!imgTenki.isEmpty() ? imgTenki.first() : nullptr));
@@ -89,6 +91,13 @@ int16_t frmCalender::FncSealScrollRows() const
     if (!scrSeal || (imgSeal.isEmpty() && imgTenki.isEmpty())) return 0;
     const int pitch = 24 + qMax(0, sealGrid->verticalSpacing());
     return int16_t(scrSeal->verticalScrollBar()->value() / pitch);
+}
+
+int16_t frmCalender::FncSealScrollMax() const
+{
+    if (!scrSeal) return 0;
+    const int pitch = 24 + qMax(0, sealGrid->verticalSpacing());
+    return int16_t(scrSeal->verticalScrollBar()->maximum() / pitch);
 }
 
 void frmCalender::SubSealScrollRows(int16_t rows)

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QEvent>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -13,12 +14,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
 
 #include "common/cards/frmPassword.h"
 #include "common/cards/frmPhoto.h"
+#include "common/text/basApi.h"
+#include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -38,6 +42,21 @@ QPushButton* dlgButton(QWidget* parent, const char* name, const QString& text)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// Twips of a window's design to pixels.
+QRect twpRect(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// A small settings window keeps the fixed size of its design, with a close box but without
+// minimise and maximise buttons.
+void fixedDialog(QDialog* dlg, int width, int height)
+{
+    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    dlg->setFixedSize(width / 15, height / 15);
 }
 
 void sayDiary(const QString& text, const QString& title)
@@ -198,26 +217,28 @@ frmNikkiSet::frmNikkiSet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSet"));
     setWindowTitle(QStringLiteral("日記設定"));
-    auto* lay = new QVBoxLayout(this);
+    fixedDialog(this, 1875, 2835);
     struct Item
     {
         const char* name;
         QString text;
         uint8_t flag;
+        int left;
+        int top;
     };
     const std::array<Item, 3> items = {{
-        {"btn_0", QStringLiteral("色・ﾌｫﾝﾄ設定"), 0},
-        {"btn_1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"), 1},
-        {"btn_3", QStringLiteral("日記選択"), 2},
+        {"btn_0", QStringLiteral("色・ﾌｫﾝﾄ設定"), 0, 225, 180},
+        {"btn_1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ設定"), 1, 225, 765},
+        {"btn_3", QStringLiteral("日記選択"), 2, 240, 1410},
     }};
     for (const Item& item : items) {
         QPushButton* b = dlgButton(this, item.name, item.text);
-        lay->addWidget(b);
+        b->setGeometry(twpRect(item.left, item.top, 1500, 370));
         const uint8_t flag = item.flag;
         connect(b, &QPushButton::clicked, this, [this, flag] { emit ClickSettei(flag); });
     }
     QPushButton* close = dlgButton(this, "btn_2", QStringLiteral("閉じる"));
-    lay->addWidget(close);
+    close->setGeometry(twpRect(225, 2310, 1500, 370));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -225,13 +246,16 @@ frmNikkiSetKidou::frmNikkiSetKidou(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSetKidou"));
     setWindowTitle(QStringLiteral("日記起動時の設定"));
-    auto* lay = new QVBoxLayout(this);
+    fixedDialog(this, 4800, 1740);
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     auto* chk = new QCheckBox(QStringLiteral("日記起動時に日記選択画面を表示する"), this);
     chk->setObjectName(QStringLiteral("ChkKidou"));
+    chk->setGeometry(twpRect(360, 300, 4110, 510));
     chk->setChecked(platform::vb::Val(basIniIO::FncGetDiarySelectScreen()) != 0);
-    lay->addWidget(chk);
     QPushButton* ok = dlgButton(this, "btn_99", QStringLiteral("OK"));
-    lay->addWidget(ok);
+    ok->setGeometry(twpRect(1800, 1170, 1095, 370));
     connect(ok, &QPushButton::clicked, this, [this, chk] {
         basIniIO::SubSaveDiarySelectScreen(chk->isChecked() ? QStringLiteral("1")
                                                             : QStringLiteral("0"));
@@ -338,6 +362,10 @@ frmNikkiName2::frmNikkiName2(QWidget* parent) : QDialog(parent)
     lay->addWidget(title);
     txtNikkiNm = new QLineEdit(this);
     txtNikkiNm->setObjectName(QStringLiteral("txtNikkiNm"));
+    // Ten full-width characters: a longer name cannot be typed or pasted, and the box takes
+    // Japanese input from the start.
+    common::basApi::SubLimitText(txtNikkiNm, 20);
+    common::basApi::SubImeMode(txtNikkiNm, -1);
     lay->addWidget(txtNikkiNm);
     auto* row = new QHBoxLayout;
     QPushButton* ok = dlgButton(this, "cmdEdit0", QStringLiteral("OK"));
@@ -379,7 +407,8 @@ void frmNikkiName2::onOk()
         }
         m_seq = seq;
     }
-    m_name = name.trimmed();
+    // The name as stored: no more than the twenty bytes the settings keep.
+    m_name = common::basMoji::FncCutByte(name.trimmed(), 20).trimmed();
     m_done = true;
     close();
 }

@@ -145,6 +145,53 @@ TEST_F(CalPaletteTest, ThePalettesScrollAndTheWindowsPlaceAreKeptWhenTheViewClos
     again->close();
 }
 
+TEST_F(CalPaletteTest, TheWeatherColumnStandsBesideTheStickersAndAStoredScrollPastTheEndIsNotUsed)
+{
+    int16_t most = 0;
+    {
+        auto w = open();
+        w->resize(900, 320);
+        auto* palette = w->findChild<QScrollArea*>("scrSeal");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return palette->verticalScrollBar()->maximum() > 0; }, 5000));
+        auto at = [&](const char* name, int i) {
+            return w->findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i))
+                ->geometry();
+        };
+        // Weather i stands on the row of sticker 4i, right of the fourth sticker column.
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(at("imgTenki", i).top(), at("imgSeal", 4 * i).top());
+            EXPECT_GT(at("imgTenki", i).left(), at("imgSeal", 3).right());
+            EXPECT_EQ(at("imgTenki", i).left(), at("imgTenki", 0).left());
+        }
+        // 36 stickers make nine rows, longer than the six weather pictures.
+        EXPECT_EQ(at("imgSeal", 35).top(), at("imgSeal", 32).top());
+        EXPECT_GT(at("imgSeal", 35).top(), at("imgTenki", 5).top());
+        most = w->FncSealScrollMax();
+        ASSERT_GT(most, 0);
+        w->close();
+    }
+    struct Case
+    {
+        int16_t stored;
+        int16_t opens;
+    };
+    for (const Case c : {Case{int16_t(most + 1), 0}, Case{most, most}, Case{1, 1}}) {
+        SCOPED_TRACE(c.stored);
+        basIniIO::SubSaveCalScroll(c.stored);
+        auto w = std::make_unique<frmCalender>();
+        w->resize(900, 320);
+        w->show();
+        auto* palette = w->findChild<QScrollArea*>("scrSeal");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return palette->verticalScrollBar()->maximum() > 0; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(w->FncSealScrollRows(), c.opens);
+        w->close();
+    }
+}
+
 TEST_F(CalPaletteTest, TheNoticesStartAtTheCurrentDayOfTheMonthShown)
 {
     QPointer<QWidget> notices;

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -430,6 +432,52 @@ TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog
 
 namespace {
 
+TEST_F(DiaryWindow, TheSettingsMenuAndTheStartUpWindowKeepTheirDesignSizeWithEveryTextWhole)
+{
+    open();
+    struct Seen
+    {
+        QSize size;
+        bool minMax = true;
+        bool resizable = true;
+        QStringList cut;
+        QString font;
+    };
+    auto look = [](QWidget* w) {
+        Seen s;
+        s.size = w->size();
+        s.minMax = w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        s.resizable = w->minimumSize() != w->maximumSize();
+        s.font = w->font().family();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            // The text's own width; a push button's size hint adds the style's least width.
+            if (b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width() ||
+                !w->rect().contains(b->geometry()))
+                s.cut << b->text();
+        return s;
+    };
+    Seen menu, kidou;
+    whenShown(QStringLiteral("frmNikkiSet"), [&](QWidget* m) {
+        menu = look(m);
+        whenShown(QStringLiteral("frmNikkiSetKidou"), [&](QWidget* k) {
+            kidou = look(k);
+            k->close();
+        });
+        m->findChild<QPushButton*>(QStringLiteral("btn_3"))->click();
+        m->findChild<QPushButton*>(QStringLiteral("btn_2"))->click();
+    });
+    win->findChild<QAction*>(QStringLiteral("mnuToolItem_0"))->trigger();
+    // The designs' 1875 x 2835 and 4800 x 1740 twips.
+    EXPECT_EQ(menu.size, QSize(125, 189));
+    EXPECT_EQ(kidou.size, QSize(320, 116));
+    for (const Seen& s : {menu, kidou}) {
+        EXPECT_FALSE(s.minMax);
+        EXPECT_FALSE(s.resizable);
+        EXPECT_TRUE(s.cut.isEmpty()) << s.cut.join(u',').toStdString();
+    }
+    EXPECT_EQ(kidou.font, QStringLiteral("ＭＳ ゴシック"));
+}
+
 TEST_F(DiaryWindow, TheSettingsMenuStaysOpenBehindTheStartUpWindowWhichStoresOnlyOnOk)
 {
     open();
@@ -534,6 +582,46 @@ TEST_F(DiarySelect, OtherPersonsDiariesAreAddedAndRenamedThroughTheNameDialog)
 }  // namespace
 
 namespace {
+
+TEST_F(DiarySelect, TheNameDialogTakesNoMoreThanTenFullWidthCharacters)
+{
+    setFamily({{1, QStringLiteral("太郎")}});
+    diary::frmNikkiName1 list;
+    list.show();
+    auto* rows = list.findChild<QListWidget*>(QStringLiteral("lstNikki"));
+    struct Case
+    {
+        QString typed, kept;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("あいうえおかきくけこさし"), QStringLiteral("あいうえおかきくけこ")},
+        {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("abcdefghijklmnopqrst")},
+        {QStringLiteral("abcあいうえおかきくけこ"), QStringLiteral("abcあいうえおかきく")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString inBox;
+        whenShown(QStringLiteral("frmNikkiName2"), [&](QWidget* dlg) {
+            auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("txtNikkiNm"));
+            box->setFocus();
+            // Typed one character at a time, as the keyboard and the input method hand them in.
+            for (const QChar ch : c.typed) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(box, &press);
+            }
+            inBox = box->text();
+            dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->click();
+        });
+        list.findChild<QPushButton*>(QStringLiteral("cmdEdit0"))->click();
+        EXPECT_EQ(inBox, c.kept);
+        ASSERT_GT(rows->count(), 0);
+        EXPECT_EQ(rows->item(rows->count() - 1)->text(), c.kept);
+    }
+    EXPECT_EQ(
+        scalar(dataFolder() + "SetNikki.mdb", "SELECT COUNT(*) FROM 日記設定 WHERE KazokuFlg=0")
+            .toInt(),
+        3);
+}
 
 TEST_F(DiarySelect, TheFontDialogShowsTheStoredFaceOrSaysItIsMissingAndFallsBack)
 {
