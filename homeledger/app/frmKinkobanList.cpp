@@ -94,26 +94,23 @@ void frmKinkobanList::fill()
 void frmKinkobanList::onItemClicked()
 {
     QListWidgetItem* item = List->currentItem();
-    if (!item || !m_receiver) return;
+    if (!item) return;
     const int32_t seq = item->data(Qt::UserRole).toInt();
-    if (m_kind == 0) {
-        if (!basIOKinko::FncYokinRead(seq) || !m_receiver) return;
+    // A pick always ends the list, also when nobody takes it or the record has gone since
+    // the list was read: a list left up would offer the same vanished line again.
+    if (m_kind == 0 && basIOKinko::FncYokinRead(seq) && m_receiver) {
         const auto& r = common::basOrb::KinkoYokinRec;
         QString bank = r.BankNm.isEmpty() ? r.BunruiNm : r.BankNm;
         QString siten = r.SitenNm, no = r.KouzaNo, person = r.PersonNm, memo = r.UseMemo;
         int32_t balance = FncBalanceYen(r.Balance, r.BalanceTani);
         m_receiver->YokinNotify(bank, siten, no, person, memo, balance);
-    } else if (m_kind == 1) {
-        if (!basIOKinko::FncCardRead(seq) || !m_receiver) return;
+    } else if (m_kind == 1 && basIOKinko::FncCardRead(seq) && m_receiver) {
         const auto& r = common::basOrb::KinkoCardRec;
         QString card = r.CardNm.isEmpty() ? r.BunruiNm : r.CardNm;
         QString bank = r.BankNm, hikiMonth = r.HikiMonth;
         int16_t sime = r.SimeDay, hikiDay = r.HikiDay;
         m_receiver->CardNotify(card, bank, sime, hikiMonth, hikiDay);
-    } else {
-        return;
     }
-    // The pick is handed over: the list has done its work.
     accept();
 }
 

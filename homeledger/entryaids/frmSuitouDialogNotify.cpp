@@ -66,8 +66,10 @@ void frmSuitouDialog::onHensyu()
             CHimoku().Remove(kFormName);
         });
     }
-    // The item news of the editor reach the card (and its ledger window) while it is open.
-    CHimoku().Remove(kFormName);
+    // The item news of the editor reach the card (and its ledger window) alone while it is
+    // open: a window that followed item news before would take the editor's changes and its
+    // closing for answers of its own.
+    CHimoku().Clear();
     CHimoku().Add(this);
     if (auto* items = dynamic_cast<HimokuSubscriber*>(m_owner)) CHimoku().Add(items);
     EvtFrmHimoku->setProperty("hensyu", 1);

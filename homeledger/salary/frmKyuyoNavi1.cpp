@@ -70,6 +70,8 @@ void frmKyuyoNavi1::accountChosen()
     m_guard = true;
     if (cboKouza->currentIndex() == cboKouza->count() - 1) {
         cboKouza->setCurrentIndex(m_lastAccount);
+        // The account editor's news reach this page alone while it is up.
+        cKouza().Clear();
         cKouza().Add(this);
         salary::SubShowAccountEditor(this, m_kouzaSet);
     }

@@ -37,10 +37,14 @@ frmKyuyoNavi3::frmKyuyoNavi3(QWidget* parent)
     });
     connect(m_grids, &salary::KyuyoItemGrids::pickRequested, this, [this](int section) {
         DlgForms().AllHide(objectName());
+        // The pick belongs to this page alone: a window that followed the news before would
+        // take the picked item or account into its own current row as well.
         if (section < 2) {
+            CHimoku().Clear();
             CHimoku().Add(this);
             salary::SubShowItemPicker(this, section, m_himoku);
         } else {
+            cKouza().Clear();
             cKouza().Add(this);
             salary::SubShowAccountPicker(this, m_kouzaSet);
         }
@@ -103,7 +107,7 @@ bool frmKyuyoNavi3::event(QEvent* e)
 void frmKyuyoNavi3::naviClicked(int mode)
 {
     if (m_kouzaSet) m_kouzaSet->close();
-    cKouza().Remove(Keyget());
+    cKouza().Clear();
     hide();
     emit HideForm(mode);
 }

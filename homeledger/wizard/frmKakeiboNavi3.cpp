@@ -149,7 +149,9 @@ void frmKakeiboNavi3::CmdHimokuClick()
         navifiles::FncEmptyTable(basFileIO::kKakeisetFile, kTani);
     }
     basFileIO::FncOpenKakeiset();
-    // Only this page follows the editor while it is open from here.
+    // Only this page follows the editor while it is open from here: the windows of the ledger
+    // open before must not take the new ledger's items for their own.
+    CHimoku().Clear();
     CHimoku().Add(this);
 
     QWidget* editor = naviwindows::FncCreate(QStringLiteral("frmHimoku"));
@@ -193,7 +195,8 @@ bool frmKakeiboNavi3::FncNext()
         m_editor->close();
         m_editor = nullptr;
     }
-    CHimoku().Remove(objectName());
+    // The item news start afresh with the next window that subscribes.
+    CHimoku().Clear();
     basFileIO::SubCloseKakeiset();
     m_tableName = setTable();
     navifiles::FncCopyTable(basFileIO::kKakeisetFile, kHimoku, basFileIO::kHimokdefFile,

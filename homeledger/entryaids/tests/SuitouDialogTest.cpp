@@ -788,6 +788,41 @@ TEST_F(Card, TheTreeFollowsTheItemEditor)
     delete editor.data();
 }
 
+// 費目編集 gives the item news to the card and its ledger window alone: a window that followed
+// them before hears nothing of the editor.
+TEST_F(Card, TheItemEditorsNewsReachTheCardAlone)
+{
+    QPointer<QWidget> editor;
+    common::WindowRegistry::Scoped items("frmHimoku", [&editor](QWidget* parent) {
+        editor = new QWidget(parent, Qt::Window);
+        auto* tree = new QTreeWidget(editor);
+        tree->setObjectName("treTekiyou");
+        return editor.data();
+    });
+    struct Listener : QObject, HimokuSubscriber
+    {
+        int heard = 0;
+        QString Keyget() const override { return QStringLiteral("frmListener"); }
+        void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                           int16_t&, int16_t&) override
+        {
+            ++heard;
+        }
+    } listener;
+    CHimoku().Add(&listener);
+    auto d = open(SuitouRecord{});
+    click(d.get(), "btnHensyu");
+    ASSERT_FALSE(editor.isNull());
+    int16_t added = 2, closed = 4, type = 0, pack = 0, days = 0;
+    QString name, unit;
+    int32_t c0 = 0, c1 = 0, c2 = 0;
+    CHimoku().Notify("frmHimoku", added, name, type, c0, c1, c2, unit, pack, days);
+    CHimoku().Notify("frmHimoku", closed, name, type, c0, c1, c2, unit, pack, days);
+    EXPECT_EQ(listener.heard, 0);
+    EXPECT_TRUE(d->isEnabled());
+    delete editor.data();
+}
+
 // A typed remark that is no phrase yet can be registered from the card.
 TEST_F(Card, ATypedRemarkIsRegisteredAsAPhrase)
 {

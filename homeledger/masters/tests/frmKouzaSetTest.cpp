@@ -19,6 +19,7 @@
 #include "common/print/PrintState.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
+#include "homeledger/app/frmKinkobanList.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/masters/KouzaMaster.h"
 #include "homeledger/masters/MastersMessages.h"
@@ -427,6 +428,52 @@ TEST_F(KouzaWindow, ALockedSafeKeeperIsReadOnlyAfterItsPassword)
     common::setDbMessageHandler({});
     for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
     platform::jet::ownkey::forgetKey();
+}
+
+// A pick ends the list in every case; the deposit reaches the editor only when one takes it
+// and the record is still in the register.
+TEST_F(KouzaWindow, APickClosesTheSafeKeepersListAlsoWhenNothingIsHandedOver)
+{
+    const QString orb = m_root + "orb/";
+    QDir().mkpath(orb);
+    common::basOrb::SubSetOrbFolder(orb);
+    makeDeposit(orb);
+    struct Receiver : KinkobanReceiver
+    {
+        QStringList banks;
+        void YokinNotify(QString& bankNm, QString&, QString&, QString&, QString&, int32_t&) override
+        {
+            banks << bankNm;
+        }
+        void CardNotify(QString&, QString&, int16_t&, QString&, int16_t&) override {}
+    };
+    const struct
+    {
+        bool receiver;
+        bool goneFirst;
+        int handed;
+    } cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.receiver << c.goneFirst);
+        Receiver receiver;
+        frmKinkobanList list;
+        list.ProSyurui(0);
+        if (c.receiver) list.SetForm(&receiver);
+        list.show();
+        auto* rows = list.findChild<QListWidget*>("List");
+        ASSERT_EQ(rows->count(), 1);
+        if (c.goneFirst) {
+            platform::jet::Error e;
+            auto db = platform::jet::Database::open(orb + "Yokin.mdb", false, &e);
+            ASSERT_TRUE(db) << e.text.toStdString();
+            ASSERT_TRUE(db->execute("DELETE FROM 預金メイン", &e)) << e.text.toStdString();
+        }
+        rows->setCurrentRow(0);
+        Q_EMIT rows->itemClicked(rows->item(0));
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(receiver.banks.size(), c.handed);
+    }
+    for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
 }
 
 }  // namespace

@@ -221,6 +221,46 @@ TEST_F(KyuyoDefinitions, ANewUserIsLedThroughTheWizardAndTheSlipWindowListsTheDe
     delete slip;
 }
 
+// A pick on the item page reaches that page alone: a window that followed the item or account
+// news before takes nothing of it.
+TEST_F(KyuyoDefinitions, APickOnTheItemPageReachesThatPageAlone)
+{
+    struct Listener : QObject, HimokuSubscriber, KouzaSubscriber
+    {
+        int heard = 0;
+        QString Keyget() const override { return QStringLiteral("frmListener"); }
+        void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                           int16_t&, int16_t&) override
+        {
+            ++heard;
+        }
+        void KouzaNotify(QString&, int16_t&, int16_t&, int16_t&) override { ++heard; }
+    } listener;
+    auto* list = new frmKyuyoNameList;
+    list->show();
+    click(list, "cmdEdit_0");
+    frmKyuyoNavi1* p1 = list->Navi1();
+    ASSERT_NE(p1, nullptr);
+    child<QLineEdit>(p1, "txtKyuyoNm")->setText("三郎");
+    child<QRadioButton>(p1, "optSikyu1")->click();
+    click(p1, "cmdNavi_1");
+    ASSERT_NE(list->Navi2(), nullptr);
+    click(list->Navi2(), "cmdNavi_1");
+    frmKyuyoNavi3* p3 = list->Navi3();
+    ASSERT_TRUE(p3 && p3->isVisible());
+    CHimoku().Add(&listener);
+    clickRow(p3, "grdSyunyu", 1);
+    pickItem(0, 101, "基本給");
+    EXPECT_EQ(child<FlexGrid>(p3, "grdSyunyu")->TextMatrix(1, 0), "基本給");
+    cKouza().Add(&listener);
+    clickRow(p3, "grdKouza", 1);
+    pickAccount(2, "積立資産", 1);
+    EXPECT_EQ(child<FlexGrid>(p3, "grdKouza")->TextMatrix(1, 0), "積立資産");
+    EXPECT_EQ(listener.heard, 0);
+    delete list;
+    settle();
+}
+
 TEST_F(KyuyoDefinitions, CancellingOnAnyPageLeavesNoRowOfTheDefinition)
 {
     for (int page = 1; page <= 4; ++page) {

@@ -15,6 +15,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
+#include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -348,6 +349,35 @@ TEST_F(ItemSetTest, EditsInTheEditorStayWithTheirSet)
     click(p3, "cmdNavi_1");
     settle();
     EXPECT_EQ(count(folder + "kakeiset.mdb", "費目", "HmkNm='追加した費目'"), 1);
+}
+
+// While the item editor is open from the item-set page, its news go to that page alone: a
+// window that followed item news before hears nothing of the new ledger's items, and after the
+// page the item news start with no subscriber.
+TEST_F(ItemSetTest, TheItemEditorsNewsReachTheItemSetPageAlone)
+{
+    frmKakeiboNavi3* p3 = toPage3();
+    ASSERT_NE(p3, nullptr);
+    struct Listener : QObject, HimokuSubscriber
+    {
+        int heard = 0;
+        QString Keyget() const override { return QStringLiteral("frmListener"); }
+        void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                           int16_t&, int16_t&) override
+        {
+            ++heard;
+        }
+    } listener;
+    CHimoku().Add(&listener);
+    click(p3, "cmdHimoku");
+    ASSERT_NE(p3->HimokuEditor(), nullptr);
+    EXPECT_EQ(CHimoku().count(), 1);
+    p3->HimokuEditor()->close();
+    settle();
+    EXPECT_EQ(listener.heard, 0);
+    click(p3, "cmdNavi_1");
+    ASSERT_NE(shown("frmKakeiboNavi4"), nullptr);
+    EXPECT_EQ(CHimoku().count(), 0);
 }
 
 TEST_F(ItemSetTest, BudgetGridWithoutItemsAndTwelveRowsPerItem)
