@@ -161,6 +161,19 @@ TEST_F(Wizard, PagesFollowTheirButtons)
     EXPECT_FALSE((*app.m_UpdateList)[1]->selected);
 }
 
+TEST_F(Wizard, AnAlwaysTopModeIsTopmostOnlyUntilItsFirstPage)
+{
+    choose(QStringLiteral("Guide"));
+    app.m_pEntry->m_WindowMode = QStringLiteral("AlwaysTop");
+    CUpdateWizardDlg wizard(&app);
+    EXPECT_TRUE(wizard.windowFlags() & Qt::WindowStaysOnTopHint);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelOf(wizard) != nullptr; }, 5000));
+    EXPECT_FALSE(wizard.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(cancelOf(wizard)->isVisible());
+}
+
 TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
 {
     const auto wizard = openGuide();
