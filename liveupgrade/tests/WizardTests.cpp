@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,18 @@ const char* kWizardConfig = R"(<Configure>
       <Action id="1" cmdno="1" now="silent" next="guide"/>
       <Action id="2" cmdno="1" now="guide" next="select"/>
       <Action id="3" cmdno="1" now="select" next="close"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Apply">
+    <CommandDefinition>
+      <Command id="apply" type="dialog" dlgno="10" visible="true">
+        <Parameter name="SkipDownload">TRUE</Parameter><Parameter name="SkipSetup">true</Parameter>
+      </Command>
+      <Command id="done" type="function" funcno="-1"><Parameter name="ReturnCode">7</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="apply"/>
+      <Action id="1" cmdno="1" now="apply" next="done"/>
     </ActionTable>
   </ConfigEntry>
 </Configure>)";
@@ -159,6 +172,39 @@ TEST_F(Wizard, PagesFollowTheirButtons)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
     EXPECT_TRUE((*app.m_UpdateList)[0]->selected);
     EXPECT_FALSE((*app.m_UpdateList)[1]->selected);
+}
+
+TEST_F(Wizard, AProgressPageWithNothingToDoFillsItsBarUpToItsEndAndMovesOn)
+{
+    // The bar keeps its default range of 0 to 100 when the download is skipped.
+    const QPair<int, int> cases[] = {{50 * 1024, 50}, {200 * 1024, 100}};
+    for (const auto& [bytes, shown] : cases) {
+        auto items = std::make_unique<UpdateItems>();
+        auto item = std::make_unique<CUpdateItem>();
+        item->selected = true;
+        auto p = std::make_unique<CUpdateProcess>();
+        p->execute = true;
+        p->DownloadSize = bytes;
+        item->processes.push_back(std::move(p));
+        items->push_back(std::move(item));
+        app.m_UpdateList = std::move(items);
+        choose(QStringLiteral("Apply"));
+        CUpdateWizardDlg wizard(&app);
+        wizard.open();
+        auto status = [&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1018")); };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return status() &&
+                       status()->text() == QStringLiteral("ダウンロードが終了しました。");
+            },
+            5000));
+        EXPECT_EQ(wizard.findChild<QProgressBar*>(QStringLiteral("ctl1012"))->value(), shown);
+        EXPECT_FALSE(wizard.findChild<QPushButton*>(QStringLiteral("ctl1"))->isVisible());
+        // The next tick leaves the page by itself (event 1).
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !wizard.isVisible() && app.m_ReturnCode == 7; }, 5000));
+        app.m_ReturnCode = 0;
+    }
 }
 
 TEST_F(Wizard, AnAlwaysTopModeIsTopmostOnlyUntilItsFirstPage)
