@@ -293,7 +293,13 @@ TEST_F(frmKakeiboTest, TheLedgersAccountsFillTheSavingsList)
     click(list, "cmdKakeibo");
     auto* ledger = shown<frmKakeibo3>();
     ASSERT_NE(ledger, nullptr);
+    auto* accounts = ledger->findChild<FlexGrid*>(QStringLiteral("grdKakeibo"));
+    EXPECT_EQ(accounts->Rows(), 13);
+    EXPECT_EQ(accounts->Cols(), 3);
+    const int widths[3] = {1700, 1700, 1100};
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(accounts->ColWidth(c), widths[c]) << c;
     display(ledger, QStringLiteral("我が家"), QStringLiteral("ab12"));
+    EXPECT_EQ(accounts->Rows(), 13);
     click(ledger, "cmdCopy");
     auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("口座1"));
