@@ -88,6 +88,14 @@ void CSimProgressPage::Build()
         }
     });
     timer->start(100);
+    m_Timer = timer;
+}
+
+void CSimProgressPage::OnNext()
+{
+    // Next ends the page: its demonstration does not move the wizard on a second time.
+    if (m_Timer) m_Timer->stop();
+    Post(1);
 }
 
 }  // namespace liveupgrade

@@ -52,6 +52,18 @@ const char* kWizardConfig = R"(<Configure>
       <Action id="3" cmdno="1" now="select" next="close"/>
     </ActionTable>
   </ConfigEntry>
+  <ConfigEntry mode="Demo">
+    <CommandDefinition>
+      <Command id="demo" type="dialog" dlgno="4" visible="true"/>
+      <Command id="zero" type="function" funcno="0"/>
+      <Command id="twice" type="function" funcno="-1"><Parameter name="ReturnCode">9</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="demo"/>
+      <Action id="1" cmdno="1" now="demo" next="zero"/>
+      <Action id="2" cmdno="1" now="zero" next="twice"/>
+    </ActionTable>
+  </ConfigEntry>
   <ConfigEntry mode="Apply">
     <CommandDefinition>
       <Command id="apply" type="dialog" dlgno="10" visible="true">
@@ -205,6 +217,24 @@ TEST_F(Wizard, AProgressPageWithNothingToDoFillsItsBarUpToItsEndAndMovesOn)
             QTest::qWaitFor([&] { return !wizard.isVisible() && app.m_ReturnCode == 7; }, 5000));
         app.m_ReturnCode = 0;
     }
+}
+
+TEST_F(Wizard, NextOnTheDemonstrationPageMovesTheWizardOnOnce)
+{
+    choose(QStringLiteral("Demo"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QProgressBar*>(QStringLiteral("ctl1014")) != nullptr; },
+        5000));
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.GetCurrentCommand() == QStringLiteral("zero"); }, 5000));
+    // The page's four seconds pass without a second event 1.
+    QTest::qWait(4600);
+    EXPECT_EQ(wizard.GetCurrentCommand(), QStringLiteral("zero"));
+    EXPECT_NE(app.m_ReturnCode, 9);
+    EXPECT_TRUE(wizard.isVisible());
 }
 
 TEST_F(Wizard, AnAlwaysTopModeIsTopmostOnlyUntilItsFirstPage)
