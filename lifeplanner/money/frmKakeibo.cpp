@@ -352,6 +352,12 @@ frmKakeibo3::frmKakeibo3(QWidget* owner)
     grdKakeibo =
         makeList(this, QStringLiteral("grdKakeibo"),
                  {QStringLiteral("口座"), QStringLiteral("名義人"), QStringLiteral("貯蓄")});
+    // Twelve empty account rows at first; a display that finds more adds rows one at a time.
+    grdKakeibo->setRows(13);
+    const int widths[3] = {1700, 1700, 1100};
+    for (int c = 0; c < 3; ++c) grdKakeibo->setColWidth(c, widths[c]);
+    grdKakeibo->setMinimumSize(platform::ui::twipsToPixelsX(4845),
+                               platform::ui::twipsToPixelsY(2955));
     layout->addWidget(grdKakeibo);
     auto* buttons = new QHBoxLayout;
     cmdCopy = new QPushButton(QStringLiteral("初期貯蓄一覧表にコピー"), this);

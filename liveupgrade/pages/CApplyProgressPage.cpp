@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "liveupgrade/app/CUpdateDownloader.h"
 #include "liveupgrade/app/CUpdaterApp.h"
@@ -104,7 +105,9 @@ void CApplyProgressPage::Tick()
             break;
         case 2: {
             m_State = 3;
-            m_Bar->setValue(TotalKb());
+            // A total beyond the bar's end (a skipped download keeps the default range, a large
+            // one wraps its 16-bit end) fills the bar instead of leaving it where it was.
+            m_Bar->setValue(std::clamp(TotalKb(), m_Bar->minimum(), m_Bar->maximum()));
             m_Status->setText(QStringLiteral("ダウンロードが終了しました。"));
             if (m_SetupWanted) {
                 m_Status->setText(QStringLiteral("アップデートを適用しています....."));

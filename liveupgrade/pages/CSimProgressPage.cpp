@@ -43,9 +43,15 @@ void CSimProgressPage::Build()
     overall->setObjectName(QStringLiteral("ctl1014"));
     overall->setRange(0, 40);
     m_Body->addWidget(overall);
+    // The installing file's bar, name and heading of the page's template: never shown.
+    auto* installBar = new QProgressBar(m_Window);
+    installBar->setObjectName(QStringLiteral("ctl1013"));
+    m_Body->addWidget(installBar);
+    installBar->hide();
     QLabel* l1016 =
         AddLabel(QStringLiteral("プログラムファイル[2.0MB]"), QStringLiteral("ctl1016"), true);
     l1016->hide();
+    AddLabel(QStringLiteral("インストール中ファイル："))->hide();
     AddButtonRow();
     m_Back->hide();
     for (int& p : m_Phase) p = 0;
@@ -82,6 +88,14 @@ void CSimProgressPage::Build()
         }
     });
     timer->start(100);
+    m_Timer = timer;
+}
+
+void CSimProgressPage::OnNext()
+{
+    // Next ends the page: its demonstration does not move the wizard on a second time.
+    if (m_Timer) m_Timer->stop();
+    Post(1);
 }
 
 }  // namespace liveupgrade

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -14,8 +16,10 @@ public:
 
 protected:
     void Build() override;
+    void OnNext() override;
 
 private:
+    QPointer<QTimer> m_Timer;
     int m_Phase[4] = {0, 0, 0, 0};
     int m_Overall = 0;
 };

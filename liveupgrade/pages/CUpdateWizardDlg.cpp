@@ -162,6 +162,9 @@ void CUpdateWizardDlg::ShowPage(const CCommandDef& command)
     m_pCurPage = page;
     QWidget* window = page->Create(m_PageArea);
     m_PageArea->layout()->addWidget(window);
+    // Bringing the frame to the front also ends an "AlwaysTop" mode's topmost state: the run is
+    // kept above other windows only until its first page asks for the user.
+    if (windowFlags() & Qt::WindowStaysOnTopHint) setWindowFlag(Qt::WindowStaysOnTopHint, false);
     // The page's first steps may already have moved the wizard on (a page that skips itself).
     if (!isVisible()) show();
     raise();

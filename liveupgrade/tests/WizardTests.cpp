@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,30 @@ const char* kWizardConfig = R"(<Configure>
       <Action id="1" cmdno="1" now="silent" next="guide"/>
       <Action id="2" cmdno="1" now="guide" next="select"/>
       <Action id="3" cmdno="1" now="select" next="close"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Demo">
+    <CommandDefinition>
+      <Command id="demo" type="dialog" dlgno="4" visible="true"/>
+      <Command id="zero" type="function" funcno="0"/>
+      <Command id="twice" type="function" funcno="-1"><Parameter name="ReturnCode">9</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="demo"/>
+      <Action id="1" cmdno="1" now="demo" next="zero"/>
+      <Action id="2" cmdno="1" now="zero" next="twice"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Apply">
+    <CommandDefinition>
+      <Command id="apply" type="dialog" dlgno="10" visible="true">
+        <Parameter name="SkipDownload">TRUE</Parameter><Parameter name="SkipSetup">true</Parameter>
+      </Command>
+      <Command id="done" type="function" funcno="-1"><Parameter name="ReturnCode">7</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="apply"/>
+      <Action id="1" cmdno="1" now="apply" next="done"/>
     </ActionTable>
   </ConfigEntry>
 </Configure>)";
@@ -159,6 +184,70 @@ TEST_F(Wizard, PagesFollowTheirButtons)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 5000));
     EXPECT_TRUE((*app.m_UpdateList)[0]->selected);
     EXPECT_FALSE((*app.m_UpdateList)[1]->selected);
+}
+
+TEST_F(Wizard, AProgressPageWithNothingToDoFillsItsBarUpToItsEndAndMovesOn)
+{
+    // The bar keeps its default range of 0 to 100 when the download is skipped.
+    const QPair<int, int> cases[] = {{50 * 1024, 50}, {200 * 1024, 100}};
+    for (const auto& [bytes, shown] : cases) {
+        auto items = std::make_unique<UpdateItems>();
+        auto item = std::make_unique<CUpdateItem>();
+        item->selected = true;
+        auto p = std::make_unique<CUpdateProcess>();
+        p->execute = true;
+        p->DownloadSize = bytes;
+        item->processes.push_back(std::move(p));
+        items->push_back(std::move(item));
+        app.m_UpdateList = std::move(items);
+        choose(QStringLiteral("Apply"));
+        CUpdateWizardDlg wizard(&app);
+        wizard.open();
+        auto status = [&] { return wizard.findChild<QLabel*>(QStringLiteral("ctl1018")); };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return status() &&
+                       status()->text() == QStringLiteral("ダウンロードが終了しました。");
+            },
+            5000));
+        EXPECT_EQ(wizard.findChild<QProgressBar*>(QStringLiteral("ctl1012"))->value(), shown);
+        EXPECT_FALSE(wizard.findChild<QPushButton*>(QStringLiteral("ctl1"))->isVisible());
+        // The next tick leaves the page by itself (event 1).
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !wizard.isVisible() && app.m_ReturnCode == 7; }, 5000));
+        app.m_ReturnCode = 0;
+    }
+}
+
+TEST_F(Wizard, NextOnTheDemonstrationPageMovesTheWizardOnOnce)
+{
+    choose(QStringLiteral("Demo"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.findChild<QProgressBar*>(QStringLiteral("ctl1014")) != nullptr; },
+        5000));
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.GetCurrentCommand() == QStringLiteral("zero"); }, 5000));
+    // The page's four seconds pass without a second event 1.
+    QTest::qWait(4600);
+    EXPECT_EQ(wizard.GetCurrentCommand(), QStringLiteral("zero"));
+    EXPECT_NE(app.m_ReturnCode, 9);
+    EXPECT_TRUE(wizard.isVisible());
+}
+
+TEST_F(Wizard, AnAlwaysTopModeIsTopmostOnlyUntilItsFirstPage)
+{
+    choose(QStringLiteral("Guide"));
+    app.m_pEntry->m_WindowMode = QStringLiteral("AlwaysTop");
+    CUpdateWizardDlg wizard(&app);
+    EXPECT_TRUE(wizard.windowFlags() & Qt::WindowStaysOnTopHint);
+    wizard.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelOf(wizard) != nullptr; }, 5000));
+    EXPECT_FALSE(wizard.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(cancelOf(wizard)->isVisible());
 }
 
 TEST_F(Wizard, CancelWithoutAnActionAsksFirst)

@@ -1,5 +1,6 @@
 // The OK command of the backup window: the checks before a job, the jobs it runs or hands to
 // the other programs and to the take-over driver, and the collection of older ledger archives.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnection>
@@ -24,6 +25,7 @@
 #include "suiteutil/app/frmDataConv3.h"
 #include "suiteutil/app/frmDataConv5.h"
 #include "suiteutil/app/frmDataConv6.h"
+#include "suiteutil/app/frmMsg.h"
 #include "suiteutil/app/frmPassword.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
@@ -227,11 +229,24 @@ bool frmBackup::runJob(const QString& folder)
     // The older ledger's conversion runs in the ledger program itself, started or running.
     if (m_tabNo == 3 && m_kinouNo == AreaLedger && !oldCsv()) {
         const bool ok =
-            FncRecoverOldVerKakei(optRec[0]->isChecked(), ui, [](const QString& command) {
+            FncRecoverOldVerKakei(optRec[0]->isChecked(), ui, [this](const QString& command) {
+                // The conversion of every year can take long while this window waits in the
+                // call: the busy window and the hourglass say so.
+                QApplication::setOverrideCursor(Qt::WaitCursor);
                 basOleRequest::SubSetOleBusyMsg();
-                return TakeOverApps::FncCall(QStringLiteral("homeledger"),
-                                             QStringLiteral("clsKakeibo"),
-                                             QStringLiteral("BackUpShow"), command);
+                frmMsg busy(this);
+                busy.setWindowTitle(QStringLiteral("旧データの読込中"));
+                busy.setMsg(QStringLiteral("旧バージョンデータの読み込み中"));
+                busy.setMsg2(QStringLiteral(
+                    "データ量によって時間がかかりますので、しばらくお待ちください。"));
+                busy.show();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                const bool called = TakeOverApps::FncCall(QStringLiteral("homeledger"),
+                                                          QStringLiteral("clsKakeibo"),
+                                                          QStringLiteral("BackUpShow"), command);
+                busy.close();
+                QApplication::restoreOverrideCursor();
+                return called;
             });
         if (ok) {
             basAutoBack::FncPackAndClearMarker(QStringLiteral("kakeibo.mdb"), utility().DataRoot,

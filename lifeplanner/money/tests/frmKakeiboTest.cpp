@@ -293,7 +293,13 @@ TEST_F(frmKakeiboTest, TheLedgersAccountsFillTheSavingsList)
     click(list, "cmdKakeibo");
     auto* ledger = shown<frmKakeibo3>();
     ASSERT_NE(ledger, nullptr);
+    auto* accounts = ledger->findChild<FlexGrid*>(QStringLiteral("grdKakeibo"));
+    EXPECT_EQ(accounts->Rows(), 13);
+    EXPECT_EQ(accounts->Cols(), 3);
+    const int widths[3] = {1700, 1700, 1100};
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(accounts->ColWidth(c), widths[c]) << c;
     display(ledger, QStringLiteral("我が家"), QStringLiteral("ab12"));
+    EXPECT_EQ(accounts->Rows(), 13);
     click(ledger, "cmdCopy");
     auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("口座1"));
@@ -304,6 +310,38 @@ TEST_F(frmKakeiboTest, TheLedgersAccountsFillTheSavingsList)
     click(ledger, "cmdClose");
     click(list, "cmdClose");
     EXPECT_EQ(life().Db->GetRcCount(QStringLiteral("L_貯蓄"), QStringLiteral("KojinCd = 1")), 2);
+}
+
+TEST_F(frmKakeiboTest, AccountsBeyondTheTwelveRowsGrowTheListAndAreAllCopied)
+{
+    common::clsDBIO year;
+    ASSERT_TRUE(year.DbOpenWt(root + QStringLiteral("Kakeibo1/"), QStringLiteral("Kakei09.mdb")));
+    for (int i = 4; i <= 15; ++i)
+        ASSERT_TRUE(
+            year.DbInsert(QStringLiteral("集計"),
+                          QStringLiteral("14,2,%1,'口座%1',%2,0,'名義%1'").arg(i).arg(i * 1000)));
+    year.DbClose();
+    auto* list = common::WindowRegistry::CreateAs<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setKojinCd(1);
+    list->show();
+    click(list, "cmdKakeibo");
+    auto* ledger = shown<frmKakeibo3>();
+    ASSERT_NE(ledger, nullptr);
+    display(ledger, QStringLiteral("我が家"), QStringLiteral("ab12"));
+    auto* accounts = ledger->findChild<FlexGrid*>(QStringLiteral("grdKakeibo"));
+    EXPECT_EQ(accounts->Rows(), 16);
+    EXPECT_EQ(accounts->TextMatrix(15, 0), QStringLiteral("口座15"));
+    EXPECT_EQ(accounts->TextMatrix(15, 2), QStringLiteral("15,000"));
+    click(ledger, "cmdCopy");
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    // The account of 0 yen is left out: fourteen rows, the last one the fifteenth account.
+    EXPECT_EQ(grid->TextMatrix(14, 1), QStringLiteral("口座15"));
+    EXPECT_EQ(grid->TextMatrix(14, 0), QStringLiteral("名義15"));
+    EXPECT_EQ(grid->TextMatrix(15, 1), QString());
+    click(ledger, "cmdClose");
+    list->close();
 }
 
 }  // namespace

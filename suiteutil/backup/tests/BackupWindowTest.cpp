@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDate>
@@ -183,7 +184,17 @@ TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedge
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ledger-standin");
     ASSERT_TRUE(bus.isConnected());
     LedgerStandIn ledger;
-    ledger.conversion = [this](const QString& command) {
+    QStringList busyTexts;
+    bool hourglass = false;
+    ledger.conversion = [&, this](const QString& command) {
+        // While the ledger program converts, the utility shows that it waits for it.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QStringLiteral("frmMsg") || !top->isVisible()) continue;
+            busyTexts << top->windowTitle() << top->findChild<QLabel*>("lbl1")->text()
+                      << top->findChild<QLabel*>("lbl2")->text();
+        }
+        hourglass = QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         const QString folder = ledgerRoot() + "kakeibo" + command.section(u',', 3) + "/";
         makeDb(folder + "kakeiset.mdb", {QStringLiteral("CREATE TABLE 費目 (HmkCd LONG)")});
         makeDb(folder + "kakei03.mdb", {kStartTable});
@@ -216,6 +227,15 @@ TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedge
     ASSERT_EQ(ledger.commands.size(), 1);
     EXPECT_TRUE(ledger.commands[0].endsWith(QStringLiteral(",5,家計2003(旅行).LZH,2")));
     EXPECT_EQ(askedName, QStringLiteral("旅行"));
+    EXPECT_EQ(busyTexts,
+              (QStringList{QStringLiteral("旧データの読込中"),
+                           QStringLiteral("旧バージョンデータの読み込み中"),
+                           QStringLiteral("データ量によって時間がかかりますので、しばらくお待ち"
+                                          "ください。")}));
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == QStringLiteral("frmMsg") && top->isVisible());
     const QList<LedgerRow> rows = FncReadLedgers();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].KakeiNm, QStringLiteral("旅行"));
