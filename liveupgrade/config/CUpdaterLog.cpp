@@ -1,12 +1,35 @@
 #include "liveupgrade/config/CUpdaterLog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <cerrno>
 
 namespace liveupgrade {
+
+namespace {
+
+// Whether PATH is a folder of this account's own (made private here when it is new), reached
+// without a link. The temporary folder is shared by every account of the machine, so a name
+// there may be another account's folder or a link to somewhere else.
+bool ownPrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st
+    {
+    };
+    if (::lstat(name.constData(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    return (st.st_mode & 077) == 0 || ::chmod(name.constData(), 0700) == 0;
+}
+
+}  // namespace
 
 QString CLevelLog::FileName() const { return QStringLiteral("log.txt"); }
 
@@ -60,6 +83,7 @@ void CLevelLog::Write(const QByteArray& line)
 {
     QMutexLocker lock(&m_Lock);
     const QString path = FileName();
+    if (path.isEmpty()) return;  // no folder of this account's own to log into
     m_LastPath = path;
     for (int attempt = 0; attempt < 20; ++attempt) {
         QFile file(path);
@@ -74,6 +98,7 @@ void CLevelLog::Write(const QByteArray& line)
 
 QString CUpdaterLog::FileName() const
 {
+    if (m_Folder.isEmpty()) return QString();
     return QStringLiteral("%1/OnlineUpdater%2.log")
         .arg(m_Folder, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
 }
@@ -94,12 +119,19 @@ void CUpdaterLog::Open(const QString& tempFolder)
         m_Folder = temp + QStringLiteral("ORVANTA_OLUpdLog");
     }
     CreateFolder();
-    RemoveOldFiles();
+    if (!m_Folder.isEmpty()) RemoveOldFiles();
 }
 
+// The log folder is used only when it is this account's own. Where another account of the
+// machine holds the name (or a link stands there), this account logs into a folder that
+// carries its user id; with neither, nothing is logged rather than every line waiting on a
+// folder it cannot write.
 void CUpdaterLog::CreateFolder()
 {
-    if (!QFileInfo::exists(m_Folder)) QDir().mkdir(m_Folder);
+    QMutexLocker lock(&m_Lock);
+    if (ownPrivateFolder(m_Folder)) return;
+    const QString own = m_Folder + QStringLiteral("-%1").arg(::geteuid());
+    m_Folder = ownPrivateFolder(own) ? own : QString();
 }
 
 void CUpdaterLog::SortPaths(QStringList& paths, bool descending)

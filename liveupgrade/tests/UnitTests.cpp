@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -62,6 +63,38 @@ TEST(UpdaterLog, OpeningKeepsTheThreeNewestFilesAndLeavesFoldersAlone)
                   day >= 3)
             << day;
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("OnlineUpdater1.log")).isDir());
+}
+
+// The temporary folder is shared by the machine's accounts: a log folder of another account, or
+// a link standing at its name, is never written into; this account logs into a private folder
+// of its own beside it, whose name carries its user id.
+TEST(UpdaterLog, AFolderNameHeldByALinkOrAnotherAccountIsNotWrittenInto)
+{
+    const QString temp = platform::testing::makeTempFolder(QStringLiteral("log"));
+    const QString outside = platform::testing::makeTempFolder(QStringLiteral("outside"));
+    ASSERT_TRUE(QFile::link(outside, temp + QStringLiteral("ORVANTA_OLUpdLog")));
+    const QString own = temp + QStringLiteral("ORVANTA_OLUpdLog-%1").arg(::geteuid());
+    {
+        CUpdaterLog log;
+        log.Open(temp);
+        log.Infom(QStringLiteral("***** Start Online-Updater"));
+        EXPECT_TRUE(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        EXPECT_TRUE(log.FileName().startsWith(own + QLatin1Char('/')));
+        EXPECT_TRUE(readFile(log.FileName()).contains("***** Start Online-Updater"));
+        EXPECT_EQ(QFileInfo(own).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+    if (::geteuid() == 0) {
+        // A folder another account made first, as that account's updater leaves it.
+        const QString other = platform::testing::makeTempFolder(QStringLiteral("other"));
+        const QString held = other + QStringLiteral("ORVANTA_OLUpdLog");
+        ASSERT_TRUE(QDir().mkdir(held));
+        ASSERT_EQ(::chown(QFile::encodeName(held).constData(), 65534, 65534), 0);
+        CUpdaterLog log;
+        log.Open(other);
+        log.Infom(QStringLiteral("x"));
+        EXPECT_TRUE(QDir(held).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        EXPECT_TRUE(log.FileName().startsWith(held + QStringLiteral("-0/")));
+    }
 }
 
 // --- configuration --------------------------------------------------------------------------
