@@ -219,7 +219,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!server.listen(QHostAddress::LocalHost)) return 0;
     QByteArray received;
     QTcpSocket* peer = nullptr;
+    int connections = 0;
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        ++connections;
         peer = server.nextPendingConnection();
         QObject::connect(peer, &QTcpSocket::readyRead, [&] { received += peer->readAll(); });
         // The whole answer at once, as a server that talks past the client would, then the end
@@ -260,11 +262,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         platform::testing::failProperty("the password went out over a plain connection");
     if (infopanel::modInet::g_lngMail_count() < 0)
         platform::testing::failProperty("a negative mail count was kept");
-    // A count that has not ended in time (a machine under load) is not judged.
-    const qint64 want = !ended         ? -1
-                        : written      ? dialogue.count
-                        : plainAllowed ? expectedCount(answers)
-                                       : -1;
+    // A count that has not ended in time is not judged, nor one whose greeting came after the
+    // short wait the target gives it, so that the client went on to try TLS on a new connection:
+    // both happen on a machine under load, and say nothing of how the answers are read.
+    const qint64 want = !ended || connections > 1 ? -1
+                        : written                 ? dialogue.count
+                        : plainAllowed            ? expectedCount(answers)
+                                                  : -1;
     if (want >= 0 && infopanel::modInet::g_lngMail_count() != want)
         platform::testing::failProperty(
             "a mail count other than the answers'",

@@ -7,6 +7,13 @@
 // even, and within the range of the panel's whole numbers. (Numbers out of the forecast's own
 // ranges are kept as read; the panel shows them as no value.) Each forecast taken is read again
 // with one of its numbers at an edge of that range or of the rounding.
+//
+// An input whose first byte is 0x01 is taken instead as choices from which a forecast is written
+// here: its twelve numbers in any order, each near an edge of the panel's whole numbers (±2^31,
+// ±2^32, powers of ten, zero) or of the rounding (a half, just under or over it), in plain,
+// signed, zero-led, blank-padded or exponent form, now and then one missing or given twice. The
+// forecast is taken exactly when every number lies within -2^31 .. 2^31 - 1 once rounded, and
+// each number kept is the one it was written with, known before it became text.
 #include <QByteArray>
 #include <QDateTime>
 #include <QDomDocument>
@@ -15,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "infopanel/data/modWeather.h"
 #include "platform/testing/FuzzSupport.h"
@@ -110,13 +118,157 @@ void checkEdges(const QByteArray& document, const QDateTime& now)
     if (w::weather_parse_data(record, doubled, now)) checkAgainstTree(record, doubled);
 }
 
+// The fuzzer's bytes taken one by one as choices; 0 once they run out.
+class Choices
+{
+public:
+    Choices(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    // One of n choices, 0 .. n - 1.
+    int pick(int n) { return byte() % n; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+// One number as written: its text, and its value once rounded half to even (none when the text
+// is no number or the value lies beyond a 32-bit whole number).
+struct WrittenNumber
+{
+    QByteArray text;
+    bool inRange = false;
+    int64_t value = 0;
+};
+
+WrittenNumber writeNumber(Choices& in)
+{
+    // The magnitude: near 2^31, 2^32, a power of ten up to 10^12, or zero, a few either side.
+    static const int64_t kBases[] = {int64_t(1) << 31,
+                                     int64_t(1) << 31,
+                                     int64_t(1) << 31,
+                                     int64_t(1) << 32,
+                                     0,
+                                     1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     1000000000000};
+    int64_t magnitude = kBases[in.pick(17)] + (in.pick(9) - 4);
+    if (magnitude < 0) magnitude = 0;
+    const bool negative = in.pick(2) != 0;
+    // The fraction: none, .0, a quarter, a half, three quarters, or just under or over a half.
+    static const char* const kFractions[] = {"",   "",    "",      ".0",   ".25",
+                                             ".5", ".75", ".4999", ".5001"};
+    const int fraction = in.pick(9);
+    int64_t rounded = magnitude;
+    switch (fraction) {
+        case 5:
+            rounded += magnitude % 2;  // a half goes to the even one
+            break;
+        case 6:
+        case 8:
+            rounded += 1;
+            break;
+        default:
+            break;
+    }
+    WrittenNumber n;
+    const int64_t value = negative ? -rounded : rounded;
+    n.inRange = value >= INT32_MIN && value <= INT32_MAX;
+    n.value = value;
+
+    QByteArray digits = QByteArray::number(qlonglong(magnitude));
+    const int form = in.pick(8);
+    if (form == 0 && fraction < 3 && digits.size() > 1) {
+        // Exponent form: the point moved left, the exponent brings it back (exact in a double).
+        const int shift = 1 + in.pick(int(digits.size()) - 1);
+        digits = digits.left(digits.size() - shift) + '.' + digits.right(shift) + 'e' +
+                 QByteArray::number(shift);
+    } else {
+        digits += kFractions[fraction];
+        if (form == 1) digits.prepend(QByteArray(1 + in.pick(3), '0'));
+        if (form == 2 && fraction < 3) digits += "e0";
+    }
+    QByteArray text = negative ? "-" : (form == 3 ? "+" : "");
+    text += digits;
+    if (form == 4) text = " " + text + "\n";
+    if (form == 5) text = "\t" + text + " ";
+    n.text = text;
+    return n;
+}
+
+// A forecast written from choices: the twelve numbers in an order of the choices, and whether
+// the panel must take it. The rest of the forecast is as the seeds' own.
+void checkWritten(Choices& in, const QDateTime& now)
+{
+    static const char* const kNames[] = {"weather1", "rain11", "rain12", "rain13", "high1", "low1",
+                                         "weather2", "rain21", "rain22", "rain23", "high2", "low2"};
+    WrittenNumber numbers[12];
+    bool takeable = true;
+    for (WrittenNumber& n : numbers) {
+        n = writeNumber(in);
+        takeable = takeable && n.inRange;
+    }
+    int order[12];
+    for (int k = 0; k < 12; ++k) order[k] = k;
+    for (int k = 11; k > 0; --k) std::swap(order[k], order[in.pick(k + 1)]);
+    // Now and then a number missing (the forecast is refused) or given twice (the first counts).
+    const int missing = in.pick(16) == 0 ? in.pick(12) : -1;
+    const int twice = in.pick(8) == 0 ? in.pick(12) : -1;
+    if (missing >= 0) takeable = false;
+
+    QByteArray document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<forecast timestamp=\"2026-12-16T05:10:00\">\n <area code=\"12010\">"
+        "<expire>2026-12-16T08:10:00</expire><areaname>東京都東京地方</areaname>";
+    for (int k : order) {
+        if (k == missing) continue;
+        const QByteArray name(kNames[k]);
+        document += '<' + name + '>' + numbers[k].text + "</" + name + '>';
+        if (k == twice) document += '<' + name + ">77</" + name + '>';
+    }
+    document += "</area>\n</forecast>\n";
+
+    w::WeatherDataType record;
+    const bool taken = w::weather_parse_data(record, document, now);
+    if (taken != takeable)
+        platform::testing::failProperty(
+            taken ? "a forecast taken with a number past the range" : "a sound forecast refused",
+            QString::fromUtf8(document));
+    if (!taken) return;
+    const int32_t got[] = {record.weather1, record.rain11, record.rain12,   record.rain13,
+                           record.high1,    record.low1,   record.weather2, record.rain21,
+                           record.rain22,   record.rain23, record.high2,    record.low2};
+    for (int k = 0; k < 12; ++k)
+        if (got[k] != numbers[k].value)
+            platform::testing::failProperty(
+                "a number is not the one written",
+                QString::fromLatin1(kNames[k]) + u'=' + QString::fromLatin1(numbers[k].text) +
+                    QStringLiteral(" read as ") + QString::number(got[k]));
+    checkAgainstTree(record, document);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray document(reinterpret_cast<const char*>(data), qsizetype(size));
     // Within the life of the seeds' forecast, so that mutations of a forecast taken are read.
     const QDateTime now(QDate(2026, 12, 16), QTime(6, 0));
+    if (size > 0 && data[0] == 0x01) {
+        Choices in(data + 1, size - 1);
+        checkWritten(in, now);
+        return 0;
+    }
+    const QByteArray document(reinterpret_cast<const char*>(data), qsizetype(size));
     w::WeatherDataType record;
     const bool taken = w::weather_parse_data(record, document, now);
     if (taken && !w::weather_document_ok(document))

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 #include "liveupgrade/config/CUpdaterRegistry.h"
 
@@ -28,7 +29,7 @@ void setTimesAndRights(const QString& path, const QDateTime& modified,
     // writable for that moment.
     QFile::setPermissions(path, permissions | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     QFile file(path);
-    if (file.open(QIODevice::ReadWrite | QIODevice::Append))
+    if (modified.isValid() && file.open(QIODevice::ReadWrite | QIODevice::Append))
         file.setFileTime(modified, QFileDevice::FileModificationTime);
     file.close();
     QFile::setPermissions(path, permissions);
@@ -45,6 +46,10 @@ bool syncPath(const QString& path)
 }
 
 const char* const kKinds[] = {"file", "mkdir", "rmdir", "registry"};
+
+// The largest modification time a note holds, in milliseconds either side of 1970: what a double
+// holds exactly (some 285,000 years).
+constexpr double kLargestTime = 9007199254740992.0;
 
 // The first line of every journal: a journal without it (emptied, or overwritten from its
 // start) is damaged, never "nothing to undo".
@@ -101,14 +106,15 @@ QString CInstallJournal::NoteText(int n) const
 {
     if (n < 0 || n >= m_Entries.size()) return {};
     const Entry& e = m_Entries[n];
-    return QStringList{QString::number(int(e.kind)),
-                       e.path,
-                       QString::number(e.existed),
-                       e.backup,
-                       e.value,
-                       QString::number(e.link),
-                       QString::number(e.modified.toMSecsSinceEpoch()),
-                       QString::number(int(e.permissions))}
+    return QStringList{
+        QString::number(int(e.kind)),
+        e.path,
+        QString::number(e.existed),
+        e.backup,
+        e.value,
+        QString::number(e.link),
+        e.modified.isValid() ? QString::number(e.modified.toMSecsSinceEpoch()) : QString(),
+        QString::number(int(e.permissions))}
         .join(u'|');
 }
 
@@ -140,8 +146,11 @@ bool CInstallJournal::ReadLeftJournal(const QString& backupFolder)
         e.backup = o.value(QStringLiteral("backup")).toString();
         e.value = o.value(QStringLiteral("value")).toString();
         e.link = o.value(QStringLiteral("link")).toBool();
-        e.modified =
-            QDateTime::fromMSecsSinceEpoch(qint64(o.value(QStringLiteral("modified")).toDouble()));
+        // A time the journal never wrote (past the milliseconds a double holds exactly, as a
+        // damaged note may give) is no time: the file put back keeps the time it has.
+        const double modified = o.value(QStringLiteral("modified")).toDouble();
+        if (std::fabs(modified) <= kLargestTime)
+            e.modified = QDateTime::fromMSecsSinceEpoch(qint64(modified));
         e.permissions = QFileDevice::Permissions(o.value(QStringLiteral("permissions")).toInt());
         // Every note as Note() writes it: its number, a known kind, a clean path, and a
         // backup that is this folder's own copy of that number.

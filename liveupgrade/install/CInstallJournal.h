@@ -39,7 +39,8 @@ public:
     // The notes ReadLeftJournal took.
     int NoteCount() const { return int(m_Entries.size()); }
     // One of them as a line of text ("kind|path|existed|backup|value|link|modified ms|
-    // permissions", kind as its number), for the checks of the reading.
+    // permissions", kind as its number, the time empty when the note holds none), for the checks
+    // of the reading.
     QString NoteText(int n) const;
     // After a Recover() that answered false: whether the journal could not be read (a line
     // other than a cut-short last one, no header, or a copy that no note names). Nothing was

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -20,6 +21,7 @@
 #include "liveupgrade/config/CUpdaterConfig.h"
 #include "liveupgrade/config/CUpdaterLog.h"
 #include "liveupgrade/download/CRequestWatchdog.h"
+#include "liveupgrade/install/CInstallJournal.h"
 
 using namespace liveupgrade;
 
@@ -496,6 +498,42 @@ TEST(TokenReader, SingleDelimitersAndEmptyTokens)
     EXPECT_EQ(reader.NextToken(QString()), QStringLiteral("c "));
     EXPECT_FALSE(reader.HasMore());
     EXPECT_EQ(reader.NextToken(), QString());
+}
+
+// A left journal's note whose time is past what a note holds (a damaged line that still reads)
+// is read with no time, and the file it puts back keeps its own; a time within that range is
+// read as written, to the millisecond.
+TEST(InstallJournal, ATimePastWhatANoteHoldsIsReadAsNone)
+{
+    const struct
+    {
+        const char* written;
+        QString read;
+    } cases[] = {
+        {"1797292800000", QStringLiteral("1797292800000")},
+        {"-2147483648000", QStringLiteral("-2147483648000")},
+        {"9007199254740992", QStringLiteral("9007199254740992")},
+        {"9007199254740994", QString()},
+        {"1.79729e24", QString()},
+        {"-1e300", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.path() + QStringLiteral("/backup/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile journal(folder + QStringLiteral("journal"));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray("{\"journal\":2}\n{\"n\":0,\"kind\":\"mkdir\",\"path\":\"/opt/a\","
+                                 "\"existed\":false,\"modified\":") +
+                      c.written + ",\"permissions\":30189}\n");
+        journal.close();
+        CInstallJournal read;
+        ASSERT_TRUE(read.ReadLeftJournal(folder)) << read.Why().toStdString();
+        EXPECT_EQ(read.NoteText(0),
+                  QStringLiteral("1|/opt/a|0|||0|") + c.read + QStringLiteral("|30189"));
+    }
 }
 
 TEST(RequestWatchdog, StartStopAndExpiry)

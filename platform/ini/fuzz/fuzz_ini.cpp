@@ -1,14 +1,17 @@
 // Fuzz target of the INI reader as the programs read their settings: any bytes as a settings
 // file. Properties: reading never changes the file; an entry read whose section, key and value a
 // write accepts reads back the same after it is written into a new file; each value read is the
-// one the file's lines give, read a second way for the property.
+// one the file's lines give, read a second way for the property, and so is the number of each
+// value that is plainly one (decimal or "0x" digits).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/ini/Profile.h"
 #include "platform/testing/FuzzSupport.h"
@@ -70,6 +73,29 @@ QString referenceValue(const QByteArray& bytes, const QString& section, const QS
     return QString();
 }
 
+// The number of a value as the programs read it, for the values whose reading leaves no doubt:
+// decimal digits (at most ten, a sign allowed) give that number, and "0x" with up to eight
+// hexadecimal digits gives those 32 bits, either kept in an int as its low 32 bits. Null for any
+// other text.
+std::optional<int> referenceInt(const QString& value)
+{
+    static const QRegularExpression decimal(QStringLiteral("^([+-]?)([0-9]{1,10})\\z"));
+    static const QRegularExpression hex(QStringLiteral("^0[xX]([0-9A-Fa-f]{1,8})\\z"));
+    const QString v = value.trimmed();
+    if (const QRegularExpressionMatch m = decimal.match(v); m.hasMatch()) {
+        qint64 n = 0;
+        for (const QChar c : m.captured(2)) n = n * 10 + (c.unicode() - u'0');
+        if (m.captured(1) == u"-") n = -n;
+        return int(uint32_t(uint64_t(n)));
+    }
+    if (const QRegularExpressionMatch m = hex.match(v); m.hasMatch()) {
+        uint32_t n = 0;
+        for (const QChar c : m.captured(1)) n = n * 16 + uint32_t(QString(c).toUInt(nullptr, 16));
+        return int(n);
+    }
+    return std::nullopt;
+}
+
 // A file of the input's first line as a value between every pair of quotes and blanks, each
 // read as the file gives it.
 void checkEdges(const QByteArray& bytes)
@@ -119,7 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (value != want)
                 fail("a value is not the file's",
                      section + u'/' + key + u'=' + value + u'|' + want);
-            platform::ini::getInt(file, section, key, 0);
+            const int number = platform::ini::getInt(file, section, key, 0);
+            if (const std::optional<int> wantNumber = referenceInt(want);
+                wantNumber && number != *wantNumber)
+                fail("a number is not the file's", section + u'/' + key + u'=' + want +
+                                                       QStringLiteral(" read as ") +
+                                                       QString::number(number));
             if (written >= 3 || !platform::ini::validSection(section) ||
                 !platform::ini::validKey(key) || !platform::ini::validValue(value) ||
                 !roundTrips(value))

@@ -3,7 +3,12 @@
 // read from a file of a sandbox folder as a caller reads it. Whatever it takes must name only
 // plain files of that folder (or, for a kind that takes paths, clean absolute paths), must
 // encode and parse back to the same entries, and reading must leave every file of the sandbox,
-// inside the folder and outside it, as it was.
+// inside the folder and outside it, as it was. And what the reader answers (its status, the line
+// it stopped at, every entry it took) is that of a reading written here from the record's rules:
+// one entry a LF-ended line, UTF-8 without NUL, its fields split at tabs, a kind of 1 to 32
+// letters, digits, '-' or '_' that the caller knows, then that kind's number of names, each a
+// plain name of at most 255 bytes (no '/', no control character, not "." or "..") or, for a kind
+// of paths, a clean absolute path of at most 4096 characters made of such names.
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -12,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QStringDecoder>
 #include <cstdint>
 #include <cstdlib>
 
@@ -101,6 +107,88 @@ void checkTaken(const rec::ReadResult& r, const std::vector<rec::Shape>& shapes,
     }
 }
 
+// A name of the folder as the record's rules have it, apart from the reader's own check.
+bool referenceName(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u".." || name.toUtf8().size() > 255) return false;
+    for (const QChar c : name)
+        if (c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+    return true;
+}
+
+bool referencePath(const QString& path)
+{
+    if (path.size() > 4096 || !path.startsWith(u'/')) return false;
+    for (const QString& level : path.sliced(1).split(u'/'))
+        if (!referenceName(level)) return false;
+    return true;
+}
+
+bool referenceKind(const QString& kind)
+{
+    if (kind.size() < 1 || kind.size() > 32) return false;
+    for (const QChar c : kind)
+        if (!(c.isDigit() && c.unicode() < 0x80) && !(c.unicode() < 0x80 && c.isLetter()) &&
+            c != u'-' && c != u'_')
+            return false;
+    return true;
+}
+
+// The record read by its rules: each line in order until the first that breaks one.
+rec::ReadResult referenceRead(const QByteArray& bytes, const std::vector<rec::Shape>& shapes)
+{
+    rec::ReadResult want;
+    want.status = rec::Status::Ok;
+    const bool cut = !bytes.isEmpty() && !bytes.endsWith('\n');
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!cut) lines.removeLast();
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const bool cutHere = cut && i == int(lines.size()) - 1;
+        const rec::Status unreadable = cutHere ? rec::Status::CutShort : rec::Status::Damaged;
+        const auto stop = [&](rec::Status status) {
+            want.status = status;
+            want.badLine = i;
+            return want;
+        };
+        if (lines[i].isEmpty()) return stop(unreadable);
+        if (lines[i].contains('\0')) return stop(rec::Status::Refused);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(lines[i]);
+        if (utf8.hasError()) return stop(unreadable);
+        QStringList fields = text.split(u'\t');
+        rec::Entry e;
+        e.kind = fields.takeFirst();
+        e.names = fields;
+        const rec::Shape* shape = nullptr;
+        for (const rec::Shape& s : shapes)
+            if (s.kind == e.kind) shape = &s;
+        if (!referenceKind(e.kind) || !shape) return stop(unreadable);
+        for (const QString& n : std::as_const(e.names))
+            if (!(shape->paths ? referencePath(n) : referenceName(n)))
+                return stop(rec::Status::Refused);
+        if (shape->names < 0 ? e.names.isEmpty() : e.names.size() != shape->names)
+            return stop(unreadable);
+        if (cutHere) return stop(rec::Status::CutShort);
+        want.record.push_back(e);
+    }
+    return want;
+}
+
+void checkAgainstReference(const rec::ReadResult& got, const QByteArray& bytes,
+                           const std::vector<rec::Shape>& shapes)
+{
+    const rec::ReadResult want = referenceRead(bytes, shapes);
+    if (got.status != want.status || (!want.ok() && got.badLine != want.badLine))
+        platform::testing::failProperty("a record read otherwise than its rules say",
+                                        QStringLiteral("status %1 at line %2, not %3 at line %4")
+                                            .arg(int(got.status))
+                                            .arg(got.badLine)
+                                            .arg(int(want.status))
+                                            .arg(want.badLine));
+    if (got.record != want.record)
+        platform::testing::failProperty("a record's entries otherwise than its lines");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -113,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const rec::ReadResult parsed = rec::parse(bytes, shapes);
     checkTaken(parsed, shapes, folder);
+    checkAgainstReference(parsed, bytes, shapes);
     if (parsed.ok()) {
         QString why;
         const QByteArray again = rec::encode(parsed.record, &why);
