@@ -112,6 +112,20 @@ protected:
     // and setting it; "" and nothing for any other control or none.
     static QString controlText(QWidget* control);
     static void setControlText(QWidget* control, const QString& text);
+    // A control of the window by its objectName; nullptr when there is none.
+    QWidget* control(const QString& name) const { return findChild<QWidget*>(name); }
+    // The text of a field of the window's layout (a record naming its control's objectName in
+    // `control`), and setting it.
+    template <class Field>
+    QString fieldText(const Field& f) const
+    {
+        return controlText(control(f.control));
+    }
+    template <class Field>
+    void setFieldText(const Field& f, const QString& text)
+    {
+        setControlText(control(f.control), text);
+    }
 
     // The number a new card of the kind is stored under: the next free code of its main table,
     // 1 when its database is not open.

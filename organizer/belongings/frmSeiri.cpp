@@ -354,19 +354,10 @@ void frmSeiri::buildMenus()
     advice->setVisible(false);
 }
 
-QWidget* frmSeiri::control(const QString& name) const { return findChild<QWidget*>(name); }
-
 void frmSeiri::markChanged()
 {
     if (m_filling > 0) return;
     card().ChgFlg = 1;
-}
-
-QString frmSeiri::fieldText(const SeiriField& f) const { return controlText(control(f.control)); }
-
-void frmSeiri::setFieldText(const SeiriField& f, const QString& text)
-{
-    setControlText(control(f.control), text);
 }
 
 int16_t frmSeiri::kindOfTab(int16_t tab) const

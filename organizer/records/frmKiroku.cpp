@@ -106,8 +106,6 @@ void frmKiroku::buildMenus()
                     [this] { common::cards::basStart::SubShowHelp(this); });
 }
 
-QWidget* frmKiroku::control(const QString& name) const { return findChild<QWidget*>(name); }
-
 void frmKiroku::markChanged()
 {
     if (m_filling > 0 || card().ChgFlg == 999) return;
@@ -135,13 +133,6 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
         if (plain != box->text()) box->setText(plain);
     }
     return CardWindowBase::eventFilter(watched, event);
-}
-
-QString frmKiroku::fieldText(const KirokuField& f) const { return controlText(control(f.control)); }
-
-void frmKiroku::setFieldText(const KirokuField& f, const QString& text)
-{
-    setControlText(control(f.control), text);
 }
 
 int16_t frmKiroku::kindOfTab(int16_t tab) const
