@@ -130,6 +130,10 @@ protected:
     // The number a new card of the kind is stored under: the next free code of its main table,
     // 1 when its database is not open.
     static int32_t nextCardCode(int16_t kind);
+    // The kind of the card tab of that index in an area whose kinds are areaBase + 1 onwards:
+    // the six fixed kinds, then the four added ones (item codes 11 to 14). A tab the list window
+    // does not count stands for the kind of that place in the area's order, held to its ten.
+    static int16_t kindOfCardTab(int16_t tab, int16_t areaBase);
     // A date row (era, year, month and day boxes) emptied: the first era, a four-digit year.
     // Filled with a date as stored under its era flag. eraBefore keeps the era then shown.
     static void clearDateRow(QComboBox* reki, QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi,

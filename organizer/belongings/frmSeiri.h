@@ -87,7 +87,6 @@ private:
     void SubCardChk();
     void markChanged();
     QString kindTitle() const;
-    int16_t kindOfTab(int16_t tab) const;
     void unload();
 
     std::array<QComboBox*, 2> m_reki{};

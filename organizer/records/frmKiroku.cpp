@@ -135,16 +135,6 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
     return CardWindowBase::eventFilter(watched, event);
 }
 
-int16_t frmKiroku::kindOfTab(int16_t tab) const
-{
-    const SeiriState& s = seiri();
-    if (tab < 0 || tab >= s.gCardSetCount) return int16_t(401 + std::clamp<int>(tab, 0, 9));
-    const int16_t code = s.gCardSetTab[size_t(tab)].KoumokuCd;
-    if (code >= 1 && code <= 6) return int16_t(400 + code);
-    if (code >= 11 && code <= 14) return int16_t(407 + code - 11);
-    return 401;
-}
-
 QString frmKiroku::tabTitle() const
 {
     const SeiriState& s = seiri();
@@ -312,7 +302,7 @@ void frmKiroku::PROSelelct(int16_t tab)
         if (m_tab >= 0) SubCardLayout(card().CardType, false);
         m_tab = std::max<int16_t>(tab, 0);
         if (card().CardType != 0) basMDBIoOrb::FncDBClose(card().CardType);
-        card().CardType = kindOfTab(m_tab);
+        card().CardType = kindOfCardTab(m_tab, 400);
         basMDBIoOrb::SubDBOpen(card().CardType);
         SubKindComboSet();
     }

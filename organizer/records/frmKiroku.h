@@ -97,7 +97,6 @@ private:
     void SubCardChk();
     void markChanged();
     void updateGolfTotal();
-    int16_t kindOfTab(int16_t tab) const;
     QString tabTitle() const;
     void unload();
 
