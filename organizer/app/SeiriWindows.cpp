@@ -36,6 +36,7 @@
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbIcons.h"
+#include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 
 namespace organizer {
@@ -445,6 +446,19 @@ int32_t CardWindowBase::nextCardCode(int16_t kind)
     return db ? cc::basMDBIoOrb::FncNextCode(*db, basMDBIoOrb::FncMainTableName(kind), QString(),
                                              QString())
               : 1;
+}
+
+int16_t CardWindowBase::kindOfCardTab(int16_t tab, int16_t areaBase)
+{
+    // The list window counts only the tabs the household shows, in their order: a hidden or
+    // moved kind must not shift every card window's kind away from the tab that was clicked.
+    const SeiriState& s = seiri();
+    if (tab < 0 || tab >= s.gCardSetCount)
+        return int16_t(areaBase + 1 + std::clamp<int>(tab, 0, 9));
+    const int16_t code = s.gCardSetTab[size_t(tab)].KoumokuCd;
+    if (code >= 1 && code <= 6) return int16_t(areaBase + code);
+    if (code >= 11 && code <= 14) return int16_t(areaBase + 7 + code - 11);
+    return int16_t(areaBase + 1);
 }
 
 void CardWindowBase::clearDateRow(QComboBox* reki, QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi,

@@ -112,10 +112,28 @@ protected:
     // and setting it; "" and nothing for any other control or none.
     static QString controlText(QWidget* control);
     static void setControlText(QWidget* control, const QString& text);
+    // A control of the window by its objectName; nullptr when there is none.
+    QWidget* control(const QString& name) const { return findChild<QWidget*>(name); }
+    // The text of a field of the window's layout (a record naming its control's objectName in
+    // `control`), and setting it.
+    template <class Field>
+    QString fieldText(const Field& f) const
+    {
+        return controlText(control(f.control));
+    }
+    template <class Field>
+    void setFieldText(const Field& f, const QString& text)
+    {
+        setControlText(control(f.control), text);
+    }
 
     // The number a new card of the kind is stored under: the next free code of its main table,
     // 1 when its database is not open.
     static int32_t nextCardCode(int16_t kind);
+    // The kind of the card tab of that index in an area whose kinds are areaBase + 1 onwards:
+    // the six fixed kinds, then the four added ones (item codes 11 to 14). A tab the list window
+    // does not count stands for the kind of that place in the area's order, held to its ten.
+    static int16_t kindOfCardTab(int16_t tab, int16_t areaBase);
     // A date row (era, year, month and day boxes) emptied: the first era, a four-digit year.
     // Filled with a date as stored under its era flag. eraBefore keeps the era then shown.
     static void clearDateRow(QComboBox* reki, QLineEdit* nen, QLineEdit* tuki, QLineEdit* hi,

@@ -354,31 +354,10 @@ void frmSeiri::buildMenus()
     advice->setVisible(false);
 }
 
-QWidget* frmSeiri::control(const QString& name) const { return findChild<QWidget*>(name); }
-
 void frmSeiri::markChanged()
 {
     if (m_filling > 0) return;
     card().ChgFlg = 1;
-}
-
-QString frmSeiri::fieldText(const SeiriField& f) const { return controlText(control(f.control)); }
-
-void frmSeiri::setFieldText(const SeiriField& f, const QString& text)
-{
-    setControlText(control(f.control), text);
-}
-
-int16_t frmSeiri::kindOfTab(int16_t tab) const
-{
-    // The list window counts only the tabs the household shows, in their order: a hidden or
-    // moved kind must not shift every card window's kind away from the tab that was clicked.
-    const SeiriState& s = seiri();
-    if (tab < 0 || tab >= s.gCardSetCount) return int16_t(301 + std::clamp<int>(tab, 0, 9));
-    const int16_t code = s.gCardSetTab[size_t(tab)].KoumokuCd;
-    if (code >= 1 && code <= 6) return int16_t(300 + code);
-    if (code >= 11 && code <= 14) return int16_t(307 + code - 11);
-    return 301;
 }
 
 QString frmSeiri::kindTitle() const
@@ -589,7 +568,7 @@ void frmSeiri::PROSelelct(int16_t tab)
         if (before >= 301 && before <= 310) SubLayout(before, false);
         if (before != 0) basMDBIoOrb::FncDBClose(before);
         m_tab = int16_t(std::clamp<int>(tab, 0, 9));
-        card().CardType = kindOfTab(m_tab);
+        card().CardType = kindOfCardTab(m_tab, 300);
         basMDBIoOrb::SubDBOpen(card().CardType);
         SubFillLists();
         cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), m_tab);

@@ -86,11 +86,7 @@ private:
     void SubCardGet();
     void SubCardChk();
     void markChanged();
-    QString fieldText(const SeiriField& f) const;
-    void setFieldText(const SeiriField& f, const QString& text);
-    QWidget* control(const QString& name) const;
     QString kindTitle() const;
-    int16_t kindOfTab(int16_t tab) const;
     void unload();
 
     std::array<QComboBox*, 2> m_reki{};

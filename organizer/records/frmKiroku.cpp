@@ -106,8 +106,6 @@ void frmKiroku::buildMenus()
                     [this] { common::cards::basStart::SubShowHelp(this); });
 }
 
-QWidget* frmKiroku::control(const QString& name) const { return findChild<QWidget*>(name); }
-
 void frmKiroku::markChanged()
 {
     if (m_filling > 0 || card().ChgFlg == 999) return;
@@ -135,23 +133,6 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
         if (plain != box->text()) box->setText(plain);
     }
     return CardWindowBase::eventFilter(watched, event);
-}
-
-QString frmKiroku::fieldText(const KirokuField& f) const { return controlText(control(f.control)); }
-
-void frmKiroku::setFieldText(const KirokuField& f, const QString& text)
-{
-    setControlText(control(f.control), text);
-}
-
-int16_t frmKiroku::kindOfTab(int16_t tab) const
-{
-    const SeiriState& s = seiri();
-    if (tab < 0 || tab >= s.gCardSetCount) return int16_t(401 + std::clamp<int>(tab, 0, 9));
-    const int16_t code = s.gCardSetTab[size_t(tab)].KoumokuCd;
-    if (code >= 1 && code <= 6) return int16_t(400 + code);
-    if (code >= 11 && code <= 14) return int16_t(407 + code - 11);
-    return 401;
 }
 
 QString frmKiroku::tabTitle() const
@@ -321,7 +302,7 @@ void frmKiroku::PROSelelct(int16_t tab)
         if (m_tab >= 0) SubCardLayout(card().CardType, false);
         m_tab = std::max<int16_t>(tab, 0);
         if (card().CardType != 0) basMDBIoOrb::FncDBClose(card().CardType);
-        card().CardType = kindOfTab(m_tab);
+        card().CardType = kindOfCardTab(m_tab, 400);
         basMDBIoOrb::SubDBOpen(card().CardType);
         SubKindComboSet();
     }

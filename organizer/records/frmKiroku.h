@@ -97,11 +97,7 @@ private:
     void SubCardChk();
     void markChanged();
     void updateGolfTotal();
-    int16_t kindOfTab(int16_t tab) const;
     QString tabTitle() const;
-    QString fieldText(const KirokuField& f) const;
-    void setFieldText(const KirokuField& f, const QString& text);
-    QWidget* control(const QString& name) const;
     void unload();
 
     QComboBox* m_reki = nullptr;

@@ -94,8 +94,6 @@ frmKinko::frmKinko(QWidget* parent) : CardWindowBase(parent)
 
 frmKinko::~frmKinko() { unload(); }
 
-QWidget* frmKinko::control(const QString& name) const { return findChild<QWidget*>(name); }
-
 void frmKinko::markChanged()
 {
     if (m_filling > 0) return;
@@ -505,13 +503,6 @@ void frmKinko::SubFirstFocus()
         cboData[0]->setFocus();
     else
         txtData[0]->setFocus();
-}
-
-QString frmKinko::fieldText(const KinkoField& f) const { return controlText(control(f.control)); }
-
-void frmKinko::setFieldText(const KinkoField& f, const QString& text)
-{
-    setControlText(control(f.control), text);
 }
 
 bool frmKinko::CardNotify(int16_t shori, QString& /*no*/)

@@ -103,9 +103,6 @@ private:
     void SubEraClicked(int row);
     void markChanged();
     void numberCheck(QLineEdit* box);
-    QString fieldText(const KinkoField& f) const;
-    void setFieldText(const KinkoField& f, const QString& text);
-    QWidget* control(const QString& name) const;
     QString tabTitle() const;
     void saveTab();
     void unload();
