@@ -345,7 +345,7 @@ bool frmKiroku::CardNotify(int16_t shori, QString& /*no*/)
     steps.remove = &rows::FncDelete;
     steps.number = &rows::FncNumber;
     // The golf card's score lines and the school card's marks go with the card.
-    steps.storeMore = [this](int16_t k, bool asNew) {
+    steps.storeMore = [](int16_t k, bool asNew) {
         if (k == 401) {
             SubGolfScoreCopy(2);
             return rows::FncGolfScoreWrite(card().RecSeqCd, !asNew);
