@@ -68,20 +68,7 @@ qint64 expectedCount(const QByteArray& answers)
     return n;
 }
 
-// The fuzzer's bytes taken one by one as choices; 0 once they run out.
-class Choices
-{
-public:
-    Choices(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    // One of n choices, 0 .. n - 1.
-    int pick(int n) { return byte() % n; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
+using Choices = platform::testing::FuzzChoices;
 
 // A dialogue written from choices, and the count the panel must keep from it.
 struct Dialogue

@@ -118,20 +118,7 @@ void checkEdges(const QByteArray& document, const QDateTime& now)
     if (w::weather_parse_data(record, doubled, now)) checkAgainstTree(record, doubled);
 }
 
-// The fuzzer's bytes taken one by one as choices; 0 once they run out.
-class Choices
-{
-public:
-    Choices(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    // One of n choices, 0 .. n - 1.
-    int pick(int n) { return byte() % n; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
+using Choices = platform::testing::FuzzChoices;
 
 // One number as written: its text, and its value once rounded half to even (none when the text
 // is no number or the value lies beyond a 32-bit whole number).

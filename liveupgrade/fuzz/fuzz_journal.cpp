@@ -106,20 +106,7 @@ std::optional<QStringList> readNotes(const QByteArray& bytes, const QString& fol
     return out;
 }
 
-// The fuzzer's bytes taken one by one as choices; 0 once they run out.
-class Choices
-{
-public:
-    Choices(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    // One of n choices, 0 .. n - 1.
-    int pick(int n) { return byte() % n; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
+using Choices = platform::testing::FuzzChoices;
 
 // A journal written from choices: its bytes, whether the reader must take it, and each whole
 // note in NoteText's form, from the values as chosen.

@@ -221,19 +221,7 @@ QStringList read(const QString& path)
 
 // ---- Lists written from choices ----------------------------------------------------------------
 
-// The fuzzer's bytes taken one by one as choices; 0 once they run out, so that every list ends.
-class Choices
-{
-public:
-    Choices(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int pick(int n) { return byte() % n; }  // 0 .. n - 1
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
+using Choices = platform::testing::FuzzChoices;
 
 // A value as written, and what the reader must make of it, fixed when it was chosen.
 struct Value

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +33,22 @@ inline QString scratchFolder(const char* name)
     static const QString path = dir.path() + u'/';
     return path;
 }
+
+// The fuzzer's bytes taken one by one as the choices of a target that writes its input itself;
+// 0 once they run out, so that everything written from them ends.
+class FuzzChoices
+{
+public:
+    FuzzChoices(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    // One of n choices, 0 .. n - 1.
+    int pick(int n) { return byte() % n; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
 
 [[noreturn]] inline void failProperty(const char* what, const QString& detail = QString())
 {
