@@ -123,10 +123,14 @@ frmKyuyoSet::frmKyuyoSet(QWidget* parent)
     connect(m_grids, &salary::KyuyoItemGrids::rowDeleted, this, [this] { m_changed = 1; });
     connect(m_grids, &salary::KyuyoItemGrids::pickRequested, this, [this](int section) {
         DlgForms().AllHide(objectName());
+        // The pick belongs to this window alone: a window that followed the news before would
+        // take the picked item or account into its own current row as well.
         if (section < 2) {
+            CHimoku().Clear();
             CHimoku().Add(this);
             salary::SubShowItemPicker(this, section, m_himoku);
         } else {
+            cKouza().Clear();
             cKouza().Add(this);
             salary::SubShowAccountPicker(this, m_kouzaSet);
         }
@@ -259,6 +263,7 @@ void frmKyuyoSet::accountChosen()
     if (cboKouza->currentIndex() == cboKouza->count() - 1) {
         cboKouza->setCurrentIndex(m_lastAccount);
         m_grids->setCurrentGrid(4);
+        cKouza().Clear();
         cKouza().Add(this);
         salary::SubShowAccountEditor(this, m_kouzaSet);
     } else {

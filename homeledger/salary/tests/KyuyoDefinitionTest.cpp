@@ -329,6 +329,43 @@ TEST_F(KyuyoDefinitions, GoingBackKeepsOneRowAndANameUsedElsewhereIsRefused)
     settle();
 }
 
+// A pick in the settings window reaches that window alone: a window that followed the item or
+// account news before takes nothing of it.
+TEST_F(KyuyoDefinitions, APickInTheSettingsWindowReachesThatWindowAlone)
+{
+    struct Listener : QObject, HimokuSubscriber, KouzaSubscriber
+    {
+        int heard = 0;
+        QString Keyget() const override { return QStringLiteral("frmListener"); }
+        void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                           int16_t&, int16_t&) override
+        {
+            ++heard;
+        }
+        void KouzaNotify(QString&, int16_t&, int16_t&, int16_t&) override { ++heard; }
+    } listener;
+    definition();
+    QPointer<frmKyuyoSet> w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    CHimoku().Add(&listener);
+    clickRow(w, "grdSyunyu", 2);
+    pickItem(0, 101, "基本給");
+    EXPECT_EQ(child<FlexGrid>(w, "grdSyunyu")->TextMatrix(2, 0), "基本給");
+    cKouza().Add(&listener);
+    clickRow(w, "grdKouza", 1);
+    pickAccount(1, "中央銀行", 0);
+    EXPECT_EQ(child<FlexGrid>(w, "grdKouza")->TextMatrix(1, 0), "中央銀行");
+    EXPECT_EQ(listener.heard, 0);
+    CHimoku().Remove(listener.Keyget());
+    cKouza().Remove(listener.Keyget());
+    answer = common::basModalShow::vbNo;
+    w->close();
+    settle();
+    delete w;
+}
+
 TEST_F(KyuyoDefinitions, SavingNumbersNewItemsAboveTheKindsLargestAndDepositsByAccountKind)
 {
     definition();
