@@ -125,7 +125,8 @@ QString SubTakeLine(QString& rest, int width)
 bool SubSetListValues(ListPrintJob& job)
 {
     const int16_t k = job.kind;
-    // Account numbers are the user's secrets as PINs are: masked unless the print asks.
+    // PINs, site passwords and account numbers are the user's secrets: masked unless the print
+    // asks.
     const auto secret = [&job, k](const char* column) {
         const QString value = field(k, column);
         return job.printSecrets || value.isEmpty() ? value : kMaskedSecret();
@@ -266,15 +267,13 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "GakkiNm"),  field(k, "HPaddress")};
             break;
         case 405: {
-            QString password = field(k, "HPPassWord");
-            if (!job.printSecrets && !password.isEmpty()) password = kMaskedSecret();
             v = {field(k, "SiteNm"),
                  field(k, "HPNm"),
                  field(k, "HPaddress"),
                  field(k, "GenreNm"),
                  date(k, "HPRekiFlg", "HPDate"),
                  field(k, "NickName"),
-                 password,
+                 secret("HPPassWord"),
                  field(k, "UserId"),
                  field(k, "MailAddress"),
                  field(k, "PersonNm")};
@@ -294,12 +293,10 @@ bool SubSetListValues(ListPrintJob& job)
                  field(k, "HPaddress")};
             break;
         case 502: {
-            QString pin = field(k, "CardPassWord");
-            if (!job.printSecrets && !pin.isEmpty()) pin = kMaskedSecret();
             v = {field(k, "BunruiNm"),
                  field(k, "CardNm"),
                  field(k, "CardNo"),
-                 pin,
+                 secret("CardPassWord"),
                  date(k, "LimitRekiFlg", "LimitDate"),
                  field(k, "PersonNm"),
                  field(k, "BankNm"),

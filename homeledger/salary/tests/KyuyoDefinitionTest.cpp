@@ -43,6 +43,19 @@ namespace {
 
 using platform::flexgrid::FlexGrid;
 
+// A window that followed the item and account news before a pick, counting what reaches it.
+struct NewsListener : QObject, HimokuSubscriber, KouzaSubscriber
+{
+    int heard = 0;
+    QString Keyget() const override { return QStringLiteral("frmListener"); }
+    void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
+                       int16_t&, int16_t&) override
+    {
+        ++heard;
+    }
+    void KouzaNotify(QString&, int16_t&, int16_t&, int16_t&) override { ++heard; }
+};
+
 class KyuyoDefinitions : public ledgertest::LedgerTest
 {
 protected:
@@ -225,17 +238,7 @@ TEST_F(KyuyoDefinitions, ANewUserIsLedThroughTheWizardAndTheSlipWindowListsTheDe
 // news before takes nothing of it.
 TEST_F(KyuyoDefinitions, APickOnTheItemPageReachesThatPageAlone)
 {
-    struct Listener : QObject, HimokuSubscriber, KouzaSubscriber
-    {
-        int heard = 0;
-        QString Keyget() const override { return QStringLiteral("frmListener"); }
-        void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
-                           int16_t&, int16_t&) override
-        {
-            ++heard;
-        }
-        void KouzaNotify(QString&, int16_t&, int16_t&, int16_t&) override { ++heard; }
-    } listener;
+    NewsListener listener;
     auto* list = new frmKyuyoNameList;
     list->show();
     click(list, "cmdEdit_0");
@@ -333,17 +336,7 @@ TEST_F(KyuyoDefinitions, GoingBackKeepsOneRowAndANameUsedElsewhereIsRefused)
 // account news before takes nothing of it.
 TEST_F(KyuyoDefinitions, APickInTheSettingsWindowReachesThatWindowAlone)
 {
-    struct Listener : QObject, HimokuSubscriber, KouzaSubscriber
-    {
-        int heard = 0;
-        QString Keyget() const override { return QStringLiteral("frmListener"); }
-        void TekiyouNotify(int16_t&, QString&, int16_t&, int32_t&, int32_t&, int32_t&, QString&,
-                           int16_t&, int16_t&) override
-        {
-            ++heard;
-        }
-        void KouzaNotify(QString&, int16_t&, int16_t&, int16_t&) override { ++heard; }
-    } listener;
+    NewsListener listener;
     definition();
     QPointer<frmKyuyoSet> w = new frmKyuyoSet;
     w->setProKyuyoCd(1);
