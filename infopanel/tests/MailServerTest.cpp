@@ -233,6 +233,9 @@ TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
 {
     start(false);
     modInet::Pop3Session pop3;
+    // This server greets in plain text; on a loaded machine its greeting may come later than the
+    // wait after which a silent server is asked over TLS, which this case is not about.
+    pop3.setGreetingWaitMs(9000);
     QSignalSpy refused(&pop3, &modInet::Pop3Session::plainTextRefused);
     QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
     ASSERT_TRUE(pop3.pop3_start(QStringLiteral("127.0.0.1"), plainPort, QStringLiteral("taro"),
