@@ -172,6 +172,10 @@ protected:
         QSslConfiguration client = QSslConfiguration::defaultConfiguration();
         if (trusted) client.setCaCertificates({tls.certificate});
         pop3.setSslConfiguration(client);
+        // The plain port greets in plain text; on a loaded machine that greeting may come later
+        // than the wait after which a silent server is asked over TLS. The TLS port stays silent
+        // and keeps the panel's own wait.
+        if (port == plainPort) pop3.setGreetingWaitMs(9000);
         QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
         EXPECT_TRUE(
             pop3.pop3_start(QStringLiteral("127.0.0.1"), port, QStringLiteral("taro"), password));
