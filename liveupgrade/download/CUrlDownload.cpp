@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "liveupgrade/config/CConnectSetting.h"
+#include "liveupgrade/config/CFileDigest.h"
 #include "liveupgrade/config/CUpdaterLog.h"
 #include "liveupgrade/config/CUpdaterRegistry.h"
 #include "liveupgrade/download/CRequestWatchdog.h"
@@ -225,6 +226,16 @@ int CUrlDownload::Download(const QString& url, const QString& file)
             log(m_Log, CLevelLog::TRACE, QStringLiteral("Send Request:Query='%1'").arg(query));
             log(m_Log, CLevelLog::TRACE, QStringLiteral("Received Status-Code=%1").arg(status));
             if (status == 200) {
+                QString digest;
+                if (m_DigestCheck == 1) {
+                    if (raw->hasRawHeader("Digest")) {
+                        digest = QString::fromLatin1(raw->rawHeader("Digest").left(4095));
+                        log(m_Log, CLevelLog::TRACE, QStringLiteral("Digest='%1'").arg(digest));
+                    } else {
+                        log(m_Log, CLevelLog::WARNG,
+                            QStringLiteral("Not found digest:LastError=%1").arg(0));
+                    }
+                }
                 if (!outOpen && !writeError) {
                     outOpen = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
                     writeError = !outOpen;
@@ -239,6 +250,28 @@ int CUrlDownload::Download(const QString& url, const QString& file)
                     log(m_Log, CLevelLog::ERROR,
                         QStringLiteral("Download Read CInternetException:%1")
                             .arg(raw->errorString()));
+                if (outOpen) {
+                    out.close();
+                    outOpen = false;
+                }
+                if (m_DigestCheck == 1) {
+                    // The server vouches for its answer: a file that differs is fetched once
+                    // more.
+                    QByteArray expected;
+                    if (digest.size() != 32 || CFileDigest::HexToBytes(digest, expected) != 16) {
+                        log(m_Log, CLevelLog::ERROR,
+                            QStringLiteral("Invalid digest in HTTP-Response-Header."));
+                        retry = true;
+                    } else if (CFileDigest(m_Log).Compare(file, expected) == 1) {
+                        log(m_Log, CLevelLog::TRACE,
+                            QStringLiteral("Identical digest='%1'").arg(digest));
+                    } else {
+                        log(m_Log, CLevelLog::ERROR,
+                            QStringLiteral("Differential digest='%1'").arg(digest));
+                        result = 0;
+                        retry = true;
+                    }
+                }
             } else if ((status >= 300 && status <= 304) || status == 307 || status == 308) {
                 const QUrl location =
                     target.resolved(QUrl(QString::fromUtf8(raw->rawHeader("Location"))));
@@ -280,7 +313,11 @@ int CUrlDownload::DownloadToMemory(const QString& url, QByteArray& data)
         (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")))
         return -1;
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
+    if (m_AccessType == 2 && !m_ProxyHost.isEmpty())
+        manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, m_ProxyHost,
+                                       static_cast<quint16>(m_ProxyPort ? m_ProxyPort : 80)));
+    else
+        manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -340,6 +340,44 @@ TEST_F(UpdaterNetwork, NotFoundGetsTwoAttemptsThenMinusOne)
     EXPECT_TRUE(readFile(app->log.FileName()).contains("Invalid URL='ftp://127.0.0.1/x'"));
 }
 
+TEST_F(UpdaterNetwork, WithTheDigestCheckOnAnAnswerMustMatchTheDigestItsServerSends)
+{
+    const QString file = root + QStringLiteral("out");
+    const QByteArray body = "the body";
+    const QByteArray right = CFileDigest::ToHex(md5(body)).toLatin1();
+    const QByteArray wrong = CFileDigest::ToHex(md5("another")).toLatin1();
+    app->downloader.SetDigestCheck(1);
+    const struct
+    {
+        const char* path;
+        QByteArray digest;
+        int result;
+        int hits;
+        const char* line;
+    } cases[] = {
+        {"/right", right, int(body.size()), 1, "Identical digest='"},
+        {"/lower", right.toLower(), int(body.size()), 1, "Identical digest='"},
+        {"/wrong", wrong, 0, 2, "Differential digest='"},
+        {"/short", right.left(31), int(body.size()), 2, "Invalid digest in HTTP-Response-Header."},
+        {"/none", {}, int(body.size()), 2, "Not found digest:"},
+    };
+    for (const auto& c : cases) {
+        server.set(c.path, body);
+        server.setDigest(c.path, c.digest);
+        EXPECT_EQ(app->downloader.Download(server.url(QString::fromLatin1(c.path)), file), c.result)
+            << c.path;
+        EXPECT_EQ(server.hits(c.path), c.hits) << c.path;
+        EXPECT_TRUE(readFile(app->log.FileName()).contains(c.line)) << c.path;
+        EXPECT_EQ(readFile(file), body) << c.path;
+    }
+    // Off, as every step of the updater leaves it: the header is not looked at.
+    app->downloader.SetDigestCheck(0);
+    server.set("/off", body);
+    server.setDigest("/off", wrong);
+    EXPECT_EQ(app->downloader.Download(server.url(QStringLiteral("/off")), file), body.size());
+    EXPECT_EQ(server.hits("/off"), 1);
+}
+
 TEST_F(UpdaterNetwork, RedirectsAreFollowedButBounded)
 {
     const QString file = root + QStringLiteral("out");

@@ -61,6 +61,8 @@ public:
             .arg(path);
     }
     void set(const QByteArray& path, const Answer& answer) { m_Answers[path] = answer; }
+    // The "Digest" header that the answer of `path` carries.
+    void setDigest(const QByteArray& path, const QByteArray& digest) { m_Digests[path] = digest; }
     void set(const QByteArray& path, const QByteArray& body)
     {
         m_Answers[path] = Answer{200, body, {}};
@@ -96,6 +98,8 @@ private:
             const Answer answer = m_Answers.value(request.path, Answer{404, "not found", {}});
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
             if (!answer.location.isEmpty()) reply += "Location: " + answer.location + "\r\n";
+            const QByteArray digest = m_Digests.value(request.path);
+            if (!digest.isEmpty()) reply += "Digest: " + digest + "\r\n";
             reply += "Content-Length: " + QByteArray::number(answer.body.size()) +
                      "\r\nConnection: close\r\n\r\n";
             reply += answer.body;
@@ -108,5 +112,6 @@ private:
     std::unique_ptr<QTcpServer> m_Server;
     QString m_Scheme = QStringLiteral("http");
     QHash<QByteArray, Answer> m_Answers;
+    QHash<QByteArray, QByteArray> m_Digests;
     QList<Request> m_Requests;
 };
