@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basModalShow.h"
@@ -75,6 +77,7 @@ frmKoumoku::frmKoumoku(QWidget* owner) : QDialog(owner)
     connect(cmdInsart, &QPushButton::clicked, this, &frmKoumoku::cmdInsart_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmKoumoku::cmdUpdate_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmKoumoku::cmdDelete_Click);
+    txtKoumoku->installEventFilter(this);
     connect(txtKoumoku, &QLineEdit::textEdited, this, [this](const QString& text) {
         // At most 16 CP932 bytes, so eight full-width characters.
         const QString cut = common::basMoji::FncCutByte(text, 16);
@@ -83,6 +86,19 @@ frmKoumoku::frmKoumoku(QWidget* owner) : QDialog(owner)
         cmdUpdate->setEnabled(m_pickedFlg == 1);
         cmdInsart->setEnabled(true);
     });
+}
+
+bool frmKoumoku::eventFilter(QObject* watched, QEvent* event)
+{
+    // A name is typed in Japanese, and a name taken from the list is retyped whole.
+    if (watched == txtKoumoku && event->type() == QEvent::FocusIn) {
+        common::basApi::SubImeMode(txtKoumoku, -1);
+        // After the focus has settled: a click that gave it would place the caret again.
+        QTimer::singleShot(0, txtKoumoku, [this] {
+            if (txtKoumoku->hasFocus()) txtKoumoku->selectAll();
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 common::clsDBIO* frmKoumoku::db() const

@@ -252,6 +252,27 @@ TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitc
     sheet->grab().save(platform::testing::artifactFolder() + QStringLiteral("money-sheet.png"));
 }
 
+TEST_F(frmMoneyTest, TheNameBoxOfTheItemListTakesJapaneseAndOffersItsNameWhole)
+{
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* k = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(k, nullptr);
+    clickButton(k, "cmdKirikae");
+    auto* text = k->findChild<QLineEdit*>(QStringLiteral("txtKoumoku"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 2000));
+    EXPECT_FALSE(text->inputMethodHints() & Qt::ImhPreferLatin);
+    // A name picked in edit mode stands whole in the box, ready to be typed over.
+    pickName(QStringLiteral("給与"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return text->selectedText() == QStringLiteral("給与"); }, 2000))
+        << text->selectedText().toStdString();
+    QTest::keyClicks(text, QStringLiteral("abc"));
+    EXPECT_EQ(text->text(), QStringLiteral("abc"));
+    clickButton(k, "cmdClose");
+}
+
 TEST_F(frmMoneyTest, EnteringAFreeExpenseRowsYearOpensItsAmountWithTheInputMethodOff)
 {
     open();
