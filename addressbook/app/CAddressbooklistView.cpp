@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -440,6 +441,24 @@ void CAddressbooklistView::keyPressEvent(QKeyEvent* event)
     setCurrentIndex(index);
     scrollTo(index);
     event->accept();
+}
+
+QItemSelectionModel::SelectionFlags CAddressbooklistView::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    if (!event || event->type() != QEvent::MouseButtonPress) return command;
+    const auto modifiers = static_cast<const QMouseEvent*>(event)->modifiers();
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool control = modifiers & Qt::ControlModifier;
+    if (control && !shift) {
+        m_noAnchor = true;
+        return command;
+    }
+    const bool fresh = m_noAnchor && shift && !control;
+    m_noAnchor = false;
+    if (fresh) return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
 }
 
 bool CAddressbooklistView::eventFilter(QObject* watched, QEvent* event)

@@ -146,6 +146,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // With nothing chosen, Up chooses the last record and Down the first, Shift or not.
     void keyPressEvent(QKeyEvent* event) override;
+    // A Ctrl-click turns one record on or off and leaves no row to extend from: the Shift-click
+    // after it chooses the clicked record alone.
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
 
 private:
     // The list font's height measured ahead, or 0 when it was not measured in `font`.
@@ -162,6 +166,7 @@ private:
     // A width changes by the user's hand only while the mouse is held on the title row.
     bool m_titlePressed = false;
     bool m_layoutChanged = false;
+    mutable bool m_noAnchor = false;
     void fitColumnsToTexts();
 };
 

@@ -192,6 +192,28 @@ TEST_F(ColumnTest, TheArrowKeysStartAtTheEndsWhenNothingIsChosen)
     EXPECT_EQ(list->SelectedRows(), (std::vector<int>{2, 3}));
 }
 
+TEST_F(ColumnTest, AShiftClickAfterACtrlClickChoosesTheClickedRecordAlone)
+{
+    for (const char* name : {"青木", "井上", "上田", "江藤", "大野"})
+        add(QStringLiteral("ｱ"), QString::fromUtf8(name));
+    CAddressbooklistView* list = frame->list();
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualRect(list->model()->index(row - 1, 1)).center());
+    };
+    click(2, Qt::NoModifier);
+    click(4, Qt::ShiftModifier);
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int>{2, 3, 4}));
+    // Ctrl turns one record off and leaves no row to extend from.
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int>{2, 4}));
+    click(5, Qt::ShiftModifier);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{5});
+    // From there Shift extends again.
+    click(3, Qt::ShiftModifier);
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(ColumnTest, SavedLayoutTextsApplyAsFarAsTheyNameColumns)
 {
     auto fresh = [] {
