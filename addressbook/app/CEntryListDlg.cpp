@@ -8,6 +8,7 @@
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/addressbookrec.h"
+#include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "platform/text/Cp932.h"
 
@@ -43,6 +44,9 @@ CEntryListDlg::CEntryListDlg(Kind kind, QWidget* parent) : QDialog(parent), m_ki
         a->setMinimumWidth(260);
         auto* n = new QLineEdit(this);
         n->setObjectName(QStringLiteral("edtName%1").arg(i + 1));
+        // The addresses and numbers are typed as they are; their names in Japanese.
+        common::basApi::SubImeMode(a, 0);
+        common::basApi::SubImeMode(n, 1);
         grid->addWidget(a, i + 1, 1);
         grid->addWidget(n, i + 1, 2);
         m_addresses.push_back(a);

@@ -18,6 +18,7 @@
 #include "addressbook/data/basCsv.h"
 #include "addressbook/data/basNames.h"
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
@@ -195,6 +196,20 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
     bottom->addRow(senderLine);
     right->addLayout(bottom, 1);
     followReading();
+    // Names, addresses, honorifics and notes are typed in Japanese; the reading (filled from
+    // the name's input), codes and numbers are not.
+    for (const char* name : {"CImeEdit", "CImeComboBox", "edtCompany", "edtSection", "edtTitle",
+                             "edtAddress", "edtAddress2", "edtNote", "edtRemarks"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)))
+            common::basApi::SubImeMode(w, 1);
+    for (int n = 1; n <= 10; ++n)
+        for (const QString& name :
+             {QStringLiteral("edtJoint%1").arg(n), QStringLiteral("cmbJointHonorific%1").arg(n)})
+            if (auto* w = findChild<QWidget*>(name)) common::basApi::SubImeMode(w, 1);
+    for (const char* name :
+         {"CYomiEdit", "edtPostal", "edtPostal2", "edtPhone", "edtPhone2", "edtFax", "edtFax2"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)))
+            common::basApi::SubImeMode(w, 0);
 }
 
 void CAtenaPage::OnPrintSide()

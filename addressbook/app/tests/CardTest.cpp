@@ -87,6 +87,35 @@ TEST_F(CardTest, MobileNumbersAreEditedInTheirDialogAndListedWithDescriptions)
     card->close();
 }
 
+TEST_F(CardTest, JapaneseFieldsTakeTheInputMethodAndCodesAndNumbersDoNot)
+{
+    CPropAddressbookCard* card = openCard(person());
+    ASSERT_TRUE(card);
+    const auto japanese = [&](const QString& name) {
+        auto* w = card->findChild<QWidget*>(name);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w && w->testAttribute(Qt::WA_InputMethodEnabled) &&
+               !(w->inputMethodHints() & Qt::ImhPreferLatin);
+    };
+    for (const char* name :
+         {"CImeEdit", "CImeComboBox", "edtAddress", "edtAddress2", "edtCompany", "edtJoint1",
+          "edtJoint6", "cmbJointHonorific1", "edtNote", "edtRemarks"})
+        EXPECT_TRUE(japanese(QString::fromLatin1(name))) << name;
+    for (const char* name : {"CYomiEdit", "edtPostal", "edtPhone2", "edtFax"})
+        EXPECT_FALSE(japanese(QString::fromLatin1(name))) << name;
+    whenModal(QStringLiteral("CEMailDlg"), [&](QWidget* d) {
+        const auto hints = [&](const char* name) {
+            return d->findChild<QLineEdit*>(QString::fromLatin1(name))->inputMethodHints();
+        };
+        EXPECT_TRUE(hints("edtAddress1") & Qt::ImhPreferLatin);
+        EXPECT_FALSE(hints("edtName1") & Qt::ImhPreferLatin);
+        static_cast<QDialog*>(d)->reject();
+    });
+    click(card, "btnMail");
+    card->close();
+}
+
 TEST_F(CardTest, HomeAndCompanySidesAreTwoTabsAndThePrintSideBringsItsTabForward)
 {
     addressbookrec_c p = person();
