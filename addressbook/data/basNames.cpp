@@ -1,5 +1,6 @@
 #include "addressbook/data/basNames.h"
 
+#include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/recstore.h"
 
 namespace addressbook {
@@ -150,6 +151,9 @@ int SetPrintSide(recstore_c& store, int position, int side)
     const addressbookrec_c* shown = store.GetRecord(position);
     if (!shown) return -1;
     addressbookrec_c r = *shown;
+    // A card of the suite's hand-over whose printed side changes goes back to the suite as
+    // changed, as an edited card does; one left as it was stays unmarked.
+    if (abk().handOverMode && r.m_rflag == 0 && r.m_printSide != side) r.m_rflag = 1;
     r.m_printSide = side;
     return store.OverwriteRecord(position, r, nullptr);
 }

@@ -332,6 +332,43 @@ TEST_F(DialogTest, PrintSideForAllRecordsReportsTheCount)
     dlg->close();
 }
 
+TEST_F(DialogTest, InAHandedOverBookTheCardsWhosePrintSideChangedGoBackAsChanged)
+{
+    abk().handOverMode = true;
+    const struct
+    {
+        const char* reading;
+        int side;
+        int flag;
+        int flagAfter;
+    } cards[] = {
+        {"あべ", 0, 0, 1},    // a card of the suite, changed: goes back as changed
+        {"いとう", 1, 0, 0},  // already the company side: nothing changed
+        {"うえだ", 0, 2, 2},  // added since the hand-over: stays added
+    };
+    for (const auto& c : cards) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QString::fromUtf8(c.reading);
+        r.m_items[kItemName] = QString::fromUtf8(c.reading);
+        r.m_printSide = c.side;
+        r.m_rflag = c.flag;
+        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    }
+    frame->Refresh();
+    trigger("cmdPrintSide");
+    auto* dlg = frame->findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"));
+    ASSERT_TRUE(dlg);
+    dlg->findChild<QRadioButton*>(QStringLiteral("optCompany"))->setChecked(true);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnSet")), Qt::LeftButton);
+    for (int p = 1; p <= 3; ++p) {
+        const addressbookrec_c* r = abk().store.GetRecord(p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->m_printSide, 1) << p;
+        EXPECT_EQ(r->m_rflag, cards[p - 1].flagAfter) << p;
+    }
+    dlg->close();
+}
+
 TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
 {
     EXPECT_EQ(CPrintFontDlg::StartFont().pixelSize(), 16);
