@@ -404,7 +404,15 @@ void frmSuitouG::SubSuitouSetShow()
         ProSetteiDispFlag = 0;
         if (MainForm()) MainForm()->setEnabled(true);
     });
-    connect(hub, &SuitouSetWindow::SyokiSet, this, [this] { basHimoku::SubLoadHimokuTbl(); });
+    // The initial settings may have turned the FeliCa option on or off: the button, the
+    // FeliCa items and the month totals follow it.
+    connect(hub, &SuitouSetWindow::SyokiSet, this, [this] {
+        cmdFelica->setVisible(m_book.DispMode == 0 && kakei().FelicaFlg != 0);
+        SubFelicaLedgerJob();
+        basHimoku::SubLoadHimokuTbl();
+        if (grdSyukei->GekkeiDispFlg == 1)
+            grdSyukei->SubGekkeiRead(m_book, int16_t(cboDate->currentIndex() + 1));
+    });
     ProSetteiDispFlag = -1;
     hub->show();
     SubOwnerWait(hub);
