@@ -1993,6 +1993,65 @@ TEST_F(Window, PackagingAddOpensThePackagingEditor)
     EXPECT_TRUE(w->close());
 }
 
+// An account name of no list, typed and entered or taken to "<<追加>>", opens the account
+// editor on the typed name, kept to the list's kind of account.
+TEST_F(Window, AnAccountOfNoListOpensTheAccountEditorOnTheTypedName)
+{
+    const common::WindowRegistry::Scoped accounts("frmKouzaSet",
+                                                  [](QWidget* p) { return new frmKouzaSet(p); });
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 口座 VALUES(1,0,'普通預金','','','',100000,'',0,1)");
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    // A deposit from cash into an account, as the item list enters it.
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    w->TekiyouNotifySub(QStringLiteral("口座預入れ"), 2, 1, 0, 0, QString(), 0, 0);
+    ASSERT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].HmkType, 2);
+    struct Road
+    {
+        const char* typed;
+        bool byAdd;
+    };
+    for (const Road road : {Road{"口座Ａ", false}, Road{"口座Ｂ", true}}) {
+        g->Select(1, w->FncColOf(SuitouCol::Kouza));
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible()) << road.typed;
+        list->lineEdit()->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(road.typed));
+        QCoreApplication::sendEvent(list->lineEdit(), &commit);
+        QString dialogName, typed;
+        bool otherKind = true;
+        whenModal([&](QWidget* d) {
+            dialogName = d->objectName();
+            typed = d->findChild<QLineEdit*>("Txt_0")->text();
+            otherKind = d->findChild<QAbstractButton*>("opt_1")->isEnabled();
+            // Left without registering it.
+            answer = common::basModalShow::vbNo;
+            d->close();
+        });
+        if (road.byAdd) {
+            const int add = list->findText("<<追加>>");
+            ASSERT_GE(add, 0);
+            emit list->activated(add);
+        } else {
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        }
+        answer = common::basModalShow::vbYes;
+        EXPECT_EQ(dialogName, "frmKouzaSet") << road.typed;
+        EXPECT_EQ(typed, QString::fromUtf8(road.typed));
+        EXPECT_FALSE(otherKind) << "kept to ordinary accounts";
+        EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].KouzaCd, 0)
+            << "an account of no list is not written";
+    }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // 外税 on an empty amount leaves the row as it was.
 TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
 {
