@@ -970,6 +970,64 @@ TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
     EXPECT_EQ(again->book().BunkatuTbl[size_t(r.BunkatuNo)].Count, 3);
 }
 
+// The plan window with a charge: on OK two instalments that add 300 yen to the amount.
+class PlanWithCharge : public BunkatuWindow
+{
+public:
+    explicit PlanWithCharge(QWidget* parent) : BunkatuWindow(parent)
+    {
+        setObjectName("frmBunkatu");
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        BunkatuWindow::showEvent(event);
+        QTimer::singleShot(50, this, [this] {
+            SuitouRecord r;
+            basRevo::SubGetSuitouRow(r);
+            basRevo::BunkatuPlan plan;
+            plan.Count = 2;
+            const int32_t total = r.Price + 300;
+            plan.Prices = {total / 2, total - total / 2};
+            plan.Dates = {20050510, 20050610};
+            emit BunkatuNotify(plan, total, 0);
+            accept();
+        });
+    }
+};
+
+// A loan taken on the card is money received: the plan's total shows under 収入.
+TEST_F(Window, ALoanOnTheCardShowsThePlansTotalAsIncome)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'カード1',1,15,2,10,0,0,0,0,0,0,"
+         "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "10");
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    w->TekiyouNotifySub(QStringLiteral("カード借入金"), 2, 10, 0, 0, QString(), 0, 0);
+    typeInto(*w, 1, SuitouCol::In, "30000");
+    typeInto(*w, 1, SuitouCol::Kouza, "カード1");
+    ASSERT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].CreditCd, 1);
+    common::WindowRegistry::Scoped plans(
+        "frmBunkatu", [](QWidget* parent) { return new PlanWithCharge(parent); });
+    QString dialogName;
+    whenModal([&](QWidget* d) { dialogName = d->objectName(); });
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    EXPECT_EQ(dialogName, "frmBunkatu");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, 30300);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::In)), "30,300");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, MasterNewsRefreshTheGrid)
 {
     auto w = open();
