@@ -2258,7 +2258,7 @@ TEST_F(Window, MiniCalendarPicksTheDateToShow)
     EXPECT_EQ(open, 1);
 }
 
-// The month and day buttons put the entry-date calendar away before they move.
+// The month and day buttons and "今日" put the entry-date calendar away before they move.
 TEST_F(Window, MonthAndDayButtonsCloseTheEntryDateCalendar)
 {
     auto w = open();
@@ -2282,6 +2282,11 @@ TEST_F(Window, MonthAndDayButtonsCloseTheEntryDateCalendar)
     click(w.get(), "cmdDay_1");
     EXPECT_EQ(calendarsOpen(), 0);
     EXPECT_GT(kakei().WorkDate, shown);
+    // "今日" as well.
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(calendarsOpen(), 1);
+    click(w.get(), "cmdNow");
+    EXPECT_EQ(calendarsOpen(), 0);
 }
 
 TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)
