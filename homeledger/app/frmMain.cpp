@@ -15,6 +15,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -134,6 +135,9 @@ void frmMain::loadFrame()
                                           common::basFrmDisp::StdWinHeight, standardWidth(),
                                           kakei().SuitouIniPath);
     showTabState();
+    // The panel's "warm" skin gives the title its own picture; any other skin keeps the title.
+    if (auto* topic = Picture1->findChild<QLabel*>(QStringLiteral("imgTopic")))
+        common::basLoadPic::SubLoadSkinBack(topic);
 }
 
 void frmMain::showTabState()

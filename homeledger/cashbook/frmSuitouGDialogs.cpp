@@ -317,6 +317,7 @@ void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, int32_t to
     if (r.RevoFlg == 1) {
         r.RevoFlg = 0;
         if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
+        r.RevoRowNo = 0;
         for (CreditListRec& c : kakei().CreditTbl)
             if (c.CreditCd == r.CreditCd) c.ChangeFlg = 1;
     }
@@ -330,7 +331,9 @@ void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, int32_t to
     if (total != r.Price) {
         // The plan's amounts were edited: the row pays what the plan pays.
         r.Price = total;
-        setCell(SuitouCol::Out, FncPriceText(total));
+        // A loan taken on the card is money received: its amount stands under 収入.
+        const bool loan = r.HmkType == 2 && r.HmkSeqCd == 10;
+        setCell(loan ? SuitouCol::In : SuitouCol::Out, FncPriceText(total));
         SubZandakaRefresh();
     }
     if (r.EditFlg == 0) r.EditFlg = 1;
@@ -340,9 +343,14 @@ void frmSuitouG::EvtFrmBunkatu_BunkatuNotify(const BunkatuPlan& plan, int32_t to
 void frmSuitouG::EvtFrmBunkatu_RevoNotify(int16_t revoFlg)
 {
     const int16_t i = FncRowIndex(grdSuitou->Row());
-    if (i == 0) return;
+    if (i == 0) {
+        markChanged();
+        return;
+    }
     SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
     r.RevoFlg = uint8_t(revoFlg == 1 ? 1 : 0);
+    if (r.RevoRowNo != 0) basRevo::SubDelRow(r.RevoRowNo);
+    r.RevoRowNo = 0;
     r.BunkatuNo = 0;
     r.BonusFlg = 0;
     for (CreditListRec& c : kakei().CreditTbl)
@@ -404,7 +412,15 @@ void frmSuitouG::SubSuitouSetShow()
         ProSetteiDispFlag = 0;
         if (MainForm()) MainForm()->setEnabled(true);
     });
-    connect(hub, &SuitouSetWindow::SyokiSet, this, [this] { basHimoku::SubLoadHimokuTbl(); });
+    // The initial settings may have turned the FeliCa option on or off: the button, the
+    // FeliCa items and the month totals follow it.
+    connect(hub, &SuitouSetWindow::SyokiSet, this, [this] {
+        cmdFelica->setVisible(m_book.DispMode == 0 && kakei().FelicaFlg != 0);
+        SubFelicaLedgerJob();
+        basHimoku::SubLoadHimokuTbl();
+        if (grdSyukei->GekkeiDispFlg == 1)
+            grdSyukei->SubGekkeiRead(m_book, int16_t(cboDate->currentIndex() + 1));
+    });
     ProSetteiDispFlag = -1;
     hub->show();
     SubOwnerWait(hub);

@@ -181,7 +181,11 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
                 [this, i] { cmdMonth_Click(int16_t(i)); });
         connect(cmdDay[i], &QPushButton::clicked, this, [this, i] { cmdDay_Click(int16_t(i)); });
     }
-    connect(cmdNow, &QPushButton::clicked, this, [this] { SubDateJump(todayYmd()); });
+    connect(cmdNow, &QPushButton::clicked, this, [this] {
+        // The date picker gives way to the jump to today.
+        if (EvtFrmCalSuitou) EvtFrmCalSuitou->close();
+        SubDateJump(todayYmd());
+    });
     connect(cmdSuitouRedraw, &QPushButton::clicked, this, [this] {
         if (SuitoHozon() == 1) return;
         SubSuitouRedraw();

@@ -37,6 +37,7 @@
 #include "homeledger/app/basNarab.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/basPassWord.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmKakeiSel.h"
 #include "homeledger/app/frmKidouSet.h"
 #include "homeledger/app/frmMain.h"
@@ -370,7 +371,9 @@ void frmSuitouG::SubListEnterKouza(const QString& text, int shift)
     }
     const SuitouListEntry* e = m_lists.FncFind(text);
     if (!e) {
+        // A name of no list goes to "<<追加>>": its registration opens on the typed name.
         cboInput->setCurrentIndex(cboInput->count() - 1);
+        registerListEntry(SuitouCol::Kouza, text);
         return;
     }
     QString name = e->Name;
@@ -411,6 +414,7 @@ void frmSuitouG::SubListEnterPack(const QString& text, int shift)
     const SuitouListEntry* e = m_lists.FncFind(text);
     if (!e) {
         cboInput->setCurrentIndex(cboInput->count() - 1);
+        registerListEntry(SuitouCol::Pack, text);
         return;
     }
     PackNotify(e->Name, int16_t(e->Code), 0);
@@ -481,6 +485,31 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
         const QPointer<QDialog> guard(dialog);
         dialog->exec();
         delete guard.data();
+        return true;
+    }
+    if (kind == SuitouCol::Kouza) {
+        // "<<追加>>" of an account list: the account editor opens on the typed name, kept to
+        // the list's kind of account; the account chosen there arrives as its news and goes
+        // into the row, and the list is filled again with the new account in it.
+        if (!common::WindowRegistry::IsRegistered(QStringLiteral("frmKouzaSet"))) return false;
+        const int row = grdSuitou->Row();
+        const int col = grdSuitou->Col();
+        const int16_t mode = CboMode;
+        cboInput->setCurrentIndex(-1);
+        cKouza().Remove(Keyget());
+        cKouza().Add(this);
+        basModalShow::SubSetModalFlg(1);
+        suitou::FncKouzaRegister(window(), text.trimmed(), mode == 1 ? 1 : 0, 0);
+        basModalShow::SubSetModalFlg(0);
+        if (grdSuitou->Row() == row && grdSuitou->Col() == col && cboInput->isVisible()) {
+            SubCboInputShow(col, text, mode, 0);
+            const int found = cboInput->findText(text.trimmed());
+            if (found >= 0 && found < cboInput->count() - 1) {
+                m_listBusy = -1;
+                cboInput->setCurrentIndex(found);
+                m_listBusy = 0;
+            }
+        }
         return true;
     }
     if (kind == SuitouCol::Pack) {

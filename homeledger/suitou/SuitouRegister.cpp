@@ -34,7 +34,7 @@ bool FncItemRegister(QWidget* parent, const QString& name)
     return true;
 }
 
-bool FncKouzaRegister(QWidget* parent, const QString& name, int asset)
+bool FncKouzaRegister(QWidget* parent, const QString& name, int asset, int editType)
 {
     QDialog* dialog = dialogOf(QStringLiteral("frmKouzaSet"), parent);
     if (!dialog) return false;
@@ -42,7 +42,7 @@ bool FncKouzaRegister(QWidget* parent, const QString& name, int asset)
     dialog->setProperty("hensyu", 1);
     dialog->setProperty("ProEditText", name);
     dialog->setProperty("ProKouzaFlag", QString::number(asset == 1 ? 1 : 0));
-    dialog->setProperty("ProEditType", -1);
+    dialog->setProperty("ProEditType", editType);
     dialog->exec();
     return true;
 }

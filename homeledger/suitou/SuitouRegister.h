@@ -15,9 +15,10 @@ namespace homeledger::suitou {
 bool FncItemRegister(QWidget* parent, const QString& name);
 
 // The account editor, modal, with the typed name prefilled as a new account (asset 1 preselects
-// an asset account); its news reach the opener through the account broadcast. False when no
-// account editor is registered.
-bool FncKouzaRegister(QWidget* parent, const QString& name, int asset);
+// an asset account; edit type 0 keeps it to that kind of account, -1 lets the user change it);
+// its news reach the opener through the account broadcast. False when no account editor is
+// registered.
+bool FncKouzaRegister(QWidget* parent, const QString& name, int asset, int editType = -1);
 
 // The packaging editor, modal and in edit mode with the typed name in its name box; it tells
 // book (and second, when given) of its choices and changes through PackNotify. False when no

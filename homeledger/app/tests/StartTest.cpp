@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -243,6 +246,42 @@ TEST_F(StartTest, TabSwitchAndEndCheck)
     EXPECT_TRUE(cls->FncEndCheck(0));
     EXPECT_EQ(ends.count(), 1);
     EXPECT_EQ(common::basRegist::FncGetOperateFlg(m_root, "Kakeibo"), 0);
+}
+
+// The frame's title label once the ledger opened with the panel's skin set to skin.
+QLabel* frameTitleWithSkin(clsKakeibo& cls, const QString& root, const char* skin)
+{
+    EXPECT_TRUE(QDir().mkpath(root + "Def/Picture/Card"));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    EXPECT_TRUE(picture.save(root + "Def/Picture/Card/TMRBACK2.bmp", "BMP"));
+    EXPECT_TRUE(QDir().mkpath(root + "Panel"));
+    common::basApi::SubWriteIni("Generic", "SkinName", skin, root + "Panel/Panel.ini");
+    cls.MainShow();
+    frmMain* main = cls.mainWindow();
+    return main ? main->findChild<QLabel*>("imgTopic") : nullptr;
+}
+
+TEST_F(StartTest, TheWarmSkinPutsItsPictureOnTheFrameTitle)
+{
+    addLedger(1, "家計簿A", 1);
+    setStartupSetting("0");
+    QLabel* topic = frameTitleWithSkin(*cls, m_root, "warm");
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->pixmap().size(), QSize(8, 6));
+    cls->mainWindow()->close();
+}
+
+TEST_F(StartTest, AnotherSkinKeepsTheFrameTitle)
+{
+    addLedger(1, "家計簿A", 1);
+    setStartupSetting("0");
+    // The skin's name is compared exactly.
+    QLabel* topic = frameTitleWithSkin(*cls, m_root, "Warm");
+    ASSERT_NE(topic, nullptr);
+    EXPECT_TRUE(topic->pixmap().isNull());
+    EXPECT_EQ(topic->text(), msg::kAppTitle);
+    cls->mainWindow()->close();
 }
 
 TEST_F(StartTest, UnknownCodeDoesNothing)

@@ -970,6 +970,64 @@ TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
     EXPECT_EQ(again->book().BunkatuTbl[size_t(r.BunkatuNo)].Count, 3);
 }
 
+// The plan window with a charge: on OK two instalments that add 300 yen to the amount.
+class PlanWithCharge : public BunkatuWindow
+{
+public:
+    explicit PlanWithCharge(QWidget* parent) : BunkatuWindow(parent)
+    {
+        setObjectName("frmBunkatu");
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        BunkatuWindow::showEvent(event);
+        QTimer::singleShot(50, this, [this] {
+            SuitouRecord r;
+            basRevo::SubGetSuitouRow(r);
+            basRevo::BunkatuPlan plan;
+            plan.Count = 2;
+            const int32_t total = r.Price + 300;
+            plan.Prices = {total / 2, total - total / 2};
+            plan.Dates = {20050510, 20050610};
+            emit BunkatuNotify(plan, total, 0);
+            accept();
+        });
+    }
+};
+
+// A loan taken on the card is money received: the plan's total shows under 収入.
+TEST_F(Window, ALoanOnTheCardShowsThePlansTotalAsIncome)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'カード1',1,15,2,10,0,0,0,0,0,0,"
+         "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "10");
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    w->TekiyouNotifySub(QStringLiteral("カード借入金"), 2, 10, 0, 0, QString(), 0, 0);
+    typeInto(*w, 1, SuitouCol::In, "30000");
+    typeInto(*w, 1, SuitouCol::Kouza, "カード1");
+    ASSERT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].CreditCd, 1);
+    common::WindowRegistry::Scoped plans(
+        "frmBunkatu", [](QWidget* parent) { return new PlanWithCharge(parent); });
+    QString dialogName;
+    whenModal([&](QWidget* d) { dialogName = d->objectName(); });
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    EXPECT_EQ(dialogName, "frmBunkatu");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, 30300);
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::In)), "30,300");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, MasterNewsRefreshTheGrid)
 {
     auto w = open();
@@ -1993,6 +2051,65 @@ TEST_F(Window, PackagingAddOpensThePackagingEditor)
     EXPECT_TRUE(w->close());
 }
 
+// An account name of no list, typed and entered or taken to "<<追加>>", opens the account
+// editor on the typed name, kept to the list's kind of account.
+TEST_F(Window, AnAccountOfNoListOpensTheAccountEditorOnTheTypedName)
+{
+    const common::WindowRegistry::Scoped accounts("frmKouzaSet",
+                                                  [](QWidget* p) { return new frmKouzaSet(p); });
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 口座 VALUES(1,0,'普通預金','','','',100000,'',0,1)");
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    // A deposit from cash into an account, as the item list enters it.
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    w->TekiyouNotifySub(QStringLiteral("口座預入れ"), 2, 1, 0, 0, QString(), 0, 0);
+    ASSERT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].HmkType, 2);
+    struct Road
+    {
+        const char* typed;
+        bool byAdd;
+    };
+    for (const Road road : {Road{"口座Ａ", false}, Road{"口座Ｂ", true}}) {
+        g->Select(1, w->FncColOf(SuitouCol::Kouza));
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible()) << road.typed;
+        list->lineEdit()->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(road.typed));
+        QCoreApplication::sendEvent(list->lineEdit(), &commit);
+        QString dialogName, typed;
+        bool otherKind = true;
+        whenModal([&](QWidget* d) {
+            dialogName = d->objectName();
+            typed = d->findChild<QLineEdit*>("Txt_0")->text();
+            otherKind = d->findChild<QAbstractButton*>("opt_1")->isEnabled();
+            // Left without registering it.
+            answer = common::basModalShow::vbNo;
+            d->close();
+        });
+        if (road.byAdd) {
+            const int add = list->findText("<<追加>>");
+            ASSERT_GE(add, 0);
+            emit list->activated(add);
+        } else {
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        }
+        answer = common::basModalShow::vbYes;
+        EXPECT_EQ(dialogName, "frmKouzaSet") << road.typed;
+        EXPECT_EQ(typed, QString::fromUtf8(road.typed));
+        EXPECT_FALSE(otherKind) << "kept to ordinary accounts";
+        EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].KouzaCd, 0)
+            << "an account of no list is not written";
+    }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // 外税 on an empty amount leaves the row as it was.
 TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
 {
@@ -2141,7 +2258,7 @@ TEST_F(Window, MiniCalendarPicksTheDateToShow)
     EXPECT_EQ(open, 1);
 }
 
-// The month and day buttons put the entry-date calendar away before they move.
+// The month and day buttons and "今日" put the entry-date calendar away before they move.
 TEST_F(Window, MonthAndDayButtonsCloseTheEntryDateCalendar)
 {
     auto w = open();
@@ -2165,6 +2282,11 @@ TEST_F(Window, MonthAndDayButtonsCloseTheEntryDateCalendar)
     click(w.get(), "cmdDay_1");
     EXPECT_EQ(calendarsOpen(), 0);
     EXPECT_GT(kakei().WorkDate, shown);
+    // "今日" as well.
+    click(w.get(), "imgEditT_6");
+    ASSERT_EQ(calendarsOpen(), 1);
+    click(w.get(), "cmdNow");
+    EXPECT_EQ(calendarsOpen(), 0);
 }
 
 TEST_F(Window, BudgetLinkAsksAndACancelLeavesTheWindowAsItWas)

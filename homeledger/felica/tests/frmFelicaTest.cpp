@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,11 +20,14 @@
 #include "homeledger/app/basMain.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/felica/FelicaMessages.h"
 #include "homeledger/felica/FelicaProgram.h"
 #include "homeledger/felica/frmFelica.h"
 #include "homeledger/felica/tests/FelicaFixture.h"
 #include "homeledger/passbook/frmSuitouK.h"
+#include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
@@ -324,6 +328,68 @@ TEST_F(FelicaCashBook, ThePassbookButtonOpensTheReadWindowModally)
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM 出納帳"), 0)
         << "cancelling posts nothing";
+}
+
+TEST_F(FelicaCashBook, TheReaderButtonBelongsToTheMonthView)
+{
+    frmSuitouG book;
+    book.resize(1000, 600);
+    book.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&book));
+    auto* button = book.findChild<QAbstractButton*>("cmdFelica");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    QTest::mouseClick(book.findChild<QAbstractButton*>("optKikan_1"), Qt::LeftButton);
+    EXPECT_FALSE(button->isVisible()) << "the day view has no reader button";
+    QTest::mouseClick(book.findChild<QAbstractButton*>("optKikan_0"), Qt::LeftButton);
+    EXPECT_TRUE(button->isVisible());
+}
+
+// The option is turned on in the initial settings opened from the cash book's settings hub:
+// when they close, the cash book offers the reader and the ledger has its FeliCa items.
+TEST_F(FelicaCashBook, TurningTheOptionOnInTheInitialSettingsShowsTheReaderButton)
+{
+    felica::SubRegisterFelica();
+    kakei().FelicaFlg = 0;
+    const common::WindowRegistry::Scoped hubForm(
+        SuitouSetWindow::kFormName,
+        [](QWidget* parent) -> QWidget* { return new frmSuitouSet(parent); });
+    const common::WindowRegistry::Scoped settingsForm(
+        QStringLiteral("frmSyokiSet"),
+        [](QWidget* parent) -> QWidget* { return new frmSyokiSet(parent); });
+    frmSuitouG book;
+    book.resize(1000, 600);
+    book.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&book));
+    auto* button = book.findChild<QAbstractButton*>("cmdFelica");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+
+    auto shown = [](const QString& name) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) return w;
+        return nullptr;
+    };
+    QTest::mouseClick(book.findChild<QAbstractButton*>("imgToolIcon_2"), Qt::LeftButton);
+    QWidget* hub = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (hub = shown("frmSuitouSet")) != nullptr; }, 5000));
+    QTest::mouseClick(hub->findChild<QAbstractButton*>("btn_10"), Qt::LeftButton);
+    QWidget* settings = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (settings = shown("frmSyokiSet")) != nullptr; }, 5000));
+    auto* option = settings->findChild<QCheckBox*>("chkFelica");
+    ASSERT_NE(option, nullptr);
+    ASSERT_TRUE(option->isEnabled());
+    // On its box, at the left end of the (wider) control.
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    EXPECT_EQ(kakei().FelicaFlg, 1);
+    QTest::mouseClick(settings->findChild<QAbstractButton*>("Btn_1"), Qt::LeftButton);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 5000));
+    EXPECT_EQ(count(kakei().DbKakeiset.get(), "SELECT COUNT(*) FROM フェリカ費目"), 7)
+        << "the FeliCa items and their links were made";
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+    hub->close();
 }
 
 TEST_F(FelicaCashBook, WithoutTheTemplateTheCheckSaysSo)
