@@ -31,9 +31,11 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouAssist.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
@@ -1056,6 +1058,49 @@ TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
     for (const ListItemRec& e : kakei().BikouList) listed = listed || e.Name == "家賃振込";
     EXPECT_TRUE(listed);
     editor->close();
+}
+
+// The real card dialog over the passbook: a card's payment item picked on the card asks the
+// passbook, which gives the card's withdrawal account and date.
+TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new frmSuitouDialog(p); });
+    // The lists the cash book loads when the ledger opens.
+    basSuitouInput::SubLoadKouzaList();
+    basSuitouInput::SubLoadCreditList();
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(
+        platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, g->Col()).toInt()) +
+            5,
+        platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, g->Col()).toInt()) +
+            5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QPointer<QWidget> card = w->suitouDialog();
+    ASSERT_FALSE(card.isNull());
+    ASSERT_TRUE(card->isVisible());
+    card->findChild<QRadioButton*>("OptHimokuType_2")->click();
+    auto* tree = card->findChild<QTreeWidget*>("treTekiyou");
+    tree->expandAll();
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QStringLiteral("Aカード支払"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found[0]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(found[0]).center());
+    EXPECT_EQ(card->findChild<QLabel*>("lblTekiyou")->text(), QStringLiteral("Aカード支払"));
+    EXPECT_EQ(card->findChild<QComboBox*>("cboDate_0")->currentData().toInt(), 20050427);
+    auto* account = card->findChild<QComboBox*>("cboKouza_0");
+    EXPECT_TRUE(account->isVisibleTo(card));
+    EXPECT_EQ(account->currentText(), QStringLiteral("普通預金"));
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    card->findChild<QPushButton*>("cmdEdit_2")->click();
+    answer = vb::vbYes;
+    w->close();
+    delete card.data();
 }
 
 }  // namespace
