@@ -1103,6 +1103,46 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     delete card.data();
 }
 
+// A transfer row opened on the real card dialog takes its partner row's account as the other
+// side of the transfer, and hands both accounts back.
+TEST_F(Window, ATransferRowOnTheCardKnowsItsPartnersAccount)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new frmSuitouDialog(p); });
+    basSuitouInput::SubLoadKouzaList();
+    put(2, 5, 20050406, 10000, 1, 3, 1);
+    put(2, 6, 20050406, 10000, 2, 3, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    w->accountList()->setCurrentIndex(1);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(
+        platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, g->Col()).toInt()) +
+            5,
+        platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, g->Col()).toInt()) +
+            5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QPointer<SuitouEntryDialog> card = w->suitouDialog();
+    ASSERT_FALSE(card.isNull());
+    ASSERT_TRUE(card->isVisible());
+    QStringList handed;
+    QObject::connect(card, &SuitouEntryDialog::SuitouInput, card,
+                     [&](int16_t no, const QString& n1, const QString& n2, int16_t c1, int16_t c2) {
+                         handed << QStringLiteral("%1 %2:%3 %4:%5")
+                                       .arg(no)
+                                       .arg(c1)
+                                       .arg(n1.trimmed())
+                                       .arg(c2)
+                                       .arg(n2.trimmed());
+                     });
+    card->findChild<QPushButton*>("cmdEdit_0")->click();
+    EXPECT_EQ(handed, QStringList{QStringLiteral("1 1:普通預金 2:貯蓄預金")});
+    answer = vb::vbYes;
+    w->close();
+    delete card.data();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
