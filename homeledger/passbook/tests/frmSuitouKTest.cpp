@@ -1143,6 +1143,22 @@ TEST_F(Window, ATransferRowOnTheCardKnowsItsPartnersAccount)
     delete card.data();
 }
 
+// A month of forty rows: the grid holds them, the free row and five more, and the view shows
+// the last rows with the free row the cursor waits on under them.
+TEST_F(Window, ALongMonthShowsItsLastRowsAboveTheFreeRow)
+{
+    for (int i = 0; i < 40; ++i) put(1, 3, 20050401 + i % 28, 100 + i, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    EXPECT_EQ(g->Rows(), 46);
+    EXPECT_EQ(g->Row(), 41);
+    EXPECT_EQ(g->TextMatrix(41, 0), QStringLiteral(" ●"));
+    EXPECT_GT(g->TopRow(), 1);
+    EXPECT_LE(g->TopRow(), 41);
+    EXPECT_GE(g->BottomRow(), 41);
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
