@@ -269,6 +269,7 @@ private:
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(int row, SuitouCol kind, const QString& text);
     int16_t currentPeriod() const;
+    void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);
     void onKeyPressEdit(int row, int col, int& key);

@@ -1159,6 +1159,50 @@ TEST_F(Window, ALongMonthShowsItsLastRowsAboveTheFreeRow)
     w->close();
 }
 
+// In card input a click on a card payment's amount opens its statement (as the card tells the
+// user to do) and no entry card; its other cells open nothing.
+TEST_F(Window, InCardInputACardPaymentsAmountOpensItsStatement)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    common::WindowRegistry::Scoped meisai(frmSuitouK::kMeisaiForm,
+                                          [](QWidget* p) { return new TestMeisai(p); });
+    SuitouRecord pay = row(2, 11, 20050427, 45000, 1);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    TestMeisai::Card = 0;
+    TestMeisai::Total = 46000;
+    TestMeisai::Changes.assign(size_t(tblCount(kakei().HimokuOutTbl)) + 1, 0);
+    FlexGrid* g = w->grid();
+    const auto clickCell = [&](SuitouCol kind) {
+        const int col = w->FncColOf(kind);
+        const QPoint at(
+            platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, col).toInt()) +
+                5,
+            platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, col).toInt()) +
+                5);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickCell(SuitouCol::Bikou);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    EXPECT_EQ(TestMeisai::Card, 0);
+    clickCell(SuitouCol::Out);
+    // The statement answers from its event loop: on a busy machine that takes longer.
+    EXPECT_TRUE(QTest::qWaitFor([] { return TestMeisai::Card == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->isEnabled(); }, 5000));
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "46,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
