@@ -101,6 +101,7 @@ void frmSuitouG::SubSuitouDialogShow()
     EvtFrmSuitouDialog->ProSuitouType = 0;
     EvtFrmSuitouDialog->ProFrDate = m_book.KikanFrDate;
     EvtFrmSuitouDialog->ProToDate = m_book.KikanToDate;
+    EvtFrmSuitouDialog->SetForm(this);
     EvtFrmSuitouDialog->show();
     ProSetteiDispFlag = -1;
     EvtFrmSuitouDialog->SubDispSuitou();

@@ -632,7 +632,9 @@ void frmSuitouDialog::onSotozei()
     const QString t = txtKingaku->text().trimmed();
     const int32_t v = t.isEmpty() ? 0 : SuitouCard::FncNumber(t, ok);
     if (!ok || v == 0) return;
-    txtKingaku->setText(QString::number(SuitouCard::FncSotozei(v)));
+    // The taxed amount is stored at once and shown as every stored amount is, with separators.
+    mSuitouRec.Price = SuitouCard::FncSotozei(v);
+    txtKingaku->setText(basSuitouInput::FncKingakuFormat(QString::number(mSuitouRec.Price), 0));
 }
 
 void frmSuitouDialog::onDateStep(int step)

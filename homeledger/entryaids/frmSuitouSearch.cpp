@@ -18,10 +18,12 @@
 
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/kakeibo.h"
@@ -94,6 +96,10 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
                                         QString()});
     grdList->setColumnHidden(4, true);
     grdList->setColumnHidden(5, true);
+    const double twips = common::ui::twipsPerPixel();
+    grdList->setColumnWidth(0, int(2000 / twips));
+    grdList->setColumnWidth(1, int(2000 / twips));
+    grdList->setColumnWidth(2, int(1000 / twips));
     grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
     cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
@@ -330,6 +336,7 @@ void frmSuitouSearch::closeEvent(QCloseEvent* event)
     if (m_owner) m_owner->setEnabled(true);
     m_owner = nullptr;
     common::basUniChgAnsi::SubFormEnable(kFormName, true);
+    basKakei::SubMainForeground();
     QDialog::closeEvent(event);
 }
 

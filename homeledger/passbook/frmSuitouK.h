@@ -12,6 +12,7 @@
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
+#include "homeledger/entryaids/SuitouDialogOwner.h"
 #include "homeledger/entryaids/SuitouSearchOwner.h"
 #include "homeledger/graphs/frmPRSELECT.h"
 #include "homeledger/passbook/KouzaBook.h"
@@ -52,7 +53,8 @@ class frmSuitouK : public KakeiTabWindow,
                    public KouzaSubscriber,
                    public TaniSubscriber,
                    public PrStartOwner,
-                   public SuitouSearchOwner
+                   public SuitouSearchOwner,
+                   public SuitouDialogOwner
 {
     Q_OBJECT
     // The account the search filters on (0 for all accounts).
@@ -129,6 +131,14 @@ public:
     // The search window's double-click: the month of the date, with every row of the item
     // selected and the first one on that date at the top.
     void SearchResult(int32_t date, uint8_t hmkType, int32_t hmkSeqCd) override;
+
+    // --- What the card entry dialog asks ---------------------------------------------------
+    // The account of the partner row of the current row's transfer (0 without one).
+    int16_t ProGetFurikaeKouza() const override;
+    int32_t KouzaWorkDate() const override;
+    // A card's payment item picked on the card: the passbook's own check, with its messages.
+    bool FncCreditChk(int32_t& pCode0, int32_t& pCode1, int32_t& pCode2, const QString& hmkNm,
+                      int16_t& creditCd, int16_t& kouzaCd, int32_t& hikiDate) override;
 
     // --- Editing ---------------------------------------------------------------------------
     // An item chosen for the current row (the list editor, the item window).
@@ -259,6 +269,7 @@ private:
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(int row, SuitouCol kind, const QString& text);
     int16_t currentPeriod() const;
+    void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);
     void onKeyPressEdit(int row, int col, int& key);

@@ -326,10 +326,29 @@ void frmSuitouK::SubSuitouDialogShow()
     EvtFrmSuitouDialog->ProBankCode = mKouzaCd;
     EvtFrmSuitouDialog->ProFrDate = m_book.FrDate;
     EvtFrmSuitouDialog->ProToDate = m_book.ToDate;
+    EvtFrmSuitouDialog->SetForm(this);
     EvtFrmSuitouDialog->show();
     ProSetteiDispFlag = -1;
     EvtFrmSuitouDialog->SubDispSuitou();
     if (MainForm()) MainForm()->setEnabled(false);
+}
+
+int16_t frmSuitouK::ProGetFurikaeKouza() const
+{
+    const int16_t i = FncRowIndex(grdSuitou->Row());
+    const int16_t p = m_book.FncFurikaePair(i);
+    return p > 0 ? m_book.Suitou[size_t(p)].KouzaCd : 0;
+}
+
+int32_t frmSuitouK::KouzaWorkDate() const { return kakei().KouzaWorkDate; }
+
+bool frmSuitouK::FncCreditChk(int32_t& pCode0, int32_t& pCode1, int32_t& pCode2,
+                              const QString& hmkNm, int16_t& creditCd, int16_t& kouzaCd,
+                              int32_t& hikiDate)
+{
+    Q_UNUSED(pCode1);
+    Q_UNUSED(pCode2);
+    return m_book.FncCreditChk(pCode0, hmkNm, mKouzaCd, creditCd, kouzaCd, hikiDate) != 0;
 }
 
 void frmSuitouK::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString& name1,

@@ -321,7 +321,13 @@ TEST_F(Card, RowsEnteredOneAfterAnotherComeBackThroughTheStore)
     pickItem(d.get(), 1, "食費");
     type(d.get(), "txtKingaku", "1000");
     click(d.get(), "imgSotozei");
-    EXPECT_EQ(text(d.get(), "txtKingaku"), "1050");
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "1,050");
+    // Pressed again, the tax is added again.
+    click(d.get(), "imgSotozei");
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "1,103");
+    type(d.get(), "txtKingaku", "1000");
+    click(d.get(), "imgSotozei");
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "1,050");
     click(d.get(), "cmdEdit_0");
     ASSERT_EQ(entered.size(), 2u);
     EXPECT_EQ(entered[1].first, 1);

@@ -31,9 +31,11 @@
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouAssist.h"
+#include "homeledger/entryaids/frmSuitouDialog.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/passbook/CreditMeisaiWindow.h"
@@ -1056,6 +1058,149 @@ TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
     for (const ListItemRec& e : kakei().BikouList) listed = listed || e.Name == "家賃振込";
     EXPECT_TRUE(listed);
     editor->close();
+}
+
+// The real card dialog over the passbook: a card's payment item picked on the card asks the
+// passbook, which gives the card's withdrawal account and date.
+TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new frmSuitouDialog(p); });
+    // The lists the cash book loads when the ledger opens.
+    basSuitouInput::SubLoadKouzaList();
+    basSuitouInput::SubLoadCreditList();
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(
+        platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, g->Col()).toInt()) +
+            5,
+        platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, g->Col()).toInt()) +
+            5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QPointer<QWidget> card = w->suitouDialog();
+    ASSERT_FALSE(card.isNull());
+    ASSERT_TRUE(card->isVisible());
+    card->findChild<QRadioButton*>("OptHimokuType_2")->click();
+    auto* tree = card->findChild<QTreeWidget*>("treTekiyou");
+    tree->expandAll();
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QStringLiteral("Aカード支払"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found[0]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(found[0]).center());
+    EXPECT_EQ(card->findChild<QLabel*>("lblTekiyou")->text(), QStringLiteral("Aカード支払"));
+    EXPECT_EQ(card->findChild<QComboBox*>("cboDate_0")->currentData().toInt(), 20050427);
+    auto* account = card->findChild<QComboBox*>("cboKouza_0");
+    EXPECT_TRUE(account->isVisibleTo(card));
+    EXPECT_EQ(account->currentText(), QStringLiteral("普通預金"));
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    card->findChild<QPushButton*>("cmdEdit_2")->click();
+    answer = vb::vbYes;
+    w->close();
+    delete card.data();
+}
+
+// A transfer row opened on the real card dialog takes its partner row's account as the other
+// side of the transfer, and hands both accounts back.
+TEST_F(Window, ATransferRowOnTheCardKnowsItsPartnersAccount)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new frmSuitouDialog(p); });
+    basSuitouInput::SubLoadKouzaList();
+    put(2, 5, 20050406, 10000, 1, 3, 1);
+    put(2, 6, 20050406, 10000, 2, 3, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    w->accountList()->setCurrentIndex(1);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(
+        platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, g->Col()).toInt()) +
+            5,
+        platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, g->Col()).toInt()) +
+            5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QPointer<SuitouEntryDialog> card = w->suitouDialog();
+    ASSERT_FALSE(card.isNull());
+    ASSERT_TRUE(card->isVisible());
+    QStringList handed;
+    QObject::connect(card, &SuitouEntryDialog::SuitouInput, card,
+                     [&](int16_t no, const QString& n1, const QString& n2, int16_t c1, int16_t c2) {
+                         handed << QStringLiteral("%1 %2:%3 %4:%5")
+                                       .arg(no)
+                                       .arg(c1)
+                                       .arg(n1.trimmed())
+                                       .arg(c2)
+                                       .arg(n2.trimmed());
+                     });
+    card->findChild<QPushButton*>("cmdEdit_0")->click();
+    EXPECT_EQ(handed, QStringList{QStringLiteral("1 1:普通預金 2:貯蓄預金")});
+    answer = vb::vbYes;
+    w->close();
+    delete card.data();
+}
+
+// A month of forty rows: the grid holds them, the free row and five more, and the view shows
+// the last rows with the free row the cursor waits on under them.
+TEST_F(Window, ALongMonthShowsItsLastRowsAboveTheFreeRow)
+{
+    for (int i = 0; i < 40; ++i) put(1, 3, 20050401 + i % 28, 100 + i, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    EXPECT_EQ(g->Rows(), 46);
+    EXPECT_EQ(g->Row(), 41);
+    EXPECT_EQ(g->TextMatrix(41, 0), QStringLiteral(" ●"));
+    EXPECT_GT(g->TopRow(), 1);
+    EXPECT_LE(g->TopRow(), 41);
+    EXPECT_GE(g->BottomRow(), 41);
+    w->close();
+}
+
+// In card input a click on a card payment's amount opens its statement (as the card tells the
+// user to do) and no entry card; its other cells open nothing.
+TEST_F(Window, InCardInputACardPaymentsAmountOpensItsStatement)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    common::WindowRegistry::Scoped meisai(frmSuitouK::kMeisaiForm,
+                                          [](QWidget* p) { return new TestMeisai(p); });
+    SuitouRecord pay = row(2, 11, 20050427, 45000, 1);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    TestMeisai::Card = 0;
+    TestMeisai::Total = 46000;
+    TestMeisai::Changes.assign(size_t(tblCount(kakei().HimokuOutTbl)) + 1, 0);
+    FlexGrid* g = w->grid();
+    const auto clickCell = [&](SuitouCol kind) {
+        const int col = w->FncColOf(kind);
+        const QPoint at(
+            platform::ui::twipsToPixelsX(g->Cell(platform::flexgrid::flexcpLeft, 1, col).toInt()) +
+                5,
+            platform::ui::twipsToPixelsY(g->Cell(platform::flexgrid::flexcpTop, 1, col).toInt()) +
+                5);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickCell(SuitouCol::Bikou);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    EXPECT_EQ(TestMeisai::Card, 0);
+    clickCell(SuitouCol::Out);
+    // The statement answers from its event loop: on a busy machine that takes longer.
+    EXPECT_TRUE(QTest::qWaitFor([] { return TestMeisai::Card == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->isEnabled(); }, 5000));
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "46,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    answer = vb::vbNo;
+    w->close();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include "common/text/basApi.h"
 #include "common/ui/BaseNotify.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
@@ -812,6 +813,24 @@ TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
     click(again, "cmdSearch");
     EXPECT_EQ(memos(again).size(), 5);
     again->close();
+}
+
+TEST_F(SearchProgram, TheHitListShowsDateItemAndAmountAtTheirWidths)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    auto* grid = w->findChild<QTableWidget*>("grdList");
+    const double twips = common::ui::twipsPerPixel();
+    const std::vector<std::pair<QString, int>> columns{
+        {"日付", 2000}, {"費目", 2000}, {"金額", 1000}};
+    for (int c = 0; c < int(columns.size()); ++c) {
+        EXPECT_EQ(grid->horizontalHeaderItem(c)->text(), columns[size_t(c)].first);
+        EXPECT_EQ(grid->columnWidth(c), int(columns[size_t(c)].second / twips));
+    }
+    EXPECT_TRUE(grid->isColumnHidden(4));
+    EXPECT_TRUE(grid->isColumnHidden(5));
+    w->close();
 }
 
 }  // namespace
