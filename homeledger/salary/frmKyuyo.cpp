@@ -536,6 +536,16 @@ void frmKyuyo::monthChosen()
 {
     for (FlexGrid* g : grdKyuyo) g->setTopRow(1);
     if (cboKyuyoNm->currentIndex() < 0 || m_guardMonth) return;
+    if (cboDate[0]->currentIndex() < 0) {
+        // No month: no slip to show, and the items come back with the next month chosen.
+        for (FlexGrid* g : grdKyuyo) {
+            g->setRows(1);
+            g->setRows(kGridRows);
+        }
+        m_items.clear();
+        clearAmounts();
+        return;
+    }
     if (cboDate[0]->currentIndex() != m_prevMonth && m_changed == 1 && askUnsaved(true) == 0) {
         m_guardMonth = true;
         cboDate[0]->setCurrentIndex(m_prevMonth);

@@ -240,14 +240,18 @@ TEST_F(KyuyoWindow, AChangedDefinitionIsShownAgainOrSelected)
     auto* month = find<QComboBox>("cboDate_0");
     auto* dates = find<QListWidget>("lstKyuyoDate");
     ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), "基本給");
+    month->setCurrentIndex(-1);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), "") << "no month shows no slip";
+    EXPECT_EQ(grid(0)->Rows(), 16);
+    w->KyuyoSetChange(0, 0);
+    EXPECT_EQ(month->currentText(), "2005年 6月") << "the period's month";
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), "基本給");
+
     w->KyuyoSetChange(1, 0);
     EXPECT_EQ(names->currentIndex(), 1);
     w->KyuyoSetChange(5, 0);  // beyond the list: nothing
     EXPECT_EQ(names->currentIndex(), 1);
-
-    month->setCurrentIndex(-1);
-    w->KyuyoSetChange(1, 0);
-    EXPECT_EQ(month->currentText(), "2005年 6月") << "the period's month";
     exec(data(), "INSERT INTO 給与支給日 VALUES(0,2,1,20050610)");
     w->KyuyoSetChange(1, 0);
     EXPECT_EQ(dates->count(), 0) << "flag 0 keeps the list as it was";
