@@ -297,6 +297,7 @@ void frmKankyo::openModeless(const QString& form)
     });
     w->show();
     setEnabled(false);
+    if (main) main->setEnabled(false);
     w->setEnabled(true);
 }
 

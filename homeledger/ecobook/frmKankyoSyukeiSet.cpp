@@ -151,7 +151,8 @@ void frmKankyoSyukeiSet::fill()
     vsGrid[2]->setTextMatrix(1, 1, factor(m_bags[0].n2));
     FlexGrid* list = vsGrid[1];
     const int n = int(m_items.size());
-    list->setRows(n < 12 ? 13 : n + 2);
+    // Twelve item rows at least; from the thirteenth record on, one empty row below them.
+    list->setRows(n < 13 ? 13 : n + 2);
     for (int i = 0; i < n; ++i) {
         const eco::KankyoHmkRec& r = m_items[size_t(i)];
         list->setTextMatrix(i + 1, 0, r.name);
@@ -183,6 +184,9 @@ void frmKankyoSyukeiSet::listClicked()
     ensureRecord(row);
     const int col = list->Col();
     if (col == 1) {
+        // The pick belongs to this window alone: a window that followed the news before would
+        // take the picked item into its own current row as well.
+        CHimoku().Clear();
         CHimoku().Add(this);
         if (!m_picker) {
             m_picker = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);

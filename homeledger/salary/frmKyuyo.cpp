@@ -79,11 +79,7 @@ frmKyuyo::frmKyuyo(QWidget* parent) : KakeiTabWindow(parent)
         cboKyuyoNm->addItem(r.KyuyoNm.trimmed(), int(r.KyuyoCd));
     if (cboKyuyoNm->count() > 0) {
         cboKyuyoNm->setCurrentIndex(0);
-        const QString month = QString::number(kakeibo::FncGetKikanFrYear()) + QStringLiteral("年") +
-                              QStringLiteral("%1").arg(kakeibo::FncGetKikanFrMonth(), 2) +
-                              QStringLiteral("月");
-        const int m = cboDate[0]->findText(month);
-        if (m >= 0) cboDate[0]->setCurrentIndex(m);
+        selectPeriodMonth();
     }
     setCalc(basNew4::FncGetDentakuUse() != QStringLiteral("0"));
     TabForms().Add(this);
@@ -272,6 +268,8 @@ void frmKyuyo::buildControls()
             }
             if (key < '0' || key > '9' || text.size() >= (text.startsWith('-') ? 10 : 9)) key = 0;
         });
+        connect(g, &FlexGrid::KeyDownEdit, this,
+                [this, s](int, int, int& key, int) { editKeyDown(s, key); });
         connect(g, &FlexGrid::AfterEdit, this, [this, s](int row, int) { editDone(s, row); });
     }
 
@@ -538,6 +536,16 @@ void frmKyuyo::monthChosen()
 {
     for (FlexGrid* g : grdKyuyo) g->setTopRow(1);
     if (cboKyuyoNm->currentIndex() < 0 || m_guardMonth) return;
+    if (cboDate[0]->currentIndex() < 0) {
+        // No month: no slip to show, and the items come back with the next month chosen.
+        for (FlexGrid* g : grdKyuyo) {
+            g->setRows(1);
+            g->setRows(kGridRows);
+        }
+        m_items.clear();
+        clearAmounts();
+        return;
+    }
     if (cboDate[0]->currentIndex() != m_prevMonth && m_changed == 1 && askUnsaved(true) == 0) {
         m_guardMonth = true;
         cboDate[0]->setCurrentIndex(m_prevMonth);
@@ -743,61 +751,6 @@ void frmKyuyo::dayChosen()
     else
         lstKyuyoDate->setCurrentRow(-1);
     cmdSuitou->setEnabled(false);
-}
-
-void frmKyuyo::gridClicked(int section)
-{
-    m_activeGrid = section;
-    FlexGrid* g = grdKyuyo[size_t(section)];
-    const int row = g->Row();
-    if (row < 1 || g->RowData(row).toInt() == 0) return;
-    if (basNew4::FncGetDentakuUse() != QStringLiteral("1")) return;  // the cell editor types
-    common::BaseNotify().Remove(Keyget());
-    common::BaseNotify().Add(this);
-    if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
-    if (!m_numpad) return;
-    QString value = g->TextMatrix(row, 1);
-    value.remove(QLatin1Char(','));
-    m_numpad->setProperty("atai", value);
-    m_numpad->setProperty("TextLen", 9);
-    m_numpad->setProperty("ProDispFlag", 1);
-    m_numpad->show();
-}
-
-void frmKyuyo::setAmount(int section, int row, int64_t amount)
-{
-    FlexGrid* g = grdKyuyo[size_t(section)];
-    const int index = g->RowData(row).toInt() - 1;
-    if (index < 0 || index >= int(m_items.size())) return;
-    amount = std::clamp<int64_t>(amount, -999999999, 999999999);
-    m_items[size_t(index)].Price = int32_t(amount);
-    g->setTextMatrix(row, 1, money(amount));
-    showSums();
-    m_changed = 1;
-    cmdSuitou->setEnabled(false);
-}
-
-void frmKyuyo::editDone(int section, int row)
-{
-    FlexGrid* g = grdKyuyo[size_t(section)];
-    if (g->RowData(row).toInt() == 0) return;
-    setAmount(section, row, parseAmount(g->TextMatrix(row, 1)));
-}
-
-void frmKyuyo::CalcNotify(QString& sMessage)
-{
-    if (sMessage.isEmpty()) return;
-    FlexGrid* g = grdKyuyo[size_t(m_activeGrid)];
-    const int row = g->Row();
-    if (g->RowData(row).toInt() == 0) return;
-    bool ok = false;
-    const double v = sMessage.toDouble(&ok);
-    if (!ok) return;
-    setAmount(m_activeGrid, row, int64_t(std::nearbyint(v)));
-    if (g->RowData(row + 1).toInt() != 0)
-        g->setRow(row + 1);
-    else if (m_numpad)
-        m_numpad->hide();
 }
 
 void frmKyuyo::KyuyoMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino)

@@ -45,6 +45,9 @@ public:
                            int16_t& syorino) override;
     // Draws the slip for the print dialog; 1 when nothing was printed.
     Q_INVOKABLE int PRStart(int option);
+    // The definition at a list index after a change: the selected one gets the period's month
+    // when none is chosen and, with flag 1, is chosen anew; another entry is selected.
+    void KyuyoSetChange(int16_t index, int16_t flag);
     // Registers the slip shown; true when registered.
     bool FncMeisaiWrite();
     bool FncSuitouTenki();
@@ -81,6 +84,8 @@ private:
     void gridClicked(int section);
     void editDone(int section, int row);
     void setAmount(int section, int row, int64_t amount);
+    void editKeyDown(int section, int& keyCode);
+    void selectPeriodMonth();
     void openPrint();
     void setCalc(bool on);
     // Yes registers (false when that failed), No drops, Cancel refuses: 1 go on, 0 stop.

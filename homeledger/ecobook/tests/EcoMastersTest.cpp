@@ -3,8 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
+#include "common/ui/WindowRegistry.h"
+#include "homeledger/app/CHimoku.h"
+#include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/ecobook/EcoMasters.h"
 #include "homeledger/ecobook/EcoMessages.h"
 #include "homeledger/ecobook/PackNotifyTarget.h"
@@ -200,6 +204,63 @@ TEST_F(EcoMastersTest, BagWeightsOfHalfAGramGoToTheEvenGram)
                   cases[i].grams)
             << cases[i].typed;
     }
+}
+
+TEST_F(EcoMastersTest, TheItemListHasTwelveItemRowsAndAnEmptyRowFromTheThirteenthItem)
+{
+    struct Case
+    {
+        int items;
+        int rows;  // heading included
+    };
+    for (const Case c : {Case{0, 13}, Case{11, 13}, Case{12, 13}, Case{13, 15}}) {
+        exec(set(), "DELETE FROM 環境費目 WHERE DataType=2");
+        for (int i = 1; i <= c.items; ++i)
+            exec(set(), QString("INSERT INTO 環境費目 VALUES(2,%1,'item%1','',0,0,1,%1,0)").arg(i));
+        frmKankyoSyukeiSet w;
+        w.show();
+        EXPECT_EQ(w.findChild<FlexGrid*>("vsGrid_1")->Rows(), c.rows) << c.items << " items";
+    }
+}
+
+// An item picker answers every window that follows the item news.
+class ItemFollower : public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+TEST_F(EcoMastersTest, TheLinkedItemPickReachesTheSettingsAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    QPointer<QWidget> picker;
+    common::WindowRegistry::Scoped tree("frmHimoku", [&picker](QWidget* parent) {
+        picker = new QWidget(parent, Qt::Tool);
+        return picker.data();
+    });
+    frmKankyoSyukeiSet w;
+    w.show();
+    auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+    list->Select(1, 1);
+    Q_EMIT list->Click();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("hensyu").toInt(), 0);
+    int16_t syori = 0, flag = 1, pack = 0, days = 0;
+    int32_t code = 23, c1 = 0, c2 = 0;
+    QString item = QStringLiteral("都市ガス"), unit = QStringLiteral("m3");
+    CHimoku().Notify(QStringLiteral("frmHimoku"), syori, item, flag, code, c1, c2, unit, pack,
+                     days);
+    EXPECT_EQ(list->TextMatrix(1, 1), "都市ガス");
+    EXPECT_EQ(list->TextMatrix(1, 2), "m3");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
 }
 
 TEST_F(EcoMastersTest, AFailedSettingsSaveIsReportedAndKeepsTheEdits)

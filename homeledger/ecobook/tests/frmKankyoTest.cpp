@@ -241,6 +241,38 @@ TEST_F(KankyoWindow, ThePrintCommandSavesTheDayAndHoldsTheBookUntilTheDialogClos
     MainForm() = nullptr;
 }
 
+TEST_F(KankyoWindow, TheRecyclingAndSettingsEditorsHoldTheBookAndTheMainWindow)
+{
+    frmMain main;
+    MainForm() = &main;
+    main.show();
+    open(20050410);
+    for (const char* form : {"frmRecycleSet", "frmKankyoSyukeiSet"}) {
+        QPointer<QWidget> editor;
+        common::WindowRegistry::Scoped stand(form, [&](QWidget* parent) {
+            editor = new QWidget(parent, Qt::Tool);
+            return editor.data();
+        });
+        const char* item = QByteArray(form) == "frmRecycleSet" ? "mnuToolItem_1" : "mnuToolItem_2";
+        w->findChild<QAction*>(item)->trigger();
+        ASSERT_TRUE(editor) << form;
+        EXPECT_EQ(editor->property("hensyu").toInt(), 1) << form;
+        EXPECT_FALSE(w->isEnabled()) << form;
+        EXPECT_FALSE(main.isEnabled()) << form;
+        EXPECT_TRUE(editor->isEnabled()) << form;
+        editor->close();
+        delete editor.data();
+        EXPECT_TRUE(w->isEnabled()) << form;
+        EXPECT_TRUE(main.isEnabled()) << form;
+    }
+    delete w;
+    w = nullptr;
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    QCoreApplication::processEvents();
+    MainForm() = nullptr;
+}
+
 TEST_F(KankyoWindow, TheSettingsHubHoldsTheOtherWindowsWhileItIsActive)
 {
     const common::WindowRegistry::Scoped hubForm(

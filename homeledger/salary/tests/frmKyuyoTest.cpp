@@ -195,6 +195,71 @@ TEST_F(KyuyoWindow, TheCalculatorPadTypesTheAmountOfTheClickedItem)
               1);
 }
 
+TEST_F(KyuyoWindow, EnterTakesTheAmountAndGoesOnToTheNextItemUntilTheLast)
+{
+    definition();
+    exec(set(),
+         "INSERT INTO 費目 VALUES(0,103,1,103,1,'残業手当','ざんぎょうてあて','',0,0,0,2,0)");
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,1,3,0,103,0)");
+    open();
+    chooseDay(25);
+    FlexGrid* g = grid(0);
+    const auto editor = [g]() -> QLineEdit* {
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) return x;
+        return nullptr;
+    };
+    g->Select(1, 1);
+    g->EditCell();
+    QCoreApplication::processEvents();
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "1000");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(1, 1), "1,000");
+    ASSERT_TRUE(g->isEditing()) << "the next item is typed at once";
+    EXPECT_EQ(g->Row(), 2);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "2000");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(2, 1), "2,000");
+    EXPECT_FALSE(g->isEditing()) << "the last item ends the edit";
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(find<FlexGrid>("grdKyuyoSum_0")->TextMatrix(0, 1), "3,000");
+}
+
+TEST_F(KyuyoWindow, AChangedDefinitionIsShownAgainOrSelected)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細 VALUES(2,'花子',0)");
+    kakei().KikanFrYear = 2005;
+    kakei().KikanFrMonth = 6;
+    open();
+    auto* names = find<QComboBox>("cboKyuyoNm");
+    auto* month = find<QComboBox>("cboDate_0");
+    auto* dates = find<QListWidget>("lstKyuyoDate");
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), "基本給");
+    month->setCurrentIndex(-1);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), "") << "no month shows no slip";
+    EXPECT_EQ(grid(0)->Rows(), 16);
+    w->KyuyoSetChange(0, 0);
+    EXPECT_EQ(month->currentText(), "2005年 6月") << "the period's month";
+    EXPECT_EQ(grid(0)->TextMatrix(1, 0), "基本給");
+
+    w->KyuyoSetChange(1, 0);
+    EXPECT_EQ(names->currentIndex(), 1);
+    w->KyuyoSetChange(5, 0);  // beyond the list: nothing
+    EXPECT_EQ(names->currentIndex(), 1);
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,2,1,20050610)");
+    w->KyuyoSetChange(1, 0);
+    EXPECT_EQ(dates->count(), 0) << "flag 0 keeps the list as it was";
+    w->KyuyoSetChange(1, 1);
+    ASSERT_EQ(dates->count(), 1) << "flag 1 chooses the definition anew";
+    EXPECT_EQ(dates->item(0)->text(), QStringLiteral("2005年 6月10日　"));
+}
+
 TEST_F(KyuyoWindow, TheFirstOpeningWithoutADefinitionStartsTheWizardOnce)
 {
     QFile::remove(kakei().SuitouIniPath);
