@@ -31,6 +31,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -738,6 +739,8 @@ void frmSeiri::SubFirstFocus()
 
 void frmSeiri::SubMenuPrint()
 {
+    // Without a printer its own message has been shown; a stored card is asked for only then.
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (card().RecSeqCd == 0) {
         ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
                       ms::vbOKOnly);
