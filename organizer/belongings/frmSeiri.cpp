@@ -45,6 +45,7 @@
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace organizer::belongings {
 
@@ -575,8 +576,13 @@ void frmSeiri::PROSelelct(int16_t tab)
         cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), m_tab);
     }
     SubLayout(card().CardType, true);
-    if (QWidget* main = cc::cardForms().MainForm)
+    if (QWidget* main = cc::cardForms().MainForm) {
         main->setWindowTitle(QStringLiteral("dez(") + kindTitle() + QStringLiteral(" カード)"));
+        // The belongings' cards are laid out for one size: the main window keeps the size it
+        // has, without its maximise box; the minimise box stays.
+        main->setFixedSize(main->size());
+        platform::ui::setWindowHint(main, Qt::WindowMaximizeButtonHint, false);
+    }
     if (tab == 99) return;
     cc::basCard::SubCardNew();
     cc::basOrb::SubToolIconState();
