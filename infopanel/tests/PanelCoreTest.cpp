@@ -230,6 +230,48 @@ TEST(PanelSkin, ColoursChecksAndCapabilities)
         EXPECT_FALSE(modConfig::skin_check_caps(caps, QStringLiteral("c"))) << c.caps;
         EXPECT_EQ(modConfig::g_strSkin_error(), QString::fromUtf8(c.error));
     }
+
+    // A name of 20 bytes is cut to 19 on reading and never matches its folder.
+    const QString longName = QStringLiteral("abcdefghijklmnopqrst");
+    writeSkin(longName, "[Caps]\r\nName=abcdefghijklmnopqrst\r\nMode1024=1\r\n", good);
+    EXPECT_FALSE(modConfig::skin_check_caps(caps, longName));
+    EXPECT_EQ(modConfig::g_strSkin_error(),
+              u'[' + longName + QString::fromUtf8("]スキン定義ファイルが不正です"));
+
+    // Only a missing colour key takes its default; one present with no value is no number.
+    struct ColourCase
+    {
+        const char* section;
+        const char* key;
+        const char* error;
+    };
+    const ColourCase colourCases[] = {
+        {"Weather", "Dialog_back_color", "[Weather]ダイアログの背景色が不正です"},
+        {"Pictures", "Label_color", "[Pictures]タイトル文字色が不正です"},
+        {"Clock", "Date_color", "[Clock]日付の色が不正です"},
+        {"Clock", "Day_color", "[Clock]曜日の色が不正です"},
+        {"Clock", "Time_color", "[Clock]時刻の色が不正です"},
+        {"Timer", "Hand_color", "[Timer]針の色が不正です"},
+    };
+    for (const ColourCase& c : colourCases) {
+        QDir(modConfig::paths().programFolder + QStringLiteral("skins/e")).removeRecursively();
+        // The key goes under the section's first header, where the reader looks.
+        const QByteArray header = QByteArray("[") + c.section + "]\r\n";
+        const QByteArray line = header + c.key + "=\r\n";
+        const QByteArray def =
+            good.contains(header) ? QByteArray(good).replace(header, line) : good + line;
+        writeSkin(QStringLiteral("e"), "[Caps]\r\nName=e\r\nMode1024=1\r\n", def);
+        EXPECT_FALSE(modSkin::skin_load(skin, QStringLiteral("e"), 1024)) << c.key;
+        EXPECT_EQ(modConfig::g_strSkin_error(), QString::fromUtf8(c.error));
+    }
+    QDir(modConfig::paths().programFolder + QStringLiteral("skins/e")).removeRecursively();
+    writeSkin(QStringLiteral("e"), "[Caps]\r\nName=e\r\nMode1024=1\r\n", good);
+    ASSERT_TRUE(modSkin::skin_load(skin, QStringLiteral("e"), 1024));
+    EXPECT_EQ(skin.weather_lngDialog_back_color, 0xFFFFFF);
+    EXPECT_EQ(skin.timer_lngHand_color, 0xFF0000);
+    EXPECT_EQ(skin.clock_lngDate_color, 0);
+    EXPECT_TRUE(skin.clock_strDate_font_name.isEmpty());
+    EXPECT_FALSE(skin.clock_bDay_font_bold);
 }
 
 TEST(PanelLauncher, CountsStartsAndEnds)

@@ -31,6 +31,7 @@
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
 #include "common/print/PrintState.h"
+#include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -44,6 +45,7 @@
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace organizer::belongings {
 
@@ -574,8 +576,13 @@ void frmSeiri::PROSelelct(int16_t tab)
         cc::basIniIO::SubSaveCardTab(QStringLiteral("Mochimono"), m_tab);
     }
     SubLayout(card().CardType, true);
-    if (QWidget* main = cc::cardForms().MainForm)
+    if (QWidget* main = cc::cardForms().MainForm) {
         main->setWindowTitle(QStringLiteral("dez(") + kindTitle() + QStringLiteral(" カード)"));
+        // The belongings' cards are laid out for one size: the main window keeps the size it
+        // has, without its maximise box; the minimise box stays.
+        main->setFixedSize(main->size());
+        platform::ui::setWindowHint(main, Qt::WindowMaximizeButtonHint, false);
+    }
     if (tab == 99) return;
     cc::basCard::SubCardNew();
     cc::basOrb::SubToolIconState();
@@ -738,6 +745,8 @@ void frmSeiri::SubFirstFocus()
 
 void frmSeiri::SubMenuPrint()
 {
+    // Without a printer its own message has been shown; a stored card is asked for only then.
+    if (!common::basPrint3::FncPrinterCheck(false)) return;
     if (card().RecSeqCd == 0) {
         ms::FncMsgBox(QStringLiteral("一覧表から、印刷するデータを１件選択してください。"),
                       ms::vbOKOnly);

@@ -13,6 +13,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmSyurui.h"
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/data/basMDBIoOrb.h"
@@ -35,7 +36,7 @@ frmKamoku::frmKamoku(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmKamoku"));
     setWindowTitle(QStringLiteral("科目パターン"));
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     setFixedSize(440, 560);
     auto* frame = new QGroupBox(QStringLiteral("科目"), this);
     frame->setGeometry(8, 4, 424, 500);

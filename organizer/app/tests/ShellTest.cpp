@@ -73,6 +73,22 @@ TEST_F(Seiri, MainShowTwoBindsTheRecordsCardWindow)
     EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
+TEST_F(Seiri, MainShowOneBindsTheBelongingsCardWindowAndFixesTheMainWindow)
+{
+    cls->MainShow(QStringLiteral("1"));
+    frmMain* main = cls->mainWindow();
+    ASSERT_TRUE(main);
+    CardWindowBase* card = main->boundWindow(0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->objectName(), QStringLiteral("frmSeiri"));
+    EXPECT_EQ(cc::cardState().CardType, 301);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("dez(書籍 カード)"));
+    // The belongings' cards fix the main window's size and take its maximise box away.
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 TEST_F(Seiri, ACardWindowBoundWhileTheMainWindowIsShownIsShownInIt)
 {
     cls->MainShow(QStringLiteral("2"));

@@ -493,6 +493,26 @@ TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
     EXPECT_EQ(list->ActMainTabIdx(), 0);
 }
 
+TEST_F(ListWindow, AStartOnTheLockedBoxRefusedOpensWithoutABoxUntilOneIsClicked)
+{
+    ASSERT_TRUE(basMDBSetSeiri::SubPassWordSave(QStringLiteral("ab12"), 1));
+    answerPassword(QString());
+    frmList* list = open(QStringLiteral("3"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ActMainTabIdx(), -1);
+    EXPECT_EQ(list->ActSubTabIdx(), -1);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_FALSE(
+            list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm%1").arg(k))->isVisible())
+            << k;
+    EXPECT_LE(list->findChild<FlexGrid*>(QStringLiteral("grid"))->Rows(), 1);
+    // With no card window to close, a click on a box opens it at once.
+    list->SubMainTabClick(1);
+    EXPECT_EQ(list->ActMainTabIdx(), 1);
+    EXPECT_EQ(cc::cardState().CardType, 401);
+    EXPECT_TRUE(list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm0"))->isVisible());
+}
+
 TEST_F(ListWindow, SearchBySeasonsAndTextNarrowsTheClothesList)
 {
     addClothes(QStringLiteral("シャツ"), {1, 0, 0, 1}, QStringLiteral("春の\r\n海"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QListWidget>
+#include <tuple>
 
 #include "common/cards/basCard.h"
 #include "common/ui/basModalShow.h"
@@ -390,6 +391,68 @@ TEST_F(Records, APatternIsComposedStoredAndTransferred)
     EXPECT_EQ(subjects->TextMatrix(2, 0), QStringLiteral("理科"));
     EXPECT_EQ(subjects->TextMatrix(3, 0), QString());
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
+}
+
+TEST_F(Records, ThePatternWindowOpensOnTheLowestCodeAndLocksAChosenName)
+{
+    showKind(404);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(404);
+    // Stored out of code order: the window lists them by code.
+    for (const auto& [code, name, subject] :
+         {std::tuple{7, "期末", "英語"}, std::tuple{3, "中間", "国語"}}) {
+        ASSERT_TRUE(db->FncInsertBound(QStringLiteral("科目パターン"), {},
+                                       {code, QString::fromUtf8(name)}));
+        for (int line = 1; line <= 23; ++line)
+            ASSERT_TRUE(db->FncInsertBound(
+                QStringLiteral("科目パターン明細"), {},
+                {code, line, line == 1 ? QString::fromUtf8(subject) : QString()}));
+    }
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("cboPattern"));
+    auto* grid = window->findChild<FlexGrid*>(QStringLiteral("grdKamoku"));
+    auto* remove = window->findChild<QPushButton*>(QStringLiteral("cmdDelete"));
+    ASSERT_EQ(name->count(), 2);
+    EXPECT_EQ(name->itemText(0), QStringLiteral("中間"));
+    EXPECT_EQ(name->itemText(1), QStringLiteral("期末"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("国語"));
+    EXPECT_FALSE(remove->isEnabled());
+
+    // Right after opening the name still takes typing; a name of 20 bytes takes no more.
+    name->lineEdit()->selectAll();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV"));
+    EXPECT_EQ(name->currentText(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+
+    // A pattern chosen from the list is shown and its name is locked against every key.
+    name->setCurrentIndex(1);
+    Q_EMIT name->activated(1);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("英語"));
+    EXPECT_TRUE(remove->isEnabled());
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("xyz"));
+    QTest::keyClick(name->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(name->currentText(), QStringLiteral("期末"));
+
+    // Deleting asks nothing and leaves the window composing a new pattern.
+    const size_t questions = asked.size();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(asked.size(), questions);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QStringLiteral("KmkPtnCd=7")), 0);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=7")), 0);
+    EXPECT_EQ(name->count(), 1);
+    EXPECT_EQ(name->currentText(), QString());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_FALSE(remove->isEnabled());
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(name->currentText(), QStringLiteral("abc"));
+    name->setEditText(QStringLiteral("中間"));
+
+    // A typed name that already exists makes a second pattern with its own code, one above
+    // the largest left.
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QStringLiteral("KmkPtnNm='中間'")), 2);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=4")), 23);
+    window->close();
 }
 
 TEST_F(Records, APatternThatCannotBeStoredIsReported)
