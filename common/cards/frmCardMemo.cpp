@@ -57,7 +57,7 @@ frmCardMemo::frmCardMemo(QWidget* parent)
     img->setObjectName(QStringLiteral("img"));
     img->setPixmap(memoPadPicture());
     auto* note = new QLabel(QStringLiteral("全角400文字(半角800文字)"), this);
-    note->setObjectName(QStringLiteral("lblNote"));
+    note->setObjectName(QStringLiteral("lbl"));
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
