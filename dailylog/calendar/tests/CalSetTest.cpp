@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/WindowRegistry.h"
@@ -143,6 +144,32 @@ TEST_F(CalSetTest, TheMenuBarOffersTheCommandsAndTheSettingsEntriesOpenTheirWind
         EXPECT_EQ(opened, QString::fromLatin1(entry.second));
     }
     EXPECT_TRUE(cal.findChild<QWidget*>(QStringLiteral("imgToolIcon_5"))->isEnabled());
+    cal.close();
+}
+
+TEST_F(CalSetTest, TheToolBarShowsSevenPicturesInItsWhiteStrip)
+{
+    frmCalender cal;
+    cal.show();
+    QWidget* bar = cal.findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(bar, nullptr);
+    const char* const tips[] = {"カレンダー検索", "印刷",   "予定一覧表示", "rorovのお知らせ表示",
+                                "設定",           "ヘルプ", "終了"};
+    int lastX = -1;
+    for (int i = 0; i < 7; ++i) {
+        auto* icon = cal.findChild<QToolButton*>(QStringLiteral("imgToolIcon_%1").arg(i));
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_EQ(icon->parentWidget(), bar) << i;
+        EXPECT_FALSE(icon->icon().isNull()) << i;
+        EXPECT_EQ(icon->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+        EXPECT_TRUE(icon->autoRaise()) << i;  // raised under the mouse, sunk while pressed
+        EXPECT_EQ(icon->toolTip(), QString::fromUtf8(tips[i])) << i;
+        EXPECT_GT(icon->x(), lastX) << i;
+        lastX = icon->x();
+    }
+    // The strip lies above the month, across the window.
+    EXPECT_EQ(bar->y(), cal.findChild<QMenuBar*>()->geometry().bottom() + 1);
+    EXPECT_EQ(bar->width(), cal.width());
     cal.close();
 }
 
