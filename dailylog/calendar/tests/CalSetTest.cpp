@@ -114,6 +114,29 @@ TEST_F(CalSetTest, TheSmallDialogsOpenInTheMiddleOfTheScreen)
     }
 }
 
+TEST_F(CalSetTest, TheSettingsDialogsKeepTheirSizeAndTheDeletionQuestionShowsItsPlate)
+{
+    SubRegisterProgramWindows();
+    for (const char* name : {"frmCalSet", "frmCalSet3", "frmCalBmpDel"}) {
+        QWidget* w = common::WindowRegistry::Create(QString::fromLatin1(name), nullptr);
+        ASSERT_NE(w, nullptr) << name;
+        w->show();
+        const QSize opened = w->size();
+        w->resize(opened + QSize(200, 120));
+        EXPECT_EQ(w->size(), opened) << name;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << name;
+        if (QLatin1String(name) == QLatin1String("frmCalBmpDel")) {
+            QWidget* plate = w->findChild<QWidget*>(QStringLiteral("Shape1"));
+            ASSERT_NE(plate, nullptr);
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("pic"))->parentWidget(), plate);
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1_0"))->parentWidget(), plate);
+            const QImage shot = plate->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, 2), QColor(152, 215, 254));
+        }
+        delete w;
+    }
+}
+
 TEST_F(CalSetTest, TheMenuBarOffersTheCommandsAndTheSettingsEntriesOpenTheirWindows)
 {
     SubRegisterProgramWindows();
