@@ -357,9 +357,12 @@ void frmNikka::SubNikkiStart()
     const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(2, 0);
     if (pass.PassWordFlg == 1) {
         const PasswordPrompt& prompt = promptSlot();
+        // The diary's name as the diary list shows it: a family member's diary is named
+        // after the member, whose row keeps no name of its own.
+        const QString name = basNikkaNikki::FncGetNikkiNm(pass.NikkiSeqCd);
         const int16_t result =
-            prompt ? prompt(QStringLiteral("日記"), pass.Name, pass.PassWord)
-                   : askWithPasswordDialog(QStringLiteral("日記"), pass.Name, pass.PassWord);
+            prompt ? prompt(QStringLiteral("日記"), name, pass.PassWord)
+                   : askWithPasswordDialog(QStringLiteral("日記"), name, pass.PassWord);
         // An older plain password is replaced by its hash at its first right entry.
         if (result == 1) basNikkaNikki::SubUpgradeNikkiPass(pass.NikkiSeqCd);
         passwordResult(result, kojin);

@@ -115,6 +115,22 @@ TEST_F(MainWindowTest, DiaryAfterThePersonalCalendarClosedAsksForThePassword)
     EXPECT_EQ(main->currentTab(), 0);
 }
 
+TEST_F(MainWindowTest, AFamilyMembersDiaryIsAskedForUnderTheMembersName)
+{
+    nikka().DataRoot = m_root;
+    const QString db = dataFolder() + "SetNikki.mdb";
+    QFile::copy(m_root + "Def/Orbdef/SetNikki.mdb", db);
+    // The diary used last is family member 5's, with a password; its row keeps no name.
+    exec(db, "INSERT INTO 日記設定 VALUES(1,1,1,5,'',1,'abcd','',0,0,0,0)");
+    basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+    setFamily({{5, QStringLiteral("五郎")}});
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    clickTab(main, 1);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("五郎")});
+}
+
 TEST_F(MainWindowTest, DiaryRightAfterAPersonalCalendarOpensThatPersonsDiary)
 {
     addDiaries();
