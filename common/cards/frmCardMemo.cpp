@@ -1,7 +1,10 @@
 #include "common/cards/frmCardMemo.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -20,7 +23,27 @@ namespace common::cards {
 
 namespace {
 const QString kSection = QStringLiteral("CardMemo");
+
+// The small picture at the window's top left: a memo pad with a pencil.
+QPixmap memoPadPicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 110), 1));
+    p.setBrush(QColor(255, 252, 220));
+    p.drawRect(QRectF(4.5, 5.5, 20, 24));
+    p.fillRect(QRectF(5, 6, 20, 4), QColor(230, 120, 90));
+    p.setPen(QPen(QColor(170, 170, 190), 1));
+    for (int y = 14; y <= 26; y += 4) p.drawLine(QPointF(7, y + 0.5), QPointF(22, y + 0.5));
+    p.setPen(QPen(QColor(200, 150, 40), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(29, 8), QPointF(17, 24));
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.drawLine(QPointF(17.5, 23.5), QPointF(16, 26));
+    return pm;
 }
+}  // namespace
 
 frmCardMemo::frmCardMemo(QWidget* parent)
     : QDialog(parent,
@@ -30,8 +53,11 @@ frmCardMemo::frmCardMemo(QWidget* parent)
     setWindowTitle(QStringLiteral("メモ記入"));
     setModal(false);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    auto* img = new QLabel(this);
+    img->setObjectName(QStringLiteral("img"));
+    img->setPixmap(memoPadPicture());
     auto* note = new QLabel(QStringLiteral("全角400文字(半角800文字)"), this);
-    note->setObjectName(QStringLiteral("lblNote"));
+    note->setObjectName(QStringLiteral("lbl"));
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -39,10 +65,14 @@ frmCardMemo::frmCardMemo(QWidget* parent)
     cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(note);
+    auto* top = new QHBoxLayout;
+    top->addWidget(img);
+    top->addWidget(note, 1);
+    layout->addLayout(top);
     layout->addWidget(txtMemo);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
-    resize(420, 300);
+    // A fixed dialog border: the window keeps its designed size.
+    setFixedSize(420, 300);
 
     basUniChgAnsi::SubLoadFormPos(this, kSection, 2250, 2325, 0, 0, basOrb::FncIniPath(1));
     CardState& card = cardState();

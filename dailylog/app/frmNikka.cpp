@@ -20,6 +20,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
+#include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
@@ -93,6 +94,12 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     imgTopic = new QLabel(picMainTab);
     imgTopic->setObjectName(QStringLiteral("imgTopic"));
     imgTopic->setGeometry(0, 0, px(1260), px(960));
+    imgToolLeft = new QLabel(picMainTab);
+    imgToolLeft->setObjectName(QStringLiteral("imgToolLeft"));
+    imgToolLeft->setGeometry(px(1260), 0, px(180), px(960));
+    imgTopicSub = new QLabel(picMainTab);
+    imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
+    imgTopicSub->setGeometry(px(270), px(120), px(840), px(720));
     // The column's background below the tabs: the skin's filler and its bottom piece.
     const common::DefaultSkin::Piece pieces[2] = {common::DefaultSkin::Piece::TabTile,
                                                   common::DefaultSkin::Piece::TabBottom};
@@ -235,6 +242,7 @@ void frmNikka::Load()
     m_kojin = -1;
     highlight(m_curTab, true);
     setCaptionFor(m_curTab);
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
     if (m_curTab == 1) {
         timNikkiStart->start();
         return;
@@ -349,9 +357,12 @@ void frmNikka::SubNikkiStart()
     const basNikkaNikki::NikkiPass pass = basNikkaNikki::SubGetNikkiPass(2, 0);
     if (pass.PassWordFlg == 1) {
         const PasswordPrompt& prompt = promptSlot();
+        // The diary's name as the diary list shows it: a family member's diary is named
+        // after the member, whose row keeps no name of its own.
+        const QString name = basNikkaNikki::FncGetNikkiNm(pass.NikkiSeqCd);
         const int16_t result =
-            prompt ? prompt(QStringLiteral("日記"), pass.Name, pass.PassWord)
-                   : askWithPasswordDialog(QStringLiteral("日記"), pass.Name, pass.PassWord);
+            prompt ? prompt(QStringLiteral("日記"), name, pass.PassWord)
+                   : askWithPasswordDialog(QStringLiteral("日記"), name, pass.PassWord);
         // An older plain password is replaced by its hash at its first right entry.
         if (result == 1) basNikkaNikki::SubUpgradeNikkiPass(pass.NikkiSeqCd);
         passwordResult(result, kojin);

@@ -96,6 +96,8 @@ private:
     std::array<QLabel*, 6> ImgMainTabIcon{};
     std::array<QLabel*, 2> imgMainTab2{};
     QLabel* imgTopic = nullptr;
+    QLabel* imgToolLeft = nullptr;
+    QLabel* imgTopicSub = nullptr;
     QMdiArea* m_mdi = nullptr;
     QTimer* timNikkiStart = nullptr;
     std::shared_future<NikkaTabPictures::ColumnPictures> m_pictures;

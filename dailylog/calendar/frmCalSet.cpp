@@ -1,5 +1,6 @@
 #include "dailylog/calendar/frmCalSet.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,8 @@ frmCalSet::frmCalSet(QWidget* parent) : QDialog(parent)
         });
     }
     adjustSize();
+    // A fixed dialog border.
+    setFixedSize(size());
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }
@@ -76,6 +79,9 @@ frmCalSet3::frmCalSet3(QWidget* parent) : QDialog(parent)
     row->addWidget(ok);
     row->addWidget(cancel);
     l->addLayout(row);
+    // A fixed dialog border.
+    adjustSize();
+    setFixedSize(size());
     NikkaDialogs().Add(this);
 }
 
@@ -96,8 +102,16 @@ frmCalBmpDel::frmCalBmpDel(QWidget* parent)
     setObjectName(QStringLiteral("frmCalBmpDel"));
     setWindowTitle(QStringLiteral("シールの削除確認メッセージ"));
     auto* l = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    pic = new QLabel(this);
+    // The picture and the first line stand on a rounded light-blue plate.
+    auto* shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setStyleSheet(
+        QStringLiteral("QFrame#Shape1 { background: rgb(152, 215, 254); "
+                       "border: 1px solid rgb(152, 215, 254); "
+                       "border-radius: 8px; }"));
+    auto* top = new QHBoxLayout(shape);
+    top->setContentsMargins(6, 4, 6, 4);
+    pic = new QLabel(shape);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setFixedSize(25, 25);
     top->addWidget(pic);
@@ -107,12 +121,13 @@ frmCalBmpDel::frmCalBmpDel(QWidget* parent)
         "②過去のカレンダーに貼り付けられているこのシールが　　全てはがされます。",
         "このシールを削除してよろしいですか？"};
     for (int i = 0; i < 5; ++i) {
-        auto* t = new QLabel(QString::fromUtf8(texts[i]), this);
+        auto* t =
+            new QLabel(QString::fromUtf8(texts[i]), i == 0 ? static_cast<QWidget*>(shape) : this);
         t->setObjectName(QStringLiteral("Label1_%1").arg(i));
         t->setWordWrap(true);
         if (i == 0) {
             top->addWidget(t, 1);
-            l->addLayout(top);
+            l->addWidget(shape);
         } else {
             l->addWidget(t);
         }
@@ -130,6 +145,8 @@ frmCalBmpDel::frmCalBmpDel(QWidget* parent)
     }
     l->addLayout(row);
     adjustSize();
+    // A fixed single border.
+    setFixedSize(size());
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
 }

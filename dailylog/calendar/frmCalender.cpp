@@ -31,6 +31,7 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/calendar/frmCalMemo.h"
@@ -65,10 +66,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     root->setContentsMargins(0, 0, 0, 0);
     buildTools();
     buildMenus(root);
-    auto* toolRow = new QHBoxLayout;
-    for (auto* b : imgToolIcon) toolRow->addWidget(b);
-    toolRow->addStretch();
-    root->addLayout(toolRow);
+    root->addWidget(picTool);
 
     auto* body = new QHBoxLayout;
     grdCal = new FlexGrid(this);
@@ -215,13 +213,17 @@ void frmCalender::buildTools()
 {
     const char* const tips[] = {"カレンダー検索", "印刷",   "予定一覧表示", "rorovのお知らせ表示",
                                 "設定",           "ヘルプ", "終了"};
-    for (int i = 0; i < 7; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        b->setText(QString::fromUtf8(tips[i]));
-        b->setToolTip(QString::fromUtf8(tips[i]));
-        imgToolIcon[size_t(i)] = b;
-    }
+    const ToolPicture pictures[] = {ToolPicture::Search, ToolPicture::Print,    ToolPicture::List,
+                                    ToolPicture::Notice, ToolPicture::Settings, ToolPicture::Help,
+                                    ToolPicture::End};
+    QList<NikkaToolStrip::Tool> tools;
+    for (int i = 0; i < 7; ++i)
+        tools.append(
+            {pictures[i], QString::fromUtf8(tips[i]), QStringLiteral("imgToolIcon_%1").arg(i)});
+    // The white tool bar of the views: the skin's pieces with a picture in each slot, raised
+    // under the mouse and sunk while pressed.
+    picTool = new NikkaToolStrip(tools, this);
+    for (int i = 0; i < 7; ++i) imgToolIcon[size_t(i)] = picTool->icons().at(i);
     connect(imgToolIcon[0], &QToolButton::clicked, this,
             [this] { openByName(QStringLiteral("frmCalSearch"), true); });
     connect(imgToolIcon[1], &QToolButton::clicked, this, [this] {

@@ -29,6 +29,8 @@ class FlexGrid;
 // once; a write that fails is reported and the month is drawn again from what is stored.
 namespace dailylog {
 
+class NikkaToolStrip;
+
 class frmCalender : public NikkaTabWindow
 {
     Q_OBJECT
@@ -119,6 +121,7 @@ private:
     std::array<QPushButton*, 4> cmdChgDateBtn{};
     QPushButton* cmdTodayBtn = nullptr;
     QPushButton* cmdDateJumpBtn = nullptr;
+    NikkaToolStrip* picTool = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     QLabel* picGomiBako = nullptr;
     QWidget* picSealArea = nullptr;

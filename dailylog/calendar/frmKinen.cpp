@@ -108,6 +108,8 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
     bottom->addWidget(close);
     l->addLayout(bottom);
     adjustSize();
+    // A fixed dialog border: the list keeps the size it opens with.
+    setFixedSize(size());
     common::basFormResize::SubFormCenter(this, 0);
     NikkaDialogs().Add(this);
     SubSetGrid(1);

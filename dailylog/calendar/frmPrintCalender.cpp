@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/cards/basOrb.h"
@@ -276,6 +277,8 @@ bool frmPrintCalender::SubPrCalender(float pf, float qf, float r)
     pr.FontBold(true);
     pr.FontSize(12);
     pr.DrawStyle(0);
+    // Lines as wide as 20 twips on the target.
+    pr.DrawWidth(20 / std::max(pr.TwipsPerPixelY(), 1.0F));
     pr.ForeColor(0);
     pr.SubPrStrInrectLeft(L, T - 23, T - 18,
                           QStringLiteral("<< %1年 %2月  カレンダー　>>").arg(mYear).arg(mMonth));

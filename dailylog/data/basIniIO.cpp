@@ -38,8 +38,10 @@ int16_t FncGetCardTab(const QString& key)
 
 void SubSaveCardTab(const QString& key, int16_t index)
 {
-    SubSyncCardFolders();
-    common::cards::basIniIO::SubSaveCardTab(key, index);
+    // In the daily log's own form of a number: a blank before a non-negative index.
+    const QString file = view();
+    if (file.isEmpty()) return;
+    common::basApi::SubWriteIni(QStringLiteral("カードタブ"), key, platform::vb::Str(index), file);
 }
 
 int16_t FncGetCalScroll()

@@ -198,6 +198,9 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
     lay->addWidget(cancel, 5, 4);
     connect(ok, &QPushButton::clicked, this, &frmMeyas::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A fixed dialog border: the dialog keeps the size its rows need.
+    adjustSize();
+    setFixedSize(size());
     NikkaDialogs().Add(this);
 }
 

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -144,7 +146,34 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     resize(9390 / 15, 4785 / 15);
 }
 
-frmAddTopics::~frmAddTopics() = default;
+frmAddTopics::~frmAddTopics()
+{
+    // Destroyed without closing: the other windows take input again all the same.
+    if (m_loaded) common::basUniChgAnsi::SubFormEnable(objectName(), true);
+}
+
+QPixmap frmAddTopics::FncSortMark(int descending)
+{
+    // A small triangle, 180 twips square: pointing up for ascending, down for descending.
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    const QPolygonF up({QPointF(6, 2), QPointF(11, 10), QPointF(1, 10)});
+    const QPolygonF down({QPointF(1, 2), QPointF(11, 2), QPointF(6, 10)});
+    p.drawPolygon(descending ? down : up);
+    return pm;
+}
+
+void frmAddTopics::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The window behaves as a modal one: while it is active the other windows wait.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        common::basUniChgAnsi::SubFormEnable(objectName(), false);
+}
 
 void frmAddTopics::setSyokiDate(qlonglong dayNumber)
 {
@@ -190,6 +219,7 @@ void frmAddTopics::showEvent(QShowEvent* event)
 void frmAddTopics::closeEvent(QCloseEvent* event)
 {
     common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("Gyoji"), m_books->iniPath());
+    if (m_loaded) common::basUniChgAnsi::SubFormEnable(objectName(), true);
     m_loaded = false;
     m_sortCol = -1;
     m_nen = m_tuki = m_kikanIdx = 0;
@@ -261,9 +291,13 @@ void frmAddTopics::SubTopicsMake()
 void frmAddTopics::SubGridSort(int col)
 {
     if (col < 0 || col > 4) return;
-    if (m_sortCol >= 0 && m_sortCol != col)
+    if (m_sortCol >= 0 && m_sortCol != col) {
+        grid->setCell(platform::flexgrid::flexcpPicture, 0, m_sortCol, 0, m_sortCol, QPixmap());
         grid->setTextMatrix(0, m_sortCol, QString::fromUtf8(kTitles[m_sortCol]));
+    }
     m_sortCol = col;
+    grid->setCell(platform::flexgrid::flexcpPicture, 0, col, 0, col,
+                  FncSortMark(optSort[0]->isChecked() ? 0 : 1));
     grid->setTextMatrix(0, col, QStringLiteral(" ") + QString::fromUtf8(kTitles[col]));
     if (m_rowCnt - 1 < 2) return;
     grid->setRedraw(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -57,10 +58,13 @@ public:
     // "yyyy年m月" of the start, followed by "～" and the last month when longer than one.
     QString FncKikanStr() const;
     int rowCount() const { return m_rowCnt - 1; }
+    // The marks put into the heading cell of the sort column: 0 ascending, 1 descending.
+    static QPixmap FncSortMark(int descending);
     bool FncPrStart(int16_t pShoriNo) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

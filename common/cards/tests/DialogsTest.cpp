@@ -86,6 +86,27 @@ TEST_F(Dialogs, OpeningOnAStoredMemoChangesNothingAndTheBoxStopsAt800Bytes)
     EXPECT_EQ(box->toPlainText().size(), 400);
 }
 
+TEST_F(Dialogs, TheMemoWindowHasItsPictureAtTheTopLeftAndAFixedBorder)
+{
+    cardtest::TestCardWindow card;
+    auto memo = std::make_unique<frmCardMemo>();
+    memo->show();
+    auto* img = child<QLabel>(memo.get(), "img");
+    ASSERT_NE(img, nullptr);
+    EXPECT_FALSE(img->pixmap().isNull());
+    auto* note = child<QLabel>(memo.get(), "lbl");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("全角400文字(半角800文字)"));
+    auto* box = child<QPlainTextEdit>(memo.get(), "txtMemo");
+    EXPECT_LT(img->mapTo(memo.get(), QPoint()).y(), box->mapTo(memo.get(), QPoint()).y());
+    EXPECT_LE(img->mapTo(memo.get(), QPoint()).x(), box->mapTo(memo.get(), QPoint()).x() + 2);
+    const QSize designed = memo->size();
+    memo->resize(designed + QSize(200, 100));
+    EXPECT_EQ(memo->size(), designed);
+    EXPECT_EQ(memo->minimumSize(), memo->maximumSize());
+    QTest::mouseClick(child<QPushButton>(memo.get(), "cmdClose"), Qt::LeftButton);
+}
+
 // A paste into the memo's middle keeps what fits where it goes and all the text that was
 // there (a line break counts two bytes); a typed key past the limit is refused.
 TEST_F(Dialogs, APasteIntoTheMemoKeepsWhatFitsAndTheTextThatWasThere)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 
 namespace dailylog {
@@ -113,6 +115,22 @@ TEST_F(MainWindowTest, DiaryAfterThePersonalCalendarClosedAsksForThePassword)
     EXPECT_EQ(main->currentTab(), 0);
 }
 
+TEST_F(MainWindowTest, AFamilyMembersDiaryIsAskedForUnderTheMembersName)
+{
+    nikka().DataRoot = m_root;
+    const QString db = dataFolder() + "SetNikki.mdb";
+    QFile::copy(m_root + "Def/Orbdef/SetNikki.mdb", db);
+    // The diary used last is family member 5's, with a password; its row keeps no name.
+    exec(db, "INSERT INTO 日記設定 VALUES(1,1,1,5,'',1,'abcd','',0,0,0,0)");
+    basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
+    setFamily({{5, QStringLiteral("五郎")}});
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    clickTab(main, 1);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("五郎")});
+}
+
 TEST_F(MainWindowTest, DiaryRightAfterAPersonalCalendarOpensThatPersonsDiary)
 {
     addDiaries();
@@ -189,6 +207,41 @@ TEST_F(MainWindowTest, TheTabColumnShowsItsPicturesWithTheCurrentTabInFront)
     EXPECT_TRUE(bottom->isVisible());
     EXPECT_EQ(bottom->y() + 11, column->height());
     main->grab().save(platform::testing::artifactFolder() + "nikka-tabcolumn.png");
+}
+
+TEST_F(MainWindowTest, TheTitleTakesTheWarmSkinsBackgroundAndTheToolPiecesStandBesideIt)
+{
+    QDir().mkpath(m_root + "Def/Picture/Card");
+    QImage back(8, 6, QImage::Format_RGB32);
+    back.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(back.save(m_root + "Def/Picture/Card/TMRBACK2.bmp", "BMP"));
+    QDir().mkpath(m_root + "Panel");
+    struct Case
+    {
+        const char* skin;
+        bool warm;
+    };
+    for (Case c : {Case{"warm", true}, Case{"", false}}) {
+        ASSERT_TRUE(
+            platform::ini::writeString(m_root + "Panel/Panel.ini", "Generic", "SkinName", c.skin));
+        clsNikka cls;
+        cls.MainShow(QStringLiteral("1"));
+        frmNikka* main = cls.mainWindow();
+        ASSERT_NE(main, nullptr);
+        auto* topic = main->findChild<QLabel*>(QStringLiteral("imgTopic"));
+        ASSERT_NE(topic, nullptr);
+        ASSERT_FALSE(topic->pixmap().isNull());
+        EXPECT_EQ(topic->pixmap().size() == QSize(8, 6), c.warm) << c.skin;
+        const double tx = common::basFrmDisp::TwipsPerPixelX();
+        auto* toolLeft = main->findChild<QLabel*>(QStringLiteral("imgToolLeft"));
+        auto* topicSub = main->findChild<QLabel*>(QStringLiteral("imgTopicSub"));
+        ASSERT_NE(toolLeft, nullptr);
+        ASSERT_NE(topicSub, nullptr);
+        EXPECT_EQ(toolLeft->geometry(), QRect(int(1260 / tx), 0, int(180 / tx), int(960 / tx)));
+        EXPECT_EQ(topicSub->geometry(),
+                  QRect(int(270 / tx), int(120 / tx), int(840 / tx), int(720 / tx)));
+        main->close();
+    }
 }
 
 TEST_F(MainWindowTest, EndCheckRefusesWhileAMessageBoxIsUpAndEndsOtherwise)

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/db/clsDBIO.h"
 #include "common/ui/WindowRegistry.h"
@@ -113,6 +114,29 @@ TEST_F(CalSetTest, TheSmallDialogsOpenInTheMiddleOfTheScreen)
     }
 }
 
+TEST_F(CalSetTest, TheSettingsDialogsKeepTheirSizeAndTheDeletionQuestionShowsItsPlate)
+{
+    SubRegisterProgramWindows();
+    for (const char* name : {"frmCalSet", "frmCalSet3", "frmCalBmpDel"}) {
+        QWidget* w = common::WindowRegistry::Create(QString::fromLatin1(name), nullptr);
+        ASSERT_NE(w, nullptr) << name;
+        w->show();
+        const QSize opened = w->size();
+        w->resize(opened + QSize(200, 120));
+        EXPECT_EQ(w->size(), opened) << name;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << name;
+        if (QLatin1String(name) == QLatin1String("frmCalBmpDel")) {
+            QWidget* plate = w->findChild<QWidget*>(QStringLiteral("Shape1"));
+            ASSERT_NE(plate, nullptr);
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("pic"))->parentWidget(), plate);
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1_0"))->parentWidget(), plate);
+            const QImage shot = plate->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, 2), QColor(152, 215, 254));
+        }
+        delete w;
+    }
+}
+
 TEST_F(CalSetTest, TheMenuBarOffersTheCommandsAndTheSettingsEntriesOpenTheirWindows)
 {
     SubRegisterProgramWindows();
@@ -143,6 +167,32 @@ TEST_F(CalSetTest, TheMenuBarOffersTheCommandsAndTheSettingsEntriesOpenTheirWind
         EXPECT_EQ(opened, QString::fromLatin1(entry.second));
     }
     EXPECT_TRUE(cal.findChild<QWidget*>(QStringLiteral("imgToolIcon_5"))->isEnabled());
+    cal.close();
+}
+
+TEST_F(CalSetTest, TheToolBarShowsSevenPicturesInItsWhiteStrip)
+{
+    frmCalender cal;
+    cal.show();
+    QWidget* bar = cal.findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(bar, nullptr);
+    const char* const tips[] = {"カレンダー検索", "印刷",   "予定一覧表示", "rorovのお知らせ表示",
+                                "設定",           "ヘルプ", "終了"};
+    int lastX = -1;
+    for (int i = 0; i < 7; ++i) {
+        auto* icon = cal.findChild<QToolButton*>(QStringLiteral("imgToolIcon_%1").arg(i));
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_EQ(icon->parentWidget(), bar) << i;
+        EXPECT_FALSE(icon->icon().isNull()) << i;
+        EXPECT_EQ(icon->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+        EXPECT_TRUE(icon->autoRaise()) << i;  // raised under the mouse, sunk while pressed
+        EXPECT_EQ(icon->toolTip(), QString::fromUtf8(tips[i])) << i;
+        EXPECT_GT(icon->x(), lastX) << i;
+        lastX = icon->x();
+    }
+    // The strip lies above the month, across the window.
+    EXPECT_EQ(bar->y(), cal.findChild<QMenuBar*>()->geometry().bottom() + 1);
+    EXPECT_EQ(bar->width(), cal.width());
     cal.close();
 }
 

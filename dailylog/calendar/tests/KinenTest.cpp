@@ -315,6 +315,21 @@ TEST_F(KinenTest, TheAlmanacListMarksAndSortsItsDays)
     EXPECT_EQ(shown, expected);
 }
 
+TEST_F(KinenTest, TheListHasAFixedBorder)
+{
+    QSize opened, afterResize;
+    bool fixed = false;
+    throughSettings([&](QWidget* list) {
+        opened = list->size();
+        list->resize(opened + QSize(240, 160));
+        afterResize = list->size();
+        fixed = list->minimumSize() == list->maximumSize();
+        click(list, "cmdEdit_2");
+    });
+    EXPECT_TRUE(fixed);
+    EXPECT_EQ(afterResize, opened);
+}
+
 TEST_F(KinenTest, AnAlmanacDayWithTwoSettingsIsSavedAndReadBack)
 {
     exec(kinen, "DELETE FROM 記念日マスタ WHERE CaHanteiFlg=1 AND CaNm='海の日'");

@@ -123,6 +123,34 @@ TEST_F(PrintCalenderTest, ThePortraitMonthPrintsTheDaysMemosWhereTheCellsAre)
     dlg->close();
 }
 
+TEST_F(PrintCalenderTest, TheGridIsDrawnWithLinesAsWideAsTwentyTwips)
+{
+    cal->SubShowMonth(2024, 6);
+    QWidget* dlg = openDialog();
+    ASSERT_TRUE(dlg);
+    dlg->show();
+    dlg->findChild<QCheckBox*>("Chk0_1")->click();  // the month page alone
+    dlg->findChild<QPushButton*>("cmdPR_0")->click();
+    common::frmPrCancel::Unload();
+    dlg->close();
+    // At 10 dots a millimetre a line of 20 twips (0.35 mm) is three or four dots thick.
+    const QString png = QFileInfo(pdf).absolutePath() + QStringLiteral("/grid");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // Down through the grid's third column (left edge 10 mm, cells 25 mm wide): the line
+    // between the first and the second week lies at 80 mm.
+    const int x = 10 * 10 + 25 * 10 * 2 + 125;
+    int dark = 0;
+    for (int y = 780; y < 820; ++y)
+        if (page.pixelColor(x, y).lightness() < 128) ++dark;
+    EXPECT_GE(dark, 3);
+    EXPECT_LE(dark, 5);
+}
+
 TEST_F(PrintCalenderTest, TheMemoListAloneCutsLongMemosIntoPiecesUnderTheDaysHeading)
 {
     const QString text =

@@ -23,6 +23,10 @@ TEST_F(IniIOTest, TabIndexIsReadBack)
     basIniIO::SubSaveCardTab(QStringLiteral("Nikka"), 3);
     EXPECT_TRUE(QFile::exists(dataFolder() + "Orbwide6.ini"));
     EXPECT_EQ(basIniIO::FncGetCardTab(QStringLiteral("Nikka")), 3);
+    QFile file(dataFolder() + "Orbwide6.ini");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The number as the daily log writes numbers: a blank, then 3.
+    EXPECT_TRUE(file.readAll().contains(QByteArray("Nikka= 3\r\n")));
 }
 
 TEST_F(IniIOTest, PathsByType)

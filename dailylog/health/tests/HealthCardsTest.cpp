@@ -359,6 +359,26 @@ TEST_F(HealthCardsTest, GuideValuesRefuseTooMuchAndKeepTheGraphSwitch)
     EXPECT_EQ(row[0][1].toInt(), 0);
 }
 
+TEST_F(HealthCardsTest, TheGuideValuesDialogKeepsItsSize)
+{
+    auto w = open();
+    frmMeyas dlg(w.get());
+    dlg.ProKenkouNm(QStringLiteral("太郎"));
+    dlg.ProKenkouSeqCd(1);
+    dlg.show();
+    const QSize opened = dlg.size();
+    dlg.resize(opened + QSize(150, 100));
+    EXPECT_EQ(dlg.size(), opened);
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    // Every row of boxes fits inside.
+    for (int i = 1; i <= 6; ++i) {
+        auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("text_%1").arg(i));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(dlg.rect().contains(QRect(box->mapTo(&dlg, QPoint()), box->size()))) << i;
+    }
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_1"), Qt::LeftButton);
+}
+
 TEST_F(HealthCardsTest, ConsumptionTableTitleAndColumns)
 {
     EXPECT_EQ(frmDnaviSub::FncTitle(30, 1),

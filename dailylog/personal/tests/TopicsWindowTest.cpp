@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -116,6 +117,46 @@ TEST_F(TopicsWindowTest, ThreeMonthsFromNovemberReachIntoTheNextYear)
     EXPECT_EQ(common::basApi::FncGetIniInt(QStringLiteral("Topic"), QStringLiteral("表示期間"), 1,
                                            basIniIO::FncIniPath(1)),
               4);
+}
+
+TEST_F(TopicsWindowTest, TheSortColumnsHeadingShowsTheMarkOfItsDirection)
+{
+    birthdays(2, 11);
+    open(2024, 11, 0);
+    auto* grid = win->findChild<FlexGrid*>("grid");
+    auto mark = [grid](int col) {
+        return grid->Cell(platform::flexgrid::flexcpPicture, 0, col).value<QPixmap>().toImage();
+    };
+    const QImage up = topics::frmAddTopics::FncSortMark(0).toImage();
+    const QImage down = topics::frmAddTopics::FncSortMark(1).toImage();
+    ASSERT_NE(up, down);
+    EXPECT_EQ(mark(0), up);
+    EXPECT_TRUE(mark(1).isNull());
+    QTest::mouseClick(win->findChild<QRadioButton*>("OptSort_1"), Qt::LeftButton);
+    EXPECT_EQ(mark(0), down);
+    // Another column takes the mark; the old one loses it with its blank.
+    const QRect r = grid->visualRect(grid->model()->index(0, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_TRUE(mark(0).isNull());
+    EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("項目"));
+    EXPECT_EQ(mark(2), down);
+    // A new period keeps the column and its mark.
+    QTest::mouseClick(win->findChild<QPushButton*>("btn_3"), Qt::LeftButton);
+    EXPECT_EQ(mark(2), down);
+}
+
+TEST_F(TopicsWindowTest, WhileActiveTheWindowKeepsTheOtherWindowsWaiting)
+{
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.show();
+    open(2024, 11, 0);
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(win->isEnabled());
+    QTest::mouseClick(win->findChild<QPushButton*>("Cmd"), Qt::LeftButton);
+    EXPECT_TRUE(other.isEnabled());
 }
 
 TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)
