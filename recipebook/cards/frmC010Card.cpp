@@ -507,6 +507,8 @@ void frmC010::SubToolCommand(int16_t index)
             SubClearCardKey();
             SubSetCmdMode(0);
             SubClearRKensakuList();
+            // The panel was drawn while the former card's totals still stood.
+            SubDispSeibunChart();
             txtRyNm->setFocus();
             break;
         case 2:
@@ -546,6 +548,7 @@ void frmC010::SubToolCommand(int16_t index)
             SubClearCardKey();
             SubSetCmdMode(0);
             SubClearRKensakuList();
+            SubDispSeibunChart();
             break;
         }
         case 5:

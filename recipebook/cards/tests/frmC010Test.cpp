@@ -470,6 +470,34 @@ TEST_F(CardWindow, FourServingsOf400GramsComputeOneHundredGrams)
 namespace recipebook::cardtest {
 namespace {
 
+TEST_F(CardWindow, ANewOrDeletedCardLeavesNoNutrientChartOfTheCardBefore)
+{
+    exec(ryoriFolder(), "Shoku.mdb",
+         QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,23,0,0,0,0,0,0,0,0)"));
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 1);
+    addRow(101, 1, 0, 1, "06061", 400, 30);
+    addCard(101, 2, 0, QStringLiteral("スープ"), QStringLiteral("すーぷ"), 1);
+    addRow(101, 2, 0, 1, "06061", 400, 30);
+    open();
+    auto* chart = find<QLabel>("picSeibun");
+    const QImage empty = chart->pixmap().toImage();
+    // A standard for energy, so that the card's energy draws a bar.
+    ryori().KijunSeibunLTbl[1] = 50;
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    for (const int command : {1, 4}) {
+        w->SubNaiyouRyCd(101, command == 1 ? 1 : 2, 0);
+        ASSERT_GT(ryori().JyusokuRitsuTbl[1], 0.0f) << command;
+        ASSERT_NE(chart->pixmap().toImage(), empty) << command;
+        tool(command);
+        EXPECT_EQ(w->CardCd(), 0) << command;
+        EXPECT_EQ(ryori().JyusokuRitsuTbl[1], 0.0f) << command;
+        EXPECT_EQ(chart->pixmap().toImage(), empty) << command;
+    }
+}
+
 TEST_F(CardWindow, TheNutrientDetailClosesWithTheCardsOtherSubWindows)
 {
     recipebook::SubRegisterProgramWindows();
