@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -496,6 +497,28 @@ TEST_F(CardWindow, ANewOrDeletedCardLeavesNoNutrientChartOfTheCardBefore)
         EXPECT_EQ(ryori().JyusokuRitsuTbl[1], 0.0f) << command;
         EXPECT_EQ(chart->pixmap().toImage(), empty) << command;
     }
+}
+
+TEST_F(CardWindow, TheNameAndTheReadingTakeNoMoreThanTheirStoredBytes)
+{
+    open();
+    auto* name = find<QLineEdit>("txtRyNm");
+    auto* yomi = find<QLineEdit>("txtRyYomi");
+    name->setFocus();
+    for (int i = 0; i < 40; ++i) {  // 80 bytes typed, key by key
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x9D8F)));
+        QApplication::sendEvent(name, &key);
+    }
+    EXPECT_EQ(name->text(), QString(30, QChar(0x9D8F)));
+    name->clear();
+    // One commit of the input method keeps the whole characters that fit.
+    typeName(QString(35, QChar(0x3042)), QString(35, QChar(0x4E00)));
+    EXPECT_EQ(name->text(), QString(30, QChar(0x4E00)));
+    EXPECT_EQ(yomi->text(), QString(10, QChar(0x3042)));
+    yomi->clear();
+    yomi->setFocus();
+    QTest::keyClicks(yomi, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(yomi->text(), QStringLiteral("abcdefghijklmnopqrst"));
 }
 
 TEST_F(CardWindow, TheNutrientDetailClosesWithTheCardsOtherSubWindows)
