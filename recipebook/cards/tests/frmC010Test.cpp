@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -770,6 +771,15 @@ TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
     EXPECT_EQ(find<QPlainTextEdit>("txtInfo")->toPlainText(),
               QStringLiteral("季節の和食を届けています。"));
     EXPECT_FALSE(find<QLabel>("imgInfo")->pixmap().isNull());
+    // The introduction page shows without the ingredient grid and its tools.
+    auto* tabs = find<QTabWidget>("tabRY");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(4).center());
+    ASSERT_EQ(tabs->currentIndex(), 4);
+    for (const char* name : {"picRy", "picCmdBase3", "imgRowEdit_0", "imgRowEdit_3"})
+        EXPECT_FALSE(find<QWidget>(name)->isVisible()) << name;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    for (const char* name : {"picRy", "picCmdBase3", "imgRowEdit_0", "imgRowEdit_3"})
+        EXPECT_TRUE(find<QWidget>(name)->isVisible()) << name;
 }
 
 }  // namespace
