@@ -803,6 +803,8 @@ void frmC010::SubRowEdit(int16_t operation)
             break;
         }
         case 1:
+            // The pasted block always has a row after it.
+            if (m_ZaiCopyRows.size() > 1) SubGridRows(top + int32_t(m_ZaiCopyRows.size()) - 1, 0);
             for (size_t i = 1; i < m_ZaiCopyRows.size(); ++i) {
                 const int32_t r = top + int32_t(i) - 1;
                 SubGridRows(r, 0);

@@ -297,6 +297,25 @@ TEST_F(CardWindow, RowsCopiedFromOneCardArePastedIntoTheNextWithTheirTexts)
     EXPECT_EQ(w->RyChgFlg(), -1);
 }
 
+TEST_F(CardWindow, ABlockPastedAtTheEndLeavesARowAfterIt)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    for (int no = 1; no <= 3; ++no) addRow(101, 1, 0, no, "99999", float(no), 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    ASSERT_EQ(grid()->TextMatrix(3, 3), cards::msg::kNoFood);
+    grid()->Select(1, 3, 3, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_0"), Qt::LeftButton);
+    tool(1);
+    const int last = grid()->Rows() - 1;
+    grid()->Select(last, 3, last, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_1"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid()->TextMatrix(last + i, 3), cards::msg::kNoFood);
+    EXPECT_EQ(grid()->Rows(), last + 4);
+    EXPECT_EQ(grid()->TextMatrix(last + 3, 0), QString::number(last + 3));
+    EXPECT_EQ(grid()->TextMatrix(last + 3, 3), QString());
+}
+
 TEST_F(CardWindow, TheMenusRunTheCommandsAndFollowTheirAvailability)
 {
     addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
