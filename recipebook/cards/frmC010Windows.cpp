@@ -582,6 +582,17 @@ void frmC010::onGridClick()
     const int32_t r = grdRY->Row();
     const int c = grdRY->Col();
     SubCloseSubForms(1);
+    // The row numbers mark whole rows, a block of them for the row operations; any other
+    // column works on the clicked cell alone.
+    if (c == 0) {
+        if (grdRY->SelectionMode() != platform::flexgrid::flexSelectionByRow) {
+            grdRY->setSelectionMode(platform::flexgrid::flexSelectionByRow);
+            grdRY->Select(r, 0, r, grdRY->Cols() - 1);
+        }
+    } else if (grdRY->SelectionMode() != platform::flexgrid::flexSelectionFree) {
+        grdRY->setSelectionMode(platform::flexgrid::flexSelectionFree);
+        grdRY->Select(r, c);
+    }
     if (c != 0 && c != 3) {
         if (size_t(r) >= m_ZaiRows.size()) {
             SubCloseSubForms(0);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -314,6 +315,34 @@ TEST_F(CardWindow, ABlockPastedAtTheEndLeavesARowAfterIt)
     EXPECT_EQ(grid()->Rows(), last + 4);
     EXPECT_EQ(grid()->TextMatrix(last + 3, 0), QString::number(last + 3));
     EXPECT_EQ(grid()->TextMatrix(last + 3, 3), QString());
+}
+
+TEST_F(CardWindow, TheRowNumbersMarkABlockOfRowsForTheRowTools)
+{
+    open();
+    tool(1);
+    FlexGrid* g = grid();
+    const int before = g->Rows();
+    for (int r = 2; r <= 4; ++r) g->setTextMatrix(r, 8, QStringLiteral("行%1").arg(r));
+    clickCell(g, 2, 0);
+    // The whole row shows marked.
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(2, {}));
+    g->ShowCell(4, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      g->visualRect(g->model()->index(4, 0)).center());
+    EXPECT_EQ(std::min(g->Row(), g->RowSel()), 2);
+    EXPECT_EQ(std::max(g->Row(), g->RowSel()), 4);
+    for (int r = 2; r <= 4; ++r) EXPECT_TRUE(g->selectionModel()->isRowSelected(r, {})) << r;
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_3"), Qt::LeftButton);
+    EXPECT_EQ(g->Rows(), before - 2);
+    for (int r = 2; r <= 4; ++r) EXPECT_EQ(g->TextMatrix(r, 8), QString()) << r;
+    // A click on a food's cell works on that cell alone again.
+    clickCell(g, 1, 3);
+    EXPECT_EQ(g->SelectionMode(), platform::flexgrid::flexSelectionFree);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->RowSel(), 1);
+    EXPECT_EQ(g->ColSel(), 3);
+    EXPECT_FALSE(g->selectionModel()->isRowSelected(1, {}));
 }
 
 TEST_F(CardWindow, TheMenusRunTheCommandsAndFollowTheirAvailability)
