@@ -138,6 +138,31 @@ TEST_F(CardPrinting, PrintedValuesAreRoundedToTheNutrientsDecimals)
     }
 }
 
+// The value list of type 2 writes each rounded value as the number it is.
+TEST_F(CardPrinting, TheTypeTwoValueListDropsTrailingZeros)
+{
+    addCard(101, 1, 0, QStringLiteral("野菜炒め"), QStringLiteral("やさいいため"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    // Per 100 g: 0.2978 mg of vitamin B2 (nutrient 28: row 3, cell 9), nothing else.
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,0,0,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,2,0,0,0,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,3,0,0,0,0,0,0,0,0,0.2978,0)");
+    const QString pdf = pdfFor(QStringLiteral("plainvalues"));
+    FrmHolder holder;
+    ASSERT_TRUE(basPrRyori::FncPrRyoriCard2(101, 1, 0, holder.dialog.imgPRNT2(), never()));
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    QString all;
+    for (const pdftext::Word& w : doc.words) all += w.text + u' ';
+    EXPECT_TRUE(all.contains(QStringLiteral("0.3(mg)"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("0.30(mg)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("0(kcal)"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("0.0("))) << all.toStdString();
+}
+
 TEST_F(CardPrinting, NineteenMethodLinesPrintEighteenAndTheNote)
 {
     addCard(101, 1, 0, QStringLiteral("煮物"), QStringLiteral("にもの"));
