@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 
 #include "CardFixture.h"
@@ -240,12 +241,43 @@ TEST_F(CardPrinting, TheCardPrintsThroughTheDialogAndTheDialogGoes)
 }  // namespace recipebook::cardtest
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/print/frmPreViewMain.h"
 
 namespace recipebook::cardtest {
 namespace {
+
+TEST_F(CardPrinting, TheDialogOpensMidScreenAndItsProgressBoxAtItsCorner)
+{
+    addCard(101, 1, 0, QStringLiteral("煮物"), QStringLiteral("にもの"));
+    addLines(2);
+    pdfFor(QStringLiteral("placed"));
+    auto* dialog = new frmPr001();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmPr001> alive(dialog);
+    dialog->show();
+    QApplication::processEvents();
+    const QRect screen = dialog->screen()->geometry();
+    const QPoint off = dialog->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(off.x()), 2);
+    EXPECT_LE(std::abs(off.y()), 2);
+    QPoint boxAt(-1, -1);
+    QObject::connect(dialog, &PrintDialogWindow::GoPrint, dialog, [dialog, &boxAt] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmP005") && top->isVisible())
+                boxAt = top->pos();
+        basPrRyori::FncPrRyoriCard1(101, 1, 0, dialog->imgPRNT(),
+                                    [dialog] { return dialog->cancelled(); });
+    });
+    const QPoint dialogAt = dialog->pos();
+    dialog->cmdPRClick(0);
+    EXPECT_EQ(boxAt, dialogAt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+    if (alive) delete alive.data();
+}
 
 TEST_F(CardPrinting, ThePreviewsPrintKeyPrintsTheJob)
 {
