@@ -14,6 +14,7 @@
 #include "common/text/basMoji.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
@@ -436,7 +437,10 @@ bool FncPrRyoriCard2(uint8_t kubun, int32_t cd, int16_t sub,
         if (no < 1 || size_t(no) >= ryori().SeibunTbl.size()) continue;
         const auto& s = ryori().SeibunTbl[size_t(no)];
         const float top = c.PrY[2] + 4.5f * float(i);
-        const QString v = nutrition::basSeibun::FncFormatSeibun(c.totals[size_t(no)], no);
+        // Rounded to the nutrient's decimals, then written as the number it is: no trailing
+        // zeros (12.30 prints 12.3, 0.0 prints 0).
+        const QString v = nutrition::basSeibun::FncPlainNumber(
+            platform::vb::Val(nutrition::basSeibun::FncFormatSeibun(c.totals[size_t(no)], no)));
         pr.SubPrStrInrectLeft(c.PrX[6] + 28, top, top + 4.5f, s.StMark);
         pr.SubPrStrInrectRight(c.PrX[7], top, top + 4.5f,
                                v + QStringLiteral("(") + s.StTaniNm + QStringLiteral(")"));

@@ -117,6 +117,9 @@ void frmC010::ensureLoaded()
     tabRY->setCurrentIndex(0);
     SubSetCmdMode(0);
     m_CardKubun = m_SelKubun = uint8_t(cboRyKubun->currentData().toInt());
+    // What the user types fits the stored name and reading (CP932 bytes).
+    common::basApi::SubLimitText(txtRyNm, 60);
+    common::basApi::SubLimitText(txtRyYomi, 20);
     m_RyChgFlg = 0;
     imgToolIcon[7]->setVisible(m_ProSansyo != 1);
     imgToolIcon[11]->setVisible(m_ProSansyo == 1);
@@ -507,6 +510,8 @@ void frmC010::SubToolCommand(int16_t index)
             SubClearCardKey();
             SubSetCmdMode(0);
             SubClearRKensakuList();
+            // The panel was drawn while the former card's totals still stood.
+            SubDispSeibunChart();
             txtRyNm->setFocus();
             break;
         case 2:
@@ -546,6 +551,7 @@ void frmC010::SubToolCommand(int16_t index)
             SubClearCardKey();
             SubSetCmdMode(0);
             SubClearRKensakuList();
+            SubDispSeibunChart();
             break;
         }
         case 5:

@@ -309,7 +309,13 @@ void frmC010::buildControls()
                 menu.exec(QCursor::pos());
             });
     connect(tabRY, &QTabWidget::currentChanged, this, [this](int tab) {
-        picRy->setVisible(tab != 4);
+        // The introduction page has no ingredients: the grid and its row tools give way to it.
+        const bool rows = tab != 4;
+        picRy->setVisible(rows);
+        if (auto* tools = findChild<QWidget*>(QStringLiteral("picCmdBase3")))
+            tools->setVisible(rows);
+        for (QToolButton* b : imgRowEdit)
+            if (b) b->setVisible(rows);
         const int w = tab == 0 ? 10000 : 10000 - 3975 - 200;
         place(picRy, 120, 3750, w, 2025);
         place(grdRY, 30, 30, w - 60, 1965);

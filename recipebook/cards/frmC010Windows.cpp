@@ -582,6 +582,17 @@ void frmC010::onGridClick()
     const int32_t r = grdRY->Row();
     const int c = grdRY->Col();
     SubCloseSubForms(1);
+    // The row numbers mark whole rows, a block of them for the row operations; any other
+    // column works on the clicked cell alone.
+    if (c == 0) {
+        if (grdRY->SelectionMode() != platform::flexgrid::flexSelectionByRow) {
+            grdRY->setSelectionMode(platform::flexgrid::flexSelectionByRow);
+            grdRY->Select(r, 0, r, grdRY->Cols() - 1);
+        }
+    } else if (grdRY->SelectionMode() != platform::flexgrid::flexSelectionFree) {
+        grdRY->setSelectionMode(platform::flexgrid::flexSelectionFree);
+        grdRY->Select(r, c);
+    }
     if (c != 0 && c != 3) {
         if (size_t(r) >= m_ZaiRows.size()) {
             SubCloseSubForms(0);
@@ -803,6 +814,8 @@ void frmC010::SubRowEdit(int16_t operation)
             break;
         }
         case 1:
+            // The pasted block always has a row after it.
+            if (m_ZaiCopyRows.size() > 1) SubGridRows(top + int32_t(m_ZaiCopyRows.size()) - 1, 0);
             for (size_t i = 1; i < m_ZaiCopyRows.size(); ++i) {
                 const int32_t r = top + int32_t(i) - 1;
                 SubGridRows(r, 0);

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/print/PrintState.h"
 #include "common/print/frmPreViewMain.h"
@@ -268,6 +270,21 @@ bool frmPr001::basPrShStart(const QString& text, int16_t lastIndex)
 bool frmPr001::basPrShLine(int16_t index, uint8_t kubun, const QString& cd, int16_t keijyo)
 {
     return foodcard::basPrSh::FncPrintShokuhin(index, kubun, cd, keijyo);
+}
+
+void frmPr001::showEvent(QShowEvent* event)
+{
+    PrintDialogWindow::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    // The dialog opens in the middle of the screen, whoever opened it.
+    if (const QScreen* screen =
+            this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize size = frameGeometry().size();
+        move(area.left() + (area.width() - size.width()) / 2,
+             area.top() + (area.height() - size.height()) / 2);
+    }
 }
 
 void frmPr001::closeEvent(QCloseEvent* event)

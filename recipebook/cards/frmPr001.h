@@ -77,6 +77,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -90,6 +91,7 @@ private:
     bool m_busy = false;
     int16_t m_cancel = 0;
     bool m_closingFromCode = false;
+    bool m_placed = false;
     std::function<void(int16_t)> m_receiver;
     QPointer<PrintProgressWindow> m_msgWin;
     QPointer<common::frmPreViewMain> m_preview;

@@ -213,9 +213,10 @@ std::optional<FoodData> FoodCardStore::FncLoad(const FoodKey& key, bool* readFai
     if (h >= 1) {
         do {
             KanzanRow r;
-            r.taniCd = int16_t(m_db.GetData(h, QStringLiteral("ShTaniCd"), 0).toInt());
+            // A row without its unit names no conversion: it is left out.
+            r.taniCd = int16_t(m_db.GetData(h, QStringLiteral("ShTaniCd"), -1).toInt());
             r.gram = m_db.GetData(h, QStringLiteral("ShKanzanGram"), 0).toFloat();
-            d.kanzan.push_back(r);
+            if (r.taniCd != -1) d.kanzan.push_back(r);
         } while (m_db.RCNext(h));
         m_db.RcClose(h);
     }

@@ -31,6 +31,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/FoodValues.h"
@@ -318,13 +319,19 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
         grdKanzan->setRows(int(d->kanzan.size()) + 2);
     for (size_t i = 0; i < d->kanzan.size(); ++i) {
         const int r = int(i) + 1;
+        // A stored unit 0 is the unit 10 (as the unit lookup reads it) and is kept as such; a
+        // unit the table does not hold shows no name.
+        int16_t unit = d->kanzan[i].taniCd;
         QString unitName;
-        for (const auto& t : ryori().TaniTbl)
-            if (t.ShTaniCd == d->kanzan[i].taniCd) unitName = t.ShTaniNm;
-        grdKanzan->setRowData(r, int(d->kanzan[i].taniCd));
+        basSetTbl::FncTaniConv(1, unit, unitName);
+        grdKanzan->setRowData(r, int(unit));
         grdKanzan->setTextMatrix(r, 0, unitName);
+        // Whole grams show without decimals (none at all for 0), others with up to two.
+        const double gram = double(d->kanzan[i].gram);
+        const bool whole = !platform::vb::SingleToString(d->kanzan[i].gram).contains(u'.');
         grdKanzan->setTextMatrix(r, 1,
-                                 nutrition::basSeibun::FncPlainNumber(double(d->kanzan[i].gram)));
+                                 platform::vb::Format(gram, whole ? QStringLiteral("##########")
+                                                                  : QStringLiteral("#######0.##")));
     }
     m_KeyFlg = d->keyFlg;
     m_Ratios = d->ratios;

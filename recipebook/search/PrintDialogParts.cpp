@@ -88,6 +88,8 @@ PrintProgressWindow* showPrintProgress(QWidget* dialog, bool preview,
     box->ProPrType(preview ? 1 : 0);
     box->setWindowTitle(preview ? msg::kPreviewingCaption : msg::kPrintingCaption);
     if (beforeShow) beforeShow(box);
+    // At the dialog's own left and top, over the dialog.
+    box->move(dialog->pos());
     box->show();
     QCoreApplication::processEvents();
     return box;

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 
 #include "CardFixture.h"
@@ -138,6 +139,31 @@ TEST_F(CardPrinting, PrintedValuesAreRoundedToTheNutrientsDecimals)
     }
 }
 
+// The value list of type 2 writes each rounded value as the number it is.
+TEST_F(CardPrinting, TheTypeTwoValueListDropsTrailingZeros)
+{
+    addCard(101, 1, 0, QStringLiteral("野菜炒め"), QStringLiteral("やさいいため"));
+    addRow(101, 1, 0, 1, "06061", 100, 30);
+    // Per 100 g: 0.2978 mg of vitamin B2 (nutrient 28: row 3, cell 9), nothing else.
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,0,0,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,2,0,0,0,0,0,0,0,0,0,0)");
+    exec(ryoriFolder(), "Shoku.mdb",
+         "INSERT INTO S_栄養成分値 VALUES(1,'06061',0,3,0,0,0,0,0,0,0,0,0.2978,0)");
+    const QString pdf = pdfFor(QStringLiteral("plainvalues"));
+    FrmHolder holder;
+    ASSERT_TRUE(basPrRyori::FncPrRyoriCard2(101, 1, 0, holder.dialog.imgPRNT2(), never()));
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    QString all;
+    for (const pdftext::Word& w : doc.words) all += w.text + u' ';
+    EXPECT_TRUE(all.contains(QStringLiteral("0.3(mg)"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("0.30(mg)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("0(kcal)"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("0.0("))) << all.toStdString();
+}
+
 TEST_F(CardPrinting, NineteenMethodLinesPrintEighteenAndTheNote)
 {
     addCard(101, 1, 0, QStringLiteral("煮物"), QStringLiteral("にもの"));
@@ -215,12 +241,43 @@ TEST_F(CardPrinting, TheCardPrintsThroughTheDialogAndTheDialogGoes)
 }  // namespace recipebook::cardtest
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/print/frmPreViewMain.h"
 
 namespace recipebook::cardtest {
 namespace {
+
+TEST_F(CardPrinting, TheDialogOpensMidScreenAndItsProgressBoxAtItsCorner)
+{
+    addCard(101, 1, 0, QStringLiteral("煮物"), QStringLiteral("にもの"));
+    addLines(2);
+    pdfFor(QStringLiteral("placed"));
+    auto* dialog = new frmPr001();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmPr001> alive(dialog);
+    dialog->show();
+    QApplication::processEvents();
+    const QRect screen = dialog->screen()->geometry();
+    const QPoint off = dialog->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(off.x()), 2);
+    EXPECT_LE(std::abs(off.y()), 2);
+    QPoint boxAt(-1, -1);
+    QObject::connect(dialog, &PrintDialogWindow::GoPrint, dialog, [dialog, &boxAt] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmP005") && top->isVisible())
+                boxAt = top->pos();
+        basPrRyori::FncPrRyoriCard1(101, 1, 0, dialog->imgPRNT(),
+                                    [dialog] { return dialog->cancelled(); });
+    });
+    const QPoint dialogAt = dialog->pos();
+    dialog->cmdPRClick(0);
+    EXPECT_EQ(boxAt, dialogAt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+    if (alive) delete alive.data();
+}
 
 TEST_F(CardPrinting, ThePreviewsPrintKeyPrintsTheJob)
 {

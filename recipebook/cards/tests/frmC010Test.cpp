@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -295,6 +298,53 @@ TEST_F(CardWindow, RowsCopiedFromOneCardArePastedIntoTheNextWithTheirTexts)
     EXPECT_EQ(w->RyChgFlg(), -1);
 }
 
+TEST_F(CardWindow, ABlockPastedAtTheEndLeavesARowAfterIt)
+{
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"));
+    for (int no = 1; no <= 3; ++no) addRow(101, 1, 0, no, "99999", float(no), 30);
+    open();
+    w->SubDispRyCard(101, 1, 0);
+    ASSERT_EQ(grid()->TextMatrix(3, 3), cards::msg::kNoFood);
+    grid()->Select(1, 3, 3, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_0"), Qt::LeftButton);
+    tool(1);
+    const int last = grid()->Rows() - 1;
+    grid()->Select(last, 3, last, 3);
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_1"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid()->TextMatrix(last + i, 3), cards::msg::kNoFood);
+    EXPECT_EQ(grid()->Rows(), last + 4);
+    EXPECT_EQ(grid()->TextMatrix(last + 3, 0), QString::number(last + 3));
+    EXPECT_EQ(grid()->TextMatrix(last + 3, 3), QString());
+}
+
+TEST_F(CardWindow, TheRowNumbersMarkABlockOfRowsForTheRowTools)
+{
+    open();
+    tool(1);
+    FlexGrid* g = grid();
+    const int before = g->Rows();
+    for (int r = 2; r <= 4; ++r) g->setTextMatrix(r, 8, QStringLiteral("行%1").arg(r));
+    clickCell(g, 2, 0);
+    // The whole row shows marked.
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(2, {}));
+    g->ShowCell(4, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      g->visualRect(g->model()->index(4, 0)).center());
+    EXPECT_EQ(std::min(g->Row(), g->RowSel()), 2);
+    EXPECT_EQ(std::max(g->Row(), g->RowSel()), 4);
+    for (int r = 2; r <= 4; ++r) EXPECT_TRUE(g->selectionModel()->isRowSelected(r, {})) << r;
+    QTest::mouseClick(find<QToolButton>("imgRowEdit_3"), Qt::LeftButton);
+    EXPECT_EQ(g->Rows(), before - 2);
+    for (int r = 2; r <= 4; ++r) EXPECT_EQ(g->TextMatrix(r, 8), QString()) << r;
+    // A click on a food's cell works on that cell alone again.
+    clickCell(g, 1, 3);
+    EXPECT_EQ(g->SelectionMode(), platform::flexgrid::flexSelectionFree);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->RowSel(), 1);
+    EXPECT_EQ(g->ColSel(), 3);
+    EXPECT_FALSE(g->selectionModel()->isRowSelected(1, {}));
+}
+
 TEST_F(CardWindow, TheMenusRunTheCommandsAndFollowTheirAvailability)
 {
     addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 4);
@@ -469,6 +519,56 @@ TEST_F(CardWindow, FourServingsOf400GramsComputeOneHundredGrams)
 
 namespace recipebook::cardtest {
 namespace {
+
+TEST_F(CardWindow, ANewOrDeletedCardLeavesNoNutrientChartOfTheCardBefore)
+{
+    exec(ryoriFolder(), "Shoku.mdb",
+         QStringLiteral("INSERT INTO S_栄養成分値 VALUES(1,'06061',0,1,0,23,0,0,0,0,0,0,0,0)"));
+    addCard(101, 1, 0, QStringLiteral("サラダ"), QStringLiteral("さらだ"), 1);
+    addRow(101, 1, 0, 1, "06061", 400, 30);
+    addCard(101, 2, 0, QStringLiteral("スープ"), QStringLiteral("すーぷ"), 1);
+    addRow(101, 2, 0, 1, "06061", 400, 30);
+    open();
+    auto* chart = find<QLabel>("picSeibun");
+    const QImage empty = chart->pixmap().toImage();
+    // A standard for energy, so that the card's energy draws a bar.
+    ryori().KijunSeibunLTbl[1] = 50;
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        shownMessages << r.prompt;
+        return int16_t(common::basModalShow::vbYes);
+    });
+    for (const int command : {1, 4}) {
+        w->SubNaiyouRyCd(101, command == 1 ? 1 : 2, 0);
+        ASSERT_GT(ryori().JyusokuRitsuTbl[1], 0.0f) << command;
+        ASSERT_NE(chart->pixmap().toImage(), empty) << command;
+        tool(command);
+        EXPECT_EQ(w->CardCd(), 0) << command;
+        EXPECT_EQ(ryori().JyusokuRitsuTbl[1], 0.0f) << command;
+        EXPECT_EQ(chart->pixmap().toImage(), empty) << command;
+    }
+}
+
+TEST_F(CardWindow, TheNameAndTheReadingTakeNoMoreThanTheirStoredBytes)
+{
+    open();
+    auto* name = find<QLineEdit>("txtRyNm");
+    auto* yomi = find<QLineEdit>("txtRyYomi");
+    name->setFocus();
+    for (int i = 0; i < 40; ++i) {  // 80 bytes typed, key by key
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x9D8F)));
+        QApplication::sendEvent(name, &key);
+    }
+    EXPECT_EQ(name->text(), QString(30, QChar(0x9D8F)));
+    name->clear();
+    // One commit of the input method keeps the whole characters that fit.
+    typeName(QString(35, QChar(0x3042)), QString(35, QChar(0x4E00)));
+    EXPECT_EQ(name->text(), QString(30, QChar(0x4E00)));
+    EXPECT_EQ(yomi->text(), QString(10, QChar(0x3042)));
+    yomi->clear();
+    yomi->setFocus();
+    QTest::keyClicks(yomi, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(yomi->text(), QStringLiteral("abcdefghijklmnopqrst"));
+}
 
 TEST_F(CardWindow, TheNutrientDetailClosesWithTheCardsOtherSubWindows)
 {
@@ -719,6 +819,15 @@ TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
     EXPECT_EQ(find<QPlainTextEdit>("txtInfo")->toPlainText(),
               QStringLiteral("季節の和食を届けています。"));
     EXPECT_FALSE(find<QLabel>("imgInfo")->pixmap().isNull());
+    // The introduction page shows without the ingredient grid and its tools.
+    auto* tabs = find<QTabWidget>("tabRY");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(4).center());
+    ASSERT_EQ(tabs->currentIndex(), 4);
+    for (const char* name : {"picRy", "picCmdBase3", "imgRowEdit_0", "imgRowEdit_3"})
+        EXPECT_FALSE(find<QWidget>(name)->isVisible()) << name;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    for (const char* name : {"picRy", "picCmdBase3", "imgRowEdit_0", "imgRowEdit_3"})
+        EXPECT_TRUE(find<QWidget>(name)->isVisible()) << name;
 }
 
 }  // namespace

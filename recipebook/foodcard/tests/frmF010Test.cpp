@@ -28,6 +28,7 @@
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/RyoriTemplates.h"
+#include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/frmF010.h"
 #include "recipebook/nutrition/FoodTables.h"
 #include "recipebook/program/RyoriProgram.h"
@@ -851,6 +852,44 @@ TEST_F(FoodCardWindowTest, AFoodThatCannotBeReadWholeIsReportedAndNotOfferedForO
     EXPECT_TRUE(find("txtShNm_0")->text().isEmpty());
     EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
     EXPECT_FALSE(find<QToolButton>("imgToolIcon_4")->isEnabled());
+}
+
+TEST_F(FoodCardWindowTest, StoredConversionsShowByTheUnitTableAndSurviveAnOverwrite)
+{
+    addFood(3, "07012", 0, "梅干し");
+    // Null unit (left out), unit 0 (the unit 10), whole and decimal grams, 0 grams, and a unit
+    // the table does not hold.
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,NULL,50)"));
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,2,0,0)"));
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,3,180,12.5)"));
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,4,30,100)"));
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,5,9999,20)"));
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    int16_t ten = 10, gram = 30;
+    QString tenName, gramName;
+    ASSERT_EQ(basSetTbl::FncTaniConv(1, ten, tenName), 1);
+    ASSERT_EQ(basSetTbl::FncTaniConv(1, gram, gramName), 1);
+    struct Row
+    {
+        QString unit, gram;
+        int data;
+    };
+    const Row rows[] = {{tenName, QString(), 10},
+                        {QStringLiteral("大さじ"), QStringLiteral("12.5"), 180},
+                        {gramName, QStringLiteral("100"), 30},
+                        {QString(), QStringLiteral("20"), 9999}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kanzan()->TextMatrix(i + 1, 0), rows[i].unit);
+        EXPECT_EQ(kanzan()->TextMatrix(i + 1, 1), rows[i].gram);
+        EXPECT_EQ(kanzan()->RowData(i + 1).toInt(), rows[i].data);
+    }
+    // Overwritten, the conversion of unit 0 is kept, as unit 10.
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(count(QStringLiteral("S_換算値"), QStringLiteral("ShKubun=3 AND ShTaniCd=10")), 1);
+    EXPECT_EQ(count(QStringLiteral("S_換算値"), QStringLiteral("ShKubun=3 AND ShTaniCd=180")), 1);
 }
 
 TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
