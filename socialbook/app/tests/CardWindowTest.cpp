@@ -82,6 +82,36 @@ TEST_F(CardWindowTest, AContactComesBackWholeAfterARestart)
     EXPECT_EQ(cardState().StoredFlg, 1);
 }
 
+// A card typed in the window is stored with the values of a cleared card in the columns the
+// window does not show: the number labels, the honorifics, the e-mail labels and flags.
+TEST_F(CardWindowTest, ANewCardKeepsTheClearedValuesOfTheColumnsItDoesNotShow)
+{
+    open();
+    addCard(QStringLiteral("山田"), QStringLiteral("やまだ"));
+    ASSERT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    const struct
+    {
+        const char* table;
+        const char* condition;
+    } rows[] = {
+        {"住所録メイン", "KeitaiPrintFlg='0' AND SasidasiKotei='-1'"},
+        {"住所録自宅",
+         "KeitaiNm1='自宅' AND KeitaiNm2='自宅ﾎﾟｹﾍﾞﾙ' AND Keisyou='(既定値)' AND "
+         "RenmeiKeisyou1='(既定値)' AND RenmeiKeisyou5='(既定値)'"},
+        {"住所録勤務先", "KeitaiNm1='会社' AND KeitaiNm2='会社ﾎﾟｹﾍﾞﾙ' AND Keisyou='(既定値)'"},
+        {"住所録ウェブアドレス", "EmailNm1='自宅' AND EmailNm2='会社' AND EmailPrintFlg=0"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(
+            scalar(bookPath(), QStringLiteral("SELECT COUNT(*) AS n"),
+                   QStringLiteral("FROM ") + QString::fromUtf8(r.table) +
+                       QStringLiteral(" WHERE RecSeqCd=1 AND ") + QString::fromUtf8(r.condition),
+                   QStringLiteral("n"))
+                .toInt(),
+            1)
+            << r.table;
+}
+
 // The era selector converts what is typed, as the user switches it.
 TEST_F(CardWindowTest, EraSwitchesConvertTheDate)
 {
