@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -497,6 +498,10 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    // It stands in the middle of the screen, not over the card window.
+    const QPoint middle = dialog->screen()->geometry().center();
+    EXPECT_LE(std::abs(dialog->frameGeometry().center().x() - middle.x()), 2);
+    EXPECT_LE(std::abs(dialog->frameGeometry().center().y() - middle.y()), 2);
     auto* keyword = dialog->findChild<QLineEdit*>(QStringLiteral("txtKeyword"));
     keyword->setText(QStringLiteral("札幌市中央区大通"));
     dialog->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
