@@ -243,7 +243,7 @@ bool frmOtukiai::runCloseCheck()
     auto& s = otukiai();
     s.SaveErrFlg = 0;
     s.SaveCancelFlg = 0;
-    return cc::basCard::FncCardClose() != 9;
+    return basOtukiai::FncCardCloseCheck() != 9;
 }
 
 void frmOtukiai::closeEvent(QCloseEvent* event)

@@ -470,6 +470,40 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
         20240715);
 }
 
+// With the list stepped aside, a gift saved by the question of 新規 still gets its row, and an
+// overwritten one its new texts: the list shows them when it is called back.
+TEST_F(CardWindowTest, AGiftSavedByTheNewCardQuestionReachesTheHiddenList)
+{
+    open(QStringLiteral("2"));
+    cls->listWindow()->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(cls->listWindow()->isVisible());
+    ASSERT_TRUE(w()->isVisible());
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+    typeInto(QStringLiteral("OtuTxt_0"), QStringLiteral("お菓子"));
+    prompts.clear();
+    answers = {int16_t(common::basModalShow::vbYes)};
+    tool(0);
+    EXPECT_EQ(prompts.value(0), QStringLiteral("作成中のカードを保存しますか？"));
+    ASSERT_EQ(listCodes(), QList<int32_t>({1}));
+    auto* grid = common::cards::listWindow()->listGrid();
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("お菓子"));
+
+    page(true);
+    ASSERT_EQ(box(QStringLiteral("OtuTxt_0"))->text(), QStringLiteral("お菓子"));
+    box(QStringLiteral("OtuTxt_0"))->clear();
+    typeInto(QStringLiteral("OtuTxt_0"), QStringLiteral("ハム"));
+    prompts.clear();
+    answers = {int16_t(common::basModalShow::vbYes)};
+    tool(0);
+    EXPECT_EQ(prompts.value(0), QStringLiteral("変更を上書きしますか？"));
+    EXPECT_EQ(listCodes(), QList<int32_t>({1}));
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("ハム"));
+    menu(QStringLiteral("一覧表表示"));
+    EXPECT_TRUE(cls->listWindow()->isVisible());
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("ハム"));
+}
+
 // The postal-code button: one hit fills the page's boxes without a dialog; no hit says so and
 // opens the empty dialog; a code typed in full-width digits that equals the hit stays.
 TEST_F(CardWindowTest, PostalCodesFillTheAddress)
