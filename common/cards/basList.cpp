@@ -520,7 +520,10 @@ void SubGetColumnCaptions(int16_t kind, QStringList& captions, int16_t& count)
     if (table.empty()) {
         const auto& own = cards().Data.ListCaptions;
         if (!own) return;
-        captions = own(kind);
+        // A kind the application has no columns for leaves the caller's captions as they were.
+        const QStringList given = own(kind);
+        if (given.isEmpty()) return;
+        captions = given;
         count = int16_t(captions.size());
         return;
     }

@@ -18,4 +18,11 @@ int16_t FncSameNameCheck(const QString& action, const QString& name, int16_t ask
 // ("上書き"). True: go on.
 bool FncSaveConfirm(int16_t kind, bool stored);
 
+// The close handling of the card in hand: the save question, then the list follows a card it
+// saved (a new card gets its row, an overwritten one is written again, the search labels are
+// emptied) also while the list stands aside; while the list is the working window its row
+// choice ends and its counters are shown again. The card is then cleared for a new entry. 9
+// when the question was cancelled or a check refused the save (nothing else changes), else 0.
+int16_t FncCardCloseCheck();
+
 }  // namespace socialbook::basOtukiai

@@ -47,7 +47,9 @@
 #include "socialbook/data/OtukiaiCards.h"
 #include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
+#include "socialbook/data/basMDBAddress.h"
 #include "socialbook/data/basMDBIoOrb.h"
+#include "socialbook/data/basMDBOrbCom.h"
 
 namespace socialbook {
 
@@ -241,7 +243,7 @@ bool frmOtukiai::runCloseCheck()
     auto& s = otukiai();
     s.SaveErrFlg = 0;
     s.SaveCancelFlg = 0;
-    return cc::basCard::FncCardClose() != 9;
+    return basOtukiai::FncCardCloseCheck() != 9;
 }
 
 void frmOtukiai::closeEvent(QCloseEvent* event)
@@ -443,11 +445,13 @@ void frmOtukiai::SubGetAddress()
     OtukiaiState& s = otukiai();
     if (card().StoredFlg == 0) {
         const int32_t code = OtukiaiCards::FncNextCardCode(101);
-        s.AddressMainRec = AddressMainRecord{};
-        s.HomeRec = AddressPlaceRecord{};
-        s.WorkRec = AddressPlaceRecord{};
-        s.AddressWebRec = AddressWebRecord{};
-        s.BunruiNameRec = BunruiNameRecord{};
+        // A new card starts from the cleared values: the number labels, the honorifics and
+        // the e-mail labels that the window does not show are still stored with it.
+        basMDBOrbCom::SubMainClear();
+        basMDBAddress::SubAddressClear(s.HomeRec, 1);
+        basMDBAddress::SubAddressClear(s.WorkRec, 2);
+        basMDBAddress::SubWebAddressClear();
+        basMDBAddress::SubBunruiClear();
         s.AddressMainRec.RecSeqCd = code;
     }
     AddressMainRecord& m = s.AddressMainRec;

@@ -95,7 +95,7 @@ void frmOtukiai::SubNewCard()
 {
     auto& s = otukiai();
     if (!isAddress()) {
-        if (cc::basCard::FncCardClose() == 9) s.SaveCancelFlg = 1;
+        if (basOtukiai::FncCardCloseCheck() == 9) s.SaveCancelFlg = 1;
         SubSetFirstFocus();
         return;
     }

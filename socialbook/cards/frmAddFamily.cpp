@@ -256,7 +256,7 @@ void frmAddFamily::buildWindow()
     });
     side->addWidget(topics);
     auto* hint = new QLabel(
-        QStringLiteral("項目（誕生日等）を選び年月日を入力し、「お知らせ」で表示したい項目を"
+        QStringLiteral("項目（誕生日等）を選び年月日を入力し,「お知らせ」で表示したい項目を"
                        "下の枠内でﾁｪｯｸします。すると、rorov又はｶﾚﾝﾀﾞｰにあるお知らせﾎﾞﾀﾝで行事に"
                        "関する情報を見ることができます。項目をｷｰﾎﾞｰﾄﾞ入力したときは全て記念日と"
                        "判断します。"),

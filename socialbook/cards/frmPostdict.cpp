@@ -16,6 +16,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/postdict/PostDict.h"
@@ -117,7 +118,9 @@ frmPostdict::frmPostdict(QWidget* parent) : QDialog(parent)
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     root->addLayout(bottom);
-    resize(493, 296);
+    resize(QSize(493, 296).expandedTo(minimumSizeHint()));
+    // The dialog stands in the middle of the screen, wherever the card window is.
+    common::basFormResize::SubFormCenter(this, 0);
 
     connect(search, &QPushButton::clicked, this, [this] {
         ListResult->clear();

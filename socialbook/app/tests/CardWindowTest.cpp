@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -80,6 +81,36 @@ TEST_F(CardWindowTest, AContactComesBackWholeAfterARestart)
     EXPECT_EQ(box(QStringLiteral("AddTxt_11"))->text(), QStringLiteral("yamada@example.com"));
     EXPECT_EQ(cardState().ChgFlg, 0);  // switching pages marks nothing
     EXPECT_EQ(cardState().StoredFlg, 1);
+}
+
+// A card typed in the window is stored with the values of a cleared card in the columns the
+// window does not show: the number labels, the honorifics, the e-mail labels and flags.
+TEST_F(CardWindowTest, ANewCardKeepsTheClearedValuesOfTheColumnsItDoesNotShow)
+{
+    open();
+    addCard(QStringLiteral("山田"), QStringLiteral("やまだ"));
+    ASSERT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    const struct
+    {
+        const char* table;
+        const char* condition;
+    } rows[] = {
+        {"住所録メイン", "KeitaiPrintFlg='0' AND SasidasiKotei='-1'"},
+        {"住所録自宅",
+         "KeitaiNm1='自宅' AND KeitaiNm2='自宅ﾎﾟｹﾍﾞﾙ' AND Keisyou='(既定値)' AND "
+         "RenmeiKeisyou1='(既定値)' AND RenmeiKeisyou5='(既定値)'"},
+        {"住所録勤務先", "KeitaiNm1='会社' AND KeitaiNm2='会社ﾎﾟｹﾍﾞﾙ' AND Keisyou='(既定値)'"},
+        {"住所録ウェブアドレス", "EmailNm1='自宅' AND EmailNm2='会社' AND EmailPrintFlg=0"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(
+            scalar(bookPath(), QStringLiteral("SELECT COUNT(*) AS n"),
+                   QStringLiteral("FROM ") + QString::fromUtf8(r.table) +
+                       QStringLiteral(" WHERE RecSeqCd=1 AND ") + QString::fromUtf8(r.condition),
+                   QStringLiteral("n"))
+                .toInt(),
+            1)
+            << r.table;
 }
 
 // The era selector converts what is typed, as the user switches it.
@@ -439,6 +470,40 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
         20240715);
 }
 
+// With the list stepped aside, a gift saved by the question of 新規 still gets its row, and an
+// overwritten one its new texts: the list shows them when it is called back.
+TEST_F(CardWindowTest, AGiftSavedByTheNewCardQuestionReachesTheHiddenList)
+{
+    open(QStringLiteral("2"));
+    cls->listWindow()->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(cls->listWindow()->isVisible());
+    ASSERT_TRUE(w()->isVisible());
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+    typeInto(QStringLiteral("OtuTxt_0"), QStringLiteral("お菓子"));
+    prompts.clear();
+    answers = {int16_t(common::basModalShow::vbYes)};
+    tool(0);
+    EXPECT_EQ(prompts.value(0), QStringLiteral("作成中のカードを保存しますか？"));
+    ASSERT_EQ(listCodes(), QList<int32_t>({1}));
+    auto* grid = common::cards::listWindow()->listGrid();
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("お菓子"));
+
+    page(true);
+    ASSERT_EQ(box(QStringLiteral("OtuTxt_0"))->text(), QStringLiteral("お菓子"));
+    box(QStringLiteral("OtuTxt_0"))->clear();
+    typeInto(QStringLiteral("OtuTxt_0"), QStringLiteral("ハム"));
+    prompts.clear();
+    answers = {int16_t(common::basModalShow::vbYes)};
+    tool(0);
+    EXPECT_EQ(prompts.value(0), QStringLiteral("変更を上書きしますか？"));
+    EXPECT_EQ(listCodes(), QList<int32_t>({1}));
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("ハム"));
+    menu(QStringLiteral("一覧表表示"));
+    EXPECT_TRUE(cls->listWindow()->isVisible());
+    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("ハム"));
+}
+
 // The postal-code button: one hit fills the page's boxes without a dialog; no hit says so and
 // opens the empty dialog; a code typed in full-width digits that equals the hit stays.
 TEST_F(CardWindowTest, PostalCodesFillTheAddress)
@@ -467,6 +532,10 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    // It stands in the middle of the screen, not over the card window.
+    const QPoint middle = dialog->screen()->geometry().center();
+    EXPECT_LE(std::abs(dialog->frameGeometry().center().x() - middle.x()), 2);
+    EXPECT_LE(std::abs(dialog->frameGeometry().center().y() - middle.y()), 2);
     auto* keyword = dialog->findChild<QLineEdit*>(QStringLiteral("txtKeyword"));
     keyword->setText(QStringLiteral("札幌市中央区大通"));
     dialog->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();

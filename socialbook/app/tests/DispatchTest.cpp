@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QSignalSpy>
 
+#include "common/cards/CardsState.h"
+#include "common/cards/basList.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basMenu.h"
@@ -250,6 +252,42 @@ TEST_F(DispatchTest, SameNameQuestion)
     EXPECT_EQ(basOtukiai::FncSameNameCheck(QStringLiteral("保存"), QStringLiteral("別人"), 1, 1),
               0);
     basMDBIoOrb::FncDBClose(101);
+}
+
+// The list columns of each kind come through the card services; a kind the social book has no
+// columns for leaves the caller's captions and count untouched.
+TEST(SocialColumns, CaptionsAndKindNamesPerKind)
+{
+    common::cards::resetCards();
+    OtukiaiCards::SubInstallCardData();
+    const struct
+    {
+        int16_t kind;
+        int16_t count;
+        const char* first;
+        const char* last;
+        const char* name;
+    } cases[] = {{101, 23, " 名前", " 分類３", "住所録"},
+                 {102, 8, " 分類", " 金額2", "おくり物"},
+                 {103, 8, " 分類", " 金額2", "いただき物"}};
+    for (const auto& c : cases) {
+        QStringList captions;
+        int16_t count = 0;
+        common::cards::basCard::SubGetColumnCaptions(c.kind, captions, count);
+        EXPECT_EQ(count, c.count) << c.kind;
+        ASSERT_EQ(captions.size(), c.count) << c.kind;
+        EXPECT_EQ(captions.first(), QString::fromUtf8(c.first)) << c.kind;
+        EXPECT_EQ(captions.last(), QString::fromUtf8(c.last)) << c.kind;
+        EXPECT_EQ(OtukiaiCards::FncCardKindName(c.kind), QString::fromUtf8(c.name));
+    }
+    for (int16_t other : {int16_t(104), int16_t(0)}) {
+        QStringList captions{QStringLiteral("前のまま")};
+        int16_t count = 77;
+        common::cards::basCard::SubGetColumnCaptions(other, captions, count);
+        EXPECT_EQ(count, 77) << other;
+        EXPECT_EQ(captions, QStringList{QStringLiteral("前のまま")}) << other;
+        EXPECT_EQ(OtukiaiCards::FncCardKindName(other), QString());
+    }
 }
 
 TEST(TopMost, ModesShowTheWindowAndOthersDoNothing)
