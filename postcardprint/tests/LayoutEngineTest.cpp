@@ -223,6 +223,47 @@ TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace)
     EXPECT_EQ(back(WrapLines(measure, "ABC\n\nD", three)), QStringLiteral("ABC\n\nD\n"));
 }
 
+TEST_F(Engine, LineBreakingRulesForEachKindOfMark)
+{
+    DrawContext measure(254, 254, DeviceKind::Printer);
+    LOGFONT font = CLane2App::instance().defaultLogFont;
+    font.setFaceName(sjis(QStringLiteral("ＭＳ ゴシック")));
+    font.lfHeight = 100;
+    FontSelection sel(measure, font);
+    // Each text is broken at the length of `fits`, so that `fits` is the prefix that fits.
+    struct Case
+    {
+        const char16_t* text;
+        const char16_t* fits;
+        const char16_t* out;
+    };
+    const Case cases[] = {
+        {u"ab(cd", u"ab(", u"ab\n(cd\n"},  // an opening bracket goes down
+        {u"ab[cd", u"ab[", u"ab\n[cd\n"},
+        {u"あい『うえ", u"あい『", u"あい\n『うえ\n"},
+        {u"あいう、え", u"あいう", u"あい\nう、え\n"},  // a mark does not start a line
+        {u"あいうーえ", u"あいう", u"あい\nうーえ\n"},
+        {u"あいうゃえ", u"あいう", u"あい\nうゃえ\n"},
+        {u"あいう」え", u"あいう", u"あい\nう」え\n"},
+        {u"あいう｡え", u"あいう", u"あい\nう｡え\n"},
+        {u"あいう､え", u"あいう", u"あい\nう､え\n"},
+        {u"あいうｰえ", u"あいう", u"あい\nうｰえ\n"},
+        {u"あいう,え", u"あいう", u"あい\nう,え\n"},
+        {u"あいう)え", u"あいう", u"あい\nう)え\n"},
+        {u"あ,", u"あ", u"あ\n,\n"},  // the only character of a line stays on it
+    };
+    for (const Case& c : cases) {
+        const int limit = GetTextLength(measure, sjis(QString::fromUtf16(c.fits)));
+        EXPECT_EQ(back(WrapLines(measure, sjis(QString::fromUtf16(c.text)), limit)),
+                  QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.text).toStdString();
+    }
+    // A frame narrower than one character drops each line; an empty line stays a lone LF.
+    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あい\n\nう")), 1)),
+              QStringLiteral("\n"));
+    EXPECT_EQ(back(WrapLines(measure, QByteArray(), 1000)), QString());
+}
+
 TEST_F(Engine, VerticalTextAdvancesDownTheColumn)
 {
     DrawContext measure(254, 254, DeviceKind::Printer);
