@@ -181,6 +181,39 @@ TEST(Lines, NextTextLineWalksLfSeparatedText)
     EXPECT_EQ(lines("a\n\nb"), (QList<QByteArray>{"a", "", "b"}));
 }
 
+TEST(Fonts, TheWritingDirectionTurnsTheFontAndItsFace)
+{
+    struct Case
+    {
+        QByteArray face;
+        uint8_t charSet;
+        bool vertical;
+        QByteArray outFace;
+        int escapement;
+    };
+    const Case cases[] = {
+        {"Mincho", SHIFTJIS_CHARSET, true, "@Mincho", 2700},
+        {"@Mincho", SHIFTJIS_CHARSET, true, "@Mincho", 2700},  // no second at-sign
+        {"Arial", 0, true, "Arial", 2700},                     // not a Japanese font
+        {"@Mincho", SHIFTJIS_CHARSET, false, "@Mincho", 0},    // the at-sign stays
+        {"Mincho", SHIFTJIS_CHARSET, false, "Mincho", 0},
+    };
+    for (const Case& c : cases) {
+        LOGFONT font;
+        font.setFaceName(c.face);
+        font.lfCharSet = c.charSet;
+        font.lfWidth = 50;
+        font.lfEscapement = font.lfOrientation = 900;
+        SetLogFontDirection(font, c.vertical);
+        EXPECT_EQ(font.faceName(), c.outFace) << c.face.toStdString();
+        EXPECT_EQ(font.lfEscapement, c.escapement);
+        EXPECT_EQ(font.lfOrientation, c.escapement);
+        EXPECT_EQ(font.lfWidth, 0);
+    }
+    EXPECT_EQ(CountControlChars("a\r\nb\tc"), 3);
+    EXPECT_EQ(CountControlChars("abc"), 0);
+}
+
 TEST(Lines, ACommaSeparatedLineBecomesOneFieldALineWithoutTrailingBlankLines)
 {
     struct Case
