@@ -297,7 +297,10 @@ void DrawVerticalAddressLine(DrawContext& dc, const LOGFONT& lineFont, const QBy
                         clip, run, int(run.size()), nullptr);
             u += GetTextExtent(dc, "1").height();
         } else {
-            drawUpright(run);
+            // With grouped digits a hyphen stays a hyphen: the small ノ belongs to kanji-numeral
+            // lines without grouping.
+            PostTextOut(dc, true, runX, y + u, options, clip, run, int(run.size()), nullptr);
+            u += GetTextLength(dc, run);
         }
         i = j;
     }

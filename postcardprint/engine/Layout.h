@@ -45,8 +45,8 @@ void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArr
                         bool vertical);
 // A vertical line of an address block in the column that ends at `cellRight` and is `cellWidth`
 // wide, in the line's font: with `groupDigits` each run of half-width digits is set side by side
-// across the column; with kanji numerals each full-width hyphen is a small bold ノ centred in the
-// column. Other runs stand upright with their reference point at runX, from y down.
+// across the column; otherwise, with kanji numerals, each full-width hyphen is a small bold ノ
+// centred in the column. Other runs stand upright with their reference point at runX, from y down.
 void DrawVerticalAddressLine(DrawContext& dc, const LOGFONT& lineFont, const QByteArray& line,
                              int cellRight, int cellWidth, int runX, int y, int options,
                              const QRect& clip, bool groupDigits);

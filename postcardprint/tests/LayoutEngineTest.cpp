@@ -580,6 +580,7 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
         SCOPED_TRACE(QString::fromUtf16(c.address).toStdString());
         test::resetContext();
         CLane2App::instance().JapaneseDecimal = 1;
+        CLane2App::instance().Kumimoji = 0;  // the options let only one of the two be on
         CHeadDoc doc;
         static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
             ->SetPosition({700, 300, 880, 1300}, &doc);

@@ -149,6 +149,26 @@ TEST_F(Placing, ACustomKanjiNumeralAddressDrawsEachHyphenAsASmallBoldNoInTheColu
     EXPECT_EQ(page.log[4].x, 838 - 50);
 }
 
+TEST_F(Placing, WithGroupedDigitsAKanjiNumeralHyphenStaysAHyphen)
+{
+    // Both options on, as a hand-edited profile may have them: the digit grouping decides, and
+    // its lines keep their hyphens, in both layouts.
+    auto& ctx = CLane2App::instance();
+    ctx.Kumimoji = 1;
+    ctx.JapaneseDecimal = 1;
+    for (const int layoutMode : {0, 1}) {
+        SCOPED_TRACE(layoutMode);
+        CHeadDoc doc;
+        auto* field = customAddressField(doc);
+        doc.layoutMode = uint16_t(layoutMode);
+        CsvPerson r;
+        r.fields[CsvPerson::Address] = sjis(QStringLiteral("１－２"));
+        PlacedPage page;
+        field->DrawRecord(page.dc, nullptr, r, &doc);
+        EXPECT_EQ(page.texts(), (QStringList{QStringLiteral("一‐二")}));
+    }
+}
+
 TEST_F(Placing, OneCharacterJointGivenNamesSitInTheMiddleOfTheGivenBand)
 {
     // Main name with a blank, one joint name of one character: rows aligned, and the joint
