@@ -651,8 +651,11 @@ int CMyTitleObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddre
 int CMyNameObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                               CBaseDocument* doc)
 {
-    const SenderTexts t = senderFallbacks(s);
-    nameField(dc, ref, *this, m_rect, doc, {}, {}, t.name, {}, {});
+    // The name layouts take the name, else the job title, department or company themselves,
+    // each with its own conversion; a sender name has no honorific.
+    const QByteArray& name = s[CMyAddress::Name];
+    nameField(dc, ref, *this, m_rect, doc, s[CMyAddress::Company], s[CMyAddress::Section], name,
+              name.isEmpty() ? s[CMyAddress::Title] : QByteArray(), {});
     return 1;
 }
 int CMyZipCodeObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument*)
