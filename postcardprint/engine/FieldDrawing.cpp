@@ -676,7 +676,8 @@ int CMyRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress&
     jointNames(s[CMyAddress::Renmei], {}, names, hons);
     if (names.empty()) return 0;
     if (automatic(doc))
-        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
+        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false,
+                                   true);
     else
         DrawCustomNameWithJointNames(dc, *this, m_rect, {}, {}, names, hons);
     return 1;
@@ -692,7 +693,8 @@ int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddr
     if (main.isEmpty()) main = senderFallbacks(s).name;
     if (main.isEmpty()) return 1;
     if (automatic(doc))
-        DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true);
+        DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true,
+                                   true);
     else
         DrawCustomNameWithJointNames(dc, *this, m_rect, main, {}, names, hons);
     return 1;

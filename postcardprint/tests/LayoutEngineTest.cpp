@@ -115,6 +115,35 @@ TEST(JointNames, TheWorkedExampleGrid)
     EXPECT_TRUE(joined.joined);
 }
 
+TEST(JointNames, TheSenderGridHasNoHonorificBand)
+{
+    test::resetContext();
+    const QByteArray main = sjis(QStringLiteral("山田　太郎"));
+    const QByteArray hanako = sjis(QStringLiteral("花子"));
+    // D = 4 + 2 + 4 = 10: 300 / 200 is not above 1000 / 500, so the rows decide: 150.
+    const JointNameGrid g = ComputeJointNameGrid(1000, 300, main, {}, {hanako}, {{}}, true, true);
+    EXPECT_EQ(g.cell, 150);
+    EXPECT_EQ(g.nameLength, 1000);
+    EXPECT_EQ(g.honorificStart, 1000);
+    EXPECT_FALSE(g.joined);
+    EXPECT_FALSE(g.mainJoined);
+    EXPECT_EQ(g.familyLength, 400);
+    EXPECT_EQ(g.givenStart, 600);
+    EXPECT_EQ(g.givenLength, 400);
+    EXPECT_EQ(g.rowOffsets, (std::vector<int>{0, 150}));
+    // Along decides in a wide frame: MulDiv(100, 1000, 500) = 200.
+    EXPECT_EQ(ComputeJointNameGrid(1000, 3000, main, {}, {hanako}, {{}}, true, true).cell, 200);
+    // A main name without a blank is joined on its own row only.
+    const JointNameGrid plain = ComputeJointNameGrid(1000, 300, sjis(QStringLiteral("山田太郎")),
+                                                     {}, {hanako}, {{}}, true, true);
+    EXPECT_TRUE(plain.mainJoined);
+    EXPECT_FALSE(plain.joined);
+    // Family names far apart in length, with a blank among the joint names: every row joined.
+    const JointNameGrid far = ComputeJointNameGrid(
+        1000, 300, main, {}, {sjis(QStringLiteral("長谷川山田　花子"))}, {{}}, true, true);
+    EXPECT_TRUE(far.joined);
+}
+
 TEST(PostalCodes, DigitsGoIntoTheirBoxes)
 {
     const QByteArray code = "123-4567";
