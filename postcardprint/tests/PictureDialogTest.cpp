@@ -587,10 +587,12 @@ TEST_F(Pictures, SaveAsThroughTheDialogWritesALayoutThatOpensAgainWithItsComment
     const size_t items = doc->items().size();
 
     QString title, paper, shownComment;
+    QStringList filters;
     onDialog(QStringLiteral("CFileSaveDialog"), [&](QDialog* d) {
         auto* dialog = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(dialog, nullptr);
         title = d->windowTitle();
+        filters = dialog->nameFilters();
         // The information first cancelled: the comment stays; then edited and kept.
         onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
             auto* comment = child<QPlainTextEdit>(info, "txtComment");
@@ -618,6 +620,9 @@ TEST_F(Pictures, SaveAsThroughTheDialogWritesALayoutThatOpensAgainWithItsComment
     QTest::mouseClick(child<QToolButton>(frame, "cmd57604"), Qt::LeftButton);
 
     EXPECT_EQ(title, QStringLiteral("名前を付けて保存"));
+    // The side's own files by the name of its document kind, then every file.
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0], QStringLiteral("QLF ﾌｧｲﾙ (*.QLF *.qlf)"));
     EXPECT_EQ(shownComment, QStringLiteral("前のコメント"));
     EXPECT_EQ(paper, QStringLiteral("はがき"));
     const QString saved = folder + QStringLiteral("nenga.QLF");
