@@ -393,6 +393,26 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     add(zoom, "&150%", 32846, QKeySequence(Qt::ALT | Qt::Key_3));
     add(zoom, "&200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
     add(zoom, "全体表示(&T)", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
+    // The item of the view's zoom is ticked; zooming in and out on the tool palette goes only
+    // as far as there is a step to go.
+    if (CBaseView* shown = frame->findChild<CBaseView*>()) {
+        const int ids[6] = {32781, 32782, 32783, 32846, 32784, 32785};
+        const auto follow = [frame, shown, ids] {
+            for (int i = 0; i < 6; ++i)
+                if (QAction* a = frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(ids[i]))) {
+                    a->setCheckable(true);
+                    a->setChecked(shown->zoom() == i);
+                }
+            if (auto* tool = frame->findChild<CSubTool*>()) {
+                if (QAction* a = tool->action(116)) a->setEnabled(shown->CanZoomIn());
+                if (QAction* a = tool->action(117)) a->setEnabled(shown->CanZoomOut());
+            }
+        };
+        QObject::connect(shown, &CBaseView::zoomChanged, frame, follow);
+        QObject::connect(shown, &CBaseView::commandsChanged, frame, follow);
+        QObject::connect(zoom, &QMenu::aboutToShow, frame, follow);
+        follow();
+    }
     add(view, "枠線表示", 32806, {});
     view->addSeparator();
     add(view, "自動レイアウト", 32786, {});

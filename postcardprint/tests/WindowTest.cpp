@@ -42,6 +42,7 @@
 #include "common/postcardlink/PostcardNotifier.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/ini/Profile.h"
+#include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -559,6 +560,50 @@ TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
     test::onNextDialog([](QDialog* d) { d->accept(); });
     view->OnPrintOffset();
     EXPECT_TRUE(view->GetDocument()->IsModified());
+}
+
+TEST_F(PostcardWindows, TheZoomMenuTicksTheViewsZoomAndZoomingStopsAtItsEnds)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* view = frame->view();
+    auto* tool = frame->findChild<platform::qln3cmn32::CSubTool*>();
+    ASSERT_NE(tool, nullptr);
+    const struct
+    {
+        const char* item;
+        int zoom;
+        bool in, out;
+    } steps[] = {
+        {"mnu32783", 2, true, true},   // 100 %
+        {"mnu32784", 4, false, true},  // 200 %: no further in
+        {"mnu32781", 0, true, false},  // 50 %: no further out
+        {"mnu32846", 3, true, true},   // 150 %
+        {"mnu32782", 1, true, true},   // 75 %
+    };
+    const char* items[] = {"mnu32781", "mnu32782", "mnu32783", "mnu32846", "mnu32784", "mnu32785"};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.item);
+        child<QAction>(frame, s.item)->trigger();
+        EXPECT_EQ(view->zoom(), s.zoom);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(child<QAction>(frame, items[i])->isChecked(), i == s.zoom) << items[i];
+        EXPECT_EQ(tool->action(116)->isEnabled(), s.in);
+        EXPECT_EQ(tool->action(117)->isEnabled(), s.out);
+    }
+    // The palette's buttons step one zoom at a time.
+    QTest::mouseClick(tool->widgetForAction(tool->action(116)), Qt::LeftButton);
+    EXPECT_EQ(view->zoom(), 2);
+    EXPECT_TRUE(child<QAction>(frame, "mnu32783")->isChecked());
+    QTest::mouseClick(tool->widgetForAction(tool->action(117)), Qt::LeftButton);
+    EXPECT_EQ(view->zoom(), 1);
+    // The whole page: ticked, and zooming either way follows the page's scale.
+    child<QAction>(frame, "mnu32785")->trigger();
+    EXPECT_TRUE(child<QAction>(frame, "mnu32785")->isChecked());
+    EXPECT_EQ(tool->action(116)->isEnabled(), view->CanZoomIn());
+    EXPECT_EQ(tool->action(117)->isEnabled(), view->CanZoomOut());
 }
 
 TEST_F(PostcardWindows, GoToRecordTakesANumberInRange)

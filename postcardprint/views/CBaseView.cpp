@@ -119,6 +119,16 @@ void CBaseView::OnZoomOut()
     SetZoom(geometry::ZoomOut(m_zoom, geometry::MeasuredScale(screenMapping(), dpi())));
 }
 
+bool CBaseView::CanZoomIn() const
+{
+    return geometry::CanZoomIn(m_zoom, geometry::MeasuredScale(screenMapping(), dpi()));
+}
+
+bool CBaseView::CanZoomOut() const
+{
+    return geometry::CanZoomOut(m_zoom, geometry::MeasuredScale(screenMapping(), dpi()));
+}
+
 void CBaseView::updateScrollSizes()
 {
     const QSize paper = m_document ? m_document->GetPaperSize() : QSize(1000, 1480);
@@ -142,6 +152,8 @@ void CBaseView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollSizes();
+    // The whole page's scale follows the window, and with it how far zooming can go.
+    if (m_zoom == geometry::kWholePage) Q_EMIT zoomChanged(m_zoom);
 }
 
 void CBaseView::scrollContentsBy(int, int) { viewport()->update(); }
