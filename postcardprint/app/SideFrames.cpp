@@ -94,11 +94,11 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
     add(edit, "貼り付け", 57637, {});
     add(edit, "削除", 57632, {});
     edit->addSeparator();
-    add(edit, "ﾌｫﾝﾄ...", 57696, {});
-    add(edit, "強調", 32789, {});
-    add(edit, "斜体", 32791, {});
-    add(edit, "下線", 32790, {});
-    add(edit, "縦書き", 32792, {});
+    add(edit, "ﾌｫﾝﾄ...", 57696, QKeySequence(Qt::CTRL | Qt::Key_T));
+    add(edit, "強調", 32789, QKeySequence(Qt::CTRL | Qt::Key_B));
+    add(edit, "斜体", 32791, QKeySequence(Qt::CTRL | Qt::Key_I));
+    add(edit, "下線", 32790, QKeySequence(Qt::CTRL | Qt::Key_U));
+    add(edit, "縦書き", 32792, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     auto item = [frame](int id) {
         return frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id));
     };

@@ -1161,6 +1161,60 @@ TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
     CBaseView::fontChooser() = program;
 }
 
+TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = std::string(side) == "cmdAddressSide"
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        CBaseView* view = frame->findChild<CBaseView*>();
+        CBaseDocument* doc = view->GetDocument();
+        CPostTextObject* text = doc->CreatePostTextObject();
+        text->SetPosition({100, 200, 500, 400}, doc);
+        view->Select(text);
+        view->setFocus();
+        const struct
+        {
+            int id;
+            QKeySequence keys;
+        } shown[] = {{57696, QKeySequence(Qt::CTRL | Qt::Key_T)},
+                     {32789, QKeySequence(Qt::CTRL | Qt::Key_B)},
+                     {32791, QKeySequence(Qt::CTRL | Qt::Key_I)},
+                     {32790, QKeySequence(Qt::CTRL | Qt::Key_U)},
+                     {32792, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}};
+        for (const auto& s : shown)
+            EXPECT_EQ(child<QAction>(frame, QStringLiteral("mnu%1").arg(s.id).toUtf8().constData())
+                          ->shortcut(),
+                      s.keys)
+                << s.id;
+        const int weight = text->GetLogFont().lfWeight;
+        QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier);
+        EXPECT_NE(text->GetLogFont().lfWeight, weight);
+        QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(text->GetLogFont().lfItalic, 1);
+        QTest::keyClick(view, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(text->GetLogFont().lfUnderline, 1);
+        const bool vertical = text->IsVertical();
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(text->IsVertical(), vertical);
+        const CBaseView::FontChooser program = CBaseView::fontChooser();
+        CBaseView::fontChooser() = [](CBaseView::FontChoice& choice, QWidget*) {
+            choice.font.lfHeight = 70;
+            return true;
+        };
+        QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_EQ(text->GetLogFont().lfHeight, 70);
+        CBaseView::fontChooser() = program;
+        doc->SetModifiedFlag(false);
+    }
+}
+
 namespace {
 
 QPushButton* dialogOk(QDialog* d)
