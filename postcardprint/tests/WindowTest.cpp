@@ -1161,6 +1161,44 @@ TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
     CBaseView::fontChooser() = program;
 }
 
+TEST_F(PostcardWindows, AnAddresseeFieldOnThePictureSideTakesNoFontCommand)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    auto* field = static_cast<CPostDataObject*>(doc->CreateObjectForCode(TypeCode::Tel));
+    ASSERT_NE(field, nullptr);
+    field->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(field);
+    auto* icons = frame->findChild<CSubIcon*>();
+    const auto button = [icons](int id) {
+        for (const auto& b : icons->buttons())
+            if (b.id == id) return b;
+        return CSubIcon::Button{};
+    };
+    EXPECT_TRUE(button(57696).enabled);
+    for (int id : {32789, 32791, 32790, 32792, 32855}) EXPECT_FALSE(button(id).enabled) << id;
+    EXPECT_TRUE(button(32809).enabled);
+    const LOGFONT before = field->GetLogFont();
+    const int vertical = field->IsVertical();
+    doc->SetModifiedFlag(false);
+    const CBaseView::FontChooser program = CBaseView::fontChooser();
+    bool asked = false;
+    CBaseView::fontChooser() = [&asked](CBaseView::FontChoice&, QWidget*) {
+        asked = true;
+        return true;
+    };
+    for (int id : {57696, 32789, 32791, 32792}) view->OnFontCommand(id);
+    CBaseView::fontChooser() = program;
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(field->GetLogFont().lfWeight, before.lfWeight);
+    EXPECT_EQ(field->GetLogFont().lfItalic, before.lfItalic);
+    EXPECT_EQ(field->IsVertical(), vertical);
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)
 {
     start({QStringLiteral("/ORBWIDE6")});

@@ -468,6 +468,9 @@ CBaseView::CommandState CBaseView::FontCommandState(int id) const
     auto* text = dynamic_cast<const CPostTextObject*>(m_current);
     auto* field = dynamic_cast<const CPostDataObject*>(m_current);
     auto* mine = dynamic_cast<const CMyDataObject*>(m_current);
+    // An addressee field found on the picture side is not drawn there: only the font command
+    // stays offered for it, and it changes nothing.
+    if (field && !isAddressSide() && id != 32809 && id != 32810) return {id == 57696, false};
     const bool fontHolder = text || field || mine;
     const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
     const LOGFONT font = text    ? text->GetLogFont()
@@ -507,6 +510,7 @@ void CBaseView::OnFontCommand(int id)
     auto* field = dynamic_cast<CPostDataObject*>(m_current);
     auto* mine = dynamic_cast<CMyDataObject*>(m_current);
     const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
+    if (field && !isAddressSide()) return;
     if (id == 32792 || id == 32855) {
         if (!m_current || zip || !m_document) return;
         if (text) text->SetVertical(!text->IsVertical(), true);
