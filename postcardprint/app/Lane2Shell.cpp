@@ -293,7 +293,7 @@ QString Lane2Shell::DoPromptFileName(const QString& proposed, const QString& fil
     const QString suffix = filter.startsWith(QLatin1String("*.")) ? filter.mid(2) : QString();
     QStringList filters;
     if (!suffix.isEmpty())
-        filters << QStringLiteral("%1ﾌｧｲﾙ (*.%1 *.%2)").arg(suffix.toUpper(), suffix.toLower());
+        filters << QStringLiteral("%1 ﾌｧｲﾙ (*.%1 *.%2)").arg(suffix.toUpper(), suffix.toLower());
     else if (!filter.isEmpty())
         filters << filter;
     filters << QString::fromUtf8("全てのﾌｧｲﾙ (*)");

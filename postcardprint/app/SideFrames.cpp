@@ -94,11 +94,11 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
     add(edit, "貼り付け", 57637, {});
     add(edit, "削除", 57632, {});
     edit->addSeparator();
-    add(edit, "ﾌｫﾝﾄ...", 57696, {});
-    add(edit, "強調", 32789, {});
-    add(edit, "斜体", 32791, {});
-    add(edit, "下線", 32790, {});
-    add(edit, "縦書き", 32792, {});
+    add(edit, "ﾌｫﾝﾄ...", 57696, QKeySequence(Qt::CTRL | Qt::Key_T));
+    add(edit, "強調", 32789, QKeySequence(Qt::CTRL | Qt::Key_B));
+    add(edit, "斜体", 32791, QKeySequence(Qt::CTRL | Qt::Key_I));
+    add(edit, "下線", 32790, QKeySequence(Qt::CTRL | Qt::Key_U));
+    add(edit, "縦書き", 32792, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     auto item = [frame](int id) {
         return frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(id));
     };
@@ -393,6 +393,26 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
     add(zoom, "&150%", 32846, QKeySequence(Qt::ALT | Qt::Key_3));
     add(zoom, "&200%", 32784, QKeySequence(Qt::ALT | Qt::Key_2));
     add(zoom, "全体表示(&T)", 32785, QKeySequence(Qt::ALT | Qt::Key_0));
+    // The item of the view's zoom is ticked; zooming in and out on the tool palette goes only
+    // as far as there is a step to go.
+    if (CBaseView* shown = frame->findChild<CBaseView*>()) {
+        const int ids[6] = {32781, 32782, 32783, 32846, 32784, 32785};
+        const auto follow = [frame, shown, ids] {
+            for (int i = 0; i < 6; ++i)
+                if (QAction* a = frame->findChild<QAction*>(QStringLiteral("mnu%1").arg(ids[i]))) {
+                    a->setCheckable(true);
+                    a->setChecked(shown->zoom() == i);
+                }
+            if (auto* tool = frame->findChild<CSubTool*>()) {
+                if (QAction* a = tool->action(116)) a->setEnabled(shown->CanZoomIn());
+                if (QAction* a = tool->action(117)) a->setEnabled(shown->CanZoomOut());
+            }
+        };
+        QObject::connect(shown, &CBaseView::zoomChanged, frame, follow);
+        QObject::connect(shown, &CBaseView::commandsChanged, frame, follow);
+        QObject::connect(zoom, &QMenu::aboutToShow, frame, follow);
+        follow();
+    }
     add(view, "枠線表示", 32806, {});
     view->addSeparator();
     add(view, "自動レイアウト", 32786, {});

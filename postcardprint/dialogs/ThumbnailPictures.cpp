@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/text/Cp932.h"
+#include "postcardprint/base/DrawContext.h"
 #include "postcardprint/images/Images.h"
 
 namespace postcardprint::thumbnails {
@@ -94,10 +95,22 @@ QImage RenderThumbnail(const QString& path, QColor background, bool* drawn)
         if (KindOfName(path) == PictureKind::None) source = target;
     }
     std::unique_ptr<CBaseImage> picture = MakePicture(KindOfName(source));
-    if (!picture || !picture->LoadFile(source) || !picture->dib()) return out;
-    const QImage image = picture->dib()->toImage();
+    if (!picture || !picture->LoadFile(source)) return out;
     const QRect box = PictureRect(picture->GetImageSize());
-    if (image.isNull() || box.isEmpty()) return out;
+    if (box.isEmpty()) return out;
+    if (auto* meta = dynamic_cast<CMetafileImage*>(picture.get())) {
+        // A metafile has no pixels of its own: it is played into the box.
+        if (!meta->metaFile()) return out;
+        QPainter painter(&out);
+        // 254 dots an inch: one logical unit of the context is one pixel of the thumbnail.
+        DrawContext dc(&painter, 254, 254, DeviceKind::Screen);
+        if (!meta->Draw(dc, box.x(), box.y(), box.width(), box.height())) return out;
+        if (drawn) *drawn = true;
+        return out;
+    }
+    if (!picture->dib()) return out;
+    const QImage image = picture->dib()->toImage();
+    if (image.isNull()) return out;
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(box, image);

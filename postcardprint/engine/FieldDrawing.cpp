@@ -651,8 +651,11 @@ int CMyTitleObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddre
 int CMyNameObject::DrawSender(DrawContext& dc, DrawContext* ref, const CMyAddress& s,
                               CBaseDocument* doc)
 {
-    const SenderTexts t = senderFallbacks(s);
-    nameField(dc, ref, *this, m_rect, doc, {}, {}, t.name, {}, {});
+    // The name layouts take the name, else the job title, department or company themselves,
+    // each with its own conversion; a sender name has no honorific.
+    const QByteArray& name = s[CMyAddress::Name];
+    nameField(dc, ref, *this, m_rect, doc, s[CMyAddress::Company], s[CMyAddress::Section], name,
+              name.isEmpty() ? s[CMyAddress::Title] : QByteArray(), {});
     return 1;
 }
 int CMyZipCodeObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress& s, CBaseDocument*)
@@ -673,7 +676,8 @@ int CMyRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddress&
     jointNames(s[CMyAddress::Renmei], {}, names, hons);
     if (names.empty()) return 0;
     if (automatic(doc))
-        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false);
+        DrawAutoNameWithJointNames(dc, {}, {}, names, hons, m_rect, font, vertical != 0, false,
+                                   true);
     else
         DrawCustomNameWithJointNames(dc, *this, m_rect, {}, {}, names, hons);
     return 1;
@@ -689,7 +693,8 @@ int CMyNameRenmeiObject::DrawSender(DrawContext& dc, DrawContext*, const CMyAddr
     if (main.isEmpty()) main = senderFallbacks(s).name;
     if (main.isEmpty()) return 1;
     if (automatic(doc))
-        DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true);
+        DrawAutoNameWithJointNames(dc, main, {}, names, hons, m_rect, font, vertical != 0, true,
+                                   true);
     else
         DrawCustomNameWithJointNames(dc, *this, m_rect, main, {}, names, hons);
     return 1;

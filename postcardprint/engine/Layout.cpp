@@ -297,7 +297,10 @@ void DrawVerticalAddressLine(DrawContext& dc, const LOGFONT& lineFont, const QBy
                         clip, run, int(run.size()), nullptr);
             u += GetTextExtent(dc, "1").height();
         } else {
-            drawUpright(run);
+            // With grouped digits a hyphen stays a hyphen: the small ノ belongs to kanji-numeral
+            // lines without grouping.
+            PostTextOut(dc, true, runX, y + u, options, clip, run, int(run.size()), nullptr);
+            u += GetTextLength(dc, run);
         }
         i = j;
     }
@@ -512,7 +515,8 @@ Split splitName(const QByteArray& name)
 JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& mainName,
                                    const QByteArray& mainHonorific,
                                    const std::vector<QByteArray>& names,
-                                   const std::vector<QByteArray>& honorifics, bool withMain)
+                                   const std::vector<QByteArray>& honorifics, bool withMain,
+                                   bool sender)
 {
     JointNameGrid g;
     int longFam = 0, shortFam = 0, longGiven = 0, shortGiven = 0, longHon = 0, longPlain = 0,
@@ -572,6 +576,25 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
     const bool anyBlank = jointBlanks || mainBlank;
     g.joined = withMain ? (!mainBlank || (longFam - shortFam >= 4 && jointBlanks))
                         : (longFam - shortFam >= 4 && anyBlank);
+    g.mainJoined = g.joined;
+    if (sender) {
+        // Two cells for every name byte along, one row per line across.
+        int cell;
+        if (double(across) / (k * 100.0) > double(along) / (N * 50.0))
+            cell = MulDiv(100, along, N * 50);
+        else
+            cell = MulDiv(100, across, std::max(1, k) * 100);
+        if (cell % 2) --cell;
+        g.clipped = cell < 1;
+        if (g.clipped) cell = 2;
+        g.cell = cell;
+        g.nameLength = along;
+        g.honorificStart = along;
+        g.joined = longFam - shortFam > 3 && jointBlanks;
+        g.mainJoined = g.joined || (withMain && !mainBlank);
+        if (withMain)
+            g.jointGivenChars = std::max(g.jointGivenChars, charCount(splitName(mainName).given));
+    }
     const int L = g.nameLength;
     if (g.joined) {
         g.familyStart = g.givenStart = 0;
@@ -582,15 +605,15 @@ JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& main
         g.givenStart = (longFam + gap) * L / N;
         g.givenLength = L * longGiven / N;
     }
-    g.spare = (across - size * k) / std::max(1, k);
-    for (int i = 0; i < k; ++i) g.rowOffsets.push_back(g.spare / 2 + i * (size + g.spare));
+    g.spare = (across - g.cell * k) / std::max(1, k);
+    for (int i = 0; i < k; ++i) g.rowOffsets.push_back(g.spare / 2 + i * (g.cell + g.spare));
     return g;
 }
 
 void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
                                 const QByteArray& mainHonorific, std::vector<QByteArray> names,
                                 const std::vector<QByteArray>& honorifics, const PRect& frame,
-                                const LOGFONT& fieldFont, bool vertical, bool withMain)
+                                const LOGFONT& fieldFont, bool vertical, bool withMain, bool sender)
 {
     // Names are widened as for vertical writing whatever the direction when the main name leads.
     if (withMain) WidenForVertical(mainName, true);
@@ -599,8 +622,8 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
     const QRect f = du.frame;
     const int across = vertical ? f.width() : f.height();
     const int along = vertical ? f.height() : f.width();
-    const JointNameGrid g =
-        ComputeJointNameGrid(along, across, mainName, mainHonorific, names, honorifics, withMain);
+    const JointNameGrid g = ComputeJointNameGrid(along, across, mainName, mainHonorific, names,
+                                                 honorifics, withMain, sender);
     LOGFONT font = fieldFont;
     SetLogFontDirection(font, vertical);
     font.lfHeight = g.cell;
@@ -625,13 +648,12 @@ void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
         Split s = splitName(rows[i]);
         if (i == 0 && withMain && s.family.isEmpty() && s.given.isEmpty())
             s.family = sjis(QStringLiteral("　"));
-        if (g.joined) {
+        if (g.joined || (i == 0 && withMain && g.mainJoined)) {
             QByteArray joined = s.family;
             if (!s.family.isEmpty() && !s.given.isEmpty()) joined += sjis(QStringLiteral("　"));
             joined += s.given;
-            const QPoint p = at(g.familyStart);
-            DrawJustified(dc, vertical, p.x(), p.y(), options, band(g.familyStart, g.familyLength),
-                          joined);
+            const QPoint p = at(0);
+            DrawJustified(dc, vertical, p.x(), p.y(), options, band(0, g.nameLength), joined);
         } else {
             if (!s.family.isEmpty()) {
                 const QPoint p = at(g.familyStart);

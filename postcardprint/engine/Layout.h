@@ -45,8 +45,8 @@ void LayoutAddressBlock(DrawContext& dc, CBaseDocument* document, const QByteArr
                         bool vertical);
 // A vertical line of an address block in the column that ends at `cellRight` and is `cellWidth`
 // wide, in the line's font: with `groupDigits` each run of half-width digits is set side by side
-// across the column; with kanji numerals each full-width hyphen is a small bold ノ centred in the
-// column. Other runs stand upright with their reference point at runX, from y down.
+// across the column; otherwise, with kanji numerals, each full-width hyphen is a small bold ノ
+// centred in the column. Other runs stand upright with their reference point at runX, from y down.
 void DrawVerticalAddressLine(DrawContext& dc, const LOGFONT& lineFont, const QByteArray& line,
                              int cellRight, int cellWidth, int runX, int y, int options,
                              const QRect& clip, bool groupDigits);
@@ -71,6 +71,7 @@ struct JointNameGrid
     // most characters of a joint name's given name.
     int longGiven = 0, shortGiven = 0, jointGivenChars = 0;
     bool joined = false;
+    bool mainJoined = false;  // the main name's own row; joined whenever the rows are
     int spare = 0;
     int rows = 0;
     std::vector<int> rowOffsets;  // across, from the frame's right edge (vertical) or top
@@ -79,11 +80,16 @@ struct JointNameGrid
 JointNameGrid ComputeJointNameGrid(int along, int across, const QByteArray& mainName,
                                    const QByteArray& mainHonorific,
                                    const std::vector<QByteArray>& names,
-                                   const std::vector<QByteArray>& honorifics, bool withMain);
+                                   const std::vector<QByteArray>& honorifics, bool withMain,
+                                   bool sender = false);
+// `sender`: the sender's names, which carry no honorific: the name bands take the whole length,
+// the cells count the name bytes alone, only the main name's own row is joined for a main name
+// without a blank, and the one-character rule looks at every given name.
 void DrawAutoNameWithJointNames(DrawContext& dc, QByteArray mainName,
                                 const QByteArray& mainHonorific, std::vector<QByteArray> names,
                                 const std::vector<QByteArray>& honorifics, const PRect& frame,
-                                const LOGFONT& font, bool vertical, bool withMain);
+                                const LOGFONT& font, bool vertical, bool withMain,
+                                bool sender = false);
 // The joint names alone, on the same grid without a main name.
 inline void DrawAutoJointNames(DrawContext& dc, const std::vector<QByteArray>& names,
                                const std::vector<QByteArray>& honorifics, const PRect& frame,

@@ -115,6 +115,35 @@ TEST(JointNames, TheWorkedExampleGrid)
     EXPECT_TRUE(joined.joined);
 }
 
+TEST(JointNames, TheSenderGridHasNoHonorificBand)
+{
+    test::resetContext();
+    const QByteArray main = sjis(QStringLiteral("山田　太郎"));
+    const QByteArray hanako = sjis(QStringLiteral("花子"));
+    // D = 4 + 2 + 4 = 10: 300 / 200 is not above 1000 / 500, so the rows decide: 150.
+    const JointNameGrid g = ComputeJointNameGrid(1000, 300, main, {}, {hanako}, {{}}, true, true);
+    EXPECT_EQ(g.cell, 150);
+    EXPECT_EQ(g.nameLength, 1000);
+    EXPECT_EQ(g.honorificStart, 1000);
+    EXPECT_FALSE(g.joined);
+    EXPECT_FALSE(g.mainJoined);
+    EXPECT_EQ(g.familyLength, 400);
+    EXPECT_EQ(g.givenStart, 600);
+    EXPECT_EQ(g.givenLength, 400);
+    EXPECT_EQ(g.rowOffsets, (std::vector<int>{0, 150}));
+    // Along decides in a wide frame: MulDiv(100, 1000, 500) = 200.
+    EXPECT_EQ(ComputeJointNameGrid(1000, 3000, main, {}, {hanako}, {{}}, true, true).cell, 200);
+    // A main name without a blank is joined on its own row only.
+    const JointNameGrid plain = ComputeJointNameGrid(1000, 300, sjis(QStringLiteral("山田太郎")),
+                                                     {}, {hanako}, {{}}, true, true);
+    EXPECT_TRUE(plain.mainJoined);
+    EXPECT_FALSE(plain.joined);
+    // Family names far apart in length, with a blank among the joint names: every row joined.
+    const JointNameGrid far = ComputeJointNameGrid(
+        1000, 300, main, {}, {sjis(QStringLiteral("長谷川山田　花子"))}, {{}}, true, true);
+    EXPECT_TRUE(far.joined);
+}
+
 TEST(PostalCodes, DigitsGoIntoTheirBoxes)
 {
     const QByteArray code = "123-4567";
@@ -181,6 +210,39 @@ TEST(Lines, NextTextLineWalksLfSeparatedText)
     EXPECT_EQ(lines("a\n\nb"), (QList<QByteArray>{"a", "", "b"}));
 }
 
+TEST(Fonts, TheWritingDirectionTurnsTheFontAndItsFace)
+{
+    struct Case
+    {
+        QByteArray face;
+        uint8_t charSet;
+        bool vertical;
+        QByteArray outFace;
+        int escapement;
+    };
+    const Case cases[] = {
+        {"Mincho", SHIFTJIS_CHARSET, true, "@Mincho", 2700},
+        {"@Mincho", SHIFTJIS_CHARSET, true, "@Mincho", 2700},  // no second at-sign
+        {"Arial", 0, true, "Arial", 2700},                     // not a Japanese font
+        {"@Mincho", SHIFTJIS_CHARSET, false, "@Mincho", 0},    // the at-sign stays
+        {"Mincho", SHIFTJIS_CHARSET, false, "Mincho", 0},
+    };
+    for (const Case& c : cases) {
+        LOGFONT font;
+        font.setFaceName(c.face);
+        font.lfCharSet = c.charSet;
+        font.lfWidth = 50;
+        font.lfEscapement = font.lfOrientation = 900;
+        SetLogFontDirection(font, c.vertical);
+        EXPECT_EQ(font.faceName(), c.outFace) << c.face.toStdString();
+        EXPECT_EQ(font.lfEscapement, c.escapement);
+        EXPECT_EQ(font.lfOrientation, c.escapement);
+        EXPECT_EQ(font.lfWidth, 0);
+    }
+    EXPECT_EQ(CountControlChars("a\r\nb\tc"), 3);
+    EXPECT_EQ(CountControlChars("abc"), 0);
+}
+
 TEST(Lines, ACommaSeparatedLineBecomesOneFieldALineWithoutTrailingBlankLines)
 {
     struct Case
@@ -221,6 +283,47 @@ TEST_F(Engine, LineBreakingKeepsBracketsAndMarksInTheirPlace)
     EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あいう。え")), three)),
               QStringLiteral("あい\nう。え\n"));
     EXPECT_EQ(back(WrapLines(measure, "ABC\n\nD", three)), QStringLiteral("ABC\n\nD\n"));
+}
+
+TEST_F(Engine, LineBreakingRulesForEachKindOfMark)
+{
+    DrawContext measure(254, 254, DeviceKind::Printer);
+    LOGFONT font = CLane2App::instance().defaultLogFont;
+    font.setFaceName(sjis(QStringLiteral("ＭＳ ゴシック")));
+    font.lfHeight = 100;
+    FontSelection sel(measure, font);
+    // Each text is broken at the length of `fits`, so that `fits` is the prefix that fits.
+    struct Case
+    {
+        const char16_t* text;
+        const char16_t* fits;
+        const char16_t* out;
+    };
+    const Case cases[] = {
+        {u"ab(cd", u"ab(", u"ab\n(cd\n"},  // an opening bracket goes down
+        {u"ab[cd", u"ab[", u"ab\n[cd\n"},
+        {u"あい『うえ", u"あい『", u"あい\n『うえ\n"},
+        {u"あいう、え", u"あいう", u"あい\nう、え\n"},  // a mark does not start a line
+        {u"あいうーえ", u"あいう", u"あい\nうーえ\n"},
+        {u"あいうゃえ", u"あいう", u"あい\nうゃえ\n"},
+        {u"あいう」え", u"あいう", u"あい\nう」え\n"},
+        {u"あいう｡え", u"あいう", u"あい\nう｡え\n"},
+        {u"あいう､え", u"あいう", u"あい\nう､え\n"},
+        {u"あいうｰえ", u"あいう", u"あい\nうｰえ\n"},
+        {u"あいう,え", u"あいう", u"あい\nう,え\n"},
+        {u"あいう)え", u"あいう", u"あい\nう)え\n"},
+        {u"あ,", u"あ", u"あ\n,\n"},  // the only character of a line stays on it
+    };
+    for (const Case& c : cases) {
+        const int limit = GetTextLength(measure, sjis(QString::fromUtf16(c.fits)));
+        EXPECT_EQ(back(WrapLines(measure, sjis(QString::fromUtf16(c.text)), limit)),
+                  QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.text).toStdString();
+    }
+    // A frame narrower than one character drops each line; an empty line stays a lone LF.
+    EXPECT_EQ(back(WrapLines(measure, sjis(QStringLiteral("あい\n\nう")), 1)),
+              QStringLiteral("\n"));
+    EXPECT_EQ(back(WrapLines(measure, QByteArray(), 1000)), QString());
 }
 
 TEST_F(Engine, VerticalTextAdvancesDownTheColumn)
@@ -506,6 +609,7 @@ TEST_F(Engine, KanjiNumeralAddressesShowTheirHyphensAsNo)
         SCOPED_TRACE(QString::fromUtf16(c.address).toStdString());
         test::resetContext();
         CLane2App::instance().JapaneseDecimal = 1;
+        CLane2App::instance().Kumimoji = 0;  // the options let only one of the two be on
         CHeadDoc doc;
         static_cast<CPostObject*>(doc.CreateObjectForCode(TypeCode::Address))
             ->SetPosition({700, 300, 880, 1300}, &doc);

@@ -149,6 +149,26 @@ TEST_F(Placing, ACustomKanjiNumeralAddressDrawsEachHyphenAsASmallBoldNoInTheColu
     EXPECT_EQ(page.log[4].x, 838 - 50);
 }
 
+TEST_F(Placing, WithGroupedDigitsAKanjiNumeralHyphenStaysAHyphen)
+{
+    // Both options on, as a hand-edited profile may have them: the digit grouping decides, and
+    // its lines keep their hyphens, in both layouts.
+    auto& ctx = CLane2App::instance();
+    ctx.Kumimoji = 1;
+    ctx.JapaneseDecimal = 1;
+    for (const int layoutMode : {0, 1}) {
+        SCOPED_TRACE(layoutMode);
+        CHeadDoc doc;
+        auto* field = customAddressField(doc);
+        doc.layoutMode = uint16_t(layoutMode);
+        CsvPerson r;
+        r.fields[CsvPerson::Address] = sjis(QStringLiteral("１－２"));
+        PlacedPage page;
+        field->DrawRecord(page.dc, nullptr, r, &doc);
+        EXPECT_EQ(page.texts(), (QStringList{QStringLiteral("一‐二")}));
+    }
+}
+
 TEST_F(Placing, OneCharacterJointGivenNamesSitInTheMiddleOfTheGivenBand)
 {
     // Main name with a blank, one joint name of one character: rows aligned, and the joint
@@ -366,4 +386,83 @@ TEST_F(Placing, ARemarkDrawsInTheGivenColourAndNothingInAFontOfNoDeviceUnit)
     DrawContext dc(&painter, 96, 96, DeviceKind::Screen);
     remark->font.lfHeight = 1;
     EXPECT_EQ(remark->DrawLines(dc, Qt::black, nullptr), 0);
+}
+
+TEST_F(Placing, AnAutomaticAddressFillsItsFrameWithAFirstLineLargerThanTheRest)
+{
+    auto& ctx = CLane2App::instance();
+    ctx.Kumimoji = 0;
+    ctx.JapaneseDecimal = 0;
+    // A vertical frame 40 mm wide and 100 mm tall on a 100 x 148 mm card: the sizes are capped
+    // at a fifth of the card's shorter side, 20 mm.
+    const struct
+    {
+        const char* name;
+        const char16_t* address;
+        int weight;
+        int firstSize;
+    } cases[] = {
+        // Twenty characters along 99.6 mm: 80 x 996 / 1600 = 49.8, rounded to 50.
+        {"LongLineFitsAlong", u"ああああああああああああああああああああ", 400, 50},
+        // A bold font takes 95 % of the size, made even: 47 becomes 46.
+        {"BoldIsSmallerAndEven", u"ああああああああああああああああああああ", 700, 46},
+        // Three characters would be 33 mm: the cap of 20 mm gives 80 % of it.
+        {"ShortLineIsCapped", u"東京都", 400, 160},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHeadDoc doc;
+        doc.layoutMode = 1;
+        auto* field = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Address));
+        field->SetPosition({500, 100, 900, 1100}, &doc);
+        field->vertical = 1;
+        field->font.lfWeight = c.weight;
+        CsvPerson r;
+        r.fields[CsvPerson::Address] = sjis(QString::fromUtf16(c.address));
+        PlacedPage page;
+        field->DrawRecord(page.dc, nullptr, r, &doc);
+        ASSERT_EQ(page.log.size(), 1u);
+        EXPECT_EQ(page.log[0].font.lfHeight, c.firstSize);
+        // One line: the gap is the rest of the width, half of it before the column.
+        EXPECT_EQ(page.log[0].x, 900 - (400 - c.firstSize) / 2);
+        EXPECT_EQ(page.log[0].y, 100);
+    }
+}
+
+TEST_F(Placing, AnAutomaticSecondLineStartsHalfACharacterFurtherOnAndATabbedOneEndsPastTheFirst)
+{
+    auto& ctx = CLane2App::instance();
+    ctx.Kumimoji = 0;
+    ctx.JapaneseDecimal = 0;
+    for (const bool tabbed : {false, true}) {
+        SCOPED_TRACE(tabbed);
+        CHeadDoc doc;
+        doc.layoutMode = 1;
+        auto* field = static_cast<CPostDataObject*>(doc.CreateObjectForCode(TypeCode::Address));
+        field->SetPosition({500, 100, 900, 1100}, &doc);
+        field->vertical = 1;
+        CsvPerson r;
+        r.fields[CsvPerson::Address] =
+            sjis(QStringLiteral("あいうえお\n") + (tabbed ? QStringLiteral("\t") : QString()) +
+                 QStringLiteral("かき"));
+        PlacedPage page;
+        field->DrawRecord(page.dc, nullptr, r, &doc);
+        ASSERT_EQ(page.log.size(), 2u);
+        // Capped sizes: 160 for the first line and 140 for the second; the gap is
+        // (400 - 160 - 140) / 2 = 50, each column a quarter gap right of its middle.
+        EXPECT_EQ(page.log[0].font.lfHeight, 160);
+        EXPECT_EQ(page.log[1].font.lfHeight, 140);
+        EXPECT_EQ(page.log[0].x, 900 - 25);
+        EXPECT_EQ(page.log[0].y, 100);
+        EXPECT_EQ(page.log[1].x, 900 - (160 + 50) - 25);
+        if (!tabbed) {
+            EXPECT_EQ(page.log[1].y, 100 + 80);  // half a first-line character lower
+        } else {
+            EXPECT_EQ(placedText(page.log[1].text), QStringLiteral("かき"));
+            FontSelection sel(page.dc, page.log[1].font);
+            const int w = GetTextLength(page.dc, page.log[1].text);
+            // It ends one second-line character below the end of the first line.
+            EXPECT_EQ(page.log[1].y + w, 100 + 5 * 160 + 140);
+        }
+    }
 }

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QtEndian>
 #include <functional>
 
 #include "TestHelpers.h"
@@ -262,6 +263,48 @@ TEST(ThumbnailRendering, DrawsThePictureInItsBoxAndLeavesOtherFilesBlank)
         EXPECT_FALSE(drawn) << name;
         EXPECT_EQ(QColor(blank.pixel(55, 59)), QColor(Qt::white)) << name;
     }
+}
+
+TEST(ThumbnailRendering, AMetafileIsPlayedIntoItsBox)
+{
+    // A placeable metafile of 1000 × 500 units, all of it a red rectangle.
+    const auto le16 = [](int v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian<uint16_t>(uint16_t(v), b.data());
+        return b;
+    };
+    const auto le32 = [](uint32_t v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian<uint32_t>(v, b.data());
+        return b;
+    };
+    QByteArray records;
+    const auto add = [&](int function, std::initializer_list<int> words) {
+        records += le32(uint32_t(3 + words.size())) + le16(function);
+        for (int w : words) records += le16(w);
+    };
+    add(0x020B, {0, 0});             // window origin
+    add(0x020C, {500, 1000});        // window extent (y, x)
+    add(0x02FC, {0, 0x00FF, 0, 0});  // a solid red brush
+    add(0x012D, {0});                // selected
+    add(0x02FA, {5, 0, 0, 0, 0});    // no pen
+    add(0x012D, {1});                // selected
+    add(0x041B, {500, 1000, 0, 0});  // the rectangle: bottom, right, top, left
+    records += le32(3) + le16(0);
+    const QByteArray head = le16(1) + le16(9) + le16(0x300) +
+                            le32(uint32_t(9 + records.size() / 2)) + le16(2) + le32(8) + le16(0);
+    const QByteArray placeable = le32(0x9AC6CDD7u) + le16(0) + le16(0) + le16(0) + le16(1000) +
+                                 le16(500) + le16(1440) + le32(0) + le16(0);
+    const QString folder = platform::testing::makeTempFolder();
+    writeText(folder + "card.wmf", placeable + head + records);
+
+    bool drawn = false;
+    const QImage card = RenderThumbnail(folder + "card.wmf", Qt::white, &drawn);
+    EXPECT_TRUE(drawn);
+    // 106 × 53 at left 2, top 32: red inside, white above and below.
+    EXPECT_EQ(QColor(card.pixel(55, 58)), QColor(Qt::red));
+    EXPECT_EQ(QColor(card.pixel(55, 20)), QColor(Qt::white));
+    EXPECT_EQ(QColor(card.pixel(55, 95)), QColor(Qt::white));
 }
 
 TEST(ThumbnailCaption, ALongNameIsCutWithDots)
@@ -587,10 +630,12 @@ TEST_F(Pictures, SaveAsThroughTheDialogWritesALayoutThatOpensAgainWithItsComment
     const size_t items = doc->items().size();
 
     QString title, paper, shownComment;
+    QStringList filters;
     onDialog(QStringLiteral("CFileSaveDialog"), [&](QDialog* d) {
         auto* dialog = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(dialog, nullptr);
         title = d->windowTitle();
+        filters = dialog->nameFilters();
         // The information first cancelled: the comment stays; then edited and kept.
         onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
             auto* comment = child<QPlainTextEdit>(info, "txtComment");
@@ -618,6 +663,9 @@ TEST_F(Pictures, SaveAsThroughTheDialogWritesALayoutThatOpensAgainWithItsComment
     QTest::mouseClick(child<QToolButton>(frame, "cmd57604"), Qt::LeftButton);
 
     EXPECT_EQ(title, QStringLiteral("名前を付けて保存"));
+    // The side's own files by the name of its document kind, then every file.
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0], QStringLiteral("QLF ﾌｧｲﾙ (*.QLF *.qlf)"));
     EXPECT_EQ(shownComment, QStringLiteral("前のコメント"));
     EXPECT_EQ(paper, QStringLiteral("はがき"));
     const QString saved = folder + QStringLiteral("nenga.QLF");

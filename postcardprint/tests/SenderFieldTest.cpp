@@ -165,6 +165,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"山田商店", u"", u"", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A company or department in the name field is converted as in its own field (here the
+// company form), a name or job title only widened.
+TEST_F(SenderFields, ACompanyInTheNameFieldTakesTheCompanyForm)
+{
+    CLane2App::instance().CompanyConvert = 2;
+    const struct
+    {
+        const char* name;
+        const char16_t *company, *section, *title, *person, *shown;
+    } cases[] = {
+        {"Company", u"株式会社山田", u"", u"", u"", u"㈱山田"},
+        {"Department", u"山田商店", u"株式会社山田支店", u"", u"", u"㈱山田支店"},
+        {"Title", u"", u"", u"株式会社長", u"", u"株式会社長"},
+        {"Name", u"", u"", u"", u"株式会社太郎", u"株式会社太郎"},
+    };
+    for (const int layoutMode : {1, 0})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (layoutMode ? " automatic" : " custom"));
+            CTailDoc doc;
+            doc.layoutMode = uint16_t(layoutMode);
+            place<CMyDataObject>(doc, TypeCode::MyName, kName);
+            const auto chars =
+                printSender(doc, sender(c.company, c.section, c.title, c.person),
+                            QStringLiteral("form-%1-%2").arg(c.name).arg(layoutMode));
+            EXPECT_EQ(textIn(chars, kName), QString::fromUtf16(c.shown));
+        }
+}
+
 TEST_F(SenderFields, CommaSeparatedNumbersBecomeLinesWithTheTitleBeforeTheFirstOnly)
 {
     CTailDoc doc;

@@ -42,6 +42,7 @@
 #include "common/postcardlink/PostcardNotifier.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/ini/Profile.h"
+#include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -559,6 +560,50 @@ TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
     test::onNextDialog([](QDialog* d) { d->accept(); });
     view->OnPrintOffset();
     EXPECT_TRUE(view->GetDocument()->IsModified());
+}
+
+TEST_F(PostcardWindows, TheZoomMenuTicksTheViewsZoomAndZoomingStopsAtItsEnds)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* view = frame->view();
+    auto* tool = frame->findChild<platform::qln3cmn32::CSubTool*>();
+    ASSERT_NE(tool, nullptr);
+    const struct
+    {
+        const char* item;
+        int zoom;
+        bool in, out;
+    } steps[] = {
+        {"mnu32783", 2, true, true},   // 100 %
+        {"mnu32784", 4, false, true},  // 200 %: no further in
+        {"mnu32781", 0, true, false},  // 50 %: no further out
+        {"mnu32846", 3, true, true},   // 150 %
+        {"mnu32782", 1, true, true},   // 75 %
+    };
+    const char* items[] = {"mnu32781", "mnu32782", "mnu32783", "mnu32846", "mnu32784", "mnu32785"};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.item);
+        child<QAction>(frame, s.item)->trigger();
+        EXPECT_EQ(view->zoom(), s.zoom);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(child<QAction>(frame, items[i])->isChecked(), i == s.zoom) << items[i];
+        EXPECT_EQ(tool->action(116)->isEnabled(), s.in);
+        EXPECT_EQ(tool->action(117)->isEnabled(), s.out);
+    }
+    // The palette's buttons step one zoom at a time.
+    QTest::mouseClick(tool->widgetForAction(tool->action(116)), Qt::LeftButton);
+    EXPECT_EQ(view->zoom(), 2);
+    EXPECT_TRUE(child<QAction>(frame, "mnu32783")->isChecked());
+    QTest::mouseClick(tool->widgetForAction(tool->action(117)), Qt::LeftButton);
+    EXPECT_EQ(view->zoom(), 1);
+    // The whole page: ticked, and zooming either way follows the page's scale.
+    child<QAction>(frame, "mnu32785")->trigger();
+    EXPECT_TRUE(child<QAction>(frame, "mnu32785")->isChecked());
+    EXPECT_EQ(tool->action(116)->isEnabled(), view->CanZoomIn());
+    EXPECT_EQ(tool->action(117)->isEnabled(), view->CanZoomOut());
 }
 
 TEST_F(PostcardWindows, GoToRecordTakesANumberInRange)
@@ -1114,6 +1159,98 @@ TEST_F(PostcardWindows, FontCommandsChangeTheCurrentFrameOrTheDefaultFont)
     clickTool(frame, "cmd57696");
     EXPECT_EQ(text->GetLogFont().lfHeight, 50);
     CBaseView::fontChooser() = program;
+}
+
+TEST_F(PostcardWindows, AnAddresseeFieldOnThePictureSideTakesNoFontCommand)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    auto* field = static_cast<CPostDataObject*>(doc->CreateObjectForCode(TypeCode::Tel));
+    ASSERT_NE(field, nullptr);
+    field->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(field);
+    auto* icons = frame->findChild<CSubIcon*>();
+    const auto button = [icons](int id) {
+        for (const auto& b : icons->buttons())
+            if (b.id == id) return b;
+        return CSubIcon::Button{};
+    };
+    EXPECT_TRUE(button(57696).enabled);
+    for (int id : {32789, 32791, 32790, 32792, 32855}) EXPECT_FALSE(button(id).enabled) << id;
+    EXPECT_TRUE(button(32809).enabled);
+    const LOGFONT before = field->GetLogFont();
+    const int vertical = field->IsVertical();
+    doc->SetModifiedFlag(false);
+    const CBaseView::FontChooser program = CBaseView::fontChooser();
+    bool asked = false;
+    CBaseView::fontChooser() = [&asked](CBaseView::FontChoice&, QWidget*) {
+        asked = true;
+        return true;
+    };
+    for (int id : {57696, 32789, 32791, 32792}) view->OnFontCommand(id);
+    CBaseView::fontChooser() = program;
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(field->GetLogFont().lfWeight, before.lfWeight);
+    EXPECT_EQ(field->GetLogFont().lfItalic, before.lfItalic);
+    EXPECT_EQ(field->IsVertical(), vertical);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = std::string(side) == "cmdAddressSide"
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        CBaseView* view = frame->findChild<CBaseView*>();
+        CBaseDocument* doc = view->GetDocument();
+        CPostTextObject* text = doc->CreatePostTextObject();
+        text->SetPosition({100, 200, 500, 400}, doc);
+        view->Select(text);
+        view->setFocus();
+        const struct
+        {
+            int id;
+            QKeySequence keys;
+        } shown[] = {{57696, QKeySequence(Qt::CTRL | Qt::Key_T)},
+                     {32789, QKeySequence(Qt::CTRL | Qt::Key_B)},
+                     {32791, QKeySequence(Qt::CTRL | Qt::Key_I)},
+                     {32790, QKeySequence(Qt::CTRL | Qt::Key_U)},
+                     {32792, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}};
+        for (const auto& s : shown)
+            EXPECT_EQ(child<QAction>(frame, QStringLiteral("mnu%1").arg(s.id).toUtf8().constData())
+                          ->shortcut(),
+                      s.keys)
+                << s.id;
+        const int weight = text->GetLogFont().lfWeight;
+        QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier);
+        EXPECT_NE(text->GetLogFont().lfWeight, weight);
+        QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(text->GetLogFont().lfItalic, 1);
+        QTest::keyClick(view, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(text->GetLogFont().lfUnderline, 1);
+        const bool vertical = text->IsVertical();
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(text->IsVertical(), vertical);
+        const CBaseView::FontChooser program = CBaseView::fontChooser();
+        CBaseView::fontChooser() = [](CBaseView::FontChoice& choice, QWidget*) {
+            choice.font.lfHeight = 70;
+            return true;
+        };
+        QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_EQ(text->GetLogFont().lfHeight, 70);
+        CBaseView::fontChooser() = program;
+        doc->SetModifiedFlag(false);
+    }
 }
 
 namespace {

@@ -119,6 +119,16 @@ void CBaseView::OnZoomOut()
     SetZoom(geometry::ZoomOut(m_zoom, geometry::MeasuredScale(screenMapping(), dpi())));
 }
 
+bool CBaseView::CanZoomIn() const
+{
+    return geometry::CanZoomIn(m_zoom, geometry::MeasuredScale(screenMapping(), dpi()));
+}
+
+bool CBaseView::CanZoomOut() const
+{
+    return geometry::CanZoomOut(m_zoom, geometry::MeasuredScale(screenMapping(), dpi()));
+}
+
 void CBaseView::updateScrollSizes()
 {
     const QSize paper = m_document ? m_document->GetPaperSize() : QSize(1000, 1480);
@@ -142,6 +152,8 @@ void CBaseView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollSizes();
+    // The whole page's scale follows the window, and with it how far zooming can go.
+    if (m_zoom == geometry::kWholePage) Q_EMIT zoomChanged(m_zoom);
 }
 
 void CBaseView::scrollContentsBy(int, int) { viewport()->update(); }
@@ -456,6 +468,9 @@ CBaseView::CommandState CBaseView::FontCommandState(int id) const
     auto* text = dynamic_cast<const CPostTextObject*>(m_current);
     auto* field = dynamic_cast<const CPostDataObject*>(m_current);
     auto* mine = dynamic_cast<const CMyDataObject*>(m_current);
+    // An addressee field found on the picture side is not drawn there: only the font command
+    // stays offered for it, and it changes nothing.
+    if (field && !isAddressSide() && id != 32809 && id != 32810) return {id == 57696, false};
     const bool fontHolder = text || field || mine;
     const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
     const LOGFONT font = text    ? text->GetLogFont()
@@ -495,6 +510,7 @@ void CBaseView::OnFontCommand(int id)
     auto* field = dynamic_cast<CPostDataObject*>(m_current);
     auto* mine = dynamic_cast<CMyDataObject*>(m_current);
     const bool zip = m_current && QByteArray(m_current->className()).contains("ZipCode");
+    if (field && !isAddressSide()) return;
     if (id == 32792 || id == 32855) {
         if (!m_current || zip || !m_document) return;
         if (text) text->SetVertical(!text->IsVertical(), true);

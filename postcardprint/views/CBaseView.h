@@ -43,6 +43,8 @@ public:
     void SetZoom(int index);
     void OnZoomIn();
     void OnZoomOut();
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
     bool ClientSizeToDoc(QSize& size) const override

@@ -106,6 +106,18 @@ int ZoomOut(int zoom, double scale)
     return std::max(zoom - 1, 0);
 }
 
+bool CanZoomIn(int zoom, double scale)
+{
+    if (zoom == kWholePage) return scale < 2;
+    return zoom < 4;
+}
+
+bool CanZoomOut(int zoom, double scale)
+{
+    if (zoom == kWholePage) return scale > 0.5;
+    return zoom > 0;
+}
+
 QPoint PrintWindowOrigin(QPoint physicalOffset, int dpi, int horizontal, int vertical)
 {
     if (dpi <= 0) return QPoint(-horizontal, -vertical);

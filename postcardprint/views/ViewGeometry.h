@@ -41,6 +41,10 @@ int ZoomOutFromScale(double scale);
 // The next index of a step (in or out) from any index, with the measured scale for whole page.
 int ZoomIn(int zoom, double scale);
 int ZoomOut(int zoom, double scale);
+// Whether zooming in (out) can go anywhere: not past 200 % (50 %), nor, from the whole page,
+// when the page is already shown at 200 % or more (50 % or less).
+bool CanZoomIn(int zoom, double scale);
+bool CanZoomOut(int zoom, double scale);
 
 // The window origin of a printing context: the printer's unprintable margin (device pixels at
 // dpi) in 0.1 mm less the offsets of the side (horizontal right, vertical down).
