@@ -221,6 +221,15 @@ void frmPr001::run(bool preview)
             m_cancel = 1;
             SubSetCancelFlag(1);
         });
+        // The food list tells, on two lines, how its run is stopped.
+        if (m_mode == 22) {
+            QLabel* label = box->lblMsg();
+            const QRect line = label->geometry();
+            label->setWordWrap(true);
+            label->setText(
+                QStringLiteral("印刷中です。\n中止したいときはキャンセルボタンを押してください。"));
+            label->setGeometry(0, line.top() - line.height(), box->width(), line.height() * 5 / 2);
+        }
     });
     m_cancel = 0;
     SubSetCancelFlag(0);

@@ -173,14 +173,15 @@ void frmF010::SubCalcEiyou(int row)
             case fv::kSalt + 1:
                 derive(fv::kSodium, fv::FncSodiumFromSalt(x), true);
                 break;
+            // The parts of the two totals (value indices): 37-39 make 42, 44 and 45 make 46.
+            case 37:
             case 38:
             case 39:
-            case 40:
-                totalRow = derive(41, valueAt(38) + valueAt(39) + valueAt(40), false);
+                totalRow = derive(41, valueAt(37) + valueAt(38) + valueAt(39), false);
                 break;
+            case 44:
             case 45:
-            case 46:
-                totalRow = derive(45, valueAt(45) + valueAt(46), false);
+                totalRow = derive(45, valueAt(44) + valueAt(45), false);
                 break;
             default:
                 break;

@@ -182,10 +182,13 @@ void frmKOSeibun::SubFormLoad()
         pic0->hide();
         lblNAMAE->clear();
         const int index = bs::FncSetKijunCombo(cboKijun);
-        if (index < 0)
+        if (index < 0) {
             pic1->hide();
-        else
+        } else {
+            // The set the choice shows is the one compared with.
             cboKijun->setCurrentIndex(index);
+            onKijunChosen(index);
+        }
     }
 }
 

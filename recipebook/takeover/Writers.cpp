@@ -782,9 +782,15 @@ bool TakeoverJob::FncKojinConvert(QString& folder)
                 int16_t number = -1;
                 basBtrConv::SubKijunSeibunConv(i, values, value, number);
                 if (number < 0) continue;
-                insertRow(
-                    db, QStringLiteral("KK_個人累積値"),
-                    QStringLiteral("%1,0,3,%2,0,%3,0").arg(who).arg(number).arg(single(value)));
+                // Sodium and salt equivalent are goals of "less than": the recipe book keeps
+                // them as a set's upper limits (kind 4), every other standard as kind 3.
+                const int kubun = number == 8 || number == 46 ? 4 : 3;
+                insertRow(db, QStringLiteral("KK_個人累積値"),
+                          QStringLiteral("%1,0,%2,%3,0,%4,0")
+                              .arg(who)
+                              .arg(kubun)
+                              .arg(number)
+                              .arg(single(value)));
             }
             insertRow(db, QStringLiteral("KK_個人累積"),
                       QStringLiteral("%1,0,%2,0,0").arg(who).arg(byteOf(text(r, 38, 1))));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -277,6 +278,42 @@ TEST_F(CardPrinting, TheDialogOpensMidScreenAndItsProgressBoxAtItsCorner)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull() || !alive->isVisible());
     if (alive) delete alive.data();
+}
+
+TEST_F(CardPrinting, TheFoodListsPrintingBoxSaysHowToStopIt)
+{
+    pdfFor(QStringLiteral("foodlistbox"));
+    for (const int mode : {22, 21}) {
+        SCOPED_TRACE(mode);
+        auto* dialog = new frmPr001();
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<frmPr001> alive(dialog);
+        dialog->ProPrMode(uint8_t(mode));
+        dialog->show();
+        QString shown;
+        bool fits = false;
+        QObject::connect(dialog, &PrintDialogWindow::GoPrint, dialog, [&shown, &fits] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("frmP005") && top->isVisible()) {
+                    auto* label = top->findChild<QLabel*>(QStringLiteral("lblMsg"));
+                    shown = label->text();
+                    // Both lines stand inside the box, above its key.
+                    const auto* key = top->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+                    fits = label->geometry().bottom() < key->geometry().top() &&
+                           label->heightForWidth(label->width()) <= label->height();
+                }
+        });
+        dialog->cmdPRClick(0);
+        if (mode == 22) {
+            EXPECT_EQ(shown, QStringLiteral("印刷中です。\n"
+                                            "中止したいときはキャンセルボタンを押してください。"));
+            EXPECT_TRUE(fits);
+        } else {
+            EXPECT_EQ(shown, QStringLiteral("ただいま印刷中・・・"));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (alive) delete alive.data();
+    }
 }
 
 TEST_F(CardPrinting, ThePreviewsPrintKeyPrintsTheJob)

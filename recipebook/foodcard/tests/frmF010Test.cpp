@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -890,6 +891,37 @@ TEST_F(FoodCardWindowTest, StoredConversionsShowByTheUnitTableAndSurviveAnOverwr
     tool(3);
     EXPECT_EQ(count(QStringLiteral("S_換算値"), QStringLiteral("ShKubun=3 AND ShTaniCd=10")), 1);
     EXPECT_EQ(count(QStringLiteral("S_換算値"), QStringLiteral("ShKubun=3 AND ShTaniCd=180")), 1);
+}
+
+TEST_F(FoodCardWindowTest, ThePartsOfTheTwoTotalsWriteTheirTotals)
+{
+    // A card that shows the parts and the totals (value indices 37-39 and 42, 44-46).
+    answers = {6};
+    card->close();
+    delete card;
+    auto& list = ryori().SeibunDispSh;
+    for (int16_t n : {36, 37, 38, 41, 43, 44, 45})
+        if (std::find(list.begin() + 1, list.end(), n) == list.end()) list.push_back(n);
+    card = common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr);
+    ASSERT_NE(card, nullptr);
+    card->show();
+    for (int vi : {37, 38, 39, 42, 44, 45, 46}) ASSERT_GE(rowOf(vi), 0) << vi;
+    const auto digits = [](int vi) { return int(ryori().SeibunTbl[size_t(vi - 1)].StKetaNum); };
+    const auto shown = [&digits](double v, int vi) {
+        return QString::number(v, 'f', digits(vi) == 0 ? 0 : 1);
+    };
+    nutrient(37, QStringLiteral("1.5"));
+    EXPECT_EQ(cell(42).toDouble(), shown(1.5, 42).toDouble());
+    nutrient(39, QStringLiteral("2"));
+    EXPECT_EQ(cell(42).toDouble(), shown(3.5, 42).toDouble());
+    nutrient(44, QStringLiteral("1"));
+    nutrient(45, QStringLiteral("3"));
+    EXPECT_EQ(cell(46).toDouble(), 4.0);
+    // The total itself is entered as it is, and its parts stay.
+    nutrient(46, QStringLiteral("9"));
+    EXPECT_EQ(cell(46).toDouble(), 9.0);
+    EXPECT_EQ(cell(44).toDouble(), 1.0);
+    EXPECT_EQ(cell(45).toDouble(), 3.0);
 }
 
 TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)

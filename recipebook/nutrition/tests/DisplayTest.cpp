@@ -319,6 +319,23 @@ TEST_F(NutrientDisplay, TheWindowOfACollectionOffersTheSets)
     EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("50"));
 }
 
+TEST_F(NutrientDisplay, TheWindowOfACollectionComparesWithTheSetItShowsAtOnce)
+{
+    addMember(1, QStringLiteral("太郎"), 19800515, 2, 1);
+    registerSet(1, 0, QStringLiteral(" "));
+    exec(ryoriFolder(), "KJNKo.mdb", "INSERT INTO KK_個人累積値 VALUES(1,1,1,0,0,3,1,0,2500,0)");
+    // The opener left other standards in the shared arrays.
+    ryori().KijunSeibunLTbl[1] = 1000;
+    ryori().SeibunSumTbl[1] = 1250;
+    frmKOSeibun w;
+    w.ProDispTYpe(1);
+    w.show();
+    ASSERT_EQ(w.findChild<QComboBox*>("cboKijun")->currentIndex(), 0);
+    auto* grid = w.findChild<FlexGrid*>("grdSeibun_0");
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("2500"));
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("50"));
+}
+
 TEST_F(NutrientDisplay, ACancelledPrintLeavesNoPageAndTheDishesStay)
 {
     frmKOSeibun w;

@@ -267,6 +267,11 @@ TEST_F(Steps, MembersTakeTheStandardsOfTheirLinkedPersons)
                      "SELECT KkIdNo2, KKNo1, KKNum FROM KK_個人累積値 "
                      "WHERE KKNo1 IN (1, 23) ORDER BY KkIdNo2, KKNo1"),
               (QStringList{"1,1,2000", "1,23,100", "2,1,2000", "2,23,90"}));
+    // Sodium and salt equivalent are kept as upper limits, as the recipe book reads them.
+    EXPECT_EQ(v6Rows("KJNKo.mdb",
+                     "SELECT KKNo1, KKKubun FROM KK_個人累積値 WHERE KkIdNo2 = 1 AND "
+                     "KKNo1 IN (1, 8, 23, 46) ORDER BY KKNo1"),
+              (QStringList{"1,3", "8,4", "23,3", "46,4"}));
 }
 
 TEST_F(Steps, MethodLinesAreCutAt400BytesAndNumberedInTurn)
