@@ -164,8 +164,11 @@ int16_t FncEnterRow(CardListWindow& list, bool& open, int32_t& code)
     if (a == 1) {
         basList::SubAddListRow();
     } else if (a == 2) {
-        c.ListWriteRow = c.ListRow;
-        basList::SubSetListRow();
+        // A card the list does not show has no row to write again; the caption row stays.
+        if (c.ListRow >= 0) {
+            c.ListWriteRow = c.ListRow;
+            basList::SubSetListRow();
+        }
     } else if (a == 9) {
         for (int row = 1; row < rows->Rows(); ++row) rows->setIsSelected(row, false);
         if (c.ListRow >= 0) {

@@ -453,6 +453,10 @@ void frmOtukiai::SubGetAddress()
         basMDBAddress::SubWebAddressClear();
         basMDBAddress::SubBunruiClear();
         s.AddressMainRec.RecSeqCd = code;
+    } else if (!OtukiaiCards::FncCardRead(101, card().RecSeqCd)) {
+        // The list reads its rows into the same records: a stored card is collected from its
+        // own stored values, read again, so no other card's columns go with it.
+        s.AddressMainRec.RecSeqCd = card().RecSeqCd;
     }
     AddressMainRecord& m = s.AddressMainRec;
     m.PersonNm = Trim(AddTxt[0]->text());
@@ -537,6 +541,9 @@ void frmOtukiai::SubGetGift()
     if (card().StoredFlg == 0) {
         g = GiftRecord{};
         g.RecSeqCd = OtukiaiCards::FncNextCardCode(kind());
+    } else {
+        // The gift list reads its rows into the same record: the card shown keeps its number.
+        g.RecSeqCd = card().RecSeqCd;
     }
     cc::basCard::SubGetCardDate(Trim(cboReki[1]->currentText()), number16(txtNen[1]->text()),
                                 number16(txtTuki[1]->text()), number16(txtHi[1]->text()),

@@ -162,8 +162,12 @@ bool FncCardRemove(int16_t kind, int32_t code)
 bool FncSameNameExists(const QString& name, int16_t checkMode)
 {
     QString cond = QStringLiteral("PersonNm=") + sql::text(name);
+    // The card in hand is the one the card window shows; the records may hold a list row read
+    // since then.
+    const int32_t shown = common::cards::cardState().RecSeqCd;
+    const int32_t self = shown != 0 ? shown : otukiai().AddressMainRec.RecSeqCd;
     if (checkMode == 2)
-        cond += QStringLiteral(" AND RecSeqCd<>%1").arg(otukiai().AddressMainRec.RecSeqCd);
+        cond += QStringLiteral(" AND RecSeqCd<>%1").arg(self);
     else if (checkMode != 1)
         return false;
     return basMDBIoOrb::FncRecExist(kMain, cond);

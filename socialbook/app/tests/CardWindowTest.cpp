@@ -504,6 +504,80 @@ TEST_F(CardWindowTest, AGiftSavedByTheNewCardQuestionReachesTheHiddenList)
     EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("ハム"));
 }
 
+// A changed card that the list does not show (another kana tab) is overwritten when the family
+// chooses a row: the card itself, not the card the list read last, gets the change; the list's
+// caption row keeps its captions and the chosen card comes up.
+TEST_F(CardWindowTest, ChoosingARowOverACardOutsideTheListOverwritesThatCardAlone)
+{
+    open();
+    addCard(QStringLiteral("加藤"), QStringLiteral("かとう"));
+    addCard(QStringLiteral("相田"), QStringLiteral("あいだ"));
+    QWidget* list = cls->listWindow();
+    auto* grid = list->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_NE(grid, nullptr);
+    list->findChild<QAbstractButton*>(QStringLiteral("picTab2"))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(grid->Rows(), 2);
+    grid->setRow(1);
+    emit grid->Click();
+    ASSERT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("加藤"));
+    list->findChild<QAbstractButton*>(QStringLiteral("picTab1"))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(cardState().ListRow, -1);
+    const QString caption = grid->TextMatrix(0, 1);
+    typeInto(QStringLiteral("AddTxt_6"), QStringLiteral("加藤商事"));
+    prompts.clear();
+    answers = {int16_t(ms::vbYes)};
+    grid->setRow(1);
+    emit grid->Click();
+    // The card is not taken for another one of the same name.
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("変更を上書きしますか？")});
+    EXPECT_EQ(grid->TextMatrix(0, 1), caption);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("相田"));
+    EXPECT_EQ(box(QStringLiteral("AddTxt_0"))->text(), QStringLiteral("相田"));
+    const auto count = [this](const char* where) {
+        return scalar(bookPath(), QStringLiteral("SELECT COUNT(*) AS n"),
+                      QStringLiteral("FROM 住所録メイン WHERE ") + QString::fromUtf8(where),
+                      QStringLiteral("n"))
+            .toInt();
+    };
+    EXPECT_EQ(count("PersonNm='加藤' AND OfficeNm='加藤商事' AND Yomi2='かとう'"), 1);
+    EXPECT_EQ(count("PersonNm='相田' AND Yomi2='あいだ'"), 1);
+    EXPECT_EQ(count("1=1"), 2);
+}
+
+// A stored gift shown while the list was read again (a search) is overwritten under its own
+// number; the gift the list read last keeps its values.
+TEST_F(CardWindowTest, AnOverwrittenGiftKeepsItsNumberAfterTheListWasReadAgain)
+{
+    open(QStringLiteral("2"));
+    for (const char* sina : {"お菓子", "ハム"}) {
+        typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+        typeInto(QStringLiteral("OtuTxt_0"), QString::fromUtf8(sina));
+        tool(1);
+    }
+    ASSERT_EQ(listCodes(), QList<int32_t>({1, 2}));
+    page(true);
+    ASSERT_EQ(box(QStringLiteral("OtuTxt_0"))->text(), QStringLiteral("お菓子"));
+    int16_t reread = 1;
+    QString none;
+    common::cards::listWindow()->ListNotify(reread, none);
+    box(QStringLiteral("OtuTxt_0"))->clear();
+    typeInto(QStringLiteral("OtuTxt_0"), QStringLiteral("羊羹"));
+    prompts.clear();
+    tool(2);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+    const QString gifts = dataFolder() + QStringLiteral("Itadakim.mdb");
+    const auto sinaOf = [&gifts](int code) {
+        return scalar(gifts, QStringLiteral("SELECT SinaNm"),
+                      QStringLiteral("FROM いただき物メイン WHERE RecSeqCd=%1").arg(code),
+                      QStringLiteral("SinaNm"))
+            .toString();
+    };
+    EXPECT_EQ(sinaOf(1), QStringLiteral("羊羹"));
+    EXPECT_EQ(sinaOf(2), QStringLiteral("ハム"));
+}
+
 // The postal-code button: one hit fills the page's boxes without a dialog; no hit says so and
 // opens the empty dialog; a code typed in full-width digits that equals the hit stays.
 TEST_F(CardWindowTest, PostalCodesFillTheAddress)
