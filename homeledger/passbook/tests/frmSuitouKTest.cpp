@@ -448,6 +448,69 @@ TEST_F(Window, DirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
     EXPECT_EQ(basNew4::FncGetDentakuUse(), "1");
 }
 
+TEST_F(Window, SwitchingToDirectInputOnAnAmountCellShowsTheTaxButtonUnlessTheRowIsPostedElsewhere)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 3, 20050405, 1000, 1);
+    SuitouRecord salary = row(0, 1, 20050410, 200000, ++m_seq);
+    salary.KouzaCd = 1;
+    salary.SyuruiFlg = 3;
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    int expenseRow = 0;
+    int salaryRow = 0;
+    int payRow = 0;
+    int blankRow = 0;
+    for (int r = 1; r < w->grid()->Rows(); ++r) {
+        if (cell(*w, r, SuitouCol::Out) == "1,000") expenseRow = r;
+        if (cell(*w, r, SuitouCol::In) == "200,000") salaryRow = r;
+        if (cell(*w, r, SuitouCol::Himoku) == "Aカード支払") payRow = r;
+        if (blankRow == 0 && cell(*w, r, SuitouCol::Himoku).isEmpty()) blankRow = r;
+    }
+    ASSERT_GT(expenseRow, 0);
+    ASSERT_GT(salaryRow, 0);
+    ASSERT_GT(payRow, 0);
+    ASSERT_GT(blankRow, 0);
+    const struct
+    {
+        const char* name;
+        int row;
+        SuitouCol kind;
+        bool shown;
+    } cases[] = {{"expense", expenseRow, SuitouCol::Out, true},
+                 {"blank", blankRow, SuitouCol::Out, true},
+                 {"salary", salaryRow, SuitouCol::In, false},
+                 {"card payment", payRow, SuitouCol::Out, false},
+                 {"item cell", expenseRow, SuitouCol::Himoku, false}};
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_NE(zei, nullptr);
+    for (const auto& c : cases) {
+        w->findChild<QRadioButton*>("optInputMode_1")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->mInputMode, 1) << c.name;
+        {
+            // The cursor is put on the cell without the click that would open the card.
+            const QSignalBlocker quiet(w->grid());
+            w->grid()->Select(c.row, w->FncColOf(c.kind));
+        }
+        EXPECT_FALSE(zei->isVisible()) << c.name;
+        w->findChild<QRadioButton*>("optInputMode_0")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->mInputMode, 0) << c.name;
+        EXPECT_EQ(zei->isVisible(), c.shown) << c.name;
+    }
+    w->close();
+}
+
 TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
 {
     common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
