@@ -442,6 +442,20 @@ void frmSuitouK::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString&
     check(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
     s.HmkTaniNm = FncCutByte(e.HmkTaniNm.trimmed(), 10);
     setCell(row, SuitouCol::Tani, s.HmkTaniNm);
+    // The use-by date and the packaging kind of the card go in as the calendar and the list
+    // editor write them, also when the item stayed the same.
+    EvtFrmCalPullDate_CalenderClick(e.PullDate);
+    if (FncColOf(SuitouCol::Pack) > 0) {
+        const int keepCol = grdSuitou->Col();
+        grdSuitou->setCol(FncColOf(SuitouCol::Pack));
+        PackNotify(e.PackCd != 0 ? e.DispPackNm : QString(), e.PackCd, 0);
+        grdSuitou->setCol(keepCol);
+    } else {
+        SuitouRecord& p = m_book.Suitou[size_t(i)];
+        p.PackCd = e.PackCd;
+        p.DispPackNm = e.PackCd != 0 ? e.DispPackNm : QString();
+        if (e.PackCd == 0) p.PackBunryo = 0;
+    }
     check(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
     markChanged();
     SubZandakaDisp();

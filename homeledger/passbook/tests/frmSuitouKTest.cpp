@@ -29,6 +29,7 @@
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/data/basIOPack.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
 #include "homeledger/entryaids/basSuitouInput.h"
@@ -549,6 +550,50 @@ TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
     answer = vb::vbYes;
     w->close();
     EXPECT_EQ(stored("HmkSeqCd=2 AND SyuruiFlg=2 AND KouzaCd=1"), 1);
+}
+
+TEST_F(Window, TheCardsUseByDateAndPackagingReachTheRowAlsoForTheSameItem)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    const std::vector<PackRecord> packs = basIOPack::FncPackList();
+    ASSERT_FALSE(packs.empty());
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    const int row = rowOf(*w, kakeibo::FncGetHimokuNm(1, 3).trimmed());
+    ASSERT_GT(row, 0);
+    g->Select(row, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(platform::ui::twipsToPixelsX(
+                        g->Cell(platform::flexgrid::flexcpLeft, row, g->Col()).toInt()) +
+                        5,
+                    platform::ui::twipsToPixelsY(
+                        g->Cell(platform::flexgrid::flexcpTop, row, g->Col()).toInt()) +
+                        5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_NE(w->suitouDialog(), nullptr);
+    SuitouRecord e = TestEntry::Given;
+    ASSERT_EQ(e.HmkSeqCd, 3);
+    e.PullDate = 20050420;
+    e.PackCd = packs.front().PackCd;
+    e.DispPackNm = packs.front().PackNm;
+    e.PackBunryo = 2;
+    TestEntry::Entered = e;
+    emit w->suitouDialog()->SuitouInput(1, QString(), QString(), 0, 0);
+    const int16_t i = int16_t(g->RowData(row).toInt());
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(w->book().Suitou[size_t(i)].PullDate, 20050420);
+    EXPECT_EQ(w->book().Suitou[size_t(i)].PackCd, packs.front().PackCd);
+    EXPECT_EQ(w->book().Suitou[size_t(i)].PackBunryo, 2);
+    EXPECT_EQ(cell(*w, row, SuitouCol::Out), "1,000");
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    answer = vb::vbYes;
+    w->close();
+    EXPECT_EQ(stored(QString("HmkSeqCd=3 AND PullDate=20050420 AND PackCd=%1 AND PackBunryo=2")
+                         .arg(packs.front().PackCd)),
+              1);
 }
 
 TEST_F(Window, OptionalColumnsAndTheNumberPad)
