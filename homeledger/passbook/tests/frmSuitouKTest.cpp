@@ -284,6 +284,28 @@ TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
     EXPECT_EQ(stored("SuitouDate>0"), 0);
 }
 
+TEST_F(Window, PastingWithNothingCopiedOnlyClearsTheSelection)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int rows = g->Rows();
+    g->Select(1, 0);
+    g->setIsSelected(1, true);
+    g->setIsSelected(2, true);
+    w->findChild<QPushButton*>("imgEditT_2")->click();
+    // Only the cursor's own row may stay marked.
+    for (int r = 1; r < g->Rows(); ++r)
+        if (r != g->Row()) EXPECT_FALSE(g->IsSelected(r)) << r;
+    EXPECT_FALSE(g->IsSelected(2));
+    EXPECT_EQ(g->Rows(), rows);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "2,000");
+    EXPECT_EQ(w->book().ChgFlg, 0);
+    w->close();
+}
+
 TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
 {
     kakei().ZeiRitu = 8;
