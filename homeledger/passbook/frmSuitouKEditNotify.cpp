@@ -478,7 +478,8 @@ void frmSuitouK::SubMoveFreeRow()
             break;
         }
         const int16_t i = FncRowIndex(row);
-        if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd == 0) break;
+        // A row begun without its item yet (a date, an amount, a remark) is not free.
+        if (i == 0 || basSuitouInput::FncRowEmpty(m_book.Suitou[size_t(i)])) break;
     }
     SubNewRowRec(row);
     mRowEditFlg = 1;

@@ -306,6 +306,31 @@ TEST_F(Window, PastingWithNothingCopiedOnlyClearsTheSelection)
     w->close();
 }
 
+TEST_F(Window, TheNextFreeRowPassesOverARowBegunWithoutItsItem)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    type(*w, 2, SuitouCol::Bikou, "下書き");
+    ASSERT_EQ(cell(*w, 2, SuitouCol::Bikou), "下書き");
+    ASSERT_TRUE(cell(*w, 2, SuitouCol::Himoku).isEmpty());
+    {
+        const int16_t begun = int16_t(g->RowData(2).toInt());
+        ASSERT_GT(begun, 0);
+        ASSERT_EQ(w->book().Suitou[size_t(begun)].SMemo, "下書き");
+    }
+    g->Select(3, 0);
+    QCoreApplication::processEvents();
+    w->EvtFrmSuitouAssist_ListClick(1, 3, kakeibo::FncGetHimokuNm(1, 3).trimmed(), 500, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 3, SuitouCol::Out), "500");
+    EXPECT_EQ(g->Row(), 4);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Bikou), "下書き");
+    EXPECT_TRUE(cell(*w, 2, SuitouCol::Himoku).isEmpty());
+    answer = vb::vbNo;
+    w->close();
+}
+
 TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
 {
     kakei().ZeiRitu = 8;
