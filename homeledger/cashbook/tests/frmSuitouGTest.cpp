@@ -54,9 +54,11 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/masters/frmKouzaSet.h"
@@ -2107,6 +2109,35 @@ TEST_F(Window, AnAccountOfNoListOpensTheAccountEditorOnTheTypedName)
             << "an account of no list is not written";
     }
     answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Opening the settings hub saves the rows, reads the period again (in date order) and puts the
+// list editor away.
+TEST_F(Window, TheSettingsHubOpensOnTheSavedPeriodWithNothingOpenOnACell)
+{
+    const common::WindowRegistry::Scoped hubForm(
+        SuitouSetWindow::kFormName,
+        [](QWidget* parent) -> QWidget* { return new frmSuitouSet(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 20, "しょくひ", 500);
+    typeRow(*w, 2, 4, 3, "しょくひ", 700);
+    g->Select(2, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->listEditor()->isVisible());
+    QTest::mouseClick(w->findChild<QAbstractButton*>("imgToolIcon_2"), Qt::LeftButton);
+    QWidget* hub = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmSuitouSet" && top->isVisible()) hub = top;
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(w->listEditor()->isVisible());
+    EXPECT_EQ(w->book().ChgFlg, 0) << "the rows were saved first";
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Day)), "3") << "read again in date order";
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Day)), "20");
+    hub->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ProSetteiDispFlag, 0);
     EXPECT_TRUE(w->close());
 }
 
