@@ -114,6 +114,9 @@ void frmSuitouG::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTek
                 basKeisan::SubMakeQuerySuitou();
                 basHimoku::SubLoadHimokuTbl();
                 reloadItemNames();
+                // The month totals list the items anew, under their current names.
+                if (grdSyukei && grdSyukei->GekkeiDispFlg == 1)
+                    grdSyukei->SubGekkeiRead(m_book, currentPeriod());
                 QApplication::restoreOverrideCursor();
             }
             m_pending[0] = 0;

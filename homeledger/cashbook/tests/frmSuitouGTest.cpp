@@ -1054,6 +1054,16 @@ TEST_F(Window, MasterNewsRefreshTheGrid)
     himoku(4);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食料費");
     EXPECT_EQ(w->book().ChgFlg, 0);
+    // So do the month totals beside the grid.
+    const auto totalsShow = [&](const QString& text) {
+        FlexGrid* items = w->totals()->grid(1);
+        for (int r = 0; r < items->Rows(); ++r)
+            for (int c = 0; c < items->Cols(); ++c)
+                if (items->TextMatrix(r, c).trimmed() == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(totalsShow("食料費"));
+    EXPECT_FALSE(totalsShow("食費"));
 
     // The unit window deleted the unit of the current cell: the cell loses it.
     clickCell(*w, 1, w->FncColOf(SuitouCol::Tani));
