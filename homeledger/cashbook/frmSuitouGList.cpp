@@ -167,6 +167,15 @@ void frmSuitouG::onListTextEdited(const QString& text)
     }
     CboInputText = typed;
     SubCboInputShow(m_listCol, typed, CboMode, 1);
+    // An emptied remark is no remark: the row loses it at once, not only with Enter.
+    if (FncKindOf(m_listCol) == SuitouCol::Bikou && typed.trimmed().isEmpty()) {
+        const int16_t index = FncRowIndex(grdSuitou->Row());
+        if (index > 0 && !m_book.SuitouTbl[size_t(index)].SMemo.isEmpty()) {
+            m_book.SuitouTbl[size_t(index)].SMemo.clear();
+            setCell(SuitouCol::Bikou, QString());
+            markChanged();
+        }
+    }
 }
 
 void frmSuitouG::txtHimoku_Change(const QString& reading)

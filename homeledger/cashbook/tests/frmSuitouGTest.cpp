@@ -2151,6 +2151,29 @@ TEST_F(Window, TheSettingsHubOpensOnTheSavedPeriodWithNothingOpenOnACell)
     EXPECT_TRUE(w->close());
 }
 
+// Emptying the remark in the list editor takes it off the row, also when the cell is then left
+// with the mouse.
+TEST_F(Window, AnEmptiedRemarkLeavesTheRowAtOnce)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    typeInto(*w, 1, SuitouCol::Bikou, "ごはん");
+    ASSERT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SMemo, "ごはん");
+    g->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SMemo, "");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), "");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // 外税 on an empty amount leaves the row as it was.
 TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
 {
