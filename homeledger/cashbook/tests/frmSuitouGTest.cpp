@@ -668,6 +668,26 @@ TEST_F(Window, TheItemListSwitchIsKeptAndBringsThePickerToEveryItemCell)
     kakei().SuitouIniPath.clear();
 }
 
+// Moving from the item cell to another cell puts the item picker away.
+TEST_F(Window, MovingOffTheItemCellPutsThePickerAway)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    const auto picker = [&] {
+        auto* list = w->findChild<frmHimoku*>("frmHimoku");
+        return list && list->isVisible();
+    };
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    w->findChild<QToolButton*>("imgEditF_5")->click();
+    ASSERT_TRUE(picker());
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Bikou));
+    EXPECT_FALSE(picker());
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    EXPECT_TRUE(picker()) << "and brings it back on the item cell";
+    w->findChild<QToolButton*>("imgEditT_5")->click();
+}
+
 // Another window that follows the item news, as a search or an entry dialog left behind does.
 class ItemListener : public QWidget, public HimokuSubscriber
 {
