@@ -1493,6 +1493,27 @@ TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
     kakei().SuitouIniPath.clear();
 }
 
+// A group the column dialog split (購入量 hidden, 単位 shown): each column turns over by itself,
+// and the box shows what the group's later entry (単位) became.
+TEST_F(Window, ASplitColumnGroupTurnsEachColumnOverAndTheBoxFollowsTheLaterOne)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    common::basApi::SubWriteIni("出納帳", "項目9", "購入量,6:0", kakei().SuitouIniPath);
+    common::basApi::SubWriteIni("出納帳", "項目10", "単位,9:1", kakei().SuitouIniPath);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    ASSERT_GT(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_FALSE(box->isChecked());
+    w->close();
+    kakei().SuitouIniPath.clear();
+}
+
 // The settings menu opens the ledger's set-up dialogs; the year dialogs first settle the
 // unsaved rows, so a cancelled save question opens nothing and loses nothing.
 TEST_F(Window, SettingsMenuOpensTheSetUpDialogsAfterTheSaveQuestion)
