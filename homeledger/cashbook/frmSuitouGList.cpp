@@ -422,6 +422,13 @@ void frmSuitouG::SubListEnterPack(const QString& text, int shift)
     }
     const SuitouListEntry* e = m_lists.FncFind(text);
     if (!e) {
+        // A kind shown by its name alone (as a stored row shows it) is the list's kind with
+        // its unit.
+        for (const SuitouListEntry& entry : m_lists.Entries)
+            if (entry.Code > 0 && entry.Name.startsWith(text + "(") && entry.Name.endsWith(")"))
+                e = &entry;
+    }
+    if (!e) {
         cboInput->setCurrentIndex(cboInput->count() - 1);
         registerListEntry(SuitouCol::Pack, text);
         return;

@@ -51,6 +51,7 @@
 #include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOKankyou.h"
+#include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
@@ -2211,6 +2212,31 @@ TEST_F(Window, AnEmptiedRemarkLeavesTheRowAtOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SMemo, "");
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), "");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// An item that brings a packaging kind shows it with its unit, as the packaging list names it;
+// a kind shown by its name alone (as a stored row shows it) is that kind when entered.
+TEST_F(Window, AnItemsPackagingShowsWithItsUnitAndItsPlainNameIsTheListsKind)
+{
+    kakei().PackRec = PackRecord{};
+    kakei().PackRec.PackCd = 99;
+    kakei().PackRec.PackNm = QStringLiteral("紙箱");
+    kakei().PackRec.PackTaniNm = QStringLiteral("個");
+    ASSERT_TRUE(basIOPack::FncPackInsert());
+    exec(kakei().DbKakeiset.get(), "UPDATE 費目 SET PackCd=99 WHERE HmkType=1 AND HmkSeqCd=1");
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int pack = w->FncColOf(SuitouCol::Pack);
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    EXPECT_EQ(g->TextMatrix(1, pack), "紙箱(個)");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].PackCd, 99);
+    typeInto(*w, 2, SuitouCol::Month, "4");
+    typeInto(*w, 2, SuitouCol::Day, "5");
+    typeInto(*w, 2, SuitouCol::Pack, "紙箱");
+    EXPECT_EQ(g->TextMatrix(2, pack), "紙箱(個)");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(2))].PackCd, 99);
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
