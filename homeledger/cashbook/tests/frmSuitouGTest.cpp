@@ -2241,6 +2241,25 @@ TEST_F(Window, AnItemsPackagingShowsWithItsUnitAndItsPlainNameIsTheListsKind)
     EXPECT_TRUE(w->close());
 }
 
+// Amounts and dates are typed into the grid's own editor with the input method closed.
+TEST_F(Window, TheGridsOwnEditorTakesNumbersWithTheInputMethodClosed)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    for (const SuitouCol kind : {SuitouCol::Month, SuitouCol::Out}) {
+        g->Select(1, w->FncColOf(kind));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(g->viewport(), "4");
+        QLineEdit* editor = cashtest::editor(g);
+        ASSERT_NE(editor, nullptr) << int(kind);
+        EXPECT_TRUE(editor->inputMethodHints() & Qt::ImhPreferLatin) << int(kind);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // 外税 on an empty amount leaves the row as it was.
 TEST_F(Window, TaxButtonOnAnEmptyAmountChangesNothing)
 {
