@@ -118,6 +118,8 @@ void frmSuitouG::onCellChanged()
             SubNextCell(col, row);
         return;
     }
+    // The dialogs of the last cell stand back; the quick-input list stays beside the grid.
+    DlgForms().AllHide(QStringLiteral("frmSuitouAssist"));
     if (row == 0) return;
     if (col == 0) {
         SubCboInputHide(0, 1, 1);
