@@ -191,6 +191,13 @@ void frmSuitouK::onCellEntered()
                 });
             }
             return;
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+            SubCboInputHide();
+            suitou::SubDatePrefill(grdSuitou, row, FncColOf(SuitouCol::Month),
+                                   FncColOf(SuitouCol::Day), kind == SuitouCol::Month,
+                                   currentPeriod());
+            break;
         default:
             SubCboInputHide();
             break;
@@ -236,29 +243,6 @@ void frmSuitouK::onCellEntered()
         cmdZei->show();
         cmdZei->raise();
     }
-}
-
-// In card input the card opens on a click; only a card payment's amount answers the cursor: its
-// statement opens, as the card tells the user. With the quick-input window open the cursor goes
-// back to the selection column instead, where rows are chosen for the list.
-void frmSuitouK::SubCardModeCellEntered()
-{
-    const int row = grdSuitou->Row();
-    const int col = grdSuitou->Col();
-    if (row < 1 || col < 1 || FncKindOf(col) != SuitouCol::Out) return;
-    const int16_t i = FncRowIndex(row);
-    if (i == 0) return;
-    const SuitouRecord& r = m_book.Suitou[size_t(i)];
-    if (!KouzaBook::FncIsCreditPay(r) || !FncCreditExist(r.CreditCd) ||
-        !common::WindowRegistry::IsRegistered(kMeisaiForm))
-        return;
-    if (EvtFrmSuitouAssist) {
-        grdSuitou->setCol(0);
-        return;
-    }
-    QTimer::singleShot(0, this, [this, i] {
-        if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
-    });
 }
 
 void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)

@@ -1203,6 +1203,42 @@ TEST_F(Window, InCardInputACardPaymentsAmountOpensItsStatement)
     w->close();
 }
 
+// Entering an empty 月 or 日付 cell proposes today's month and day where they lie in the shown
+// month, and the shown month's own otherwise; a date outside the shown month is never proposed.
+TEST_F(Window, AnEmptyDateCellIsFilledFromToday)
+{
+    struct Case
+    {
+        int month;  // list index of the shown month
+        SuitouCol first;
+        QString month1, day1;  // after entering the first cell
+        QString month2, day2;  // after entering the other date cell
+    };
+    const std::vector<Case> cases{
+        {0, SuitouCol::Month, "4", "", "4", "15"},   // April, today the 15th of April
+        {0, SuitouCol::Day, "4", "15", "4", "15"},   // the day cell fills both
+        {2, SuitouCol::Month, "6", "", "6", "15"},   // June: its own month, today's day
+        {2, SuitouCol::Day, "6", "15", "6", "15"}};  // never April in June
+    for (const Case& c : cases) {
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 0);
+        w->findChild<QComboBox*>("cboDate_0")->setCurrentIndex(c.month);
+        QCoreApplication::processEvents();
+        FlexGrid* g = w->grid();
+        const SuitouCol other = c.first == SuitouCol::Month ? SuitouCol::Day : SuitouCol::Month;
+        g->Select(1, w->FncColOf(c.first));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), c.month1) << c.month;
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Day), c.day1) << c.month;
+        g->Select(1, w->FncColOf(other));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), c.month2) << c.month;
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Day), c.day2) << c.month;
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
