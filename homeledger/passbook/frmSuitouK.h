@@ -350,6 +350,7 @@ private:
     int16_t mRowEditFlg = 0;
     int16_t m_listBusy = 0;
     int m_listCol = 0;
+    int16_t m_listKind = 0;  // the accounts the 口座 list offers (3 both kinds)
     QString mInputText;
     // -1 while an arrow key is down in the grid, its editor or the list editor.
     int16_t mArrowFlg = 0;

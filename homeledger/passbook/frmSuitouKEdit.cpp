@@ -172,7 +172,19 @@ void frmSuitouK::onCellEntered()
                 });
                 return;
             }
-            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 3);
+            // One account shown: the rows stay in it. All accounts: the row's kind of account,
+            // both kinds for income and expenses.
+            if (mKouzaCd != 0) {
+                SubCboInputHide();
+                return;
+            }
+            {
+                const int32_t c = r.HmkSeqCd;
+                const bool ordinary =
+                    KouzaBook::FncIsCreditPay(r) || c == 1 || c == 2 || c == 8 || c == 9 || c == 10;
+                SubCboInputShow(col, grdSuitou->TextMatrix(row, col),
+                                r.HmkType != 2 ? 3 : (ordinary ? 0 : 1));
+            }
             return;
         case SuitouCol::Tani:
         case SuitouCol::Bikou:
@@ -361,6 +373,7 @@ void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
     if (m_listBusy == -1) return;
     m_listBusy = -1;
     m_listCol = col;
+    m_listKind = kind;
     m_lists.SubLoad(FncKindOf(col), kind, text);
     suitou::SubListEditorFill(cboInput, m_lists, text.trimmed());
     mInputText = text.trimmed();
@@ -408,7 +421,7 @@ void frmSuitouK::onListTextEdited(const QString& text)
     const int cursor = cboInput->lineEdit()->cursorPosition();
     const SuitouCol kind = FncKindOf(m_listCol);
     m_listBusy = -1;
-    m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? 3 : 1, typed);
+    m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? m_listKind : 1, typed);
     suitou::SubListEditorFill(cboInput, m_lists, typed, cursor);
     mInputText = typed;
     m_listBusy = 0;

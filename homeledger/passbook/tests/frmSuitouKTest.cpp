@@ -1239,6 +1239,48 @@ TEST_F(Window, AnEmptyDateCellIsFilledFromToday)
     }
 }
 
+// The 口座 cell offers the accounts a row may move to: with every account shown, both kinds for
+// income and expenses and the row's own kind for account movements; with one account shown the
+// rows stay in it and the cell opens nothing.
+TEST_F(Window, TheAccountCellOffersTheAccountsOfTheRowsKind)
+{
+    struct Case
+    {
+        uint8_t type;
+        int32_t item;
+        int16_t account;
+        int shown;            // index in the account list: 0 all accounts
+        QStringList offered;  // empty: nothing opens
+    };
+    const std::vector<Case> cases{{1, 3, 1, 0, {"普通預金", "貯蓄預金", "定期"}},
+                                  {2, 1, 1, 0, {"普通預金", "貯蓄預金"}},
+                                  {2, 3, 3, 0, {"定期"}},
+                                  {1, 3, 1, 1, {}},
+                                  {2, 1, 1, 1, {}}};
+    for (const Case& c : cases) {
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        put(c.type, c.item, 20050405, 1000, c.account);
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 0);
+        w->accountList()->setCurrentIndex(c.shown);
+        w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        QStringList offered;
+        if (list->isVisible()) {
+            // The whole list: the account's name typed away.
+            list->lineEdit()->selectAll();
+            QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->itemText(i).startsWith(QStringLiteral("<<")))
+                    offered << list->itemText(i).trimmed();
+        }
+        EXPECT_EQ(offered, c.offered) << int(c.type) << "/" << c.item << "/" << c.shown;
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
