@@ -269,6 +269,11 @@ private:
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(int row, SuitouCol kind, const QString& text);
     int16_t currentPeriod() const;
+    // The use-by cell: a press on its date part (past the check box) is for the calendar, on the
+    // box for the grid's check box; the click then opens the calendar of an expense row.
+    void SubPullPress(double x);
+    void SubPullRelease(int button);
+    bool FncPullClick();
     void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);
@@ -350,7 +355,9 @@ private:
     int16_t mRowEditFlg = 0;
     int16_t m_listBusy = 0;
     int m_listCol = 0;
-    int16_t m_listKind = 0;  // the accounts the 口座 list offers (3 both kinds)
+    int16_t m_listKind = 0;
+    // -1 when a click on the use-by cell is for its calendar, 0 when for its check box.
+    int16_t mPullCalFlg = 0;  // the accounts the 口座 list offers (3 both kinds)
     QString mInputText;
     // -1 while an arrow key is down in the grid, its editor or the list editor.
     int16_t mArrowFlg = 0;

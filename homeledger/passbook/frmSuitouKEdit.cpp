@@ -69,6 +69,7 @@ void frmSuitouK::connectGrid()
             SubSuitouDialogShow();
             return;
         }
+        if (FncPullClick()) return;
         if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellEntered();
     });
     connect(grdSuitou, &FlexGrid::SelChange, this, [this] {
@@ -89,8 +90,13 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
     // The right button offers the row commands; copy only for rows that may be copied, paste
     // only when the buffer holds such a row.
-    connect(grdSuitou, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
-        if (button != 2) return;
+    connect(grdSuitou, &FlexGrid::MouseUp, this,
+            [this](int button, int, double, double) { SubPullRelease(button); });
+    connect(grdSuitou, &FlexGrid::MouseDown, this, [this](int button, int, double x, double) {
+        if (button != 2) {
+            SubPullPress(x);
+            return;
+        }
         bool copyable = false;
         for (int r = 1; r < grdSuitou->Rows(); ++r) {
             const int16_t i = FncRowIndex(r);
@@ -273,8 +279,9 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
         return;
     }
     if (kind == SuitouCol::PullDate) {
-        // Only the check box of a dated use-by cell is edited here.
-        if (r.PullDate == 0) cancel = true;
+        // Only the check box of a dated use-by cell is edited here; a press on the date is for
+        // the calendar.
+        if (r.PullDate == 0 || mPullCalFlg == -1) cancel = true;
         return;
     }
     if (DentakuFlg == 1 && (kind == SuitouCol::In || kind == SuitouCol::Out ||

@@ -1281,6 +1281,48 @@ TEST_F(Window, TheAccountCellOffersTheAccountsOfTheRowsKind)
     }
 }
 
+// A dated use-by cell: a click on its first 400 twips ticks the box, a click on the date opens
+// the calendar on that date and leaves the box alone.
+TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensTheCalendarOnTheDate)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.PullDate = 20050420;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 0);
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    ASSERT_EQ(g->TextMatrix(1, col), " 2005/04/20");
+    const auto calendar = [&] {
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) return c;
+        return static_cast<common::frmCal*>(nullptr);
+    };
+    g->ShowCell(1, col);
+    const QRect rect = g->visualRect(g->model()->index(1, col));
+    const int before = g->CellChecked(1, col);
+    const QPoint box(rect.left() + platform::ui::twipsToPixelsX(150), rect.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_NE(g->CellChecked(1, col), before);
+    EXPECT_EQ(calendar(), nullptr);
+    const int ticked = g->CellChecked(1, col);
+    const QPoint date(rect.left() + platform::ui::twipsToPixelsX(700), rect.center().y());
+    ASSERT_LT(date.x(), rect.right());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    common::frmCal* cal = calendar();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
