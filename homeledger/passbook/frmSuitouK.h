@@ -274,6 +274,8 @@ private:
     void SubPullPress(double x);
     void SubPullRelease(int button);
     bool FncPullClick();
+    // Card input: a click on the check box of an expense row's dated use-by cell ticks it.
+    bool FncPullBoxClick();
     void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);

@@ -58,8 +58,9 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
         if (mInputMode == 1) {
-            // The selection column and the rows that are changed elsewhere (a salary slip's
-            // posting, a card payment) open no entry card.
+            // Clicks choose rows while the quick-input window is open; a use-by box ticks here.
+            // The selection column and rows changed elsewhere (salary, card payment) open none.
+            if (EvtFrmSuitouAssist || FncPullBoxClick()) return;
             SubCboInputHide();
             if (grdSuitou->Col() < 1) return;
             const int16_t i = FncRowIndex(grdSuitou->Row());

@@ -546,6 +546,21 @@ bool frmSuitouK::FncPullClick()
     return true;
 }
 
+bool frmSuitouK::FncPullBoxClick()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (FncKindOf(col) != SuitouCol::PullDate || mPullCalFlg != 0) return false;
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return false;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    if (r.HmkType != 1 || r.HmkSeqCd == 0 || r.PullDate == 0 || r.OrgFlg == 2) return false;
+    r.PullChkFlg = r.PullChkFlg == 1 ? 0 : 1;
+    grdSuitou->setCellChecked(row, col, r.PullChkFlg == 1 ? 1 : 2);
+    markChanged();
+    return true;
+}
+
 void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)
 {
     const int row = grdSuitou->Row();

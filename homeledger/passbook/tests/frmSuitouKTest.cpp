@@ -1323,6 +1323,54 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensTheCalendarOnTheDate)
     w->close();
 }
 
+// In card input a click on a dated use-by box ticks it in the grid without the entry card, and
+// while the quick-input window is open a click opens no entry card.
+TEST_F(Window, InCardInputTheUseByBoxTicksAndQuickInputChoosesRows)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    common::WindowRegistry::Scoped quick(
+        frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.PullDate = 20050420;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    g->ShowCell(1, col);
+    const QRect rect = g->visualRect(g->model()->index(1, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + platform::ui::twipsToPixelsX(150), rect.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    EXPECT_EQ(w->book().Suitou[1].PullChkFlg, 1);
+    EXPECT_EQ(g->CellChecked(1, col), 1);
+    EXPECT_EQ(w->book().ChgFlg, 1);
+
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    const int memo = w->FncColOf(SuitouCol::Bikou);
+    g->ShowCell(1, memo);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, memo)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    assist->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Without it the click opens the entry card again.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, memo)).center());
+    QCoreApplication::processEvents();
+    EXPECT_NE(w->suitouDialog(), nullptr);
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
