@@ -357,9 +357,19 @@ void frmSuitouK::onAfterEdit(int row, int col)
     }
     markChanged();
     if (!enter) return;
-    QTimer::singleShot(0, this, [this, row, col] {
+    QTimer::singleShot(0, this, [this, row, col, kind] {
         if (grdSuitou->Row() != row || grdSuitou->Col() != col || grdSuitou->isEditing()) return;
-        suitou::SubNextCell(grdSuitou, col, row);
+        if (kind != SuitouCol::In && kind != SuitouCol::Out) {
+            suitou::SubNextCell(grdSuitou, col, row);
+            return;
+        }
+        // An amount ends the row: the next entry begins at the next row's item.
+        const int item = FncColOf(SuitouCol::Himoku);
+        if (row + 1 >= grdSuitou->Rows() || item < 1) return;
+        grdSuitou->setEnabled(false);
+        grdSuitou->setRow(row + 1);
+        grdSuitou->setEnabled(true);
+        grdSuitou->setCol(item);
     });
 }
 

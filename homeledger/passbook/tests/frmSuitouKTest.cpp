@@ -1371,6 +1371,21 @@ TEST_F(Window, InCardInputTheUseByBoxTicksAndQuickInputChoosesRows)
     w->close();
 }
 
+// Enter after an amount goes on to the item of the next row, where the next entry begins.
+TEST_F(Window, EnterAfterAnAmountGoesToTheNextRowsItem)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 0);
+    type(*w, 1, SuitouCol::Out, "1500");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,500");
+    EXPECT_EQ(w->grid()->Row(), 2);
+    EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Himoku));
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
