@@ -375,12 +375,35 @@ void frmSuitouK::onAfterEdit(int row, int col)
 
 void frmSuitouK::onGridKeyDown(int& key, int shift)
 {
-    Q_UNUSED(shift);
-    if (grdSuitou->Col() != 0) return;
-    // Delete on the selection column deletes the selected rows.
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (row < 1) return;
+    // Left on the selection column goes back to the row above's last cell.
+    if (key == 37 && col == 0) {
+        key = 0;
+        suitou::SubPrevCell(grdSuitou, col, row);
+        return;
+    }
+    // Enter on an expense row's use-by cell opens its calendar.
+    if (key == 13 && col > 0 && FncKindOf(col) == SuitouCol::PullDate && mInputMode == 0) {
+        const int16_t i = FncRowIndex(row);
+        if (i > 0 && m_book.Suitou[size_t(i)].HmkType == 1 && m_book.Suitou[size_t(i)].HmkSeqCd)
+            openPullCalendar(i);
+        key = 0;
+        return;
+    }
+    if (col != 0) return;
+    // On the selection column: Delete deletes, Ctrl+C copies and Ctrl+V pastes the rows.
+    const bool ctrl = (shift & 2) != 0;
     if (key == 46) {
         key = 0;
         SubRowEdit(2);
+    } else if (ctrl && key == 67) {
+        key = 0;
+        SubRowEdit(0);
+    } else if (ctrl && key == 86 && mCopyFlg == 1) {
+        key = 0;
+        SubRowEdit(1);
     }
 }
 

@@ -1386,6 +1386,33 @@ TEST_F(Window, EnterAfterAnAmountGoesToTheNextRowsItem)
     w->close();
 }
 
+// On the selection column Ctrl+C copies the selected rows and Ctrl+V pastes them; elsewhere the
+// keys have no row function. Left on the selection column goes back to the row above.
+TEST_F(Window, CtrlCAndCtrlVOnTheSelectionColumnCopyAndPasteRows)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->setFocus();
+    g->Select(2, 0);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);  // nothing copied yet
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "");
+    g->Select(1, 0);
+    for (int r = 1; r < g->Rows(); ++r) g->setIsSelected(r, r == 1);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    g->Select(2, 0);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "1,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "98,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    g->Select(2, 0);
+    QTest::keyClick(g, Qt::Key_Left);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_GT(g->Col(), 0);
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
