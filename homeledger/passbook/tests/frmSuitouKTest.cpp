@@ -1413,6 +1413,31 @@ TEST_F(Window, CtrlCAndCtrlVOnTheSelectionColumnCopyAndPasteRows)
     w->close();
 }
 
+// Enter on a dated use-by cell of an expense row opens the calendar on its use-by date.
+TEST_F(Window, EnterOnAUseByCellOpensItsCalendar)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.PullDate = 20050420;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->setFocus();
+    g->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<common::frmCal*>(), nullptr);
+    QTest::keyClick(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    auto* cal = w->findChild<common::frmCal*>();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
