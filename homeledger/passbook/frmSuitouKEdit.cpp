@@ -458,14 +458,30 @@ void frmSuitouK::clearInput()
 void frmSuitouK::onListTextEdited(const QString& text)
 {
     if (m_listBusy == -1) return;
-    const QString typed = text;
-    const int cursor = cboInput->lineEdit()->cursorPosition();
+    QString typed = text;
+    int cursor = cboInput->lineEdit()->cursorPosition();
     const SuitouCol kind = FncKindOf(m_listCol);
+    // What goes past the column's bytes is not taken, as a person sees while typing: the
+    // characters just typed, before the cursor, are the ones dropped.
+    const int limit = suitou::FncColLen(m_cols, m_listCol);
+    if (limit > 0 && common::basMoji::FncLenB(typed) > limit) {
+        while (common::basMoji::FncLenB(typed) > limit && cursor > 0) typed.remove(--cursor, 1);
+        if (common::basMoji::FncLenB(typed) > limit) typed = FncCutByte(typed, limit);
+        cursor = std::min(cursor, int(typed.size()));
+    }
     m_listBusy = -1;
     m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? m_listKind : 1, typed);
     suitou::SubListEditorFill(cboInput, m_lists, typed, cursor);
     mInputText = typed;
     m_listBusy = 0;
+    // A remark typed away is cleared from the row at once.
+    const int16_t i = FncRowIndex(grdSuitou->Row());
+    if (kind == SuitouCol::Bikou && typed.isEmpty() && i > 0 &&
+        !m_book.Suitou[size_t(i)].SMemo.isEmpty()) {
+        m_book.Suitou[size_t(i)].SMemo.clear();
+        setCell(grdSuitou->Row(), SuitouCol::Bikou, QString());
+        markChanged();
+    }
 }
 
 bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)

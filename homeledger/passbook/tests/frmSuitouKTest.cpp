@@ -1438,6 +1438,40 @@ TEST_F(Window, EnterOnAUseByCellOpensItsCalendar)
     w->close();
 }
 
+// The list editor takes no more bytes than its column holds, and a remark typed away is gone
+// from the row at once.
+TEST_F(Window, TheListEditorKeepsItsColumnsBytesAndAnEmptiedRemarkClearsTheRow)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.SMemo = QStringLiteral("ATM");
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->book().ChgFlg, 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(w->book().Suitou[1].SMemo, QString());
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), QString());
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    QTest::keyClicks(list->lineEdit(), QString(65, QLatin1Char('a')));
+    EXPECT_EQ(list->currentText(), QString(60, QLatin1Char('a')));
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Tani));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("グラムグラムグラム"));  // 18 bytes
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    EXPECT_EQ(list->currentText(), QStringLiteral("グラムグラ"));
+    answer = vb::vbNo;
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
