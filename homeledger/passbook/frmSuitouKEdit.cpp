@@ -690,8 +690,18 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         hit = m_lists.FncHit(text);
     }
     if (!hit) {
-        // An item not registered yet is registered in the item window, whose choice then
-        // arrives as its news; without one the user is told.
+        // An item not registered yet can be entered only once registered: asked first, then
+        // registered in the item window, whose choice arrives as its news; without one the
+        // user is told. Declined, the typed name is taken away and the cursor stays.
+        const int16_t answer = basModalShow::FncMsgBox(
+            QStringLiteral(
+                "入力された内容は、未登録です。登録しないと記入できません。登録しますか？"),
+            basModalShow::vbYesNo);
+        if (answer != basModalShow::vbYes) {
+            clearInput();
+            cboInput->setFocus();
+            return;
+        }
         CHimoku().Add(this);
         if (suitou::FncItemRegister(this, text)) return;
         CHimoku().Remove(Keyget());

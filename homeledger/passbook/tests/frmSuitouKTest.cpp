@@ -1472,6 +1472,31 @@ TEST_F(Window, TheListEditorKeepsItsColumnsBytesAndAnEmptiedRemarkClearsTheRow)
     w->close();
 }
 
+// An item name that is not registered is entered only after it is registered: the question
+// comes first, and a No takes the typed name away.
+TEST_F(Window, AnUnregisteredItemAsksBeforeItIsRegistered)
+{
+    const QString ask =
+        QStringLiteral("入力された内容は、未登録です。登録しないと記入できません。登録しますか？");
+    for (const int16_t a : {int16_t(vb::vbNo), int16_t(vb::vbYes)}) {
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 0);
+        prompts.clear();
+        answer = a;
+        type(*w, 1, SuitouCol::Himoku, QStringLiteral("まだない費目"));
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts[0], ask);
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), QString());
+        if (a == vb::vbNo) {
+            EXPECT_EQ(prompts.size(), 1);
+            EXPECT_TRUE(w->listEditor()->isVisible());
+            EXPECT_EQ(w->listEditor()->currentText(), QString());
+        }
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
