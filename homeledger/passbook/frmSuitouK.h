@@ -286,7 +286,11 @@ private:
     void SubCboInputHide();
     void onListTextEdited(const QString& text);
     void txtHimoku_Change(const QString& reading);
-    void SubListEnterItem(int16_t index, const QString& text, int shift);
+    // False when the typed name is no item and the user declined to register it.
+    bool SubListEnterItem(int16_t index, const QString& text, int shift);
+    // The cursor is leaving a list editor cell: a typed entry of the list goes in, an item
+    // name that is not registered is offered for registration and a No keeps the cursor.
+    void SubListCellLeave(int row, int col, bool& cancel);
     void SubListEnterKouza(int16_t index, const QString& text, int shift);
     void SubListMoveOn(int col, int row, int shift);
     void SubTransferDialog(int16_t index);

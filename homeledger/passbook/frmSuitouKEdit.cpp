@@ -86,6 +86,11 @@ void frmSuitouK::connectGrid()
     // Right give the direction in which a cell that takes nothing is passed over.
     connect(grdSuitou, &FlexGrid::KeyDown, this, [this](int& key, int) { SubArrowFlgSet(key); });
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int&, int) { SubArrowFlgSet(0); });
+    connect(grdSuitou, &FlexGrid::BeforeRowColChange, this,
+            [this](int oldRow, int oldCol, int, int, bool& cancel) {
+                if (cboInput->isVisible() && m_listBusy == 0 && oldRow >= 1 && oldCol >= 1)
+                    SubListCellLeave(oldRow, oldCol, cancel);
+            });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
@@ -666,7 +671,29 @@ void frmSuitouK::SubListMoveOn(int col, int row, int shift)
     suitou::SubNextCell(grdSuitou, col, row);
 }
 
-void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
+void frmSuitouK::SubListCellLeave(int row, int col, bool& cancel)
+{
+    if (m_book.SuitouCnt == 0 || !grdSuitou->isEnabled()) return;
+    const QString typed = mInputText.trimmed();
+    if (typed.isEmpty()) return;
+    const SuitouCol kind = FncKindOf(col);
+    const int16_t i = FncRowIndex(row);
+    const QString shown = i > 0 ? m_book.Suitou[size_t(i)].DispHmkNm.trimmed() : QString();
+    if (kind == SuitouCol::Himoku && typed == shown) return;
+    for (const SuitouListEntry& e : m_lists.Entries) {
+        if (e.Code != -1 && e.Name == typed) {
+            m_listBusy = -1;
+            cboInput->setEditText(typed);
+            m_listBusy = 0;
+            cboInput_KeyDown(13, 1);
+            return;
+        }
+    }
+    if (kind != SuitouCol::Himoku || i == 0) return;
+    if (!SubListEnterItem(i, typed, 1)) cancel = true;
+}
+
+bool frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
 {
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
@@ -682,7 +709,7 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
             SubZandakaDisp();
         }
         SubListMoveOn(col, row, shift);
-        return;
+        return true;
     }
     const HimokuHit* hit = m_lists.FncHit(text);
     if (!hit) {
@@ -700,15 +727,29 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         if (answer != basModalShow::vbYes) {
             clearInput();
             cboInput->setFocus();
-            return;
+            return false;
         }
         CHimoku().Add(this);
-        if (suitou::FncItemRegister(this, text)) return;
+        const int32_t before = m_book.Suitou[size_t(index)].HmkSeqCd;
+        if (suitou::FncItemRegister(this, text)) {
+            // The item window's pick has come in as its news; otherwise the name registered
+            // there is entered, and a name still unknown is taken away.
+            const SuitouRecord& now = m_book.Suitou[size_t(index)];
+            if (now.HmkSeqCd != 0 && (now.HmkSeqCd != before || now.DispHmkNm.trimmed() == text))
+                return true;
+            m_lists.SubLoad(SuitouCol::Himoku, 1, text);
+            if (m_lists.FncHit(text)) return SubListEnterItem(index, text, shift);
+            clearInput();
+            cboInput->setFocus();
+            return false;
+        }
         CHimoku().Remove(Keyget());
         basModalShow::FncMsgBox(
             QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
             basModalShow::vbOKOnly);
-        return;
+        clearInput();
+        cboInput->setFocus();
+        return false;
     }
     // The item's place in the tree decides whether it is a card's payment item, whichever way
     // it was chosen.
@@ -721,10 +762,10 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, code1, code2, h.HmkTaniNm, h.PackCd,
                      h.PullDays);
     const int16_t i = FncRowIndex(row);
-    if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd != h.HmkSeqCd) return;
+    if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd != h.HmkSeqCd) return true;
     if (shift != 0) {
         SubListMoveOn(col, row, shift);
-        return;
+        return true;
     }
     // Enter alone goes on to the amount of the item's side.
     SubCboInputHide();
@@ -735,6 +776,7 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         grdSuitou->setCol(amount);
         mRightFlg = 0;
     }
+    return true;
 }
 
 // --- Items ------------------------------------------------------------------------------------

@@ -1474,8 +1474,22 @@ TEST_F(Window, TheListEditorKeepsItsColumnsBytesAndAnEmptiedRemarkClearsTheRow)
 
 // An item name that is not registered is entered only after it is registered: the question
 // comes first, and a No takes the typed name away.
+// The item window of these tests: closed again without registering anything.
+class TestItemWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline QString Asked;
+    using QDialog::QDialog;
+    Q_INVOKABLE void SubHimokuDirectAdd(const QString& name) { Asked = name; }
+    int exec() override { return QDialog::Rejected; }
+};
+
 TEST_F(Window, AnUnregisteredItemAsksBeforeItIsRegistered)
 {
+    common::WindowRegistry::Scoped items(QStringLiteral("frmHimoku"),
+                                         [](QWidget* p) { return new TestItemWindow(p); });
+    TestItemWindow::Asked.clear();
     const QString ask =
         QStringLiteral("入力された内容は、未登録です。登録しないと記入できません。登録しますか？");
     for (const int16_t a : {int16_t(vb::vbNo), int16_t(vb::vbYes)}) {
@@ -1487,12 +1501,51 @@ TEST_F(Window, AnUnregisteredItemAsksBeforeItIsRegistered)
         ASSERT_FALSE(prompts.isEmpty());
         EXPECT_EQ(prompts[0], ask);
         EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), QString());
-        if (a == vb::vbNo) {
-            EXPECT_EQ(prompts.size(), 1);
-            EXPECT_TRUE(w->listEditor()->isVisible());
-            EXPECT_EQ(w->listEditor()->currentText(), QString());
-        }
+        EXPECT_EQ(prompts.size(), 1);
+        // Declined, or closed without registering it: the name is taken away, the cursor stays.
+        EXPECT_TRUE(w->listEditor()->isVisible());
+        EXPECT_EQ(w->listEditor()->currentText(), QString());
+        EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Himoku));
+        EXPECT_EQ(TestItemWindow::Asked,
+                  a == vb::vbYes ? QStringLiteral("まだない費目") : QString());
         answer = vb::vbNo;
+        w->close();
+    }
+}
+
+// Leaving an item cell settles what was typed there: a registered name is entered, one that is
+// not is offered for registration and a No keeps the cursor in the cell with the name gone.
+TEST_F(Window, LeavingTheItemCellSettlesTheTypedName)
+{
+    common::WindowRegistry::Scoped items(QStringLiteral("frmHimoku"),
+                                         [](QWidget* p) { return new TestItemWindow(p); });
+    const QString known = kakeibo::FncGetHimokuNm(1, 3).trimmed();
+    ASSERT_FALSE(known.isEmpty());
+    for (const QString& typed : {known, QStringLiteral("まだない費目")}) {
+        auto w = open();
+        prompts.clear();
+        answer = vb::vbNo;
+        FlexGrid* g = w->grid();
+        const int item = w->FncColOf(SuitouCol::Himoku);
+        g->Select(1, item);
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QCoreApplication::sendEvent(list->lineEdit(), &commit);
+        g->Select(1, w->FncColOf(SuitouCol::Bikou));
+        QCoreApplication::processEvents();
+        if (typed == known) {
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+            EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), known);
+            EXPECT_EQ(w->book().Suitou[1].HmkSeqCd, 3);
+        } else {
+            ASSERT_EQ(prompts.size(), 1);
+            EXPECT_EQ(g->Col(), item);
+            EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), QString());
+            EXPECT_EQ(list->currentText(), QString());
+        }
         w->close();
     }
 }
