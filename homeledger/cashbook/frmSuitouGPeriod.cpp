@@ -173,7 +173,7 @@ void frmSuitouG::SubDateComboChange()
                               common::basMoji::FncDateFormat(k.KikanEndDate, 9));
         kakei().WorkYear = k.KikanYear;
         kakei().WorkMonth = k.KikanMonth;
-        kakei().WorkDay = 1;
+        kakei().WorkDay = today();
         // The search, salary, asset and print windows open on the month the cash book shows.
         kakeibo::SubSetKikanFrYear(k.KikanYear);
         kakeibo::SubSetKikanFrMonth(k.KikanMonth);

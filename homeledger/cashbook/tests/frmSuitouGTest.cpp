@@ -502,6 +502,20 @@ TEST_F(Window, DayViewChoiceOutsideTheYearIsRefusedAndTheListsFollowTheRule)
     EXPECT_EQ(w->book().KikanFrDate, 20050420);
 }
 
+// A month chosen on the 31st: the working day is today's, and a working date that the month's
+// days cannot hold falls on the month's first day.
+TEST_F(Window, AMonthChosenOnTheThirtyFirstTakesTodaysDayAndTheMonthsFirstDate)
+{
+    kakeibo::SubSetClock([] { return QDate(2005, 5, 31); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(10);
+    EXPECT_EQ(kakei().WorkYear, 2006);
+    EXPECT_EQ(kakei().WorkMonth, 2);
+    EXPECT_EQ(kakei().WorkDay, 31);
+    EXPECT_EQ(kakei().WorkDate, 20060201);
+    kakeibo::SubSetClock(nullptr);
+}
+
 // Other ledger windows (search, salary slips, assets, print selections) open on the period the
 // cash book shows last.
 TEST_F(Window, TheShownMonthOrDayIsTheLedgersPeriodForTheOtherWindows)
