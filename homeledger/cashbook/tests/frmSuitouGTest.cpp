@@ -30,6 +30,7 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
@@ -1313,6 +1314,37 @@ TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
     click(pad, "button");
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,250");
     EXPECT_EQ(label(*w, "lblZandaka"), "98,750円");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Another window that took the pad's results before.
+class PadFollower : public QObject, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+TEST_F(Window, ThePadsResultReachesTheCashBookAlone)
+{
+    PadFollower follower;
+    common::BaseNotify().Add(&follower);
+    common::WindowRegistry::Scoped calculator(
+        aids::frmNumpad::kFormName, [](QWidget* parent) { return new aids::frmNumpad(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    click(w.get(), "imgEditF_0");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    for (const char* key : {"number_3", "number_0", "number_0"}) click(pad, key);
+    click(pad, "button");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "300");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    common::BaseNotify().Remove(follower.Keyget());
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
