@@ -83,6 +83,8 @@ void frmSuitouG::applyViewControls()
     cmdNow->setVisible(day);
     cmdSuitouRedraw->setVisible(!day);
     lblKikanData->setVisible(!day);
+    // The FeliCa reading posts into the month: its button stands in the month view only.
+    if (cmdFelica) cmdFelica->setVisible(!day && kakei().FelicaFlg != 0);
     lblCaption[0]->setText(day ? QStringLiteral("今日の収入合計")
                                : QStringLiteral("今月の収入合計"));
     lblCaption[1]->setText(day ? QStringLiteral("今日の支出合計")

@@ -373,6 +373,28 @@ TEST_F(Window, ItemSearchTreatsWildcardsAsText)
 namespace homeledger {
 namespace {
 
+// The FeliCa reading belongs to the month view: the day view hides its button.
+TEST_F(Window, TheFelicaButtonStandsInTheMonthViewOnly)
+{
+    kakei().FelicaFlg = 1;
+    auto w = open();
+    auto* felica = w->findChild<QPushButton*>("cmdFelica");
+    ASSERT_NE(felica, nullptr);
+    EXPECT_TRUE(felica->isVisible());
+    click(w.get(), "optKikan_1");
+    ASSERT_EQ(w->book().DispMode, 1);
+    EXPECT_FALSE(felica->isVisible());
+    click(w.get(), "optKikan_0");
+    ASSERT_EQ(w->book().DispMode, 0);
+    EXPECT_TRUE(felica->isVisible());
+    kakei().FelicaFlg = 0;
+    click(w.get(), "optKikan_1");
+    click(w.get(), "optKikan_0");
+    EXPECT_FALSE(felica->isVisible());
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
 {
     auto w = open();
