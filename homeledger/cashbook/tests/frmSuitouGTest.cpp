@@ -30,6 +30,7 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
@@ -375,6 +376,28 @@ TEST_F(Window, ItemSearchTreatsWildcardsAsText)
 namespace homeledger {
 namespace {
 
+// The FeliCa reading belongs to the month view: the day view hides its button.
+TEST_F(Window, TheFelicaButtonStandsInTheMonthViewOnly)
+{
+    kakei().FelicaFlg = 1;
+    auto w = open();
+    auto* felica = w->findChild<QPushButton*>("cmdFelica");
+    ASSERT_NE(felica, nullptr);
+    EXPECT_TRUE(felica->isVisible());
+    click(w.get(), "optKikan_1");
+    ASSERT_EQ(w->book().DispMode, 1);
+    EXPECT_FALSE(felica->isVisible());
+    click(w.get(), "optKikan_0");
+    ASSERT_EQ(w->book().DispMode, 0);
+    EXPECT_TRUE(felica->isVisible());
+    kakei().FelicaFlg = 0;
+    click(w.get(), "optKikan_1");
+    click(w.get(), "optKikan_0");
+    EXPECT_FALSE(felica->isVisible());
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
 {
     auto w = open();
@@ -503,6 +526,20 @@ TEST_F(Window, DayViewChoiceOutsideTheYearIsRefusedAndTheListsFollowTheRule)
     EXPECT_EQ(kakei().WorkDate, 20050420);
     EXPECT_EQ(day->currentText(), "20日");
     EXPECT_EQ(w->book().KikanFrDate, 20050420);
+}
+
+// A month chosen on the 31st: the working day is today's, and a working date that the month's
+// days cannot hold falls on the month's first day.
+TEST_F(Window, AMonthChosenOnTheThirtyFirstTakesTodaysDayAndTheMonthsFirstDate)
+{
+    kakeibo::SubSetClock([] { return QDate(2005, 5, 31); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(10);
+    EXPECT_EQ(kakei().WorkYear, 2006);
+    EXPECT_EQ(kakei().WorkMonth, 2);
+    EXPECT_EQ(kakei().WorkDay, 31);
+    EXPECT_EQ(kakei().WorkDate, 20060201);
+    kakeibo::SubSetClock(nullptr);
 }
 
 // Other ledger windows (search, salary slips, assets, print selections) open on the period the
@@ -1390,6 +1427,37 @@ TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
     click(pad, "button");
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,250");
     EXPECT_EQ(label(*w, "lblZandaka"), "98,750円");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Another window that took the pad's results before.
+class PadFollower : public QObject, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+TEST_F(Window, ThePadsResultReachesTheCashBookAlone)
+{
+    PadFollower follower;
+    common::BaseNotify().Add(&follower);
+    common::WindowRegistry::Scoped calculator(
+        aids::frmNumpad::kFormName, [](QWidget* parent) { return new aids::frmNumpad(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    click(w.get(), "imgEditF_0");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    for (const char* key : {"number_3", "number_0", "number_0"}) click(pad, key);
+    click(pad, "button");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "300");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    common::BaseNotify().Remove(follower.Keyget());
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
