@@ -62,6 +62,9 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     top->addWidget(btn[3]);
     lblKikan = new QLabel(this);
     lblKikan->setObjectName(QStringLiteral("lblKikan"));
+    // Room for the longest period the window can show, as the window keeps its size.
+    lblKikan->setMinimumWidth(
+        lblKikan->fontMetrics().horizontalAdvance(QStringLiteral("9999年12月～9999年12月")) + 4);
     top->addWidget(lblKikan, 1);
     top->addWidget(new QLabel(QStringLiteral("表示期間"), this));
     cmbKikan = new QComboBox(this);
@@ -205,6 +208,8 @@ void frmAddTopics::showEvent(QShowEvent* event)
     m_loaded = true;
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Gyoji"), 1200, 100, 4785, 9390,
                                           m_books->iniPath());
+    // A fixed dialog border: the designed size, or what the controls need when that is more.
+    setFixedSize(sizeHint().expandedTo(QSize(9390 / 15, 4785 / 15)));
     if (m_nen == 0) setSyokiDate(kDayZero.daysTo(QDate::currentDate()));
     grid->setRows(20);
     SubGridInit();
