@@ -39,6 +39,8 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     setObjectName(QStringLiteral("frmAddTopics"));
     setWindowTitle(QStringLiteral("rorovのお知らせ"));
     auto* root = new QVBoxLayout(this);
+    // A fixed dialog border: the window takes the size its controls need and keeps it.
+    root->setSizeConstraint(QLayout::SetFixedSize);
     auto* top = new QHBoxLayout;
     const char* const arrows[] = {"<", ">", "<", ">"};
     for (int i = 0; i < 4; ++i) {
@@ -87,6 +89,8 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
 
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
+    // The designed grid: with the rows around it the window keeps at least its designed size.
+    grid->setMinimumSize(9165 / 15, 3630 / 15);
     root->addWidget(grid, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(
@@ -208,8 +212,6 @@ void frmAddTopics::showEvent(QShowEvent* event)
     m_loaded = true;
     common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("Gyoji"), 1200, 100, 4785, 9390,
                                           m_books->iniPath());
-    // A fixed dialog border: the designed size, or what the controls need when that is more.
-    setFixedSize(sizeHint().expandedTo(QSize(9390 / 15, 4785 / 15)));
     if (m_nen == 0) setSyokiDate(kDayZero.daysTo(QDate::currentDate()));
     grid->setRows(20);
     SubGridInit();
