@@ -287,6 +287,73 @@ TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
     EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
 }
 
+TEST_F(PostcardWindows, ALauncherButtonLightsUnderThePointerAndAnswersTabAndEnter)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    strip->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strip));
+    auto* front = child<CLauncherButton>(strip, "cmdAddressSide");
+    auto* back = child<CLauncherButton>(strip, "cmdPictureSide");
+    // The pointer over a button lights it with a raised frame and a pointing hand.
+    QTest::mouseMove(front, front->rect().center());
+    EXPECT_TRUE(front->isHot());
+    EXPECT_EQ(front->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(QColor(front->grab().toImage().pixel(0, 0)), QColor(Qt::white));
+    QTest::mouseMove(back, back->rect().center());
+    EXPECT_FALSE(front->isHot());
+    EXPECT_TRUE(back->isHot());
+    // Held down it sinks: the frame's dark side comes to the top and left.
+    QTest::mousePress(back, Qt::LeftButton, {}, back->rect().center());
+    EXPECT_EQ(QColor(back->grab().toImage().pixel(0, 0)), QColor(Qt::black));
+    back->setDown(false);
+    back->clearMarks();
+
+    // Tab walks the buttons and leaves the last for the strip; Enter gives the command.
+    std::vector<int> commands;
+    QObject::connect(strip, &CMainFrame::command, strip,
+                     [&commands](int id) { commands.push_back(id); });
+    auto* sender = child<CLauncherButton>(strip, "cmdSender");
+    auto* exit = child<CLauncherButton>(strip, "cmdExit");
+    auto* book = child<CLauncherButton>(strip, "cmdAddressBook");
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Tab);
+    EXPECT_TRUE(sender->hasFocus());
+    // The sender list is answered at once: nobody chooses.
+    const std::function<int()> chooser = platform::qln3cmn32::senderChooser();
+    platform::qln3cmn32::senderChooser() = [] { return -1; };
+    QTest::keyClick(sender, Qt::Key_Return);
+    platform::qln3cmn32::senderChooser() = chooser;
+    EXPECT_EQ(commands, std::vector<int>{35});
+    QTest::keyClick(sender, Qt::Key_Tab);
+    EXPECT_TRUE(exit->hasFocus());
+    QTest::keyClick(exit, Qt::Key_Tab);
+    EXPECT_FALSE(exit->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, strip);
+    book->setFocus();
+    QTest::keyClick(book, Qt::Key_Backtab);
+    EXPECT_FALSE(book->hasFocus());
+
+    // While the address side is the active window its own button stays dark; a document frame
+    // over the strip darkens every button under it.
+    QTest::mouseClick(front, Qt::LeftButton);
+    CHeadFrame* head = shell->GetHeadFrame();
+    ASSERT_NE(head, nullptr);
+    head->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(head));
+    const QPoint frontCentre = front->mapToGlobal(front->rect().center());
+    const QPoint backCentre = back->mapToGlobal(back->rect().center());
+    head->move(strip->frameGeometry().bottomLeft() + QPoint(0, 40));
+    EXPECT_TRUE(front->blocked(frontCentre));
+    EXPECT_FALSE(back->blocked(backCentre));
+    head->move(backCentre - QPoint(10, 10));
+    EXPECT_TRUE(back->blocked(backCentre));
+    strip->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strip));
+    head->move(strip->frameGeometry().bottomLeft() + QPoint(0, 40));
+    EXPECT_FALSE(front->blocked(frontCentre));
+}
+
 TEST_F(PostcardWindows, TheAddressBookButtonBringsARunningBookForwardOrStartsIt)
 {
     bookRuns = false;
