@@ -106,8 +106,9 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
         if (QAction* a = item(id)) a->setCheckable(true);
     const auto apply = [view, item] {
         const bool current = view->currentObject() != nullptr;
-        for (int id : {57635, 57634, 57632})
-            if (QAction* a = item(id)) a->setEnabled(current);
+        for (int id : {57635, 57634})
+            if (QAction* a = item(id)) a->setEnabled(view->CanCopy());
+        if (QAction* a = item(57632)) a->setEnabled(current);
         for (int id : {57696, 32789, 32791, 32790, 32792}) {
             const CBaseView::CommandState state = view->FontCommandState(id);
             if (QAction* a = item(id)) {

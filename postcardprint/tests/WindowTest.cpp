@@ -54,6 +54,7 @@
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
+#include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
@@ -1264,6 +1265,46 @@ TEST_F(PostcardWindows, AnAddresseeFieldOnThePictureSideTakesNoFontCommand)
     EXPECT_EQ(field->GetLogFont().lfItalic, before.lfItalic);
     EXPECT_EQ(field->IsVertical(), vertical);
     EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PostcardWindows, AnEmbeddedObjectIsNeverCutAwayNorCopied)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CBaseView* view = frame->view();
+    CBaseDocument* doc = view->GetDocument();
+    CPostOleObject* embedded = doc->CreateOleObject();
+    ASSERT_NE(embedded, nullptr);
+    embedded->SetRect({600, 600, 800, 800});
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    const size_t items = doc->items().size();
+    QGuiApplication::clipboard()->clear();
+    // The embedded object with a text frame, and then alone: cut and copy are off, and given
+    // all the same they take nothing away.
+    for (const std::vector<CDocItem*>& chosen :
+         {std::vector<CDocItem*>{text, embedded}, std::vector<CDocItem*>{embedded}}) {
+        view->setSelection(chosen);
+        Q_EMIT child<QMenu>(frame, "mnuEdit")->aboutToShow();
+        EXPECT_FALSE(view->CanCopy());
+        EXPECT_FALSE(child<QAction>(frame, "mnu57635")->isEnabled());
+        EXPECT_FALSE(child<QAction>(frame, "mnu57634")->isEnabled());
+        view->OnEditCut();
+        view->OnEditCopy();
+        EXPECT_EQ(doc->items().size(), items);
+        EXPECT_EQ(doc->FindItem(embedded) >= 0, true);
+        const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+        EXPECT_TRUE(!clip || !clip->hasFormat(QStringLiteral("application/x-lane2frame")));
+    }
+    // A text frame alone is cut as before.
+    view->setSelection({text});
+    Q_EMIT child<QMenu>(frame, "mnuEdit")->aboutToShow();
+    EXPECT_TRUE(child<QAction>(frame, "mnu57635")->isEnabled());
+    view->OnEditCut();
+    EXPECT_EQ(doc->items().size(), items - 1);
+    EXPECT_GE(doc->FindItem(embedded), 0);
+    doc->SetModifiedFlag(false);
 }
 
 TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)

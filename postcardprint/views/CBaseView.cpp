@@ -620,8 +620,19 @@ QImage imageOfDib(const QByteArray& dib)
 
 }  // namespace
 
+bool CBaseView::CanCopy() const
+{
+    // An embedded object cannot go to the clipboard here: cutting it would only delete it.
+    const std::vector<CDocItem*> items = selectedOrCurrent();
+    if (items.empty()) return false;
+    for (CDocItem* item : items)
+        if (dynamic_cast<CPostOleObject*>(item)) return false;
+    return true;
+}
+
 void CBaseView::OnEditCopy()
 {
+    if (!CanCopy()) return;
     // Every selected frame, in the order it was selected.
     std::vector<CPostObject*> objects;
     for (CDocItem* item : selectedOrCurrent())
@@ -665,6 +676,7 @@ void CBaseView::copyOne(CPostObject* object, QMimeData& clip, Archive& ar)
 
 void CBaseView::OnEditCut()
 {
+    if (!CanCopy()) return;
     OnEditCopy();
     OnEditClear();
 }
@@ -942,6 +954,9 @@ QMenu* CBaseView::ContextMenuAt(QPoint logical)
     add("切り取り", 57635);
     add("コピー", 57634);
     add("削除", 57632);
+    for (int id : {57635, 57634})
+        if (auto* a = menu->findChild<QAction*>(QStringLiteral("ctx%1").arg(id)))
+            a->setEnabled(CanCopy());
     if (dynamic_cast<CPostPictureObject*>(m_current)) {
         add("画像ファイルの置き換え", 32850);
     } else if (dynamic_cast<CPostTextObject*>(m_current)) {

@@ -44,6 +44,8 @@ public:
     void OnZoomIn();
     void OnZoomOut();
     bool CanZoomIn() const;
+    // Cut and copy: something selected (or current) and no embedded object among it.
+    bool CanCopy() const;
     bool CanZoomOut() const;
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
