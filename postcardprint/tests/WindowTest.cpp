@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -1304,6 +1305,41 @@ TEST_F(PostcardWindows, AnEmbeddedObjectIsNeverCutAwayNorCopied)
     view->OnEditCut();
     EXPECT_EQ(doc->items().size(), items - 1);
     EXPECT_GE(doc->FindItem(embedded), 0);
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(PostcardWindows, ThePictureSidesPanesTellThePointersPlaceAndTheOneChosenFrame)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseView* view = frame->view();
+    CBaseDocument* doc = view->GetDocument();
+    view->SetZoom(2);
+    auto* position = child<QLabel>(frame, "panePosition");
+    auto* object = child<QLabel>(frame, "paneObject");
+    // The pointer on the paper, in whole millimetres each in three places; off it, nothing.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QPoint on = view->DocToClient(QPoint(675, 1235));
+    ASSERT_TRUE(view->viewport()->rect().contains(on));
+    QTest::mouseMove(view->viewport(), on);
+    EXPECT_EQ(position->text(), QStringLiteral(" 67, 123"));
+    const QPoint off = view->DocToClient(QPoint(1050, 1235));
+    if (view->viewport()->rect().contains(off)) {
+        QTest::mouseMove(view->viewport(), off);
+        EXPECT_EQ(position->text(), QString());
+    }
+    // One chosen frame shows its place and size; two chosen show nothing.
+    CPostTextObject* first = doc->CreatePostTextObject();
+    first->SetPosition({100, 200, 500, 400}, doc);
+    CPostTextObject* second = doc->CreatePostTextObject();
+    second->SetPosition({600, 200, 900, 400}, doc);
+    view->Select(first);
+    EXPECT_EQ(object->text(), QStringLiteral("Org( 10,  20), Size( 40 x  20)"));
+    view->setSelection({first, second});
+    EXPECT_EQ(object->text(), QString());
+    view->Select(second);
+    EXPECT_EQ(object->text(), QStringLiteral("Org( 60,  20), Size( 30 x  20)"));
     doc->SetModifiedFlag(false);
 }
 

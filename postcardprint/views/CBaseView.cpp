@@ -216,7 +216,11 @@ void CBaseView::Select(CDocItem* item)
     m_selection.clear();
     if (item) m_selection.push_back(item);
     if (several) viewport()->update();
-    if (m_current == item) return;
+    if (m_current == item) {
+        // From several frames to this one alone: what the commands and the pane show changes.
+        if (several) updateObjectPane();
+        return;
+    }
     if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
     m_current = item;
     if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
@@ -226,7 +230,8 @@ void CBaseView::Select(CDocItem* item)
 void CBaseView::updateObjectPane()
 {
     Q_EMIT commandsChanged();
-    if (!m_current) {
+    // The picture side shows the frame only while it is the one chosen frame.
+    if (!m_current || (!isAddressSide() && selection().size() != 1)) {
         Q_EMIT objectText(QString());
         return;
     }
