@@ -1624,6 +1624,10 @@ TEST_F(PostcardWindows, SenderFramesOfTheCustomLayoutArePlainNamesAndTelephoneCo
     EXPECT_EQ(countOf(doc, TypeCode::MyName), 1);
     EXPECT_EQ(countOf(doc, TypeCode::MyNameRenmei), 0);
     EXPECT_EQ(countOf(doc, TypeCode::MyTel), 1);
+    // The frames come in the order of the boxes, the name's last; it is the current one.
+    ASSERT_NE(shell->GetTailView()->currentObject(), nullptr);
+    EXPECT_EQ(shell->GetTailView()->currentObject(), doc->items().back().get());
+    EXPECT_EQ(static_cast<CPostObject*>(doc->items().back().get())->typeCode(), TypeCode::MyName);
 
     // The telephone field is of the fax field's class: asked, and No adds nothing.
     QString asked;
