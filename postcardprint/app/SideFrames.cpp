@@ -239,6 +239,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
         case 32806:
             view->setFrameLines(!view->frameLines());
             return true;
+        case 32779:
+            // Picture frames drawn grey on the screen; the menu item ticks the setting.
+            if (auto* frame = qobject_cast<CCmnFrame*>(view->window())) {
+                frame->grayImageFrames = !frame->grayImageFrames;
+                view->grayImageFrames = frame->grayImageFrames;
+                if (auto* item = frame->findChild<QAction*>(QStringLiteral("mnu32779"))) {
+                    item->setCheckable(true);
+                    item->setChecked(frame->grayImageFrames);
+                }
+                view->viewport()->update();
+            }
+            return true;
         case 2707:
             view->OnNextFrame(true);
             return true;
@@ -469,6 +481,8 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
     add(edit, "次の枠へ", 2707, {});
     add(edit, "前の枠へ", 32808, {});
+    add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    findChild<QAction*>(QStringLiteral("mnu32779"))->setCheckable(true);
     addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
@@ -635,6 +649,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(order, "次の枠へ(&N)\tTAB", 2707, {});
     add(order, "前の枠へ(&P)\tShift+TAB", 32808, {});
     add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    findChild<QAction*>(QStringLiteral("mnu32779"))->setCheckable(true);
     addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
@@ -662,11 +677,6 @@ void CTailFrame::OnCommand(int id)
             break;
         case 57602:
             close();
-            break;
-        case 32779:
-            grayImageFrames = !grayImageFrames;
-            m_view->grayImageFrames = grayImageFrames;
-            m_view->viewport()->update();
             break;
         case 57600:
             if (m_shell) m_shell->OnTailFileNew(this);

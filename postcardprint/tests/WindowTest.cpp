@@ -1909,6 +1909,43 @@ TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
 }
 
 // An inserted picture takes its pixels' size at the view's zoom: twice the zoom, half the frame.
+TEST_F(PostcardWindows, BothSidesDrawPictureFramesGreyWhileTheirMenuItemIsTicked)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    const QString path = platform::testing::makeTempFolder() + QStringLiteral("blue.bmp");
+    QImage picture(96, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = std::string(side) == "cmdAddressSide"
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        CBaseView* view = frame->findChild<CBaseView*>();
+        view->SetZoom(2);
+        CPostObject* made = view->InsertPicture(path, QPoint(100, 100));
+        ASSERT_NE(made, nullptr);
+        const QPoint inside = view->DocToClient(made->GetRect().toQRect()).center();
+        const auto shown = [view, inside] {
+            return QColor(view->viewport()->grab().toImage().pixel(inside));
+        };
+        EXPECT_EQ(shown(), QColor(Qt::blue));
+        QAction* item = child<QAction>(frame, "mnu32779");
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_TRUE(frame->grayImageFrames);
+        EXPECT_EQ(shown(), QColor(Qt::darkGray));
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_EQ(shown(), QColor(Qt::blue));
+        view->GetDocument()->SetModifiedFlag(false);
+    }
+}
+
 TEST_F(PostcardWindows, AnInsertedPictureIsSizedAtTheViewsZoom)
 {
     start({QStringLiteral("/ORBWIDE6")});
