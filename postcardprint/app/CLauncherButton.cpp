@@ -89,23 +89,25 @@ void CLauncherButton::keyPressEvent(QKeyEvent* event)
         if (isEnabled()) click();
         return;
     }
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        // The strip's buttons in the order they were made; past either end the strip itself.
-        const bool back =
-            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        QWidget* strip = parentWidget();
-        const QList<CLauncherButton*> buttons =
-            strip ? strip->findChildren<CLauncherButton*>(Qt::FindDirectChildrenOnly)
-                  : QList<CLauncherButton*>();
-        const qsizetype at = buttons.indexOf(this);
-        const qsizetype next = back ? at - 1 : at + 1;
-        if (at >= 0 && next >= 0 && next < buttons.size())
-            buttons[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        else if (strip)
-            strip->window()->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        return;
-    }
     QAbstractButton::keyPressEvent(event);
+}
+
+bool CLauncherButton::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab: the strip's buttons in the order they were made; past either end the
+    // strip itself.
+    QWidget* strip = parentWidget();
+    if (!strip) return QAbstractButton::focusNextPrevChild(next);
+    const QList<CLauncherButton*> buttons =
+        strip->findChildren<CLauncherButton*>(Qt::FindDirectChildrenOnly);
+    const qsizetype at = buttons.indexOf(this);
+    const qsizetype to = next ? at + 1 : at - 1;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    if (at >= 0 && to >= 0 && to < buttons.size())
+        buttons[to]->setFocus(reason);
+    else
+        strip->window()->setFocus(reason);
+    return true;
 }
 
 void CLauncherButton::paintEvent(QPaintEvent*)

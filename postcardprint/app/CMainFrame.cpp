@@ -90,6 +90,12 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
     add("終了", 57665);
 }
 
+bool CMainFrame::focusNextPrevChild(bool next)
+{
+    if (next && m_buttons[0]) m_buttons[0]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void CMainFrame::EnableLaunchers(bool on)
 {
     for (CLauncherButton* b : m_buttons) b->setEnabled(on);

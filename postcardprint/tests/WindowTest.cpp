@@ -330,11 +330,14 @@ TEST_F(PostcardWindows, ALauncherButtonLightsUnderThePointerAndAnswersTabAndEnte
     QTest::keyClick(sender, Qt::Key_Tab);
     EXPECT_TRUE(exit->hasFocus());
     QTest::keyClick(exit, Qt::Key_Tab);
-    EXPECT_FALSE(exit->hasFocus());
-    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, strip);
-    book->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+    // Tab on the strip itself starts again at the first button; Shift+Tab there stays.
+    QTest::keyClick(strip, Qt::Key_Tab);
+    EXPECT_TRUE(book->hasFocus());
     QTest::keyClick(book, Qt::Key_Backtab);
-    EXPECT_FALSE(book->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+    QTest::keyClick(strip, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), strip);
 
     // While the address side is the active window its own button stays dark; a document frame
     // over the strip darkens every button under it.
