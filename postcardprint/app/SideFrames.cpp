@@ -427,6 +427,18 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
         follow();
     }
     add(view, "枠線表示", 32806, {});
+    // Ticked while the frame lines are shown.
+    if (QAction* lines = frame->findChild<QAction*>(QStringLiteral("mnu32806"))) {
+        lines->setCheckable(true);
+        const auto follow = [frame, lines] {
+            if (CBaseView* shown = frame->findChild<CBaseView*>())
+                lines->setChecked(shown->frameLines());
+        };
+        QObject::connect(view, &QMenu::aboutToShow, frame, follow);
+        if (CBaseView* shown = frame->findChild<CBaseView*>())
+            QObject::connect(shown, &CBaseView::commandsChanged, frame, follow);
+        follow();
+    }
     view->addSeparator();
     add(view, "自動レイアウト", 32786, {});
     add(view, "カスタムレイアウト", 32778, {});

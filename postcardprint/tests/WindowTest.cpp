@@ -634,7 +634,7 @@ TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
     EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
-TEST_F(PostcardWindows, TheZoomMenuTicksTheViewsZoomAndZoomingStopsAtItsEnds)
+TEST_F(PostcardWindows, TheViewMenuTicksTheZoomAndTheFrameLinesAndZoomingStopsAtItsEnds)
 {
     start({QStringLiteral("/ORBWIDE6")});
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
@@ -665,6 +665,16 @@ TEST_F(PostcardWindows, TheZoomMenuTicksTheViewsZoomAndZoomingStopsAtItsEnds)
         EXPECT_EQ(tool->action(116)->isEnabled(), s.in);
         EXPECT_EQ(tool->action(117)->isEnabled(), s.out);
     }
+    // 枠線表示 is ticked while the frame lines are shown.
+    QAction* lines = child<QAction>(frame, "mnu32806");
+    EXPECT_TRUE(lines->isCheckable());
+    EXPECT_TRUE(lines->isChecked());
+    lines->trigger();
+    EXPECT_FALSE(view->frameLines());
+    EXPECT_FALSE(lines->isChecked());
+    lines->trigger();
+    EXPECT_TRUE(view->frameLines());
+    EXPECT_TRUE(lines->isChecked());
     // The palette's buttons step one zoom at a time.
     QTest::mouseClick(tool->widgetForAction(tool->action(116)), Qt::LeftButton);
     EXPECT_EQ(view->zoom(), 2);
