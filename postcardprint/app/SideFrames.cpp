@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -104,10 +105,15 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
     };
     for (int id : {32789, 32791, 32790, 32792})
         if (QAction* a = item(id)) a->setCheckable(true);
-    const auto apply = [view, item] {
+    const auto apply = [frame, view, item] {
         const bool current = view->currentObject() != nullptr;
-        for (int id : {57635, 57634})
-            if (QAction* a = item(id)) a->setEnabled(view->CanCopy());
+        // Cut, copy and paste on the tool palette as in the menu.
+        auto* tool = frame->findChild<CSubTool*>();
+        for (int id : {57635, 57634, 57637}) {
+            const bool on = id == 57637 ? CBaseView::CanPaste() : view->CanCopy();
+            if (QAction* a = item(id)) a->setEnabled(on);
+            if (QAction* a = tool ? tool->action(id) : nullptr) a->setEnabled(on);
+        }
         if (QAction* a = item(57632)) a->setEnabled(current);
         for (int id : {57696, 32789, 32791, 32790, 32792}) {
             const CBaseView::CommandState state = view->FontCommandState(id);
@@ -118,6 +124,7 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
         }
     };
     QObject::connect(view, &CBaseView::commandsChanged, edit, apply);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, edit, apply);
     // A ticked item given again is the command's toggle, not Qt's: the view says what is on.
     QObject::connect(edit, &QMenu::aboutToShow, edit, apply);
     apply();

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QtEndian>
 
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
@@ -57,6 +58,7 @@
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/images/Images.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 #include "postcardprint/views/CAutoImeEdit.h"
@@ -1353,6 +1355,68 @@ TEST_F(PostcardWindows, ThePictureSidesPanesTellThePointersPlaceAndTheOneChosenF
     EXPECT_EQ(object->text(), QString());
     view->Select(second);
     EXPECT_EQ(object->text(), QStringLiteral("Org( 60,  20), Size( 30 x  20)"));
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(PostcardWindows, PasteIsOfferedForWhatItCanTakeAndTakesAnotherProgramsMetafile)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseView* view = frame->view();
+    CBaseDocument* doc = view->GetDocument();
+    auto* tool = frame->findChild<platform::qln3cmn32::CSubTool*>();
+    ASSERT_NE(tool, nullptr);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto offered = [&] {
+        Q_EMIT child<QMenu>(frame, "mnuEdit")->aboutToShow();
+        const bool menu = child<QAction>(frame, "mnu57637")->isEnabled();
+        EXPECT_EQ(tool->action(57637)->isEnabled(), menu);
+        return menu;
+    };
+    auto* nothing = new QMimeData;
+    nothing->setData(QStringLiteral("application/x-unknown"), "x");
+    clipboard->setMimeData(nothing);
+    EXPECT_FALSE(offered());
+    clipboard->setText(QStringLiteral("年賀"));
+    EXPECT_TRUE(offered());
+
+    // An enhanced metafile as another program leaves it: a metafile picture frame.
+    const auto le16 = [](int v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian<uint16_t>(uint16_t(v), b.data());
+        return b;
+    };
+    const auto le32 = [](uint32_t v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian<uint32_t>(v, b.data());
+        return b;
+    };
+    QByteArray records = le32(5) + le16(0x020C) + le16(500) + le16(1000);
+    records += le32(3) + le16(0);
+    const QByteArray head = le16(1) + le16(9) + le16(0x300) +
+                            le32(uint32_t(9 + records.size() / 2)) + le16(0) + le32(5) + le16(0);
+    const QByteArray placeable = le32(0x9AC6CDD7u) + le16(0) + le16(0) + le16(0) + le16(1000) +
+                                 le16(500) + le16(1440) + le32(0) + le16(0);
+    const QString wmf = platform::testing::makeTempFolder() + QStringLiteral("card.wmf");
+    {
+        QFile file(wmf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(placeable + head + records);
+    }
+    CMetafileImage meta;
+    ASSERT_TRUE(meta.LoadFile(wmf));
+    auto* emf = new QMimeData;
+    emf->setData(QStringLiteral("image/x-emf"), meta.metaFile()->bits);
+    clipboard->setMimeData(emf);
+    EXPECT_TRUE(offered());
+    const size_t before = doc->items().size();
+    ASSERT_TRUE(view->OnEditPaste());
+    ASSERT_EQ(doc->items().size(), before + 1);
+    auto* pasted = dynamic_cast<CPostMetafileObject*>(doc->items().back().get());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(pasted->hasPicture());
+    EXPECT_EQ(view->currentObject(), pasted);
     doc->SetModifiedFlag(false);
 }
 

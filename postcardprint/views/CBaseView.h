@@ -46,6 +46,8 @@ public:
     bool CanZoomIn() const;
     // Cut and copy: something selected (or current) and no embedded object among it.
     bool CanCopy() const;
+    // Paste: the clipboard holds something the paste turns into frames.
+    static bool CanPaste();
     bool CanZoomOut() const;
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
@@ -213,6 +215,8 @@ private:
     int dpi() const;
     std::vector<CDocItem*> selectedOrCurrent() const;
     void copyOne(CPostObject* object, QMimeData& clip, Archive& ar);
+    // A text frame of the clipboard's text at the corner of what the view shows.
+    bool pasteText(const QMimeData* data, QSize paper, std::vector<CDocItem*>& made);
     bool beyondDragDistance(QPoint device) const;
     void updateBand(QPoint device);
     // Moves every selected frame by the offset, the group held on the paper as a whole.
