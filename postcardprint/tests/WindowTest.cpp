@@ -1420,6 +1420,32 @@ TEST_F(PostcardWindows, PasteIsOfferedForWhatItCanTakeAndTakesAnotherProgramsMet
     doc->SetModifiedFlag(false);
 }
 
+TEST_F(PostcardWindows, AChosenFrameIsMarkedByAnInvertedDarkRedFrameOneMillimetreWide)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    view->SetZoom(2);
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    const QRect r = view->DocToClient(text->GetRect().toQRect());
+    const int width = view->DocToClient(QRect(0, 0, 10, 10)).width();
+    ASSERT_GE(width, 3);
+    const QPoint inner(r.left() + 1, r.center().y());
+    const QPoint middle = r.center();
+    view->Select(nullptr);
+    EXPECT_EQ(QColor(view->viewport()->grab().toImage().pixel(inner)), QColor(Qt::white));
+    view->Select(text);
+    const QImage marked = view->viewport()->grab().toImage();
+    // White inverted with the dark red: 255 ^ 100, 255 ^ 0, 255 ^ 0.
+    EXPECT_EQ(QColor(marked.pixel(inner)), QColor(155, 255, 255));
+    EXPECT_EQ(QColor(marked.pixel(middle)), QColor(Qt::white));
+    EXPECT_EQ(QColor(marked.pixel(QPoint(r.left() + width + 2, r.center().y()))),
+              QColor(Qt::white));
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)
 {
     start({QStringLiteral("/ORBWIDE6")});

@@ -56,15 +56,15 @@ std::vector<CDocItem*> CBaseView::selectedOrCurrent() const
 void CBaseView::drawSelectionMarks(QPainter& painter) const
 {
     painter.save();
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    // A mark is a frame 1 mm wide in dark red, inverted over what lies beneath, so that it shows
+    // on every colour.
+    const int width = std::max(1, DocToClient(QRect(0, 0, 10, 10)).width());
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(QColor(100, 0, 0), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    for (CDocItem* item : selectedOrCurrent()) {
-        const QRect r = DocToClient(item->GetRect().toQRect());
-        painter.drawRect(r);
-        // The current frame carries the handle at its lower right.
-        if (item == m_current)
-            painter.fillRect(QRect(r.bottomRight() - QPoint(3, 3), QSize(7, 7)), Qt::black);
-    }
+    for (CDocItem* item : selectedOrCurrent())
+        painter.drawRect(DocToClient(item->GetRect().toQRect()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (m_band == 2 && !m_bandRect.isEmpty()) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(m_bandRect);
