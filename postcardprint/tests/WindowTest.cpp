@@ -1446,6 +1446,39 @@ TEST_F(PostcardWindows, AChosenFrameIsMarkedByAnInvertedDarkRedFrameOneMillimetr
     doc->SetModifiedFlag(false);
 }
 
+TEST_F(PostcardWindows, ADraggedFrameShowsItsOutlineWhereItGoesUntilTheButtonIsLetGo)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    view->SetZoom(2);
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(text);
+    QWidget* port = view->viewport();
+    const QRect before = text->GetRect().toQRect();
+    const QPoint from = view->DocToClient(before).center();
+    const QPoint to = from + QPoint(40, 30);
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), port->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    const QPoint offset = view->ClientToDoc(to) - view->ClientToDoc(from);
+    const QRect outline = view->DocToClient(before.translated(offset));
+    // The frame stays where it was while the outline, cyan inverted over the paper, shows
+    // the new place.
+    EXPECT_EQ(text->GetRect().toQRect(), before);
+    const QImage held = port->grab().toImage();
+    EXPECT_EQ(QColor(held.pixel(outline.left(), outline.center().y())), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(held.pixel(outline.center().x(), outline.top())), QColor(255, 0, 0));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+    EXPECT_EQ(text->GetRect().toQRect(), before.translated(offset));
+    const QImage after = port->grab().toImage();
+    EXPECT_NE(QColor(after.pixel(outline.center().x(), outline.top())), QColor(255, 0, 0));
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)
 {
     start({QStringLiteral("/ORBWIDE6")});

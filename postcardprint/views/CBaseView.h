@@ -221,6 +221,12 @@ private:
     void updateBand(QPoint device);
     // Moves every selected frame by the offset, the group held on the paper as a whole.
     void moveSelection(QPoint offset);
+    // The offset of a move corrected so that the frames' bounds stay on the paper.
+    QPoint heldOffset(const std::vector<CDocItem*>& items, QPoint offset) const;
+    // The resized frame with the grabbed edge or corner at the logical point.
+    QRect resizedRect(QPoint logical) const;
+    // The frames the drag under way moves, with the pointer at the logical point.
+    std::vector<CDocItem*> draggedFrames() const;
     CBaseDocument* m_document = nullptr;
     int m_zoom = 5;
     bool m_frameLines = true;
@@ -230,6 +236,8 @@ private:
     int m_handle = 0;    // the grabbed edge or corner while resizing (2-9)
     QPoint m_dragStart;  // logical
     QRect m_dragRect;    // logical
+    // Where the dragged frames would go, drawn inverted while the drag is under way; logical.
+    std::vector<QRect> m_outlines;
     // The selection in the order it was made; pointers are checked against the document
     // before they are used (selection()).
     std::vector<CDocItem*> m_selection;
