@@ -2248,6 +2248,15 @@ TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
     QTest::mousePress(paper, Qt::LeftButton, Qt::NoModifier, bandFrom);
     QTest::mouseMove(paper, bandFrom + QPoint(20, 20));
     QTest::mouseMove(paper, bandTo);
+    {
+        // While held, the band's edge inverts every other pixel of the paper.
+        const QImage band = paper->grab().toImage();
+        const QColor one(band.pixel(bandFrom.x() + 10, bandFrom.y()));
+        const QColor next(band.pixel(bandFrom.x() + 11, bandFrom.y()));
+        EXPECT_NE(one, next);
+        EXPECT_TRUE(one == QColor(Qt::black) || next == QColor(Qt::black));
+        EXPECT_TRUE(one == QColor(Qt::white) || next == QColor(Qt::white));
+    }
     QTest::mouseRelease(paper, Qt::LeftButton, Qt::NoModifier, bandTo);
     Items both = selected();
     std::sort(both.begin(), both.end());

@@ -68,9 +68,18 @@ void CBaseView::drawSelectionMarks(QPainter& painter) const
     painter.setPen(QPen(QColor(0, 255, 255), 0));
     for (const QRect& outline : m_outlines) painter.drawRect(DocToClient(outline));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (m_band == 2 && !m_bandRect.isEmpty()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(m_bandRect);
+    // The rubber band: its four edges one pixel wide, every other pixel inverted, within the
+    // client area.
+    const QRect band = m_bandRect.intersected(viewport()->rect());
+    if (m_band == 2 && !band.isEmpty()) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        const QBrush checker(Qt::white, Qt::Dense4Pattern);
+        painter.fillRect(QRect(band.left(), band.top(), band.width(), 1), checker);
+        painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), checker);
+        if (band.height() > 2) {
+            painter.fillRect(QRect(band.left(), band.top() + 1, 1, band.height() - 2), checker);
+            painter.fillRect(QRect(band.right(), band.top() + 1, 1, band.height() - 2), checker);
+        }
     }
     painter.restore();
 }
