@@ -1474,6 +1474,16 @@ TEST_F(PostcardWindows, ADraggedFrameShowsItsOutlineWhereItGoesUntilTheButtonIsL
     EXPECT_EQ(QColor(held.pixel(outline.center().x(), outline.top())), QColor(255, 0, 0));
     QTest::mouseRelease(port, Qt::LeftButton, {}, to);
     EXPECT_EQ(text->GetRect().toQRect(), before.translated(offset));
+    // With two frames chosen the pointer over either shows the move cursor, even on an edge.
+    CPostTextObject* other = doc->CreatePostTextObject();
+    other->SetPosition({700, 250, 950, 450}, doc);
+    view->setSelection({text, other});
+    const QRect edge = view->DocToClient(other->GetRect().toQRect());
+    ASSERT_TRUE(port->rect().contains(edge.bottomRight() + QPoint(30, 30)));
+    QTest::mouseMove(port, QPoint(edge.left(), edge.center().y()));
+    EXPECT_EQ(port->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseMove(port, edge.bottomRight() + QPoint(30, 30));
+    EXPECT_EQ(port->cursor().shape(), Qt::ArrowCursor);
     const QImage after = port->grab().toImage();
     EXPECT_NE(QColor(after.pixel(outline.center().x(), outline.top())), QColor(255, 0, 0));
     doc->SetModifiedFlag(false);

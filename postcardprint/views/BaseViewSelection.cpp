@@ -247,10 +247,15 @@ void CBaseView::mouseMoveEvent(QMouseEvent* event)
             Qt::ArrowCursor,     Qt::SizeAllCursor,  Qt::SizeHorCursor,   Qt::SizeHorCursor,
             Qt::SizeVerCursor,   Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
             Qt::SizeBDiagCursor, Qt::SizeFDiagCursor};
-        const int handle =
-            m_current && selection().size() <= 1
-                ? HitTestHandles(DocToClient(m_current->GetRect().toQRect()), device, 3)
-                : 0;
+        const std::vector<CDocItem*> chosen = selection();
+        int handle = m_current && chosen.size() <= 1
+                         ? HitTestHandles(DocToClient(m_current->GetRect().toQRect()), device, 3)
+                         : 0;
+        // Several chosen frames only move together: the move cursor over any of them.
+        if (chosen.size() > 1)
+            for (CDocItem* item : chosen)
+                if (HitTestHandles(DocToClient(item->GetRect().toQRect()), device, 3) != 0)
+                    handle = 1;
         viewport()->setCursor(shapes[handle]);
     }
     const QSize paper = m_document->GetPaperSize();
