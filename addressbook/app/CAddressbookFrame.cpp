@@ -106,7 +106,17 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     m_list = new CAddressbooklistView(this);
     layout->addWidget(m_list, 1);
     RefreshConditions();
-    connect(m_tabs, &QTabBar::currentChanged, this, &CAddressbookView::ApplyFilter);
+    m_tabs->installEventFilter(this);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this] {
+        ApplyFilter();
+        emit TabApplied();
+    });
+    // A click on the tab already chosen applies it again.
+    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0 || index != m_tabs->currentIndex()) return;
+        ApplyFilter();
+        emit TabApplied();
+    });
     connect(m_condition, &QComboBox::currentIndexChanged, this, [this] {
         enableConditionButtons();
         ApplyFilter();
@@ -117,6 +127,22 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     connect(m_clearCondition, &QToolButton::clicked, this,
             [this] { m_condition->setCurrentIndex(0); });
     enableConditionButtons();
+}
+
+bool CAddressbookView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tabs && m_listBusy) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::Wheel:
+                return true;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CAddressbookView::SetStripCommands(QAction* selectAll, QAction* clearSelection, QAction* cut,
@@ -175,14 +201,19 @@ bool CAddressbookView::EditCondition(int entry)
     return true;
 }
 
-void CAddressbookView::RefreshConditions()
+void CAddressbookView::RefreshConditions(bool fromStart)
 {
     const QSignalBlocker block(m_condition);
+    const int chosen = fromStart ? 0 : m_condition->currentIndex();
     m_condition->clear();
     m_condition->addItem(QStringLiteral("全データ"), -1);
     const auto& conds = abk().store.m_classData;
     for (int i = 0; i < int(conds.size()); ++i) m_condition->addItem(conds[size_t(i)].name, i);
-    m_condition->setCurrentIndex(0);
+    m_condition->setCurrentIndex(chosen > 0 && chosen < m_condition->count() ? chosen : 0);
+    if (fromStart) {
+        const QSignalBlocker blockTabs(m_tabs);
+        m_tabs->setCurrentIndex(0);
+    }
     enableConditionButtons();
 }
 
@@ -388,7 +419,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         if (m_link) m_link->OnRecordChanged();
     });
     // An index tab shows other records: the postcard program is told which one is current now.
-    connect(m_view->tabs(), &QTabBar::currentChanged, this, [this] {
+    connect(m_view, &CAddressbookView::TabApplied, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
     connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) { openCard(row); });
@@ -516,7 +547,14 @@ void CAddressbookFrame::updateCommandStates()
 
 void CAddressbookFrame::Refresh()
 {
-    m_view->RefreshConditions();
+    m_view->RefreshConditions(false);
+    m_view->ApplyFilter();
+    updateTitle();
+}
+
+void CAddressbookFrame::ShowNewBook()
+{
+    m_view->RefreshConditions(true);
     m_view->ApplyFilter();
     updateTitle();
 }
@@ -830,8 +868,10 @@ void CAddressbookFrame::PrintSideCommand()
     auto* w = dynamic_cast<QDialog*>(dlg);
     w->setAttribute(Qt::WA_DeleteOnClose);
     ++m_busy;
+    m_view->SetListBusy(true);
     connect(w, &QDialog::finished, this, [this] {
         --m_busy;
+        m_view->SetListBusy(m_busy > 0);
         updateCommandStates();
     });
     updateCommandStates();

@@ -145,11 +145,11 @@ void CAddressbookFrame::OfferLeftovers()
             FncMsgBox(QStringLiteral("残されたデータを読み込めませんでした。"), vbExclamation,
                       msg::kTitle);
             if (s.RecordCount() == 0) s.NewBook();
-            Refresh();
+            ShowNewBook();
             return;
         }
         RemoveWorkLeftover(l.folder);
-        Refresh();
+        ShowNewBook();
         // One book at a time: any other leftover is offered at the next start.
         return;
     }

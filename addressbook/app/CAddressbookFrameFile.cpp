@@ -45,7 +45,7 @@ int CAddressbookFrame::newBook(const QString& failure)
     } else if (m_link) {
         m_link->Post(common::postcardlink::QLNCMD_NOFILE);
     }
-    Refresh();
+    ShowNewBook();
     return r;
 }
 
@@ -271,7 +271,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
         if (s.RecordCount() == 0 && !s.m_isNew) s.NewBook();
     }
     if (m_link) m_link->Post(common::postcardlink::QLNCMD_OPENDONE);
-    Refresh();
+    ShowNewBook();
 }
 
 bool CAddressbookFrame::SaveCommand()
