@@ -113,6 +113,8 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
+    // The postcard program holds the record current as the close begins, whatever is answered.
+    if (m_link) m_link->OnRecordChanged();
     const bool may = closeOpenCards() && (m_closeWithoutQuestion ||
                                           (abk().handOverMode ? queryHandOverSave() : askToSave()));
     m_closing = false;
