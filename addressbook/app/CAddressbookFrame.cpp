@@ -289,6 +289,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
            [this] { PrintSetupCommand(); });
     action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
            [this] { PrintFontCommand(); });
+    action(file, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
+           [this] { SettingsCommand(); });
     m_recentSeparator = file->addSeparator();
     for (int i = 0; i < 4; ++i) {
         QAction* a = file->addAction(QString());
@@ -326,6 +328,10 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     m_paste = action(
         edit, QStringLiteral("貼り付け(&P)"), "cmdPaste", [this] { PasteCommand(); },
         QKeySequence::Paste);
+    // The older keys of the two commands as well.
+    findChild<QAction*>(QStringLiteral("cmdCopy"))
+        ->setShortcuts({QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    m_paste->setShortcuts({QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     edit->addSeparator();
     action(
         edit, QStringLiteral("すべてのレコードを選択(&A)"), "cmdSelectAll",
@@ -357,8 +363,6 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(options, QStringLiteral("分類名の変更(&N)..."), "cmdClassNames",
            [this] { ClassNamesCommand(); });
     action(options, QStringLiteral("項目名の変更"), "cmdItemNames", [this] { ItemNamesCommand(); });
-    action(options, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
-           [this] { SettingsCommand(); });
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み",        u"氏名(&N)",      u"会社名(&C)",
                                u"自宅TEL(&T)", u"勤務先TEL(&Z)", u"任意"};

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -400,6 +401,24 @@ TEST_F(FrameCommandTest, RecordsAreCopiedCutAndPastedThroughTheClipboard)
     EXPECT_EQ(names(), (QStringList{"阿部", "阿部", "上田", "上田"}));
     trigger("cmdPaste");
     EXPECT_EQ(names().count(QStringLiteral("伊藤")), 1);
+}
+
+TEST_F(FrameCommandTest, CtrlInsertCopiesAndShiftInsertPastesAndTheSettingsAreInTheFileMenu)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame->list()->setFocus();
+    frame->list()->SelectRow(2);
+    QTest::keyClick(frame->list(), Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_TRUE(action("cmdPaste")->isEnabled());
+    QTest::keyClick(frame->list(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(names(), (QStringList{"阿部", "伊藤", "伊藤"}));
+
+    QMenu* file = frame->menuBar()->findChildren<QMenu*>().value(0);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->actions().contains(action("cmdSettings")));
 }
 
 TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)
