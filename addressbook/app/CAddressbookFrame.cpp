@@ -85,9 +85,9 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     extract->setBuddy(m_condition);
     panel->addWidget(extract);
     panel->addWidget(m_condition);
+    panel->addWidget(m_clearCondition);
     panel->addWidget(m_editCondition);
     panel->addWidget(m_newCondition);
-    panel->addWidget(m_clearCondition);
     // The record tool on a row of its own, so the panel needs no more width.
     auto* tools = new QHBoxLayout;
     m_recTool = new CRecTool(this);

@@ -642,6 +642,10 @@ TEST_F(FrameCommandTest, TheSelectStripAndTheSmallToolBarRunTheEditCommands)
     auto* extract = frame->findChild<QLabel*>(QStringLiteral("lblExtract"));
     ASSERT_TRUE(extract);
     EXPECT_EQ(extract->text(), QStringLiteral("抽出"));
+    // After the condition box: 解除, 条件内容, 新規条件.
+    auto x = [&](const char* name) { return button(name)->mapTo(frame, QPoint()).x(); };
+    EXPECT_LT(x("btnClearCondition"), x("btnEditCondition"));
+    EXPECT_LT(x("btnEditCondition"), x("btnNewCondition"));
     // Nothing chosen: only what needs no selection can be pressed.
     EXPECT_FALSE(button("btnClearSelection")->isEnabled());
     EXPECT_FALSE(button("btnCopy")->isEnabled());
