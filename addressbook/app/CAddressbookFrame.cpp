@@ -547,6 +547,8 @@ void CAddressbookFrame::updateCommandStates()
     for (const auto& st : states)
         if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
             a->setEnabled(st.enabled);
+    // A recent book would replace the open one as 読み込み does.
+    for (QAction* a : m_recentActions) a->setEnabled(!busy && !abk().handOverMode);
 }
 
 void CAddressbookFrame::Refresh()

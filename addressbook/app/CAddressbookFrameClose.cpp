@@ -40,8 +40,8 @@ bool CAddressbookFrame::askToSave()
 {
     recstore_c& s = abk().store;
     if (!s.m_modified || (s.m_isNew && s.RecordCount() == 0)) return true;
-    const int answer = FncMsgBox(QStringLiteral("住所録は変更されています。保存しますか？"),
-                                 vbYesNoCancel | vbQuestion, msg::kTitle);
+    const int answer = FncMsgBox(QStringLiteral("現住所録の内容を保存しますか？"),
+                                 vbYesNoCancel | vbQuestion, kSaveCaption);
     if (answer == vbCancel) return false;
     if (answer == vbYes) return SaveCommand();
     return true;

@@ -277,6 +277,12 @@ void CAddressbookFrame::OpenFile(const QString& path)
 bool CAddressbookFrame::SaveCommand()
 {
     recstore_c& s = abk().store;
+    // The handed-over book's own file is the hand-over file: saving in place writes it back.
+    if (abk().handOverMode && !abk().handOverFile.isEmpty()) {
+        if (!WriteBack()) return false;
+        updateTitle();
+        return true;
+    }
     // A book of the previous version is written over only when the family says so; the file
     // then holds the book in this program's own form.
     bool olderInPlace = false;
