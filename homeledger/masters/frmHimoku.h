@@ -79,6 +79,7 @@ protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class HimokuLabelDelegate;

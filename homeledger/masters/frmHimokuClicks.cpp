@@ -83,6 +83,17 @@ bool frmHimoku::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == txtYomi) {
+        if (event->type() == QEvent::FocusIn) common::basApi::SubImeMode(txtYomi, 1);
+        if (event->type() == QEvent::FocusOut) common::basApi::SubImeMode(txtYomi, 0);
+    }
+    if (watched == txtPullDays && event->type() == QEvent::FocusIn) {
+        common::basApi::SubImeMode(txtPullDays, 0);
+        // After the click that brought the focus has placed the cursor.
+        QTimer::singleShot(0, txtPullDays, [box = txtPullDays] {
+            if (box->hasFocus()) box->selectAll();
+        });
+    }
     if (watched == txtTekiyou) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -103,11 +114,24 @@ bool frmHimoku::eventFilter(QObject* watched, QEvent* event)
 
 void frmHimoku::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && mEditFlg == 1) {
+    // The edit menu is offered from the window's own surface in either mode, as the Delete key
+    // deletes in either mode.
+    if (event->button() == Qt::RightButton) {
         mnuEdit->popup(event->globalPosition().toPoint());
         return;
     }
     QDialog::mousePressEvent(event);
+}
+
+void frmHimoku::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in the tree or a box presses nothing (a button
+    // with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmHimoku::SubHitTest(QTreeWidgetItem* node, const QPoint& pos)

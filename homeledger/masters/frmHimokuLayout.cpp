@@ -206,9 +206,11 @@ void frmHimoku::buildControls()
     txtYomi = new QLineEdit(fraEdit);
     txtYomi->setObjectName(QStringLiteral("txtYomi"));
     txtYomi->setGeometry(px(3200), py(480), px(2300), py(300));
+    txtYomi->installEventFilter(this);
     txtPullDays = new QLineEdit(fraEdit);
     txtPullDays->setObjectName(QStringLiteral("txtPullDays"));
     txtPullDays->setGeometry(px(1000), py(860), px(500), py(300));
+    txtPullDays->installEventFilter(this);
     scrPullDays = new QScrollBar(Qt::Vertical, fraEdit);
     scrPullDays->setObjectName(QStringLiteral("scrPullDays"));
     scrPullDays->setGeometry(px(1500), py(860), px(240), py(300));

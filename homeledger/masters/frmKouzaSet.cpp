@@ -15,6 +15,7 @@
 
 #include "common/db/basOrb.h"
 #include "common/print/basPrint3.h"
+#include "common/text/KeyAsciiFilter.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -108,7 +109,9 @@ void frmKouzaSet::buildControls()
         connect(Txt[size_t(i)], &QLineEdit::textChanged, this, [this] { m_changed = true; });
     }
     Txt[4]->setAlignment(Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("円"), Frame1), 4, 2);
+    auto* yen = new QLabel(QStringLiteral("円"), Frame1);
+    yen->setObjectName(QStringLiteral("lblYen"));
+    grid->addWidget(yen, 4, 2);
     connect(Txt[4], &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.trimmed() == QLatin1String("-")) return;
         bool ok = false;
@@ -154,6 +157,22 @@ void frmKouzaSet::buildControls()
     connect(btn[5], &QPushButton::clicked, this, &frmKouzaSet::deleteClicked);
     connect(btn[4], &QPushButton::clicked, this, &frmKouzaSet::zivClicked);
     connect(btnPrint, &QPushButton::clicked, this, &frmKouzaSet::printClicked);
+    // Enter registers nothing from a box (the window has no default button), and the balance
+    // takes digits and a minus sign only.
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{Txt[0], Txt[1], Txt[2], Txt[3], Txt[4], Txt5}) {
+        box->installEventFilter(this);
+        common::KeyAsciiFilter::install(box, [box, this](int16_t& key) {
+            if (key == 13) {
+                key = 0;
+                return;
+            }
+            if (box != Txt[4]) return;
+            int code = key;
+            kakeibo::SubNumKeyCheck(code, 0, 1);
+            key = int16_t(code);
+        });
+    }
     for (int i = 0; i < 4; ++i) common::basApi::SubLimitText(Txt[size_t(i)], 20);
     common::basApi::SubLimitText(Txt[4], 9);
     common::basApi::SubLimitText(Txt5, 800);
@@ -182,11 +201,23 @@ void frmKouzaSet::loadWindow()
         Frame1->findChild<QLabel*>(QStringLiteral("lbl_2"))->setText(QStringLiteral("ｶｰﾄﾞ種類"));
         Frame1->findChild<QLabel*>(QStringLiteral("lbl_3"))->setText(QStringLiteral("ｶｰﾄﾞ番号"));
         Frame1->findChild<QLabel*>(QStringLiteral("lbl_4"))->setText(QStringLiteral("既定費目"));
+        // The card's rows: name, kind, number (the branch box moved down), default item.
+        auto* grid = qobject_cast<QGridLayout*>(Frame1->layout());
+        for (QWidget* moved : std::initializer_list<QWidget*>{Txt[1], cboSyurui, lblHimokuNm})
+            grid->removeWidget(moved);
+        grid->addWidget(cboSyurui, 1, 1);
+        grid->addWidget(Txt[1], 2, 1);
+        grid->addWidget(lblHimokuNm, 3, 1);
+        setTabOrder(Txt[0], cboSyurui);
+        setTabOrder(cboSyurui, Txt[1]);
+        setTabOrder(Txt[1], Txt5);
         cboSyurui->show();
         lblHimokuNm->show();
         Txt[2]->hide();
         Txt[3]->hide();
         Txt[4]->hide();
+        Frame1->findChild<QLabel*>(QStringLiteral("lbl_5"))->hide();
+        Frame1->findChild<QLabel*>(QStringLiteral("lblYen"))->hide();
         btn[4]->hide();
         btnPrint->hide();
         btn2->hide();
@@ -536,6 +567,19 @@ int frmKouzaSet::PRStart(int)
     const bool printed = MastersPrint::FncKouzaListPrint();
     if (!printed && m_prSelect) m_prSelect->setProperty("ProPreViewCancelFlg", 1);
     return printed ? 0 : 1;
+}
+
+bool frmKouzaSet::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QWidget*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        // Names, holder and memo are typed in Japanese; numbers and the card number are not.
+        const bool number = box == Txt[3] || box == Txt[4] || (m_kind == 2 && box == Txt[1]);
+        common::basApi::SubImeMode(box, number ? 0 : 1);
+    } else if (box && event->type() == QEvent::FocusOut) {
+        common::basApi::SubImeMode(box, 0);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmKouzaSet::reject()

@@ -158,6 +158,8 @@ public:
     void SubRowEdit(int16_t mode);
     // Adds the tax to the amount of the current row (the 外税 button).
     void cmdZei_Click();
+    // Shows the 外税 button at the right end of the cell.
+    void SubZeiButtonAt(int row, int col);
     // The record of a grid row, giving a blank row a new one.
     int16_t SubNewRowRec(int row);
     int16_t FncRowIndex(int row) const;

@@ -258,14 +258,7 @@ void frmSuitouK::onCellEntered()
         return;
     if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
         (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
-        const int x = platform::ui::twipsToPixelsX(
-            grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
-            grdSuitou->ColWidth(col));
-        const int y = platform::ui::twipsToPixelsY(
-            grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
-        cmdZei->move(std::max(0, x - cmdZei->sizeHint().width()), y);
-        cmdZei->show();
-        cmdZei->raise();
+        SubZeiButtonAt(row, col);
     }
 }
 

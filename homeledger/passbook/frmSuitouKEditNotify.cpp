@@ -299,7 +299,34 @@ void frmSuitouK::optInputMode_Click(int16_t index)
         // opening, so the setting is not written.
         DentakuFlg = 0;
         imgEditT0->setChecked(false);
+        // The 外税 button stands at an amount cell the cursor is on, unless the row is a card
+        // payment or a salary posting (a blank row is neither).
+        const int row = grdSuitou->Row();
+        const int col = grdSuitou->Col();
+        const SuitouCol kind = col >= 1 ? FncKindOf(col) : SuitouCol::None;
+        const int16_t i = row >= 1 && row < grdSuitou->Rows() ? FncRowIndex(row) : int16_t(0);
+        const SuitouRecord blank;
+        const SuitouRecord& r = i != 0 ? m_book.Suitou[size_t(i)] : blank;
+        const bool ownSide = r.HmkSeqCd == 0 ||
+                             (kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
+                             (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2);
+        if (row >= 1 && (kind == SuitouCol::In || kind == SuitouCol::Out) && ownSide &&
+            !KouzaBook::FncIsCreditPay(r) && r.OrgFlg != 2) {
+            SubZeiButtonAt(row, col);
+        }
     }
+}
+
+void frmSuitouK::SubZeiButtonAt(int row, int col)
+{
+    const int x = platform::ui::twipsToPixelsX(
+        grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
+        grdSuitou->ColWidth(col));
+    const int y = platform::ui::twipsToPixelsY(
+        grdSuitou->Cell(platform::flexgrid::flexcpTop, row, col).toInt());
+    cmdZei->move(std::max(0, x - cmdZei->sizeHint().width()), y);
+    cmdZei->show();
+    cmdZei->raise();
 }
 
 void frmSuitouK::SubSuitouDialogShow()
@@ -415,6 +442,20 @@ void frmSuitouK::EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo, const QString&
     check(SuitouCol::Bunryo, e.HmkBunryo > 0 ? QString::number(e.HmkBunryo) : QString());
     s.HmkTaniNm = FncCutByte(e.HmkTaniNm.trimmed(), 10);
     setCell(row, SuitouCol::Tani, s.HmkTaniNm);
+    // The use-by date and the packaging kind of the card go in as the calendar and the list
+    // editor write them, also when the item stayed the same.
+    EvtFrmCalPullDate_CalenderClick(e.PullDate);
+    if (FncColOf(SuitouCol::Pack) > 0) {
+        const int keepCol = grdSuitou->Col();
+        grdSuitou->setCol(FncColOf(SuitouCol::Pack));
+        PackNotify(e.PackCd != 0 ? e.DispPackNm : QString(), e.PackCd, 0);
+        grdSuitou->setCol(keepCol);
+    } else {
+        SuitouRecord& p = m_book.Suitou[size_t(i)];
+        p.PackCd = e.PackCd;
+        p.DispPackNm = e.PackCd != 0 ? e.DispPackNm : QString();
+        if (e.PackCd == 0) p.PackBunryo = 0;
+    }
     check(SuitouCol::PackBunryo, e.PackBunryo > 0 ? QString::number(e.PackBunryo) : QString());
     markChanged();
     SubZandakaDisp();

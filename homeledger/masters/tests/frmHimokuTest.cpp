@@ -7,13 +7,16 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
 #include "common/print/PrintState.h"
+#include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
@@ -349,6 +352,111 @@ TEST_F(HimokuWindow, ABoxKeepsWhatFitsOfALongCommit)
         imeType(box, QString::fromUtf8(c.reading), QString::fromUtf8(c.typed));
         EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
     }
+}
+
+TEST_F(HimokuWindow, TheTypeShownFirstComesFromTheLastStoredTypeAndFallsBackToIncome)
+{
+    const struct
+    {
+        const char* stored;
+        int shown;
+    } cases[] = {{nullptr, 1}, {"0", 0}, {"2", 2}, {"5", 0}, {"-1", 0}};
+    for (const auto& c : cases) {
+        QFile::remove(kakei().SuitouIniPath);
+        if (c.stored) {
+            common::basApi::SubWriteIni("費目･内訳", "Opt", c.stored, kakei().SuitouIniPath);
+        }
+        open(0);
+        EXPECT_EQ(w->himokuType(), c.shown) << (c.stored ? c.stored : "missing");
+        EXPECT_TRUE(w->findChild<QRadioButton*>(QString("Opt_%1").arg(c.shown))->isChecked());
+        w->close();
+        delete w.data();
+    }
+    // The type last shown is what the next opening starts from.
+    open(1);
+    QTest::mouseClick(w->findChild<QWidget*>("Opt_0"), Qt::LeftButton);
+    press("Btn_2");
+    QApplication::processEvents();
+    EXPECT_EQ(common::basApi::FncGetIniInt("費目･内訳", "Opt", 9, kakei().SuitouIniPath), 0);
+}
+
+TEST_F(HimokuWindow, ItemsKeptForTheCardReaderShowOnlyWithItsOptionExceptAccountMovements)
+{
+    auto add = [](int type, int seq, const QString& name) {
+        exec(kakei().DbKakeiset.get(),
+             QString("INSERT INTO 費目 (HmkType, HmkSeqCd, HmkCd1, HmkCd2, HmkLevel, HmkNm, "
+                     "HmkYomi, HmkTaniNm, PackCd, PullDays, NoDelFlg, DispNo, HideFlg) VALUES "
+                     "(%1, %2, %2, 0, 0, '%3', '', '', 0, 0, 1, 0, 0)")
+                 .arg(type)
+                 .arg(seq)
+                 .arg(name));
+    };
+    add(0, 9001, "読取収入");
+    add(1, 9002, "読取支出");
+    add(2, 9003, "読取口座");
+    const struct
+    {
+        uint8_t option;
+        int type;
+        const char* name;
+        bool shown;
+    } cases[] = {{0, 0, "読取収入", false}, {0, 1, "読取支出", false}, {0, 2, "読取口座", true},
+                 {1, 0, "読取収入", true},  {1, 1, "読取支出", true},  {1, 2, "読取口座", true}};
+    for (const auto& c : cases) {
+        kakei().FelicaFlg = c.option;
+        open(1);
+        QTest::mouseClick(w->findChild<QWidget*>(QString("Opt_%1").arg(c.type)), Qt::LeftButton);
+        EXPECT_EQ(node(c.name) != nullptr, c.shown) << c.name << " option " << int(c.option);
+        w->close();
+        delete w.data();
+    }
+    kakei().FelicaFlg = 0;
+}
+
+TEST_F(HimokuWindow, TheEditMenuOpensFromTheWindowsSurfaceInEitherMode)
+{
+    for (int hensyu : {0, 1}) {
+        open(hensyu);
+        auto* menu = w->findChild<QMenu*>("mnuEdit");
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(w, Qt::RightButton, {}, QPoint(w->width() - 5, w->height() - 5));
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible()) << "hensyu " << hensyu;
+        menu->close();
+        w->close();
+        delete w.data();
+    }
+}
+
+TEST_F(HimokuWindow, EnterInTheUseByDaysOrTheTreePressesNoButtonAndFocusSelectsTheDays)
+{
+    open(1);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    click(node("食費"));
+    auto* days = w->findChild<QLineEdit*>("txtPullDays");
+    days->setText("12");
+    const int before = tree()->topLevelItemCount() ? tree()->topLevelItem(0)->childCount() : 0;
+    const QString typed = w->findChild<QLineEdit*>("txtTekiyou")->text();
+    days->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(days->selectedText(), "12");
+    QTest::keyClick(days, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    EXPECT_EQ(days->text(), "12");
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtTekiyou")->text(), typed);
+    EXPECT_EQ(tree()->topLevelItem(0)->childCount(), before);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(tree()->currentItem(), node("食費"));
+    // Nor does Enter in the tree.
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(node("新しい費目"), nullptr);
+    EXPECT_EQ(tree()->topLevelItem(0)->childCount(), before);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(HimokuWindow, AccountMovementsCannotBeEdited)

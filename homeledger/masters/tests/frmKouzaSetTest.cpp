@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "common/db/DbMessage.h"
@@ -200,6 +202,70 @@ INSTANTIATE_TEST_SUITE_P(Typed, CardNumber,
                          [](const ::testing::TestParamInfo<CardCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceTakesOnlyDigitsAndMinus)
+{
+    open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    txt(0)->setText("新口座");
+    auto* memo = w->findChild<QPlainTextEdit*>("Txt_5");
+    for (QWidget* box : {static_cast<QWidget*>(txt(0)), static_cast<QWidget*>(txt(1)),
+                         static_cast<QWidget*>(txt(2)), static_cast<QWidget*>(txt(3)),
+                         static_cast<QWidget*>(txt(4)), static_cast<QWidget*>(memo)}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QApplication::processEvents();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM 口座").toInt(), 0) << box->objectName().toStdString();
+        EXPECT_TRUE(prompts.isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(txt(0)->text(), "新口座") << box->objectName().toStdString();
+    }
+    EXPECT_FALSE(memo->toPlainText().contains('\n'));
+    EXPECT_TRUE(w->isVisible());
+
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"12a3", "123"}, {"-4,5", "-45"}, {"-", "-"}, {"7.5", "75"}};
+    for (const auto& c : cases) {
+        txt(4)->clear();
+        txt(4)->setFocus();
+        QTest::keyClicks(txt(4), c.typed);
+        EXPECT_EQ(txt(4)->text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(KouzaWindow, TheCardEditorsLabelsStandBesideTheirBoxesAndTheBalanceIsGone)
+{
+    open(1);
+    auto* frame = w->findChild<QWidget*>("Frame1");
+    auto rowOf = [frame](QWidget* widget) {
+        return widget->mapTo(frame, widget->rect().center()).y();
+    };
+    auto label = [frame](const char* name) { return frame->findChild<QLabel*>(name); };
+    auto* kind = w->findChild<QComboBox*>("cboSyurui");
+    auto* item = w->findChild<QLabel*>("lblHimokuNm");
+    const struct
+    {
+        const char* label;
+        const char* text;
+        QWidget* box;
+    } rows[] = {{"lbl_1", "ｶｰﾄﾞ名", txt(0)},
+                {"lbl_2", "ｶｰﾄﾞ種類", kind},
+                {"lbl_3", "ｶｰﾄﾞ番号", txt(1)},
+                {"lbl_4", "既定費目", item}};
+    for (const auto& r : rows) {
+        ASSERT_NE(label(r.label), nullptr) << r.label;
+        EXPECT_EQ(label(r.label)->text(), QString::fromUtf8(r.text));
+        EXPECT_TRUE(r.box->isVisible()) << r.text;
+        EXPECT_NEAR(rowOf(label(r.label)), rowOf(r.box), r.box->height() / 2) << r.text;
+    }
+    EXPECT_FALSE(label("lbl_5")->isVisible());
+    EXPECT_FALSE(label("lblYen")->isVisible());
+    EXPECT_FALSE(txt(4)->isVisible());
+}
 
 TEST_F(KouzaWindow, ACancelledAccountLeavesThePickerAndCannotBeChanged)
 {

@@ -29,6 +29,7 @@
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouTotals.h"
+#include "homeledger/data/basIOPack.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
 #include "homeledger/entryaids/basSuitouInput.h"
@@ -283,6 +284,28 @@ TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
     EXPECT_EQ(stored("SuitouDate>0"), 0);
 }
 
+TEST_F(Window, PastingWithNothingCopiedOnlyClearsTheSelection)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int rows = g->Rows();
+    g->Select(1, 0);
+    g->setIsSelected(1, true);
+    g->setIsSelected(2, true);
+    w->findChild<QPushButton*>("imgEditT_2")->click();
+    // Only the cursor's own row may stay marked.
+    for (int r = 1; r < g->Rows(); ++r)
+        if (r != g->Row()) EXPECT_FALSE(g->IsSelected(r)) << r;
+    EXPECT_FALSE(g->IsSelected(2));
+    EXPECT_EQ(g->Rows(), rows);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "2,000");
+    EXPECT_EQ(w->book().ChgFlg, 0);
+    w->close();
+}
+
 TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
 {
     kakei().ZeiRitu = 8;
@@ -448,6 +471,69 @@ TEST_F(Window, DirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
     EXPECT_EQ(basNew4::FncGetDentakuUse(), "1");
 }
 
+TEST_F(Window, SwitchingToDirectInputOnAnAmountCellShowsTheTaxButtonUnlessTheRowIsPostedElsewhere)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 3, 20050405, 1000, 1);
+    SuitouRecord salary = row(0, 1, 20050410, 200000, ++m_seq);
+    salary.KouzaCd = 1;
+    salary.SyuruiFlg = 3;
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    int expenseRow = 0;
+    int salaryRow = 0;
+    int payRow = 0;
+    int blankRow = 0;
+    for (int r = 1; r < w->grid()->Rows(); ++r) {
+        if (cell(*w, r, SuitouCol::Out) == "1,000") expenseRow = r;
+        if (cell(*w, r, SuitouCol::In) == "200,000") salaryRow = r;
+        if (cell(*w, r, SuitouCol::Himoku) == "Aカード支払") payRow = r;
+        if (blankRow == 0 && cell(*w, r, SuitouCol::Himoku).isEmpty()) blankRow = r;
+    }
+    ASSERT_GT(expenseRow, 0);
+    ASSERT_GT(salaryRow, 0);
+    ASSERT_GT(payRow, 0);
+    ASSERT_GT(blankRow, 0);
+    const struct
+    {
+        const char* name;
+        int row;
+        SuitouCol kind;
+        bool shown;
+    } cases[] = {{"expense", expenseRow, SuitouCol::Out, true},
+                 {"blank", blankRow, SuitouCol::Out, true},
+                 {"salary", salaryRow, SuitouCol::In, false},
+                 {"card payment", payRow, SuitouCol::Out, false},
+                 {"item cell", expenseRow, SuitouCol::Himoku, false}};
+    auto* zei = w->findChild<QPushButton*>("cmdZei");
+    ASSERT_NE(zei, nullptr);
+    for (const auto& c : cases) {
+        w->findChild<QRadioButton*>("optInputMode_1")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->mInputMode, 1) << c.name;
+        {
+            // The cursor is put on the cell without the click that would open the card.
+            const QSignalBlocker quiet(w->grid());
+            w->grid()->Select(c.row, w->FncColOf(c.kind));
+        }
+        EXPECT_FALSE(zei->isVisible()) << c.name;
+        w->findChild<QRadioButton*>("optInputMode_0")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->mInputMode, 0) << c.name;
+        EXPECT_EQ(zei->isVisible(), c.shown) << c.name;
+    }
+    w->close();
+}
+
 TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
 {
     common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
@@ -486,6 +572,50 @@ TEST_F(Window, ARowEnteredOnTheCardGoesThroughTheWindowsOwnChecks)
     answer = vb::vbYes;
     w->close();
     EXPECT_EQ(stored("HmkSeqCd=2 AND SyuruiFlg=2 AND KouzaCd=1"), 1);
+}
+
+TEST_F(Window, TheCardsUseByDateAndPackagingReachTheRowAlsoForTheSameItem)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    const std::vector<PackRecord> packs = basIOPack::FncPackList();
+    ASSERT_FALSE(packs.empty());
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    const int row = rowOf(*w, kakeibo::FncGetHimokuNm(1, 3).trimmed());
+    ASSERT_GT(row, 0);
+    g->Select(row, w->FncColOf(SuitouCol::Himoku));
+    const QPoint at(platform::ui::twipsToPixelsX(
+                        g->Cell(platform::flexgrid::flexcpLeft, row, g->Col()).toInt()) +
+                        5,
+                    platform::ui::twipsToPixelsY(
+                        g->Cell(platform::flexgrid::flexcpTop, row, g->Col()).toInt()) +
+                        5);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_NE(w->suitouDialog(), nullptr);
+    SuitouRecord e = TestEntry::Given;
+    ASSERT_EQ(e.HmkSeqCd, 3);
+    e.PullDate = 20050420;
+    e.PackCd = packs.front().PackCd;
+    e.DispPackNm = packs.front().PackNm;
+    e.PackBunryo = 2;
+    TestEntry::Entered = e;
+    emit w->suitouDialog()->SuitouInput(1, QString(), QString(), 0, 0);
+    const int16_t i = int16_t(g->RowData(row).toInt());
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(w->book().Suitou[size_t(i)].PullDate, 20050420);
+    EXPECT_EQ(w->book().Suitou[size_t(i)].PackCd, packs.front().PackCd);
+    EXPECT_EQ(w->book().Suitou[size_t(i)].PackBunryo, 2);
+    EXPECT_EQ(cell(*w, row, SuitouCol::Out), "1,000");
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    answer = vb::vbYes;
+    w->close();
+    EXPECT_EQ(stored(QString("HmkSeqCd=3 AND PullDate=20050420 AND PackCd=%1 AND PackBunryo=2")
+                         .arg(packs.front().PackCd)),
+              1);
 }
 
 TEST_F(Window, OptionalColumnsAndTheNumberPad)
