@@ -85,9 +85,9 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     extract->setBuddy(m_condition);
     panel->addWidget(extract);
     panel->addWidget(m_condition);
+    panel->addWidget(m_clearCondition);
     panel->addWidget(m_editCondition);
     panel->addWidget(m_newCondition);
-    panel->addWidget(m_clearCondition);
     // The record tool on a row of its own, so the panel needs no more width.
     auto* tools = new QHBoxLayout;
     m_recTool = new CRecTool(this);
@@ -106,7 +106,17 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     m_list = new CAddressbooklistView(this);
     layout->addWidget(m_list, 1);
     RefreshConditions();
-    connect(m_tabs, &QTabBar::currentChanged, this, &CAddressbookView::ApplyFilter);
+    m_tabs->installEventFilter(this);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this] {
+        ApplyFilter();
+        emit TabApplied();
+    });
+    // A click on the tab already chosen applies it again.
+    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0 || index != m_tabs->currentIndex()) return;
+        ApplyFilter();
+        emit TabApplied();
+    });
     connect(m_condition, &QComboBox::currentIndexChanged, this, [this] {
         enableConditionButtons();
         ApplyFilter();
@@ -117,6 +127,22 @@ CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
     connect(m_clearCondition, &QToolButton::clicked, this,
             [this] { m_condition->setCurrentIndex(0); });
     enableConditionButtons();
+}
+
+bool CAddressbookView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tabs && m_listBusy) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::Wheel:
+                return true;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CAddressbookView::SetStripCommands(QAction* selectAll, QAction* clearSelection, QAction* cut,
@@ -175,14 +201,19 @@ bool CAddressbookView::EditCondition(int entry)
     return true;
 }
 
-void CAddressbookView::RefreshConditions()
+void CAddressbookView::RefreshConditions(bool fromStart)
 {
     const QSignalBlocker block(m_condition);
+    const int chosen = fromStart ? 0 : m_condition->currentIndex();
     m_condition->clear();
     m_condition->addItem(QStringLiteral("全データ"), -1);
     const auto& conds = abk().store.m_classData;
     for (int i = 0; i < int(conds.size()); ++i) m_condition->addItem(conds[size_t(i)].name, i);
-    m_condition->setCurrentIndex(0);
+    m_condition->setCurrentIndex(chosen > 0 && chosen < m_condition->count() ? chosen : 0);
+    if (fromStart) {
+        const QSignalBlocker blockTabs(m_tabs);
+        m_tabs->setCurrentIndex(0);
+    }
     enableConditionButtons();
 }
 
@@ -258,6 +289,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
            [this] { PrintSetupCommand(); });
     action(file, QStringLiteral("印刷フォントの設定(&L)..."), "cmdPrintFont",
            [this] { PrintFontCommand(); });
+    action(file, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
+           [this] { SettingsCommand(); });
     m_recentSeparator = file->addSeparator();
     for (int i = 0; i < 4; ++i) {
         QAction* a = file->addAction(QString());
@@ -295,6 +328,10 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     m_paste = action(
         edit, QStringLiteral("貼り付け(&P)"), "cmdPaste", [this] { PasteCommand(); },
         QKeySequence::Paste);
+    // The older keys of the two commands as well.
+    findChild<QAction*>(QStringLiteral("cmdCopy"))
+        ->setShortcuts({QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    m_paste->setShortcuts({QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     edit->addSeparator();
     action(
         edit, QStringLiteral("すべてのレコードを選択(&A)"), "cmdSelectAll",
@@ -326,8 +363,6 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     action(options, QStringLiteral("分類名の変更(&N)..."), "cmdClassNames",
            [this] { ClassNamesCommand(); });
     action(options, QStringLiteral("項目名の変更"), "cmdItemNames", [this] { ItemNamesCommand(); });
-    action(options, QStringLiteral("住所録の設定(&E)..."), "cmdSettings",
-           [this] { SettingsCommand(); });
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み",        u"氏名(&N)",      u"会社名(&C)",
                                u"自宅TEL(&T)", u"勤務先TEL(&Z)", u"任意"};
@@ -388,7 +423,7 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         if (m_link) m_link->OnRecordChanged();
     });
     // An index tab shows other records: the postcard program is told which one is current now.
-    connect(m_view->tabs(), &QTabBar::currentChanged, this, [this] {
+    connect(m_view, &CAddressbookView::TabApplied, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
     connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) { openCard(row); });
@@ -512,11 +547,20 @@ void CAddressbookFrame::updateCommandStates()
     for (const auto& st : states)
         if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
             a->setEnabled(st.enabled);
+    // A recent book would replace the open one as 読み込み does.
+    for (QAction* a : m_recentActions) a->setEnabled(!busy && !abk().handOverMode);
 }
 
 void CAddressbookFrame::Refresh()
 {
-    m_view->RefreshConditions();
+    m_view->RefreshConditions(false);
+    m_view->ApplyFilter();
+    updateTitle();
+}
+
+void CAddressbookFrame::ShowNewBook()
+{
+    m_view->RefreshConditions(true);
     m_view->ApplyFilter();
     updateTitle();
 }
@@ -830,8 +874,10 @@ void CAddressbookFrame::PrintSideCommand()
     auto* w = dynamic_cast<QDialog*>(dlg);
     w->setAttribute(Qt::WA_DeleteOnClose);
     ++m_busy;
+    m_view->SetListBusy(true);
     connect(w, &QDialog::finished, this, [this] {
         --m_busy;
+        m_view->SetListBusy(m_busy > 0);
         updateCommandStates();
     });
     updateCommandStates();

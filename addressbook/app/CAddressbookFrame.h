@@ -60,8 +60,12 @@ public:
     QTabBar* tabs() const { return m_tabs; }
     // Applies the chosen tab and condition to the index and shows the list again.
     void ApplyFilter();
-    // Fills the condition box with "全データ" and the book's conditions, selecting entry 0.
-    void RefreshConditions();
+    // Fills the condition box with "全データ" and the book's conditions. From the start (a book
+    // just made or opened) it selects entry 0 and the 全 tab; otherwise the chosen condition stays
+    // chosen while the book still has it.
+    void RefreshConditions(bool fromStart = true);
+    // While a batch window works through the list the index tabs ignore the mouse.
+    void SetListBusy(bool busy) { m_listBusy = busy; }
     // Entry 0 makes a new condition, entry k edits condition k-1; false when cancelled.
     bool EditCondition(int entry);
     QComboBox* conditionBox() const { return m_condition; }
@@ -73,9 +77,15 @@ public:
 
 Q_SIGNALS:
     void FilterChanged();
+    // An index tab was clicked (the current one again included) and the list shows its records.
+    void TabApplied();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTabBar* m_tabs;
+    bool m_listBusy = false;
     void enableConditionButtons();
     QComboBox* m_condition;
     QToolButton* m_editCondition;
@@ -148,7 +158,10 @@ public:
     static QString ClipboardMimeType();
     // Tests run the batch postal conversion faster than a record a second.
     void setPostalBatchInterval(int ms) { m_postalInterval = ms; }
+    // The book's records changed: the list shows them again under the chosen tab and condition.
     void Refresh();
+    // Another book is open: the list starts again from 全データ and the 全 tab.
+    void ShowNewBook();
     // In hand-over mode, a changed book written as the hand-over file for the suite to read
     // back; true when there was nothing to write or it was written.
     bool WriteBack();

@@ -40,8 +40,8 @@ bool CAddressbookFrame::askToSave()
 {
     recstore_c& s = abk().store;
     if (!s.m_modified || (s.m_isNew && s.RecordCount() == 0)) return true;
-    const int answer = FncMsgBox(QStringLiteral("住所録は変更されています。保存しますか？"),
-                                 vbYesNoCancel | vbQuestion, msg::kTitle);
+    const int answer = FncMsgBox(QStringLiteral("現住所録の内容を保存しますか？"),
+                                 vbYesNoCancel | vbQuestion, kSaveCaption);
     if (answer == vbCancel) return false;
     if (answer == vbYes) return SaveCommand();
     return true;
@@ -113,6 +113,8 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
+    // The postcard program holds the record current as the close begins, whatever is answered.
+    if (m_link) m_link->OnRecordChanged();
     const bool may = closeOpenCards() && (m_closeWithoutQuestion ||
                                           (abk().handOverMode ? queryHandOverSave() : askToSave()));
     m_closing = false;
@@ -145,11 +147,11 @@ void CAddressbookFrame::OfferLeftovers()
             FncMsgBox(QStringLiteral("残されたデータを読み込めませんでした。"), vbExclamation,
                       msg::kTitle);
             if (s.RecordCount() == 0) s.NewBook();
-            Refresh();
+            ShowNewBook();
             return;
         }
         RemoveWorkLeftover(l.folder);
-        Refresh();
+        ShowNewBook();
         // One book at a time: any other leftover is offered at the next start.
         return;
     }

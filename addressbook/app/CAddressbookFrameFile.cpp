@@ -45,7 +45,7 @@ int CAddressbookFrame::newBook(const QString& failure)
     } else if (m_link) {
         m_link->Post(common::postcardlink::QLNCMD_NOFILE);
     }
-    Refresh();
+    ShowNewBook();
     return r;
 }
 
@@ -271,12 +271,18 @@ void CAddressbookFrame::OpenFile(const QString& path)
         if (s.RecordCount() == 0 && !s.m_isNew) s.NewBook();
     }
     if (m_link) m_link->Post(common::postcardlink::QLNCMD_OPENDONE);
-    Refresh();
+    ShowNewBook();
 }
 
 bool CAddressbookFrame::SaveCommand()
 {
     recstore_c& s = abk().store;
+    // The handed-over book's own file is the hand-over file: saving in place writes it back.
+    if (abk().handOverMode && !abk().handOverFile.isEmpty()) {
+        if (!WriteBack()) return false;
+        updateTitle();
+        return true;
+    }
     // A book of the previous version is written over only when the family says so; the file
     // then holds the book in this program's own form.
     bool olderInPlace = false;

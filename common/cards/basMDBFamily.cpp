@@ -153,6 +153,11 @@ QString FncSealPicturePath(const QString& comFolder, int16_t sealCd)
     }
     db.DbClose();
     if (name.isEmpty()) return QString();
+    // The registry lies in the shared data folder: a seal is a file of the seal folder itself,
+    // never a name that reaches into another folder.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
     const QString path = folder + QStringLiteral("FamBmp/") + name;
     return platform::paths::fileExists(path) ? platform::paths::resolve(path) : QString();
 }

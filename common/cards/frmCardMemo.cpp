@@ -52,7 +52,9 @@ frmCardMemo::frmCardMemo(QWidget* parent)
     setObjectName(QStringLiteral("frmCardMemo"));
     setWindowTitle(QStringLiteral("メモ記入"));
     setModal(false);
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     auto* img = new QLabel(this);
     img->setObjectName(QStringLiteral("img"));
     img->setPixmap(memoPadPicture());

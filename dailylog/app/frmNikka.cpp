@@ -97,7 +97,8 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     imgToolLeft = new QLabel(picMainTab);
     imgToolLeft->setObjectName(QStringLiteral("imgToolLeft"));
     imgToolLeft->setGeometry(px(1260), 0, px(180), px(960));
-    imgTopicSub = new QLabel(picMainTab);
+    // The inset lies on the title picture, which stands at the column's corner.
+    imgTopicSub = new QLabel(imgTopic);
     imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
     imgTopicSub->setGeometry(px(270), px(120), px(840), px(720));
     // The column's background below the tabs: the skin's filler and its bottom piece.

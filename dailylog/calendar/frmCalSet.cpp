@@ -1,5 +1,6 @@
 #include "dailylog/calendar/frmCalSet.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,11 +16,22 @@
 #include "dailylog/data/basIniIO.h"
 
 namespace dailylog {
+namespace {
+
+QFont gothic(double points)
+{
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+}  // namespace
 
 frmCalSet::frmCalSet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCalSet"));
     setWindowTitle(QStringLiteral("カレンダーの設定"));
+    setFont(gothic(9));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* l = new QVBoxLayout(this);
     const char* const captions[] = {"暦・記念日", "表示項目", "閉じる"};
@@ -55,6 +67,7 @@ frmCalSet3::frmCalSet3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCalSet3"));
     setWindowTitle(QStringLiteral("表示項目設定"));
+    setFont(gothic(9));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* l = new QVBoxLayout(this);
     auto* lbl = new QLabel(QStringLiteral("カレンダーの表示項目を設定してください。"), this);
@@ -65,6 +78,7 @@ frmCalSet3::frmCalSet3(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 3; ++i) {
         opt[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
         opt[i]->setObjectName(QStringLiteral("optKoumoku_%1").arg(i));
+        opt[i]->setFont(gothic(9.75));
         opt[i]->setChecked(i == mKoumoku);
         connect(opt[i], &QRadioButton::clicked, this, [this, i] { mKoumoku = int16_t(i); });
         l->addWidget(opt[i]);
@@ -101,6 +115,7 @@ frmCalBmpDel::frmCalBmpDel(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCalBmpDel"));
     setWindowTitle(QStringLiteral("シールの削除確認メッセージ"));
+    setFont(gothic(9.75));
     auto* l = new QVBoxLayout(this);
     // The picture and the first line stand on a rounded light-blue plate.
     auto* shape = new QFrame(this);

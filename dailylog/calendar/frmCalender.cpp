@@ -772,15 +772,24 @@ void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
     basCalMonth::CalDay shown;
     shown.seal = m_daySeal[size_t(day)];
     const auto plan = basCalMonth::FncPlanDrop(shown, day, drag.kind, drag.code, pos);
+    // Whatever the drop did, the day's date cell ends up as the current cell.
+    const auto selectDate = [this, day] {
+        int r = 0, c = 0;
+        SubDayGrid(day, r, c);
+        grdCal->Select(r, c);
+    };
     if (plan.action == basCalMonth::DropPlan::Nothing) {
+        selectDate();
         if (drag.cell == index && drag.gridRow == row && drag.gridCol == col) SubMemoShow(index);
         return;
     }
     if (plan.action == basCalMonth::DropPlan::Ask &&
         common::basModalShow::FncMsgBox(
             plan.question, common::basModalShow::vbYesNo | common::basModalShow::vbQuestion,
-            QStringLiteral("カレンダー")) != common::basModalShow::vbYes)
+            QStringLiteral("カレンダー")) != common::basModalShow::vbYes) {
+        selectDate();
         return;
+    }
     if (!basCalMonth::FncPutSeal(m_month.year, m_month.month, day, plan.slot, drag.code)) {
         writeFailed();
         return;

@@ -39,6 +39,8 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     setObjectName(QStringLiteral("frmAddTopics"));
     setWindowTitle(QStringLiteral("rorovのお知らせ"));
     auto* root = new QVBoxLayout(this);
+    // A fixed dialog border: the window takes the size its controls need and keeps it.
+    root->setSizeConstraint(QLayout::SetFixedSize);
     auto* top = new QHBoxLayout;
     const char* const arrows[] = {"<", ">", "<", ">"};
     for (int i = 0; i < 4; ++i) {
@@ -62,6 +64,9 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
     top->addWidget(btn[3]);
     lblKikan = new QLabel(this);
     lblKikan->setObjectName(QStringLiteral("lblKikan"));
+    // Room for the longest period the window can show, as the window keeps its size.
+    lblKikan->setMinimumWidth(
+        lblKikan->fontMetrics().horizontalAdvance(QStringLiteral("9999年12月～9999年12月")) + 4);
     top->addWidget(lblKikan, 1);
     top->addWidget(new QLabel(QStringLiteral("表示期間"), this));
     cmbKikan = new QComboBox(this);
@@ -84,6 +89,8 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
 
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
+    // The designed grid: with the rows around it the window keeps at least its designed size.
+    grid->setMinimumSize(9165 / 15, 3630 / 15);
     root->addWidget(grid, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(

@@ -1,5 +1,6 @@
 #include "homeledger/app/frmKinkobanList.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +30,9 @@ frmKinkobanList::frmKinkobanList(QWidget* parent)
     }
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
+    QFont listFont = List->font();
+    listFont.setFamily(QStringLiteral("ＭＳ ゴシック"));
+    List->setFont(listFont);
     CmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     auto* layout = new QVBoxLayout(this);

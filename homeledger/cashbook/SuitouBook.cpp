@@ -17,6 +17,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
+#include "homeledger/data/basSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/suitou/SuitouInput.h"
 #include "homeledger/suitou/SuitouSave.h"
@@ -120,7 +121,9 @@ bool SuitouBook::SubSuitouLoad(int32_t from, int32_t to)
         SuitouTbl.push_back(rec);
         ++SuitouCnt;
         SuitouRecord& r = SuitouTbl.back();
-        r.DispHmkNm = kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd);
+        // A FeliCa charge shows the card kind it filled up.
+        const QString charge = basSuitou::FncFelicaChargeName(r.HmkSeqCd, r.KouzaCd);
+        r.DispHmkNm = charge.isEmpty() ? kakeibo::FncGetHimokuNm(r.HmkType, r.HmkSeqCd) : charge;
         r.DispKouzaNm.clear();
         if (r.KouzaCd != 0) {
             r.DispKouzaNm = kakeibo::FncGetKouzaNm(r.KouzaCd, 0);

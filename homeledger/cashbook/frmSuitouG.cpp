@@ -320,6 +320,13 @@ void frmSuitouG::connectGrid()
                     onValidateEdit(oldRow, oldCol, cancel);
             });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouG::onAfterEdit);
+    // The grid's own editor serves the dates, amounts, counts and the use-by mark (items,
+    // accounts, units, packaging and remarks go through the list editor): they are typed with
+    // the input method closed.
+    connect(grdSuitou, &FlexGrid::StartEdit, this, [this](int, int) {
+        for (QLineEdit* e : grdSuitou->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+            common::basApi::SubImeMode(e, 0);
+    });
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouG::onGridKeyDown);
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int& key, int) {
         if (key >= 37 && key <= 40) ArrowKeyFlg = 0;

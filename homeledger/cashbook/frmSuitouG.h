@@ -381,7 +381,7 @@ private:
     void SubKakeiOpen(int index, int16_t code);
     void SubDialogAccountSet(const SuitouRecord& e, const SuitouRecord& r);
     void SubDialogExtrasSet(const SuitouRecord& e);
-    void SubKoumokuGroupStore(const QStringList& group);
+    int16_t SubKoumokuGroupStore(const QStringList& group);
     void SubGekkeiToggle();
     void SubDentakuShow();
     // The item list switch: while on, the item picker accompanies the item cell in direct input.

@@ -118,6 +118,8 @@ void frmSuitouG::onCellChanged()
             SubNextCell(col, row);
         return;
     }
+    // The dialogs of the last cell stand back; the quick-input list stays beside the grid.
+    DlgForms().AllHide(QStringLiteral("frmSuitouAssist"));
     if (row == 0) return;
     if (col == 0) {
         SubCboInputHide(0, 1, 1);
@@ -637,56 +639,8 @@ void frmSuitouG::SubDatePrefill(int row, SuitouCol kind)
 {
     // Only an empty date cell of the period view is filled in, from today where it can be.
     if (m_book.DispMode != 0) return;
-    const int16_t period = int16_t(cboDate->currentIndex() + 1);
-    if (period < 1 || period > 12) return;
-    const int monthCol = FncColOf(SuitouCol::Month);
-    const int dayCol = FncColOf(SuitouCol::Day);
-    if (monthCol < 1 || dayCol < 1) return;
-    const int month = int(platform::vb::Val(grdSuitou->TextMatrix(row, monthCol)));
-    const int day = int(platform::vb::Val(grdSuitou->TextMatrix(row, dayCol)));
-    const QDate today = kakeibo::FncToday();
-    const KikanType& k = kakei().KikanTbl[size_t(period)];
-    const int32_t fromMonth = k.KikanStartDate / 100;
-    const int32_t toMonth = k.KikanEndDate / 100;
-    const int32_t todayMonth = today.year() * 100 + today.month();
-    if (kind == SuitouCol::Month && month == 0) {
-        int fill = 0;
-        if (day == 0) {
-            if (todayMonth >= fromMonth && todayMonth <= toMonth)
-                fill = today.month();
-            else if (toMonth < todayMonth)
-                fill = int(toMonth % 100);
-            else
-                fill = int(fromMonth % 100);
-        } else {
-            const QDate d(today.year(), today.month(), day);
-            const int32_t ymd = d.isValid() ? platform::vb::toYmd(d) : 0;
-            if (ymd != 0 && ymd >= k.KikanStartDate && ymd <= k.KikanEndDate) {
-                fill = today.month();
-            } else {
-                const int32_t found = basKikan::FncKikanDate(period, int16_t(day), 0);
-                if (found > 0) fill = int(found / 100 % 100);
-            }
-        }
-        if (fill > 0) grdSuitou->setTextMatrix(row, monthCol, QString::number(fill));
-    } else if (kind == SuitouCol::Day && day == 0) {
-        if (month == 0) {
-            // Today's day inside the chosen month: its month is the calendar month that day
-            // falls in within the period (today's month when today lies in it), so the row
-            // never gets a date outside the period it is typed into.
-            const int32_t found = basKikan::FncKikanDate(period, int16_t(today.day()), 0);
-            if (found > 0) {
-                const bool inPeriod = platform::vb::toYmd(today) >= k.KikanStartDate &&
-                                      platform::vb::toYmd(today) <= k.KikanEndDate;
-                grdSuitou->setTextMatrix(
-                    row, monthCol,
-                    QString::number(inPeriod ? today.month() : int(found / 100 % 100)));
-                grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
-            }
-        } else if (basKikan::FncKikanYear(period, int16_t(month), int16_t(today.day())) > 0) {
-            grdSuitou->setTextMatrix(row, dayCol, QString::number(today.day()));
-        }
-    }
+    suitou::SubDatePrefill(grdSuitou, row, FncColOf(SuitouCol::Month), FncColOf(SuitouCol::Day),
+                           kind == SuitouCol::Month, int16_t(cboDate->currentIndex() + 1));
 }
 
 }  // namespace homeledger

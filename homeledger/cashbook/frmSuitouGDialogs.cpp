@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "common/text/basApi.h"
+#include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -403,6 +404,15 @@ void frmSuitouG::SubBikouSetShow()
 void frmSuitouG::SubSuitouSetShow()
 {
     if (SuitoHozon() == 1) return;
+    // The hub may change what the rows show: the period is read again and nothing stays open
+    // on a cell while it is up.
+    SubSuitouRedraw();
+    SubCboInputHide(0, 1, 1);
+    if (EvtFrmSuitouDialog) EvtFrmSuitouDialog->close();
+    if (QWidget* picker =
+            findChild<QWidget*>(QStringLiteral("frmHimoku"), Qt::FindDirectChildrenOnly))
+        picker->close();
+    common::basImeGet::SubImeUnhook(cboInput);
     QWidget* parent = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
     auto* hub = qobject_cast<SuitouSetWindow*>(
         common::WindowRegistry::Create(SuitouSetWindow::kFormName, parent));
@@ -412,6 +422,9 @@ void frmSuitouG::SubSuitouSetShow()
     connect(hub, &SuitouSetWindow::ULoadForm, this, [this] {
         ProSetteiDispFlag = 0;
         if (MainForm()) MainForm()->setEnabled(true);
+        basKakei::SubMainForeground();
+        if (!common::basImeGet::FncImeHooked(cboInput))
+            common::basImeGet::SubImeHook(cboInput, txtHimoku);
     });
     // The initial settings may have turned the FeliCa option on or off: the button, the
     // FeliCa items and the month totals follow it.

@@ -167,6 +167,15 @@ void frmSuitouG::onListTextEdited(const QString& text)
     }
     CboInputText = typed;
     SubCboInputShow(m_listCol, typed, CboMode, 1);
+    // An emptied remark is no remark: the row loses it at once, not only with Enter.
+    if (FncKindOf(m_listCol) == SuitouCol::Bikou && typed.trimmed().isEmpty()) {
+        const int16_t index = FncRowIndex(grdSuitou->Row());
+        if (index > 0 && !m_book.SuitouTbl[size_t(index)].SMemo.isEmpty()) {
+            m_book.SuitouTbl[size_t(index)].SMemo.clear();
+            setCell(SuitouCol::Bikou, QString());
+            markChanged();
+        }
+    }
 }
 
 void frmSuitouG::txtHimoku_Change(const QString& reading)
@@ -412,6 +421,13 @@ void frmSuitouG::SubListEnterPack(const QString& text, int shift)
         return;
     }
     const SuitouListEntry* e = m_lists.FncFind(text);
+    if (!e) {
+        // A kind shown by its name alone (as a stored row shows it) is the list's kind with
+        // its unit.
+        for (const SuitouListEntry& entry : m_lists.Entries)
+            if (entry.Code > 0 && entry.Name.startsWith(text + "(") && entry.Name.endsWith(")"))
+                e = &entry;
+    }
     if (!e) {
         cboInput->setCurrentIndex(cboInput->count() - 1);
         registerListEntry(SuitouCol::Pack, text);

@@ -48,6 +48,7 @@
 #include "homeledger/data/basHimoku.h"
 #include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/basIOHimoku.h"
+#include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
@@ -114,6 +115,9 @@ void frmSuitouG::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTek
                 basKeisan::SubMakeQuerySuitou();
                 basHimoku::SubLoadHimokuTbl();
                 reloadItemNames();
+                // The month totals list the items anew, under their current names.
+                if (grdSyukei && grdSyukei->GekkeiDispFlg == 1)
+                    grdSyukei->SubGekkeiRead(m_book, currentPeriod());
                 QApplication::restoreOverrideCursor();
             }
             m_pending[0] = 0;
@@ -258,13 +262,17 @@ void frmSuitouG::SubItemExtrasSet(int row, SuitouRecord& r, const QString& tani,
         setCell(SuitouCol::Tani, r.HmkTaniNm);
     }
     if (packCd != 0) {
-        const QString pack = kakeibo::FncGetPackNm(packCd);
-        if (!pack.isEmpty() && pack != kakeibo::kNoName) {
+        // The kind with its unit, as the packaging list names it.
+        for (const PackRecord& p : basIOPack::FncPackList()) {
+            if (p.PackCd != packCd) continue;
+            const QString pack =
+                p.PackNm + (p.PackTaniNm.isEmpty() ? QString() : "(" + p.PackTaniNm + ")");
             r.PackCd = packCd;
             r.DispPackNm = pack;
             r.PackBunryo = 1;
             setCell(SuitouCol::Pack, pack.trimmed());
             setCell(SuitouCol::PackBunryo, QStringLiteral("1"));
+            break;
         }
     }
 }

@@ -273,20 +273,28 @@ void frmSuitouG::chkKoumoku_Click(int16_t index)
                 if (d.Kind == c.Kind) def = d.KoumokuWidth;
             c.KoumokuWidth = c.KoumokuWidth == 0 ? def : 0;
         }
-    } else {
-        SubKoumokuGroupStore(groups[index]);
+    }
+    int16_t last = -1;
+    if (!kakei().SuitouIniPath.isEmpty()) {
+        last = SubKoumokuGroupStore(groups[index]);
         m_cols = storedColumns();
     }
     SubKoumokuSet(1);
     SubSuitouRedraw();
     SubKoumokuChkSet();
+    // The clicked box shows what the group's last entry became, as each entry of a group that
+    // the column dialog split is turned over by itself.
+    if (last >= 0) {
+        const QSignalBlocker block(chkKoumoku[index]);
+        chkKoumoku[index]->setChecked(last == 1);
+    }
 }
 
 // Flips the shown mark of the columns of a group in the ledger's column settings
 // (suitou.ini [出納帳] 項目n = "caption,width:mark").
-void frmSuitouG::SubKoumokuGroupStore(const QStringList& group)
+int16_t frmSuitouG::SubKoumokuGroupStore(const QStringList& group)
 {
-    suitou::SubKoumokuGroupStore(1, QStringLiteral("出納帳"), group);
+    return suitou::SubKoumokuGroupStore(1, QStringLiteral("出納帳"), group);
 }
 
 void frmSuitouG::optInputMode_Click(int16_t index)

@@ -83,8 +83,8 @@ void frmSuitouG::applyViewControls()
     cmdNow->setVisible(day);
     cmdSuitouRedraw->setVisible(!day);
     lblKikanData->setVisible(!day);
-    // The card reader posts into an accounting month: its button belongs to the month view.
-    cmdFelica->setVisible(!day && kakei().FelicaFlg != 0);
+    // The FeliCa reading posts into the month: its button stands in the month view only.
+    if (cmdFelica) cmdFelica->setVisible(!day && kakei().FelicaFlg != 0);
     lblCaption[0]->setText(day ? QStringLiteral("今日の収入合計")
                                : QStringLiteral("今月の収入合計"));
     lblCaption[1]->setText(day ? QStringLiteral("今日の支出合計")
@@ -175,7 +175,7 @@ void frmSuitouG::SubDateComboChange()
                               common::basMoji::FncDateFormat(k.KikanEndDate, 9));
         kakei().WorkYear = k.KikanYear;
         kakei().WorkMonth = k.KikanMonth;
-        kakei().WorkDay = 1;
+        kakei().WorkDay = today();
         // The search, salary, asset and print windows open on the month the cash book shows.
         kakeibo::SubSetKikanFrYear(k.KikanYear);
         kakeibo::SubSetKikanFrMonth(k.KikanMonth);

@@ -246,7 +246,9 @@ void frmCreditMeisai::grid1Clicked()
     const int col = GrdList1->Col();
     switch (col) {
         case 1: {
-            CHimoku().Remove(Keyget());
+            // A fresh item broadcast that only this window follows: a window that followed
+            // the news before would take the picked item into its own current row as well.
+            CHimoku().Clear();
             CHimoku().Add(this);
             m_subscribed = true;
             QWidget* list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);

@@ -112,11 +112,9 @@ void SubGetKouzaRows(int16_t period, std::vector<SuitouRecord>& rows, int16_t& c
     std::map<int16_t, QString> packNames;
     for (int i = 1; i <= count; ++i) {
         SuitouRecord& row = rows[i];
-        const KouzaListRec* account = accountOf(row.KouzaCd);
-        if (kakei().FelicaFlg != 0 && row.HmkSeqCd == 1 && account != nullptr &&
-            account->BankType == 2) {
-            const int kind = static_cast<int>(vb::Val(account->FelicaText));
-            row.DispHmkNm = felicaKindName(kind) + " " + QStringLiteral("ﾁｬｰｼﾞ");
+        const QString charge = FncFelicaChargeName(row.HmkSeqCd, row.KouzaCd);
+        if (!charge.isEmpty()) {
+            row.DispHmkNm = charge;
         } else {
             const auto key = std::make_pair(int(row.HmkType), row.HmkSeqCd);
             auto found = itemNames.find(key);
@@ -300,6 +298,15 @@ void SubGetHikiDates(std::vector<int32_t>& dates, int16_t& count, int32_t from, 
             ++count;
         }
     }
+}
+
+QString FncFelicaChargeName(int32_t hmkSeqCd, int16_t kouzaCd)
+{
+    const KouzaListRec* account = accountOf(kouzaCd);
+    if (kakei().FelicaFlg == 0 || hmkSeqCd != 1 || account == nullptr || account->BankType != 2)
+        return QString();
+    const int kind = static_cast<int>(vb::Val(account->FelicaText));
+    return felicaKindName(kind) + " " + QStringLiteral("ﾁｬｰｼﾞ");
 }
 
 int32_t FncGetSimeDate(int32_t date, int16_t day)

@@ -37,6 +37,10 @@ void SubGetHikiDates(std::vector<int32_t>& dates, int16_t& count, int32_t from, 
                      const CreditListRec& card);
 // The nominal withdrawal date behind a (possibly moved) withdrawal date for withdrawal day k.
 int32_t FncGetSimeDate(int32_t date, int16_t day);
+// The name a FeliCa charge shows in place of its item: the card kind's name, a blank and
+// "ﾁｬｰｼﾞ" for item 1 booked on a FeliCa account while the FeliCa option is on (KouzaTbl
+// holds the accounts); empty for any other row.
+QString FncFelicaChargeName(int32_t hmkSeqCd, int16_t kouzaCd);
 
 }  // namespace basSuitou
 }  // namespace homeledger

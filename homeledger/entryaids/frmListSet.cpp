@@ -134,6 +134,8 @@ void frmListSet::loadLayout(int index)
     }
     for (QListWidget* l : List)
         if (l->count() > 0) l->setCurrentRow(0);
+    // The width box shows the first shown column, as a row chosen by hand.
+    onShownClicked();
     m_layout = section;
 }
 
@@ -248,10 +250,13 @@ void frmListSet::onHide()
     const int row = List[1]->row(item);
     List[1]->takeItem(row);
     List[0]->addItem(item);
-    if (List[1]->count() > 0)
+    if (List[1]->count() > 0) {
         List[1]->setCurrentRow(std::min(row, List[1]->count() - 1));
-    else
+        // The width box now edits the column that took the selection.
+        onShownClicked();
+    } else {
         Sizetxt->clear();
+    }
 }
 
 void frmListSet::onMove(int step)

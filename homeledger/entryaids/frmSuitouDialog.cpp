@@ -462,11 +462,14 @@ bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t
         txtKingaku->clear();
         SubSelectKouza(kouza, 0);
     } else if (ProSuitouType == 0) {
+        // The earlier handling goes: a card with its payment plan, or an account.
         if (mSuitouRec.CreditCd > 0) {
             mSuitouRec.CreditCd = 0;
+            mSuitouRec.BunkatuNo = 0;
             for (QComboBox* c : cboKouza) c->setCurrentIndex(-1);
         } else if (mSuitouRec.KouzaCd > 0) {
             mSuitouRec.KouzaCd = 0;
+            cboCredit->setCurrentIndex(-1);
         }
     }
     lblTekiyou->setText(name);

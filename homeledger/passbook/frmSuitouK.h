@@ -271,6 +271,13 @@ private:
     void writeAmount(int row, const SuitouRecord& r);
     void setCell(int row, SuitouCol kind, const QString& text);
     int16_t currentPeriod() const;
+    // The use-by cell: a press on its date part (past the check box) is for the calendar, on the
+    // box for the grid's check box; the click then opens the calendar of an expense row.
+    void SubPullPress(double x);
+    void SubPullRelease(int button);
+    bool FncPullClick();
+    // Card input: a click on the check box of an expense row's dated use-by cell ticks it.
+    bool FncPullBoxClick();
     void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);
@@ -281,7 +288,11 @@ private:
     void SubCboInputHide();
     void onListTextEdited(const QString& text);
     void txtHimoku_Change(const QString& reading);
-    void SubListEnterItem(int16_t index, const QString& text, int shift);
+    // False when the typed name is no item and the user declined to register it.
+    bool SubListEnterItem(int16_t index, const QString& text, int shift);
+    // The cursor is leaving a list editor cell: a typed entry of the list goes in, an item
+    // name that is not registered is offered for registration and a No keeps the cursor.
+    void SubListCellLeave(int row, int col, bool& cancel);
     void SubListEnterKouza(int16_t index, const QString& text, int shift);
     void SubListMoveOn(int col, int row, int shift);
     void SubTransferDialog(int16_t index);
@@ -352,6 +363,9 @@ private:
     int16_t mRowEditFlg = 0;
     int16_t m_listBusy = 0;
     int m_listCol = 0;
+    int16_t m_listKind = 0;
+    // -1 when a click on the use-by cell is for its calendar, 0 when for its check box.
+    int16_t mPullCalFlg = 0;  // the accounts the 口座 list offers (3 both kinds)
     QString mInputText;
     // -1 while an arrow key is down in the grid, its editor or the list editor.
     int16_t mArrowFlg = 0;

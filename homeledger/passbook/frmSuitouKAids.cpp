@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -319,6 +320,29 @@ void frmSuitouK::SubListEnterKouza(int16_t index, const QString& text, int shift
     m_book.SubSums();
     SubZandakaDisp();
     SubListMoveOn(col, row, shift);
+}
+
+// In card input the card opens on a click; only a card payment's amount answers the cursor: its
+// statement opens, as the card tells the user. With the quick-input window open the cursor goes
+// back to the selection column instead, where rows are chosen for the list.
+void frmSuitouK::SubCardModeCellEntered()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (row < 1 || col < 1 || FncKindOf(col) != SuitouCol::Out) return;
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return;
+    const SuitouRecord& r = m_book.Suitou[size_t(i)];
+    if (!KouzaBook::FncIsCreditPay(r) || !FncCreditExist(r.CreditCd) ||
+        !common::WindowRegistry::IsRegistered(kMeisaiForm))
+        return;
+    if (EvtFrmSuitouAssist) {
+        grdSuitou->setCol(0);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, i] {
+        if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
+    });
 }
 
 }  // namespace homeledger

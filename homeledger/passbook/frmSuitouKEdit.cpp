@@ -1,6 +1,6 @@
 // The passbook window's editing: the grid's own editor for dates, amounts, counts and texts,
-// the list editor over the item and account cells, items with the passbook's rules, transfers
-// and the row commands.
+// the list editor over the item and account cells, items with the passbook's rules and
+// transfers.
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -58,8 +58,9 @@ void frmSuitouK::connectGrid()
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellEntered(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
         if (mInputMode == 1) {
-            // The selection column and the rows that are changed elsewhere (a salary slip's
-            // posting, a card payment) open no entry card.
+            // Clicks choose rows while the quick-input window is open; a use-by box ticks here.
+            // The selection column and rows changed elsewhere (salary, card payment) open none.
+            if (EvtFrmSuitouAssist || FncPullBoxClick()) return;
             SubCboInputHide();
             if (grdSuitou->Col() < 1) return;
             const int16_t i = FncRowIndex(grdSuitou->Row());
@@ -69,6 +70,7 @@ void frmSuitouK::connectGrid()
             SubSuitouDialogShow();
             return;
         }
+        if (FncPullClick()) return;
         if (grdSuitou->Col() >= 1 && !cboInput->isVisible()) onCellEntered();
     });
     connect(grdSuitou, &FlexGrid::SelChange, this, [this] {
@@ -84,13 +86,23 @@ void frmSuitouK::connectGrid()
     // Right give the direction in which a cell that takes nothing is passed over.
     connect(grdSuitou, &FlexGrid::KeyDown, this, [this](int& key, int) { SubArrowFlgSet(key); });
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int&, int) { SubArrowFlgSet(0); });
+    connect(grdSuitou, &FlexGrid::BeforeRowColChange, this,
+            [this](int oldRow, int oldCol, int, int, bool& cancel) {
+                if (cboInput->isVisible() && m_listBusy == 0 && oldRow >= 1 && oldCol >= 1)
+                    SubListCellLeave(oldRow, oldCol, cancel);
+            });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
     // The right button offers the row commands; copy only for rows that may be copied, paste
     // only when the buffer holds such a row.
-    connect(grdSuitou, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
-        if (button != 2) return;
+    connect(grdSuitou, &FlexGrid::MouseUp, this,
+            [this](int button, int, double, double) { SubPullRelease(button); });
+    connect(grdSuitou, &FlexGrid::MouseDown, this, [this](int button, int, double x, double) {
+        if (button != 2) {
+            SubPullPress(x);
+            return;
+        }
         bool copyable = false;
         for (int r = 1; r < grdSuitou->Rows(); ++r) {
             const int16_t i = FncRowIndex(r);
@@ -172,7 +184,19 @@ void frmSuitouK::onCellEntered()
                 });
                 return;
             }
-            SubCboInputShow(col, grdSuitou->TextMatrix(row, col), 3);
+            // One account shown: the rows stay in it. All accounts: the row's kind of account,
+            // both kinds for income and expenses.
+            if (mKouzaCd != 0) {
+                SubCboInputHide();
+                return;
+            }
+            {
+                const int32_t c = r.HmkSeqCd;
+                const bool ordinary =
+                    KouzaBook::FncIsCreditPay(r) || c == 1 || c == 2 || c == 8 || c == 9 || c == 10;
+                SubCboInputShow(col, grdSuitou->TextMatrix(row, col),
+                                r.HmkType != 2 ? 3 : (ordinary ? 0 : 1));
+            }
             return;
         case SuitouCol::Tani:
         case SuitouCol::Bikou:
@@ -191,6 +215,13 @@ void frmSuitouK::onCellEntered()
                 });
             }
             return;
+        case SuitouCol::Month:
+        case SuitouCol::Day:
+            SubCboInputHide();
+            suitou::SubDatePrefill(grdSuitou, row, FncColOf(SuitouCol::Month),
+                                   FncColOf(SuitouCol::Day), kind == SuitouCol::Month,
+                                   currentPeriod());
+            break;
         default:
             SubCboInputHide();
             break;
@@ -231,29 +262,6 @@ void frmSuitouK::onCellEntered()
     }
 }
 
-// In card input the card opens on a click; only a card payment's amount answers the cursor: its
-// statement opens, as the card tells the user. With the quick-input window open the cursor goes
-// back to the selection column instead, where rows are chosen for the list.
-void frmSuitouK::SubCardModeCellEntered()
-{
-    const int row = grdSuitou->Row();
-    const int col = grdSuitou->Col();
-    if (row < 1 || col < 1 || FncKindOf(col) != SuitouCol::Out) return;
-    const int16_t i = FncRowIndex(row);
-    if (i == 0) return;
-    const SuitouRecord& r = m_book.Suitou[size_t(i)];
-    if (!KouzaBook::FncIsCreditPay(r) || !FncCreditExist(r.CreditCd) ||
-        !common::WindowRegistry::IsRegistered(kMeisaiForm))
-        return;
-    if (EvtFrmSuitouAssist) {
-        grdSuitou->setCol(0);
-        return;
-    }
-    QTimer::singleShot(0, this, [this, i] {
-        if (FncRowIndex(grdSuitou->Row()) == i) SubCreditMeisaiShow(i);
-    });
-}
-
 void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
 {
     const SuitouCol kind = FncKindOf(col);
@@ -270,8 +278,9 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
         return;
     }
     if (kind == SuitouCol::PullDate) {
-        // Only the check box of a dated use-by cell is edited here.
-        if (r.PullDate == 0) cancel = true;
+        // Only the check box of a dated use-by cell is edited here; a press on the date is for
+        // the calendar.
+        if (r.PullDate == 0 || mPullCalFlg == -1) cancel = true;
         return;
     }
     if (DentakuFlg == 1 && (kind == SuitouCol::In || kind == SuitouCol::Out ||
@@ -346,20 +355,53 @@ void frmSuitouK::onAfterEdit(int row, int col)
     }
     markChanged();
     if (!enter) return;
-    QTimer::singleShot(0, this, [this, row, col] {
+    QTimer::singleShot(0, this, [this, row, col, kind] {
         if (grdSuitou->Row() != row || grdSuitou->Col() != col || grdSuitou->isEditing()) return;
-        suitou::SubNextCell(grdSuitou, col, row);
+        if (kind != SuitouCol::In && kind != SuitouCol::Out) {
+            suitou::SubNextCell(grdSuitou, col, row);
+            return;
+        }
+        // An amount ends the row: the next entry begins at the next row's item.
+        const int item = FncColOf(SuitouCol::Himoku);
+        if (row + 1 >= grdSuitou->Rows() || item < 1) return;
+        grdSuitou->setEnabled(false);
+        grdSuitou->setRow(row + 1);
+        grdSuitou->setEnabled(true);
+        grdSuitou->setCol(item);
     });
 }
 
 void frmSuitouK::onGridKeyDown(int& key, int shift)
 {
-    Q_UNUSED(shift);
-    if (grdSuitou->Col() != 0) return;
-    // Delete on the selection column deletes the selected rows.
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (row < 1) return;
+    // Left on the selection column goes back to the row above's last cell.
+    if (key == 37 && col == 0) {
+        key = 0;
+        suitou::SubPrevCell(grdSuitou, col, row);
+        return;
+    }
+    // Enter on an expense row's use-by cell opens its calendar.
+    if (key == 13 && col > 0 && FncKindOf(col) == SuitouCol::PullDate && mInputMode == 0) {
+        const int16_t i = FncRowIndex(row);
+        if (i > 0 && m_book.Suitou[size_t(i)].HmkType == 1 && m_book.Suitou[size_t(i)].HmkSeqCd)
+            openPullCalendar(i);
+        key = 0;
+        return;
+    }
+    if (col != 0) return;
+    // On the selection column: Delete deletes, Ctrl+C copies and Ctrl+V pastes the rows.
+    const bool ctrl = (shift & 2) != 0;
     if (key == 46) {
         key = 0;
         SubRowEdit(2);
+    } else if (ctrl && key == 67) {
+        key = 0;
+        SubRowEdit(0);
+    } else if (ctrl && key == 86 && mCopyFlg == 1) {
+        key = 0;
+        SubRowEdit(1);
     }
 }
 
@@ -370,6 +412,7 @@ void frmSuitouK::SubCboInputShow(int col, const QString& text, int16_t kind)
     if (m_listBusy == -1) return;
     m_listBusy = -1;
     m_listCol = col;
+    m_listKind = kind;
     m_lists.SubLoad(FncKindOf(col), kind, text);
     suitou::SubListEditorFill(cboInput, m_lists, text.trimmed());
     mInputText = text.trimmed();
@@ -413,14 +456,30 @@ void frmSuitouK::clearInput()
 void frmSuitouK::onListTextEdited(const QString& text)
 {
     if (m_listBusy == -1) return;
-    const QString typed = text;
-    const int cursor = cboInput->lineEdit()->cursorPosition();
+    QString typed = text;
+    int cursor = cboInput->lineEdit()->cursorPosition();
     const SuitouCol kind = FncKindOf(m_listCol);
+    // What goes past the column's bytes is not taken, as a person sees while typing: the
+    // characters just typed, before the cursor, are the ones dropped.
+    const int limit = suitou::FncColLen(m_cols, m_listCol);
+    if (limit > 0 && common::basMoji::FncLenB(typed) > limit) {
+        while (common::basMoji::FncLenB(typed) > limit && cursor > 0) typed.remove(--cursor, 1);
+        if (common::basMoji::FncLenB(typed) > limit) typed = FncCutByte(typed, limit);
+        cursor = std::min(cursor, int(typed.size()));
+    }
     m_listBusy = -1;
-    m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? 3 : 1, typed);
+    m_lists.SubLoad(kind, kind == SuitouCol::Kouza ? m_listKind : 1, typed);
     suitou::SubListEditorFill(cboInput, m_lists, typed, cursor);
     mInputText = typed;
     m_listBusy = 0;
+    // A remark typed away is cleared from the row at once.
+    const int16_t i = FncRowIndex(grdSuitou->Row());
+    if (kind == SuitouCol::Bikou && typed.isEmpty() && i > 0 &&
+        !m_book.Suitou[size_t(i)].SMemo.isEmpty()) {
+        m_book.Suitou[size_t(i)].SMemo.clear();
+        setCell(grdSuitou->Row(), SuitouCol::Bikou, QString());
+        markChanged();
+    }
 }
 
 bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
@@ -605,7 +664,29 @@ void frmSuitouK::SubListMoveOn(int col, int row, int shift)
     suitou::SubNextCell(grdSuitou, col, row);
 }
 
-void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
+void frmSuitouK::SubListCellLeave(int row, int col, bool& cancel)
+{
+    if (m_book.SuitouCnt == 0 || !grdSuitou->isEnabled()) return;
+    const QString typed = mInputText.trimmed();
+    if (typed.isEmpty()) return;
+    const SuitouCol kind = FncKindOf(col);
+    const int16_t i = FncRowIndex(row);
+    const QString shown = i > 0 ? m_book.Suitou[size_t(i)].DispHmkNm.trimmed() : QString();
+    if (kind == SuitouCol::Himoku && typed == shown) return;
+    for (const SuitouListEntry& e : m_lists.Entries) {
+        if (e.Code != -1 && e.Name == typed) {
+            m_listBusy = -1;
+            cboInput->setEditText(typed);
+            m_listBusy = 0;
+            cboInput_KeyDown(13, 1);
+            return;
+        }
+    }
+    if (kind != SuitouCol::Himoku || i == 0) return;
+    if (!SubListEnterItem(i, typed, 1)) cancel = true;
+}
+
+bool frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
 {
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
@@ -621,7 +702,7 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
             SubZandakaDisp();
         }
         SubListMoveOn(col, row, shift);
-        return;
+        return true;
     }
     const HimokuHit* hit = m_lists.FncHit(text);
     if (!hit) {
@@ -629,15 +710,39 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         hit = m_lists.FncHit(text);
     }
     if (!hit) {
-        // An item not registered yet is registered in the item window, whose choice then
-        // arrives as its news; without one the user is told.
+        // An item not registered yet can be entered only once registered: asked first, then
+        // registered in the item window, whose choice arrives as its news; without one the
+        // user is told. Declined, the typed name is taken away and the cursor stays.
+        const int16_t answer = basModalShow::FncMsgBox(
+            QStringLiteral(
+                "入力された内容は、未登録です。登録しないと記入できません。登録しますか？"),
+            basModalShow::vbYesNo);
+        if (answer != basModalShow::vbYes) {
+            clearInput();
+            cboInput->setFocus();
+            return false;
+        }
         CHimoku().Add(this);
-        if (suitou::FncItemRegister(this, text)) return;
+        const int32_t before = m_book.Suitou[size_t(index)].HmkSeqCd;
+        if (suitou::FncItemRegister(this, text)) {
+            // The item window's pick has come in as its news; otherwise the name registered
+            // there is entered, and a name still unknown is taken away.
+            const SuitouRecord& now = m_book.Suitou[size_t(index)];
+            if (now.HmkSeqCd != 0 && (now.HmkSeqCd != before || now.DispHmkNm.trimmed() == text))
+                return true;
+            m_lists.SubLoad(SuitouCol::Himoku, 1, text);
+            if (m_lists.FncHit(text)) return SubListEnterItem(index, text, shift);
+            clearInput();
+            cboInput->setFocus();
+            return false;
+        }
         CHimoku().Remove(Keyget());
         basModalShow::FncMsgBox(
             QStringLiteral("「") + text + QStringLiteral("」は登録されていない費目です。"),
             basModalShow::vbOKOnly);
-        return;
+        clearInput();
+        cboInput->setFocus();
+        return false;
     }
     // The item's place in the tree decides whether it is a card's payment item, whichever way
     // it was chosen.
@@ -650,10 +755,10 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, code1, code2, h.HmkTaniNm, h.PackCd,
                      h.PullDays);
     const int16_t i = FncRowIndex(row);
-    if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd != h.HmkSeqCd) return;
+    if (i == 0 || m_book.Suitou[size_t(i)].HmkSeqCd != h.HmkSeqCd) return true;
     if (shift != 0) {
         SubListMoveOn(col, row, shift);
-        return;
+        return true;
     }
     // Enter alone goes on to the amount of the item's side.
     SubCboInputHide();
@@ -664,6 +769,7 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
         grdSuitou->setCol(amount);
         mRightFlg = 0;
     }
+    return true;
 }
 
 // --- Items ------------------------------------------------------------------------------------
@@ -794,194 +900,6 @@ void frmSuitouK::SubInsertPartnerRow(int16_t partner)
     grdSuitou->setRowData(row + 1, int(partner));
     writeRow(row + 1, n);
     mRowEditFlg = 0;
-}
-
-// --- Row commands -----------------------------------------------------------------------------
-
-void frmSuitouK::SubRowEdit(int16_t mode)
-{
-    const int a = grdSuitou->Row();
-    if (a < 0) return;
-    SubCboInputHide();
-    const bool redraw = grdSuitou->Redraw();
-    grdSuitou->setRedraw(false);
-    mRowEditFlg = 1;
-    std::vector<int> selected;
-    for (int r = 1; r < grdSuitou->Rows(); ++r)
-        if (grdSuitou->IsSelected(r)) selected.push_back(r);
-    if (selected.empty() && a >= 1) selected.push_back(a);
-    bool marks = true;
-    switch (mode) {
-        case 0: {
-            mCopySuitou.clear();
-            mCopyText.clear();
-            mCopyFlg = 0;
-            bool refused = false;
-            for (int r : selected) {
-                const int16_t i = FncRowIndex(r);
-                if (i == 0) continue;
-                if (!KouzaBook::FncCopyCheck(m_book.Suitou[size_t(i)])) {
-                    refused = true;
-                    continue;
-                }
-                mCopySuitou.push_back(m_book.Suitou[size_t(i)]);
-            }
-            if (refused) {
-                basModalShow::FncMsgBox(
-                    QStringLiteral("給与明細表で転記した行や、クレジット支払の記入は"
-                                   "コピーすることはできません。"),
-                    basModalShow::vbOKOnly);
-            }
-            mCopyFlg = mCopySuitou.empty() ? 0 : 1;
-            break;
-        }
-        case 1: {
-            if (mCopyFlg != 1 || a < 1) break;
-            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
-            // Pasted transfers get new link numbers; the two rows of a copied pair share one.
-            std::vector<SuitouRecord> rows = mCopySuitou;
-            std::vector<int16_t> oldLink;
-            for (SuitouRecord& c : rows) oldLink.push_back(c.TenkiCd);
-            for (SuitouRecord& c : rows) c.TenkiCd = 0;
-            for (size_t k = rows.size(); k-- > 0;) {
-                SuitouRecord c = rows[k];
-                c.SuitouSeqNo = 0;
-                c.RowZandaka = 0;
-                c.EditFlg = 2;
-                if (KouzaBook::FncIsTransfer(c) && c.TenkiCd == 0) {
-                    c.TenkiCd = m_book.FncNewTenkiCd();
-                    for (size_t j = 0; j < rows.size(); ++j) {
-                        if (j != k && oldLink[j] != 0 && oldLink[j] == oldLink[k] &&
-                            rows[j].OrgFlg == c.OrgFlg)
-                            rows[j].TenkiCd = c.TenkiCd;
-                    }
-                }
-                c.SuitouDate = basKikan::FncKikanDate(
-                    currentPeriod(), int16_t(basKakeiDate::FncGetDay(c.SuitouDate)), 1);
-                m_book.Suitou.push_back(c);
-                ++m_book.SuitouCnt;
-                grdSuitou->AddItem(QString(), a);
-                grdSuitou->setRowHeight(a, suitou::kRowTwips);
-                grdSuitou->setRowData(a, int(m_book.SuitouCnt));
-                grdSuitou->setIsSelected(a, true);
-                writeRow(a, c);
-            }
-            markChanged();
-            m_book.SubSums();
-            SubZandakaDisp();
-            SubGekkeiRedraw();
-            break;
-        }
-        case 2: {
-            std::vector<int16_t> records;
-            for (int r : selected)
-                if (FncRowIndex(r) != 0) records.push_back(FncRowIndex(r));
-            std::vector<int16_t> gone;
-            if (!m_book.SubRowsDelete(records, gone)) {
-                marks = false;
-                break;
-            }
-            int removed = 0;
-            for (int16_t g : gone) {
-                for (int r = 1; r < grdSuitou->Rows(); ++r) {
-                    if (FncRowIndex(r) == g) {
-                        grdSuitou->RemoveItem(r);
-                        ++removed;
-                        break;
-                    }
-                }
-            }
-            // Selected blank rows go too.
-            for (int r = grdSuitou->Rows() - 1; r >= 1; --r) {
-                if (grdSuitou->IsSelected(r) && FncRowIndex(r) == 0 && r < grdSuitou->Rows() - 1) {
-                    grdSuitou->RemoveItem(r);
-                    ++removed;
-                }
-            }
-            grdSuitou->setRows(grdSuitou->Rows() + removed);
-            for (int r = 1; r < grdSuitou->Rows(); ++r) {
-                grdSuitou->setRowHeight(r, suitou::kRowTwips);
-                grdSuitou->setIsSelected(r, false);
-            }
-            if (removed > 0) markChanged();
-            SubZandakaDisp();
-            SubGekkeiRedraw();
-            break;
-        }
-        case 3:
-            if (a < 1) break;
-            grdSuitou->AddItem(QString(), a);
-            grdSuitou->setRowHeight(a, suitou::kRowTwips);
-            grdSuitou->setRowData(a, 0);
-            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, r == a);
-            break;
-        default:
-            break;
-    }
-    if (marks) SubRowMark(0, 0, 0);
-    grdSuitou->setRow(std::min(std::max(a, 1), grdSuitou->Rows() - 1));
-    mRowEditFlg = 0;
-    grdSuitou->setRedraw(redraw);
-}
-
-void frmSuitouK::cmdZei_Click()
-{
-    const int row = grdSuitou->Row();
-    const int16_t i = FncRowIndex(row);
-    if (i == 0) return;
-    SuitouRecord& r = m_book.Suitou[size_t(i)];
-    r.Price = KouzaBook::FncAddTax(r.Price);
-    writeAmount(row, r);
-    m_book.SubSums();
-    SubZandakaDisp();
-    SubGekkeiRedraw();
-    // The amount changed: the month must be saved like after any other edit.
-    markChanged();
-    grdSuitou->setFocus();
-}
-
-// --- Card statements --------------------------------------------------------------------------
-
-void frmSuitouK::SubCreditMeisaiShow(int16_t index)
-{
-    QWidget* owner = MainForm() ? static_cast<QWidget*>(MainForm().data()) : window();
-    auto* w = common::WindowRegistry::CreateAs<CreditMeisaiWindow>(kMeisaiForm, owner);
-    if (!w) return;
-    const SuitouRecord& r = m_book.Suitou[size_t(index)];
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowFlag(Qt::Window);
-    w->ProSuitouSyukei = ProSuitouSyukei;
-    w->SetData(r.CreditCd, r.KouzaCd, r.SuitouDate);
-    int32_t revo = 0;
-    for (const CreditListRec& c : kakei().CreditTbl)
-        if (c.CreditCd == r.CreditCd) revo = c.RevoPrice;
-    w->SetRevokingaku(revo);
-    connect(w, &CreditMeisaiWindow::CreMeisai, this, &frmSuitouK::CreMeisai);
-    // The passbook waits while the statement is open: its current row is the statement's.
-    setEnabled(false);
-    connect(w, &QObject::destroyed, this, [this] { setEnabled(true); });
-    w->show();
-}
-
-void frmSuitouK::CreMeisai(int32_t pSum, const std::vector<int32_t>& pSumTblOut1)
-{
-    const int row = grdSuitou->Row();
-    const int16_t i = FncRowIndex(row);
-    if (i == 0) return;
-    m_book.Suitou[size_t(i)].Price = pSum;
-    setCell(row, SuitouCol::Out,
-            pSum == kOverflowMark ? QStringLiteral("#########") : FncGroupDigits(pSum));
-    m_book.SubSums();
-    SubZandakaDisp();
-    if (ProSuitouSyukei == 1 && kakei().SyukeiOpt == 0) {
-        basKeisan::Totals& base = grdSyukei->GekkeiOutBase;
-        for (size_t k = 1; k < pSumTblOut1.size() && k < base.size(); ++k) {
-            const int64_t v = int64_t(base[k]) + pSumTblOut1[k];
-            base[k] = outOfLong(v) ? kOverflowMark : int32_t(v);
-        }
-        SubGekkeiRedraw();
-    }
-    markChanged();
 }
 
 }  // namespace homeledger

@@ -545,6 +545,64 @@ void frmSuitouK::openPullCalendar(int16_t index)
                                 [this](int32_t date) { EvtFrmCalPullDate_CalenderClick(date); });
 }
 
+void frmSuitouK::SubPullPress(double x)
+{
+    mPullCalFlg = 0;
+    const int row = grdSuitou->MouseRow();
+    const int col = grdSuitou->MouseCol();
+    if (col == 0) SubCboInputHide();
+    if (row < 1 || col < 1 || FncKindOf(col) != SuitouCol::PullDate) return;
+    // The grid ticks its box as the button goes down, so the press decides: the first 400
+    // twips of a dated cell are the box, the rest the date; an empty cell is all date.
+    if (grdSuitou->TextMatrix(row, col).trimmed().isEmpty()) {
+        mPullCalFlg = -1;
+        return;
+    }
+    const double offset = x - grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toDouble();
+    mPullCalFlg = offset > 400 ? -1 : 0;
+}
+
+void frmSuitouK::SubPullRelease(int button)
+{
+    if (button == 2 || mInputMode != 0) return;
+    if (FncKindOf(grdSuitou->MouseCol()) != SuitouCol::PullDate) return;
+    if (mPullCalFlg == 0) {
+        if (EvtFrmCalPullDate) EvtFrmCalPullDate->close();
+        grdSuitou->setEditable(2);
+    } else {
+        grdSuitou->setEditable(0);
+    }
+}
+
+bool frmSuitouK::FncPullClick()
+{
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::PullDate) return false;
+    const int16_t i = FncRowIndex(grdSuitou->Row());
+    const bool open = mPullCalFlg == -1 && i > 0 && m_book.Suitou[size_t(i)].HmkType == 1 &&
+                      m_book.Suitou[size_t(i)].HmkSeqCd != 0 &&
+                      m_book.Suitou[size_t(i)].PullDate != 0;
+    mPullCalFlg = 0;
+    grdSuitou->setEditable(2);
+    if (!open) return false;
+    openPullCalendar(i);
+    return true;
+}
+
+bool frmSuitouK::FncPullBoxClick()
+{
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (FncKindOf(col) != SuitouCol::PullDate || mPullCalFlg != 0) return false;
+    const int16_t i = FncRowIndex(row);
+    if (i == 0) return false;
+    SuitouRecord& r = m_book.Suitou[size_t(i)];
+    if (r.HmkType != 1 || r.HmkSeqCd == 0 || r.PullDate == 0 || r.OrgFlg == 2) return false;
+    r.PullChkFlg = r.PullChkFlg == 1 ? 0 : 1;
+    grdSuitou->setCellChecked(row, col, r.PullChkFlg == 1 ? 1 : 2);
+    markChanged();
+    return true;
+}
+
 void frmSuitouK::EvtFrmCalPullDate_CalenderClick(int32_t date)
 {
     const int row = grdSuitou->Row();

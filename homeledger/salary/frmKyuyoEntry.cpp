@@ -32,7 +32,9 @@ void frmKyuyo::gridClicked(int section)
     const int row = g->Row();
     if (row < 1 || g->RowData(row).toInt() == 0) return;
     if (basNew4::FncGetDentakuUse() != QStringLiteral("1")) return;  // the cell editor types
-    common::BaseNotify().Remove(Keyget());
+    // A fresh pad broadcast that only this window follows: a window that took the pad's
+    // results before would write this amount into its own current cell as well.
+    common::BaseNotify().Clear();
     common::BaseNotify().Add(this);
     if (!m_numpad) m_numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), this);
     if (!m_numpad) return;

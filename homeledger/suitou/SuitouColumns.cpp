@@ -22,13 +22,14 @@ QStringList FncKoumokuGroup(int16_t k)
     }
 }
 
-void SubKoumokuGroupStore(int16_t kind, const QString& section, const QStringList& group)
+int16_t SubKoumokuGroupStore(int16_t kind, const QString& section, const QStringList& group)
 {
     QStringList titles;
     std::vector<int16_t> widths;
     int16_t n = 0;
     basNarab::SubDefaultColumns(kind, titles, widths, n);
     std::vector<QString> entries(size_t(n) + 1);
+    int16_t last = -1;
     for (int p = 1; p <= n; ++p) {
         const int k = common::basApi::FncGetIniInt(section, "順番" + QString::number(p), p,
                                                    kakei().SuitouIniPath);
@@ -46,11 +47,13 @@ void SubKoumokuGroupStore(int16_t kind, const QString& section, const QStringLis
         if (!member) continue;
         e = e.left(e.size() - 1) +
             (e.endsWith(QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0"));
+        last = e.endsWith(QLatin1Char('1')) ? 1 : 0;
     }
     for (int k = 1; k <= n; ++k)
         if (!entries[size_t(k)].isEmpty())
             common::basApi::SubWriteIni(section, "項目" + QString::number(k), entries[size_t(k)],
                                         kakei().SuitouIniPath);
+    return last;
 }
 
 }  // namespace homeledger::suitou

@@ -25,5 +25,10 @@ void SubRowMarkSet(platform::flexgrid::FlexGrid* grid, int16_t mode, int from, i
 // Lays the list editor over the grid's current cell (its real rectangle); hides it when the
 // cursor is on the caption row or the selection column.
 void SubCboInputMove(platform::flexgrid::FlexGrid* grid, QComboBox* list);
+// An empty 月 or 日付 cell of a row typed into accounting month `period` is filled in from today
+// where it can be: today's month when today lies in the month, else the month's own, and today's
+// day when that day lies in the month; a date outside the month is never proposed.
+void SubDatePrefill(platform::flexgrid::FlexGrid* grid, int row, int monthCol, int dayCol,
+                    bool monthCell, int16_t period);
 
 }  // namespace homeledger::suitou

@@ -120,7 +120,9 @@ bool FncNumpadOpen(QWidget* book, QPointer<QWidget>& numpad, common::CalcSubscri
     if (!numpad) numpad = common::WindowRegistry::Create(QStringLiteral("frmNumpad"), book);
     if (!numpad) return false;
     padCol = col;
-    common::BaseNotify().Remove(news->Keyget());
+    // A fresh pad broadcast that only this window follows: a window that took the pad's
+    // results before would write this amount into its own current cell as well.
+    common::BaseNotify().Clear();
     common::BaseNotify().Add(news);
     QString value = cellText;
     value.remove(QLatin1Char(','));

@@ -607,7 +607,8 @@ void frmSyukei::SubJiyuTblPack()
 
 void frmSyukei::openItemPicker()
 {
-    // The pick comes back through the item broadcast; other subscribers keep theirs.
+    // The pick comes back through a fresh item broadcast that only this window follows.
+    CHimoku().Clear();
     CHimoku().Add(this);
     QWidget* list = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), nullptr);
     if (!list) return;

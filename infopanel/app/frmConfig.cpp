@@ -607,10 +607,11 @@ void frmConfig::config_apply()
         const int open = text.indexOf(u'['), close = text.indexOf(u']');
         const QString name =
             open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+        // The folder's own name is kept: file names here tell capitals apart, so the lower-cased
+        // name of the list would not find a folder such as "Warm" at the next start.
+        const QString folder = item->data(Qt::UserRole).toString();
         modConfig::SkinCapsType caps;
-        if (!name.isEmpty() &&
-            modConfig::skin_check_caps(caps, item->data(Qt::UserRole).toString()))
-            c.strSkin_name = name;
+        if (!name.isEmpty() && modConfig::skin_check_caps(caps, folder)) c.strSkin_name = folder;
     }
     m_panel->set_panel_settings(m_edit_config, m_bInet_changed);
 }

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,13 +12,18 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "common/ui/basModalShow.h"
 #include "infopanel/app/PanelControlClass.h"
 #include "infopanel/app/frmConfig.h"
+#include "infopanel/data/modConfig.h"
+#include "infopanel/data/modSkin.h"
 #include "infopanel/data/modWeather.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 
 using namespace infopanel;
 
@@ -400,6 +407,45 @@ TEST_F(ConfigDialog, SkinListShowsTheDefaultSkinAndWarnsThatItTakesEffectAfterAR
         QString::fromUtf8("表示設定の変更は、生活情報パネルの再起動後に有効になります")));
     click(find<QPushButton>(d.get(), "cmdOK"));
     EXPECT_EQ(panel->config().strSkin_name, QStringLiteral("default"));
+}
+
+TEST_F(ConfigDialog, ASkinFolderWithCapitalsIsStoredByItsOwnNameAndFoundAgain)
+{
+    // A program folder of two skins: the default one and "Warm", written with a capital.
+    modConfig::paths().programFolder = platform::testing::makeTempFolder(QStringLiteral("prog"));
+    const QByteArray def =
+        "[Memo]\r\nText_font_size=10\r\nMax_colors=4\r\n[Clock]\r\n"
+        "Date_font_size=9\r\nDay_font_size=9\r\nTime_font_size=9\r\n"
+        "[Timer]\r\nMin_font_size=9\r\nSec_font_size=9\r\n";
+    for (const auto& [folder, caps] :
+         {std::pair{"default", "[Caps]\r\nName=default\r\nDescription=標準\r\nMode1024=1\r\n"},
+          std::pair{"Warm", "[Caps]\r\nName=warm\r\nDescription=暖色\r\nMode1024=1\r\n"}}) {
+        const QString dir = modConfig::paths().programFolder + QStringLiteral("skins/") +
+                            QString::fromLatin1(folder) + u'/';
+        QDir().mkpath(dir);
+        for (const auto& [file, text] :
+             {std::pair{"skincaps.def", QByteArray(caps)}, std::pair{"skin1024.def", def}}) {
+            QFile f(dir + QString::fromLatin1(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(platform::text::toCp932(QString::fromUtf8(text)));
+        }
+    }
+    auto d = open();
+    showTab(d.get(), 0);
+    auto* list = find<QListWidget>(d.get(), "lstSkins");
+    QListWidgetItem* warm = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == QString::fromUtf8("[warm] 暖色")) warm = list->item(i);
+    ASSERT_TRUE(warm) << "the list names the skin lower-cased";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(warm).center());
+    click(find<QPushButton>(d.get(), "cmdOK"));
+    EXPECT_EQ(panel->config().strSkin_name, QStringLiteral("Warm"));
+    // The next start finds the folder by that name.
+    modConfig::SkinCapsType caps;
+    EXPECT_TRUE(modConfig::skin_check_caps(caps, panel->config().strSkin_name));
+    PanelSkinType skin;
+    EXPECT_TRUE(modSkin::skin_load(skin, panel->config().strSkin_name, 1024));
+    EXPECT_EQ(skin.strName, QStringLiteral("warm"));
 }
 
 TEST_F(ConfigDialog, ChangedInternetSettingsOfferAnImmediateCheck)

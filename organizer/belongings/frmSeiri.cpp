@@ -140,6 +140,17 @@ void frmSeiri::emptyUnlessNumber(QLineEdit* box)
 
 bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving a date part shows it as a plain number: 05 becomes 5, 0 nothing.
+        auto* line = qobject_cast<QLineEdit*>(watched);
+        for (size_t r = 0; line && r < 2; ++r) {
+            if (line != m_nen[r] && line != m_tuki[r] && line != m_hi[r]) continue;
+            const qint64 value = line->text().trimmed().toLongLong();
+            const QString plain = value == 0 ? QString() : QString::number(value);
+            if (plain != line->text()) line->setText(plain);
+            break;
+        }
+    }
     if (event->type() == QEvent::KeyRelease) {
         if (auto* line = qobject_cast<QLineEdit*>(watched)) {
             const auto* key = static_cast<QKeyEvent*>(event);

@@ -59,12 +59,13 @@ void header(common::clsPrint& p, const QString& memo)
     label(5, true, " 同伴ﾌﾟﾚｰﾔｰ：");
     label(6, false, " メモ：");
 
-    // Companions: one line per typed line, a line longer than 22 bytes goes on below.
+    // Companions: one line per typed line, a line longer than 22 bytes goes on below. A line
+    // break ends the line it stands on, so an empty typed line stays an empty printed line.
     QString rest = g.Player;
     rest.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     rest.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (int i = 0; i <= 5 && !rest.isEmpty(); ++i) {
-        while (rest.startsWith(QLatin1Char('\n'))) rest.remove(0, 1);
+        if (rest.startsWith(QLatin1Char('\n'))) rest.remove(0, 1);
         const float bottom = 80.0F + 10.0F * float(i);
         if (FncLenB(rest) <= 22 && !rest.contains(QLatin1Char('\n'))) {
             p.SubPrStrInrectLeft(135, 75, bottom, rest);

@@ -159,7 +159,8 @@ void frmGolfScore::buildGrids()
     for (int c = 0; c < 4; ++c) {
         grdPlayer->setColWidth(c, 1610);
         grdPlayer->setTextMatrix(0, c, QStringLiteral("メンバー%1").arg(c + 1));
-        grdPlayer->setColAlignment(c, platform::flexgrid::flexAlignLeftCenter);
+        // The names stand right like every value of the sheet; the headings stay on the left.
+        grdPlayer->setCellAlignment(0, c, platform::flexgrid::flexAlignLeftCenter);
     }
     grdPlayer->setRowHeight(0, 225);
     grdPlayer->setRowHeight(1, 250);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
+#include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
@@ -51,6 +53,7 @@
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinkoParts.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace organizer::safekeeper {
 
@@ -157,6 +160,29 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return CardWindowBase::eventFilter(watched, event);
+    // Typing into the rhythm list stops at 6 bytes; the insurance card's longer entries
+    // ("一時払い") are picked from the list, and the box takes them.
+    if (box == cboTuki->lineEdit() && (type == QEvent::KeyPress || type == QEvent::InputMethod)) {
+        constexpr int kTyped = 6;
+        int bytes = common::basMoji::FncLenB(box->text());
+        if (type == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
+            if (typing && bytes >= kTyped) return true;
+        } else {
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            QString taken;
+            for (const QChar ch : im->commitString()) {
+                if (bytes >= kTyped) break;
+                taken += ch;
+                bytes += common::basMoji::FncLenB(QString(ch));
+            }
+            if (taken != im->commitString()) {
+                box->insert(taken);
+                return true;
+            }
+        }
+    }
     const bool datePart = std::find(txtNen.begin(), txtNen.end(), box) != txtNen.end() ||
                           std::find(txtTuki.begin(), txtTuki.end(), box) != txtTuki.end() ||
                           std::find(txtHi.begin(), txtHi.end(), box) != txtHi.end();
@@ -289,9 +315,14 @@ void frmKinko::PROSelelct(int16_t tab)
     lblSubTabNm->setText(tabTitle());
     SubKindLayout(state().CardType, true, tab == 99);
     m_shownKind = state().CardType;
-    if (QWidget* main = cc::cardForms().MainForm)
+    if (QWidget* main = cc::cardForms().MainForm) {
         main->setWindowTitle(kBoxName + QStringLiteral("(") + tabTitle() +
                              QStringLiteral(" カード)"));
+        // The safe keeper's cards are laid out for one size: the main window keeps the size it
+        // has, without its maximise box; the minimise box stays.
+        main->setFixedSize(main->size());
+        platform::ui::setWindowHint(main, Qt::WindowMaximizeButtonHint, false);
+    }
     if (tab == 99) return;
     cc::basCard::SubCardNew();
     state().ChgFlg = 0;

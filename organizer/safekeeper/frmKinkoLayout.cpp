@@ -204,6 +204,7 @@ void frmKinko::buildPool()
     cboTuki = combo(QStringLiteral("cboTuki_0"));
     cboTuki->resize(1140 / kTwips, 315 / kTwips);
     cboTuki->setAttribute(Qt::WA_InputMethodEnabled, true);
+    cboTuki->lineEdit()->installEventFilter(this);
     connect(cboTuki, &QComboBox::activated, this, &frmKinko::markChanged);
 
     for (int r = 0; r < 2; ++r) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <functional>
 
 namespace postcardprint {
 
-// One large picture button of the launcher strip: its face is drawn raised, sunk while
-// pressed, with a hot mark while the pointer is over it and a focus mark; its tool tip names
-// its command.
+// One large picture button of the launcher strip: its face lights with a raised frame while
+// the pointer is over it and sinks with a sunken frame while pressed, beside a focus mark; its
+// tool tip names its command. Tab and Shift+Tab walk the strip's buttons, Enter gives the
+// button's command.
 class CLauncherButton : public QAbstractButton
 {
     Q_OBJECT
@@ -16,13 +18,21 @@ public:
     QSize sizeHint() const override;
     // Drops the pressed and hot marks (the strip was deactivated).
     void clearMarks();
+    bool isHot() const { return m_hot; }
+    // Whether the button may not light with the pointer at this place of the screen: the frame
+    // of its own side is the active window or lies under the pointer.
+    std::function<bool(const QPoint& global)> blocked;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void setHot(bool hot);
     int m_face;
     bool m_hot = false;
 };

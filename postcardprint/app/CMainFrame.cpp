@@ -1,5 +1,6 @@
 #include "postcardprint/app/CMainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -55,6 +56,20 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
         }
         const int id = kLaunchers[i].command;
         connect(b, &QAbstractButton::clicked, this, [this, id] { Q_EMIT command(id); });
+        // A side's own button stays dark while its frame is the active window, and no button
+        // lights through a document frame that lies over the strip.
+        b->blocked = [this, id](const QPoint& global) {
+            if (!m_shell) return false;
+            const QWidget* active = QApplication::activeWindow();
+            for (const auto& [frame, own] :
+                 {std::pair<QWidget*, int>{m_shell->GetHeadFrame(), 217},
+                  std::pair<QWidget*, int>{m_shell->GetTailFrame(), 216}}) {
+                if (!frame || !frame->isVisible() || frame->isMinimized()) continue;
+                if (active == frame && id == own) return true;
+                if (frame->frameGeometry().contains(global)) return true;
+            }
+            return false;
+        };
         m_buttons[size_t(i)] = b;
     }
     m_menu = new QMenu(this);
@@ -73,6 +88,12 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
     add("宛名印刷", 218);
     add("裏面印刷", 219);
     add("終了", 57665);
+}
+
+bool CMainFrame::focusNextPrevChild(bool next)
+{
+    if (next && m_buttons[0]) m_buttons[0]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void CMainFrame::EnableLaunchers(bool on)

@@ -573,7 +573,7 @@ void Lane2Shell::OnTailSenderFrames(QWidget* parent)
     const bool horizontal = doc->orientation == 1;
     const QSize paper = doc->GetPaperSize();
     const auto& table = geometry::DefaultFrames();
-    bool added = false;
+    CPostObject* last = nullptr;
     for (const int entry : entries) {
         if (entry < 18 || entry >= int(table.size())) continue;
         auto* object = dynamic_cast<CPostObject*>(
@@ -581,11 +581,15 @@ void Lane2Shell::OnTailSenderFrames(QWidget* parent)
         if (!object) continue;
         object->SetPosition(PRect::fromQRect(geometry::DefaultFrameRect(entry, horizontal, paper)),
                             doc);
-        added = true;
+        last = object;
     }
-    if (!added) return;
+    if (!last) return;
     doc->SetModifiedFlag(true);
-    if (view) view->viewport()->update();
+    // The frame added last is the one worked on next.
+    if (view) {
+        view->Select(last);
+        view->viewport()->update();
+    }
 }
 
 void Lane2Shell::ForwardLoadFile(const QByteArray& text)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -104,10 +105,16 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
     };
     for (int id : {32789, 32791, 32790, 32792})
         if (QAction* a = item(id)) a->setCheckable(true);
-    const auto apply = [view, item] {
+    const auto apply = [frame, view, item] {
         const bool current = view->currentObject() != nullptr;
-        for (int id : {57635, 57634, 57632})
-            if (QAction* a = item(id)) a->setEnabled(current);
+        // Cut, copy and paste on the tool palette as in the menu.
+        auto* tool = frame->findChild<CSubTool*>();
+        for (int id : {57635, 57634, 57637}) {
+            const bool on = id == 57637 ? CBaseView::CanPaste() : view->CanCopy();
+            if (QAction* a = item(id)) a->setEnabled(on);
+            if (QAction* a = tool ? tool->action(id) : nullptr) a->setEnabled(on);
+        }
+        if (QAction* a = item(57632)) a->setEnabled(current);
         for (int id : {57696, 32789, 32791, 32790, 32792}) {
             const CBaseView::CommandState state = view->FontCommandState(id);
             if (QAction* a = item(id)) {
@@ -117,6 +124,7 @@ void addEditingItems(QMenu* edit, QWidget* frame, CBaseView* view,
         }
     };
     QObject::connect(view, &CBaseView::commandsChanged, edit, apply);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, edit, apply);
     // A ticked item given again is the command's toggle, not Qt's: the view says what is on.
     QObject::connect(edit, &QMenu::aboutToShow, edit, apply);
     apply();
@@ -237,6 +245,18 @@ bool commonCommand(CBaseView* view, CBaseDocument* doc, int id)
             return true;
         case 32806:
             view->setFrameLines(!view->frameLines());
+            return true;
+        case 32779:
+            // Picture frames drawn grey on the screen; the menu item ticks the setting.
+            if (auto* frame = qobject_cast<CCmnFrame*>(view->window())) {
+                frame->grayImageFrames = !frame->grayImageFrames;
+                view->grayImageFrames = frame->grayImageFrames;
+                if (auto* item = frame->findChild<QAction*>(QStringLiteral("mnu32779"))) {
+                    item->setCheckable(true);
+                    item->setChecked(frame->grayImageFrames);
+                }
+                view->viewport()->update();
+            }
             return true;
         case 2707:
             view->OnNextFrame(true);
@@ -414,6 +434,18 @@ void buildViewMenus(CCmnFrame* frame, QMenuBar* bar,
         follow();
     }
     add(view, "枠線表示", 32806, {});
+    // Ticked while the frame lines are shown.
+    if (QAction* lines = frame->findChild<QAction*>(QStringLiteral("mnu32806"))) {
+        lines->setCheckable(true);
+        const auto follow = [frame, lines] {
+            if (CBaseView* shown = frame->findChild<CBaseView*>())
+                lines->setChecked(shown->frameLines());
+        };
+        QObject::connect(view, &QMenu::aboutToShow, frame, follow);
+        if (CBaseView* shown = frame->findChild<CBaseView*>())
+            QObject::connect(shown, &CBaseView::commandsChanged, frame, follow);
+        follow();
+    }
     view->addSeparator();
     add(view, "自動レイアウト", 32786, {});
     add(view, "カスタムレイアウト", 32778, {});
@@ -468,6 +500,8 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     add(edit, "後ろに配置", 32810, QKeySequence(Qt::CTRL | Qt::Key_Return));
     add(edit, "次の枠へ", 2707, {});
     add(edit, "前の枠へ", 32808, {});
+    add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    findChild<QAction*>(QStringLiteral("mnu32779"))->setCheckable(true);
     addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
@@ -634,6 +668,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     add(order, "次の枠へ(&N)\tTAB", 2707, {});
     add(order, "前の枠へ(&P)\tShift+TAB", 32808, {});
     add(edit, "画像ファイル枠を灰色に表示", 32779, {});
+    findChild<QAction*>(QStringLiteral("mnu32779"))->setCheckable(true);
     addEditingItems(edit, this, m_view, add);
     buildViewMenus(this, menuBar(), add);
     m_view->onContextCommand = [this](int id) { OnCommand(id); };
@@ -661,11 +696,6 @@ void CTailFrame::OnCommand(int id)
             break;
         case 57602:
             close();
-            break;
-        case 32779:
-            grayImageFrames = !grayImageFrames;
-            m_view->grayImageFrames = grayImageFrames;
-            m_view->viewport()->update();
             break;
         case 57600:
             if (m_shell) m_shell->OnTailFileNew(this);

@@ -29,12 +29,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QtEndian>
 
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
@@ -54,7 +56,9 @@
 #include "postcardprint/app/Lane2Messages.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
+#include "postcardprint/document/CPostOleObject.h"
 #include "postcardprint/document/PostPictureObjects.h"
+#include "postcardprint/images/Images.h"
 #include "postcardprint/program/PostcardProgram.h"
 #include "postcardprint/testsupport/ListedRecords.h"
 #include "postcardprint/views/CAutoImeEdit.h"
@@ -285,6 +289,76 @@ TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
     EXPECT_EQ(child<QAction>(frame, "mnu32810")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_Return));
     EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
+}
+
+TEST_F(PostcardWindows, ALauncherButtonLightsUnderThePointerAndAnswersTabAndEnter)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    strip->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strip));
+    auto* front = child<CLauncherButton>(strip, "cmdAddressSide");
+    auto* back = child<CLauncherButton>(strip, "cmdPictureSide");
+    // The pointer over a button lights it with a raised frame and a pointing hand.
+    QTest::mouseMove(front, front->rect().center());
+    EXPECT_TRUE(front->isHot());
+    EXPECT_EQ(front->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(QColor(front->grab().toImage().pixel(0, 0)), QColor(Qt::white));
+    QTest::mouseMove(back, back->rect().center());
+    EXPECT_FALSE(front->isHot());
+    EXPECT_TRUE(back->isHot());
+    // Held down it sinks: the frame's dark side comes to the top and left.
+    QTest::mousePress(back, Qt::LeftButton, {}, back->rect().center());
+    EXPECT_EQ(QColor(back->grab().toImage().pixel(0, 0)), QColor(Qt::black));
+    back->setDown(false);
+    back->clearMarks();
+
+    // Tab walks the buttons and leaves the last for the strip; Enter gives the command.
+    std::vector<int> commands;
+    QObject::connect(strip, &CMainFrame::command, strip,
+                     [&commands](int id) { commands.push_back(id); });
+    auto* sender = child<CLauncherButton>(strip, "cmdSender");
+    auto* exit = child<CLauncherButton>(strip, "cmdExit");
+    auto* book = child<CLauncherButton>(strip, "cmdAddressBook");
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Tab);
+    EXPECT_TRUE(sender->hasFocus());
+    // The sender list is answered at once: nobody chooses.
+    const std::function<int()> chooser = platform::qln3cmn32::senderChooser();
+    platform::qln3cmn32::senderChooser() = [] { return -1; };
+    QTest::keyClick(sender, Qt::Key_Return);
+    platform::qln3cmn32::senderChooser() = chooser;
+    EXPECT_EQ(commands, std::vector<int>{35});
+    QTest::keyClick(sender, Qt::Key_Tab);
+    EXPECT_TRUE(exit->hasFocus());
+    QTest::keyClick(exit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+    // Tab on the strip itself starts again at the first button; Shift+Tab there stays.
+    QTest::keyClick(strip, Qt::Key_Tab);
+    EXPECT_TRUE(book->hasFocus());
+    QTest::keyClick(book, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+    QTest::keyClick(strip, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+
+    // While the address side is the active window its own button stays dark; a document frame
+    // over the strip darkens every button under it.
+    QTest::mouseClick(front, Qt::LeftButton);
+    CHeadFrame* head = shell->GetHeadFrame();
+    ASSERT_NE(head, nullptr);
+    head->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(head));
+    const QPoint frontCentre = front->mapToGlobal(front->rect().center());
+    const QPoint backCentre = back->mapToGlobal(back->rect().center());
+    head->move(strip->frameGeometry().bottomLeft() + QPoint(0, 40));
+    EXPECT_TRUE(front->blocked(frontCentre));
+    EXPECT_FALSE(back->blocked(backCentre));
+    head->move(backCentre - QPoint(10, 10));
+    EXPECT_TRUE(back->blocked(backCentre));
+    strip->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strip));
+    head->move(strip->frameGeometry().bottomLeft() + QPoint(0, 40));
+    EXPECT_FALSE(front->blocked(frontCentre));
 }
 
 TEST_F(PostcardWindows, TheAddressBookButtonBringsARunningBookForwardOrStartsIt)
@@ -562,7 +636,7 @@ TEST_F(PostcardWindows, ACancelledOffsetDialogLeavesTheLayoutUnchanged)
     EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
-TEST_F(PostcardWindows, TheZoomMenuTicksTheViewsZoomAndZoomingStopsAtItsEnds)
+TEST_F(PostcardWindows, TheViewMenuTicksTheZoomAndTheFrameLinesAndZoomingStopsAtItsEnds)
 {
     start({QStringLiteral("/ORBWIDE6")});
     QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
@@ -593,6 +667,16 @@ TEST_F(PostcardWindows, TheZoomMenuTicksTheViewsZoomAndZoomingStopsAtItsEnds)
         EXPECT_EQ(tool->action(116)->isEnabled(), s.in);
         EXPECT_EQ(tool->action(117)->isEnabled(), s.out);
     }
+    // 枠線表示 is ticked while the frame lines are shown.
+    QAction* lines = child<QAction>(frame, "mnu32806");
+    EXPECT_TRUE(lines->isCheckable());
+    EXPECT_TRUE(lines->isChecked());
+    lines->trigger();
+    EXPECT_FALSE(view->frameLines());
+    EXPECT_FALSE(lines->isChecked());
+    lines->trigger();
+    EXPECT_TRUE(view->frameLines());
+    EXPECT_TRUE(lines->isChecked());
     // The palette's buttons step one zoom at a time.
     QTest::mouseClick(tool->widgetForAction(tool->action(116)), Qt::LeftButton);
     EXPECT_EQ(view->zoom(), 2);
@@ -1199,6 +1283,212 @@ TEST_F(PostcardWindows, AnAddresseeFieldOnThePictureSideTakesNoFontCommand)
     EXPECT_FALSE(doc->IsModified());
 }
 
+TEST_F(PostcardWindows, AnEmbeddedObjectIsNeverCutAwayNorCopied)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    CHeadFrame* frame = shell->GetHeadFrame();
+    CBaseView* view = frame->view();
+    CBaseDocument* doc = view->GetDocument();
+    CPostOleObject* embedded = doc->CreateOleObject();
+    ASSERT_NE(embedded, nullptr);
+    embedded->SetRect({600, 600, 800, 800});
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    const size_t items = doc->items().size();
+    QGuiApplication::clipboard()->clear();
+    // The embedded object with a text frame, and then alone: cut and copy are off, and given
+    // all the same they take nothing away.
+    for (const std::vector<CDocItem*>& chosen :
+         {std::vector<CDocItem*>{text, embedded}, std::vector<CDocItem*>{embedded}}) {
+        view->setSelection(chosen);
+        Q_EMIT child<QMenu>(frame, "mnuEdit")->aboutToShow();
+        EXPECT_FALSE(view->CanCopy());
+        EXPECT_FALSE(child<QAction>(frame, "mnu57635")->isEnabled());
+        EXPECT_FALSE(child<QAction>(frame, "mnu57634")->isEnabled());
+        view->OnEditCut();
+        view->OnEditCopy();
+        EXPECT_EQ(doc->items().size(), items);
+        EXPECT_EQ(doc->FindItem(embedded) >= 0, true);
+        const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+        EXPECT_TRUE(!clip || !clip->hasFormat(QStringLiteral("application/x-lane2frame")));
+    }
+    // A text frame alone is cut as before.
+    view->setSelection({text});
+    Q_EMIT child<QMenu>(frame, "mnuEdit")->aboutToShow();
+    EXPECT_TRUE(child<QAction>(frame, "mnu57635")->isEnabled());
+    view->OnEditCut();
+    EXPECT_EQ(doc->items().size(), items - 1);
+    EXPECT_GE(doc->FindItem(embedded), 0);
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(PostcardWindows, ThePictureSidesPanesTellThePointersPlaceAndTheOneChosenFrame)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseView* view = frame->view();
+    CBaseDocument* doc = view->GetDocument();
+    view->SetZoom(2);
+    auto* position = child<QLabel>(frame, "panePosition");
+    auto* object = child<QLabel>(frame, "paneObject");
+    // The pointer on the paper, in whole millimetres each in three places; off it, nothing.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QPoint on = view->DocToClient(QPoint(675, 1235));
+    ASSERT_TRUE(view->viewport()->rect().contains(on));
+    QTest::mouseMove(view->viewport(), on);
+    EXPECT_EQ(position->text(), QStringLiteral(" 67, 123"));
+    const QPoint off = view->DocToClient(QPoint(1050, 1235));
+    if (view->viewport()->rect().contains(off)) {
+        QTest::mouseMove(view->viewport(), off);
+        EXPECT_EQ(position->text(), QString());
+    }
+    // One chosen frame shows its place and size; two chosen show nothing.
+    CPostTextObject* first = doc->CreatePostTextObject();
+    first->SetPosition({100, 200, 500, 400}, doc);
+    CPostTextObject* second = doc->CreatePostTextObject();
+    second->SetPosition({600, 200, 900, 400}, doc);
+    view->Select(first);
+    EXPECT_EQ(object->text(), QStringLiteral("Org( 10,  20), Size( 40 x  20)"));
+    view->setSelection({first, second});
+    EXPECT_EQ(object->text(), QString());
+    view->Select(second);
+    EXPECT_EQ(object->text(), QStringLiteral("Org( 60,  20), Size( 30 x  20)"));
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(PostcardWindows, PasteIsOfferedForWhatItCanTakeAndTakesAnotherProgramsMetafile)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    CBaseView* view = frame->view();
+    CBaseDocument* doc = view->GetDocument();
+    auto* tool = frame->findChild<platform::qln3cmn32::CSubTool*>();
+    ASSERT_NE(tool, nullptr);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto offered = [&] {
+        Q_EMIT child<QMenu>(frame, "mnuEdit")->aboutToShow();
+        const bool menu = child<QAction>(frame, "mnu57637")->isEnabled();
+        EXPECT_EQ(tool->action(57637)->isEnabled(), menu);
+        return menu;
+    };
+    auto* nothing = new QMimeData;
+    nothing->setData(QStringLiteral("application/x-unknown"), "x");
+    clipboard->setMimeData(nothing);
+    EXPECT_FALSE(offered());
+    clipboard->setText(QStringLiteral("年賀"));
+    EXPECT_TRUE(offered());
+
+    // An enhanced metafile as another program leaves it: a metafile picture frame.
+    const auto le16 = [](int v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian<uint16_t>(uint16_t(v), b.data());
+        return b;
+    };
+    const auto le32 = [](uint32_t v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian<uint32_t>(v, b.data());
+        return b;
+    };
+    QByteArray records = le32(5) + le16(0x020C) + le16(500) + le16(1000);
+    records += le32(3) + le16(0);
+    const QByteArray head = le16(1) + le16(9) + le16(0x300) +
+                            le32(uint32_t(9 + records.size() / 2)) + le16(0) + le32(5) + le16(0);
+    const QByteArray placeable = le32(0x9AC6CDD7u) + le16(0) + le16(0) + le16(0) + le16(1000) +
+                                 le16(500) + le16(1440) + le32(0) + le16(0);
+    const QString wmf = platform::testing::makeTempFolder() + QStringLiteral("card.wmf");
+    {
+        QFile file(wmf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(placeable + head + records);
+    }
+    CMetafileImage meta;
+    ASSERT_TRUE(meta.LoadFile(wmf));
+    auto* emf = new QMimeData;
+    emf->setData(QStringLiteral("image/x-emf"), meta.metaFile()->bits);
+    clipboard->setMimeData(emf);
+    EXPECT_TRUE(offered());
+    const size_t before = doc->items().size();
+    ASSERT_TRUE(view->OnEditPaste());
+    ASSERT_EQ(doc->items().size(), before + 1);
+    auto* pasted = dynamic_cast<CPostMetafileObject*>(doc->items().back().get());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(pasted->hasPicture());
+    EXPECT_EQ(view->currentObject(), pasted);
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(PostcardWindows, AChosenFrameIsMarkedByAnInvertedDarkRedFrameOneMillimetreWide)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    view->SetZoom(2);
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    const QRect r = view->DocToClient(text->GetRect().toQRect());
+    const int width = view->DocToClient(QRect(0, 0, 10, 10)).width();
+    ASSERT_GE(width, 3);
+    const QPoint inner(r.left() + 1, r.center().y());
+    const QPoint middle = r.center();
+    view->Select(nullptr);
+    EXPECT_EQ(QColor(view->viewport()->grab().toImage().pixel(inner)), QColor(Qt::white));
+    view->Select(text);
+    const QImage marked = view->viewport()->grab().toImage();
+    // White inverted with the dark red: 255 ^ 100, 255 ^ 0, 255 ^ 0.
+    EXPECT_EQ(QColor(marked.pixel(inner)), QColor(155, 255, 255));
+    EXPECT_EQ(QColor(marked.pixel(middle)), QColor(Qt::white));
+    EXPECT_EQ(QColor(marked.pixel(QPoint(r.left() + width + 2, r.center().y()))),
+              QColor(Qt::white));
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(PostcardWindows, ADraggedFrameShowsItsOutlineWhereItGoesUntilTheButtonIsLetGo)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    view->SetZoom(2);
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(text);
+    QWidget* port = view->viewport();
+    const QRect before = text->GetRect().toQRect();
+    const QPoint from = view->DocToClient(before).center();
+    const QPoint to = from + QPoint(40, 30);
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), port->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    const QPoint offset = view->ClientToDoc(to) - view->ClientToDoc(from);
+    const QRect outline = view->DocToClient(before.translated(offset));
+    // The frame stays where it was while the outline, cyan inverted over the paper, shows
+    // the new place.
+    EXPECT_EQ(text->GetRect().toQRect(), before);
+    const QImage held = port->grab().toImage();
+    EXPECT_EQ(QColor(held.pixel(outline.left(), outline.center().y())), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(held.pixel(outline.center().x(), outline.top())), QColor(255, 0, 0));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+    EXPECT_EQ(text->GetRect().toQRect(), before.translated(offset));
+    // With two frames chosen the pointer over either shows the move cursor, even on an edge.
+    CPostTextObject* other = doc->CreatePostTextObject();
+    other->SetPosition({700, 250, 950, 450}, doc);
+    view->setSelection({text, other});
+    const QRect edge = view->DocToClient(other->GetRect().toQRect());
+    ASSERT_TRUE(port->rect().contains(edge.bottomRight() + QPoint(30, 30)));
+    QTest::mouseMove(port, QPoint(edge.left(), edge.center().y()));
+    EXPECT_EQ(port->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseMove(port, edge.bottomRight() + QPoint(30, 30));
+    EXPECT_EQ(port->cursor().shape(), Qt::ArrowCursor);
+    const QImage after = port->grab().toImage();
+    EXPECT_NE(QColor(after.pixel(outline.center().x(), outline.top())), QColor(255, 0, 0));
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(PostcardWindows, TheFontCommandsHaveTheirKeysOnBothSides)
 {
     start({QStringLiteral("/ORBWIDE6")});
@@ -1480,6 +1770,10 @@ TEST_F(PostcardWindows, SenderFramesOfTheCustomLayoutArePlainNamesAndTelephoneCo
     EXPECT_EQ(countOf(doc, TypeCode::MyName), 1);
     EXPECT_EQ(countOf(doc, TypeCode::MyNameRenmei), 0);
     EXPECT_EQ(countOf(doc, TypeCode::MyTel), 1);
+    // The frames come in the order of the boxes, the name's last; it is the current one.
+    ASSERT_NE(shell->GetTailView()->currentObject(), nullptr);
+    EXPECT_EQ(shell->GetTailView()->currentObject(), doc->items().back().get());
+    EXPECT_EQ(static_cast<CPostObject*>(doc->items().back().get())->typeCode(), TypeCode::MyName);
 
     // The telephone field is of the fax field's class: asked, and No adds nothing.
     QString asked;
@@ -1761,6 +2055,43 @@ TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
 }
 
 // An inserted picture takes its pixels' size at the view's zoom: twice the zoom, half the frame.
+TEST_F(PostcardWindows, BothSidesDrawPictureFramesGreyWhileTheirMenuItemIsTicked)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    const QString path = platform::testing::makeTempFolder() + QStringLiteral("blue.bmp");
+    QImage picture(96, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = std::string(side) == "cmdAddressSide"
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        CBaseView* view = frame->findChild<CBaseView*>();
+        view->SetZoom(2);
+        CPostObject* made = view->InsertPicture(path, QPoint(100, 100));
+        ASSERT_NE(made, nullptr);
+        const QPoint inside = view->DocToClient(made->GetRect().toQRect()).center();
+        const auto shown = [view, inside] {
+            return QColor(view->viewport()->grab().toImage().pixel(inside));
+        };
+        EXPECT_EQ(shown(), QColor(Qt::blue));
+        QAction* item = child<QAction>(frame, "mnu32779");
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_TRUE(frame->grayImageFrames);
+        EXPECT_EQ(shown(), QColor(Qt::darkGray));
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_EQ(shown(), QColor(Qt::blue));
+        view->GetDocument()->SetModifiedFlag(false);
+    }
+}
+
 TEST_F(PostcardWindows, AnInsertedPictureIsSizedAtTheViewsZoom)
 {
     start({QStringLiteral("/ORBWIDE6")});
@@ -1927,6 +2258,15 @@ TEST_F(PostcardWindows, SeveralFramesAreSelectedMovedCopiedAndDeletedTogether)
     QTest::mousePress(paper, Qt::LeftButton, Qt::NoModifier, bandFrom);
     QTest::mouseMove(paper, bandFrom + QPoint(20, 20));
     QTest::mouseMove(paper, bandTo);
+    {
+        // While held, the band's edge inverts every other pixel of the paper.
+        const QImage band = paper->grab().toImage();
+        const QColor one(band.pixel(bandFrom.x() + 10, bandFrom.y()));
+        const QColor next(band.pixel(bandFrom.x() + 11, bandFrom.y()));
+        EXPECT_NE(one, next);
+        EXPECT_TRUE(one == QColor(Qt::black) || next == QColor(Qt::black));
+        EXPECT_TRUE(one == QColor(Qt::white) || next == QColor(Qt::white));
+    }
     QTest::mouseRelease(paper, Qt::LeftButton, Qt::NoModifier, bandTo);
     Items both = selected();
     std::sort(both.begin(), both.end());

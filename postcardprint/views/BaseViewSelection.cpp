@@ -56,18 +56,30 @@ std::vector<CDocItem*> CBaseView::selectedOrCurrent() const
 void CBaseView::drawSelectionMarks(QPainter& painter) const
 {
     painter.save();
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    // A mark is a frame 1 mm wide in dark red, inverted over what lies beneath, so that it shows
+    // on every colour.
+    const int width = std::max(1, DocToClient(QRect(0, 0, 10, 10)).width());
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(QColor(100, 0, 0), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    for (CDocItem* item : selectedOrCurrent()) {
-        const QRect r = DocToClient(item->GetRect().toQRect());
-        painter.drawRect(r);
-        // The current frame carries the handle at its lower right.
-        if (item == m_current)
-            painter.fillRect(QRect(r.bottomRight() - QPoint(3, 3), QSize(7, 7)), Qt::black);
-    }
-    if (m_band == 2 && !m_bandRect.isEmpty()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(m_bandRect);
+    for (CDocItem* item : selectedOrCurrent())
+        painter.drawRect(DocToClient(item->GetRect().toQRect()));
+    // The outlines of a drag under way: one pixel of cyan, inverted.
+    painter.setPen(QPen(QColor(0, 255, 255), 0));
+    for (const QRect& outline : m_outlines) painter.drawRect(DocToClient(outline));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The rubber band: its four edges one pixel wide, every other pixel inverted, within the
+    // client area.
+    const QRect band = m_bandRect.intersected(viewport()->rect());
+    if (m_band == 2 && !band.isEmpty()) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        const QBrush checker(Qt::white, Qt::Dense4Pattern);
+        painter.fillRect(QRect(band.left(), band.top(), band.width(), 1), checker);
+        painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), checker);
+        if (band.height() > 2) {
+            painter.fillRect(QRect(band.left(), band.top() + 1, 1, band.height() - 2), checker);
+            painter.fillRect(QRect(band.right(), band.top() + 1, 1, band.height() - 2), checker);
+        }
     }
     painter.restore();
 }
@@ -141,10 +153,9 @@ void CBaseView::updateBand(QPoint device)
     viewport()->update();
 }
 
-void CBaseView::moveSelection(QPoint offset)
+QPoint CBaseView::heldOffset(const std::vector<CDocItem*>& items, QPoint offset) const
 {
-    const std::vector<CDocItem*> items = selectedOrCurrent();
-    if (items.empty() || offset.isNull()) return;
+    if (items.empty()) return offset;
     PRect bounds = items.front()->GetRect().normalized();
     for (CDocItem* item : items) {
         const PRect r = item->GetRect().normalized();
@@ -160,6 +171,36 @@ void CBaseView::moveSelection(QPoint offset)
     if (right > paper.width()) dx -= right - paper.width();
     if (top < 0) dy -= top;
     if (bottom > paper.height()) dy -= bottom - paper.height();
+    return QPoint(dx, dy);
+}
+
+QRect CBaseView::resizedRect(QPoint q) const
+{
+    // The grabbed edge or corner follows the pointer; the opposite one stays.
+    QRect outline = m_dragRect;
+    const int h = m_handle;
+    if (h == 2 || h == 6 || h == 7) outline.setLeft(q.x());
+    if (h == 3 || h == 8 || h == 9) outline.setRight(q.x());
+    if (h == 4 || h == 6 || h == 8) outline.setTop(q.y());
+    if (h == 5 || h == 7 || h == 9) outline.setBottom(q.y());
+    return outline.normalized();
+}
+
+std::vector<CDocItem*> CBaseView::draggedFrames() const
+{
+    // Shift on a frame not yet selected adds it to the frames that move.
+    std::vector<CDocItem*> items = selectedOrCurrent();
+    if (m_pending && m_toggle && !holds(items, m_pending)) items.push_back(m_pending);
+    return items;
+}
+
+void CBaseView::moveSelection(QPoint offset)
+{
+    const std::vector<CDocItem*> items = selectedOrCurrent();
+    if (items.empty() || offset.isNull()) return;
+    const QSize paper = m_document->GetPaperSize();
+    const QPoint held = heldOffset(items, offset);
+    const int dx = held.x(), dy = held.y();
     for (CDocItem* item : items) {
         auto* object = dynamic_cast<CPostObject*>(item);
         if (!object) continue;
@@ -182,16 +223,39 @@ void CBaseView::mouseMoveEvent(QMouseEvent* event)
         if (m_band == 1 && beyondDragDistance(device)) m_band = 2;
         if (m_band == 2) updateBand(device);
     }
+    if (m_drag != Drag::None && (event->buttons() & Qt::LeftButton)) {
+        // The outlines show where the frames go while the button is held.
+        const QSize paper = m_document->GetPaperSize();
+        std::vector<QRect> outlines;
+        if (m_drag == Drag::Resize && m_current) {
+            outlines.push_back(resizedRect(q));
+        } else if (m_drag == Drag::Move && beyondDragDistance(device)) {
+            const std::vector<CDocItem*> items = draggedFrames();
+            const QPoint offset = heldOffset(items, q - m_dragStart);
+            for (CDocItem* item : items)
+                outlines.push_back(
+                    geometry::FitRectToPaper(item->GetRect().toQRect().translated(offset), paper));
+        }
+        if (outlines != m_outlines) {
+            m_outlines = outlines;
+            viewport()->update();
+        }
+    }
     if (m_drag == Drag::None) {
         // The pointer tells what a press would do: move, or pull an edge or a corner.
         static const Qt::CursorShape shapes[10] = {
             Qt::ArrowCursor,     Qt::SizeAllCursor,  Qt::SizeHorCursor,   Qt::SizeHorCursor,
             Qt::SizeVerCursor,   Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
             Qt::SizeBDiagCursor, Qt::SizeFDiagCursor};
-        const int handle =
-            m_current && selection().size() <= 1
-                ? HitTestHandles(DocToClient(m_current->GetRect().toQRect()), device, 3)
-                : 0;
+        const std::vector<CDocItem*> chosen = selection();
+        int handle = m_current && chosen.size() <= 1
+                         ? HitTestHandles(DocToClient(m_current->GetRect().toQRect()), device, 3)
+                         : 0;
+        // Several chosen frames only move together: the move cursor over any of them.
+        if (chosen.size() > 1)
+            for (CDocItem* item : chosen)
+                if (HitTestHandles(DocToClient(item->GetRect().toQRect()), device, 3) != 0)
+                    handle = 1;
         viewport()->setCursor(shapes[handle]);
     }
     const QSize paper = m_document->GetPaperSize();
@@ -204,6 +268,10 @@ void CBaseView::mouseReleaseEvent(QMouseEvent* event)
 {
     const Drag mode = m_drag;
     m_drag = Drag::None;
+    if (!m_outlines.empty()) {
+        m_outlines.clear();
+        viewport()->update();
+    }
     CDocItem* pending = m_pending;
     m_pending = nullptr;
     if (!m_document) return;
@@ -212,14 +280,7 @@ void CBaseView::mouseReleaseEvent(QMouseEvent* event)
     const QPoint device = event->position().toPoint();
     const QPoint q = ClientToDoc(device);
     if (mode == Drag::Resize && m_current) {
-        // The grabbed edge or corner follows the pointer; the opposite one stays.
-        QRect outline = m_dragRect;
-        const int h = m_handle;
-        if (h == 2 || h == 6 || h == 7) outline.setLeft(q.x());
-        if (h == 3 || h == 8 || h == 9) outline.setRight(q.x());
-        if (h == 4 || h == 6 || h == 8) outline.setTop(q.y());
-        if (h == 5 || h == 7 || h == 9) outline.setBottom(q.y());
-        outline = outline.normalized();
+        const QRect outline = resizedRect(q);
         if (outline != m_dragRect) ResizeCurrent(outline);
         return;
     }

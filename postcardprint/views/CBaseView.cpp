@@ -216,7 +216,11 @@ void CBaseView::Select(CDocItem* item)
     m_selection.clear();
     if (item) m_selection.push_back(item);
     if (several) viewport()->update();
-    if (m_current == item) return;
+    if (m_current == item) {
+        // From several frames to this one alone: what the commands and the pane show changes.
+        if (several) updateObjectPane();
+        return;
+    }
     if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
     m_current = item;
     if (m_current) NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
@@ -226,7 +230,8 @@ void CBaseView::Select(CDocItem* item)
 void CBaseView::updateObjectPane()
 {
     Q_EMIT commandsChanged();
-    if (!m_current) {
+    // The picture side shows the frame only while it is the one chosen frame.
+    if (!m_current || (!isAddressSide() && selection().size() != 1)) {
         Q_EMIT objectText(QString());
         return;
     }
@@ -583,195 +588,6 @@ void CBaseView::OnFontCommand(int id)
     NotifyRect(m_current->GetRect().toQRect().adjusted(0, 0, 5, 5));
 }
 
-QString CBaseView::Lane2FrameMime() { return QStringLiteral("application/x-lane2frame"); }
-
-namespace {
-
-// A device-independent bitmap (the bitmap file without its 14-byte file header) and back.
-QByteArray dibOf(const QImage& image)
-{
-    QByteArray file;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP") || file.size() <= 14) return {};
-    return file.mid(14);
-}
-
-QImage imageOfDib(const QByteArray& dib)
-{
-    if (dib.size() < 40) return {};
-    const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
-    const quint16 bits = qFromLittleEndian<quint16>(dib.constData() + 14);
-    const quint32 compression = qFromLittleEndian<quint32>(dib.constData() + 16);
-    quint32 colours = qFromLittleEndian<quint32>(dib.constData() + 32);
-    if (colours == 0 && bits <= 8) colours = 1u << bits;
-    const quint32 masks = compression == 3 && headerSize == 40 ? 12 : 0;
-    const quint32 offset = 14 + headerSize + masks + colours * 4;
-    QByteArray file("BM");
-    char word[4];
-    qToLittleEndian<quint32>(quint32(14 + dib.size()), word);
-    file.append(word, 4);
-    file.append(QByteArray(4, '\0'));
-    qToLittleEndian<quint32>(offset, word);
-    file.append(word, 4);
-    file.append(dib);
-    return QImage::fromData(file, "BMP");
-}
-
-}  // namespace
-
-void CBaseView::OnEditCopy()
-{
-    // Every selected frame, in the order it was selected.
-    std::vector<CPostObject*> objects;
-    for (CDocItem* item : selectedOrCurrent())
-        if (auto* object = dynamic_cast<CPostObject*>(item)) objects.push_back(object);
-    if (objects.empty()) return;
-    auto* data = new QMimeData;
-    Archive ar;
-    for (CPostObject* object : objects) copyOne(object, *data, ar);
-    ar.writeLong(0);
-    data->setData(Lane2FrameMime(), ar.data());
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void CBaseView::copyOne(CPostObject* object, QMimeData& clip, Archive& ar)
-{
-    QMimeData* data = &clip;
-    if (auto* picture = dynamic_cast<CPostPictureObject*>(object)) {
-        // The picture goes on the clipboard; the stream carries it as its bitmap.
-        picture->CopyToClipboard(*data);
-        const QByteArray dib =
-            data->hasImage() ? dibOf(qvariant_cast<QImage>(data->imageData())) : QByteArray();
-        if (!dib.isEmpty()) {
-            const PRect r = object->GetRect();
-            ar.writeWord(0x8003);
-            ar.writeShort(int16_t(r.left));
-            ar.writeShort(int16_t(r.top));
-            ar.writeShort(int16_t(r.right));
-            ar.writeShort(int16_t(r.bottom));
-            ar.writeLong(8);
-            ar.writeDword(uint32_t(dib.size()));
-            ar.writeBytes(dib);
-        } else {
-            // A metafile has no bitmap: it travels as its own record and comes back whole.
-            object->Serialize(ar);
-        }
-    } else {
-        object->CopyToClipboard(*data);
-        object->Serialize(ar);
-    }
-}
-
-void CBaseView::OnEditCut()
-{
-    OnEditCopy();
-    OnEditClear();
-}
-
-void CBaseView::OnEditClear()
-{
-    if (!m_document) return;
-    const std::vector<CDocItem*> items = selectedOrCurrent();
-    m_current = nullptr;
-    m_selection.clear();
-    bool deleted = false;
-    for (CDocItem* item : items) {
-        // Each one the document still holds, by the document.
-        if (m_document->FindItem(item) < 0) continue;
-        const QRect r = item->GetRect().toQRect();
-        if (!m_document->DeleteObject(item)) continue;
-        deleted = true;
-        NotifyRect(r.adjusted(0, 0, 5, 5));
-    }
-    if (deleted) m_document->SetModifiedFlag(true);
-    viewport()->update();
-    updateObjectPane();
-}
-
-bool CBaseView::OnEditPaste()
-{
-    if (!m_document) return false;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data) return false;
-    const QSize paper = m_document->GetPaperSize();
-    std::vector<CDocItem*> made;
-    auto place = [&](CPostObject* object, QRect r) {
-        r.translate(20, 20);
-        object->SetRect(PRect::fromQRect(geometry::FitRectToPaper(r, paper)));
-        m_document->SetModifiedFlag(true);
-        made.push_back(object);
-    };
-    bool pasted = false;
-    if (data->hasFormat(Lane2FrameMime())) {
-        Archive ar(data->data(Lane2FrameMime()));
-        try {
-            for (uint16_t code = ar.readWord(); code != 0; code = ar.readWord()) {
-                if (code == 0x8003) {
-                    QRect r;
-                    const int left = ar.readShort(), top = ar.readShort();
-                    const int right = ar.readShort(), bottom = ar.readShort();
-                    r = PRect{left, top, right, bottom}.toQRect();
-                    const int format = ar.readLong();
-                    const QByteArray bytes = ar.readBytes(ar.readDword());
-                    if (format != 8) break;
-                    QMimeData picture;
-                    picture.setImageData(imageOfDib(bytes));
-                    auto* object = dynamic_cast<CPostBitmapObject*>(
-                        m_document->CreateObjectForCode(TypeCode::Bitmap));
-                    if (!object) break;
-                    if (!object->PasteFromClipboard(&picture)) {
-                        delete m_document->takeItem(object).release();
-                        break;
-                    }
-                    place(object, r);
-                    pasted = true;
-                    continue;
-                }
-                auto* object = dynamic_cast<CPostObject*>(m_document->CreateObjectForCode(code));
-                if (!object) break;  // a record of no known kind: what came before stays
-                object->Serialize(ar);
-                place(object, object->GetRect().toQRect());
-                pasted = true;
-            }
-        } catch (const ArchiveException&) {
-            // A short stream keeps what was pasted before it.
-        }
-    } else if (data->hasImage()) {
-        auto* object =
-            dynamic_cast<CPostBitmapObject*>(m_document->CreateObjectForCode(TypeCode::Bitmap));
-        if (object && object->PasteFromClipboard(data)) {
-            // The picture's own size at the view's zoom, on the paper.
-            object->InitSize();
-            object->SetRect(
-                PRect::fromQRect(geometry::FitRectToPaper(object->GetRect().toQRect(), paper)));
-            m_document->SetModifiedFlag(true);
-            made.push_back(object);
-            pasted = true;
-        } else if (object) {
-            delete m_document->takeItem(object).release();
-        }
-    } else if (data->hasText() && !data->text().isEmpty()) {
-        if (CPostTextObject* text = m_document->CreatePostTextObject()) {
-            // 50 mm square from the corner of what the view shows, on the paper.
-            const QPoint corner = ClientToDoc(QPoint(std::max(0, horizontalScrollBar()->value()),
-                                                     std::max(0, verticalScrollBar()->value())));
-            const QRect r = geometry::FitRectToPaper(QRect(corner, QSize(500, 500)), paper);
-            text->SetPosition(PRect::fromQRect(r), m_document);
-            QString t = data->text();
-            t.remove(QLatin1Char('\r'));
-            text->SetText(sjis(t));
-            m_document->SetModifiedFlag(true);
-            made.push_back(text);
-            pasted = true;
-        }
-    }
-    // Everything pasted becomes the selection.
-    if (pasted) setSelection(made);
-    if (pasted) viewport()->update();
-    return pasted;
-}
-
 void CBaseView::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
@@ -930,6 +746,7 @@ QMenu* CBaseView::ContextMenuAt(QPoint logical)
     };
     if (!onCurrent) {
         add("貼り付け", 57637);
+        menu->findChild<QAction*>(QStringLiteral("ctx57637"))->setEnabled(CanPaste());
         line();
         if (pictureSide)
             add("差出人データ枠の追加...", 32853);
@@ -942,6 +759,9 @@ QMenu* CBaseView::ContextMenuAt(QPoint logical)
     add("切り取り", 57635);
     add("コピー", 57634);
     add("削除", 57632);
+    for (int id : {57635, 57634})
+        if (auto* a = menu->findChild<QAction*>(QStringLiteral("ctx%1").arg(id)))
+            a->setEnabled(CanCopy());
     if (dynamic_cast<CPostPictureObject*>(m_current)) {
         add("画像ファイルの置き換え", 32850);
     } else if (dynamic_cast<CPostTextObject*>(m_current)) {

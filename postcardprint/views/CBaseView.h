@@ -44,6 +44,10 @@ public:
     void OnZoomIn();
     void OnZoomOut();
     bool CanZoomIn() const;
+    // Cut and copy: something selected (or current) and no embedded object among it.
+    bool CanCopy() const;
+    // Paste: the clipboard holds something the paste turns into frames.
+    static bool CanPaste();
     bool CanZoomOut() const;
     Mapping screenMapping() const;
     QPoint ClientToDoc(QPoint device) const;
@@ -211,10 +215,18 @@ private:
     int dpi() const;
     std::vector<CDocItem*> selectedOrCurrent() const;
     void copyOne(CPostObject* object, QMimeData& clip, Archive& ar);
+    // A text frame of the clipboard's text at the corner of what the view shows.
+    bool pasteText(const QMimeData* data, QSize paper, std::vector<CDocItem*>& made);
     bool beyondDragDistance(QPoint device) const;
     void updateBand(QPoint device);
     // Moves every selected frame by the offset, the group held on the paper as a whole.
     void moveSelection(QPoint offset);
+    // The offset of a move corrected so that the frames' bounds stay on the paper.
+    QPoint heldOffset(const std::vector<CDocItem*>& items, QPoint offset) const;
+    // The resized frame with the grabbed edge or corner at the logical point.
+    QRect resizedRect(QPoint logical) const;
+    // The frames the drag under way moves, with the pointer at the logical point.
+    std::vector<CDocItem*> draggedFrames() const;
     CBaseDocument* m_document = nullptr;
     int m_zoom = 5;
     bool m_frameLines = true;
@@ -224,6 +236,8 @@ private:
     int m_handle = 0;    // the grabbed edge or corner while resizing (2-9)
     QPoint m_dragStart;  // logical
     QRect m_dragRect;    // logical
+    // Where the dragged frames would go, drawn inverted while the drag is under way; logical.
+    std::vector<QRect> m_outlines;
     // The selection in the order it was made; pointers are checked against the document
     // before they are used (selection()).
     std::vector<CDocItem*> m_selection;

@@ -7,6 +7,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/document/PostPictureObjects.h"
 #include "postcardprint/views/CGoToRecordDialog.h"
 #include "postcardprint/views/CPrintingDlg.h"
 #include "postcardprint/views/RecordPrintChoice.h"
@@ -161,7 +162,13 @@ void CHeadView::drawObjects(DrawContext& dc)
     DrawContext* reference = CLane2App::instance().printerIC;
     CsvPerson record = m_record;
     for (const auto& item : doc->items()) {
-        if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) {
+        if (grayImageFrames && dynamic_cast<CPostPictureObject*>(item.get())) {
+            // Picture frames only stand grey on the screen while the layout is worked on.
+            dc.painter()->save();
+            dc.painter()->setWorldTransform(QTransform());
+            dc.painter()->fillRect(DocToClient(item->GetRect().toQRect()), Qt::darkGray);
+            dc.painter()->restore();
+        } else if (auto* field = dynamic_cast<CPostDataObject*>(item.get())) {
             if (withRecord) field->DrawRecord(dc, reference, record, doc);
         } else if (auto* mine = dynamic_cast<CMyDataObject*>(item.get())) {
             mine->DrawSender(dc, reference, GetSenderAddress(m_record.senderNumber), doc);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace e2e;
 
-const QString kBookSave = QStringLiteral("住所録は変更されています。保存しますか？");
+const QString kBookSave = QStringLiteral("現住所録の内容を保存しますか？");
 
 class AddressBookKeeps : public InstalledSuite, public ::testing::WithParamInterface<int>
 {
@@ -327,12 +327,7 @@ TEST_F(AddressBookTakesBack, ATakenBackBookHasItsNamesAndFileAndIsSavedThere)
     // The close asks about the book as for any book; はい saves it into its own file.
     const qint64 pid = book().pid();
     ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return book().messageBox() ==
-                   QStringLiteral("住所録は変更されています。保存しますか？");
-        },
-        20))
+    ASSERT_TRUE(waitFor([&] { return book().messageBox() == kBookSave; }, 20))
         << book().describe().toStdString();
     ASSERT_TRUE(book().answerJapanese("Yes"));
     EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 60))

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -222,6 +224,72 @@ TEST_F(DialogTest, ConditionBoxesShowClassificationNamesDefaultAndCleared)
     });
     frame->view()->EditCondition(0);
     EXPECT_EQ(labels, (QStringList{QStringLiteral("友人･知人"), QString(), "趣味"}));
+}
+
+TEST_F(DialogTest, TheChosenTabAndConditionStayWhileRecordsChangeAndANewBookStartsFromAll)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"), 0b1);
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"), 0b1);
+    add(QStringLiteral("うえだ"), QStringLiteral("上田"), 0);
+    add(QStringLiteral("かとう"), QStringLiteral("加藤"), 0b1);
+    classdata_c c;
+    c.name = QStringLiteral("友人");
+    c.mask = 0b1;
+    c.classBits = 0b1;
+    abk().store.m_classData.push_back(c);
+    frame->Refresh();
+    conditions()->setCurrentIndex(1);
+    frame->view()->tabs()->setCurrentIndex(1);  // あ
+    EXPECT_EQ(shownNames(), (QStringList{"伊藤", "阿部"}));
+
+    // Deleting a record keeps the tab and the condition the family chose.
+    frame->list()->SelectRow(1);
+    trigger("cmdDelete");
+    EXPECT_EQ(conditions()->currentIndex(), 1);
+    EXPECT_EQ(frame->view()->tabs()->currentIndex(), 1);
+    EXPECT_EQ(shownNames().size(), 1);
+    EXPECT_TRUE(frame->findChild<QToolButton*>(QStringLiteral("btnEditCondition"))->isEnabled());
+
+    // A new book starts from 全データ under the 全 tab.
+    abk().store.m_modified = 0;
+    frame->NewBook();
+    EXPECT_EQ(conditions()->currentIndex(), 0);
+    EXPECT_EQ(frame->view()->tabs()->currentIndex(), 0);
+    EXPECT_FALSE(frame->findChild<QToolButton*>(QStringLiteral("btnClearCondition"))->isEnabled());
+}
+
+TEST_F(DialogTest, TheIndexTabsAnswerEveryClickButNotWhileABatchWindowWorks)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("かとう"), QStringLiteral("加藤"));
+    QTabBar* tabs = frame->view()->tabs();
+    QSignalSpy applied(frame->view(), &CAddressbookView::TabApplied);
+    auto clickTab = [tabs](int index) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    };
+
+    // The tab already chosen applies again: a record added since shows, the choice is cleared.
+    add(QStringLiteral("あおき"), QStringLiteral("青木"));
+    frame->list()->SelectRow(1);
+    clickTab(0);
+    EXPECT_EQ(applied.size(), 1);
+    EXPECT_EQ(frame->list()->FirstSelectedRow(), 0);
+    clickTab(2);  // か
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(shownNames(), QStringList{"加藤"});
+    EXPECT_EQ(applied.size(), 2);
+
+    // While the print-side window works through the list the tabs stay as they are.
+    trigger("cmdPrintSide");
+    auto* dlg = frame->findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"));
+    ASSERT_TRUE(dlg);
+    clickTab(1);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(applied.size(), 2);
+    dlg->close();
+    clickTab(1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(shownNames(), (QStringList{"阿部", "青木"}));
 }
 
 TEST_F(DialogTest, ClassificationNamesAreRenamedClearedAndUnchangedLeavesTheBook)

@@ -349,6 +349,63 @@ TEST_F(FileCommandTest, AHandedOverBookCannotBeReplacedUntilItGoesBack)
     EXPECT_TRUE(action("cmdNew")->isEnabled());
 }
 
+TEST_F(FileCommandTest, AHandedOverBookIsSavedInPlaceIntoTheHandOverFile)
+{
+    // A book of its own first, so that a recent book is offered in the menu.
+    addPeople({QStringLiteral("一郎")});
+    const QString own = dir + QStringLiteral("家族.adb");
+    frame->setFileChooser([&](bool, const QString&) { return own; });
+    ASSERT_TRUE(frame->SaveAsCommand(false));
+    ASSERT_TRUE(action("cmdRecent1")->isVisible());
+    EXPECT_TRUE(action("cmdRecent1")->isEnabled());
+
+    const QString path = dir + QStringLiteral("handover.csv");
+    {
+        QStringList columns;
+        for (int i = 0; i < 76; ++i) columns << QStringLiteral("\"t%1\"").arg(i);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(platform::text::toCp932(QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n") +
+                                        columns.join(u',') +
+                                        QStringLiteral("\r\n\"山田太郎\",\"やまだ\"\r\n")));
+    }
+    frame->OpenFile(path);
+    ASSERT_TRUE(abk().handOverMode);
+    EXPECT_FALSE(action("cmdRecent1")->isEnabled());
+
+    // 上書き保存 asks for no name: the card added goes into the hand-over file.
+    bool asked = false;
+    frame->setFileChooser([&](bool, const QString&) {
+        asked = true;
+        return QString();
+    });
+    addPeople({QStringLiteral("佐藤花子")});
+    ASSERT_EQ(abk().store.m_modified, 1);
+    boxes.clear();
+    trigger("cmdSave");
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(abk().store.m_modified, 0);
+    const QString written = readText(path);
+    EXPECT_TRUE(written.startsWith(QStringLiteral("#GENCSV100/")));
+    EXPECT_TRUE(written.contains(QStringLiteral("佐藤花子")));
+    EXPECT_TRUE(written.contains(QStringLiteral("山田太郎")));
+    abk().handOverMode = false;
+}
+
+TEST_F(FileCommandTest, TheCloseQuestionAsksToKeepTheBookUnderItsOwnCaption)
+{
+    addPeople({QStringLiteral("一郎")});
+    common::basModalShow::SetMsgBoxAnswerer([this](const common::basModalShow::MsgBoxRequest& r) {
+        boxes << r.prompt;
+        titles << r.title;
+        return int16_t(common::basModalShow::vbCancel);
+    });
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("現住所録の内容を保存しますか？")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("保存確認")});
+}
+
 TEST_F(FileCommandTest, WhileTheBatchPrintSideWindowIsOpenTheRecordsCannotBeReplaced)
 {
     addPeople({QStringLiteral("一郎"), QStringLiteral("二郎")});

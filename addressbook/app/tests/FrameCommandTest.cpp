@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -402,6 +403,24 @@ TEST_F(FrameCommandTest, RecordsAreCopiedCutAndPastedThroughTheClipboard)
     EXPECT_EQ(names().count(QStringLiteral("伊藤")), 1);
 }
 
+TEST_F(FrameCommandTest, CtrlInsertCopiesAndShiftInsertPastesAndTheSettingsAreInTheFileMenu)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame->list()->setFocus();
+    frame->list()->SelectRow(2);
+    QTest::keyClick(frame->list(), Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_TRUE(action("cmdPaste")->isEnabled());
+    QTest::keyClick(frame->list(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(names(), (QStringList{"阿部", "伊藤", "伊藤"}));
+
+    QMenu* file = frame->menuBar()->findChildren<QMenu*>().value(0);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->actions().contains(action("cmdSettings")));
+}
+
 TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)
 {
     auto* bar = frame->findChild<QToolBar*>(QStringLiteral("CCustomBar"));
@@ -623,6 +642,10 @@ TEST_F(FrameCommandTest, TheSelectStripAndTheSmallToolBarRunTheEditCommands)
     auto* extract = frame->findChild<QLabel*>(QStringLiteral("lblExtract"));
     ASSERT_TRUE(extract);
     EXPECT_EQ(extract->text(), QStringLiteral("抽出"));
+    // After the condition box: 解除, 条件内容, 新規条件.
+    auto x = [&](const char* name) { return button(name)->mapTo(frame, QPoint()).x(); };
+    EXPECT_LT(x("btnClearCondition"), x("btnEditCondition"));
+    EXPECT_LT(x("btnEditCondition"), x("btnNewCondition"));
     // Nothing chosen: only what needs no selection can be pressed.
     EXPECT_FALSE(button("btnClearSelection")->isEnabled());
     EXPECT_FALSE(button("btnCopy")->isEnabled());

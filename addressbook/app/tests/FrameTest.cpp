@@ -216,6 +216,30 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     EXPECT_FALSE(printed.contains(nameAt(1))) << printed.toStdString();
 }
 
+TEST_F(FrameTest, ClosingFirstTellsThePostcardProgramTheCurrentRecord)
+{
+    test::PostcardPeer peer(QDBusConnection::sessionBus());
+    link.QLNCMD_CONNECT(0);
+    for (const char* reading : {"あべ", "いとう"}) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QString::fromUtf8(reading);
+        r.m_items[kItemName] = QString::fromUtf8(reading) + QStringLiteral("さん");
+        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    }
+    frame->Refresh();
+    abk().store.m_modified = 0;
+    frame->list()->SelectRow(2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !peer.calls.empty() && peer.calls.back().lParam == 1; }, 10000));
+    peer.calls.clear();
+
+    frame->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.calls.size() >= 2; }, 10000));
+    EXPECT_EQ(peer.calls[0].code, 103);
+    EXPECT_EQ(peer.calls[0].lParam, 1);
+    EXPECT_EQ(peer.calls[1].code, 101);
+}
+
 TEST_F(FrameTest, FilesThatCannotBeOpenedAreRefusedAndTheBookStays)
 {
     const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkframe"));

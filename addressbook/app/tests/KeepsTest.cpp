@@ -24,7 +24,7 @@ namespace ms = common::basModalShow;
 using test::click;
 
 const QString kCardDrop = QStringLiteral("データの編集を取り消し終了します。");
-const QString kBookSave = QStringLiteral("住所録は変更されています。保存しますか？");
+const QString kBookSave = QStringLiteral("現住所録の内容を保存しますか？");
 const QString kHandOverSave = QStringLiteral("現住所録の内容を保存しますか？");
 const QString kHandOverDiscard =
     QStringLiteral("「はい」を選ぶと編集した内容を無効にし、はがき印刷機能を終了します。");

@@ -13,8 +13,8 @@ namespace {
 
 using namespace common::basModalShow;
 
-const QString kAskSave = QStringLiteral("住所録は変更されています。保存しますか？");
-// A book of the suite's hand-over is asked about in the hand-over's own words.
+const QString kAskSave = QStringLiteral("現住所録の内容を保存しますか？");
+// A book of the suite's hand-over is asked about in the same words.
 const QString kAskHandOver = QStringLiteral("現住所録の内容を保存しますか？");
 
 class Modified : public FrameFixture

@@ -97,6 +97,7 @@ TEST_F(Dialogs, TheMemoWindowHasItsPictureAtTheTopLeftAndAFixedBorder)
     auto* note = child<QLabel>(memo.get(), "lbl");
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(), QStringLiteral("全角400文字(半角800文字)"));
+    EXPECT_DOUBLE_EQ(memo->font().pointSizeF(), 9.75);
     auto* box = child<QPlainTextEdit>(memo.get(), "txtMemo");
     EXPECT_LT(img->mapTo(memo.get(), QPoint()).y(), box->mapTo(memo.get(), QPoint()).y());
     EXPECT_LE(img->mapTo(memo.get(), QPoint()).x(), box->mapTo(memo.get(), QPoint()).x() + 2);

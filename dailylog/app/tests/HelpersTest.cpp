@@ -109,6 +109,31 @@ TEST(SealPicture, FoundByCodeWithOrWithoutTheFinalSlash)
     EXPECT_TRUE(basMDBFamily::FncGetSealPicture(com, 4).isNull());
 }
 
+TEST(SealPicture, ANameThatReachesOutOfTheSealFolderShowsNothing)
+{
+    const QString com = platform::testing::makeTempFolder(QStringLiteral("com"));
+    QDir().mkpath(com + "FamBmp/sub");
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(com + "outside.png"));
+    ASSERT_TRUE(image.save(com + "FamBmp/sub/inner.png"));
+    ASSERT_TRUE(image.save(com + "FamBmp/seal.png"));
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::create(com + "Family.mdb", &error);
+        ASSERT_TRUE(db) << error.text.toStdString();
+        ASSERT_TRUE(db->execute("CREATE TABLE 家族シール (SealCd SHORT, SealNm TEXT(50))", &error));
+        for (const char* row : {"INSERT INTO 家族シール VALUES(1,'../outside.png')",
+                                "INSERT INTO 家族シール VALUES(2,'..\\outside.png')",
+                                "INSERT INTO 家族シール VALUES(3,'sub/inner.png')",
+                                "INSERT INTO 家族シール VALUES(4,'seal.png')"})
+            ASSERT_TRUE(db->execute(QString::fromUtf8(row), &error)) << row;
+    }
+    for (int16_t code : {1, 2, 3})
+        EXPECT_TRUE(basMDBFamily::FncGetSealPicture(com, code).isNull()) << code;
+    EXPECT_FALSE(basMDBFamily::FncGetSealPicture(com, 4).isNull());
+}
+
 TEST(NumberOnly, LettersAreRefused)
 {
     QLineEdit box;

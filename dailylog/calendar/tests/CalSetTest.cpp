@@ -125,6 +125,14 @@ TEST_F(CalSetTest, TheSettingsDialogsKeepTheirSizeAndTheDeletionQuestionShowsIts
         w->resize(opened + QSize(200, 120));
         EXPECT_EQ(w->size(), opened) << name;
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << name;
+        const double points = QLatin1String(name) == QLatin1String("frmCalBmpDel") ? 9.75 : 9;
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), points) << name;
+        if (QLatin1String(name) == QLatin1String("frmCalSet3"))
+            for (int i = 0; i < 3; ++i)
+                EXPECT_DOUBLE_EQ(w->findChild<QWidget*>(QStringLiteral("optKoumoku_%1").arg(i))
+                                     ->font()
+                                     .pointSizeF(),
+                                 9.75);
         if (QLatin1String(name) == QLatin1String("frmCalBmpDel")) {
             QWidget* plate = w->findChild<QWidget*>(QStringLiteral("Shape1"));
             ASSERT_NE(plate, nullptr);

@@ -181,6 +181,31 @@ TEST_F(CalenderWindowTest, DropsPlaceCopyAndTheDustBinTakesOff)
     EXPECT_EQ(w->mDaySeal(10, 3), 0);
 }
 
+TEST_F(CalenderWindowTest, ADropThatChangesNothingStillMakesTheDaysDateTheCurrentCell)
+{
+    auto w = open(2024, 5);
+    FlexGrid* g = grid(w.get());
+    int r3 = 0, c3 = 0, r10 = 0, c10 = 0;
+    w->SubDayGrid(3, r3, c3);
+    w->SubDayGrid(10, r10, c10);
+    drop(w.get(), frmCalender::FncDragMime(1, 2, -1, -1, -1), r3, c3);
+    // The same weather again on its third row: nothing changes, the date cell is current.
+    g->Select(r10, c10);
+    drop(w.get(), frmCalender::FncDragMime(1, 2, -1, -1, -1), r3 + 2, c3 + 1);
+    EXPECT_EQ(g->Row(), r3);
+    EXPECT_EQ(g->Col(), c3);
+    // Another weather, answered No: the day keeps its weather and its date cell is current.
+    common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest&) {
+        return int16_t(common::basModalShow::vbNo);
+    });
+    g->Select(r10, c10);
+    drop(w.get(), frmCalender::FncDragMime(1, 3, -1, -1, -1), r3 + 1, c3 + 2);
+    EXPECT_EQ(w->mDaySeal(3, 1), 2);
+    EXPECT_EQ(g->Row(), r3);
+    EXPECT_EQ(g->Col(), c3);
+    common::basModalShow::SetMsgBoxAnswerer({});
+}
+
 TEST_F(CalenderWindowTest, ADecoratedMonthIsTheSameReopenedAndDrawingNeverWrites)
 {
     {

@@ -159,6 +159,27 @@ TEST_F(TopicsWindowTest, WhileActiveTheWindowKeepsTheOtherWindowsWaiting)
     EXPECT_TRUE(other.isEnabled());
 }
 
+TEST_F(TopicsWindowTest, TheWindowKeepsItsSizeAndShowsTheLongestPeriodWhole)
+{
+    open(2024, 12, 6);
+    EXPECT_EQ(win->minimumSize(), win->maximumSize());
+    EXPECT_GE(win->width(), 9390 / 15);
+    EXPECT_GE(win->height(), 4785 / 15);
+    const QSize opened = win->size();
+    win->resize(opened + QSize(120, 80));
+    EXPECT_EQ(win->size(), opened);
+    auto* period = win->findChild<QLabel*>("lblKikan");
+    EXPECT_EQ(period->text(), QStringLiteral("2024年12月～2025年6月"));
+    EXPECT_GE(period->width(),
+              period->fontMetrics().horizontalAdvance(QStringLiteral("9999年12月～9999年12月")));
+    // Every control of the top row lies inside the window.
+    for (const char* name : {"btn_0", "btn_3", "Cmb_1", "OptSort_1", "Cmd", "gobutton"}) {
+        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(win->rect().contains(QRect(w->mapTo(win, QPoint()), w->size()))) << name;
+    }
+}
+
 TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)
 {
     birthdays(49, 11);

@@ -30,6 +30,7 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
@@ -51,12 +52,15 @@
 #include "homeledger/data/basIOBikou.h"
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/data/basIOKankyou.h"
+#include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
 #include "homeledger/entryaids/frmSuitouDialog.h"
+#include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/entryaids/frmTaniSet.h"
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/masters/frmKouzaSet.h"
@@ -372,6 +376,28 @@ TEST_F(Window, ItemSearchTreatsWildcardsAsText)
 namespace homeledger {
 namespace {
 
+// The FeliCa reading belongs to the month view: the day view hides its button.
+TEST_F(Window, TheFelicaButtonStandsInTheMonthViewOnly)
+{
+    kakei().FelicaFlg = 1;
+    auto w = open();
+    auto* felica = w->findChild<QPushButton*>("cmdFelica");
+    ASSERT_NE(felica, nullptr);
+    EXPECT_TRUE(felica->isVisible());
+    click(w.get(), "optKikan_1");
+    ASSERT_EQ(w->book().DispMode, 1);
+    EXPECT_FALSE(felica->isVisible());
+    click(w.get(), "optKikan_0");
+    ASSERT_EQ(w->book().DispMode, 0);
+    EXPECT_TRUE(felica->isVisible());
+    kakei().FelicaFlg = 0;
+    click(w.get(), "optKikan_1");
+    click(w.get(), "optKikan_0");
+    EXPECT_FALSE(felica->isVisible());
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, DayViewShowsTheRowsDayAndStepsDaysAndMonths)
 {
     auto w = open();
@@ -500,6 +526,20 @@ TEST_F(Window, DayViewChoiceOutsideTheYearIsRefusedAndTheListsFollowTheRule)
     EXPECT_EQ(kakei().WorkDate, 20050420);
     EXPECT_EQ(day->currentText(), "20日");
     EXPECT_EQ(w->book().KikanFrDate, 20050420);
+}
+
+// A month chosen on the 31st: the working day is today's, and a working date that the month's
+// days cannot hold falls on the month's first day.
+TEST_F(Window, AMonthChosenOnTheThirtyFirstTakesTodaysDayAndTheMonthsFirstDate)
+{
+    kakeibo::SubSetClock([] { return QDate(2005, 5, 31); });
+    auto w = open();
+    w->findChild<QComboBox*>("cboDate")->setCurrentIndex(10);
+    EXPECT_EQ(kakei().WorkYear, 2006);
+    EXPECT_EQ(kakei().WorkMonth, 2);
+    EXPECT_EQ(kakei().WorkDay, 31);
+    EXPECT_EQ(kakei().WorkDate, 20060201);
+    kakeibo::SubSetClock(nullptr);
 }
 
 // Other ledger windows (search, salary slips, assets, print selections) open on the period the
@@ -664,6 +704,26 @@ TEST_F(Window, TheItemListSwitchIsKeptAndBringsThePickerToEveryItemCell)
     clickCell(*again, 1, item);
     EXPECT_TRUE(picker(*again));
     kakei().SuitouIniPath.clear();
+}
+
+// Moving from the item cell to another cell puts the item picker away.
+TEST_F(Window, MovingOffTheItemCellPutsThePickerAway)
+{
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    const auto picker = [&] {
+        auto* list = w->findChild<frmHimoku*>("frmHimoku");
+        return list && list->isVisible();
+    };
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    w->findChild<QToolButton*>("imgEditF_5")->click();
+    ASSERT_TRUE(picker());
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Bikou));
+    EXPECT_FALSE(picker());
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Himoku));
+    EXPECT_TRUE(picker()) << "and brings it back on the item cell";
+    w->findChild<QToolButton*>("imgEditT_5")->click();
 }
 
 // Another window that follows the item news, as a search or an entry dialog left behind does.
@@ -1052,6 +1112,16 @@ TEST_F(Window, MasterNewsRefreshTheGrid)
     himoku(4);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "食料費");
     EXPECT_EQ(w->book().ChgFlg, 0);
+    // So do the month totals beside the grid.
+    const auto totalsShow = [&](const QString& text) {
+        FlexGrid* items = w->totals()->grid(1);
+        for (int r = 0; r < items->Rows(); ++r)
+            for (int c = 0; c < items->Cols(); ++c)
+                if (items->TextMatrix(r, c).trimmed() == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(totalsShow("食料費"));
+    EXPECT_FALSE(totalsShow("食費"));
 
     // The unit window deleted the unit of the current cell: the cell loses it.
     clickCell(*w, 1, w->FncColOf(SuitouCol::Tani));
@@ -1361,6 +1431,37 @@ TEST_F(Window, NumberPadEntersTheAmountWhenSwitchedOn)
     EXPECT_TRUE(w->close());
 }
 
+// Another window that took the pad's results before.
+class PadFollower : public QObject, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+TEST_F(Window, ThePadsResultReachesTheCashBookAlone)
+{
+    PadFollower follower;
+    common::BaseNotify().Add(&follower);
+    common::WindowRegistry::Scoped calculator(
+        aids::frmNumpad::kFormName, [](QWidget* parent) { return new aids::frmNumpad(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Himoku, "しょくひ");
+    click(w.get(), "imgEditF_0");
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Out));
+    auto* pad = w->findChild<QDialog*>("frmNumpad");
+    ASSERT_NE(pad, nullptr);
+    for (const char* key : {"number_3", "number_0", "number_0"}) click(pad, key);
+    click(pad, "button");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "300");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    common::BaseNotify().Remove(follower.Keyget());
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
 {
     SuitouRecord salary = row(0, 1, 20050425, 250000, 1);
@@ -1457,6 +1558,27 @@ TEST_F(Window, ColumnGroupBoxesHideAndShowTheirColumns)
     EXPECT_TRUE(w->findChild<QCheckBox*>("chkKoumoku_2")->isChecked());
     EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::PullDate)), 0);
     answer = common::basModalShow::vbNo;
+    w->close();
+    kakei().SuitouIniPath.clear();
+}
+
+// A group the column dialog split (購入量 hidden, 単位 shown): each column turns over by itself,
+// and the box shows what the group's later entry (単位) became.
+TEST_F(Window, ASplitColumnGroupTurnsEachColumnOverAndTheBoxFollowsTheLaterOne)
+{
+    kakei().SuitouIniPath = m_root + "/suitou.ini";
+    common::basApi::SubWriteIni("出納帳", "項目9", "購入量,6:0", kakei().SuitouIniPath);
+    common::basApi::SubWriteIni("出納帳", "項目10", "単位,9:1", kakei().SuitouIniPath);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    auto* box = w->findChild<QCheckBox*>("chkKoumoku_0");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    ASSERT_GT(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    click(w.get(), "chkKoumoku_0");
+    EXPECT_GT(g->ColWidth(w->FncColOf(SuitouCol::Bunryo)), 0);
+    EXPECT_EQ(g->ColWidth(w->FncColOf(SuitouCol::Tani)), 0);
+    EXPECT_FALSE(box->isChecked());
     w->close();
     kakei().SuitouIniPath.clear();
 }
@@ -2105,6 +2227,102 @@ TEST_F(Window, AnAccountOfNoListOpensTheAccountEditorOnTheTypedName)
         EXPECT_FALSE(otherKind) << "kept to ordinary accounts";
         EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].KouzaCd, 0)
             << "an account of no list is not written";
+    }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Opening the settings hub saves the rows, reads the period again (in date order) and puts the
+// list editor away.
+TEST_F(Window, TheSettingsHubOpensOnTheSavedPeriodWithNothingOpenOnACell)
+{
+    const common::WindowRegistry::Scoped hubForm(
+        SuitouSetWindow::kFormName,
+        [](QWidget* parent) -> QWidget* { return new frmSuitouSet(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 20, "しょくひ", 500);
+    typeRow(*w, 2, 4, 3, "しょくひ", 700);
+    g->Select(2, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->listEditor()->isVisible());
+    QTest::mouseClick(w->findChild<QAbstractButton*>("imgToolIcon_2"), Qt::LeftButton);
+    QWidget* hub = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmSuitouSet" && top->isVisible()) hub = top;
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(w->listEditor()->isVisible());
+    EXPECT_EQ(w->book().ChgFlg, 0) << "the rows were saved first";
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Day)), "3") << "read again in date order";
+    EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Day)), "20");
+    hub->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ProSetteiDispFlag, 0);
+    EXPECT_TRUE(w->close());
+}
+
+// Emptying the remark in the list editor takes it off the row, also when the cell is then left
+// with the mouse.
+TEST_F(Window, AnEmptiedRemarkLeavesTheRowAtOnce)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    typeInto(*w, 1, SuitouCol::Bikou, "ごはん");
+    ASSERT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SMemo, "ごはん");
+    g->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].SMemo, "");
+    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Bikou)), "");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// An item that brings a packaging kind shows it with its unit, as the packaging list names it;
+// a kind shown by its name alone (as a stored row shows it) is that kind when entered.
+TEST_F(Window, AnItemsPackagingShowsWithItsUnitAndItsPlainNameIsTheListsKind)
+{
+    kakei().PackRec = PackRecord{};
+    kakei().PackRec.PackCd = 99;
+    kakei().PackRec.PackNm = QStringLiteral("紙箱");
+    kakei().PackRec.PackTaniNm = QStringLiteral("個");
+    ASSERT_TRUE(basIOPack::FncPackInsert());
+    exec(kakei().DbKakeiset.get(), "UPDATE 費目 SET PackCd=99 WHERE HmkType=1 AND HmkSeqCd=1");
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int pack = w->FncColOf(SuitouCol::Pack);
+    typeRow(*w, 1, 4, 3, "しょくひ", 700);
+    EXPECT_EQ(g->TextMatrix(1, pack), "紙箱(個)");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].PackCd, 99);
+    typeInto(*w, 2, SuitouCol::Month, "4");
+    typeInto(*w, 2, SuitouCol::Day, "5");
+    typeInto(*w, 2, SuitouCol::Pack, "紙箱");
+    EXPECT_EQ(g->TextMatrix(2, pack), "紙箱(個)");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(2))].PackCd, 99);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Amounts and dates are typed into the grid's own editor with the input method closed.
+TEST_F(Window, TheGridsOwnEditorTakesNumbersWithTheInputMethodClosed)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    for (const SuitouCol kind : {SuitouCol::Month, SuitouCol::Out}) {
+        g->Select(1, w->FncColOf(kind));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(g->viewport(), "4");
+        QLineEdit* editor = cashtest::editor(g);
+        ASSERT_NE(editor, nullptr) << int(kind);
+        EXPECT_TRUE(editor->inputMethodHints() & Qt::ImhPreferLatin) << int(kind);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());

@@ -210,6 +210,32 @@ TEST_F(CreditStatement, AYearBeforeNineteenEightyBringsTheOldYearBack)
     EXPECT_EQ(w->book().Lines[2].row.SuitouDate, 20050228);
 }
 
+// Another window that follows the item news.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+TEST_F(CreditStatement, TheItemPickReachesTheStatementAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    open();
+    FlexGrid* g = w->grid1();
+    clickCell(g, 3, 1);
+    pickItem(item);
+    EXPECT_EQ(g->TextMatrix(3, 1), "食費");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
+}
+
 TEST_F(CreditStatement, OkWritesTheLinesAndHandsTheTotalToTheOwner)
 {
     open();

@@ -224,7 +224,7 @@ TEST_F(EcoMastersTest, TheItemListHasTwelveItemRowsAndAnEmptyRowFromTheThirteent
 }
 
 // An item picker answers every window that follows the item news.
-class ItemFollower : public HimokuSubscriber
+class ItemFollower : public QObject, public HimokuSubscriber
 {
 public:
     QString Keyget() const override { return QStringLiteral("frmFollower"); }

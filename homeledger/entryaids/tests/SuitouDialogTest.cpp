@@ -355,6 +355,23 @@ TEST_F(Card, AnExistingRowIsOverwrittenAndAFilledCardAsksBeforeClosing)
     EXPECT_TRUE(entered.empty());
 }
 
+// A card purchase edited on the card and given an item again leaves its card and its payment
+// plan behind: the cash book then keeps no plan for a row that has no card.
+TEST_F(Card, AnotherItemForACardPurchaseDropsTheCardAndItsPlan)
+{
+    SuitouRecord row = LedgerTest::row(1, 20, 20050405, 800);
+    row.DispHmkNm = "食費";
+    row.CreditCd = 3;
+    row.BunkatuNo = 2;
+    auto d = open(row);
+    pickItem(d.get(), 1, QStringLiteral("パン"));
+    click(d.get(), "cmdEdit_0");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].second.HmkSeqCd, 21);
+    EXPECT_EQ(entered[0].second.CreditCd, 0);
+    EXPECT_EQ(entered[0].second.BunkatuNo, 0);
+}
+
 TEST_F(Card, TheCashBookSendsTransfersToThePassbook)
 {
     auto d = open(SuitouRecord{});

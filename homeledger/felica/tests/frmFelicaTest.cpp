@@ -254,6 +254,8 @@ TEST_F(FelicaCashBook, TheButtonReadsTheCardAndTheBookShowsThePostedRows)
     const int32_t transport = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport);
     ASSERT_GT(transport, 0) << "opening the ledger made the FeliCa items";
     addAccount(1, QStringLiteral("スイカ"), 1, QString(), transport);
+    int16_t accounts = 0;
+    kakeibo::SubGetKouzaList(kakei().KouzaTbl, accounts, 0);
     useDump(railDump({rail(2005, 4, 12, 2840, 12, 0, 0), rail(2005, 4, 11, 1840, 11),
                       rail(2005, 4, 10, 2000, 10, 0, 0)}));
 
@@ -294,6 +296,12 @@ TEST_F(FelicaCashBook, TheButtonReadsTheCardAndTheBookShowsThePostedRows)
     EXPECT_EQ(count(kakei().DbKakeiData.get(), "SELECT COUNT(*) FROM フェリカ残高"), 3);
     // The charges move cash onto the card, so the cash book shows them.
     EXPECT_TRUE(gridHas(book.grid(), QStringLiteral("SUICA/ICOCA ﾁｬｰｼﾞ")));
+    // Their item column names the card kind they filled up.
+    const int itemCol = book.FncColOf(SuitouCol::Himoku);
+    bool named = false;
+    for (int r = 1; r < book.grid()->Rows(); ++r)
+        named = named || book.grid()->TextMatrix(r, itemCol) == QStringLiteral("SUICA/ICOCA ﾁｬｰｼﾞ");
+    EXPECT_TRUE(named);
 }
 
 TEST_F(FelicaCashBook, ThePassbookButtonOpensTheReadWindowModally)

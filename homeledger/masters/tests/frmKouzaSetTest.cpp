@@ -528,6 +528,7 @@ TEST_F(KouzaWindow, APickClosesTheSafeKeepersListAlsoWhenNothingIsHandedOver)
         list.show();
         auto* rows = list.findChild<QListWidget*>("List");
         ASSERT_EQ(rows->count(), 1);
+        EXPECT_EQ(rows->font().family(), QStringLiteral("ＭＳ ゴシック"));
         if (c.goneFirst) {
             platform::jet::Error e;
             auto db = platform::jet::Database::open(orb + "Yokin.mdb", false, &e);

@@ -1358,6 +1358,353 @@ TEST_F(Window, InCardInputACardPaymentsAmountOpensItsStatement)
     w->close();
 }
 
+// Entering an empty 月 or 日付 cell proposes today's month and day where they lie in the shown
+// month, and the shown month's own otherwise; a date outside the shown month is never proposed.
+TEST_F(Window, AnEmptyDateCellIsFilledFromToday)
+{
+    struct Case
+    {
+        int month;  // list index of the shown month
+        SuitouCol first;
+        QString month1, day1;  // after entering the first cell
+        QString month2, day2;  // after entering the other date cell
+    };
+    const std::vector<Case> cases{
+        {0, SuitouCol::Month, "4", "", "4", "15"},   // April, today the 15th of April
+        {0, SuitouCol::Day, "4", "15", "4", "15"},   // the day cell fills both
+        {2, SuitouCol::Month, "6", "", "6", "15"},   // June: its own month, today's day
+        {2, SuitouCol::Day, "6", "15", "6", "15"}};  // never April in June
+    for (const Case& c : cases) {
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 0);
+        w->findChild<QComboBox*>("cboDate_0")->setCurrentIndex(c.month);
+        QCoreApplication::processEvents();
+        FlexGrid* g = w->grid();
+        const SuitouCol other = c.first == SuitouCol::Month ? SuitouCol::Day : SuitouCol::Month;
+        g->Select(1, w->FncColOf(c.first));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), c.month1) << c.month;
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Day), c.day1) << c.month;
+        g->Select(1, w->FncColOf(other));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), c.month2) << c.month;
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Day), c.day2) << c.month;
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
+// The 口座 cell offers the accounts a row may move to: with every account shown, both kinds for
+// income and expenses and the row's own kind for account movements; with one account shown the
+// rows stay in it and the cell opens nothing.
+TEST_F(Window, TheAccountCellOffersTheAccountsOfTheRowsKind)
+{
+    struct Case
+    {
+        uint8_t type;
+        int32_t item;
+        int16_t account;
+        int shown;            // index in the account list: 0 all accounts
+        QStringList offered;  // empty: nothing opens
+    };
+    const std::vector<Case> cases{{1, 3, 1, 0, {"普通預金", "貯蓄預金", "定期"}},
+                                  {2, 1, 1, 0, {"普通預金", "貯蓄預金"}},
+                                  {2, 3, 3, 0, {"定期"}},
+                                  {1, 3, 1, 1, {}},
+                                  {2, 1, 1, 1, {}}};
+    for (const Case& c : cases) {
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        put(c.type, c.item, 20050405, 1000, c.account);
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 0);
+        w->accountList()->setCurrentIndex(c.shown);
+        w->grid()->Select(1, w->FncColOf(SuitouCol::Kouza));
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        QStringList offered;
+        if (list->isVisible()) {
+            // The whole list: the account's name typed away.
+            list->lineEdit()->selectAll();
+            QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->itemText(i).startsWith(QStringLiteral("<<")))
+                    offered << list->itemText(i).trimmed();
+        }
+        EXPECT_EQ(offered, c.offered) << int(c.type) << "/" << c.item << "/" << c.shown;
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
+// A dated use-by cell: a click on its first 400 twips ticks the box, a click on the date opens
+// the calendar on that date and leaves the box alone.
+TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensTheCalendarOnTheDate)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.PullDate = 20050420;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 0);
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    ASSERT_EQ(g->TextMatrix(1, col), " 2005/04/20");
+    const auto calendar = [&] {
+        for (auto* c : w->findChildren<common::frmCal*>())
+            if (c->isVisible()) return c;
+        return static_cast<common::frmCal*>(nullptr);
+    };
+    g->ShowCell(1, col);
+    const QRect rect = g->visualRect(g->model()->index(1, col));
+    const int before = g->CellChecked(1, col);
+    const QPoint box(rect.left() + platform::ui::twipsToPixelsX(150), rect.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_NE(g->CellChecked(1, col), before);
+    EXPECT_EQ(calendar(), nullptr);
+    const int ticked = g->CellChecked(1, col);
+    const QPoint date(rect.left() + platform::ui::twipsToPixelsX(700), rect.center().y());
+    ASSERT_LT(date.x(), rect.right());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    common::frmCal* cal = calendar();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+    answer = vb::vbNo;
+    w->close();
+}
+
+// In card input a click on a dated use-by box ticks it in the grid without the entry card, and
+// while the quick-input window is open a click opens no entry card.
+TEST_F(Window, InCardInputTheUseByBoxTicksAndQuickInputChoosesRows)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    common::WindowRegistry::Scoped quick(
+        frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.PullDate = 20050420;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 1);
+    FlexGrid* g = w->grid();
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    g->ShowCell(1, col);
+    const QRect rect = g->visualRect(g->model()->index(1, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + platform::ui::twipsToPixelsX(150), rect.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    EXPECT_EQ(w->book().Suitou[1].PullChkFlg, 1);
+    EXPECT_EQ(g->CellChecked(1, col), 1);
+    EXPECT_EQ(w->book().ChgFlg, 1);
+
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    const int memo = w->FncColOf(SuitouCol::Bikou);
+    g->ShowCell(1, memo);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, memo)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->suitouDialog(), nullptr);
+    assist->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Without it the click opens the entry card again.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, memo)).center());
+    QCoreApplication::processEvents();
+    EXPECT_NE(w->suitouDialog(), nullptr);
+    answer = vb::vbNo;
+    w->close();
+}
+
+// Enter after an amount goes on to the item of the next row, where the next entry begins.
+TEST_F(Window, EnterAfterAnAmountGoesToTheNextRowsItem)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_EQ(w->mInputMode, 0);
+    type(*w, 1, SuitouCol::Out, "1500");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,500");
+    EXPECT_EQ(w->grid()->Row(), 2);
+    EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Himoku));
+    answer = vb::vbNo;
+    w->close();
+}
+
+// On the selection column Ctrl+C copies the selected rows and Ctrl+V pastes them; elsewhere the
+// keys have no row function. Left on the selection column goes back to the row above.
+TEST_F(Window, CtrlCAndCtrlVOnTheSelectionColumnCopyAndPasteRows)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->setFocus();
+    g->Select(2, 0);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);  // nothing copied yet
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "");
+    g->Select(1, 0);
+    for (int r = 1; r < g->Rows(); ++r) g->setIsSelected(r, r == 1);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    g->Select(2, 0);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "1,000");
+    EXPECT_EQ(cell(*w, 2, SuitouCol::Zandaka), "98,000");
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    g->Select(2, 0);
+    QTest::keyClick(g, Qt::Key_Left);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_GT(g->Col(), 0);
+    answer = vb::vbNo;
+    w->close();
+}
+
+// Enter on a dated use-by cell of an expense row opens the calendar on its use-by date.
+TEST_F(Window, EnterOnAUseByCellOpensItsCalendar)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.PullDate = 20050420;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->setFocus();
+    g->Select(1, w->FncColOf(SuitouCol::PullDate));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<common::frmCal*>(), nullptr);
+    QTest::keyClick(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    auto* cal = w->findChild<common::frmCal*>();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+    answer = vb::vbNo;
+    w->close();
+}
+
+// The list editor takes no more bytes than its column holds, and a remark typed away is gone
+// from the row at once.
+TEST_F(Window, TheListEditorKeepsItsColumnsBytesAndAnEmptiedRemarkClearsTheRow)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.SMemo = QStringLiteral("ATM");
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    ASSERT_EQ(w->book().ChgFlg, 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(w->book().Suitou[1].SMemo, QString());
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), QString());
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    QTest::keyClicks(list->lineEdit(), QString(65, QLatin1Char('a')));
+    EXPECT_EQ(list->currentText(), QString(60, QLatin1Char('a')));
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Tani));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("グラムグラムグラム"));  // 18 bytes
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    EXPECT_EQ(list->currentText(), QStringLiteral("グラムグラ"));
+    answer = vb::vbNo;
+    w->close();
+}
+
+// An item name that is not registered is entered only after it is registered: the question
+// comes first, and a No takes the typed name away.
+// The item window of these tests: closed again without registering anything.
+class TestItemWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline QString Asked;
+    using QDialog::QDialog;
+    Q_INVOKABLE void SubHimokuDirectAdd(const QString& name) { Asked = name; }
+    int exec() override { return QDialog::Rejected; }
+};
+
+TEST_F(Window, AnUnregisteredItemAsksBeforeItIsRegistered)
+{
+    common::WindowRegistry::Scoped items(QStringLiteral("frmHimoku"),
+                                         [](QWidget* p) { return new TestItemWindow(p); });
+    TestItemWindow::Asked.clear();
+    const QString ask =
+        QStringLiteral("入力された内容は、未登録です。登録しないと記入できません。登録しますか？");
+    for (const int16_t a : {int16_t(vb::vbNo), int16_t(vb::vbYes)}) {
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 0);
+        prompts.clear();
+        answer = a;
+        type(*w, 1, SuitouCol::Himoku, QStringLiteral("まだない費目"));
+        ASSERT_FALSE(prompts.isEmpty());
+        EXPECT_EQ(prompts[0], ask);
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), QString());
+        EXPECT_EQ(prompts.size(), 1);
+        // Declined, or closed without registering it: the name is taken away, the cursor stays.
+        EXPECT_TRUE(w->listEditor()->isVisible());
+        EXPECT_EQ(w->listEditor()->currentText(), QString());
+        EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Himoku));
+        EXPECT_EQ(TestItemWindow::Asked,
+                  a == vb::vbYes ? QStringLiteral("まだない費目") : QString());
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
+// Leaving an item cell settles what was typed there: a registered name is entered, one that is
+// not is offered for registration and a No keeps the cursor in the cell with the name gone.
+TEST_F(Window, LeavingTheItemCellSettlesTheTypedName)
+{
+    common::WindowRegistry::Scoped items(QStringLiteral("frmHimoku"),
+                                         [](QWidget* p) { return new TestItemWindow(p); });
+    const QString known = kakeibo::FncGetHimokuNm(1, 3).trimmed();
+    ASSERT_FALSE(known.isEmpty());
+    for (const QString& typed : {known, QStringLiteral("まだない費目")}) {
+        auto w = open();
+        prompts.clear();
+        answer = vb::vbNo;
+        FlexGrid* g = w->grid();
+        const int item = w->FncColOf(SuitouCol::Himoku);
+        g->Select(1, item);
+        QCoreApplication::processEvents();
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QCoreApplication::sendEvent(list->lineEdit(), &commit);
+        g->Select(1, w->FncColOf(SuitouCol::Bikou));
+        QCoreApplication::processEvents();
+        if (typed == known) {
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+            EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), known);
+            EXPECT_EQ(w->book().Suitou[1].HmkSeqCd, 3);
+        } else {
+            ASSERT_EQ(prompts.size(), 1);
+            EXPECT_EQ(g->Col(), item);
+            EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), QString());
+            EXPECT_EQ(list->currentText(), QString());
+        }
+        w->close();
+    }
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)

@@ -502,6 +502,51 @@ TEST_F(EntryAidsProgram, ColumnsAreShownHiddenMovedAndStored)
               moved + QStringLiteral(",1:1"));
 }
 
+// The width box always edits the column the selection stands on: at the opening, and after a
+// column was hidden and the selection moved on to the next one.
+TEST_F(EntryAidsProgram, TheWidthBoxFollowsTheSelectionAfterHiding)
+{
+    LayoutOwner owner;
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmListSet"));
+    ASSERT_NE(w, nullptr);
+    w->setProperty("SetForm", QVariant::fromValue<QObject*>(&owner));
+    w->show();
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    auto* width = w->findChild<QLineEdit*>("Sizetxt");
+    ASSERT_GT(shown->count(), 5);
+    ASSERT_EQ(shown->currentRow(), 0);
+    const QString firstTitle = shown->item(0)->text();
+    const bool firstFixed =
+        firstTitle == QStringLiteral("日付") || firstTitle == QStringLiteral("月");
+    EXPECT_EQ(width->text(), firstFixed
+                                 ? QStringLiteral("5")
+                                 : QString::number(shown->item(0)->data(Qt::UserRole).toInt()));
+
+    // A column that can be hidden, with a different width from the one after it.
+    int row = -1;
+    for (int r = 0; r + 1 < shown->count(); ++r) {
+        const QString a = shown->item(r)->text(), b = shown->item(r + 1)->text();
+        const auto fixed = [](const QString& t) {
+            return t == QStringLiteral("日付") || t == QStringLiteral("月");
+        };
+        if (fixed(a) || fixed(b)) continue;
+        shown->item(r)->setData(Qt::UserRole, 7);
+        shown->item(r + 1)->setData(Qt::UserRole, 11);
+        row = r;
+        break;
+    }
+    ASSERT_GE(row, 0);
+    QListWidgetItem* next = shown->item(row + 1);
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                      shown->visualItemRect(shown->item(row)).center());
+    EXPECT_EQ(width->text(), QStringLiteral("7"));
+    click(w.get(), "btn_1");
+    ASSERT_EQ(shown->currentItem(), next);
+    EXPECT_EQ(width->text(), QStringLiteral("11"));
+    click(w.get(), "btn2_1");
+    EXPECT_EQ(next->data(Qt::UserRole).toInt(), 11) << "the hidden column's width stays its own";
+}
+
 TEST_F(EntryAidsProgram, TheArrowKeysInTheWidthBoxWalkTheShownColumns)
 {
     LayoutOwner owner;

@@ -195,6 +195,36 @@ TEST_F(KyuyoWindow, TheCalculatorPadTypesTheAmountOfTheClickedItem)
               1);
 }
 
+// Another window that took the pad's results before.
+class PadFollower : public QObject, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+TEST_F(KyuyoWindow, ThePadsResultReachesTheSlipAlone)
+{
+    definition();
+    common::basApi::SubWriteIni("電卓", "使用", "1", kakei().SuitouIniPath);
+    PadFollower follower;
+    common::BaseNotify().Add(&follower);
+    common::WindowRegistry::Scoped numpad(
+        "frmNumpad", [](QWidget* parent) { return new QWidget(parent, Qt::Tool); });
+    open();
+    chooseDay(25);
+    FlexGrid* g = grid(0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 1)).center());
+    QCoreApplication::processEvents();
+    QString result = QStringLiteral("1200");
+    common::BaseNotify().Notify(QStringLiteral("frmNumpad"), result);
+    EXPECT_EQ(g->TextMatrix(1, 1), "1,200");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    common::BaseNotify().Remove(follower.Keyget());
+}
+
 TEST_F(KyuyoWindow, EnterTakesTheAmountAndGoesOnToTheNextItemUntilTheLast)
 {
     definition();

@@ -603,6 +603,43 @@ TEST_F(TotalsWindow, FreeSelectionIsPickedRunDeletedAndKept)
         "1");
 }
 
+// Another window that follows the item news.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+TEST_F(TotalsWindow, TheFreeSelectionPickReachesTheTotalsWindowAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    open();
+    click("opt2_1");
+    FlexGrid* grid = find<FlexGrid>("grdKikanSyukei_0");
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    clickCell(grid, 1, 0);
+    auto* list = topLevel<frmHimoku>();
+    ASSERT_NE(list, nullptr);
+    int16_t syori = 0, type = 1, pack = 0, days = 0;
+    int32_t c0 = 15, c1 = 1, c2 = 15;
+    QString message = QStringLiteral("主食"), unit;
+    CHimoku().Notify("frmHimoku", syori, message, type, c0, c1, c2, unit, pack, days);
+    EXPECT_EQ(grid->TextMatrix(1, 0), "主食");
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
+    list->close();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(TotalsWindow, ACardRowShowsItsDetailInDateOrder)
 {
     common::basApi::SubWriteIni("予算集計", "予算", "1", kakei().SuitouIniPath);

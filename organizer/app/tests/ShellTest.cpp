@@ -89,6 +89,22 @@ TEST_F(Seiri, MainShowOneBindsTheBelongingsCardWindowAndFixesTheMainWindow)
     EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
+TEST_F(Seiri, MainShowThreeBindsTheSafeKeeperCardWindowAndFixesTheMainWindow)
+{
+    cls->MainShow(QStringLiteral("3"));
+    frmMain* main = cls->mainWindow();
+    ASSERT_TRUE(main);
+    CardWindowBase* card = main->boundWindow(2);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->objectName(), QStringLiteral("frmKinko"));
+    EXPECT_EQ(cc::cardState().CardType, 501);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("ziv(預金 カード)"));
+    // The safe keeper's cards fix the main window's size and take its maximise box away.
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 TEST_F(Seiri, ACardWindowBoundWhileTheMainWindowIsShownIsShownInIt)
 {
     cls->MainShow(QStringLiteral("2"));

@@ -940,6 +940,36 @@ TEST_F(Belongings, DateBoxesMoveOnWhenAPartIsTypedToItsLength)
     EXPECT_TRUE(year->hasFocus());
 }
 
+TEST_F(Belongings, LeavingADatePartShowsItAsAPlainNumber)
+{
+    QWidget* top = win->window();
+    top->show();
+    win->show();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    struct Case
+    {
+        const char* box;
+        const char* typed;
+        const char* left;
+    };
+    // Book: the purchase date and the release date alike.
+    const Case cases[] = {{"txtHi_0", "00", ""},
+                          {"txtTuki_0", "05", "5"},
+                          {"txtNen_0", "0", ""},
+                          {"txtHi_1", "07", "7"},
+                          {"txtNen_1", "2003", "2003"}};
+    auto* title = get<QLineEdit>(QStringLiteral("txtData_0"));
+    for (const Case& c : cases) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(c.box));
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        title->setFocus();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.left)) << c.box << " " << c.typed;
+        box->clear();
+    }
+}
+
 TEST_F(Belongings, MultiLineBoxesStopAtTheirLayoutsByteLimit)
 {
     struct Case

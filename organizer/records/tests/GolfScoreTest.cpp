@@ -63,6 +63,17 @@ TEST_F(GolfSheet, ANewCardOpensASheetOfZeros)
     EXPECT_EQ(grid(sheet, "grdPlayer")->TextMatrix(1, 0), QString());
 }
 
+TEST_F(GolfSheet, MemberNamesStandRightUnderHeadingsOnTheLeft)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(players->ColAlignment(c), platform::flexgrid::flexAlignRightCenter) << c;
+        EXPECT_EQ(players->CellAlignment(0, c), platform::flexgrid::flexAlignLeftCenter) << c;
+    }
+}
+
 // The sheet opens on the OUT holes and their sum, whole, above the totals: nothing of the IN
 // holes shows until the sheet is scrolled.
 TEST_F(GolfSheet, TheSheetShowsTheOutHolesUpToTheirSumAndNoMore)

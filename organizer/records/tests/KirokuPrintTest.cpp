@@ -196,5 +196,30 @@ TEST_F(Sheets, TheScoreSheetPagePrintsTheMemoInLinesOf36Bytes)
     EXPECT_TRUE(page.find(QStringLiteral("NET")));
 }
 
+TEST_F(Sheets, TheScoreSheetPagePrintsTheCompanionsLineByLine)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    // An empty line between two names, then a name of 26 bytes.
+    type(QStringLiteral("txtDataB_0"),
+         QStringLiteral("Tanaka\n\nSuzuki\nABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    const pdftext::Document page = print(sheet, 0);
+    ASSERT_TRUE(page.ok) << page.error.toStdString();
+    const std::pair<QString, double> lines[] = {{QStringLiteral("Tanaka"), 77.5},
+                                                {QStringLiteral("Suzuki"), 87.5},
+                                                {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV"), 92.5},
+                                                {QStringLiteral("WXYZ"), 97.5}};
+    for (const auto& line : lines) {
+        const pdftext::Word* w = page.find(line.first);
+        ASSERT_TRUE(w) << line.first.toStdString();
+        EXPECT_NEAR(mm((w->yMin + w->yMax) / 2), line.second, 1.0) << line.first.toStdString();
+        EXPECT_NEAR(mm(w->xMin), 136.0, 1.0) << line.first.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace organizer::recordstest

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -429,6 +430,35 @@ TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
     EXPECT_EQ(amount->text(), QString());
     amount->setText(QStringLiteral("   "));
     EXPECT_EQ(amount->text(), QString());
+}
+
+TEST_F(SafeKeeper, TypingIntoTheRhythmListStopsAtSixBytes)
+{
+    open();
+    tab(3);  // 保険: its entries are longer than what can be typed
+    ASSERT_EQ(cc::cardState().CardType, 504);
+    auto* rhythm = get<QComboBox>(QStringLiteral("cboTuki_0"));
+    QLineEdit* line = rhythm->lineEdit();
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(line->text(), QStringLiteral("abcdef"));
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), QStringLiteral("abcde"));
+    // A committed word of the input method is taken up to the sixth byte.
+    line->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("月払いです"));
+    QCoreApplication::sendEvent(line, &commit);
+    EXPECT_EQ(line->text(), QStringLiteral("月払い"));
+    // An entry of the list is taken whole, though it is longer.
+    rhythm->setCurrentIndex(0);
+    EXPECT_EQ(rhythm->currentText(), QStringLiteral("一時払い"));
+    // The payment card's debit month stops there too.
+    tab(1);
+    ASSERT_EQ(cc::cardState().CardType, 502);
+    line->clear();
+    QTest::keyClicks(line, QStringLiteral("1234567"));
+    EXPECT_EQ(line->text(), QStringLiteral("123456"));
 }
 
 TEST_F(SafeKeeper, AFailedInsertKeepsTheCardWithTheShellsMessage)
