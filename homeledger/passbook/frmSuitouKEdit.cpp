@@ -600,7 +600,13 @@ void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift,
                 m_lists.SubLoad(SuitouCol::Pack, 0, QString());
                 e = m_lists.FncFind(text);
             }
-            if (!text.isEmpty() && !e) return;
+            if (!text.isEmpty() && !e) {
+                // A kind of no list is registered first, in the packaging editor opened on the
+                // text; the kind chosen there arrives as its news.
+                mInputText = text;
+                SubPackAdd();
+                return;
+            }
             PackNotify(e ? e->Name : QString(), e ? int16_t(e->Code) : int16_t(0), 0);
             break;
         }

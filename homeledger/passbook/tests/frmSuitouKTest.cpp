@@ -1083,6 +1083,50 @@ TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
     EXPECT_EQ(stored("SMemo='ATM手数料' AND HmkTaniNm='束'"), 1);
 }
 
+// Enter on a packaging name of no list opens the packaging editor on the typed name, as the
+// list's "<<追加>>" does.
+TEST_F(Window, EnterOnAPackagingNameOfNoListOpensThePackagingEditor)
+{
+    common::WindowRegistry::Scoped packs(QStringLiteral("frmPackSet"), [](QWidget* parent) {
+        auto* editor = new frmPackSet(parent);
+        editor->setDeliver([](QObject* form, const QString& name, int16_t code, int16_t syori,
+                              const QString&, float) {
+            if (auto* bank = qobject_cast<frmSuitouK*>(form)) bank->PackNotify(name, code, syori);
+        });
+        return editor;
+    });
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    ASSERT_GT(w->grid()->ColWidth(w->FncColOf(SuitouCol::Pack)), 0);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Day));
+    QCoreApplication::processEvents();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Pack));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("布袋");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    QString name, typed;
+    QTimer::singleShot(100, [&] {
+        auto* dlg = QApplication::activeModalWidget();
+        if (!dlg) return;
+        name = dlg->objectName();
+        typed = dlg->findChild<QLineEdit*>("Text1")->text();
+        dlg->findChild<QPushButton*>("btn_2")->click();
+        dlg->close();
+    });
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name, "frmPackSet");
+    EXPECT_EQ(typed, "布袋");
+    const SuitouRecord& r = w->book().Suitou[size_t(w->FncRowIndex(1))];
+    EXPECT_EQ(r.DispPackNm, "布袋");
+    EXPECT_GT(r.PackCd, 0);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Pack), "布袋");
+    w->close();
+}
+
 // "<<追加>>" in the packaging column opens the packaging editor in edit mode with the typed
 // name; the kind registered there goes into the row.
 TEST_F(Window, PackagingAddOpensThePackagingEditor)
