@@ -351,12 +351,7 @@ void frmSuitouK::buildControls()
     connect(cboInput, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= int(m_lists.Entries.size()) || m_listBusy == -1) return;
         if (m_lists.Entries[size_t(index)].Code == -1) {
-            if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza)
-                SubKouzaAdd();
-            else if (FncKindOf(grdSuitou->Col()) == SuitouCol::Pack)
-                SubPackAdd();
-            else
-                SubListAddText();
+            SubListAddChosen();
             return;
         }
         cboInput->setEditText(m_lists.Entries[size_t(index)].Name);

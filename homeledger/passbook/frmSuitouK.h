@@ -303,6 +303,8 @@ private:
     // registered: the text was just stored in its list (no question about storing it).
     void SubListEnterText(int16_t index, const QString& text, int shift, bool registered = false);
     void SubListAddText();
+    // "<<追加>>" of the list editor: the column's registration, on the typed text.
+    void SubListAddChosen();
     void SubMoveFreeRow();
     // The calculator registered as "frmNumpad"; false when there is none.
     bool openNumpad(int col);

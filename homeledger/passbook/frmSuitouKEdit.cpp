@@ -501,6 +501,9 @@ bool frmSuitouK::eventFilter(QObject* watched, QEvent* event)
                 m_listBusy = -1;
                 cboInput->setCurrentIndex(n);
                 m_listBusy = 0;
+            } else if (n >= 0 && FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) {
+                // Browsing the list enters nothing; reaching "<<追加>>" runs its registration.
+                SubListAddChosen();
             }
             return true;
         }
@@ -615,6 +618,16 @@ void frmSuitouK::SubListEnterText(int16_t index, const QString& text, int shift,
     }
     markChanged();
     SubListMoveOn(col, row, shift);
+}
+
+void frmSuitouK::SubListAddChosen()
+{
+    if (FncKindOf(grdSuitou->Col()) == SuitouCol::Kouza)
+        SubKouzaAdd();
+    else if (FncKindOf(grdSuitou->Col()) == SuitouCol::Pack)
+        SubPackAdd();
+    else
+        SubListAddText();
 }
 
 // "<<追加>>" in the unit or remark column: the typed text is kept for later rows and entered.

@@ -1046,6 +1046,43 @@ TEST_F(Window, RemarkAddOpensThePhraseEditor)
     EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='振込手数料'"), 1);
 }
 
+TEST_F(Window, DownToTheListsAddEntryOpensTheUnitEditorOnTheTypedUnit)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Tani));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("房");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    ASSERT_GE(list->findText("<<追加>>"), 0);
+    common::WindowRegistry::Scoped units(frmTaniSet::kFormName,
+                                         [](QWidget* parent) { return new frmTaniSet(parent); });
+    QString offered;
+    int opened = 0;
+    const std::function<void()> answer = [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != frmTaniSet::kFormName) return;
+        ++opened;
+        offered = d->findChild<QLineEdit*>("Text1")->text();
+        d->findChild<QPushButton*>("cmdInsert")->click();
+        d->close();
+    };
+    // Down through the list enters nothing until the add entry is reached.
+    for (int k = 0; k < list->count() + 1 && opened == 0; ++k) {
+        QTimer::singleShot(0, answer);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        if (opened == 0) EXPECT_TRUE(w->book().Suitou[1].HmkTaniNm.isEmpty()) << k;
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(offered, "房");
+    EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "房");
+    w->close();
+}
+
 TEST_F(Window, UnitsAndRemarksComeFromTheListEditor)
 {
     put(1, 3, 20050405, 1000, 1);
