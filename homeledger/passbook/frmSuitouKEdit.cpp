@@ -701,6 +701,12 @@ void frmSuitouK::SubListCellLeave(int row, int col, bool& cancel)
             return;
         }
     }
+    // A remark that is no stored phrase is entered as Enter would, its question included: a
+    // click elsewhere does not lose what was typed.
+    if (kind == SuitouCol::Bikou && i > 0) {
+        cboInput_KeyDown(13, 1);
+        return;
+    }
     if (kind != SuitouCol::Himoku || i == 0) return;
     if (!SubListEnterItem(i, typed, 1)) cancel = true;
 }

@@ -1978,6 +1978,39 @@ TEST_F(Window, SalaryPostingsAndCardPaymentsSayWhereTheyAreChanged)
     EXPECT_EQ(w->book().ChgFlg, 0);
 }
 
+TEST_F(Window, LeavingARemarkCellEntersATypedRemarkThatIsNoPhrase)
+{
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    answer = vb::vbNo;
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString("町内会費");
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    ASSERT_TRUE(prompts.isEmpty());
+    // The cursor goes elsewhere, as a click on another cell takes it.
+    g->Select(1, w->FncColOf(SuitouCol::Day));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts.last(), "よく使う備考は登録しておくと便利です。登録しますか？");
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "町内会費");
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), "町内会費");
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("備考", "Bikou='町内会費'"), 0);
+    EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Day));
+    // Enter on such a remark asks once, and the move that follows asks nothing more.
+    prompts.clear();
+    type(*w, 1, SuitouCol::Bikou, "自治会費");
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_EQ(w->book().Suitou[1].SMemo, "自治会費");
+    answer = vb::vbYes;
+    w->close();
+    EXPECT_EQ(stored("SMemo='自治会費'"), 1);
+}
+
 TEST_F(Window, ARemarkThatIsNoPhraseIsOfferedForThePhraseListAndEnteredEitherWay)
 {
     put(1, 3, 20050405, 1000, 1);
