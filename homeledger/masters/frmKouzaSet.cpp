@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -580,6 +581,17 @@ bool frmKouzaSet::eventFilter(QObject* watched, QEvent* event)
         common::basApi::SubImeMode(box, 0);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmKouzaSet::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in the list or the card kind presses nothing (a
+    // button with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmKouzaSet::reject()

@@ -223,6 +223,14 @@ TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceTakesOnlyDigitsAnd
     }
     EXPECT_FALSE(memo->toPlainText().contains('\n'));
     EXPECT_TRUE(w->isVisible());
+    // Nor does Enter in the list.
+    auto* list = w->findChild<QListWidget*>("List");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM 口座").toInt(), 0);
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(w->isVisible());
 
     const struct
     {
