@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +162,27 @@ TEST_F(KinenTest, TheEntryRefusesBadInputAndKeepsIt)
         delete entry;
     }
     EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日マスタ WHERE CaHanteiFlg=2").toInt(), 1);
+}
+
+TEST_F(KinenTest, TheAnniversaryEntryWritesInItsGothicAndNamesItsLabels)
+{
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    ASSERT_NE(entry, nullptr);
+    entry->show();
+    EXPECT_DOUBLE_EQ(entry->font().pointSizeF(), 9.75);
+    const struct
+    {
+        int index;
+        const char* text;
+    } titles[] = {{0, "■ 項  目"}, {1, "■ 日 付"}, {4, "年"},
+                  {5, "月"},       {6, "日"},      {2, "■ メ  モ"}};
+    for (const auto& t : titles) {
+        auto* label = entry->findChild<QLabel*>(QStringLiteral("lblTitle_%1").arg(t.index));
+        ASSERT_NE(label, nullptr) << t.index;
+        EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
+    }
+    delete entry;
 }
 
 TEST_F(KinenTest, NoNewEntryIsNumberedPast32767)
