@@ -70,8 +70,14 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* l = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
+    // The two kinds stand in a frame of their own.
+    auto* fra = new QGroupBox(this);
+    fra->setObjectName(QStringLiteral("fra"));
+    auto* kinds = new QHBoxLayout(fra);
+    kinds->setContentsMargins(8, 2, 8, 2);
+    top->addWidget(fra);
     for (int i = 1; i <= 2; ++i) {
-        auto* o = new QRadioButton(i == 1 ? QStringLiteral("暦") : QStringLiteral("記念日"), this);
+        auto* o = new QRadioButton(i == 1 ? QStringLiteral("暦") : QStringLiteral("記念日"), fra);
         o->setObjectName(QStringLiteral("Opt_%1").arg(i));
         o->setChecked(i == 1);
         connect(o, &QRadioButton::clicked, this, [this, i] {
@@ -79,7 +85,7 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
             SubSetGrid(mKind);
             SubDispList();
         });
-        top->addWidget(o);
+        kinds->addWidget(o);
     }
     auto* hint =
         new QLabel(QStringLiteral("変更・削除をおこなう場合は、行をクリックしてください。"), this);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,6 +351,19 @@ TEST_F(KinenTest, TheListHasAFixedBorder)
     });
     EXPECT_TRUE(fixed);
     EXPECT_EQ(afterResize, opened);
+}
+
+TEST_F(KinenTest, TheListsKindsStandInTheirFrame)
+{
+    bool framed = false;
+    throughSettings([&](QWidget* list) {
+        auto* fra = list->findChild<QGroupBox*>("fra");
+        framed = fra && list->findChild<QRadioButton*>("Opt_1")->parentWidget() == fra &&
+                 list->findChild<QRadioButton*>("Opt_2")->parentWidget() == fra &&
+                 fra->title().isEmpty();
+        click(list, "cmdEdit_2");
+    });
+    EXPECT_TRUE(framed);
 }
 
 TEST_F(KinenTest, AnAlmanacDayWithTwoSettingsIsSavedAndReadBack)
