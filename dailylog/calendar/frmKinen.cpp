@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +38,13 @@ using common::basModalShow::FncMsgBox;
 
 namespace {
 
+QFont kinenFont(double points)
+{
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPointSizeF(points);
+    return f;
+}
+
 // A month or day right-aligned in two places.
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(' ')); }
 
@@ -58,11 +66,18 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmKinen1"));
     setWindowTitle(QStringLiteral("暦・記念日の設定"));
+    setFont(kinenFont(9.75));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* l = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
+    // The two kinds stand in a frame of their own.
+    auto* fra = new QGroupBox(this);
+    fra->setObjectName(QStringLiteral("fra"));
+    auto* kinds = new QHBoxLayout(fra);
+    kinds->setContentsMargins(8, 2, 8, 2);
+    top->addWidget(fra);
     for (int i = 1; i <= 2; ++i) {
-        auto* o = new QRadioButton(i == 1 ? QStringLiteral("暦") : QStringLiteral("記念日"), this);
+        auto* o = new QRadioButton(i == 1 ? QStringLiteral("暦") : QStringLiteral("記念日"), fra);
         o->setObjectName(QStringLiteral("Opt_%1").arg(i));
         o->setChecked(i == 1);
         connect(o, &QRadioButton::clicked, this, [this, i] {
@@ -70,7 +85,7 @@ frmKinen1::frmKinen1(QWidget* parent) : QDialog(parent)
             SubSetGrid(mKind);
             SubDispList();
         });
-        top->addWidget(o);
+        kinds->addWidget(o);
     }
     auto* hint =
         new QLabel(QStringLiteral("変更・削除をおこなう場合は、行をクリックしてください。"), this);
@@ -572,6 +587,7 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmKinen3"));
     setWindowTitle(QStringLiteral("記念日"));
+    setFont(kinenFont(9.75));
     auto* g = new QGridLayout(this);
     auto box = [this](const char* name, int maxLen) {
         auto* e = new QLineEdit(this);
@@ -606,16 +622,21 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
         const QString t = txtMemo->toPlainText();
         if (t.size() > 80) txtMemo->setPlainText(t.left(80));
     });
-    g->addWidget(new QLabel(QStringLiteral("■ 項  目"), this), 0, 0);
+    auto title = [this](int index, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QStringLiteral("lblTitle_%1").arg(index));
+        return l;
+    };
+    g->addWidget(title(0, QStringLiteral("■ 項  目")), 0, 0);
     g->addWidget(txtNm, 0, 1, 1, 6);
-    g->addWidget(new QLabel(QStringLiteral("■ 日 付"), this), 1, 0);
+    g->addWidget(title(1, QStringLiteral("■ 日 付")), 1, 0);
     g->addWidget(txtYear, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("年"), this), 1, 2);
+    g->addWidget(title(4, QStringLiteral("年")), 1, 2);
     g->addWidget(txtMonth, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("月"), this), 1, 4);
+    g->addWidget(title(5, QStringLiteral("月")), 1, 4);
     g->addWidget(txtDay, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("日"), this), 1, 6);
-    g->addWidget(new QLabel(QStringLiteral("■ メ  モ"), this), 2, 0);
+    g->addWidget(title(6, QStringLiteral("日")), 1, 6);
+    g->addWidget(title(2, QStringLiteral("■ メ  モ")), 2, 0);
     g->addWidget(txtMemo, 3, 0, 1, 7);
     QHBoxLayout* row = entryButtons(
         this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,27 @@ TEST_F(KinenTest, TheEntryRefusesBadInputAndKeepsIt)
         delete entry;
     }
     EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日マスタ WHERE CaHanteiFlg=2").toInt(), 1);
+}
+
+TEST_F(KinenTest, TheAnniversaryEntryWritesInItsGothicAndNamesItsLabels)
+{
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    ASSERT_NE(entry, nullptr);
+    entry->show();
+    EXPECT_DOUBLE_EQ(entry->font().pointSizeF(), 9.75);
+    const struct
+    {
+        int index;
+        const char* text;
+    } titles[] = {{0, "■ 項  目"}, {1, "■ 日 付"}, {4, "年"},
+                  {5, "月"},       {6, "日"},      {2, "■ メ  モ"}};
+    for (const auto& t : titles) {
+        auto* label = entry->findChild<QLabel*>(QStringLiteral("lblTitle_%1").arg(t.index));
+        ASSERT_NE(label, nullptr) << t.index;
+        EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
+    }
+    delete entry;
 }
 
 TEST_F(KinenTest, NoNewEntryIsNumberedPast32767)
@@ -328,6 +351,19 @@ TEST_F(KinenTest, TheListHasAFixedBorder)
     });
     EXPECT_TRUE(fixed);
     EXPECT_EQ(afterResize, opened);
+}
+
+TEST_F(KinenTest, TheListsKindsStandInTheirFrame)
+{
+    bool framed = false;
+    throughSettings([&](QWidget* list) {
+        auto* fra = list->findChild<QGroupBox*>("fra");
+        framed = fra && list->findChild<QRadioButton*>("Opt_1")->parentWidget() == fra &&
+                 list->findChild<QRadioButton*>("Opt_2")->parentWidget() == fra &&
+                 fra->title().isEmpty();
+        click(list, "cmdEdit_2");
+    });
+    EXPECT_TRUE(framed);
 }
 
 TEST_F(KinenTest, AnAlmanacDayWithTwoSettingsIsSavedAndReadBack)
