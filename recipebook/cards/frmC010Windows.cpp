@@ -667,6 +667,8 @@ void frmC010::onSListClick(uint8_t kubun, const QString& code, int16_t keijyo)
         }
         SubZaiRowClear(r, false);
     }
+    // A row scrolled out of sight comes back as the top row, so that the rows after it show.
+    if (r < grdRY->TopRow() || r > grdRY->BottomRow()) grdRY->setTopRow(r);
     grdRY->ShowCell(r, 3);
     if (kubun == 0) return;
     SubSetShokuhin(kubun, code, keijyo, r);

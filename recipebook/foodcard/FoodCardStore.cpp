@@ -187,6 +187,7 @@ std::optional<FoodData> FoodCardStore::FncLoad(const FoodKey& key, bool* readFai
         do {
             const int item = m_db.GetData(h, QStringLiteral("ShItemCd"), 0).toInt();
             if (item < 1 || item > 5) continue;
+            d.hasValueRows = true;
             for (int i = 1; i <= 10; ++i)
                 d.values[size_t(10 * (item - 1) + i)] =
                     m_db.GetData(h, QStringLiteral("ShSeibun(%1)").arg(i), 0).toFloat();

@@ -53,6 +53,7 @@ struct FoodData
     uint8_t dispFlg = 0, useFlg = 0;
     uint8_t srchFlg = 1;  // 1: the first name box holds ShNm1, 2: the second
     std::array<float, kValueCount + 1> values{};  // element 0 unused
+    bool hasValueRows = false;  // the food has stored values at all (else nothing is shown)
     // Which value indices the card shows; an overwrite leaves the others as stored.
     std::array<bool, kValueCount + 1> shown{};
     std::vector<KanzanRow> kanzan;

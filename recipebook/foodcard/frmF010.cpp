@@ -242,12 +242,14 @@ void frmF010::SubClearCard()
     chkUse->setChecked(false);
     optSname[0]->setChecked(true);
     for (int r = 0; r < grdEiyou->Rows(); ++r) grdEiyou->setTextMatrix(r, kVal, QString());
+    grdEiyou->setTopRow(0);
     // The conversion grid keeps the rows it has grown to.
     for (int r = 1; r < grdKanzan->Rows(); ++r) {
         grdKanzan->setRowData(r, 0);
         grdKanzan->setTextMatrix(r, 0, QString());
         grdKanzan->setTextMatrix(r, 1, QString());
     }
+    grdKanzan->setTopRow(1);
     m_KeyFlg = {};
     m_Ratios = {};
     m_LoadedValues = {};
@@ -309,12 +311,15 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     txtForm->setText(keijyo != 0 ? nutrition::bas000::FncGetKeijyoNm(keijyo, 0) : QString());
     chkReferlist->setChecked(d->dispFlg == 1);
     chkUse->setChecked(d->useFlg == 1);
-    for (int r = 0; r < grdEiyou->Rows(); ++r) {
-        const int vi = m_RowIndex[size_t(r)];
-        grdEiyou->setTextMatrix(r, kVal,
-                                fv::FncFormat(d->values[size_t(vi)], vi == 1 ? 0 : ketaOf(vi - 1)));
+    // A food without any stored values shows none (rather than zeros it never had).
+    if (d->hasValueRows) {
+        for (int r = 0; r < grdEiyou->Rows(); ++r) {
+            const int vi = m_RowIndex[size_t(r)];
+            grdEiyou->setTextMatrix(
+                r, kVal, fv::FncFormat(d->values[size_t(vi)], vi == 1 ? 0 : ketaOf(vi - 1)));
+        }
+        txtWaste->setText(fv::FncFormat(d->values[1], 0));
     }
-    txtWaste->setText(fv::FncFormat(d->values[1], 0));
     // Five or more conversions grow the grid to one empty row after the last; it never shrinks.
     if (int(d->kanzan.size()) + 1 >= grdKanzan->Rows())
         grdKanzan->setRows(int(d->kanzan.size()) + 2);
@@ -334,6 +339,7 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
                                  platform::vb::Format(gram, whole ? QStringLiteral("##########")
                                                                   : QStringLiteral("#######0.##")));
     }
+    grdKanzan->setTopRow(1);
     m_KeyFlg = d->keyFlg;
     m_Ratios = d->ratios;
     m_Bunrui = d->bunrui;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,11 +196,24 @@ void frmS010::buildControls()
     connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this,
             [this] { EvtComFamily_Event9(2); });
 
-    // Name, birth date, era and sex never keep the focus: it moves on to "計算　→".
+    // Name, birth date, era and sex never keep the focus: it moves on to "計算　→". They are
+    // no tab stops, and a click on one of them hands the focus on at once.
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtPeNm, cboReki, txtPeBdate[1], txtPeBdate[2],
-                                         txtPeBdate[3], optPeSex[1], optPeSex[2]})
-        w->setFocusPolicy(Qt::NoFocus);
+                                         txtPeBdate[3], optPeSex[1], optPeSex[2]}) {
+        w->setFocusPolicy(Qt::ClickFocus);
+        w->installEventFilter(this);
+    }
+}
+
+bool frmS010::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched != cmdEdit[8]) {
+        // Handed on after the click that gave it, so that the click itself ends first.
+        QMetaObject::invokeMethod(
+            this, [this] { cmdEdit[8]->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    }
+    return RyoriChildWindow::eventFilter(watched, event);
 }
 
 void frmS010::showEvent(QShowEvent* event)

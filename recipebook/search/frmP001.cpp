@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/db/clsDBIO.h"
@@ -330,10 +331,15 @@ void frmP001::onOptR(int index)
     }
 }
 
-void frmP001::shapeGrid(FlexGrid* grid, const QString& list, int16_t count)
+void frmP001::shapeGrid(FlexGrid* grid, const QString& list, int16_t count, int fixedCols,
+                        int fixedRows)
 {
     int cols = 1, rows = 0;
-    if (count >= 50) {
+    if (fixedCols > 0 && fixedRows > 0) {
+        cols = fixedCols;
+        rows = fixedRows;
+        count = int16_t(std::min<int>(count, cols * rows));
+    } else if (count >= 50) {
         cols = 5;
         rows = (count + 4) / 5;
     } else {
@@ -379,7 +385,8 @@ void frmP001::SubSetButton(const QString& caption, const QString& list, int16_t 
     m_grid1Current = false;
     if (kinds) {
         grdButton2->setRows(0);
-        shapeGrid(grdButton2, m_data.zaiKubunList, m_data.zaiKubunCount);
+        // The ingredient kinds always stand in six rows of two, however many there are.
+        shapeGrid(grdButton2, m_data.zaiKubunList, m_data.zaiKubunCount, 2, 6);
     }
 }
 

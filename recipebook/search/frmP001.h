@@ -94,7 +94,9 @@ private:
     void onOptS(int index);
     void onOptR(int index);
     void SubSetButton(const QString& caption, const QString& list, int16_t count);
-    void shapeGrid(platform::flexgrid::FlexGrid* grid, const QString& list, int16_t count);
+    // fixedCols and fixedRows, when given, set the grid's shape instead of the count.
+    void shapeGrid(platform::flexgrid::FlexGrid* grid, const QString& list, int16_t count,
+                   int fixedCols = 0, int fixedRows = 0);
     QString SubGetKenHouhou() const;
     void onButton1Click();
     void onButton2Click();

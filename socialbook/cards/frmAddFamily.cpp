@@ -28,6 +28,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/BevelToolButton.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -83,8 +84,16 @@ frmAddFamily::frmAddFamily(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAddFamily"));
     setWindowTitle(QStringLiteral("家族の登録"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(back);
+    setAutoFillBackground(true);
     buildWindow();
+    // A fixed border: the dialog keeps the size its entry and list need.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Opening: the program waits for the dialog; the lists of the open book.
     ms::SubSetModalFlg(1);
@@ -181,6 +190,9 @@ void frmAddFamily::buildWindow()
         auto* date = new QFrame(entry);
         date->setObjectName(QStringLiteral("picDate_") + n);
         date->setFrameShape(QFrame::StyledPanel);
+        QPalette white = date->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        date->setPalette(white);
         date->setAutoFillBackground(true);
         auto* h = new QHBoxLayout(date);
         h->setContentsMargins(2, 0, 2, 0);

@@ -15,6 +15,8 @@
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrbForm.h"
+#include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "platform/ini/Profile.h"
 #include "platform/ui/WindowPlace.h"
 #include "socialbook/app/OtukiaiListWindow.h"
@@ -54,7 +56,11 @@ frmListSearch::frmListSearch(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmListSearch"));
     setWindowTitle(QStringLiteral("検索"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* root = new QVBoxLayout(this);
+    // A fixed frame: the dialog keeps the size its controls need.
+    root->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* keys = new QGroupBox(QStringLiteral("検索する項目を選択"), this);
     auto* keyGrid = new QGridLayout(keys);
@@ -102,6 +108,7 @@ frmListSearch::frmListSearch(QWidget* parent)
     txtSearchMoji = new QLineEdit(text);
     txtSearchMoji->setObjectName(QStringLiteral("txtSearchMoji"));
     txtSearchMoji->setMaxLength(40);
+    txtSearchMoji->installEventFilter(this);
     textGrid->addWidget(txtSearchMoji, 1, 1);
     root->addWidget(text);
 
@@ -165,6 +172,9 @@ bool frmListSearch::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtOtuNen && event->type() == QEvent::KeyRelease)
         cc::basOrb::SubEraYearCheck(cboOtuReki->currentIndex(), txtOtuNen);
+    // The year is typed in digits, the text sought in Japanese.
+    if (event->type() == QEvent::FocusIn && (watched == txtOtuNen || watched == txtSearchMoji))
+        common::basApi::SubImeMode(static_cast<QWidget*>(watched), watched == txtSearchMoji);
     if (watched == txtOtuNen && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
         return false;

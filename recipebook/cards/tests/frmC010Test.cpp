@@ -182,6 +182,32 @@ TEST_F(CardWindow, ANewUserEntersACardThatComesBackAfterClosing)
               QStringLiteral("せん切りにする。"));
 }
 
+// A food chosen for a row that the user has scrolled out of sight brings the row back as the
+// grid's top row (as far as the grid scrolls), not merely into view at the bottom.
+TEST_F(CardWindow, AFoodChosenForARowOutOfSightBringsItToTheTop)
+{
+    open();
+    tool(1);
+    grid()->setTopRow(grid()->Rows() - 1);
+    QApplication::processEvents();
+    const int lowestTop = grid()->TopRow();
+    grid()->setTopRow(1);
+    QApplication::processEvents();
+    const int r = grid()->BottomRow() + 2;
+    ASSERT_LT(r, grid()->Rows() - 1);
+    clickCell(grid(), r, 3);
+    ASSERT_NE(w->foodSearch(), nullptr);
+    ASSERT_TRUE(
+        clickText(w->foodSearch()->findChild<FlexGrid*>("grdButton1"), QStringLiteral("き")));
+    grid()->setTopRow(1);
+    QApplication::processEvents();
+    ASSERT_GT(r, grid()->BottomRow());
+    ASSERT_TRUE(
+        clickText(w->foodSearch()->findChild<FlexGrid*>("grdList_0"), QStringLiteral("キャベツ")));
+    EXPECT_EQ(grid()->TextMatrix(r, 3), QStringLiteral("キャベツ"));
+    EXPECT_EQ(grid()->TopRow(), std::min(r, lowestTop));
+}
+
 TEST_F(CardWindow, LoadingShowsUnitsAndCoefficientMarks)
 {
     addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"), 4);

@@ -1099,5 +1099,46 @@ TEST_F(FoodCardTest, TheRecipeTabsFoodCardPutsTheMainWindowInReferenceUntilItClo
     w->SubFrmUnload(1);
 }
 
+TEST_F(FoodCardWindowTest, AFoodWithoutStoredValuesShowsNoneAndTheGridsStartAtTheTop)
+{
+    // Seven conversions grow the conversion grid, scrolled down here before the next food.
+    addFood(3, "07012", 0, "梅干し");
+    for (int i = 1; i <= 7; ++i)
+        shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,%1,180,%2)").arg(i).arg(i));
+    addFood(3, "07013", 0, "梅酢");
+    shoku(QStringLiteral("INSERT INTO S_栄養成分値 VALUES(3,'07013',0,1,20,30,0,0,0,0,0,0,0,0)"));
+    shoku(QStringLiteral("INSERT INTO S_栄養成分値 VALUES(3,'07013',0,2,0,0,0,0,0,0,0,0,0,0)"));
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
+    EXPECT_EQ(kanzan()->Rows(), 9);
+    for (int r = 0; r < eiyou()->Rows(); ++r) EXPECT_EQ(eiyou()->TextMatrix(r, 2), QString()) << r;
+    EXPECT_EQ(find("txtWaste")->text(), QString());
+    kanzan()->setTopRow(7);
+    eiyou()->setTopRow(eiyou()->Rows() - 1);
+
+    // A food with two value rows: its waste rate, energy, and 0 for the values after them.
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07013")), Q_ARG(int, 0));
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅酢"));
+    EXPECT_EQ(find("txtWaste")->text(), QStringLiteral("20"));
+    EXPECT_EQ(cell(kWasteRow), QStringLiteral("20"));
+    EXPECT_EQ(cell(kKcal), QStringLiteral("30"));
+    EXPECT_EQ(eiyou()->TopRow(), 0);
+    EXPECT_EQ(kanzan()->TopRow(), 1);
+    for (int r = 0; r < eiyou()->Rows(); ++r)
+        EXPECT_FALSE(eiyou()->TextMatrix(r, 2).isEmpty()) << r;
+
+    // Overwritten, the food without values stores its shown (empty) values as zeros.
+    QMetaObject::invokeMethod(card, "SubSetShCd", Q_ARG(int, 3),
+                              Q_ARG(QString, QStringLiteral("07012")), Q_ARG(int, 0));
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(count(QStringLiteral("S_栄養成分値"),
+                    QStringLiteral("ShKubun=3 AND ShCd='07012' AND [ShSeibun(1)]=0")),
+              5)
+        << shownMessages.join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace recipebook::foodtest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,27 @@ TEST_F(StandardsWindow, TheFirstMemberIsShownAndCalculated)
     ASSERT_FALSE(shownMessages.isEmpty());
     EXPECT_EQ(shownMessages.last(), QStringLiteral("生年月日が設定されていません"));
     EXPECT_EQ(cell(1), QString());
+}
+
+// The member's registry data are not typed here: a click on the name or on the birth date hands
+// the focus on to "計算　→".
+TEST_F(StandardsWindow, TheRegistryFieldsHandTheFocusToTheCalculation)
+{
+    open();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    auto* calc = find<QPushButton>("cmdEdit_8");
+    for (const char* name : {"txtPeNm", "txtPeBdate_1", "txtPeBdate_3"}) {
+        SCOPED_TRACE(name);
+        auto* box = find<QLineEdit>(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), calc);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        EXPECT_EQ(box->text(), QString());
+    }
+    auto* female = find<QRadioButton>("optPeSex_1");
+    EXPECT_EQ(female->focusPolicy() & Qt::TabFocus, 0);
 }
 
 TEST_F(StandardsWindow, ARegisteredMemberIsCalculatedStoredAndDeleted)

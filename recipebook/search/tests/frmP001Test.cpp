@@ -230,6 +230,25 @@ TEST_F(SearchWindow, CookingKindsAndIngredientKindsCombine)
     EXPECT_EQ(count(), "");
 }
 
+TEST_F(SearchWindow, FewIngredientKindsStillStandInSixRowsOfTwo)
+{
+    // The family's own list of ingredient kinds: three kinds and "指定なし".
+    exec(ryoriFolder(), "Set.mdb",
+         QStringLiteral("DELETE FROM 項目設定 WHERE Stkubun=2 AND StTitleNm='材料区分' AND "
+                        "StDispNo>3"));
+    open(2, 0, 1);
+    optionCaptioned("調理区分")->click();
+    FlexGrid* ingredients = grid("grdButton2");
+    ASSERT_FALSE(ingredients->isHidden());
+    EXPECT_EQ(ingredients->Cols(), 2);
+    EXPECT_EQ(ingredients->Rows(), 6);
+    EXPECT_EQ(ingredients->TextMatrix(1, 1), "指定なし");
+    EXPECT_EQ(ingredients->TextMatrix(5, 1), "");
+    clickButton("指定なし");
+    clickCell(ingredients, 1, 1);
+    EXPECT_EQ(recipes(), (QStringList{"鶏の照り焼き", "肉じゃが"}));
+}
+
 TEST_F(SearchWindow, TabsRememberTheirMethods)
 {
     open(3);

@@ -191,5 +191,23 @@ TEST_F(FamilyDialogTest, TheKeyboardTurnsNoticeBoxesAndTheRelationShowsItsBeginn
     QApplication::processEvents();
 }
 
+// The dialog's look: a fixed border on a grey ground, the dates on white.
+TEST_F(FamilyDialogTest, TheDialogHasAFixedBorderOnGrey)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("安藤"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    EXPECT_EQ(d->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(d->font().pointSizeF(), 9.75);
+    auto* date = in<QFrame>(d, QStringLiteral("picDate_0"));
+    EXPECT_EQ(date->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(date->autoFillBackground());
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace socialbook::test

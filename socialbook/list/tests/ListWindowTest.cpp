@@ -426,6 +426,32 @@ TEST_F(ListWindow, GiftSearchByEraYearAndTheOptionStrip)
     EXPECT_EQ(list::searchState().SearchState[2], 1);
 }
 
+// The search dialog: a fixed frame in the Gothic font; the year takes digits, the text sought
+// Japanese.
+TEST_F(ListWindow, TheSearchDialogSwitchesTheInputMethodByBox)
+{
+    click(QStringLiteral("ImgMainTabIcon2"));
+    click(QStringLiteral("imgToolIcon0"));
+    QWidget* search = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmListSearch") && w->isVisible()) search = w;
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->minimumSize(), search->maximumSize());
+    EXPECT_EQ(search->font().pointSizeF(), 9.75);
+    auto* year = search->findChild<QLineEdit*>(QStringLiteral("txtOtuNen"));
+    auto* text = search->findChild<QLineEdit*>(QStringLiteral("txtSearchMoji"));
+    ASSERT_TRUE(year && text);
+    search->activateWindow();
+    QApplication::setActiveWindow(search);
+    year->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(year->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+    text->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(text->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+    search->hide();
+}
+
 TEST_F(ListWindow, TabSwitchWaitsForTheCardWindow)
 {
     // While a modal box is up the card window refuses; the tab and its list stay.
