@@ -212,7 +212,6 @@ void CAddressbookFrame::OpenFile(const QString& path)
         if (first.startsWith("#GENCSV")) {
             flags.handOverMode = true;
             abk().handOverMode = true;
-            mapping = HandOverLayoutMapping();
             // Written back in the same form: the first line's two paths and the titles that
             // follow the columns (the suite's extraction conditions).
             const QString line = platform::text::decodeUtf8OrCp932(first).trimmed();
@@ -224,6 +223,9 @@ void CAddressbookFrame::OpenFile(const QString& path)
                 titles = f.readLine();
             }
             f.close();
+            // Each column holds the item its title names.
+            mapping = HandOverMappingFromTitles(
+                SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256), &mapped);
         } else {
             // The user's column choice is asked without the wait cursor.
             QApplication::restoreOverrideCursor();

@@ -393,6 +393,36 @@ TEST_F(FileCommandTest, AHandedOverBookIsSavedInPlaceIntoTheHandOverFile)
     abk().handOverMode = false;
 }
 
+TEST_F(FileCommandTest, AHandOverFileIsReadByItsColumnTitlesInAnyOrder)
+{
+    const QString path = dir + QStringLiteral("order.csv");
+    {
+        QStringList head = {"\"読み\"", "\"氏名\"", "\"自宅住所\"", "\"RID\"",
+                            "\"レコードフラグ\""};
+        QStringList line = {"\"やまだ\"", "\"山田太郎\"", "\"東京都港区\"", "\"5\"", "\"0\""};
+        for (int i = 1; i <= 32; ++i) {
+            head << QStringLiteral("\"F分類%1\"").arg(i);
+            line << (i == 1 ? QStringLiteral("\"友人\"") : QStringLiteral("\"\""));
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(platform::text::toCp932(QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n") +
+                                        head.join(u',') + QStringLiteral("\r\n") + line.join(u',') +
+                                        QStringLiteral("\r\n")));
+    }
+    frame->OpenFile(path);
+    ASSERT_TRUE(abk().handOverMode);
+    ASSERT_EQ(abk().store.RecordCount(), 1) << boxes.join(u'\n').toStdString();
+    const addressbookrec_c* r = abk().store.GetRecord(1);
+    EXPECT_EQ(r->m_items[kItemName], "山田太郎");
+    EXPECT_EQ(r->m_items[kItemReading], "やまだ");
+    EXPECT_EQ(r->m_items[kItemAddress], "東京都港区");
+    EXPECT_EQ(r->m_id, 5);
+    EXPECT_EQ(abk().store.m_classNames[0], "友人");
+    EXPECT_EQ(abk().store.m_handOverTitles[0], "F分類1");
+    abk().handOverMode = false;
+}
+
 TEST_F(FileCommandTest, TheCloseQuestionAsksToKeepTheBookUnderItsOwnCaption)
 {
     addPeople({QStringLiteral("一郎")});
