@@ -23,6 +23,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
+#include "platform/text/Cp932.h"
 
 namespace addressbook {
 
@@ -426,6 +427,35 @@ void CAtenaPage::Store(addressbookrec_c& r) const
     r.m_items[kItemCountry2] = country(m_country2);
 }
 
+bool CAtenaPage::CheckLengths()
+{
+    // A text is never cut when stored: one longer than its item holds is corrected first.
+    std::vector<std::pair<QWidget*, std::pair<QString, int>>> texts;
+    for (const auto& [e, item] : m_edits) texts.push_back({e, {e->text(), StoredItemBytes(item)}});
+    texts.push_back({m_honorific, {m_honorific->currentText(), StoredItemBytes(kItemHonorific)}});
+    for (int i = 0; i < 10; ++i)
+        texts.push_back({m_jointHonorific[size_t(i)],
+                         {m_jointHonorific[size_t(i)]->currentText(), StoredItemBytes(52)}});
+    texts.push_back({m_remarks,
+                     {m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+                      StoredItemBytes(kItemRemarks)}});
+    for (const auto& [widget, text] : texts) {
+        const auto& [value, limit] = text;
+        if (limit <= 0 || platform::text::cp932Length(value) <= limit) continue;
+        for (QWidget* w = widget; w; w = w->parentWidget())
+            if (m_sides->indexOf(w) >= 0) m_sides->setCurrentWidget(w);
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("%1バイト以内で入力してください。").arg(limit),
+            common::basModalShow::vbExclamation, msg::kTitle);
+        widget->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(widget)) e->selectAll();
+        if (auto* c = qobject_cast<QComboBox*>(widget); c && c->lineEdit())
+            c->lineEdit()->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void CAtenaPage::Empty(bool keepAddress)
 {
     addressbookrec_c r;
@@ -674,6 +704,7 @@ addressbookrec_c CPropAddressbookCard::collect() const
 
 void CPropAddressbookCard::add()
 {
+    if (!m_atena->CheckLengths()) return;
     addressbookrec_c r = collect();
     recstore_c& s = abk().store;
     // A card added to the suite's hand-over goes back to the suite as a new one.
@@ -720,6 +751,8 @@ int CPropAddressbookCard::saveCurrent(int* newPos)
         if (answer == vbCancel) return -1;
         if (answer != vbYes) return 0;
     }
+    // A text too long for its item keeps the card where it is until it is corrected.
+    if (!m_atena->CheckLengths()) return -1;
     addressbookrec_c r = collect();
     // A changed card of the suite's hand-over goes back to the suite as changed.
     if (abk().handOverMode && r.m_rflag == 0) r.m_rflag = 1;

@@ -29,6 +29,9 @@ public:
     explicit CAtenaPage(QWidget* parent = nullptr);
     void Load(const addressbookrec_c& record);
     void Store(addressbookrec_c& record) const;
+    // Every text within the bytes its item holds; else the first one too long is told, shown
+    // with the focus in it, and false.
+    bool CheckLengths();
     // Empties the page; with keepAddress the postal codes, addresses, company, section,
     // telephone and fax numbers of both sides stay.
     void Empty(bool keepAddress);
