@@ -200,6 +200,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
     m_status->BeginProgress(msg::kReading);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int result;
+    bool notMade = false;  // no new book could be made to read the file into
     if (suffix == QLatin1String("csv")) {
         QFile f(path);
         QByteArray first;
@@ -239,6 +240,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
             mapped = -1;
         }
         result = s.NewBook();
+        notMade = result != 0;
         if (result == 0) {
             if (flags.handOverMode) {
                 TakeHandOverTitles(
@@ -268,9 +270,11 @@ void CAddressbookFrame::OpenFile(const QString& path)
     }
     m_status->EndProgress();
     if (result != 0) {
-        FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        FncMsgBox(notMade ? msg::kOpenBookNotMade : msg::kOpenFailed, vbExclamation, msg::kTitle);
         if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
-        if (s.RecordCount() == 0 && !s.m_isNew) s.NewBook();
+        // An empty book stands after a failed open; one that cannot be made either is told.
+        if (!notMade && s.RecordCount() == 0 && !s.m_isNew && s.NewBook() != 0)
+            FncMsgBox(msg::kOpenBookNotMade, vbExclamation, msg::kTitle);
     }
     if (m_link) m_link->Post(common::postcardlink::QLNCMD_OPENDONE);
     ShowNewBook();

@@ -228,6 +228,36 @@ TEST_F(FileCommandTest, ANewBookThatCannotBeMadeSaysSo)
     EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
 }
 
+TEST_F(FileCommandTest, AFileThatFindsNoNewBookToGoIntoSaysSo)
+{
+    const QString path = dir + QStringLiteral("handover.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(
+            QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n\"氏名\",\"レコードフラグ\"\r\n"
+                           "\"山田太郎\",\"0\"\r\n")));
+    }
+    // The folders for the working copy are a plain file, so no book can be made to read into.
+    const QString missing = dir + QStringLiteral("plain-file");
+    {
+        QFile f(missing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    boxes.clear();
+    titles.clear();
+    frame->OpenFile(path);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", tmp);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("住所録ファイルを作成できませんでした。")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
+    abk().handOverMode = false;
+}
+
 TEST_F(FileCommandTest, WhatIsAddedToAHandedOverBookGoesBackAsNewCards)
 {
     // Card 7 came from the social book; then another address book and an older line file
