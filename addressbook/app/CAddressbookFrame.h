@@ -64,7 +64,7 @@ public:
     // just made or opened) it selects entry 0 and the 全 tab; otherwise the chosen condition stays
     // chosen while the book still has it.
     void RefreshConditions(bool fromStart = true);
-    // While a batch window works through the list the index tabs ignore the mouse.
+    // While a batch window works through the list the index tabs ignore the mouse and keys.
     void SetListBusy(bool busy) { m_listBusy = busy; }
     // Entry 0 makes a new condition, entry k edits condition k-1; false when cancelled.
     bool EditCondition(int entry);
