@@ -45,6 +45,27 @@ const QStringList& HonorificChoices()
 
 }  // namespace
 
+CAddressEdit::CAddressEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    // Two lines show: the place and, on the next, the building.
+    setFixedHeight(fontMetrics().lineSpacing() * 2 + int(document()->documentMargin() * 2) +
+                   frameWidth() * 2);
+}
+
+QString CAddressEdit::text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void CAddressEdit::setText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(shown);
+}
+
 QComboBox* CAtenaPage::honorificCombo(const QString& name)
 {
     auto* c = new QComboBox(this);
@@ -101,8 +122,13 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
         // The look-up buttons stand as the labels of the code and the address.
         add(company ? kItemPostal2 : kItemPostal, "edtPostal", "edtPostal2",
             lookupButton(company, false));
-        add(company ? kItemAddress2 : kItemAddress, "edtAddress", "edtAddress2",
-            lookupButton(company, true));
+        {
+            auto* address = new CAddressEdit(page);
+            address->setObjectName(company ? QStringLiteral("edtAddress2")
+                                           : QStringLiteral("edtAddress"));
+            form->addRow(lookupButton(company, true), address);
+            m_addresses[size_t(side)] = address;
+        }
         add(company ? kItemPhone2 : kItemPhone, "edtPhone", "edtPhone2");
         add(company ? kItemFax2 : kItemFax, "edtFax", "edtFax2");
         QComboBox* country = countryCombo(company ? "cmbCountry2" : "cmbCountry");
@@ -377,6 +403,8 @@ QLineEdit* CAtenaPage::edit(const char* name, int item)
 void CAtenaPage::Load(const addressbookrec_c& r)
 {
     for (auto& [e, item] : m_edits) e->setText(r.m_items[size_t(item)]);
+    m_addresses[0]->setText(r.m_items[kItemAddress]);
+    m_addresses[1]->setText(r.m_items[kItemAddress2]);
     m_work = r;
     FillEntryLists();
     m_country->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry]));
@@ -401,6 +429,8 @@ void CAtenaPage::Load(const addressbookrec_c& r)
 void CAtenaPage::Store(addressbookrec_c& r) const
 {
     for (const auto& [e, item] : m_edits) r.m_items[size_t(item)] = e->text();
+    r.m_items[kItemAddress] = m_addresses[0]->text();
+    r.m_items[kItemAddress2] = m_addresses[1]->text();
     r.m_items[kItemHonorific] = m_honorific->currentText();
     r.m_items[kItemRemarks] =
         m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -432,6 +462,8 @@ bool CAtenaPage::CheckLengths()
     // A text is never cut when stored: one longer than its item holds is corrected first.
     std::vector<std::pair<QWidget*, std::pair<QString, int>>> texts;
     for (const auto& [e, item] : m_edits) texts.push_back({e, {e->text(), StoredItemBytes(item)}});
+    texts.push_back({m_addresses[0], {m_addresses[0]->text(), StoredItemBytes(kItemAddress)}});
+    texts.push_back({m_addresses[1], {m_addresses[1]->text(), StoredItemBytes(kItemAddress2)}});
     texts.push_back({m_honorific, {m_honorific->currentText(), StoredItemBytes(kItemHonorific)}});
     for (int i = 0; i < 10; ++i)
         texts.push_back({m_jointHonorific[size_t(i)],
@@ -449,6 +481,7 @@ bool CAtenaPage::CheckLengths()
             common::basModalShow::vbExclamation, msg::kTitle);
         widget->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(widget)) e->selectAll();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(widget)) e->selectAll();
         if (auto* c = qobject_cast<QComboBox*>(widget); c && c->lineEdit())
             c->lineEdit()->selectAll();
         return false;
@@ -510,8 +543,7 @@ void CAtenaPage::LookUpPostal(bool company)
 {
     QLineEdit* postal =
         findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
-    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
-                                                       : QStringLiteral("edtAddress"));
+    CAddressEdit* address = m_addresses[company ? 1 : 0];
     const QString key = postal->text();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<PostalHit> hits = SearchPostal(key, 2);
@@ -552,8 +584,7 @@ void CAtenaPage::LookUpAddress(bool company)
 {
     QLineEdit* postal =
         findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
-    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
-                                                       : QStringLiteral("edtAddress"));
+    CAddressEdit* address = m_addresses[company ? 1 : 0];
     const QString key = PostalKey(address->text());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<PostalHit> hits = SearchPostal(key, 2);

@@ -21,6 +21,18 @@ class QLayout;
 // classification page, with 追加 in add mode and 上書き, 前へ, 次へ in update mode.
 namespace addressbook {
 
+// An address field of several lines: a line break may be typed (the tab key moves on), and the
+// text is the stored form, lines joined with CR LF.
+class CAddressEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CAddressEdit(QWidget* parent = nullptr);
+    QString text() const;
+    void setText(const QString& text);
+};
+
 class CAtenaPage : public QWidget
 {
     Q_OBJECT
@@ -76,6 +88,8 @@ private:
     QComboBox* m_country2;
     QLineEdit* edit(const char* name, int item);
     std::vector<std::pair<QLineEdit*, int>> m_edits;
+    // The home and the company address.
+    std::array<CAddressEdit*, 2> m_addresses{};
     QComboBox* m_honorific;
     QPlainTextEdit* m_remarks;
     QTabWidget* m_sides = nullptr;

@@ -277,7 +277,7 @@ TEST_F(CardTest, AnOverwriteOfATextTooLongShowsItOnItsTabAndStoresNothing)
     auto* card = openCard(person());
     ASSERT_TRUE(card);
     auto* sides = card->findChild<QTabWidget*>(QStringLiteral("tabSide"));
-    auto* office = card->findChild<QLineEdit*>(QStringLiteral("edtAddress2"));
+    auto* office = card->findChild<CAddressEdit*>(QStringLiteral("edtAddress2"));
     office->setText(QString(61, QChar(0x3042)));  // 122 bytes
     sides->setCurrentIndex(0);
     boxes.clear();
@@ -289,6 +289,37 @@ TEST_F(CardTest, AnOverwriteOfATextTooLongShowsItOnItsTabAndStoresNothing)
     office->setText(QString(60, QChar(0x3042)));
     click(card, "btnOverwrite");
     EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemAddress2], QString(60, QChar(0x3042)));
+    abk().store.m_modified = 0;
+}
+
+TEST_F(CardTest, AnAddressTakesASecondLineForTheBuilding)
+{
+    frame->findChild<QAction*>(QStringLiteral("cmdNewRecord"))->trigger();
+    auto* card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    commit(card->findChild<QLineEdit*>(QStringLiteral("CImeEdit")), QStringLiteral("山田"));
+    auto* address = card->findChild<CAddressEdit*>(QStringLiteral("edtAddress"));
+    ASSERT_TRUE(address);
+    commit(address, QStringLiteral("東京都港区芝1-1"));
+    QTest::keyClick(address, Qt::Key_Return);
+    commit(address, QStringLiteral("芝ハイツ101"));
+    EXPECT_EQ(address->document()->blockCount(), 2);
+    click(card, "btnAdd");
+    ASSERT_EQ(abk().store.RecordCount(), 1);
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemAddress],
+              QStringLiteral("東京都港区芝1-1\r\n芝ハイツ101"));
+    click(card, "btnClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened again, the address shows on its two lines; the tab key moves on.
+    frame->list()->SelectRow(1);
+    frame->findChild<QAction*>(QStringLiteral("cmdEditRecord"))->trigger();
+    card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    address = card->findChild<CAddressEdit*>(QStringLiteral("edtAddress"));
+    EXPECT_EQ(address->document()->blockCount(), 2);
+    EXPECT_EQ(address->text(), QStringLiteral("東京都港区芝1-1\r\n芝ハイツ101"));
+    EXPECT_TRUE(address->tabChangesFocus());
     abk().store.m_modified = 0;
 }
 
