@@ -27,8 +27,9 @@ using namespace common::basModalShow;
 QString CAddressbookFrame::chooseFile(bool save, const QString& filter, const QString& title,
                                       const QString& proposed)
 {
-    if (m_chooser) return m_chooser(save, filter);
     const QString caption = title.isEmpty() ? msg::kTitle : title;
+    m_lastFileDialogTitle = caption;
+    if (m_chooser) return m_chooser(save, filter);
     return save ? QFileDialog::getSaveFileName(this, caption, proposed, filter)
                 : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
@@ -280,7 +281,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
     ShowNewBook();
 }
 
-bool CAddressbookFrame::SaveCommand()
+bool CAddressbookFrame::SaveCommand(const QString& nameTitle)
 {
     recstore_c& s = abk().store;
     // The handed-over book's own file is the hand-over file: saving in place writes it back.
@@ -296,30 +297,32 @@ bool CAddressbookFrame::SaveCommand()
         const int answer =
             FncMsgBox(msg::kOlderSaveQuestion, vbYesNoCancel | vbQuestion, msg::kTitle);
         if (answer == vbCancel) return false;
-        if (answer != vbYes) return SaveAsCommand(false);
+        if (answer != vbYes) return SaveAsCommand(false, nameTitle);
         olderInPlace = true;
     }
     if (olderInPlace) {
         s.m_modified = 1;
     } else if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
                QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
-        return SaveAsCommand(false);
+        return SaveAsCommand(false, nameTitle);
     if (!writeShowingProgress([&s] { return s.SaveBookAs(QString(), false); }, msg::kSaveError))
         return false;
     updateTitle();
     return true;
 }
 
-bool CAddressbookFrame::SaveAsCommand(bool selection)
+bool CAddressbookFrame::SaveAsCommand(bool selection, const QString& title)
 {
     const std::vector<int> rows = selection ? list()->SelectedRows() : std::vector<int>();
     if (selection && rows.empty()) {
         FncMsgBox(msg::kSaveNoRows, vbExclamation, msg::kTitle);
         return false;
     }
-    QString path =
-        chooseFile(true, QStringLiteral("住所録 (*.adb);;CSVファイル(*.csv)"),
-                   selection ? msg::kSavePartTitle : msg::kSaveAsTitle, QStringLiteral("新規"));
+    QString path = chooseFile(true, QStringLiteral("住所録 (*.adb);;CSVファイル(*.csv)"),
+                              !title.isEmpty() ? title
+                              : selection      ? msg::kSavePartTitle
+                                               : msg::kSaveAsTitle,
+                              QStringLiteral("新規"));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".adb");
     const QString suffix = QFileInfo(path).suffix().toLower();

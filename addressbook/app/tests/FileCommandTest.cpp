@@ -466,6 +466,22 @@ TEST_F(FileCommandTest, TheCloseQuestionAsksToKeepTheBookUnderItsOwnCaption)
     EXPECT_EQ(titles, QStringList{QStringLiteral("保存確認")});
 }
 
+TEST_F(FileCommandTest, TheSaveQuestionAsksForANameUnderItsOwnTitle)
+{
+    addPeople({QStringLiteral("一郎")});
+    frame->setFileChooser([](bool, const QString&) { return QString(); });
+    // はい to the question at the close: the name is asked under 保存; cancelled, the book stays.
+    boxes.clear();
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("現住所録の内容を保存しますか？")});
+    EXPECT_EQ(frame->lastFileDialogTitle(), QStringLiteral("保存"));
+    EXPECT_TRUE(frame->isVisible());
+    // The menu's 上書き保存 of the same book asks under the save-as title.
+    trigger("cmdSave");
+    EXPECT_EQ(frame->lastFileDialogTitle(), QStringLiteral("ファイル名を付けて保存"));
+    abk().store.m_modified = 0;
+}
+
 TEST_F(FileCommandTest, WhileTheBatchPrintSideWindowIsOpenTheRecordsCannotBeReplaced)
 {
     addPeople({QStringLiteral("一郎"), QStringLiteral("二郎")});
