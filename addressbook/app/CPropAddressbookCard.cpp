@@ -146,6 +146,8 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
             name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("あ")) * 7);
             QComboBox* honorific = honorificCombo(QStringLiteral("cmbJointHonorific%1").arg(n + 1));
             honorific->setParent(page);
+            // The column has no label of its own: pointing at it names it.
+            honorific->setToolTip(abk().store.ItemName(company ? 20 : 18));
             auto* print = new QCheckBox(QStringLiteral("印刷"), page);
             print->setObjectName(QStringLiteral("chkJointPrint%1").arg(n + 1));
             line->addWidget(name, 2);

@@ -320,6 +320,11 @@ TEST_F(CardTest, AnAddressTakesASecondLineForTheBuilding)
     EXPECT_EQ(address->document()->blockCount(), 2);
     EXPECT_EQ(address->text(), QStringLiteral("東京都港区芝1-1\r\n芝ハイツ101"));
     EXPECT_TRUE(address->tabChangesFocus());
+    // The joint honorifics are named by their items when pointed at.
+    EXPECT_EQ(card->findChild<QComboBox*>(QStringLiteral("cmbJointHonorific1"))->toolTip(),
+              abk().store.ItemName(18));
+    EXPECT_EQ(card->findChild<QComboBox*>(QStringLiteral("cmbJointHonorific6"))->toolTip(),
+              abk().store.ItemName(20));
     abk().store.m_modified = 0;
 }
 
