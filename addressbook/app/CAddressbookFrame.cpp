@@ -137,6 +137,7 @@ bool CAddressbookView::eventFilter(QObject* watched, QEvent* event)
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseButtonRelease:
             case QEvent::Wheel:
+            case QEvent::KeyPress:
                 return true;
             default:
                 break;

@@ -64,7 +64,7 @@ public:
     // just made or opened) it selects entry 0 and the 全 tab; otherwise the chosen condition stays
     // chosen while the book still has it.
     void RefreshConditions(bool fromStart = true);
-    // While a batch window works through the list the index tabs ignore the mouse.
+    // While a batch window works through the list the index tabs ignore the mouse and keys.
     void SetListBusy(bool busy) { m_listBusy = busy; }
     // Entry 0 makes a new condition, entry k edits condition k-1; false when cancelled.
     bool EditCondition(int entry);
@@ -114,6 +114,8 @@ public:
     {
         m_chooser = std::move(chooser);
     }
+    // The title of the last file dialog asked for.
+    const QString& lastFileDialogTitle() const { return m_lastFileDialogTitle; }
 
     // LinkHost
     int FirstSelectedRow() const override;
@@ -129,8 +131,10 @@ public:
     // The menu's new book: NewBook, then the notice unless it was turned off in this run.
     int NewBookCommand();
     void OpenCommand(bool append);
-    bool SaveCommand();
-    bool SaveAsCommand(bool selection);
+    // A book without a name of its own asks for one under nameTitle (the save question's save
+    // asks under "保存"; the menu's under the save-as title).
+    bool SaveCommand(const QString& nameTitle = QString());
+    bool SaveAsCommand(bool selection, const QString& title = QString());
     // Runs a write with the saving progress shown; a failure (non-zero) is told with the message.
     bool writeShowingProgress(const std::function<int()>& write, const QString& failure);
     void ExportCsvCommand();
@@ -207,6 +211,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPrinter& printer();
     std::function<QString(bool, const QString&)> m_chooser;
+    QString m_lastFileDialogTitle;
     // The batch conversion runs as fast as it can, one record per pass of the event loop, so
     // its progress shows and its cancel button answers.
     int m_postalInterval = 0;

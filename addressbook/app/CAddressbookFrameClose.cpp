@@ -43,7 +43,7 @@ bool CAddressbookFrame::askToSave()
     const int answer = FncMsgBox(QStringLiteral("現住所録の内容を保存しますか？"),
                                  vbYesNoCancel | vbQuestion, kSaveCaption);
     if (answer == vbCancel) return false;
-    if (answer == vbYes) return SaveCommand();
+    if (answer == vbYes) return SaveCommand(QStringLiteral("保存"));
     return true;
 }
 

@@ -27,8 +27,9 @@ using namespace common::basModalShow;
 QString CAddressbookFrame::chooseFile(bool save, const QString& filter, const QString& title,
                                       const QString& proposed)
 {
-    if (m_chooser) return m_chooser(save, filter);
     const QString caption = title.isEmpty() ? msg::kTitle : title;
+    m_lastFileDialogTitle = caption;
+    if (m_chooser) return m_chooser(save, filter);
     return save ? QFileDialog::getSaveFileName(this, caption, proposed, filter)
                 : QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
@@ -200,6 +201,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
     m_status->BeginProgress(msg::kReading);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int result;
+    bool notMade = false;  // no new book could be made to read the file into
     if (suffix == QLatin1String("csv")) {
         QFile f(path);
         QByteArray first;
@@ -212,7 +214,6 @@ void CAddressbookFrame::OpenFile(const QString& path)
         if (first.startsWith("#GENCSV")) {
             flags.handOverMode = true;
             abk().handOverMode = true;
-            mapping = HandOverLayoutMapping();
             // Written back in the same form: the first line's two paths and the titles that
             // follow the columns (the suite's extraction conditions).
             const QString line = platform::text::decodeUtf8OrCp932(first).trimmed();
@@ -224,6 +225,9 @@ void CAddressbookFrame::OpenFile(const QString& path)
                 titles = f.readLine();
             }
             f.close();
+            // Each column holds the item its title names.
+            mapping = HandOverMappingFromTitles(
+                SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256), &mapped);
         } else {
             // The user's column choice is asked without the wait cursor.
             QApplication::restoreOverrideCursor();
@@ -237,6 +241,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
             mapped = -1;
         }
         result = s.NewBook();
+        notMade = result != 0;
         if (result == 0) {
             if (flags.handOverMode) {
                 TakeHandOverTitles(
@@ -266,15 +271,17 @@ void CAddressbookFrame::OpenFile(const QString& path)
     }
     m_status->EndProgress();
     if (result != 0) {
-        FncMsgBox(msg::kOpenFailed, vbExclamation, msg::kTitle);
+        FncMsgBox(notMade ? msg::kOpenBookNotMade : msg::kOpenFailed, vbExclamation, msg::kTitle);
         if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
-        if (s.RecordCount() == 0 && !s.m_isNew) s.NewBook();
+        // An empty book stands after a failed open; one that cannot be made either is told.
+        if (!notMade && s.RecordCount() == 0 && !s.m_isNew && s.NewBook() != 0)
+            FncMsgBox(msg::kOpenBookNotMade, vbExclamation, msg::kTitle);
     }
     if (m_link) m_link->Post(common::postcardlink::QLNCMD_OPENDONE);
     ShowNewBook();
 }
 
-bool CAddressbookFrame::SaveCommand()
+bool CAddressbookFrame::SaveCommand(const QString& nameTitle)
 {
     recstore_c& s = abk().store;
     // The handed-over book's own file is the hand-over file: saving in place writes it back.
@@ -290,30 +297,32 @@ bool CAddressbookFrame::SaveCommand()
         const int answer =
             FncMsgBox(msg::kOlderSaveQuestion, vbYesNoCancel | vbQuestion, msg::kTitle);
         if (answer == vbCancel) return false;
-        if (answer != vbYes) return SaveAsCommand(false);
+        if (answer != vbYes) return SaveAsCommand(false, nameTitle);
         olderInPlace = true;
     }
     if (olderInPlace) {
         s.m_modified = 1;
     } else if (s.m_path.isEmpty() || s.m_isNew || s.m_fromOlder ||
                QFileInfo(s.m_path).suffix().compare(QLatin1String("adb"), Qt::CaseInsensitive) != 0)
-        return SaveAsCommand(false);
+        return SaveAsCommand(false, nameTitle);
     if (!writeShowingProgress([&s] { return s.SaveBookAs(QString(), false); }, msg::kSaveError))
         return false;
     updateTitle();
     return true;
 }
 
-bool CAddressbookFrame::SaveAsCommand(bool selection)
+bool CAddressbookFrame::SaveAsCommand(bool selection, const QString& title)
 {
     const std::vector<int> rows = selection ? list()->SelectedRows() : std::vector<int>();
     if (selection && rows.empty()) {
         FncMsgBox(msg::kSaveNoRows, vbExclamation, msg::kTitle);
         return false;
     }
-    QString path =
-        chooseFile(true, QStringLiteral("住所録 (*.adb);;CSVファイル(*.csv)"),
-                   selection ? msg::kSavePartTitle : msg::kSaveAsTitle, QStringLiteral("新規"));
+    QString path = chooseFile(true, QStringLiteral("住所録 (*.adb);;CSVファイル(*.csv)"),
+                              !title.isEmpty() ? title
+                              : selection      ? msg::kSavePartTitle
+                                               : msg::kSaveAsTitle,
+                              QStringLiteral("新規"));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".adb");
     const QString suffix = QFileInfo(path).suffix().toLower();

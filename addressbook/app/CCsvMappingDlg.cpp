@@ -249,6 +249,9 @@ COlderFileDlg::COlderFileDlg(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_sameSide, &QRadioButton::toggled, this, &COlderFileDlg::enableMode);
+    // Without a named classification there is none to read by: the rule cannot be chosen, so
+    // no classification the family never picked decides the side.
+    if (m_class->count() == 0) m_byClass->setEnabled(false);
     enableMode();
 }
 

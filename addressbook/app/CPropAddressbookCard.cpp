@@ -23,6 +23,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
+#include "platform/text/Cp932.h"
 
 namespace addressbook {
 
@@ -43,6 +44,27 @@ const QStringList& HonorificChoices()
 }
 
 }  // namespace
+
+CAddressEdit::CAddressEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    // Two lines show: the place and, on the next, the building.
+    setFixedHeight(fontMetrics().lineSpacing() * 2 + int(document()->documentMargin() * 2) +
+                   frameWidth() * 2);
+}
+
+QString CAddressEdit::text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void CAddressEdit::setText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(shown);
+}
 
 QComboBox* CAtenaPage::honorificCombo(const QString& name)
 {
@@ -100,8 +122,13 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
         // The look-up buttons stand as the labels of the code and the address.
         add(company ? kItemPostal2 : kItemPostal, "edtPostal", "edtPostal2",
             lookupButton(company, false));
-        add(company ? kItemAddress2 : kItemAddress, "edtAddress", "edtAddress2",
-            lookupButton(company, true));
+        {
+            auto* address = new CAddressEdit(page);
+            address->setObjectName(company ? QStringLiteral("edtAddress2")
+                                           : QStringLiteral("edtAddress"));
+            form->addRow(lookupButton(company, true), address);
+            m_addresses[size_t(side)] = address;
+        }
         add(company ? kItemPhone2 : kItemPhone, "edtPhone", "edtPhone2");
         add(company ? kItemFax2 : kItemFax, "edtFax", "edtFax2");
         QComboBox* country = countryCombo(company ? "cmbCountry2" : "cmbCountry");
@@ -119,6 +146,8 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
             name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("あ")) * 7);
             QComboBox* honorific = honorificCombo(QStringLiteral("cmbJointHonorific%1").arg(n + 1));
             honorific->setParent(page);
+            // The column has no label of its own: pointing at it names it.
+            honorific->setToolTip(abk().store.ItemName(company ? 20 : 18));
             auto* print = new QCheckBox(QStringLiteral("印刷"), page);
             print->setObjectName(QStringLiteral("chkJointPrint%1").arg(n + 1));
             line->addWidget(name, 2);
@@ -376,6 +405,8 @@ QLineEdit* CAtenaPage::edit(const char* name, int item)
 void CAtenaPage::Load(const addressbookrec_c& r)
 {
     for (auto& [e, item] : m_edits) e->setText(r.m_items[size_t(item)]);
+    m_addresses[0]->setText(r.m_items[kItemAddress]);
+    m_addresses[1]->setText(r.m_items[kItemAddress2]);
     m_work = r;
     FillEntryLists();
     m_country->setCurrentIndex(CountryIndexOf(r.m_items[kItemCountry]));
@@ -400,6 +431,8 @@ void CAtenaPage::Load(const addressbookrec_c& r)
 void CAtenaPage::Store(addressbookrec_c& r) const
 {
     for (const auto& [e, item] : m_edits) r.m_items[size_t(item)] = e->text();
+    r.m_items[kItemAddress] = m_addresses[0]->text();
+    r.m_items[kItemAddress2] = m_addresses[1]->text();
     r.m_items[kItemHonorific] = m_honorific->currentText();
     r.m_items[kItemRemarks] =
         m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -424,6 +457,38 @@ void CAtenaPage::Store(addressbookrec_c& r) const
     };
     r.m_items[kItemCountry] = country(m_country);
     r.m_items[kItemCountry2] = country(m_country2);
+}
+
+bool CAtenaPage::CheckLengths()
+{
+    // A text is never cut when stored: one longer than its item holds is corrected first.
+    std::vector<std::pair<QWidget*, std::pair<QString, int>>> texts;
+    for (const auto& [e, item] : m_edits) texts.push_back({e, {e->text(), StoredItemBytes(item)}});
+    texts.push_back({m_addresses[0], {m_addresses[0]->text(), StoredItemBytes(kItemAddress)}});
+    texts.push_back({m_addresses[1], {m_addresses[1]->text(), StoredItemBytes(kItemAddress2)}});
+    texts.push_back({m_honorific, {m_honorific->currentText(), StoredItemBytes(kItemHonorific)}});
+    for (int i = 0; i < 10; ++i)
+        texts.push_back({m_jointHonorific[size_t(i)],
+                         {m_jointHonorific[size_t(i)]->currentText(), StoredItemBytes(52)}});
+    texts.push_back({m_remarks,
+                     {m_remarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+                      StoredItemBytes(kItemRemarks)}});
+    for (const auto& [widget, text] : texts) {
+        const auto& [value, limit] = text;
+        if (limit <= 0 || platform::text::cp932Length(value) <= limit) continue;
+        for (QWidget* w = widget; w; w = w->parentWidget())
+            if (m_sides->indexOf(w) >= 0) m_sides->setCurrentWidget(w);
+        common::basModalShow::FncMsgBox(
+            QStringLiteral("%1バイト以内で入力してください。").arg(limit),
+            common::basModalShow::vbExclamation, msg::kTitle);
+        widget->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(widget)) e->selectAll();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(widget)) e->selectAll();
+        if (auto* c = qobject_cast<QComboBox*>(widget); c && c->lineEdit())
+            c->lineEdit()->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void CAtenaPage::Empty(bool keepAddress)
@@ -480,8 +545,7 @@ void CAtenaPage::LookUpPostal(bool company)
 {
     QLineEdit* postal =
         findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
-    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
-                                                       : QStringLiteral("edtAddress"));
+    CAddressEdit* address = m_addresses[company ? 1 : 0];
     const QString key = postal->text();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<PostalHit> hits = SearchPostal(key, 2);
@@ -522,8 +586,7 @@ void CAtenaPage::LookUpAddress(bool company)
 {
     QLineEdit* postal =
         findChild<QLineEdit*>(company ? QStringLiteral("edtPostal2") : QStringLiteral("edtPostal"));
-    QLineEdit* address = findChild<QLineEdit*>(company ? QStringLiteral("edtAddress2")
-                                                       : QStringLiteral("edtAddress"));
+    CAddressEdit* address = m_addresses[company ? 1 : 0];
     const QString key = PostalKey(address->text());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<PostalHit> hits = SearchPostal(key, 2);
@@ -674,6 +737,7 @@ addressbookrec_c CPropAddressbookCard::collect() const
 
 void CPropAddressbookCard::add()
 {
+    if (!m_atena->CheckLengths()) return;
     addressbookrec_c r = collect();
     recstore_c& s = abk().store;
     // A card added to the suite's hand-over goes back to the suite as a new one.
@@ -720,6 +784,8 @@ int CPropAddressbookCard::saveCurrent(int* newPos)
         if (answer == vbCancel) return -1;
         if (answer != vbYes) return 0;
     }
+    // A text too long for its item keeps the card where it is until it is corrected.
+    if (!m_atena->CheckLengths()) return -1;
     addressbookrec_c r = collect();
     // A changed card of the suite's hand-over goes back to the suite as changed.
     if (abk().handOverMode && r.m_rflag == 0) r.m_rflag = 1;

@@ -21,6 +21,18 @@ class QLayout;
 // classification page, with 追加 in add mode and 上書き, 前へ, 次へ in update mode.
 namespace addressbook {
 
+// An address field of several lines: a line break may be typed (the tab key moves on), and the
+// text is the stored form, lines joined with CR LF.
+class CAddressEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CAddressEdit(QWidget* parent = nullptr);
+    QString text() const;
+    void setText(const QString& text);
+};
+
 class CAtenaPage : public QWidget
 {
     Q_OBJECT
@@ -29,6 +41,9 @@ public:
     explicit CAtenaPage(QWidget* parent = nullptr);
     void Load(const addressbookrec_c& record);
     void Store(addressbookrec_c& record) const;
+    // Every text within the bytes its item holds; else the first one too long is told, shown
+    // with the focus in it, and false.
+    bool CheckLengths();
     // Empties the page; with keepAddress the postal codes, addresses, company, section,
     // telephone and fax numbers of both sides stay.
     void Empty(bool keepAddress);
@@ -73,6 +88,8 @@ private:
     QComboBox* m_country2;
     QLineEdit* edit(const char* name, int item);
     std::vector<std::pair<QLineEdit*, int>> m_edits;
+    // The home and the company address.
+    std::array<CAddressEdit*, 2> m_addresses{};
     QComboBox* m_honorific;
     QPlainTextEdit* m_remarks;
     QTabWidget* m_sides = nullptr;

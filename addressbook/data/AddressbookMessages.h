@@ -9,6 +9,8 @@ inline const QString kTitle = QStringLiteral("住所録");
 inline const QString kAppTitle = QStringLiteral("はがき印刷 －住所録－");
 inline const QString kTempFailed = QStringLiteral("テンポラリファイルを作成できませんでした");
 inline const QString kNewBookFailed = QStringLiteral("住所録ファイルを作成できませんでした");
+// The same, when a book to read a file into, or to stand after a failed open, cannot be made.
+inline const QString kOpenBookNotMade = QStringLiteral("住所録ファイルを作成できませんでした。");
 inline const QString kCreateFailed = QStringLiteral("住所録ファイルを作成できませんでした。");
 inline const QString kOpenFailed = QStringLiteral("住所録ファイルが開けません。");
 inline const QString kSaveError = QStringLiteral("保存エラー");

@@ -1,6 +1,7 @@
 #include "addressbook/data/basCsv.h"
 
 #include <QFile>
+#include <algorithm>
 #include <climits>
 
 #include "addressbook/data/AddressbookMessages.h"
@@ -441,6 +442,35 @@ CsvMapping HandOverLayoutMapping()
     return m;
 }
 
+CsvMapping HandOverMappingFromTitles(const QStringList& titles, int* counted)
+{
+    CsvMapping m;
+    m.fill(-1);
+    const auto& cols = handOverColumns();
+    const int read = std::min<int>(int(titles.size()), 128);
+    int count = read;
+    for (int p = 0; p < read; ++p) {
+        const QString& title = titles[p];
+        const auto it = std::find_if(cols.begin(), cols.end(), [&title](const CsvColumn& c) {
+            return title == QString::fromUtf16(c.title);
+        });
+        if (it == cols.end()) continue;
+        m[size_t(it->item)] = p;
+        if (it->item == kItemRFlagText) {
+            count = p + 1;
+            break;
+        }
+    }
+    // A title line that names no column at all is read in the book's own layout, column by
+    // column, so that its records are not lost.
+    if (std::all_of(m.begin(), m.end(), [](int c) { return c < 0; })) {
+        m = HandOverLayoutMapping();
+        count = int(cols.size());
+    }
+    if (counted) *counted = count;
+    return m;
+}
+
 QString EscapeHandOver(const QString& text)
 {
     QString t = text;
@@ -656,7 +686,8 @@ QString NonRegularFileRefusal(const QString& path)
 
 void TakeHandOverTitles(const QStringList& titles, recstore_c& store)
 {
-    const int columns = int(handOverColumns().size());
+    int columns = 0;
+    HandOverMappingFromTitles(titles, &columns);
     for (int i = 0; i < 32; ++i) store.m_handOverTitles[size_t(i)] = titles.value(columns + i);
     for (int i = columns + 32; i + 1 < titles.size(); i += 2) {
         const QStringList parts = titles[i + 1].simplified().split(QLatin1Char(' '));

@@ -72,6 +72,12 @@ QString ClipboardText(const std::vector<addressbookrec_c>& records);
 // The mapping that reads the plain export and the hand-over layout back.
 CsvMapping PlainLayoutMapping();
 CsvMapping HandOverLayoutMapping();
+// The layout a hand-over file's title line gives (at most 128 titles, compared exactly): each
+// known title maps its item to its column, up to and including "レコードフラグ". counted gets
+// the number of titles up to there (all that were read when it is missing): the records' own
+// columns, after which a record line carries the classification names. A line that names no
+// known column gives the book's own layout of 76 columns.
+CsvMapping HandOverMappingFromTitles(const QStringList& titles, int* counted);
 CsvMapping IdentityMapping();
 
 // The 41 items a user can assign to CSV columns, in the assignment menu's order.
@@ -95,7 +101,7 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
 // name is never opened, since reading a FIFO waits for a writer for good. Empty for a regular
 // file and for a name that does not exist (the caller's own failure tells that).
 QString NonRegularFileRefusal(const QString& path);
-// The title line of a hand-over file after its 76 columns: the 32 classification columns'
+// The title line of a hand-over file after its record columns: the 32 classification columns'
 // titles, kept to be written back, then the suite's extraction conditions (name, then "mask
 // bits all" in hexadecimal), added to the book's conditions so that they go back too.
 void TakeHandOverTitles(const QStringList& titles, recstore_c& store);

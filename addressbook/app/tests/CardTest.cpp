@@ -245,6 +245,89 @@ TEST_F(CardTest, EntryDialogCancelWritesNothingAndTooLongTextsAreRefused)
     card->close();
 }
 
+TEST_F(CardTest, ATextLongerThanItsItemHoldsIsToldAndNothingIsCut)
+{
+    // Adding: a name of 21 full-width characters is 42 bytes, two more than a name holds.
+    frame->findChild<QAction*>(QStringLiteral("cmdNewRecord"))->trigger();
+    auto* card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    auto* name = card->findChild<QLineEdit*>(QStringLiteral("CImeEdit"));
+    const QString tooLong = QString(21, QChar(0x5C71));  // 山
+    commit(name, tooLong);
+    boxes.clear();
+    click(card, "btnAdd");
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("40バイト以内で入力してください。")});
+    EXPECT_EQ(abk().store.RecordCount(), 0);
+    EXPECT_EQ(name->text(), tooLong);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    name->setText(tooLong.left(20));
+    boxes.clear();
+    click(card, "btnAdd");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    ASSERT_EQ(abk().store.RecordCount(), 1);
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemName], tooLong.left(20));
+    abk().store.m_modified = 0;
+}
+
+TEST_F(CardTest, AnOverwriteOfATextTooLongShowsItOnItsTabAndStoresNothing)
+{
+    // The company address on its tab, the card shown on the home tab.
+    auto* card = openCard(person());
+    ASSERT_TRUE(card);
+    auto* sides = card->findChild<QTabWidget*>(QStringLiteral("tabSide"));
+    auto* office = card->findChild<CAddressEdit*>(QStringLiteral("edtAddress2"));
+    office->setText(QString(61, QChar(0x3042)));  // 122 bytes
+    sides->setCurrentIndex(0);
+    boxes.clear();
+    click(card, "btnOverwrite");
+    EXPECT_TRUE(boxes.contains(QStringLiteral("120バイト以内で入力してください。")))
+        << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(sides->currentIndex(), 1);
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemAddress2], QString());
+    office->setText(QString(60, QChar(0x3042)));
+    click(card, "btnOverwrite");
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemAddress2], QString(60, QChar(0x3042)));
+    abk().store.m_modified = 0;
+}
+
+TEST_F(CardTest, AnAddressTakesASecondLineForTheBuilding)
+{
+    frame->findChild<QAction*>(QStringLiteral("cmdNewRecord"))->trigger();
+    auto* card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    commit(card->findChild<QLineEdit*>(QStringLiteral("CImeEdit")), QStringLiteral("山田"));
+    auto* address = card->findChild<CAddressEdit*>(QStringLiteral("edtAddress"));
+    ASSERT_TRUE(address);
+    commit(address, QStringLiteral("東京都港区芝1-1"));
+    QTest::keyClick(address, Qt::Key_Return);
+    commit(address, QStringLiteral("芝ハイツ101"));
+    EXPECT_EQ(address->document()->blockCount(), 2);
+    click(card, "btnAdd");
+    ASSERT_EQ(abk().store.RecordCount(), 1);
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemAddress],
+              QStringLiteral("東京都港区芝1-1\r\n芝ハイツ101"));
+    click(card, "btnClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened again, the address shows on its two lines; the tab key moves on.
+    frame->list()->SelectRow(1);
+    frame->findChild<QAction*>(QStringLiteral("cmdEditRecord"))->trigger();
+    card = frame->findChild<CPropAddressbookCard*>(QStringLiteral("CPropAddressbookCard"));
+    ASSERT_TRUE(card);
+    address = card->findChild<CAddressEdit*>(QStringLiteral("edtAddress"));
+    EXPECT_EQ(address->document()->blockCount(), 2);
+    EXPECT_EQ(address->text(), QStringLiteral("東京都港区芝1-1\r\n芝ハイツ101"));
+    EXPECT_TRUE(address->tabChangesFocus());
+    // The joint honorifics are named by their items when pointed at.
+    EXPECT_EQ(card->findChild<QComboBox*>(QStringLiteral("cmbJointHonorific1"))->toolTip(),
+              abk().store.ItemName(18));
+    EXPECT_EQ(card->findChild<QComboBox*>(QStringLiteral("cmbJointHonorific6"))->toolTip(),
+              abk().store.ItemName(20));
+    abk().store.m_modified = 0;
+}
+
 TEST_F(CardTest, CountryCodesSelectKnownCodesAndStoreTheChoice)
 {
     EXPECT_EQ(CountryCodes().size(), 207u);

@@ -162,6 +162,14 @@ TEST_F(CsvMappingTest, OlderFileDialogChoosesTheSideOrAClassificationRule)
     EXPECT_EQ(c.onOff, 1);
     EXPECT_EQ(c.side, 1);
 
+    // A book whose classifications all carry their built-in names offers no rule to read by.
+    abk().store.m_classNames[3].clear();
+    abk().store.m_classNames[7].clear();
+    COlderFileDlg unnamed(frame);
+    EXPECT_EQ(unnamed.findChild<QComboBox*>(QStringLiteral("cmbClass"))->count(), 0);
+    EXPECT_FALSE(unnamed.findChild<QRadioButton*>(QStringLiteral("optByClass"))->isEnabled());
+    EXPECT_EQ(unnamed.choice().mode, 0);
+
     COlderFileDlg sideOnly(frame);
     sideOnly.SetSideOnly(true);
     EXPECT_FALSE(sideOnly.findChild<QRadioButton*>(QStringLiteral("optByClass"))->isEnabled());

@@ -284,6 +284,7 @@ TEST_F(DialogTest, TheIndexTabsAnswerEveryClickButNotWhileABatchWindowWorks)
     auto* dlg = frame->findChild<QDialog*>(QStringLiteral("CPrintSideBatchDlg"));
     ASSERT_TRUE(dlg);
     clickTab(1);
+    QTest::keyClick(tabs, Qt::Key_Left);
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_EQ(applied.size(), 2);
     dlg->close();

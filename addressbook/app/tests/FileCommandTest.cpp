@@ -228,6 +228,36 @@ TEST_F(FileCommandTest, ANewBookThatCannotBeMadeSaysSo)
     EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
 }
 
+TEST_F(FileCommandTest, AFileThatFindsNoNewBookToGoIntoSaysSo)
+{
+    const QString path = dir + QStringLiteral("handover.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp932(
+            QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n\"氏名\",\"レコードフラグ\"\r\n"
+                           "\"山田太郎\",\"0\"\r\n")));
+    }
+    // The folders for the working copy are a plain file, so no book can be made to read into.
+    const QString missing = dir + QStringLiteral("plain-file");
+    {
+        QFile f(missing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    boxes.clear();
+    titles.clear();
+    frame->OpenFile(path);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", tmp);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("住所録ファイルを作成できませんでした。")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
+    abk().handOverMode = false;
+}
+
 TEST_F(FileCommandTest, WhatIsAddedToAHandedOverBookGoesBackAsNewCards)
 {
     // Card 7 came from the social book; then another address book and an older line file
@@ -393,6 +423,36 @@ TEST_F(FileCommandTest, AHandedOverBookIsSavedInPlaceIntoTheHandOverFile)
     abk().handOverMode = false;
 }
 
+TEST_F(FileCommandTest, AHandOverFileIsReadByItsColumnTitlesInAnyOrder)
+{
+    const QString path = dir + QStringLiteral("order.csv");
+    {
+        QStringList head = {"\"読み\"", "\"氏名\"", "\"自宅住所\"", "\"RID\"",
+                            "\"レコードフラグ\""};
+        QStringList line = {"\"やまだ\"", "\"山田太郎\"", "\"東京都港区\"", "\"5\"", "\"0\""};
+        for (int i = 1; i <= 32; ++i) {
+            head << QStringLiteral("\"F分類%1\"").arg(i);
+            line << (i == 1 ? QStringLiteral("\"友人\"") : QStringLiteral("\"\""));
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(platform::text::toCp932(QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n") +
+                                        head.join(u',') + QStringLiteral("\r\n") + line.join(u',') +
+                                        QStringLiteral("\r\n")));
+    }
+    frame->OpenFile(path);
+    ASSERT_TRUE(abk().handOverMode);
+    ASSERT_EQ(abk().store.RecordCount(), 1) << boxes.join(u'\n').toStdString();
+    const addressbookrec_c* r = abk().store.GetRecord(1);
+    EXPECT_EQ(r->m_items[kItemName], "山田太郎");
+    EXPECT_EQ(r->m_items[kItemReading], "やまだ");
+    EXPECT_EQ(r->m_items[kItemAddress], "東京都港区");
+    EXPECT_EQ(r->m_id, 5);
+    EXPECT_EQ(abk().store.m_classNames[0], "友人");
+    EXPECT_EQ(abk().store.m_handOverTitles[0], "F分類1");
+    abk().handOverMode = false;
+}
+
 TEST_F(FileCommandTest, TheCloseQuestionAsksToKeepTheBookUnderItsOwnCaption)
 {
     addPeople({QStringLiteral("一郎")});
@@ -404,6 +464,22 @@ TEST_F(FileCommandTest, TheCloseQuestionAsksToKeepTheBookUnderItsOwnCaption)
     EXPECT_FALSE(frame->close());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("現住所録の内容を保存しますか？")});
     EXPECT_EQ(titles, QStringList{QStringLiteral("保存確認")});
+}
+
+TEST_F(FileCommandTest, TheSaveQuestionAsksForANameUnderItsOwnTitle)
+{
+    addPeople({QStringLiteral("一郎")});
+    frame->setFileChooser([](bool, const QString&) { return QString(); });
+    // はい to the question at the close: the name is asked under 保存; cancelled, the book stays.
+    boxes.clear();
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("現住所録の内容を保存しますか？")});
+    EXPECT_EQ(frame->lastFileDialogTitle(), QStringLiteral("保存"));
+    EXPECT_TRUE(frame->isVisible());
+    // The menu's 上書き保存 of the same book asks under the save-as title.
+    trigger("cmdSave");
+    EXPECT_EQ(frame->lastFileDialogTitle(), QStringLiteral("ファイル名を付けて保存"));
+    abk().store.m_modified = 0;
 }
 
 TEST_F(FileCommandTest, WhileTheBatchPrintSideWindowIsOpenTheRecordsCannotBeReplaced)

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "PostcardPeer.h"
 #include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CPropAddressbookCard.h"
 #include "addressbook/app/QlnLinkServer.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/program/AddressbookProgram.h"
@@ -51,10 +53,11 @@ protected:
     }
     void type(QWidget* in, const char* name, const QString& text)
     {
-        auto* e = child<QLineEdit>(in, name);
+        auto* e = child<QWidget>(in, name);
         if (!e) return;
         e->setFocus();
-        e->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(e)) line->selectAll();
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(e)) lines->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
         // Japanese text arrives as the input method commits it.
         QInputMethodEvent commit;
@@ -88,7 +91,7 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     child<QCheckBox>(card, "chkCopyAddress")->setChecked(true);
     QTest::mouseClick(child<QPushButton>(card, "btnAdd"), Qt::LeftButton);
     ASSERT_EQ(abk().store.VisibleCount(), 1);
-    EXPECT_EQ(child<QLineEdit>(card, "edtAddress")->text(), "東京都千代田区千代田1-1");
+    EXPECT_EQ(child<CAddressEdit>(card, "edtAddress")->text(), "東京都千代田区千代田1-1");
     EXPECT_TRUE(child<QLineEdit>(card, "CImeEdit")->text().isEmpty());
     type(card, "CYomiEdit", QStringLiteral("やまだ"));
     type(card, "CImeEdit", QStringLiteral("山田　太郎"));

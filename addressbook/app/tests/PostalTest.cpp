@@ -37,6 +37,10 @@ protected:
     {
         return in->findChild<QLineEdit*>(QString::fromLatin1(name));
     }
+    static CAddressEdit* addressEdit(QWidget* in, const char* name)
+    {
+        return in->findChild<CAddressEdit*>(QString::fromLatin1(name));
+    }
 };
 
 TEST_F(PostalTest, DictionaryDialogSearchesAndHandsBackTheChosenRow)
@@ -134,7 +138,7 @@ TEST_F(PostalTest, CardLooksUpCodesAndAddressesAsTheUserTypesThem)
     CPropAddressbookCard* card = newCard();
     ASSERT_TRUE(card);
     auto* postal = edit(card, "edtPostal");
-    auto* address = edit(card, "edtAddress");
+    auto* address = addressEdit(card, "edtAddress");
 
     // One hit, empty address: the place is filled in.
     postal->setText(QStringLiteral("1000001"));
@@ -208,7 +212,7 @@ TEST_F(PostalTest, CardLooksUpCodesAndAddressesAsTheUserTypesThem)
     }
 
     // Company side, address not found.
-    edit(card, "edtAddress2")->setText(QStringLiteral("存在しない町名"));
+    addressEdit(card, "edtAddress2")->setText(QStringLiteral("存在しない町名"));
     boxes.clear();
     click(card, "btnAddressLookup2");
     EXPECT_EQ(boxes, QStringList{"該当するデータがありません。住所を確かめてください。"});

@@ -160,6 +160,58 @@ TEST_F(CsvTest, TabLinesAndTheRecordLimit)
     EXPECT_EQ(ReadCsvFile(m_dir + QStringLiteral("missing.csv"), 0, 2, m, store(), flags), -1);
 }
 
+TEST_F(CsvTest, AHandOverTitleLineMapsEachColumnByItsTitle)
+{
+    int counted = 0;
+    struct Case
+    {
+        QStringList titles;
+        std::vector<std::pair<int, int>> items;  // item, column
+        int counted;
+    } cases[] = {
+        // Other order, an unknown title, and titles after the record flag left unmapped.
+        {{"読み", "メモ", "氏名", "RID", "レコードフラグ", "会社名", "F分類1"},
+         {{kItemReading, 0}, {kItemName, 2}, {kItemIdText, 3}, {kItemCompany, -1}},
+         5},
+        // Without the record flag every title read counts.
+        {{"氏名", "自宅住所"}, {{kItemName, 0}, {kItemAddress, 1}, {kItemReading, -1}}, 2},
+        // Titles are compared exactly.
+        {{" 氏名", "氏名 ", "読み"}, {{kItemName, -1}, {kItemReading, 2}}, 3},
+        // A line that names no column at all is read in the book's own layout.
+        {{"t0", "t1"}, {{kItemName, 0}, {kItemReading, 1}, {kItemIdText, 74}}, 76},
+    };
+    for (const Case& c : cases) {
+        const CsvMapping m = HandOverMappingFromTitles(c.titles, &counted);
+        for (const auto& [item, column] : c.items)
+            EXPECT_EQ(m[size_t(item)], column) << c.titles.join(u',').toStdString() << " " << item;
+        EXPECT_EQ(counted, c.counted) << c.titles.join(u',').toStdString();
+    }
+
+    // The title line the book writes back gives the book's own layout, 76 columns.
+    CsvFlags flags;
+    flags.handOverMode = true;
+    const QString path = m_dir + QStringLiteral("written.csv");
+    ASSERT_EQ(WriteAddressFileCsv(store(), path, flags), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    f.readLine();
+    const QStringList written =
+        SplitCsvLine(platform::text::decodeUtf8OrCp932(f.readLine()).trimmed(), 256);
+    EXPECT_EQ(HandOverMappingFromTitles(written, &counted), HandOverLayoutMapping());
+    EXPECT_EQ(counted, 76);
+
+    // After a shorter layout the classification titles and the conditions follow its record flag.
+    QStringList titles = {"氏名", "レコードフラグ"};
+    for (int i = 1; i <= 32; ++i) titles << QStringLiteral("F分類%1").arg(i);
+    titles << QStringLiteral("友人") << QStringLiteral("00000001 00000001 0");
+    TakeHandOverTitles(titles, store());
+    EXPECT_EQ(store().m_handOverTitles[0], "F分類1");
+    EXPECT_EQ(store().m_handOverTitles[31], "F分類32");
+    ASSERT_EQ(store().m_classData.size(), 1u);
+    EXPECT_EQ(store().m_classData[0].name, "友人");
+    EXPECT_EQ(store().m_classData[0].mask, 1u);
+}
+
 TEST_F(CsvTest, ClipboardRoundTrip)
 {
     addressbookrec_c r;
