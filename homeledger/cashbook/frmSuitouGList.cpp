@@ -473,7 +473,8 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
             delete w;
             return false;
         }
-        CCREDIT().Remove(Keyget());
+        // A fresh card broadcast that only the cash book follows while the register is up.
+        CCREDIT().Clear();
         CCREDIT().Add(this);
         dialog->setProperty("ProPrintModal", 1);
         dialog->setProperty("hensyu", 2);

@@ -34,6 +34,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -2057,6 +2058,50 @@ TEST_F(Window, PackagingAddOpensThePackagingEditor)
     EXPECT_FALSE(modeButton);
     EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Pack)), "紙箱");
     EXPECT_GT(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].PackCd, 0);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Another window that followed the card news before.
+class CardFollower : public QObject, public CreditSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CreditNotify(QString& sMessage, int16_t&, int16_t&) override { heard << sMessage; }
+    QStringList heard;
+};
+
+// "<<追加>>" of the card list opens the card register, whose news reach the cash book alone.
+TEST_F(Window, TheCardRegisterFromTheCardListReportsToTheCashBookAlone)
+{
+    CardFollower follower;
+    CCREDIT().Add(&follower);
+    common::WindowRegistry::Scoped cards(QStringLiteral("frmCreditSet"), [](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName(QStringLiteral("frmCreditSet"));
+        return d;
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 12, "しょくひ", 1234);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    bool opened = false;
+    whenModal([&](QWidget* d) {
+        opened = d->objectName() == QStringLiteral("frmCreditSet");
+        QString name = QStringLiteral("Ｂカード");
+        int16_t code = 9, syori = 2;
+        CCREDIT().Notify(QString(), name, code, syori);
+        d->close();
+    });
+    emit list->activated(add);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CCREDIT().Remove(follower.Keyget());
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }
