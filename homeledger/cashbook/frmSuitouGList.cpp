@@ -445,6 +445,9 @@ bool frmSuitouG::FncHimokuAddAsk(uint8_t mode)
         vbYesNo);
     if (answer != vbYes) return false;
     basModalShow::SubSetModalFlg(1);
+    // A fresh item broadcast that only the cash book follows while the item tree is up.
+    CHimoku().Clear();
+    CHimoku().Add(this);
     const bool added = ItemRegistrar && ItemRegistrar(typed);
     basModalShow::SubSetModalFlg(0);
     if (!added) return false;

@@ -610,7 +610,9 @@ void frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
     }
     if (!hit) {
         // An item not registered yet is registered in the item window, whose choice then
-        // arrives as its news; without one the user is told.
+        // arrives as its news; without one the user is told. The item news start afresh with
+        // the passbook alone while the item tree is up.
+        CHimoku().Clear();
         CHimoku().Add(this);
         if (suitou::FncItemRegister(this, text)) return;
         CHimoku().Remove(Keyget());

@@ -821,6 +821,45 @@ TEST_F(Window, TheAccountEditorOfTheSettingsMenuIsFollowedButChoosesNothingForTh
     answer = common::basModalShow::vbNo;
 }
 
+// Another window that followed the item news before.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The item tree that registers a typed item reports to the cash book alone.
+TEST_F(Window, TheItemRegistrationReportsToTheCashBookAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    whenModal([&](QWidget* d) {
+        QInputMethodEvent commit;
+        commit.setCommitString("ぺっとひ");
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>("txtYomi"), &commit);
+        auto* items = d->findChild<QTreeWidget*>("treTekiyou");
+        items->setCurrentItem(items->topLevelItem(0));
+        click(d, "cmdEdit_0");
+    });
+    typeInto(*w, 1, SuitouCol::Himoku, "ペット費");
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "ペット費");
+    EXPECT_TRUE(follower.heard.isEmpty()) << follower.heard.join(",").toStdString();
+    CHimoku().Remove(follower.Keyget());
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
 {
     auto w = open();
