@@ -421,7 +421,8 @@ void frmJidou::onPickItem()
                           : common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
     if (!w) return;
     m_picker = w;
-    CHimoku().Remove(kFormName);
+    // A fresh item broadcast that only this window follows: the pick belongs to it alone.
+    CHimoku().Clear();
     CHimoku().Add(this);
     w->setProperty("hensyu", 0);
     w->setAttribute(Qt::WA_DeleteOnClose);

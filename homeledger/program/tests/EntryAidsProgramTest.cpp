@@ -377,6 +377,37 @@ TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
     EXPECT_TRUE(w.isNull());
 }
 
+// Another window that followed the item news before.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The item picked for an automatic entry reaches the automatic-entry window alone.
+TEST_F(JidouProgram, TheItemPickReachesTheAutomaticEntriesAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(1, expense, 1);
+    EXPECT_EQ(w->findChild<QLabel*>("lblHimoku")->text().trimmed(),
+              kakeibo::FncGetHimokuNm(1, expense).trimmed());
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(JidouProgram, TheDayTheFirstMonthAndTheAmountReadOnInTheirUnits)
 {
     QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
