@@ -183,7 +183,8 @@ frmJidou::frmJidou(QWidget* parent)
             if (units) {
                 cTani().Add(this);
             } else {
-                cKouza().Remove(kFormName);
+                // A fresh account broadcast holding this window alone.
+                cKouza().Clear();
                 cKouza().Add(this);
                 w->setProperty("ProKouzaFlag", QStringLiteral("0"));
                 w->setProperty("ProEditType", -1);
