@@ -465,6 +465,9 @@ bool frmSuitouG::FncHimokuAddAsk(uint8_t mode)
         vbYesNo);
     if (answer != vbYes) return false;
     basModalShow::SubSetModalFlg(1);
+    // A fresh item broadcast that only the cash book follows while the item tree is up.
+    CHimoku().Clear();
+    CHimoku().Add(this);
     const bool added = ItemRegistrar && ItemRegistrar(typed);
     basModalShow::SubSetModalFlg(0);
     if (!added) return false;
@@ -493,7 +496,8 @@ bool frmSuitouG::registerListEntry(SuitouCol kind, const QString& text)
             delete w;
             return false;
         }
-        CCREDIT().Remove(Keyget());
+        // A fresh card broadcast that only the cash book follows while the register is up.
+        CCREDIT().Clear();
         CCREDIT().Add(this);
         dialog->setProperty("ProPrintModal", 1);
         dialog->setProperty("hensyu", 2);

@@ -385,7 +385,8 @@ void frmCreditSet::kouzaClicked(int index)
         m_prevKouza = -1;
     } else if (index == cboKouza->count() - 1) {
         cboKouza->setCurrentIndex(m_prevKouza);
-        cKouza().Remove(Keyget());
+        // A fresh account broadcast that only the register follows while the editor is up.
+        cKouza().Clear();
         cKouza().Add(this);
         QWidget* editor = common::WindowRegistry::Create(QStringLiteral("frmKouzaSet"), this);
         if (auto* dialog = qobject_cast<QDialog*>(editor)) {

@@ -183,7 +183,8 @@ frmJidou::frmJidou(QWidget* parent)
             if (units) {
                 cTani().Add(this);
             } else {
-                cKouza().Remove(kFormName);
+                // A fresh account broadcast holding this window alone.
+                cKouza().Clear();
                 cKouza().Add(this);
                 w->setProperty("ProKouzaFlag", QStringLiteral("0"));
                 w->setProperty("ProEditType", -1);
@@ -421,7 +422,8 @@ void frmJidou::onPickItem()
                           : common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
     if (!w) return;
     m_picker = w;
-    CHimoku().Remove(kFormName);
+    // A fresh item broadcast that only this window follows: the pick belongs to it alone.
+    CHimoku().Clear();
     CHimoku().Add(this);
     w->setProperty("hensyu", 0);
     w->setAttribute(Qt::WA_DeleteOnClose);

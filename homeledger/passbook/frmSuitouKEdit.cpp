@@ -747,6 +747,8 @@ bool frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
             cboInput->setFocus();
             return false;
         }
+        // The item news start afresh with the passbook alone while the item tree is up.
+        CHimoku().Clear();
         CHimoku().Add(this);
         const int32_t before = m_book.Suitou[size_t(index)].HmkSeqCd;
         if (suitou::FncItemRegister(this, text)) {

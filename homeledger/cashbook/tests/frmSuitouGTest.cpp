@@ -34,6 +34,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -841,6 +842,45 @@ TEST_F(Window, TheAccountEditorOfTheSettingsMenuIsFollowedButChoosesNothingForTh
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(w->ProSetteiDispFlag, 0);
     answer = common::basModalShow::vbNo;
+}
+
+// Another window that followed the item news before.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The item tree that registers a typed item reports to the cash book alone.
+TEST_F(Window, TheItemRegistrationReportsToTheCashBookAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    auto w = open();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    whenModal([&](QWidget* d) {
+        QInputMethodEvent commit;
+        commit.setCommitString("ぺっとひ");
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>("txtYomi"), &commit);
+        auto* items = d->findChild<QTreeWidget*>("treTekiyou");
+        items->setCurrentItem(items->topLevelItem(0));
+        click(d, "cmdEdit_0");
+    });
+    typeInto(*w, 1, SuitouCol::Himoku, "ペット費");
+    EXPECT_EQ(w->grid()->TextMatrix(1, w->FncColOf(SuitouCol::Himoku)), "ペット費");
+    EXPECT_TRUE(follower.heard.isEmpty()) << follower.heard.join(",").toStdString();
+    CHimoku().Remove(follower.Keyget());
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
 }
 
 TEST_F(Window, ListEditorRegistersATypedItemAndUnit)
@@ -2324,6 +2364,50 @@ TEST_F(Window, TheGridsOwnEditorTakesNumbersWithTheInputMethodClosed)
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
+// Another window that followed the card news before.
+class CardFollower : public QObject, public CreditSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CreditNotify(QString& sMessage, int16_t&, int16_t&) override { heard << sMessage; }
+    QStringList heard;
+};
+
+// "<<追加>>" of the card list opens the card register, whose news reach the cash book alone.
+TEST_F(Window, TheCardRegisterFromTheCardListReportsToTheCashBookAlone)
+{
+    CardFollower follower;
+    CCREDIT().Add(&follower);
+    common::WindowRegistry::Scoped cards(QStringLiteral("frmCreditSet"), [](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName(QStringLiteral("frmCreditSet"));
+        return d;
+    });
+    auto w = open();
+    typeRow(*w, 1, 4, 12, "しょくひ", 1234);
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Kouza));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    const int add = list->findText("<<追加>>");
+    ASSERT_GE(add, 0);
+    bool opened = false;
+    whenModal([&](QWidget* d) {
+        opened = d->objectName() == QStringLiteral("frmCreditSet");
+        QString name = QStringLiteral("Ｂカード");
+        int16_t code = 9, syori = 2;
+        CCREDIT().Notify(QString(), name, code, syori);
+        d->close();
+    });
+    emit list->activated(add);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CCREDIT().Remove(follower.Keyget());
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "common/print/PrintState.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/credit/CreditMessages.h"
 #include "homeledger/credit/frmCreditSet.h"
 #include "homeledger/credit/tests/CreditTestSupport.h"
@@ -188,6 +190,48 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Empty", "  ", CreditMsg::kAllFields},
                       NameCase{"SameName", "JCB", CreditMsg::kSameName}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Another window that followed the account news before.
+class AccountFollower : public QObject, public KouzaSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void KouzaNotify(QString& sMessage, int16_t&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The account editor opened from "<<編集>>" reports to the register alone.
+TEST_F(CreditRegister, TheAccountEditorReportsToTheRegisterAlone)
+{
+    AccountFollower follower;
+    cKouza().Add(&follower);
+    common::WindowRegistry::Scoped editor("frmKouzaSet", [](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName(QStringLiteral("frmKouzaSet"));
+        return d;
+    });
+    open();
+    credittest::whenModal(
+        [](QWidget* d) {
+            QString name = QStringLiteral("ひかり銀行");
+            int16_t code = 3, syori = 2, opt = 0;
+            cKouza().Notify(QString(), name, code, syori, opt);
+            syori = 4;
+            cKouza().Notify(QString(), name, code, syori, opt);
+            static_cast<QDialog*>(d)->accept();
+        },
+        w, QStringLiteral("frmKouzaSet"));
+    QComboBox* kouza = combo("cboKouza");
+    ASSERT_GT(kouza->count(), 0);
+    kouza->setCurrentIndex(kouza->count() - 1);
+    Q_EMIT kouza->activated(kouza->count() - 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(follower.heard.isEmpty());
+    cKouza().Remove(follower.Keyget());
+}
 
 TEST_F(CreditRegister, AnAccountOrDayLeftOpenIsRefused)
 {

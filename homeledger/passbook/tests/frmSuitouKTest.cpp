@@ -23,6 +23,7 @@
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
+#include "homeledger/app/CHimoku.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmMain.h"
@@ -883,6 +884,50 @@ TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
     EXPECT_EQ(items->Rows(), before);
     w->TekiyouNotify(closed, name, type, code, code1, code2, tani, pack, pull);
     EXPECT_EQ(items->Rows(), before + 1);
+}
+
+// Another window that followed the item news before.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The item tree that registers a typed item reports to the passbook alone.
+TEST_F(Window, TheItemRegistrationReportsToThePassbookAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    const common::WindowRegistry::Scoped tree("frmHimoku",
+                                              [](QWidget* p) { return new frmHimoku(p); });
+    auto w = open();
+    bool registered = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, &registered] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QStringLiteral("frmHimoku")) return;
+        timer->stop();
+        timer->deleteLater();
+        QInputMethodEvent commit;
+        commit.setCommitString("ぺっとひ");
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>("txtYomi"), &commit);
+        auto* items = d->findChild<QTreeWidget*>("treTekiyou");
+        items->setCurrentItem(items->topLevelItem(0));
+        if (auto* b = d->findChild<QAbstractButton*>("cmdEdit_0")) b->click();
+        registered = true;
+        if (d->isVisible()) d->close();
+    });
+    timer->start(10);
+    type(*w, 1, SuitouCol::Himoku, "ペット費");
+    EXPECT_TRUE(registered);
+    EXPECT_TRUE(follower.heard.isEmpty()) << follower.heard.join(",").toStdString();
+    CHimoku().Remove(follower.Keyget());
 }
 
 TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiCalledWindow.h"
 #include "homeledger/app/basNew4.h"
+#include "homeledger/app/cKouza.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
@@ -376,6 +378,79 @@ TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
     EXPECT_EQ(unloads[0][0].toInt(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+// Another window that followed the item news before.
+class ItemFollower : public QObject, public HimokuSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void TekiyouNotify(int16_t&, QString& sMessage, int16_t&, int32_t&, int32_t&, int32_t&,
+                       QString&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The item picked for an automatic entry reaches the automatic-entry window alone.
+TEST_F(JidouProgram, TheItemPickReachesTheAutomaticEntriesAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(1, expense, 1);
+    EXPECT_EQ(w->findChild<QLabel*>("lblHimoku")->text().trimmed(),
+              kakeibo::FncGetHimokuNm(1, expense).trimmed());
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Another window that followed the account news before.
+class AccountFollower : public QObject, public KouzaSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void KouzaNotify(QString& sMessage, int16_t&, int16_t&, int16_t&) override
+    {
+        heard << sMessage;
+    }
+    QStringList heard;
+};
+
+// The account editor opened from the account list reports to the automatic-entry window alone.
+TEST_F(JidouProgram, TheAccountEditorReportsToTheAutomaticEntriesAlone)
+{
+    AccountFollower follower;
+    cKouza().Add(&follower);
+    common::WindowRegistry::Scoped editor("frmKouzaSet", [](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName(QStringLiteral("frmKouzaSet"));
+        QTimer::singleShot(0, d, [d] {
+            QString name = QStringLiteral("ひかり銀行");
+            int16_t code = 7, syori = 2, opt = 0;
+            cKouza().Notify(QString(), name, code, syori, opt);
+            d->accept();
+        });
+        return d;
+    });
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    auto* accounts = w->findChild<QComboBox*>("cboKouza");
+    ASSERT_GT(accounts->count(), 0);
+    accounts->setCurrentIndex(accounts->count() - 1);
+    Q_EMIT accounts->activated(accounts->count() - 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(follower.heard.isEmpty());
+    cKouza().Remove(follower.Keyget());
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(JidouProgram, TheDayTheFirstMonthAndTheAmountReadOnInTheirUnits)
