@@ -1222,6 +1222,120 @@ TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
     EXPECT_EQ(day->text(), QString());
 }
 
+// A typed day that the month cannot hold is cut back to its first digit.
+TEST_F(SafeKeeper, ADayTheMonthCannotHoldIsCutBack)
+{
+    open();
+    struct Case
+    {
+        QString era;
+        QString year;
+        QString month;
+        QString typed;
+        QString left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("西暦"), QString(), QStringLiteral("4"), QStringLiteral("32"),
+         QStringLiteral("3")},
+        {QStringLiteral("西暦"), QString(), QStringLiteral("4"), QStringLiteral("31"),
+         QStringLiteral("3")},
+        {QStringLiteral("西暦"), QStringLiteral("2003"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("2")},
+        {QStringLiteral("西暦"), QStringLiteral("2004"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("29")},
+        {QStringLiteral("平成"), QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("2")},
+        {QStringLiteral("平成"), QStringLiteral("16"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("29")},
+        {QStringLiteral("西暦"), QString(), QString(), QStringLiteral("31"), QStringLiteral("31")},
+        {QStringLiteral("西暦"), QString(), QString(), QStringLiteral("32"), QStringLiteral("3")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.era + " " + c.year + "/" + c.month + "/" + c.typed).toStdString());
+        get<QLineEdit>(QStringLiteral("txtNen_0"))->clear();
+        get<QLineEdit>(QStringLiteral("txtTuki_0"))->clear();
+        era(0, c.era);
+        type(QStringLiteral("txtNen_0"), c.year);
+        type(QStringLiteral("txtTuki_0"), c.month);
+        type(QStringLiteral("txtHi_0"), c.typed);
+        EXPECT_EQ(text(QStringLiteral("txtHi_0")), c.left);
+    }
+}
+
+// Once a name list holds 20 bytes, only Backspace still gets through.
+TEST_F(SafeKeeper, TypingIntoTheBankListStopsAtTwentyBytes)
+{
+    open();
+    auto* bank = get<QComboBox>(QStringLiteral("cboBankNm"));
+    bank->setFocus();
+    bank->setEditText(QStringLiteral("みどり銀行駅前支店"));  // 18 bytes
+    QTest::keyClicks(bank->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(bank->currentText(), QStringLiteral("みどり銀行駅前支店ab"));
+    QTest::keyClick(bank->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(bank->currentText(), QStringLiteral("みどり銀行駅前支店a"));
+}
+
+// The number of instalments takes digits only on the goods card; on the card card the same
+// box is a text.
+TEST_F(SafeKeeper, TheInstalmentBoxTakesLettersOnlyOffTheGoodsCard)
+{
+    open();
+    tab(1);
+    auto* box = get<QLineEdit>(QStringLiteral("txtDataNum_1"));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a1"));
+    EXPECT_EQ(box->text(), QStringLiteral("a1"));
+    tab(6);
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a1"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+}
+
+// On a stored goods card, taking the loan away empties its boxes and putting it back brings
+// the stored amounts and count again.
+TEST_F(SafeKeeper, PuttingTheLoanBackOnAStoredGoodsCardBringsItsStoredValues)
+{
+    open();
+    tab(6);
+    type(QStringLiteral("txtData_0"), QStringLiteral("冷蔵庫"));
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("30"));
+    unit(3, 1);
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("12"));
+    type(QStringLiteral("txtKingaku_4"), QStringLiteral("5"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(seiri().BuppinRec.RecSeqCd, 1);
+
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().StoredFlg, 1);
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_3")), QStringLiteral("千円"));
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_0")), Qt::LeftButton);
+    for (const char* name : {"txtKingaku_3", "txtKingaku_4", "txtDataNum_1"}) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        EXPECT_EQ(box->text(), QString()) << name;
+        EXPECT_FALSE(box->isEnabled()) << name;
+        EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("C0C0C0"))) << name;
+    }
+    EXPECT_EQ(text(QStringLiteral("lblEn_3")), QStringLiteral("円"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_4")), QStringLiteral("円"));
+    EXPECT_EQ(get<QComboBox>(QStringLiteral("cboEn_3"))->currentIndex(), 0);
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_4")), QStringLiteral("5"));
+    for (const char* name : {"txtKingaku_3", "txtKingaku_4", "txtDataNum_1"}) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        EXPECT_TRUE(box->isEnabled()) << name;
+        EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("FFFFFF"))) << name;
+    }
+    EXPECT_TRUE(get<QLabel>(QStringLiteral("lblRoon_2"))->isEnabled());
+}
+
 }  // namespace
 }  // namespace organizer
 
