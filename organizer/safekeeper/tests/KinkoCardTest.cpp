@@ -336,6 +336,49 @@ TEST_F(SafeKeeper, AnAddedListStoresAnEraYearAloneAsItsWesternYear)
     EXPECT_EQ(r.LongDay, 0);
 }
 
+// An added-list card shows a stored choice that its list no longer holds, and a cleared one
+// is back on the Western year with empty date boxes and blank choices.
+TEST_F(SafeKeeper, AnAddedListCardShowsAChoiceGoneFromItsListAndClearsToTheWesternYear)
+{
+    open();
+    SeiriState& s = seiri();
+    s.gCardSetCount = 8;
+    for (int16_t i = 0; i < 7; ++i) s.gCardSetTab[size_t(i)] = {3, int16_t(i + 1), {}, 1, 0};
+    s.gCardSetTab[7] = {3, 11, QStringLiteral("宝石"), 1, 8};
+    cc::cards().TuikaTitleNm[1] = QStringLiteral("宝石");
+    cc::cards().TuikaKoumokuNm[1][1] = QStringLiteral("品名");
+    win->PROSelelct(7);
+    ASSERT_EQ(cc::cardState().CardType, 508);
+    type(QStringLiteral("txtData_0"), QStringLiteral("指輪"));
+    type(QStringLiteral("cboData_0"), QStringLiteral("真珠"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(s.TuikaRec.RecSeqCd, 1);
+    EXPECT_EQ(s.TuikaRec.BunruiNm1, QStringLiteral("真珠"));
+
+    cc::basCard::SubCardDisp(1);
+    auto* choice = get<QComboBox>(QStringLiteral("cboData_0"));
+    EXPECT_EQ(choice->findText(QStringLiteral("真珠")), -1);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("真珠"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("指輪"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+
+    cc::cardState().PhotoNm = QStringLiteral("/tmp/none.bmp");
+    QString no;
+    win->CardNotify(1, no);
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("西暦"));
+    for (const char* name : {"txtNen_0", "txtTuki_0", "txtHi_0", "txtData_0", "cboData_0"})
+        EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(choice->currentIndex(), 0);
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 4);
+    EXPECT_EQ(text(QStringLiteral("lblHukidasi")), QString());
+    EXPECT_EQ(cc::cardState().PhotoNm, QString());
+}
+
 TEST_F(SafeKeeper, EachKindPutsThePictureButtonBehindItsFields)
 {
     open();
@@ -478,6 +521,38 @@ TEST_F(SafeKeeper, AFailedInsertKeepsTheCardWithTheShellsMessage)
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
     for (const char* table : {"メモ", "画像"})
         EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QString()), 0) << table;
+}
+
+// A new card takes the next number of its table and writes its memo and picture rows under it
+// even when both are empty; deleting it takes all three rows away.
+TEST_F(SafeKeeper, ANewCardWritesItsMemoAndPictureRowsAndDeletingTakesThemAway)
+{
+    open();
+    tab(6);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(507);
+    ASSERT_TRUE(db);
+    for (const char* name : {"冷蔵庫", "洗濯機"}) {
+        type(QStringLiteral("txtData_0"), QString::fromUtf8(name));
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_TRUE(asked.empty());
+    }
+    EXPECT_EQ(seiri().BuppinRec.RecSeqCd, 2);
+    for (const char* table : {"物品メイン", "メモ", "画像"})
+        for (int key = 1; key <= 2; ++key)
+            EXPECT_EQ(
+                db->GetRcCount(QString::fromUtf8(table), QStringLiteral("RecSeqCd=%1").arg(key)), 1)
+                << table << " " << key;
+
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("冷蔵庫"));
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_3"));
+    for (const char* table : {"物品メイン", "メモ", "画像"}) {
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QStringLiteral("RecSeqCd=1")), 0)
+            << table;
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QStringLiteral("RecSeqCd=2")), 1)
+            << table;
+    }
 }
 
 TEST_F(SafeKeeper, TheBoxPasswordIsStoredOnlyAsAHashAndChecked)
