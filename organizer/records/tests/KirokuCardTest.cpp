@@ -142,6 +142,31 @@ TEST_F(Records, TheOwnerListOpensTheFamilyRegistration)
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
 }
 
+// Each date box is followed by its caption, on every kind.
+TEST_F(Records, TheDateBoxesCarryTheirYearMonthAndDayCaptions)
+{
+    win->show();
+    const char* const units[3] = {"年", "月", "日"};
+    const char* const boxes[3] = {"txtNen_0", "txtTuki_0", "txtHi_0"};
+    for (int16_t kind : {401, 402, 403, 404, 405, 406, 407}) {
+        SCOPED_TRACE(kind);
+        showKind(kind);
+        for (int p = 0; p < 3; ++p) {
+            auto* unit = get<QLabel>(QStringLiteral("lblDateUnit_%1").arg(p));
+            auto* box = get<QLineEdit>(QString::fromLatin1(boxes[p]));
+            EXPECT_EQ(unit->text(), QString::fromUtf8(units[p]));
+            EXPECT_TRUE(unit->isVisibleTo(win));
+            EXPECT_GE(unit->geometry().top(), box->geometry().top());
+            EXPECT_GE(unit->geometry().left(), box->geometry().right());
+            EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text()));
+            if (p < 2) {
+                auto* next = get<QLineEdit>(QString::fromLatin1(boxes[p + 1]));
+                EXPECT_LE(unit->geometry().right(), next->geometry().left());
+            }
+        }
+    }
+}
+
 // A change of the family registry refills the owner list, which then shows no owner.
 TEST_F(Records, AChangedFamilyRegistryRefillsTheOwnerListWithoutAnOwner)
 {
