@@ -445,6 +445,30 @@ TEST_F(Records, AGolfCardStoresFiveScoreRowsAndLosesThemWithItsMemoAndPicture)
         EXPECT_EQ(count(401, QString::fromUtf8(table), QStringLiteral("RecSeqCd=1")), 0) << table;
 }
 
+// Overwriting a golf card replaces its five score rows with the sheet's rows.
+TEST_F(Records, OverwritingAGolfCardReplacesItsFiveScoreRows)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=1")), 5);
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().StoredFlg, 1);
+    seiri().GolfScoreWork[2].PlayerNm = QStringLiteral("次郎");
+    seiri().GolfScoreWork[2].Handicap = 12;
+    cc::cardState().ChgFlg = 1;
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=1")), 5);
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"),
+                    QStringLiteral("RecSeqCd=1 AND RecSeqCdSub=2 AND PlayerNm='次郎' AND "
+                                   "Handicap=12")),
+              1);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"),
+                        QStringLiteral("RecSeqCd=1 AND RecSeqCdSub=%1").arg(n)),
+                  1)
+            << n;
+}
+
 TEST_F(Records, SaveAsNewTakesTheNextNumberAndKeepsTheOriginal)
 {
     type(QStringLiteral("cboPersonNm"), QStringLiteral("一人目"));
