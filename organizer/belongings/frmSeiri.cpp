@@ -268,6 +268,7 @@ void frmSeiri::buildPool()
             m_dateUnits[size_t(r)][p] = unit;
         }
         for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
+            box->setAlignment(Qt::AlignRight);
             box->setValidator(new QRegularExpressionValidator(digits, box));
             emptyUnlessNumber(box);
             box->installEventFilter(this);

@@ -444,8 +444,8 @@ TEST_F(Belongings, VideoThenClothesLeavesOnlyTheClothesControlsVisible)
     EXPECT_EQ(visible, expected);
 }
 
-// Each date box is followed by its caption 年, 月 or 日, on every kind, and no caption covers a
-// field.
+// Each date box is right-aligned and followed by its caption 年, 月 or 日, on every kind, and no
+// caption covers a field.
 TEST_F(Belongings, TheDateBoxesCarryTheirYearMonthAndDayCaptions)
 {
     win->show();
@@ -462,6 +462,7 @@ TEST_F(Belongings, TheDateBoxesCarryTheirYearMonthAndDayCaptions)
                 EXPECT_EQ(unit->isVisibleTo(win), year->isVisibleTo(win)) << r << p;
                 if (!unit->isVisibleTo(win)) continue;
                 auto* box = get<QLineEdit>(QString::fromLatin1(boxes[p]).arg(r));
+                EXPECT_TRUE(box->alignment() & Qt::AlignRight);
                 EXPECT_GE(unit->geometry().left(), box->geometry().right());
                 EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text()));
                 for (QWidget* w :
