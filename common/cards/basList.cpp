@@ -423,7 +423,9 @@ void SubSplitColumnSpec(QString& setting, QString& caption, int16_t& width, int1
     const qsizetype comma = bytes.indexOf(',');
     const qsizetype colon = bytes.indexOf(':');
     caption = platform::text::fromCp932(comma < 0 ? bytes : bytes.left(comma));
-    if (comma >= 0 && colon - comma - 1 > 0) {
+    // The width stands between the first comma and the first colon, or from the start of the
+    // setting when it has no comma.
+    if (colon - comma - 1 > 0) {
         bool ok = false;
         const int value = bytes.mid(comma + 1, colon - comma - 1).trimmed().toInt(&ok);
         if (!ok) return;

@@ -260,7 +260,15 @@ void frmSeiri::buildPool()
         m_nen[size_t(r)]->setMaxLength(4);
         m_tuki[size_t(r)]->setMaxLength(2);
         m_hi[size_t(r)]->setMaxLength(2);
+        const char* const units[3] = {"年", "月", "日"};
+        for (size_t p = 0; p < 3; ++p) {
+            auto* unit = new QLabel(QString::fromUtf8(units[p]), this);
+            unit->setObjectName(QStringLiteral("lblDateUnit_%1_%2").arg(r).arg(p));
+            unit->hide();
+            m_dateUnits[size_t(r)][p] = unit;
+        }
         for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
+            box->setAlignment(Qt::AlignRight);
             box->setValidator(new QRegularExpressionValidator(digits, box));
             emptyUnlessNumber(box);
             box->installEventFilter(this);
@@ -417,6 +425,7 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
                      {static_cast<QWidget*>(m_nen[r]), static_cast<QWidget*>(m_tuki[r]),
                       static_cast<QWidget*>(m_hi[r])})
                     box->hide();
+                for (QLabel* unit : m_dateUnits[r]) unit->hide();
             }
             continue;
         }
@@ -454,12 +463,18 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         order.push_back(w);
         if (f.input == Input::Date) {
             const size_t r = size_t(f.dateRow);
-            int x = f.left + 800;
-            for (QLineEdit* box : {m_nen[r], m_tuki[r], m_hi[r]}) {
-                box->setGeometry(twips(x, f.top, 560, 330));
-                box->show();
-                order.push_back(box);
-                x += 640;
+            // The year, month and day boxes stand behind the era list, each followed by its
+            // caption.
+            const int lefts[3] = {0, 760, 1300};
+            const int widths[3] = {560, 340, 340};
+            QLineEdit* const boxes[3] = {m_nen[r], m_tuki[r], m_hi[r]};
+            for (size_t p = 0; p < 3; ++p) {
+                const int x = f.left + 800 + lefts[p];
+                boxes[p]->setGeometry(twips(x, f.top, widths[p], 330));
+                boxes[p]->show();
+                order.push_back(boxes[p]);
+                m_dateUnits[r][p]->setGeometry(twips(x + widths[p], f.top + 40, 200, 250));
+                m_dateUnits[r][p]->show();
             }
         }
         if (f.input == Input::Seasons)

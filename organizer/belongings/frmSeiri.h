@@ -91,6 +91,8 @@ private:
 
     std::array<QComboBox*, 2> m_reki{};
     std::array<QLineEdit*, 2> m_nen{}, m_tuki{}, m_hi{};
+    // The captions "年", "月" and "日" behind the date boxes of each date row.
+    std::array<std::array<QLabel*, 3>, 2> m_dateUnits{};
     std::array<QString, 2> m_eraBefore;
     std::array<QCheckBox*, 4> m_seasons{};
     QLabel* lblHukidasi = nullptr;

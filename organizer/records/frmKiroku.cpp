@@ -157,7 +157,10 @@ void frmKiroku::SubCardLayout(int16_t kind, bool show)
         if (!w && !label) continue;
         std::vector<QWidget*> parts;
         if (w) parts.push_back(w);
-        if (f.input == In::Date) parts.insert(parts.end(), {m_nen, m_tuki, m_hi});
+        if (f.input == In::Date) {
+            parts.insert(parts.end(), {m_nen, m_tuki, m_hi});
+            parts.insert(parts.end(), m_dateUnits.begin(), m_dateUnits.end());
+        }
         if (f.input == In::Amount) parts.push_back(control(QStringLiteral("lblEn_0")));
         if (!show) {
             for (QWidget* p : parts) p->hide();
@@ -192,14 +195,21 @@ void frmKiroku::SubCardLayout(int16_t kind, bool show)
         w->setAttribute(Qt::WA_InputMethodEnabled, !imeOff);
         if (f.tab >= 0) w->setProperty("TabIndex", f.tab);
         if (f.input == In::Date) {
-            int x = f.left + 800;
+            // The year, month and day boxes stand behind the era list, each followed by its
+            // caption.
+            const int lefts[3] = {0, 760, 1300};
+            const int widths[3] = {560, 340, 340};
+            QLineEdit* const boxes[3] = {m_nen, m_tuki, m_hi};
             int tab = f.tab + 1;
-            for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
-                box->setGeometry(twips(x, f.top, 560, 330));
+            for (size_t p = 0; p < 3; ++p) {
+                QLineEdit* box = boxes[p];
+                const int x = f.left + 800 + lefts[p];
+                box->setGeometry(twips(x, f.top, widths[p], 330));
                 box->setAttribute(Qt::WA_InputMethodEnabled, false);
                 box->setProperty("TabIndex", tab++);
                 box->show();
-                x += 640;
+                m_dateUnits[p]->setGeometry(twips(x + widths[p], f.top + 40, 200, 250));
+                m_dateUnits[p]->show();
             }
         }
         if (f.input == In::Amount)

@@ -104,6 +104,8 @@ private:
     QLineEdit* m_nen = nullptr;
     QLineEdit* m_tuki = nullptr;
     QLineEdit* m_hi = nullptr;
+    // The captions "年", "月" and "日" behind the three date boxes.
+    std::array<QLabel*, 3> m_dateUnits{};
     QString OldRekiNm;
     QLabel* lblGolfTotalScore = nullptr;
     QLabel* lblHukidasi = nullptr;

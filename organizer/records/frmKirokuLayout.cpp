@@ -159,6 +159,12 @@ void frmKiroku::buildPool()
     m_nen->setMaxLength(4);
     m_tuki->setMaxLength(2);
     m_hi->setMaxLength(2);
+    const char* const units[3] = {"年", "月", "日"};
+    for (size_t p = 0; p < 3; ++p) {
+        m_dateUnits[p] = new QLabel(QString::fromUtf8(units[p]), this);
+        m_dateUnits[p]->setObjectName(QStringLiteral("lblDateUnit_%1").arg(p));
+        m_dateUnits[p]->hide();
+    }
     for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
         box->setAlignment(Qt::AlignRight);
         numbersOnly(box);

@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColumnSpec,
                                            SpecCase{"ZeroWidth", ",0:1", "", 1, 1},
                                            SpecCase{"NoColon", "書名,20", "書名", 16, 1},
                                            SpecCase{"ListDefault", " 書名,16;1", "書名", 16, 1},
-                                           SpecCase{"BadWidth", "書名,x:0", "書名", 16, 1}),
+                                           SpecCase{"BadWidth", "書名,x:0", "書名", 16, 1},
+                                           SpecCase{"NoComma", "8:0", "8:0", 8, 0},
+                                           SpecCase{"NoCommaText", "書名:0", "書名:0", 16, 1},
+                                           SpecCase{"EmptyWidth", "書名,:0", "書名", 16, 0},
+                                           SpecCase{"AnyOtherFlag", "書名,8:5", "書名", 8, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Cells : public ::testing::Test

@@ -126,6 +126,60 @@ TEST_F(PickList, DeletingTheFirstEditedNameReportsNoneAndQuotesWork)
     EXPECT_EQ(db.GetRcCount(QStringLiteral("選択入力項目"), QString()), 2);
 }
 
+// Closing without a change still refills the caller's combo, which then shows no text.
+TEST_F(PickList, ClosingWithoutAChangeRefillsTheComboEmpty)
+{
+    QSignalSpy closed(editor, &frmSyurui::ULoadForm);
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("前の名前"));
+    editor->close();
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(closed.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(closed.at(0).at(2).toString(), QString());
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), QString());
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("既存"));
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->currentText(), QString());
+}
+
+// A forbidden entry is refused when added with its message; blanks replace nothing.
+TEST_F(PickList, AForbiddenEntryIsRefusedAndBlanksReplaceNothing)
+{
+    editor->SubSetUseless(1, {QStringLiteral("なし"), QStringLiteral("未定")});
+    add(QStringLiteral("なし"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], QStringLiteral("「なし」は登録できない項目です。"));
+    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("txt"))->text(), QStringLiteral("なし"));
+    // Only the first entry counts as forbidden.
+    add(QStringLiteral("未定"));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("既存"), QStringLiteral("未定")}));
+    pick(QStringLiteral("既存"));
+    editor->findChild<QLineEdit*>(QStringLiteral("txt"))->setText(QStringLiteral("   "));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdUpd")), Qt::LeftButton);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("既存"), QStringLiteral("未定")}));
+    EXPECT_EQ(db.GetRcCount(QStringLiteral("選択入力項目"), QStringLiteral("Name='なし'")), 0);
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// An entry holds 20 bytes when the caller gives no limit, and the caller's limit otherwise.
+TEST_F(PickList, AnEntryHoldsTheCallersByteLimit)
+{
+    auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txt"));
+    for (int i = 0; i < 11; ++i) box->insert(QString(QChar(0x3042)));
+    EXPECT_EQ(box->text(), QString(10, QChar(0x3042)));
+    editor->close();
+    auto* sixteen = new frmSyurui();
+    sixteen->SubDispWindow(&db, 4, 16, QStringLiteral("成績：科目"), nullptr, nullptr, nullptr);
+    sixteen->show();
+    auto* subject = sixteen->findChild<QLineEdit*>(QStringLiteral("txt"));
+    for (int i = 0; i < 9; ++i) subject->insert(QString(QChar(0x3042)));
+    EXPECT_EQ(subject->text(), QString(8, QChar(0x3042)));
+    delete sixteen;
+}
+
 }  // namespace
 
 namespace {

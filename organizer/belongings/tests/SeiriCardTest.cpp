@@ -2,6 +2,7 @@
 // saving, paging, deleting, and the refusals of the required field.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -441,6 +442,42 @@ TEST_F(Belongings, VideoThenClothesLeavesOnlyTheClothesControlsVisible)
     for (int i = 0; i <= 4; ++i) expected << QStringLiteral("lblR_%1").arg(i);
     expected.sort();
     EXPECT_EQ(visible, expected);
+}
+
+// Each date box is right-aligned and followed by its caption 年, 月 or 日, on every kind, and no
+// caption covers a field.
+TEST_F(Belongings, TheDateBoxesCarryTheirYearMonthAndDayCaptions)
+{
+    win->show();
+    const char* const units[3] = {"年", "月", "日"};
+    const char* const boxes[3] = {"txtNen_%1", "txtTuki_%1", "txtHi_%1"};
+    for (int16_t tab = 0; tab <= 5; ++tab) {
+        SCOPED_TRACE(tab);
+        win->PROSelelct(tab);
+        for (int r = 0; r <= 1; ++r) {
+            auto* year = get<QLineEdit>(QStringLiteral("txtNen_%1").arg(r));
+            for (int p = 0; p < 3; ++p) {
+                auto* unit = get<QLabel>(QStringLiteral("lblDateUnit_%1_%2").arg(r).arg(p));
+                EXPECT_EQ(unit->text(), QString::fromUtf8(units[p]));
+                EXPECT_EQ(unit->isVisibleTo(win), year->isVisibleTo(win)) << r << p;
+                if (!unit->isVisibleTo(win)) continue;
+                auto* box = get<QLineEdit>(QString::fromLatin1(boxes[p]).arg(r));
+                EXPECT_TRUE(box->alignment() & Qt::AlignRight);
+                EXPECT_GE(unit->geometry().left(), box->geometry().right());
+                EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text()));
+                for (QWidget* w :
+                     win->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                       qobject_cast<QPlainTextEdit*>(w) ||
+                                       qobject_cast<QAbstractButton*>(w);
+                    if (field && w->isVisibleTo(win))
+                        EXPECT_FALSE(unit->geometry().intersects(w->geometry()))
+                            << unit->objectName().toStdString() << " over "
+                            << w->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Belongings, ANewPicturePathMarksThePictureChanged)

@@ -11,6 +11,7 @@
 #include "organizer/records/tests/KirokuFixture.h"
 #include "organizer/testsupport/CaretChecks.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/jet/Jet.h"
 
 namespace organizer::recordstest {
 namespace {
@@ -141,6 +142,61 @@ TEST_F(Records, TheOwnerListOpensTheFamilyRegistration)
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
 }
 
+// Each date box is followed by its caption, on every kind.
+TEST_F(Records, TheDateBoxesCarryTheirYearMonthAndDayCaptions)
+{
+    win->show();
+    const char* const units[3] = {"年", "月", "日"};
+    const char* const boxes[3] = {"txtNen_0", "txtTuki_0", "txtHi_0"};
+    for (int16_t kind : {401, 402, 403, 404, 405, 406, 407}) {
+        SCOPED_TRACE(kind);
+        showKind(kind);
+        for (int p = 0; p < 3; ++p) {
+            auto* unit = get<QLabel>(QStringLiteral("lblDateUnit_%1").arg(p));
+            auto* box = get<QLineEdit>(QString::fromLatin1(boxes[p]));
+            EXPECT_EQ(unit->text(), QString::fromUtf8(units[p]));
+            EXPECT_TRUE(unit->isVisibleTo(win));
+            EXPECT_GE(unit->geometry().top(), box->geometry().top());
+            EXPECT_GE(unit->geometry().left(), box->geometry().right());
+            EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text()));
+            if (p < 2) {
+                auto* next = get<QLineEdit>(QString::fromLatin1(boxes[p + 1]));
+                EXPECT_LE(unit->geometry().right(), next->geometry().left());
+            }
+        }
+    }
+}
+
+// A change of the family registry refills the owner list, which then shows no owner.
+TEST_F(Records, AChangedFamilyRegistryRefillsTheOwnerListWithoutAnOwner)
+{
+    {
+        platform::jet::Error error;
+        auto db = platform::jet::Database::create(cc::comFolder() + "Family.mdb", &error);
+        ASSERT_TRUE(db) << error.text.toStdString();
+        ASSERT_TRUE(db->execute(
+            "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+            "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+            "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+            "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+            &error));
+    }
+    platform::familyctl::ComFamily::SetEditor([](QWidget*, const QString& folder, int16_t) {
+        return platform::familyctl::FncAddMember(folder, QStringLiteral("次郎"), nullptr) > 0;
+    });
+    auto* owner = get<QComboBox>(QStringLiteral("cboPersonNm"));
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("花子"));
+    owner->setCurrentIndex(owner->count() - 1);
+    Q_EMIT owner->activated(owner->count() - 1);
+    platform::familyctl::ComFamily::SetEditor({});
+    EXPECT_GE(owner->findText(QStringLiteral("次郎")), 1);
+    EXPECT_EQ(owner->itemText(0), QString());
+    EXPECT_EQ(owner->itemText(owner->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(owner->currentIndex(), -1);
+    EXPECT_EQ(owner->currentText(), QString());
+    EXPECT_EQ(ms::FncGetModalFlg(), 0);
+}
+
 TEST_F(Records, EachKindStoresItsCardAndShowsItAgain)
 {
     struct Case
@@ -234,6 +290,124 @@ TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
     EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("1"));
 }
 
+// A typed day that the month cannot hold is cut back to its first digit; with year and month
+// given the calendar decides, so 29 February stands only in a leap year.
+TEST_F(Records, ADayTheMonthCannotHoldIsCutBack)
+{
+    struct Case
+    {
+        const char* era;
+        const char* year;
+        const char* month;
+        const char* typed;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"西暦", "", "4", "31", "3"},      {"西暦", "", "", "31", "31"},
+        {"西暦", "", "2", "29", "29"},     {"西暦", "2003", "2", "29", "2"},
+        {"西暦", "2004", "2", "29", "29"}, {"平成", "15", "2", "29", "2"},
+        {"平成", "16", "2", "29", "29"},   {"西暦", "2003", "4", "30", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.era) + " " + c.year + "/" + c.month + "/" + c.typed);
+        get<QLineEdit>(QStringLiteral("txtNen_0"))->clear();
+        era(QString::fromUtf8(c.era));
+        type(QStringLiteral("txtNen_0"), QString::fromUtf8(c.year));
+        type(QStringLiteral("txtTuki_0"), QString::fromUtf8(c.month));
+        type(QStringLiteral("txtHi_0"), QString::fromUtf8(c.typed));
+        EXPECT_EQ(text(QStringLiteral("txtHi_0")), QString::fromUtf8(c.left));
+    }
+}
+
+// The year box hands on to the month box once it is full, and the month box to the day box;
+// a year the era cannot have is cut back and keeps the focus.
+TEST_F(Records, AFullDatePartMovesOnToTheNext)
+{
+    win->show();
+    QApplication::setActiveWindow(win->window());
+    auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
+    auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
+    era(QStringLiteral("昭和"));
+    year->setFocus();
+    year->clear();
+    QTest::keyClicks(year, QStringLiteral("65"));
+    EXPECT_EQ(year->text(), QStringLiteral("6"));
+    EXPECT_EQ(win->window()->focusWidget(), year);
+    year->clear();
+    QTest::keyClicks(year, QStringLiteral("6"));
+    EXPECT_EQ(win->window()->focusWidget(), year);
+    QTest::keyClicks(year, QStringLiteral("4"));
+    EXPECT_EQ(win->window()->focusWidget(), month);
+    QTest::keyClicks(month, QStringLiteral("1"));
+    EXPECT_EQ(win->window()->focusWidget(), month);
+    QTest::keyClicks(month, QStringLiteral("2"));
+    EXPECT_EQ(win->window()->focusWidget(), day);
+    era(QStringLiteral("西暦"));
+    year->setFocus();
+    year->clear();
+    QTest::keyClicks(year, QStringLiteral("198"));
+    EXPECT_EQ(win->window()->focusWidget(), year);
+    QTest::keyClicks(year, QStringLiteral("9"));
+    EXPECT_EQ(win->window()->focusWidget(), month);
+}
+
+// Leaving a date part shows it as a plain number; an era that the date does not fall into
+// empties the year.
+TEST_F(Records, DatePartsAreTidiedOnLeavingAndAnEraOutsideTheDateEmptiesTheYear)
+{
+    for (const char* name : {"txtNen_0", "txtTuki_0", "txtHi_0"}) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        QFocusEvent out(QEvent::FocusOut);
+        box->setText(QStringLiteral("05"));
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(box->text(), QStringLiteral("5")) << name;
+        box->setText(QStringLiteral("0"));
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(box->text(), QString()) << name;
+        box->setText(QStringLiteral("00"));
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(box->text(), QString()) << name;
+    }
+    era(QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    era(QStringLiteral("昭和"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QString());
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+}
+
+// Only the golf card counts OUT and IN into its total.
+TEST_F(Records, TheGolfTotalIsLeftAloneOnOtherKinds)
+{
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
+    ASSERT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("45"));
+    showKind(406);
+    type(QStringLiteral("txtDataNum_0"), QStringLiteral("7"));
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("8"));
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("45"));
+}
+
+// A memo of blanks only shows no balloon.
+TEST_F(Records, AMemoOfBlanksHidesTheBalloon)
+{
+    win->show();
+    auto* balloon = get<QLabel>(QStringLiteral("imgHukidasi"));
+    common::cards::basCard::SubSetHukidasi(QStringLiteral("雨のラウンド"), win);
+    QApplication::processEvents();
+    EXPECT_TRUE(balloon->isVisibleTo(win));
+    common::cards::basCard::SubSetHukidasi(QStringLiteral("   "), win);
+    QApplication::processEvents();
+    EXPECT_FALSE(balloon->isVisibleTo(win));
+    common::cards::basCard::SubSetHukidasi(QStringLiteral("晴れ"), win);
+    QApplication::processEvents();
+    EXPECT_TRUE(balloon->isVisibleTo(win));
+    common::cards::basCard::SubSetHukidasi(QString(), win);
+    QApplication::processEvents();
+    EXPECT_FALSE(balloon->isVisibleTo(win));
+}
+
 TEST_F(Records, TheGolfTotalIsOutPlusIn)
 {
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("0"));
@@ -269,6 +443,30 @@ TEST_F(Records, AGolfCardStoresFiveScoreRowsAndLosesThemWithItsMemoAndPicture)
     EXPECT_EQ(asked.back(), QStringLiteral("削除します。よろしいですか？"));
     for (const char* table : {"ゴルフメイン", "ゴルフスコア", "メモ", "画像"})
         EXPECT_EQ(count(401, QString::fromUtf8(table), QStringLiteral("RecSeqCd=1")), 0) << table;
+}
+
+// Overwriting a golf card replaces its five score rows with the sheet's rows.
+TEST_F(Records, OverwritingAGolfCardReplacesItsFiveScoreRows)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=1")), 5);
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().StoredFlg, 1);
+    seiri().GolfScoreWork[2].PlayerNm = QStringLiteral("次郎");
+    seiri().GolfScoreWork[2].Handicap = 12;
+    cc::cardState().ChgFlg = 1;
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=1")), 5);
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"),
+                    QStringLiteral("RecSeqCd=1 AND RecSeqCdSub=2 AND PlayerNm='次郎' AND "
+                                   "Handicap=12")),
+              1);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"),
+                        QStringLiteral("RecSeqCd=1 AND RecSeqCdSub=%1").arg(n)),
+                  1)
+            << n;
 }
 
 TEST_F(Records, SaveAsNewTakesTheNextNumberAndKeepsTheOriginal)

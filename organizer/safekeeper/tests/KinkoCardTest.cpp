@@ -336,6 +336,49 @@ TEST_F(SafeKeeper, AnAddedListStoresAnEraYearAloneAsItsWesternYear)
     EXPECT_EQ(r.LongDay, 0);
 }
 
+// An added-list card shows a stored choice that its list no longer holds, and a cleared one
+// is back on the Western year with empty date boxes and blank choices.
+TEST_F(SafeKeeper, AnAddedListCardShowsAChoiceGoneFromItsListAndClearsToTheWesternYear)
+{
+    open();
+    SeiriState& s = seiri();
+    s.gCardSetCount = 8;
+    for (int16_t i = 0; i < 7; ++i) s.gCardSetTab[size_t(i)] = {3, int16_t(i + 1), {}, 1, 0};
+    s.gCardSetTab[7] = {3, 11, QStringLiteral("宝石"), 1, 8};
+    cc::cards().TuikaTitleNm[1] = QStringLiteral("宝石");
+    cc::cards().TuikaKoumokuNm[1][1] = QStringLiteral("品名");
+    win->PROSelelct(7);
+    ASSERT_EQ(cc::cardState().CardType, 508);
+    type(QStringLiteral("txtData_0"), QStringLiteral("指輪"));
+    type(QStringLiteral("cboData_0"), QStringLiteral("真珠"));
+    era(0, QStringLiteral("平成"));
+    type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
+    type(QStringLiteral("txtTuki_0"), QStringLiteral("4"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
+    click(QStringLiteral("imgToolIcon_1"));
+    ASSERT_EQ(s.TuikaRec.RecSeqCd, 1);
+    EXPECT_EQ(s.TuikaRec.BunruiNm1, QStringLiteral("真珠"));
+
+    cc::basCard::SubCardDisp(1);
+    auto* choice = get<QComboBox>(QStringLiteral("cboData_0"));
+    EXPECT_EQ(choice->findText(QStringLiteral("真珠")), -1);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("真珠"));
+    EXPECT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("指輪"));
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
+
+    cc::cardState().PhotoNm = QStringLiteral("/tmp/none.bmp");
+    QString no;
+    win->CardNotify(1, no);
+    EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("西暦"));
+    for (const char* name : {"txtNen_0", "txtTuki_0", "txtHi_0", "txtData_0", "cboData_0"})
+        EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(choice->currentIndex(), 0);
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 4);
+    EXPECT_EQ(text(QStringLiteral("lblHukidasi")), QString());
+    EXPECT_EQ(cc::cardState().PhotoNm, QString());
+}
+
 TEST_F(SafeKeeper, EachKindPutsThePictureButtonBehindItsFields)
 {
     open();
@@ -478,6 +521,38 @@ TEST_F(SafeKeeper, AFailedInsertKeepsTheCardWithTheShellsMessage)
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
     for (const char* table : {"メモ", "画像"})
         EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QString()), 0) << table;
+}
+
+// A new card takes the next number of its table and writes its memo and picture rows under it
+// even when both are empty; deleting it takes all three rows away.
+TEST_F(SafeKeeper, ANewCardWritesItsMemoAndPictureRowsAndDeletingTakesThemAway)
+{
+    open();
+    tab(6);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(507);
+    ASSERT_TRUE(db);
+    for (const char* name : {"冷蔵庫", "洗濯機"}) {
+        type(QStringLiteral("txtData_0"), QString::fromUtf8(name));
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_TRUE(asked.empty());
+    }
+    EXPECT_EQ(seiri().BuppinRec.RecSeqCd, 2);
+    for (const char* table : {"物品メイン", "メモ", "画像"})
+        for (int key = 1; key <= 2; ++key)
+            EXPECT_EQ(
+                db->GetRcCount(QString::fromUtf8(table), QStringLiteral("RecSeqCd=%1").arg(key)), 1)
+                << table << " " << key;
+
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(text(QStringLiteral("txtData_0")), QStringLiteral("冷蔵庫"));
+    answers.push_back(ms::vbYes);
+    click(QStringLiteral("imgToolIcon_3"));
+    for (const char* table : {"物品メイン", "メモ", "画像"}) {
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QStringLiteral("RecSeqCd=1")), 0)
+            << table;
+        EXPECT_EQ(db->GetRcCount(QString::fromUtf8(table), QStringLiteral("RecSeqCd=2")), 1)
+            << table;
+    }
 }
 
 TEST_F(SafeKeeper, TheBoxPasswordIsStoredOnlyAsAHashAndChecked)
@@ -1220,6 +1295,120 @@ TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
     auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
     QTest::keyClicks(day, QStringLiteral("x"));
     EXPECT_EQ(day->text(), QString());
+}
+
+// A typed day that the month cannot hold is cut back to its first digit.
+TEST_F(SafeKeeper, ADayTheMonthCannotHoldIsCutBack)
+{
+    open();
+    struct Case
+    {
+        QString era;
+        QString year;
+        QString month;
+        QString typed;
+        QString left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("西暦"), QString(), QStringLiteral("4"), QStringLiteral("32"),
+         QStringLiteral("3")},
+        {QStringLiteral("西暦"), QString(), QStringLiteral("4"), QStringLiteral("31"),
+         QStringLiteral("3")},
+        {QStringLiteral("西暦"), QStringLiteral("2003"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("2")},
+        {QStringLiteral("西暦"), QStringLiteral("2004"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("29")},
+        {QStringLiteral("平成"), QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("2")},
+        {QStringLiteral("平成"), QStringLiteral("16"), QStringLiteral("2"), QStringLiteral("29"),
+         QStringLiteral("29")},
+        {QStringLiteral("西暦"), QString(), QString(), QStringLiteral("31"), QStringLiteral("31")},
+        {QStringLiteral("西暦"), QString(), QString(), QStringLiteral("32"), QStringLiteral("3")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.era + " " + c.year + "/" + c.month + "/" + c.typed).toStdString());
+        get<QLineEdit>(QStringLiteral("txtNen_0"))->clear();
+        get<QLineEdit>(QStringLiteral("txtTuki_0"))->clear();
+        era(0, c.era);
+        type(QStringLiteral("txtNen_0"), c.year);
+        type(QStringLiteral("txtTuki_0"), c.month);
+        type(QStringLiteral("txtHi_0"), c.typed);
+        EXPECT_EQ(text(QStringLiteral("txtHi_0")), c.left);
+    }
+}
+
+// Once a name list holds 20 bytes, only Backspace still gets through.
+TEST_F(SafeKeeper, TypingIntoTheBankListStopsAtTwentyBytes)
+{
+    open();
+    auto* bank = get<QComboBox>(QStringLiteral("cboBankNm"));
+    bank->setFocus();
+    bank->setEditText(QStringLiteral("みどり銀行駅前支店"));  // 18 bytes
+    QTest::keyClicks(bank->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(bank->currentText(), QStringLiteral("みどり銀行駅前支店ab"));
+    QTest::keyClick(bank->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(bank->currentText(), QStringLiteral("みどり銀行駅前支店a"));
+}
+
+// The number of instalments takes digits only on the goods card; on the card card the same
+// box is a text.
+TEST_F(SafeKeeper, TheInstalmentBoxTakesLettersOnlyOffTheGoodsCard)
+{
+    open();
+    tab(1);
+    auto* box = get<QLineEdit>(QStringLiteral("txtDataNum_1"));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a1"));
+    EXPECT_EQ(box->text(), QStringLiteral("a1"));
+    tab(6);
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a1"));
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+}
+
+// On a stored goods card, taking the loan away empties its boxes and putting it back brings
+// the stored amounts and count again.
+TEST_F(SafeKeeper, PuttingTheLoanBackOnAStoredGoodsCardBringsItsStoredValues)
+{
+    open();
+    tab(6);
+    type(QStringLiteral("txtData_0"), QStringLiteral("冷蔵庫"));
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    type(QStringLiteral("txtKingaku_3"), QStringLiteral("30"));
+    unit(3, 1);
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("12"));
+    type(QStringLiteral("txtKingaku_4"), QStringLiteral("5"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(seiri().BuppinRec.RecSeqCd, 1);
+
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().StoredFlg, 1);
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_3")), QStringLiteral("千円"));
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_0")), Qt::LeftButton);
+    for (const char* name : {"txtKingaku_3", "txtKingaku_4", "txtDataNum_1"}) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        EXPECT_EQ(box->text(), QString()) << name;
+        EXPECT_FALSE(box->isEnabled()) << name;
+        EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("C0C0C0"))) << name;
+    }
+    EXPECT_EQ(text(QStringLiteral("lblEn_3")), QStringLiteral("円"));
+    EXPECT_EQ(text(QStringLiteral("lblEn_4")), QStringLiteral("円"));
+    EXPECT_EQ(get<QComboBox>(QStringLiteral("cboEn_3"))->currentIndex(), 0);
+    EXPECT_EQ(cc::cardState().ChgFlg, 1);
+
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_3")), QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_1")), QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("txtKingaku_4")), QStringLiteral("5"));
+    for (const char* name : {"txtKingaku_3", "txtKingaku_4", "txtDataNum_1"}) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        EXPECT_TRUE(box->isEnabled()) << name;
+        EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("FFFFFF"))) << name;
+    }
+    EXPECT_TRUE(get<QLabel>(QStringLiteral("lblRoon_2"))->isEnabled());
 }
 
 }  // namespace
