@@ -108,7 +108,9 @@ void frmKouzaSet::buildControls()
         connect(Txt[size_t(i)], &QLineEdit::textChanged, this, [this] { m_changed = true; });
     }
     Txt[4]->setAlignment(Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("円"), Frame1), 4, 2);
+    auto* yen = new QLabel(QStringLiteral("円"), Frame1);
+    yen->setObjectName(QStringLiteral("lblYen"));
+    grid->addWidget(yen, 4, 2);
     connect(Txt[4], &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.trimmed() == QLatin1String("-")) return;
         bool ok = false;
@@ -187,6 +189,17 @@ void frmKouzaSet::loadWindow()
         Txt[2]->hide();
         Txt[3]->hide();
         Txt[4]->hide();
+        // Each caption beside its own field: the kind list in the second row, the card number
+        // (the branch box) in the third, the default item in the fourth; no balance.
+        if (auto* grid = qobject_cast<QGridLayout*>(Frame1->layout())) {
+            for (QWidget* w : std::initializer_list<QWidget*>{cboSyurui, Txt[1], lblHimokuNm})
+                grid->removeWidget(w);
+            grid->addWidget(cboSyurui, 1, 1);
+            grid->addWidget(Txt[1], 2, 1);
+            grid->addWidget(lblHimokuNm, 3, 1);
+        }
+        Frame1->findChild<QLabel*>(QStringLiteral("lbl_5"))->hide();
+        Frame1->findChild<QLabel*>(QStringLiteral("lblYen"))->hide();
         btn[4]->hide();
         btnPrint->hide();
         btn2->hide();

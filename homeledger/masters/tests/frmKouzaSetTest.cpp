@@ -476,5 +476,35 @@ TEST_F(KouzaWindow, APickClosesTheSafeKeepersListAlsoWhenNothingIsHandedOver)
     for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
 }
 
+// The card editor names each of its fields: the kind list, the card number and the default
+// item stand beside their captions, and no balance is offered.
+TEST_F(KouzaWindow, TheCardEditorShowsEachFieldBesideItsCaption)
+{
+    open(1);
+    QCoreApplication::processEvents();
+    const auto caption = [&](const char* name) {
+        return w->findChild<QLabel*>(QString::fromUtf8(name));
+    };
+    const std::vector<std::pair<const char*, QWidget*>> rows{
+        {"lbl_1", txt(0)},
+        {"lbl_2", w->findChild<QComboBox*>("cboSyurui")},
+        {"lbl_3", txt(1)},
+        {"lbl_4", w->findChild<QLabel*>("lblHimokuNm")}};
+    for (const auto& [name, field] : rows) {
+        QLabel* label = caption(name);
+        ASSERT_NE(label, nullptr) << name;
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_TRUE(field->isVisible()) << name;
+        const int lc = label->geometry().center().y();
+        EXPECT_TRUE(field->geometry().top() <= lc && lc <= field->geometry().bottom())
+            << name << " " << label->text().toStdString();
+    }
+    EXPECT_EQ(caption("lbl_2")->text(), QStringLiteral("ｶｰﾄﾞ種類"));
+    EXPECT_EQ(caption("lbl_3")->text(), QStringLiteral("ｶｰﾄﾞ番号"));
+    EXPECT_FALSE(caption("lbl_5")->isVisible());
+    EXPECT_FALSE(caption("lblYen")->isVisible());
+}
+
 }  // namespace
 }  // namespace homeledger
