@@ -156,6 +156,9 @@ void frmKouzaSet::buildControls()
     connect(btn[5], &QPushButton::clicked, this, &frmKouzaSet::deleteClicked);
     connect(btn[4], &QPushButton::clicked, this, &frmKouzaSet::zivClicked);
     connect(btnPrint, &QPushButton::clicked, this, &frmKouzaSet::printClicked);
+    // Enter in an input presses no button (it would print the list, or register half an
+    // account): only a click does.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     for (int i = 0; i < 4; ++i) common::basApi::SubLimitText(Txt[size_t(i)], 20);
     common::basApi::SubLimitText(Txt[4], 9);
     common::basApi::SubLimitText(Txt5, 800);

@@ -506,5 +506,27 @@ TEST_F(KouzaWindow, TheCardEditorShowsEachFieldBesideItsCaption)
     EXPECT_FALSE(caption("lblYen")->isVisible());
 }
 
+// Enter in an input presses no button: what was typed waits for 登録.
+TEST_F(KouzaWindow, EnterInAnInputPressesNoButton)
+{
+    account(1, 0, "普通預金");
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.data()));
+    auto* list = w->findChild<QListWidget*>("List");
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->currentItem());
+    for (int i : {0, 1, 2, 3, 4}) {
+        QLineEdit* box = txt(i);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM 口座").toInt(), 1);
+    EXPECT_EQ(value("SELECT CancelFlg FROM 口座 WHERE BankCd=1").toInt(), 0);
+}
+
 }  // namespace
 }  // namespace homeledger
