@@ -276,6 +276,8 @@ private:
     bool FncPullClick();
     // Card input: a click on the check box of an expense row's dated use-by cell ticks it.
     bool FncPullBoxClick();
+    // The 外税 button at the right end of an amount cell of the row's own side.
+    void SubZeiButtonShow(int row, int col);
     void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);

@@ -256,8 +256,17 @@ void frmSuitouK::onCellEntered()
          kind == SuitouCol::Bunryo || kind == SuitouCol::PackBunryo) &&
         openNumpad(col))
         return;
-    if ((kind == SuitouCol::In && KouzaBook::FncAmountSide(r) == 1) ||
-        (kind == SuitouCol::Out && KouzaBook::FncAmountSide(r) == 2)) {
+    SubZeiButtonShow(row, col);
+}
+
+void frmSuitouK::SubZeiButtonShow(int row, int col)
+{
+    const SuitouCol kind = FncKindOf(col);
+    const SuitouRecord& r = m_book.Suitou[size_t(FncRowIndex(row))];
+    if (KouzaBook::FncIsCreditPay(r) || r.OrgFlg == 2) return;
+    // A row without an item yet takes either amount.
+    const int16_t side = r.HmkSeqCd == 0 ? 0 : KouzaBook::FncAmountSide(r);
+    if ((kind == SuitouCol::In && side != 2) || (kind == SuitouCol::Out && side != 1)) {
         const int x = platform::ui::twipsToPixelsX(
             grdSuitou->Cell(platform::flexgrid::flexcpLeft, row, col).toInt() +
             grdSuitou->ColWidth(col));

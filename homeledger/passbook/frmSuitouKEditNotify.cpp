@@ -299,6 +299,9 @@ void frmSuitouK::optInputMode_Click(int16_t index)
         // opening, so the setting is not written.
         DentakuFlg = 0;
         imgEditT0->setChecked(false);
+        // The cursor may already stand on an amount: its 外税 button is there at once.
+        if (grdSuitou->Row() >= 1 && grdSuitou->Col() >= 1)
+            SubZeiButtonShow(grdSuitou->Row(), grdSuitou->Col());
     }
 }
 

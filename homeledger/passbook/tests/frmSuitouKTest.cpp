@@ -1550,6 +1550,35 @@ TEST_F(Window, LeavingTheItemCellSettlesTheTypedName)
     }
 }
 
+// Switching to direct input while the cursor stands on an amount shows the 外税 button there,
+// except on a card payment.
+TEST_F(Window, DirectInputShowsTheTaxButtonOnTheCurrentAmount)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 3, 20050405, 1000, 1);
+    put(2, 11, 20050427, 5000, 1);
+    struct Case
+    {
+        int row;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{3, true}}) {
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 1);
+        w->grid()->Select(c.row, w->FncColOf(SuitouCol::Out));
+        QCoreApplication::processEvents();
+        auto* zei = w->findChild<QPushButton*>("cmdZei");
+        EXPECT_FALSE(zei->isVisible()) << c.row;
+        w->findChild<QRadioButton*>("optInputMode_0")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->mInputMode, 0);
+        EXPECT_EQ(zei->isVisible(), c.shown) << c.row;
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
