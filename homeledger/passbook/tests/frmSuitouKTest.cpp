@@ -1579,6 +1579,31 @@ TEST_F(Window, DirectInputShowsTheTaxButtonOnTheCurrentAmount)
     }
 }
 
+// Visiting a list cell and leaving it as it was changes nothing.
+TEST_F(Window, AListCellLeftAsItWasChangesNothing)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.SMemo = QStringLiteral("ATM");
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 備考");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 備考 VALUES(1,0,'ATM',1)");
+    auto w = open();
+    ASSERT_EQ(w->book().ChgFlg, 0);
+    for (SuitouCol kind : {SuitouCol::Bikou, SuitouCol::Kouza, SuitouCol::Himoku}) {
+        w->grid()->Select(1, w->FncColOf(kind));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->listEditor()->isVisible());
+        w->grid()->Select(1, w->FncColOf(SuitouCol::Day));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(w->book().ChgFlg, 0);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
