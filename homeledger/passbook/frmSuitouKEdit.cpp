@@ -701,6 +701,11 @@ void frmSuitouK::SubListCellLeave(int row, int col, bool& cancel)
             return;
         }
     }
+    // A remark that is no phrase is entered as with Enter (the phrase question included).
+    if (kind == SuitouCol::Bikou) {
+        cboInput_KeyDown(13, 1);
+        return;
+    }
     if (kind != SuitouCol::Himoku || i == 0) return;
     if (!SubListEnterItem(i, typed, 1)) cancel = true;
 }

@@ -1604,6 +1604,33 @@ TEST_F(Window, AListCellLeftAsItWasChangesNothing)
     w->close();
 }
 
+// A remark typed into the list editor and left with a click elsewhere is entered, after the
+// offer to keep it as a phrase.
+TEST_F(Window, ARemarkTypedAndLeftIsEntered)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    answer = vb::vbNo;
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("お釣り"));
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Day));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts,
+              QStringList{QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？")});
+    EXPECT_EQ(w->book().Suitou[1].SMemo, QStringLiteral("お釣り"));
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), QStringLiteral("お釣り"));
+    w->close();
+}
+
 }  // namespace
 
 TEST_F(Window, ADraggedColumnWidthIsCheckedAndKeptForTheNextOpening)
