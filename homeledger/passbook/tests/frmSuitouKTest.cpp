@@ -1082,6 +1082,10 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     QPointer<QWidget> card = w->suitouDialog();
     ASSERT_FALSE(card.isNull());
     ASSERT_TRUE(card->isVisible());
+    // An amount typed before the card's payment item is chosen goes: it comes from the card
+    // statement.
+    auto* amount = card->findChild<QLineEdit*>("txtKingaku");
+    amount->setText(QStringLiteral("1000"));
     card->findChild<QRadioButton*>("OptHimokuType_2")->click();
     auto* tree = card->findChild<QTreeWidget*>("treTekiyou");
     tree->expandAll();
@@ -1096,7 +1100,13 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     auto* account = card->findChild<QComboBox*>("cboKouza_0");
     EXPECT_TRUE(account->isVisibleTo(card));
     EXPECT_EQ(account->currentText(), QStringLiteral("普通預金"));
-    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_FALSE(account->isEnabled());
+    EXPECT_TRUE(amount->text().isEmpty());
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith(
+        QStringLiteral("クレジットカード支払いの金額は[クレジット支払い明細]ウィンドウで入力を")));
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("「Aカード支払」の支出欄")));
+    prompts.clear();
     card->findChild<QPushButton*>("cmdEdit_2")->click();
     answer = vb::vbYes;
     w->close();
