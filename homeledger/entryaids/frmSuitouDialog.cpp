@@ -440,6 +440,7 @@ bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t
         homeledger::FncMsgBox(no.message);
         return false;
     }
+    bool hadAmount = false;
     if (ProSuitouType == 1 && hmkType == 2 && hmkCd1 == 7) {
         auto* owner = dynamic_cast<SuitouDialogOwner*>(m_owner);
         if (!owner) return false;
@@ -459,8 +460,16 @@ bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t
             const int i = cboDate->findData(hiki);
             if (i >= 0) cboDate->setCurrentIndex(i);
         }
+        // The payment's amount comes from the card statement: an amount typed already goes,
+        // and the account stays the card's withdrawal account.
+        bool ok = true;
+        const QString typed = txtKingaku->text().trimmed();
+        hadAmount =
+            mSuitouRec.Price != 0 || (!typed.isEmpty() && SuitouCard::FncNumber(typed, ok) != 0);
         txtKingaku->clear();
+        mSuitouRec.Price = 0;
         SubSelectKouza(kouza, 0);
+        for (QComboBox* c : cboKouza) c->setEnabled(false);
     } else if (ProSuitouType == 0) {
         // The earlier handling goes: a card with its payment plan, or an account.
         if (mSuitouRec.CreditCd > 0) {
@@ -473,6 +482,7 @@ bool frmSuitouDialog::SubSetHimoku(const QString& name, uint8_t hmkType, int32_t
         }
     }
     lblTekiyou->setText(name);
+    if (hadAmount) homeledger::FncMsgBox(FncCardPaymentMessage());
     mSuitouRec.DispHmkNm = name.left(20);
     mSuitouRec.HmkType = hmkType;
     mSuitouRec.HmkSeqCd = hmkSeqCd;

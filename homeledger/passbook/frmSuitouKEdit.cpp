@@ -691,7 +691,10 @@ void frmSuitouK::SubListCellLeave(int row, int col, bool& cancel)
     const SuitouCol kind = FncKindOf(col);
     const int16_t i = FncRowIndex(row);
     const QString shown = i > 0 ? m_book.Suitou[size_t(i)].DispHmkNm.trimmed() : QString();
-    if (kind == SuitouCol::Himoku && typed == shown) return;
+    // Only what was typed is settled: a cell left as it was changes nothing.
+    if ((kind == SuitouCol::Himoku && typed == shown) ||
+        typed == grdSuitou->TextMatrix(row, col).trimmed())
+        return;
     for (const SuitouListEntry& e : m_lists.Entries) {
         if (e.Code != -1 && e.Name == typed) {
             m_listBusy = -1;

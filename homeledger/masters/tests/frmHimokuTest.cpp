@@ -567,5 +567,25 @@ TEST_F(HimokuWindow, PrintsThroughTheDialogRegisteredByNameLeavingHiddenItemsOut
     EXPECT_EQ(doc.find("調味料"), nullptr);
 }
 
+// Enter in a field of the edit frame presses no button (no print, no registration).
+TEST_F(HimokuWindow, EnterInAnEditFieldPressesNoButton)
+{
+    open(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.data()));
+    const int before = scalar(kakei().DbKakeiset.get(), "SELECT COUNT(*) FROM 費目").toInt();
+    for (const char* name : {"txtTekiyou", "txtYomi", "txtPullDays"}) {
+        auto* box = w->findChild<QLineEdit*>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus();
+        QTest::keyClicks(box, "12");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(), "SELECT COUNT(*) FROM 費目").toInt(), before);
+}
+
 }  // namespace
 }  // namespace homeledger

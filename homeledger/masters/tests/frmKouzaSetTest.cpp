@@ -551,5 +551,57 @@ TEST_F(KouzaWindow, APickClosesTheSafeKeepersListAlsoWhenNothingIsHandedOver)
     for (int k = 1; k <= 4; ++k) common::basOrb::FncOrbDbClose(int16_t(k));
 }
 
+// The card editor names each of its fields: the kind list, the card number and the default
+// item stand beside their captions, and no balance is offered.
+TEST_F(KouzaWindow, TheCardEditorShowsEachFieldBesideItsCaption)
+{
+    open(1);
+    QCoreApplication::processEvents();
+    const auto caption = [&](const char* name) {
+        return w->findChild<QLabel*>(QString::fromUtf8(name));
+    };
+    const std::vector<std::pair<const char*, QWidget*>> rows{
+        {"lbl_1", txt(0)},
+        {"lbl_2", w->findChild<QComboBox*>("cboSyurui")},
+        {"lbl_3", txt(1)},
+        {"lbl_4", w->findChild<QLabel*>("lblHimokuNm")}};
+    for (const auto& [name, field] : rows) {
+        QLabel* label = caption(name);
+        ASSERT_NE(label, nullptr) << name;
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_TRUE(field->isVisible()) << name;
+        const int lc = label->geometry().center().y();
+        EXPECT_TRUE(field->geometry().top() <= lc && lc <= field->geometry().bottom())
+            << name << " " << label->text().toStdString();
+    }
+    EXPECT_EQ(caption("lbl_2")->text(), QStringLiteral("ｶｰﾄﾞ種類"));
+    EXPECT_EQ(caption("lbl_3")->text(), QStringLiteral("ｶｰﾄﾞ番号"));
+    EXPECT_FALSE(caption("lbl_5")->isVisible());
+    EXPECT_FALSE(caption("lblYen")->isVisible());
+}
+
+// Enter in an input presses no button: what was typed waits for 登録.
+TEST_F(KouzaWindow, EnterInAnInputPressesNoButton)
+{
+    account(1, 0, "普通預金");
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.data()));
+    auto* list = w->findChild<QListWidget*>("List");
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->currentItem());
+    for (int i : {0, 1, 2, 3, 4}) {
+        QLineEdit* box = txt(i);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM 口座").toInt(), 1);
+    EXPECT_EQ(value("SELECT CancelFlg FROM 口座 WHERE BankCd=1").toInt(), 0);
+}
+
 }  // namespace
 }  // namespace homeledger

@@ -1363,6 +1363,10 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     QPointer<QWidget> card = w->suitouDialog();
     ASSERT_FALSE(card.isNull());
     ASSERT_TRUE(card->isVisible());
+    // An amount typed before the card's payment item is chosen goes: it comes from the card
+    // statement.
+    auto* amount = card->findChild<QLineEdit*>("txtKingaku");
+    amount->setText(QStringLiteral("1000"));
     card->findChild<QRadioButton*>("OptHimokuType_2")->click();
     auto* tree = card->findChild<QTreeWidget*>("treTekiyou");
     tree->expandAll();
@@ -1377,7 +1381,13 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     auto* account = card->findChild<QComboBox*>("cboKouza_0");
     EXPECT_TRUE(account->isVisibleTo(card));
     EXPECT_EQ(account->currentText(), QStringLiteral("普通預金"));
-    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    EXPECT_FALSE(account->isEnabled());
+    EXPECT_TRUE(amount->text().isEmpty());
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith(
+        QStringLiteral("クレジットカード支払いの金額は[クレジット支払い明細]ウィンドウで入力を")));
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("「Aカード支払」の支出欄")));
+    prompts.clear();
     card->findChild<QPushButton*>("cmdEdit_2")->click();
     answer = vb::vbYes;
     w->close();
@@ -1829,6 +1839,87 @@ TEST_F(Window, LeavingTheItemCellSettlesTheTypedName)
         }
         w->close();
     }
+}
+
+// Switching to direct input while the cursor stands on an amount shows the 外税 button there,
+// except on a card payment.
+TEST_F(Window, DirectInputShowsTheTaxButtonOnTheCurrentAmount)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 3, 20050405, 1000, 1);
+    put(2, 11, 20050427, 5000, 1);
+    struct Case
+    {
+        int row;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{3, true}}) {
+        auto w = open();
+        ASSERT_EQ(w->mInputMode, 1);
+        w->grid()->Select(c.row, w->FncColOf(SuitouCol::Out));
+        QCoreApplication::processEvents();
+        auto* zei = w->findChild<QPushButton*>("cmdZei");
+        EXPECT_FALSE(zei->isVisible()) << c.row;
+        w->findChild<QRadioButton*>("optInputMode_0")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->mInputMode, 0);
+        EXPECT_EQ(zei->isVisible(), c.shown) << c.row;
+        answer = vb::vbNo;
+        w->close();
+    }
+}
+
+// Visiting a list cell and leaving it as it was changes nothing.
+TEST_F(Window, AListCellLeftAsItWasChangesNothing)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    r.SMemo = QStringLiteral("ATM");
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    exec(kakei().DbKakeiset.get(), "DELETE FROM 備考");
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 備考 VALUES(1,0,'ATM',1)");
+    auto w = open();
+    ASSERT_EQ(w->book().ChgFlg, 0);
+    for (SuitouCol kind : {SuitouCol::Bikou, SuitouCol::Kouza, SuitouCol::Himoku}) {
+        w->grid()->Select(1, w->FncColOf(kind));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->listEditor()->isVisible());
+        w->grid()->Select(1, w->FncColOf(SuitouCol::Day));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(w->book().ChgFlg, 0);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    w->close();
+}
+
+// A remark typed into the list editor and left with a click elsewhere is entered, after the
+// offer to keep it as a phrase.
+TEST_F(Window, ARemarkTypedAndLeftIsEntered)
+{
+    SuitouRecord r = row(1, 3, 20050403, 100, 1);
+    r.KouzaCd = 1;
+    r.SyuruiFlg = 3;
+    kakei().SuitouRec = r;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    answer = vb::vbNo;
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Bikou));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("お釣り"));
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Day));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts,
+              QStringList{QStringLiteral("よく使う備考は登録しておくと便利です。登録しますか？")});
+    EXPECT_EQ(w->book().Suitou[1].SMemo, QStringLiteral("お釣り"));
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Bikou), QStringLiteral("お釣り"));
+    w->close();
 }
 
 }  // namespace
