@@ -2,10 +2,14 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/basFrmDisp.h"
 
 namespace common::TabColumnPictures {
 
@@ -73,6 +77,49 @@ void SubDrawIconName(QPainter& p, const QString& name, double w, double h, doubl
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(QRectF(0, s - 2, w, h - s + 2), Qt::AlignHCenter | Qt::AlignVCenter, name);
+}
+
+namespace {
+
+QLabel* image(QWidget* parent, const char* name, double left, double top, double width,
+              double height)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    const double tx = basFrmDisp::TwipsPerPixelX();
+    const double ty = basFrmDisp::TwipsPerPixelY();
+    label->setGeometry(int(left / tx), int(top / ty), int(width / tx), int(height / ty));
+    return label;
+}
+
+}  // namespace
+
+Title FncMakeTitle(QWidget* column)
+{
+    Title t;
+    t.imgTopic = image(column, "imgTopic", 0, 0, 1260, 960);
+    t.imgToolLeft = image(column, "imgToolLeft", 1260, 0, 180, 960);
+    t.imgTopicSub = image(t.imgTopic, "imgTopicSub", 270, 120, 840, 720);
+    return t;
+}
+
+std::array<QLabel*, 2> FncMakeBasePieces(QWidget* column, int32_t tileTop, int32_t bottomTop)
+{
+    const DefaultSkin::Piece pieces[2] = {DefaultSkin::Piece::TabTile,
+                                          DefaultSkin::Piece::TabBottom};
+    const int32_t tops[2] = {tileTop, bottomTop};
+    std::array<QLabel*, 2> made{};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(column);
+        label->setObjectName(QStringLiteral("imgMainTab2_%1").arg(i));
+        const QPixmap piece = DefaultSkin::piece(pieces[i]);
+        label->setPixmap(piece);
+        label->setGeometry(0, int(tops[i] / basFrmDisp::TwipsPerPixelY()), piece.width(),
+                           piece.height());
+        label->setVisible(i == 1);
+        made[size_t(i)] = label;
+    }
+    return made;
 }
 
 }  // namespace common::TabColumnPictures

@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <cstdint>
 
+class QLabel;
 class QPainter;
+class QWidget;
 
 // The drawn pictures of a main window's tab column that the applications share: the column
 // strip with one tab brought to the front, and the name lettering under a tab icon. Any thread
@@ -40,5 +43,20 @@ QImage FncColumnImage(int selected, const Colours& colours, double twipsPerPixel
 // whose picture takes the top `pictureHeight` pixels; a long name gets smaller letters.
 void SubDrawIconName(QPainter& painter, const QString& name, double width, double height,
                      double pictureHeight);
+
+// The title pieces at the column's top: the title picture `imgTopic` (0,0 1260 x 960 twips),
+// its edge `imgToolLeft` (1260,0 180 x 960) and the emblem `imgTopicSub` (270,120 840 x 720),
+// which lies on the title picture; all empty, for the window to fill.
+struct Title
+{
+    QLabel* imgTopic = nullptr;
+    QLabel* imgToolLeft = nullptr;
+    QLabel* imgTopicSub = nullptr;
+};
+Title FncMakeTitle(QWidget* column);
+// The column's background pieces below the tabs, the skin's filler `imgMainTab2_0` (hidden: it
+// is only painted from) and its bottom piece `imgMainTab2_1`, at the given tops in twips.
+std::array<QLabel*, 2> FncMakeBasePieces(QWidget* column, int32_t tileTop = 0,
+                                         int32_t bottomTop = 0);
 
 }  // namespace common::TabColumnPictures

@@ -13,7 +13,6 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/TabColumnPictures.h"
 #include "common/ui/WindowRegistry.h"
@@ -123,33 +122,16 @@ void frmMain::buildTabColumn()
     const auto picture = [](const QImage& image) {
         return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
     };
-    imgTopic = new QLabel(Picture1);
-    imgTopic->setObjectName(QStringLiteral("imgTopic"));
-    imgTopic->setGeometry(0, 0, twipsToPx(1260, true), twipsToPx(960, false));
+    const common::TabColumnPictures::Title title =
+        common::TabColumnPictures::FncMakeTitle(Picture1);
+    imgTopic = title.imgTopic;
+    imgToolLeft = title.imgToolLeft;
+    imgTopicSub = title.imgTopicSub;
     imgTopic->setPixmap(picture(KakeiTabPictures::FncTopicImage(tx, ty)));
     imgTopic->setAccessibleName(msg::kAppTitle);
     imgTopic->setToolTip(msg::kAppTitle);
-    imgToolLeft = new QLabel(Picture1);
-    imgToolLeft->setObjectName(QStringLiteral("imgToolLeft"));
-    imgToolLeft->setGeometry(twipsToPx(1260, true), 0, twipsToPx(180, true), twipsToPx(960, false));
-    // The emblem lies on the title picture, which stands at the column's corner.
-    imgTopicSub = new QLabel(imgTopic);
-    imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
-    imgTopicSub->setGeometry(twipsToPx(270, true), twipsToPx(120, false), twipsToPx(840, true),
-                             twipsToPx(720, false));
     // The column's background below the tabs: the skin's filler and its bottom piece.
-    const common::DefaultSkin::Piece pieces[2] = {common::DefaultSkin::Piece::TabTile,
-                                                  common::DefaultSkin::Piece::TabBottom};
-    const int pieceTops[2] = {6660, 8160};
-    for (int i = 0; i < 2; ++i) {
-        imgMainTab2[size_t(i)] = new QLabel(Picture1);
-        imgMainTab2[size_t(i)]->setObjectName(QStringLiteral("imgMainTab2_%1").arg(i));
-        const QPixmap piece = common::DefaultSkin::piece(pieces[i]);
-        imgMainTab2[size_t(i)]->setPixmap(piece);
-        imgMainTab2[size_t(i)]->setGeometry(0, twipsToPx(pieceTops[i], false), piece.width(),
-                                            piece.height());
-        imgMainTab2[size_t(i)]->setVisible(i == 1);
-    }
+    imgMainTab2 = common::TabColumnPictures::FncMakeBasePieces(Picture1, 6660, 8160);
     for (int i = 0; i < 6; ++i) {
         auto* strip = new QLabel(Picture1);
         strip->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
