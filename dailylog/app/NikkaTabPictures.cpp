@@ -1,7 +1,5 @@
 #include "dailylog/app/NikkaTabPictures.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,25 +9,20 @@
 #include <memory>
 #include <utility>
 
+#include "common/ui/TabColumnPictures.h"
 #include "platform/ui/Preload.h"
 
 namespace dailylog::NikkaTabPictures {
 namespace {
 
-// The icons stand at these tops of the window's tab column; the column picture begins 960
-// twips down, under the title.
-const int kIconTops[6] = {1140, 2100, 3060, 3960, 4920, 5820};
-
 const QColor kColumn(152, 215, 254);
-const QColor kFront(159, 208, 255);  // the working area's colour: the front tab joins it
-const QColor kBack(118, 178, 236);
-const QColor kEdge(40, 90, 160);
+// The working area's colour: the front tab joins it.
+const common::TabColumnPictures::Colours kColours{kColumn, QColor(159, 208, 255),
+                                                  QColor(118, 178, 236), QColor(40, 90, 160)};
 
 QImage canvas(double w, double h, double tx, double ty)
 {
-    QImage pm(int(w / tx + 0.5), int(h / ty + 0.5), QImage::Format_ARGB32_Premultiplied);
-    pm.fill(Qt::transparent);
-    return pm;
+    return common::TabColumnPictures::FncCanvas(w, h, tx, ty);
 }
 
 // The image as a picture in the very format it was drawn in.
@@ -40,51 +33,11 @@ QPixmap picture(QImage image)
 
 }  // namespace
 
-int FncTabTop(int index) { return kIconTops[index] - 960 - 60; }
+int FncTabTop(int index) { return common::TabColumnPictures::FncTabTop(index); }
 
 QImage FncColumnImage(int selected, double tx, double ty)
 {
-    QImage pm = canvas(1440, 5715, tx, ty);
-    pm.fill(kColumn);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = pm.width();
-    auto tabPath = [&](int i, double left, double right) {
-        const double top = FncTabTop(i) / ty;
-        const double bottom = (FncTabTop(i) + 900) / ty;
-        QPainterPath path;
-        path.moveTo(right, top);
-        path.lineTo(left + 6, top);
-        path.quadTo(left, top, left, top + 6);
-        path.lineTo(left, bottom - 6);
-        path.quadTo(left, bottom, left + 6, bottom);
-        path.lineTo(right, bottom);
-        return path;
-    };
-    // The tabs behind first, then the one in front over them.
-    for (int i = 0; i < 6; ++i) {
-        if (i == selected) continue;
-        QPainterPath path = tabPath(i, 8, w - 5);
-        QLinearGradient g(0, FncTabTop(i) / ty, 0, (FncTabTop(i) + 900) / ty);
-        g.setColorAt(0, kBack.lighter(115));
-        g.setColorAt(1, kBack);
-        p.setBrush(g);
-        p.setPen(QPen(kEdge, 1));
-        p.drawPath(path);
-    }
-    // The strip along the right edge that the front tab breaks through.
-    p.fillRect(QRectF(w - 5, 0, 5, pm.height()), kFront);
-    p.setPen(QPen(kEdge, 1));
-    p.drawLine(QPointF(w - 5.5, 0), QPointF(w - 5.5, pm.height()));
-    if (selected >= 0 && selected < 6) {
-        QPainterPath path = tabPath(selected, 3, w + 1);
-        p.setBrush(kFront);
-        p.setPen(QPen(kEdge, 1.5));
-        p.drawPath(path);
-        // No edge where the tab meets the working area.
-        p.fillRect(QRectF(w - 6, FncTabTop(selected) / ty + 1, 6, 900 / ty - 2), kFront);
-    }
-    return pm;
+    return common::TabColumnPictures::FncColumnImage(selected, kColours, tx, ty);
 }
 
 QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
@@ -184,15 +137,7 @@ QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
             break;
         }
     }
-    p.setPen(QColor(20, 30, 60));
-    QFont f(QStringLiteral("ＭＳ ゴシック"));
-    f.setPixelSize(std::max(9, int(h - s - 1)));
-    f.setBold(true);
-    // A long name gets smaller letters so that it fits under the picture.
-    while (f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(name) > w - 2)
-        f.setPixelSize(f.pixelSize() - 1);
-    p.setFont(f);
-    p.drawText(QRectF(0, s - 2, w, h - s + 2), Qt::AlignHCenter | Qt::AlignVCenter, name);
+    common::TabColumnPictures::SubDrawIconName(p, name, w, h, s);
     return pm;
 }
 

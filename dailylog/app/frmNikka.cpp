@@ -15,8 +15,8 @@
 #include "common/cards/frmPassword.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/TabColumnPictures.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
@@ -91,27 +91,13 @@ frmNikka::frmNikka(QWidget* parent) : QMainWindow(parent)
     picMainTab->installEventFilter(this);
     const double tx = common::basFrmDisp::TwipsPerPixelX();
     const double ty = common::basFrmDisp::TwipsPerPixelY();
-    imgTopic = new QLabel(picMainTab);
-    imgTopic->setObjectName(QStringLiteral("imgTopic"));
-    imgTopic->setGeometry(0, 0, px(1260), px(960));
-    imgToolLeft = new QLabel(picMainTab);
-    imgToolLeft->setObjectName(QStringLiteral("imgToolLeft"));
-    imgToolLeft->setGeometry(px(1260), 0, px(180), px(960));
-    // The inset lies on the title picture, which stands at the column's corner.
-    imgTopicSub = new QLabel(imgTopic);
-    imgTopicSub->setObjectName(QStringLiteral("imgTopicSub"));
-    imgTopicSub->setGeometry(px(270), px(120), px(840), px(720));
+    const common::TabColumnPictures::Title title =
+        common::TabColumnPictures::FncMakeTitle(picMainTab);
+    imgTopic = title.imgTopic;
+    imgToolLeft = title.imgToolLeft;
+    imgTopicSub = title.imgTopicSub;
     // The column's background below the tabs: the skin's filler and its bottom piece.
-    const common::DefaultSkin::Piece pieces[2] = {common::DefaultSkin::Piece::TabTile,
-                                                  common::DefaultSkin::Piece::TabBottom};
-    for (int i = 0; i < 2; ++i) {
-        imgMainTab2[size_t(i)] = new QLabel(picMainTab);
-        imgMainTab2[size_t(i)]->setObjectName(QStringLiteral("imgMainTab2_%1").arg(i));
-        const QPixmap piece = common::DefaultSkin::piece(pieces[i]);
-        imgMainTab2[size_t(i)]->setPixmap(piece);
-        imgMainTab2[size_t(i)]->resize(piece.size());
-        imgMainTab2[size_t(i)]->setVisible(i == 1);
-    }
+    imgMainTab2 = common::TabColumnPictures::FncMakeBasePieces(picMainTab);
     SubSetTabTable();
     // The title, the six column pictures and the six icons take a while to draw, most of it
     // the icons' lettering: a helper thread draws them (from the program's start on, when it

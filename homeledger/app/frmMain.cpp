@@ -2,23 +2,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/SkinCanvas.h"
+#include "common/ui/TabColumnPictures.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
+#include "homeledger/app/KakeiTabPictures.h"
 #include "homeledger/app/KakeiTabWindow.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/app/basMain.h"
@@ -68,40 +71,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    Picture1 = new QWidget(central);
+    auto* column = new common::PictureBox(central);
+    column->setBackColor(QColor(0xA8, 0xF2, 0xC6));
+    Picture1 = column;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedWidth(twipsToPx(1440, true));
-    Picture1->setAutoFillBackground(true);
-    QPalette pal = Picture1->palette();
-    pal.setColor(QPalette::Window, QColor(0xA8, 0xF2, 0xC6));
-    Picture1->setPalette(pal);
-    auto* column = new QVBoxLayout(Picture1);
-    auto* topic = new QLabel(msg::kAppTitle, Picture1);
-    topic->setObjectName(QStringLiteral("imgTopic"));
-    topic->setAlignment(Qt::AlignCenter);
-    column->addWidget(topic);
-    for (int i = 0; i < 7; ++i) {
-        imgMainTab1[size_t(i)] = new QPushButton(Picture1);
-        imgMainTab1[size_t(i)]->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
-        imgMainTab1[size_t(i)]->setFlat(true);
-        imgMainTab1[size_t(i)]->setFixedHeight(4);
-        imgMainTab1[size_t(i)]->setVisible(false);
-        connect(imgMainTab1[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { TabClick(int16_t(i)); });
-        column->addWidget(imgMainTab1[size_t(i)]);
-        ImgMainTabIcon[size_t(i)] = new QToolButton(Picture1);
-        ImgMainTabIcon[size_t(i)]->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
-        ImgMainTabIcon[size_t(i)]->setText(QString::fromUtf8(kTabs[size_t(i)].caption));
-        ImgMainTabIcon[size_t(i)]->setCheckable(true);
-        ImgMainTabIcon[size_t(i)]->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        ImgMainTabIcon[size_t(i)]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(ImgMainTabIcon[size_t(i)], &QToolButton::clicked, this, [this, i] {
-            ImgMainTabIcon[size_t(i)]->setChecked(i == m_tab);
-            TabClick(int16_t(i));
-        });
-        column->addWidget(ImgMainTabIcon[size_t(i)]);
-    }
-    column->addStretch(1);
+    Picture1->installEventFilter(this);
+    buildTabColumn();
     row->addWidget(Picture1);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
@@ -136,15 +112,72 @@ void frmMain::loadFrame()
                                           kakei().SuitouIniPath);
     showTabState();
     // The panel's "warm" skin gives the title its own picture; any other skin keeps the title.
-    if (auto* topic = Picture1->findChild<QLabel*>(QStringLiteral("imgTopic")))
-        common::basLoadPic::SubLoadSkinBack(topic);
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
+}
+
+void frmMain::buildTabColumn()
+{
+    const double tx = common::basFrmDisp::TwipsPerPixelX();
+    const double ty = common::basFrmDisp::TwipsPerPixelY();
+    const auto picture = [](const QImage& image) {
+        return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    };
+    const common::TabColumnPictures::Title title =
+        common::TabColumnPictures::FncMakeTitle(Picture1);
+    imgTopic = title.imgTopic;
+    imgToolLeft = title.imgToolLeft;
+    imgTopicSub = title.imgTopicSub;
+    imgTopic->setPixmap(picture(KakeiTabPictures::FncTopicImage(tx, ty)));
+    imgTopic->setAccessibleName(msg::kAppTitle);
+    imgTopic->setToolTip(msg::kAppTitle);
+    // The column's background below the tabs: the skin's filler and its bottom piece.
+    imgMainTab2 = common::TabColumnPictures::FncMakeBasePieces(Picture1, 6660, 8160);
+    for (int i = 0; i < 6; ++i) {
+        auto* strip = new QLabel(Picture1);
+        strip->setObjectName(QStringLiteral("imgMainTab1_%1").arg(i));
+        strip->setGeometry(0, twipsToPx(960, false), twipsToPx(1440, true), twipsToPx(5715, false));
+        strip->setPixmap(picture(KakeiTabPictures::FncColumnImage(i, tx, ty)));
+        strip->setAccessibleName(QString::fromUtf8(kTabs[size_t(i)].caption));
+        strip->hide();
+        strip->installEventFilter(this);
+        imgMainTab1[size_t(i)] = strip;
+    }
+    // Six icons stand on the strip; the environmental totals (code 6) have a hidden one, which
+    // opens their window as the other tabs open theirs.
+    for (int i = 0; i < 7; ++i) {
+        const QString caption = QString::fromUtf8(kTabs[size_t(i)].caption);
+        auto* icon = new QToolButton(Picture1);
+        icon->setObjectName(QStringLiteral("ImgMainTabIcon_%1").arg(i));
+        icon->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        icon->setAutoRaise(true);
+        icon->setFocusPolicy(Qt::NoFocus);
+        icon->setToolTip(caption);
+        icon->setAccessibleName(caption);
+        if (i < 6) {
+            const QPixmap face = picture(KakeiTabPictures::FncTabIconImage(i, caption, tx, ty));
+            icon->setIcon(QIcon(face));
+            icon->setIconSize(face.size());
+            icon->setGeometry(twipsToPx(360, true),
+                              twipsToPx(common::TabColumnPictures::kIconTops[size_t(i)], false),
+                              twipsToPx(840, true), twipsToPx(750, false));
+            icon->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+        } else {
+            icon->hide();
+        }
+        connect(icon, &QToolButton::clicked, this, [this, i] { TabClick(int16_t(i)); });
+        ImgMainTabIcon[size_t(i)] = icon;
+    }
 }
 
 void frmMain::showTabState()
 {
-    for (int i = 0; i < 7; ++i) {
-        ImgMainTabIcon[size_t(i)]->setChecked(i == m_tab);
-        imgMainTab1[size_t(i)]->setVisible(i == m_tab);
+    for (int i = 0; i < 6; ++i) {
+        const bool on = i == m_tab;
+        imgMainTab1[size_t(i)]->setVisible(on);
+        QToolButton* icon = ImgMainTabIcon[size_t(i)];
+        icon->move(twipsToPx(int32_t(common::basFrmDisp::FncTabIconLeft(on ? 1 : 0)), true),
+                   icon->y());
+        if (on) icon->raise();
     }
 }
 
@@ -314,6 +347,26 @@ void frmMain::closeEvent(QCloseEvent* event)
     m_loaded = false;
     m_endRan = SubMainEnd(this);
     emit ULoadForm();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Picture1 && event->type() == QEvent::Resize) {
+        const auto top = int16_t(common::basFrmDisp::ControlHeight(imgTopicSub) +
+                                 common::basFrmDisp::ControlHeight(imgMainTab1[0]));
+        common::basFrmDisp::SubDrawMainTabBase(Picture1, top, imgMainTab2[0], imgMainTab2[1]);
+        Picture1->update();
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int16_t i = 0; i < 6; ++i) {
+            if (watched == imgMainTab1[size_t(i)]) {
+                TabClick(i);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

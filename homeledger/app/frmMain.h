@@ -8,14 +8,18 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QPushButton;
+class QLabel;
 class QToolButton;
+
+namespace common {
+class PictureBox;
+}
 
 namespace homeledger {
 
 class KakeiTabWindow;
 
-// The household-accounts frame "家計簿": a column of seven tab icons on the left and one tab
+// The household-accounts frame "家計簿": a column of six tab icons on the left and one tab
 // window at a time in the rest. Tabs ask the open window to close before they switch; the
 // frame stores the window and column settings when it closes, runs the end sequence, and
 // raises ULoadForm last. A tab opens its window by form name through the window registry
@@ -58,17 +62,23 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadFrame();
     void writeSettings();
+    void buildTabColumn();
     void showTabState();
     void onTabWindowUnloaded(int16_t code);
 
-    QWidget* Picture1 = nullptr;
+    common::PictureBox* Picture1 = nullptr;
+    QLabel* imgTopic = nullptr;
+    QLabel* imgToolLeft = nullptr;
+    QLabel* imgTopicSub = nullptr;
+    std::array<QLabel*, 2> imgMainTab2{};
     QMdiArea* m_mdi = nullptr;
     std::array<QToolButton*, 7> ImgMainTabIcon{};
-    std::array<QPushButton*, 7> imgMainTab1{};
+    std::array<QLabel*, 6> imgMainTab1{};
     std::array<QPointer<KakeiTabWindow>, 7> m_windows{};
     std::array<QPointer<QMdiSubWindow>, 7> m_subWindows{};
     QTimer m_timer1;

@@ -11,10 +11,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <cmath>
 #include <functional>
 
 #include "common/db/basRegist.h"
 #include "common/text/basApi.h"
+#include "common/ui/SkinCanvas.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -279,9 +283,90 @@ TEST_F(StartTest, AnotherSkinKeepsTheFrameTitle)
     // The skin's name is compared exactly.
     QLabel* topic = frameTitleWithSkin(*cls, m_root, "Warm");
     ASSERT_NE(topic, nullptr);
-    EXPECT_TRUE(topic->pixmap().isNull());
-    EXPECT_EQ(topic->text(), msg::kAppTitle);
+    // The frame's own title picture stays, and it still names the program.
+    EXPECT_FALSE(topic->pixmap().isNull());
+    EXPECT_NE(topic->pixmap().size(), QSize(8, 6));
+    EXPECT_EQ(topic->accessibleName(), msg::kAppTitle);
     cls->mainWindow()->close();
+}
+
+// A person clicks the column's tabs: only the current tab's strip picture shows, its icon stands
+// two pixels left of the others, a click on the shown strip keeps the tab and its window, and
+// the column's background is painted under the strip.
+TEST_F(StartTest, TabClicksShowTheCurrentTabsPictures)
+{
+    addLedger(1, "家計簿A", 1);
+    setStartupSetting("0");
+    cls->MainShow();
+    frmMain* main = cls->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->isVisible());
+    const char* const captions[6] = {"出納帳",     "口座・通帳", "給与明細票",
+                                     "予算集計表", "環境家計簿", "資産表"};
+    const auto strip = [&](int i) {
+        return main->findChild<QLabel*>(QStringLiteral("imgMainTab1_%1").arg(i));
+    };
+    const auto icon = [&](int i) {
+        return main->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon_%1").arg(i));
+    };
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(strip(i), nullptr) << i;
+        ASSERT_NE(icon(i), nullptr) << i;
+    }
+    const int unselectedLeft = int(285 / common::basFrmDisp::TwipsPerPixelX());
+    const auto expectShown = [&](int current) {
+        SCOPED_TRACE(current);
+        EXPECT_EQ(main->currentTab(), current);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(strip(i)->isVisible(), i == current) << i;
+            EXPECT_FALSE(strip(i)->pixmap().isNull()) << i;
+            EXPECT_TRUE(icon(i)->isVisible()) << i;
+            EXPECT_FALSE(icon(i)->icon().isNull()) << i;
+            EXPECT_TRUE(icon(i)->text().isEmpty()) << i;
+            EXPECT_EQ(icon(i)->accessibleName(), QString::fromUtf8(captions[i])) << i;
+            EXPECT_EQ(icon(i)->toolTip(), QString::fromUtf8(captions[i])) << i;
+            EXPECT_EQ(icon(i)->x(), unselectedLeft - (i == current ? 2 : 0)) << i;
+            // The icons stand on the strip, in the current tab's strip picture.
+            EXPECT_TRUE(strip(current)->geometry().contains(icon(i)->geometry())) << i;
+        }
+        // Each tab's strip picture is its own: the front tab differs.
+        for (int i = 0; i < 6; ++i) {
+            if (i != current)
+                EXPECT_NE(strip(i)->pixmap().toImage(), strip(current)->pixmap().toImage()) << i;
+        }
+    };
+    expectShown(0);
+    int previous = 0;
+    for (int tab : {3, 1, 5, 2, 4, 0}) {
+        QTest::mouseClick(icon(tab), Qt::LeftButton);
+        QApplication::processEvents();
+        expectShown(tab);
+        EXPECT_EQ(main->tabWindow(previous), nullptr) << tab;
+        KakeiTabWindow* open = main->tabWindow(tab);
+        ASSERT_NE(open, nullptr) << tab;
+        // The shown strip and the current icon are the current tab: nothing happens.
+        QTest::mouseClick(strip(tab), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(icon(tab), Qt::LeftButton);
+        QApplication::processEvents();
+        expectShown(tab);
+        EXPECT_EQ(main->tabWindow(tab), open) << tab;
+        previous = tab;
+    }
+
+    // Made taller, the column paints its background below the title and the strip.
+    main->resize(main->width(), main->height() + 200);
+    QApplication::processEvents();
+    auto* column = main->findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_NE(column, nullptr);
+    const QImage layer = common::SkinCanvas::layer(column).toImage();
+    const int below = int((720 + 5715) / common::basFrmDisp::TwipsPerPixelY()) +
+                      int(std::round(62 * common::basFrmDisp::TwipsPerPixelY()) /
+                          common::basFrmDisp::TwipsPerPixelY()) +
+                      2;
+    ASSERT_GT(layer.height(), below);
+    EXPECT_GT(qAlpha(layer.pixel(2, below)), 0);
+    EXPECT_EQ(qAlpha(layer.pixel(2, 2)), 0);
+    main->close();
 }
 
 TEST_F(StartTest, UnknownCodeDoesNothing)
