@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
@@ -150,6 +152,55 @@ TEST_F(EcoMastersTest, RecyclingNamesAreUniqueAndDeletesGoByCode)
     w.findChild<QPushButton*>("del")->click();
     EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM リサイクル種類").toInt(), 1);
     EXPECT_EQ(scalar(set(), "SELECT RecycleNm FROM リサイクル種類").toString(), "びん");
+}
+
+// Neither window has a default button: Enter in a box or the list registers, deletes, empties
+// or closes nothing.
+TEST_F(EcoMastersTest, EnterInTheKindWindowsPressesNoButton)
+{
+    pack(1, "レジ袋", "", 0);
+    exec(set(), "DELETE FROM リサイクル種類");
+    exec(set(), "INSERT INTO リサイクル種類 VALUES(1,'缶',0)");
+    Listener listener;
+    frmPackSet pack;
+    pack.setHensyu(1);
+    pack.SetForm(&listener);
+    frmRecycleSet recycle;
+    recycle.setHensyu(1);
+    struct Case
+    {
+        QDialog* window;
+        const char* box;
+        const char* table;
+    };
+    const Case cases[] = {{&pack, "Text1", "容器包装"},
+                          {&pack, "Text2", "容器包装"},
+                          {&pack, "List1", "容器包装"},
+                          {&recycle, "Text1", "リサイクル種類"},
+                          {&recycle, "List1", "リサイクル種類"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window->objectName().toStdString()) + " " + c.box);
+        c.window->show();
+        QApplication::setActiveWindow(c.window);
+        auto* list = c.window->findChild<QListWidget*>("List1");
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->currentItem());
+        auto* name = c.window->findChild<QLineEdit*>("Text1");
+        name->setText(QStringLiteral("紙"));
+        auto* box = c.window->findChild<QWidget*>(c.box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(name->text(), "紙");
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(scalar(set(), QString("SELECT COUNT(*) FROM %1").arg(c.table)).toInt(), 1);
+        EXPECT_EQ(answers.prompts, QStringList{});
+        c.window->hide();
+    }
+    EXPECT_EQ(listener.notices, QStringList{});
+    EXPECT_EQ(scalar(set(), "SELECT PackNm FROM 容器包装").toString(), "レジ袋");
+    EXPECT_EQ(scalar(set(), "SELECT RecycleNm FROM リサイクル種類").toString(), "缶");
 }
 
 TEST_F(EcoMastersTest, BagWeightsAreStoredInGramsAndNewItemsNumberedInOrder)
