@@ -606,6 +606,32 @@ TEST_F(KyuyoDefinitions, DeletingTheOnlyDefinitionEmptiesTheListsAndReportsNone)
     delete slip;
 }
 
+// The definitions list has no default button: Enter in its grid adds, edits, deletes or closes
+// nothing.
+TEST_F(KyuyoDefinitions, EnterInTheDefinitionsGridPressesNoButton)
+{
+    definition();
+    auto* list = new frmKyuyoNameList;
+    list->setProKyuyoNmRow(1);
+    list->show();
+    settle();
+    QApplication::setActiveWindow(list);
+    auto* grid = child<FlexGrid>(list, "grdKyuyoNm");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    EXPECT_EQ(count(set(), "給与明細"), 1);
+    QStringList others;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != list && top->isVisible()) others << top->objectName();
+    EXPECT_TRUE(others.isEmpty()) << others.join("|").toStdString();
+    list->close();
+    settle();
+}
+
 TEST_F(KyuyoDefinitions, TheYearlyListTotalsEachTypeAndTheCopyDialogOffersTheTypesDates)
 {
     definition();
