@@ -231,6 +231,29 @@ TEST_F(EcoMastersTest, BagWeightsAreStoredInGramsAndNewItemsNumberedInOrder)
     EXPECT_FLOAT_EQ(b[0].weight, 0.35f);
 }
 
+// Enter in a cell editor or a grid of the totals settings ends the edit only: it neither saves
+// nor closes (OK and Cancel are pressed by the user alone).
+TEST_F(EcoMastersTest, EnterInTheTotalsSettingsGridsNeitherSavesNorCloses)
+{
+    exec(set(), "INSERT INTO 環境費目 VALUES(2,4,'電気','kWh',0.5,0,1,22,0)");
+    frmKankyoSyukeiSet w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const QString stored = "SELECT COUNT(*) FROM 環境費目 WHERE DataType=1 AND Bunryo=350";
+    ecotest::typeCell(w.findChild<FlexGrid*>("vsGrid_0"), 1, 1, "0.35");  // ends with Enter
+    for (FlexGrid* grid : w.findChildren<FlexGrid*>()) {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(scalar(set(), stored).toInt(), 0);
+    EXPECT_EQ(answers.prompts, QStringList{});
+    ASSERT_TRUE(w.cmdWrite_Click());  // the typed weight was kept for OK
+    EXPECT_EQ(scalar(set(), stored).toInt(), 1);
+}
+
 // A bag weight in kg is kept in whole grams as the runtime converts a Single: half a gram goes
 // to the even gram.
 TEST_F(EcoMastersTest, BagWeightsOfHalfAGramGoToTheEvenGram)
