@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,6 +207,17 @@ bool frmCreditSet::eventFilter(QObject* watched, QEvent* event)
     if (watched == txt && event->type() == QEvent::FocusIn) common::basApi::SubImeMode(txt, -1);
     if (watched == txt && event->type() == QEvent::FocusOut) common::basApi::SubImeMode(txt, 0);
     return QDialog::eventFilter(watched, event);
+}
+
+void frmCreditSet::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in the list, a box or a combo presses nothing (a
+    // button with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmCreditSet::showEvent(QShowEvent* event)

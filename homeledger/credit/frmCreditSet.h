@@ -70,6 +70,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     // The name box opens the input method while it has the focus and closes it on leaving.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -358,6 +359,17 @@ void frmPackSet::notify(const QString& name, int16_t code, int16_t syori, const 
         else if (m_deliver)
             m_deliver(f, name, code, syori, unit, co2);
     }
+}
+
+void frmPackSet::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in a box or the list presses nothing (a button
+    // with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmPackSet::closeEvent(QCloseEvent* event)

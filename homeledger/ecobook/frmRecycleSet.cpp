@@ -1,6 +1,7 @@
 #include "homeledger/ecobook/frmRecycleSet.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -157,6 +158,17 @@ void frmRecycleSet::remove()
     delete item;
     insert->setEnabled(true);
     reset();
+}
+
+void frmRecycleSet::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in a box or the list presses nothing (a button
+    // with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmRecycleSet::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -600,6 +601,18 @@ void frmJidou::changeEvent(QEvent* event)
         m_picker->isVisible())
         m_picker->hide();
     QDialog::changeEvent(event);
+}
+
+void frmJidou::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in a box, the list or a combo presses nothing, so
+    // it opens neither the item tree nor the accounts (a button with the focus takes its own
+    // Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmJidou::closeEvent(QCloseEvent* event)

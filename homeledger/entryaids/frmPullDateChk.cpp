@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +152,27 @@ frmPullDateChkSet::frmPullDateChkSet(QWidget* parent)
                                         QString::number(cbo[i]->currentIndex() + 1), ini);
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+namespace {
+// Neither window has a default button: Enter in the list or a choice presses nothing (a button
+// with the focus takes its own Enter before it gets here).
+bool swallowEnter(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    event->accept();
+    return true;
+}
+}  // namespace
+
+void frmPullDateChk::keyPressEvent(QKeyEvent* event)
+{
+    if (!swallowEnter(event)) QDialog::keyPressEvent(event);
+}
+
+void frmPullDateChkSet::keyPressEvent(QKeyEvent* event)
+{
+    if (!swallowEnter(event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace homeledger

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +23,9 @@ public:
     explicit frmPullDateChk(QWidget* parent = nullptr);
     void SubDispList();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void onSettei();
 
@@ -40,6 +44,9 @@ class frmPullDateChkSet : public QDialog
 public:
     static inline const QString kFormName = QStringLiteral("frmPullDateChkSet");
     explicit frmPullDateChkSet(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onSettei();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -350,6 +351,17 @@ void frmKyuyoNameList::SubWizardClose()
     }
     common::basUniChgAnsi::SubFormEnable(objectName(), false);
     basKakei::SubMainForeground();
+}
+
+void frmKyuyoNameList::keyPressEvent(QKeyEvent* event)
+{
+    // The list has no default button: Enter in the grid presses nothing (a button with the focus
+    // takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmKyuyoNameList::closeEvent(QCloseEvent* event)

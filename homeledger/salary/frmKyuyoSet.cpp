@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
@@ -425,6 +426,17 @@ bool frmKyuyoSet::event(QEvent* e)
         common::basUniChgAnsi::SubFormEnable(objectName(), false);
     }
     return QDialog::event(e);
+}
+
+void frmKyuyoSet::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in a box, a combo or a grid presses nothing (a
+    // button with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmKyuyoSet::closeEvent(QCloseEvent* e)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -445,6 +446,17 @@ void frmDatInit::onUseEcoData()
     basFileIO::SubCloseKakeiset();
     FncMsgBox(ok ? QStringLiteral("容器包装データを追加しました。")
                  : QStringLiteral("容器包装データを追加できませんでした。データは元のままです。"));
+}
+
+void frmDatInit::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog has no default button: Enter in a choice presses nothing, so it never starts an
+    // initialisation (a button with the focus takes its own Enter before it gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmDatInit::done(int result)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -578,6 +579,18 @@ void frmSyokiSet::onFelica(bool on)
 }
 
 void frmSyokiSet::reject() { unload(true); }
+
+void frmSyokiSet::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no default button: Enter in a box or a combo presses nothing, so it neither
+    // saves nor opens the monthly periods (a button with the focus takes its own Enter before it
+    // gets here).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void frmSyokiSet::closeEvent(QCloseEvent* event)
 {

@@ -2,6 +2,7 @@
 // book opens it: the purchase and its plan handed over through basRevo.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -191,6 +192,33 @@ TEST_F(CreditPlanWindow, AnEditedAmountChangesTheTotalAndAYearBefore1980IsRefuse
     QTest::keyClick(g->findChild<QLineEdit*>("flexEditor"), Qt::Key_Return);
     EXPECT_EQ(cell(1, 1), "2005");
     EXPECT_EQ(w->shownPlan().Dates[0], 20050531);
+}
+
+// The plan window's Enter checks its boxes and cells only: it hands nothing back and does not
+// close, since OK and Cancel are pressed by the user alone.
+TEST_F(CreditPlanWindow, EnterInABoxTheGridOrItsEditorHandsNothingBack)
+{
+    open(1, 20050410, 10000);
+    QApplication::setActiveWindow(w);
+    auto* g = w->planGrid();
+    const auto enterIn = [&](QWidget* widget) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+    };
+    for (QComboBox* combo : w->findChildren<QComboBox*>()) enterIn(combo);
+    enterIn(box(0));
+    enterIn(box(1));
+    enterIn(g);
+    g->Select(1, 4);
+    g->EditCell();
+    g->setEditText("8000");
+    enterIn(g->findChild<QLineEdit*>("flexEditor"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(heard.events.isEmpty()) << heard.events.join("|").toStdString();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    EXPECT_EQ(w->total(), 8000);
 }
 
 TEST_F(CreditPlanWindow, TheBonusPaymentFollowsTheSeasonChosen)

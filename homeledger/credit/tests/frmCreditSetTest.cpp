@@ -233,6 +233,34 @@ TEST_F(CreditRegister, TheAccountEditorReportsToTheRegisterAlone)
     cKouza().Remove(follower.Keyget());
 }
 
+// The register has no default button: Enter in the list, the name box or a combo saves,
+// cancels, prints (no preview opens) or closes nothing.
+TEST_F(CreditRegister, EnterInABoxOrTheListPressesNoButton)
+{
+    card(1, "JCB");
+    open();
+    QApplication::setActiveWindow(w);
+    choose(0);
+    for (const char* box : {"List", "txt", "cboKouza", "cmb2_0", "cmb2_1", "cmb2_2"}) {
+        SCOPED_TRACE(box);
+        auto* widget = w->findChild<QWidget*>(box);
+        ASSERT_NE(widget, nullptr);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+        EXPECT_TRUE(listener.news.empty());
+        EXPECT_EQ(name()->text(), "JCB");
+        EXPECT_EQ(value("SELECT CancelFlg FROM クレジットカード").toInt(), 0);
+        QStringList others;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && top->isVisible()) others << top->objectName();
+        EXPECT_TRUE(others.isEmpty()) << others.join("|").toStdString();
+    }
+}
+
 TEST_F(CreditRegister, AnAccountOrDayLeftOpenIsRefused)
 {
     open();

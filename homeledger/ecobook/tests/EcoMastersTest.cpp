@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
@@ -152,6 +154,55 @@ TEST_F(EcoMastersTest, RecyclingNamesAreUniqueAndDeletesGoByCode)
     EXPECT_EQ(scalar(set(), "SELECT RecycleNm FROM リサイクル種類").toString(), "びん");
 }
 
+// Neither window has a default button: Enter in a box or the list registers, deletes, empties
+// or closes nothing.
+TEST_F(EcoMastersTest, EnterInTheKindWindowsPressesNoButton)
+{
+    pack(1, "レジ袋", "", 0);
+    exec(set(), "DELETE FROM リサイクル種類");
+    exec(set(), "INSERT INTO リサイクル種類 VALUES(1,'缶',0)");
+    Listener listener;
+    frmPackSet pack;
+    pack.setHensyu(1);
+    pack.SetForm(&listener);
+    frmRecycleSet recycle;
+    recycle.setHensyu(1);
+    struct Case
+    {
+        QDialog* window;
+        const char* box;
+        const char* table;
+    };
+    const Case cases[] = {{&pack, "Text1", "容器包装"},
+                          {&pack, "Text2", "容器包装"},
+                          {&pack, "List1", "容器包装"},
+                          {&recycle, "Text1", "リサイクル種類"},
+                          {&recycle, "List1", "リサイクル種類"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window->objectName().toStdString()) + " " + c.box);
+        c.window->show();
+        QApplication::setActiveWindow(c.window);
+        auto* list = c.window->findChild<QListWidget*>("List1");
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->currentItem());
+        auto* name = c.window->findChild<QLineEdit*>("Text1");
+        name->setText(QStringLiteral("紙"));
+        auto* box = c.window->findChild<QWidget*>(c.box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(name->text(), "紙");
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(scalar(set(), QString("SELECT COUNT(*) FROM %1").arg(c.table)).toInt(), 1);
+        EXPECT_EQ(answers.prompts, QStringList{});
+        c.window->hide();
+    }
+    EXPECT_EQ(listener.notices, QStringList{});
+    EXPECT_EQ(scalar(set(), "SELECT PackNm FROM 容器包装").toString(), "レジ袋");
+    EXPECT_EQ(scalar(set(), "SELECT RecycleNm FROM リサイクル種類").toString(), "缶");
+}
+
 TEST_F(EcoMastersTest, BagWeightsAreStoredInGramsAndNewItemsNumberedInOrder)
 {
     exec(set(), "INSERT INTO 環境費目 VALUES(2,4,'電気','kWh',0.5,0,1,22,0)");
@@ -178,6 +229,29 @@ TEST_F(EcoMastersTest, BagWeightsAreStoredInGramsAndNewItemsNumberedInOrder)
     std::vector<eco::KankyoHmkRec> items;
     EcoMasters::loadSettings(b, items);
     EXPECT_FLOAT_EQ(b[0].weight, 0.35f);
+}
+
+// Enter in a cell editor or a grid of the totals settings ends the edit only: it neither saves
+// nor closes (OK and Cancel are pressed by the user alone).
+TEST_F(EcoMastersTest, EnterInTheTotalsSettingsGridsNeitherSavesNorCloses)
+{
+    exec(set(), "INSERT INTO 環境費目 VALUES(2,4,'電気','kWh',0.5,0,1,22,0)");
+    frmKankyoSyukeiSet w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const QString stored = "SELECT COUNT(*) FROM 環境費目 WHERE DataType=1 AND Bunryo=350";
+    ecotest::typeCell(w.findChild<FlexGrid*>("vsGrid_0"), 1, 1, "0.35");  // ends with Enter
+    for (FlexGrid* grid : w.findChildren<FlexGrid*>()) {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(scalar(set(), stored).toInt(), 0);
+    EXPECT_EQ(answers.prompts, QStringList{});
+    ASSERT_TRUE(w.cmdWrite_Click());  // the typed weight was kept for OK
+    EXPECT_EQ(scalar(set(), stored).toInt(), 1);
 }
 
 // A bag weight in kg is kept in whole grams as the runtime converts a Single: half a gram goes

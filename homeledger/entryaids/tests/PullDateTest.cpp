@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "common/ui/WindowRegistry.h"
@@ -192,6 +194,43 @@ TEST_F(PullDate, TheListShowsTheFoodsAndItsSettingsApplyAtOnce)
     EXPECT_EQ(w.findChild<QLabel*>("lblKikan_0")->text(), "消費・賞味期限が2005/12/28～2006/01/06");
     EXPECT_EQ(g->Rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, 1), "牛乳");
+}
+
+// Neither the list nor its settings have a default button: Enter in the grid opens no settings,
+// and Enter in a choice of the settings stores nothing and closes nothing.
+TEST_F(PullDate, EnterInTheListOrItsSettingsPressesNoButton)
+{
+    kakei().SuitouIniPath = m_root + "suitou.ini";
+    int opened = 0;
+    common::WindowRegistry::Scoped settings(frmPullDateChkSet::kFormName, [&](QWidget* parent) {
+        ++opened;
+        auto* d = new frmPullDateChkSet(parent);
+        QTimer::singleShot(0, d, [d] { d->reject(); });
+        return d;
+    });
+    frmPullDateChk w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* g = w.findChild<platform::flexgrid::FlexGrid*>("grdPullDate");
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Return);
+    QTest::keyClick(g, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(w.isVisible());
+
+    frmPullDateChkSet set;
+    set.show();
+    QApplication::setActiveWindow(&set);
+    for (const char* box : {"cboKikan_0", "cboKikan_1", "cboKikan_2", "optKikan_0", "optKikan_1"}) {
+        SCOPED_TRACE(box);
+        auto* widget = set.findChild<QWidget*>(box);
+        ASSERT_NE(widget, nullptr);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(set.isVisible());
+        EXPECT_FALSE(QFile::exists(kakei().SuitouIniPath));
+    }
 }
 
 struct WindowCase

@@ -337,6 +337,38 @@ TEST_F(Card, RowsEnteredOneAfterAnotherComeBackThroughTheStore)
     EXPECT_EQ(hidden, 1);
 }
 
+// The card names no default button: Enter in its boxes, lists and tree enters, prints, opens or
+// closes nothing (its amount boxes swallow Enter, the others leave it to no button).
+TEST_F(Card, EnterInABoxOrTheTreePressesNoButton)
+{
+    auto d = open(SuitouRecord{});
+    QApplication::setActiveWindow(d.get());
+    pickItem(d.get(), 1, "パン");
+    type(d.get(), "txtKingaku", "300");
+    QList<QWidget*> boxes;
+    for (QWidget* c : d->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+             qobject_cast<QTreeWidget*>(c)) &&
+            c->isVisible() && c->isEnabled() && !qobject_cast<QComboBox*>(c->parentWidget()))
+            boxes << c;
+    ASSERT_FALSE(boxes.isEmpty());
+    for (QWidget* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(entered.empty());
+        EXPECT_EQ(hidden, 0);
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+        QStringList others;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != d.get() && top->isVisible()) others << top->objectName();
+        EXPECT_TRUE(others.isEmpty()) << others.join("|").toStdString();
+    }
+}
+
 TEST_F(Card, AnExistingRowIsOverwrittenAndAFilledCardAsksBeforeClosing)
 {
     SuitouRecord row = LedgerTest::row(1, 20, 20050405, 800);

@@ -215,6 +215,31 @@ TEST_F(TaniSet, SelectModePicksHidesAndClosingTellsTheSelection)
     EXPECT_EQ(listener.heard.back(), (News{"個", 1, 4}));
 }
 
+// Enter in the entry box is swallowed, and Enter in the list presses no button either: nothing
+// is added, renamed or deleted, the mode stays and the window stays open.
+TEST_F(TaniSet, EnterInTheEntryBoxOrTheListPressesNoButton)
+{
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 単位 VALUES(1,'個',1)");
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    pick(w.get(), "個");
+    type(w.get(), "本");
+    for (const char* box : {"Text1", "List1"}) {
+        SCOPED_TRACE(box);
+        auto* widget = w->findChild<QWidget*>(box);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(entries(w.get()), QStringList{"個"});
+        EXPECT_EQ(w->findChild<QLineEdit*>("Text1")->text(), "本");
+        EXPECT_EQ(w->findChild<QPushButton*>("btn1")->text(), "選択ﾓｰﾄﾞへ");
+        EXPECT_TRUE(listener.heard.empty());
+    }
+    EXPECT_EQ(unit("TaniCd=1").toString(), "個");
+    w->close();
+}
+
 TEST_F(TaniSet, ClosingWithNothingSelectedSendsAnEmptyNameAndSavesThePlace)
 {
     auto w = open();

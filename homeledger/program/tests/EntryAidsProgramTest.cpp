@@ -481,6 +481,34 @@ TEST_F(JidouProgram, TheDayTheFirstMonthAndTheAmountReadOnInTheirUnits)
     w->close();
 }
 
+// The window names no default button: Enter in its boxes, lists and combos registers, deletes,
+// prints or opens nothing (the quantity box ignores Enter).
+TEST_F(JidouProgram, EnterInABoxOrAListPressesNoButton)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w);
+    for (const char* name : {"txtKingaku", "txtRyo", "txtBikou", "List1", "cmb_0", "cboKouza"}) {
+        SCOPED_TRACE(name);
+        auto* box = w->findChild<QWidget*>(name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+        QStringList others;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && top->isVisible()) others << top->objectName();
+        EXPECT_TRUE(others.isEmpty()) << others.join("|").toStdString();
+    }
+    EXPECT_EQ(scalar(kakei().DbKakeiset.get(), "SELECT COUNT(*) FROM 自動記入").toInt(), 0);
+    w->close();
+}
+
 TEST_F(JidouProgram, RefusedItemsAndAccounts)
 {
     QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");

@@ -455,6 +455,39 @@ TEST_F(KyuyoDefinitions, TheSettingsWindowRefusesBadInputAndKeepsEverythingAfter
     EXPECT_EQ(w->changed(), 1);
 }
 
+// The settings window has no default button: Enter in its name box, its combos or its grids
+// renames, saves or closes nothing.
+TEST_F(KyuyoDefinitions, EnterInTheSettingsWindowPressesNoButton)
+{
+    definition();
+    QPointer<frmKyuyoSet> w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    QApplication::setActiveWindow(w);
+    QStringList boxes{"txtKyuyoNm", "cboKouza", "cboKyuyoNmSub"};
+    for (auto* grid : w->findChildren<FlexGrid*>()) boxes << grid->objectName();
+    for (const QString& box : boxes) {
+        SCOPED_TRACE(box.toStdString());
+        auto* widget = child<QWidget>(w, box);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        settle();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+        QStringList others;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && top->isVisible()) others << top->objectName();
+        EXPECT_TRUE(others.isEmpty()) << others.join("|").toStdString();
+    }
+    EXPECT_EQ(scalar(set(), "SELECT KyuyoNm FROM 給与明細 WHERE KyuyoCd=1").toString(), "太郎");
+    w->close();
+    settle();
+    delete w.data();
+}
+
 TEST_F(KyuyoDefinitions, EditingTheAccountsFromThePayAccountListRefreshesItAndKeepsTheChoice)
 {
     definition();
@@ -604,6 +637,32 @@ TEST_F(KyuyoDefinitions, DeletingTheOnlyDefinitionEmptiesTheListsAndReportsNone)
     click(list, "cmdClose");
     EXPECT_EQ(reported, 0);
     delete slip;
+}
+
+// The definitions list has no default button: Enter in its grid adds, edits, deletes or closes
+// nothing.
+TEST_F(KyuyoDefinitions, EnterInTheDefinitionsGridPressesNoButton)
+{
+    definition();
+    auto* list = new frmKyuyoNameList;
+    list->setProKyuyoNmRow(1);
+    list->show();
+    settle();
+    QApplication::setActiveWindow(list);
+    auto* grid = child<FlexGrid>(list, "grdKyuyoNm");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    EXPECT_EQ(count(set(), "給与明細"), 1);
+    QStringList others;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != list && top->isVisible()) others << top->objectName();
+    EXPECT_TRUE(others.isEmpty()) << others.join("|").toStdString();
+    list->close();
+    settle();
 }
 
 TEST_F(KyuyoDefinitions, TheYearlyListTotalsEachTypeAndTheCopyDialogOffersTheTypesDates)

@@ -147,6 +147,33 @@ TEST_F(DatInitTest, OneYearAnotherYear)
     EXPECT_TRUE(opener.redraws.empty());
 }
 
+// The dialog names no default button: Enter in its choices initialises, replaces or closes
+// nothing and asks nothing.
+TEST_F(DatInitTest, EnterInAChoicePressesNoButton)
+{
+    QStringList prompts;
+    common::basModalShow::SetMsgBoxAnswerer(
+        [&prompts](const common::basModalShow::MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(common::basModalShow::vbCancel);
+        });
+    QApplication::setActiveWindow(dlg.get());
+    for (const char* name :
+         {"cmbNen", "Opt_0", "Opt_1", "optHimoku_0", "optHimoku_1", "chkKankyou"}) {
+        SCOPED_TRACE(name);
+        auto* box = child<QWidget>(name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(folder + "kakei85.mdb"));
+    EXPECT_EQ(scalarIn(folder + "kakei05.mdb", "SELECT COUNT(*) FROM 出納帳").toInt(), 1);
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+}
+
 TEST_F(DatInitTest, CancelChangesNothing)
 {
     common::basModalShow::SetMsgBoxAnswerer([](const common::basModalShow::MsgBoxRequest&) {

@@ -382,6 +382,24 @@ TEST_F(NendoSimeDialog, ProposesAndChecks)
     EXPECT_EQ(box(1)->text(), "12");
 }
 
+// The boxes take digits only, so Enter in them runs no carry-over and closes nothing.
+TEST_F(NendoSimeDialog, EnterInABoxRunsNothing)
+{
+    frmNendoSime dlg;
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("txtData_%1").arg(i));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(shownMessages.empty());
+    }
+    EXPECT_EQ(kakei().KakeiDataYear(), 2005);
+}
+
 TEST_F(NendoSimeDialog, RunsAndSwitchesToTheNewYear)
 {
     frmNendoSime dlg;

@@ -129,6 +129,37 @@ TEST_F(SyokiSetTest, ShowsTheLedger)
     EXPECT_EQ(lastDay(), "2004/12/31");
 }
 
+// The settings name no default button: Enter in a box or a combo saves, closes and opens
+// nothing (a window it opened would be shut at once and named here).
+TEST_F(SyokiSetTest, EnterInABoxOrAComboPressesNoButton)
+{
+    QApplication::setActiveWindow(dlg.get());
+    QStringList opened;
+    QStringList names{"txtKakeiNm", "txtPassword", "txtNen", "txtZandaka"};
+    for (QComboBox* c : dlg->findChildren<QComboBox*>())
+        if (c->isVisible() && c->isEnabled()) names << c->objectName();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        auto* widget = child<QWidget>(name);
+        ASSERT_NE(widget, nullptr);
+        widget->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTimer::singleShot(0, [&opened, this] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && modal != dlg.get()) {
+                    opened << modal->objectName();
+                    modal->close();
+                }
+            });
+            QTest::keyClick(widget, key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(opened.isEmpty()) << opened.join("|").toStdString();
+    }
+}
+
 TEST_F(SyokiSetTest, LastDayFollowsTheFirstDay)
 {
     struct Case
