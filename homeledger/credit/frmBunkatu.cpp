@@ -451,9 +451,9 @@ bool frmBunkatu::FncRevoDisp()
     int64_t s0 = 0, s1 = 0;
     for (int i = 1; i <= c0 && i < int(m_t0.size()); ++i) s0 += m_t0[size_t(i)].RevoPrice;
     for (int i = 1; i <= c1 && i < int(m_t1.size()); ++i) s1 += m_t1[size_t(i)].RevoPrice;
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    grdTotal->setTextMatrix(0, 1, QString::number(std::min(s0, kMax)));
-    grdTotal->setTextMatrix(0, 2, QString::number(std::min(s1, kMax)));
+    constexpr int64_t kShownMax = std::numeric_limits<int32_t>::max();
+    grdTotal->setTextMatrix(0, 1, QString::number(std::min(s0, kShownMax)));
+    grdTotal->setTextMatrix(0, 2, QString::number(std::min(s1, kShownMax)));
     lblPayflag1->setText(m_card.RevoPaymentFlg != 0 ? QStringLiteral("定率方式")
                                                     : QStringLiteral("定額方式"));
     lblChargFlag1->setText(m_card.RevoChargType1 == 1

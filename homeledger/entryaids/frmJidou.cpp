@@ -270,7 +270,7 @@ void frmJidou::KouzaNotify(QString& sMessage, int16_t& Code, int16_t& syorino, i
             m_kouzaChanged = false;
             // Leaving the list while it is being told is left to the list itself.
             QMetaObject::invokeMethod(
-                this, [this] { cKouza().Remove(kFormName); }, Qt::QueuedConnection);
+                this, [] { cKouza().Remove(kFormName); }, Qt::QueuedConnection);
             break;
         }
         default:

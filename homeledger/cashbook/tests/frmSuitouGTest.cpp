@@ -654,7 +654,7 @@ TEST_F(Window, TheItemListSwitchIsKeptAndBringsThePickerToEveryItemCell)
     kakei().SuitouIniPath = m_root + "/suitou.ini";
     // Direct input: the picker only ever comes with the grid's own item cell.
     common::basApi::SubWriteIni("出納帳", "入力モード", "0", kakei().SuitouIniPath);
-    const auto stored = [this] {
+    const auto stored = [] {
         return common::basApi::FncGetIniStr("出納帳", "費目一覧の表示", "", 127,
                                             kakei().SuitouIniPath);
     };

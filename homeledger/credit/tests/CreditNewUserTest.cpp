@@ -124,14 +124,14 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
     list->lineEdit()->selectAll();
     QTest::keyClicks(list->lineEdit(), "VISA");
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-    QTest::qWaitFor([&] { return shownCount != 0; }, 3000);
+    (void)QTest::qWaitFor([&] { return shownCount != 0; }, 3000);
     settle();
     EXPECT_EQ(g->TextMatrix(1, kouza), "VISA");
     if (shownCount == 0) {
         // Back on the card cell the plan window opens.
         credittest::whenModal(plan, nullptr, QStringLiteral("frmBunkatu"));
         clickCell(*w, 1, kouza);
-        QTest::qWaitFor([&] { return shownCount != 0; }, 5000);
+        (void)QTest::qWaitFor([&] { return shownCount != 0; }, 5000);
         settle();
     }
     EXPECT_EQ(shownCount, 3);
@@ -162,7 +162,7 @@ TEST_F(CreditNewUser, RegistersACardFromTheCardCellSplitsAPurchaseAndFindsThePla
             nullptr, QStringLiteral("frmBunkatu"));
         clickCell(*again, 1, 1);
         clickCell(*again, 1, kouza);
-        QTest::qWaitFor([&] { return !dates.empty(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !dates.empty(); }, 2000);
         settle();
     }
     EXPECT_EQ(dates, (std::vector<int32_t>{20050527, 20050627, 20050727}));

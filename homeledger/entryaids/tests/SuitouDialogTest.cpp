@@ -182,8 +182,9 @@ protected:
         exec(db, "INSERT INTO 口座 VALUES(3,2,'電子マネー','','','',0,'',0,3)");
         exec(db, "INSERT INTO 単位 VALUES(1,'個',1)");
         exec(db, "INSERT INTO 容器包装 VALUES(1,'袋','枚','',0,0,1)");
-        kakei().KouzaTbl = {KouzaListRec{0, "銀行", 1}, KouzaListRec{1, "定期預金", 2},
-                            KouzaListRec{2, "電子マネー", 3}};
+        kakei().KouzaTbl = {KouzaListRec{0, "銀行", 1, 0, 0, {}},
+                            KouzaListRec{1, "定期預金", 2, 0, 0, {}},
+                            KouzaListRec{2, "電子マネー", 3, 0, 0, {}}};
         basSuitouInput::SubLoadKouzaList();
         basSuitouInput::SubLoadTaniList();
         basSuitouInput::SubLoadPackList();
