@@ -199,10 +199,10 @@ TEST(InputMethodEdits, OpenWhileFocusedUnlessTheProgramLeavesTheInputMethodAlone
             w->setInputMethodHints(Qt::ImhNone);
             typed->setInputMethodHints(Qt::ImhNone);
             w->setFocus();
-            QTRY_VERIFY(w->hasFocus());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->hasFocus(); }, 5000));
             EXPECT_EQ(IsImeOpen(typed), c.openWhileFocused) << c.noImeControl;
             other->setFocus();
-            QTRY_VERIFY(other->hasFocus());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 5000));
             EXPECT_EQ(IsImeOpen(typed), c.openAfterwards) << c.noImeControl;
         }
     }
@@ -223,13 +223,13 @@ TEST(InputMethodEdits, TheLabelSheetNameKeepsTheInputMethodWhenTheProgramLeavesI
     ASSERT_NE(qobject_cast<CImeEdit*>(name), nullptr);
     name->setInputMethodHints(Qt::ImhPreferLatin);
     QTest::mouseClick(name, Qt::LeftButton);
-    QTRY_VERIFY(name->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000));
     EXPECT_EQ(name->inputMethodHints(), Qt::ImhPreferLatin);
     // The program switching it: the name opens the input method.
     CLane2App::instance().NoIMEControl = 0;
     named<QLineEdit>(&dialog, "txtRows")->setFocus();
     QTest::mouseClick(name, Qt::LeftButton);
-    QTRY_VERIFY(name->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000));
     EXPECT_TRUE(IsImeOpen(name));
 }
 

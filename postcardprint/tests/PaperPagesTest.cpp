@@ -778,7 +778,7 @@ TEST(NewFileSheetUra, PostcardPageOffersSamplesAndTemplates)
     // A double click on a template chooses it and closes the sheet.
     const QString second = page->grid()->cell(1)->path();
     QTest::mouseDClick(page->grid()->cell(1), Qt::LeftButton);
-    QTRY_VERIFY(!sheet.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.isVisible(); }, 5000));
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
     EXPECT_EQ(sheet.templatePath(), second);
     EXPECT_EQ(sheet.paperId(), 454);

@@ -367,7 +367,7 @@ TEST_F(Pictures, AHundredPicturesFillAtOnceAndAreDrawnAsTheyComeIntoView)
     }
     EXPECT_EQ(list.topRow(), 23);
     EXPECT_EQ(list.item(92)->cell->geometry().topLeft(), QPoint(2, 0));
-    QTRY_VERIFY(list.item(99)->requested);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.item(99)->requested; }, 5000));
     list.WaitForThumbnails();
     EXPECT_TRUE(list.item(99)->rendered);
     EXPECT_TRUE(list.item(99)->pictureDrawn);

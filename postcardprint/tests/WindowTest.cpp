@@ -408,7 +408,8 @@ TEST_F(PostcardWindows, AClosedSideFrameLeavesWhatItShowedInTheProfile)
         ASSERT_NE(frame, nullptr) << c.key;
         if (c.grey) child<QAction>(frame, "mnu32779")->trigger();
         frame->close();
-        QTRY_VERIFY(head ? !shell->GetHeadFrame() : !shell->GetTailFrame());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return head ? !shell->GetHeadFrame() : !shell->GetTailFrame(); }, 5000));
         EXPECT_EQ(platform::ini::getInt(CLane2App::instance().profilePath,
                                         QStringLiteral("Settings"), QString::fromLatin1(c.key), -1),
                   c.stored)

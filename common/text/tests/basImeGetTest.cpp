@@ -77,14 +77,14 @@ TEST_F(ItemComboHook, EachCompositionKeystrokeFillsTheTextBoxWithTheReadingInHir
 TEST_F(ItemComboHook, TheListIsOpenAfterTheLastKeystroke)
 {
     sendComposition(m_combo->lineEdit(), QStringLiteral("こう"));
-    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 1000));
     // Something closes the list while the input method finishes: 300 ms after the last
     // keystroke it is opened again.
     m_combo->hidePopup();
     ASSERT_FALSE(listOpen());
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 2000));
     EXPECT_GE(clock.elapsed(), 250);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ItemComboHook, TypingGoesOnIntoTheFieldWhileTheListIsOpen)
 {
     m_combo->clearEditText();
     sendComposition(m_combo, QStringLiteral("こう"));
-    QTRY_VERIFY_WITH_TIMEOUT(listOpen(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 1000));
     // The open list has the keyboard now: the input method talks to it.
     QWidget* list = m_combo->view();
     sendComposition(list, QStringLiteral("こうつうひ"));

@@ -538,7 +538,7 @@ TEST_F(CreditRegister, PrintingGoesThroughTheSharedPrintDialog)
         if (top->objectName() == "frmPRSELECT" && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf) && QFile(pdf).size() > 0; }, 5000));
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_NE(doc.find("JCB"), nullptr);

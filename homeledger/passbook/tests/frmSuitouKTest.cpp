@@ -404,7 +404,7 @@ TEST_F(Window, AConfirmedCardStatementSetsTheWithdrawalAndTheTotals)
     w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
     QTest::qWait(50);
     // The statement answers from its event loop: on a busy machine that takes longer.
-    QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isEnabled(); }, 5000));
     EXPECT_EQ(TestMeisai::Card, 1);
     EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "48,000");
     EXPECT_EQ(cell(*w, 1, SuitouCol::Zandaka), "52,000");

@@ -131,7 +131,7 @@ TEST_F(EcoProgram, TheGarbageRecordAndTheTotalsReportPrintThroughTheirDialogs)
     QWidget* dialog = visibleTop(QStringLiteral("frmPRSELECT"));
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf) && QFile(pdf).size() > 0; }, 5000));
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_NE(doc.find("04/05"), nullptr);
@@ -151,7 +151,8 @@ TEST_F(EcoProgram, TheGarbageRecordAndTheTotalsReportPrintThroughTheirDialogs)
     ASSERT_NE(dialog2, nullptr);
     EXPECT_FALSE(totals->isEnabled());
     QTest::mouseClick(dialog2->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report) && QFile(report).size() > 0, 5000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(report) && QFile(report).size() > 0; }, 5000));
     const pdftext::Document rep = pdftext::read(report);
     ASSERT_TRUE(rep.ok) << rep.error.toStdString();
     EXPECT_NE(rep.find("生ごみ量の集計"), nullptr);

@@ -185,7 +185,7 @@ TEST_F(AidsOpeners, ThePrintButtonPrintsThroughTheSharedDialog)
     EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(dialog->isEnabled());
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf) && QFile(pdf).size() > 0; }, 5000));
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_NE(doc.find("自動記入一覧"), nullptr);
@@ -402,7 +402,7 @@ TEST_F(AidsOpeners, TheCardPrintsTheItemListThroughThePrintDialog)
     EXPECT_FALSE(card->isEnabled());
     EXPECT_TRUE(dialog->isEnabled());
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf) && QFile(pdf).size() > 0; }, 5000));
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_NE(doc.find(itemName()), nullptr);
@@ -443,9 +443,9 @@ TEST_F(AidsOpeners, ComingBackToTheAutomaticEntriesPutsThePickerAway)
     ASSERT_FALSE(picker.isNull());
     EXPECT_TRUE(picker->isVisible());
     picker->activateWindow();
-    QTRY_VERIFY(picker->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isActiveWindow(); }, 5000));
     w->activateWindow();
-    QTRY_VERIFY(w->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow(); }, 5000));
     EXPECT_FALSE(picker->isVisible());
     // Asked again, the same picker comes back.
     click(w, "lblHimoku2");

@@ -76,7 +76,7 @@ TEST_F(ProgramPrint, TheItemTreePrintsItsListThroughTheRegisteredDialog)
     EXPECT_TRUE(hidden->isVisible());
     QTest::mouseClick(hidden, Qt::LeftButton);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf) && QFile(pdf).size() > 0; }, 5000));
     EXPECT_TRUE(shown.contains(common::printedToPdfText(pdf))) << shown.join(u'|').toStdString();
 
     const pdftext::Document doc = pdftext::read(pdf);
@@ -126,7 +126,7 @@ TEST_F(ProgramPrint, TheSalarySlipOfTheSecondTabPrintsThroughTheRegisteredDialog
     QWidget* dialog = visibleWindow(QStringLiteral("frmPRSELECT"));
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && QFile(pdf).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf) && QFile(pdf).size() > 0; }, 5000));
 
     const pdftext::Document doc = pdftext::read(pdf);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();

@@ -404,7 +404,7 @@ TEST_F(ProgramRun, BudgetLinkSavesAndTurnsToTheBudgetTab)
         prompts.front().startsWith("予算の設定または予算金額の編集は予算集計表でおこないます｡"));
     EXPECT_EQ(rowsOnDisk(folder + "kakei05.mdb", "Price=1234"), 1);
     // A second later the main window turns to the budget tab; the cash book has closed.
-    QTRY_COMPARE_WITH_TIMEOUT(main->currentTab(), int16_t(3), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (main->currentTab()) == (int16_t(3)); }, 3000));
     EXPECT_EQ(cashBook(), nullptr);
 }
 

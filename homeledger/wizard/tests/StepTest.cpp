@@ -478,7 +478,7 @@ TEST_F(CloseTest, CloseOnPageOneCancelsASecondLaterWithoutTheQuestion)
     EXPECT_TRUE(recorder.news.empty());
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(frmKakeiboNavi::Running() == nullptr, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frmKakeiboNavi::Running() == nullptr; }, 3000));
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_TRUE(prompts.empty());
     settle();

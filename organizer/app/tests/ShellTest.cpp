@@ -151,7 +151,7 @@ TEST_F(Seiri, TheMainWindowsMenuBarCarriesTheMenusOfTheCardWindowInFront)
     QAction* list = menuItem(main, QStringLiteral("オプション"), QStringLiteral("一覧表表示"));
     ASSERT_TRUE(list);
     list->trigger();
-    QTRY_VERIFY(cls->listWindow()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cls->listWindow()->isVisible(); }, 5000));
     // The safe keeper's window brought to the front brings its own 設定 menu.
     main->PROSelelct(2);
     ASSERT_TRUE(main->boundWindow(2));
@@ -161,11 +161,16 @@ TEST_F(Seiri, TheMainWindowsMenuBarCarriesTheMenusOfTheCardWindowInFront)
     // When it goes, the window left in front gives its menus; when none is left, the
     // placeholder stands alone.
     main->boundWindow(2)->SUBFrmUnLoad();
-    QTRY_VERIFY(!main->boundWindow(2));
-    QTRY_COMPARE(shownMenus(main), QStringList({"カード", "ページ送り", "オプション", "ヘルプ"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->boundWindow(2); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (shownMenus(main)) ==
+                   (QStringList({"カード", "ページ送り", "オプション", "ヘルプ"}));
+        },
+        5000));
     main->boundWindow(1)->SUBFrmUnLoad();
-    QTRY_VERIFY(!main->boundWindow(1));
-    QTRY_COMPARE(shownMenus(main), QStringList({" "}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->boundWindow(1); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (shownMenus(main)) == (QStringList({" "})); }, 5000));
 }
 
 TEST_F(Seiri, TypingAMemoInTheCardWindowUpdatesItsBalloon)
