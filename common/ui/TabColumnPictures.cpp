@@ -22,6 +22,40 @@ QImage FncCanvas(double w, double h, double tx, double ty)
     return pm;
 }
 
+IconCanvas FncIconCanvas(double tx, double ty)
+{
+    IconCanvas c;
+    c.image = FncCanvas(840, 750, tx, ty);
+    const double w = c.image.width();
+    const double h = c.image.height();
+    c.square = std::min(w, h * 0.68);
+    c.box = QRectF((w - c.square) / 2 + 4, 2, c.square - 8, c.square - 6);
+    return c;
+}
+
+void SubDrawLeaf(QPainter& p, const QRectF& box)
+{
+    QPainterPath leaf;
+    leaf.moveTo(box.left() + 2, box.bottom() - 2);
+    leaf.cubicTo(box.left(), box.top() + 4, box.right() - 6, box.top(), box.right(), box.top());
+    leaf.cubicTo(box.right(), box.bottom() - 8, box.left() + 10, box.bottom(), box.left() + 2,
+                 box.bottom() - 2);
+    p.setBrush(QColor(90, 180, 90));
+    p.setPen(QPen(QColor(30, 110, 40), 1.5));
+    p.drawPath(leaf);
+}
+
+QImage FncTopicGround(const QColor& column, double tx, double ty)
+{
+    QImage pm = FncCanvas(1260, 960, tx, ty);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, pm.height());
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(1, column);
+    p.fillRect(pm.rect(), g);
+    return pm;
+}
+
 QImage FncColumnImage(int selected, const Colours& colours, double tx, double ty)
 {
     QImage pm = FncCanvas(1440, 5715, tx, ty);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -39,6 +40,18 @@ QImage FncCanvas(double widthTwips, double heightTwips, double twipsPerPixelX,
 // working area on its right; the other tabs stand back. Another `selected` puts none in front.
 QImage FncColumnImage(int selected, const Colours& colours, double twipsPerPixelX,
                       double twipsPerPixelY);
+// A tab icon's picture (840 x 750 twips) and the box its drawing stands in, above the name.
+struct IconCanvas
+{
+    QImage image;
+    double square = 0;  // the height of the picture's part above the name, in pixels
+    QRectF box;
+};
+IconCanvas FncIconCanvas(double twipsPerPixelX, double twipsPerPixelY);
+// A green leaf across the box; the painter keeps the leaf's pen and brush.
+void SubDrawLeaf(QPainter& painter, const QRectF& box);
+// The title picture's ground (1260 x 960 twips): white at the top to the column's colour.
+QImage FncTopicGround(const QColor& column, double twipsPerPixelX, double twipsPerPixelY);
 // Writes a tab's name under its picture, the lower part of an icon `width` x `height` pixels
 // whose picture takes the top `pictureHeight` pixels; a long name gets smaller letters.
 void SubDrawIconName(QPainter& painter, const QString& name, double width, double height,

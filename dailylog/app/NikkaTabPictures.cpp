@@ -20,11 +20,6 @@ const QColor kColumn(152, 215, 254);
 const common::TabColumnPictures::Colours kColours{kColumn, QColor(159, 208, 255),
                                                   QColor(118, 178, 236), QColor(40, 90, 160)};
 
-QImage canvas(double w, double h, double tx, double ty)
-{
-    return common::TabColumnPictures::FncCanvas(w, h, tx, ty);
-}
-
 // The image as a picture in the very format it was drawn in.
 QPixmap picture(QImage image)
 {
@@ -42,13 +37,14 @@ QImage FncColumnImage(int selected, double tx, double ty)
 
 QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
 {
-    QImage pm = canvas(840, 750, tx, ty);
+    common::TabColumnPictures::IconCanvas icon = common::TabColumnPictures::FncIconCanvas(tx, ty);
+    QImage& pm = icon.image;
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pm.width();
     const double h = pm.height();
-    const double s = std::min(w, h * 0.68);  // the picture's square above the name
-    const QRectF box((w - s) / 2 + 4, 2, s - 8, s - 6);
+    const double s = icon.square;  // the picture's square above the name
+    const QRectF box = icon.box;
     const QPen ink(QColor(50, 60, 90), 1.5);
     p.setPen(ink);
     switch (index) {
@@ -84,15 +80,7 @@ QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
             break;
         }
         case 2: {  // a leaf
-            QPainterPath leaf;
-            leaf.moveTo(box.left() + 2, box.bottom() - 2);
-            leaf.cubicTo(box.left(), box.top() + 4, box.right() - 6, box.top(), box.right(),
-                         box.top());
-            leaf.cubicTo(box.right(), box.bottom() - 8, box.left() + 10, box.bottom(),
-                         box.left() + 2, box.bottom() - 2);
-            p.setBrush(QColor(90, 180, 90));
-            p.setPen(QPen(QColor(30, 110, 40), 1.5));
-            p.drawPath(leaf);
+            common::TabColumnPictures::SubDrawLeaf(p, box);
             p.drawLine(QPointF(box.left() + 2, box.bottom() - 2),
                        QPointF(box.right() - 4, box.top() + 4));
             break;
@@ -143,13 +131,9 @@ QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
 
 QImage FncTopicImage(double tx, double ty)
 {
-    QImage pm = canvas(1260, 960, tx, ty);
+    QImage pm = common::TabColumnPictures::FncTopicGround(kColumn, tx, ty);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, pm.height());
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, kColumn);
-    p.fillRect(pm.rect(), g);
     // A morning sun over a line of hills: the day's routine.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 190, 60));

@@ -25,13 +25,14 @@ QImage FncColumnImage(int selected, double tx, double ty)
 
 QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
 {
-    QImage pm = common::TabColumnPictures::FncCanvas(840, 750, tx, ty);
+    common::TabColumnPictures::IconCanvas icon = common::TabColumnPictures::FncIconCanvas(tx, ty);
+    QImage& pm = icon.image;
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = pm.width();
     const double h = pm.height();
-    const double s = std::min(w, h * 0.68);  // the picture's square above the name
-    const QRectF box((w - s) / 2 + 4, 2, s - 8, s - 6);
+    const double s = icon.square;  // the picture's square above the name
+    const QRectF box = icon.box;
     p.setPen(QPen(QColor(50, 60, 90), 1.5));
     switch (index) {
         case 0: {  // a ruled book with a coin on it
@@ -80,15 +81,7 @@ QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
             break;
         }
         case 4: {  // a leaf
-            QPainterPath leaf;
-            leaf.moveTo(box.left() + 2, box.bottom() - 2);
-            leaf.cubicTo(box.left(), box.top() + 4, box.right() - 6, box.top(), box.right(),
-                         box.top());
-            leaf.cubicTo(box.right(), box.bottom() - 8, box.left() + 10, box.bottom(),
-                         box.left() + 2, box.bottom() - 2);
-            p.setBrush(QColor(90, 180, 90));
-            p.setPen(QPen(QColor(30, 110, 40), 1.5));
-            p.drawPath(leaf);
+            common::TabColumnPictures::SubDrawLeaf(p, box);
             break;
         }
         default: {  // a house
@@ -107,13 +100,9 @@ QImage FncTabIconImage(int index, const QString& name, double tx, double ty)
 
 QImage FncTopicImage(double tx, double ty)
 {
-    QImage pm = common::TabColumnPictures::FncCanvas(1260, 960, tx, ty);
+    QImage pm = common::TabColumnPictures::FncTopicGround(kColumn, tx, ty);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, pm.height());
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, kColumn);
-    p.fillRect(pm.rect(), g);
     // A stack of coins: the household's money.
     p.setPen(QPen(QColor(160, 110, 20), 1));
     p.setBrush(QColor(240, 200, 60));
