@@ -219,8 +219,9 @@ void frmSuitouDialog::onDentaku()
         if (!m_numpad) return;
         m_numpad->setAttribute(Qt::WA_DeleteOnClose);
     }
-    // The answers come to the card alone.
-    common::BaseNotify().Remove(kFormName);
+    // A fresh pad broadcast that only the card follows: a window that took the pad's results
+    // before would write this amount into its own current cell as well.
+    common::BaseNotify().Clear();
     common::BaseNotify().Add(this);
     bool ok = true;
     const QString t = txtKingaku->text().trimmed();

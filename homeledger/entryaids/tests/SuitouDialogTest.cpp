@@ -647,6 +647,35 @@ TEST_F(Card, TheCalculatorsAnswerGoesIntoTheAmount)
     EXPECT_EQ(entered[0].second.Price, 23160);
 }
 
+// Another window that took the pad's results before.
+class PadFollower : public QObject, public common::CalcSubscriber
+{
+public:
+    QString Keyget() const override { return QStringLiteral("frmFollower"); }
+    void CalcNotify(QString& sMessage) override { heard << sMessage; }
+    QStringList heard;
+};
+
+TEST_F(Card, ThePadsResultReachesTheCardAlone)
+{
+    PadFollower follower;
+    common::BaseNotify().Add(&follower);
+    QPointer<QWidget> pad;
+    common::WindowRegistry::Scoped numpad("frmNumpad", [&pad](QWidget* parent) {
+        pad = new QWidget(parent, Qt::Window);
+        return pad.data();
+    });
+    auto d = open(SuitouRecord{});
+    pickItem(d.get(), 1, "食費");
+    click(d.get(), "imgDentaku");
+    ASSERT_FALSE(pad.isNull());
+    QString answer = QStringLiteral("1,500");
+    common::BaseNotify().Notify(QStringLiteral("Numpad_frm"), answer);
+    EXPECT_EQ(text(d.get(), "txtKingaku"), "1,500");
+    EXPECT_TRUE(follower.heard.isEmpty());
+    common::BaseNotify().Remove(follower.Keyget());
+}
+
 TEST_F(Card, ACardPaymentTakesNoCalculatorAnswer)
 {
     StandInPassbook owner;
