@@ -129,7 +129,9 @@ void frmListSet::loadLayout(int index)
         QString title;
         int16_t width = 0, on = 1;
         basNarab::SubParseColumnItem(value, title, width, on);
-        auto* item = new QListWidgetItem(titles.value(c), List[on ? 1 : 0]);
+        // The layout's own title names the column from now on; storing finds it by that name.
+        if (c < m_columns.size()) m_columns[c] = title;
+        auto* item = new QListWidgetItem(title, List[on ? 1 : 0]);
         item->setData(Qt::UserRole, int(width));
     }
     for (QListWidget* l : List)

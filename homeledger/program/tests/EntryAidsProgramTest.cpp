@@ -605,6 +605,29 @@ TEST_F(EntryAidsProgram, ColumnsAreShownHiddenMovedAndStored)
               moved + QStringLiteral(",1:1"));
 }
 
+// A title stored in the layout is the one listed and the one stored again.
+TEST_F(EntryAidsProgram, TheLayoutsOwnTitleIsListedAndKept)
+{
+    const QString layout = QStringLiteral("出納帳");
+    const QString ini = kakei().SuitouIniPath;
+    common::basApi::SubWriteIni(layout, "項目3", "分類名,12:1", ini);
+    LayoutOwner owner;
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create("frmListSet"));
+    ASSERT_NE(w, nullptr);
+    w->setProperty("SetForm", QVariant::fromValue<QObject*>(&owner));
+    w->show();
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    const auto named = shown->findItems(QStringLiteral("分類名"), Qt::MatchExactly);
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(named[0]->data(Qt::UserRole).toInt(), 12);
+    EXPECT_TRUE(shown->findItems(QStringLiteral("費目"), Qt::MatchExactly).isEmpty());
+    click(w.get(), "btn3_0");
+    EXPECT_EQ(owner.told, 1);
+    EXPECT_EQ(common::basApi::FncGetIniStr(layout, "項目3", "", 127, ini),
+              QStringLiteral("分類名,12:1"));
+    EXPECT_EQ(common::basApi::FncGetIniInt(layout, "順番3", 0, ini), 3);
+}
+
 // The width box always edits the column the selection stands on: at the opening, and after a
 // column was hidden and the selection moved on to the next one.
 TEST_F(EntryAidsProgram, TheWidthBoxFollowsTheSelectionAfterHiding)
