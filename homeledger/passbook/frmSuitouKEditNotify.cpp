@@ -184,9 +184,16 @@ void frmSuitouK::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
     const bool here = FncKindOf(grdSuitou->Col()) == SuitouCol::Tani && ProSetteiDispFlag == 0;
     if (row < 1 || i == 0) return;
     SuitouRecord& r = m_book.Suitou[size_t(i)];
+    // A change of the unit master: the open list offers the units as they are now, and an added
+    // or renamed unit stands in its line.
+    const auto refresh = [&](bool named) {
+        basSuitouInput::SubLoadTaniList();
+        if (!here || !cboInput->isVisible()) return;
+        SubCboInputShow(grdSuitou->Col(), named ? sMessage.trimmed() : mInputText, m_listKind);
+        if (named) cboInput->setEditText(sMessage.trimmed());
+    };
     switch (syorino) {
         case 0:
-        case 2:
         case 4:
             if (!here) return;
             setCell(row, SuitouCol::Tani, sMessage.trimmed());
@@ -201,6 +208,18 @@ void frmSuitouK::TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino)
                 r.HmkTaniNm.clear();
                 markChanged();
             }
+            refresh(false);
+            return;
+        case 2:
+            if (here) {
+                setCell(row, SuitouCol::Tani, sMessage.trimmed());
+                r.HmkTaniNm = FncCutByte(sMessage.trimmed(), 10);
+                markChanged();
+            }
+            refresh(true);
+            return;
+        case 3:
+            refresh(true);
             return;
         default:
             return;

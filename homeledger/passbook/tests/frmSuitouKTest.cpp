@@ -26,6 +26,7 @@
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/basNew4.h"
 #include "homeledger/app/cKouza.h"
+#include "homeledger/app/cTani.h"
 #include "homeledger/app/frmMain.h"
 #include "homeledger/cashbook/SuitouBook.h"
 #include "homeledger/cashbook/SuitouEntryDialog.h"
@@ -33,6 +34,7 @@
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/ecobook/frmPackSet.h"
+#include "homeledger/entryaids/TaniBook.h"
 #include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/entryaids/frmBikouSet.h"
 #include "homeledger/entryaids/frmNumpad.h"
@@ -1125,6 +1127,31 @@ TEST_F(Window, DownToTheListsAddEntryOpensTheUnitEditorOnTheTypedUnit)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(offered, "房");
     EXPECT_EQ(w->book().Suitou[1].HmkTaniNm, "房");
+    w->close();
+}
+
+// A unit renamed in the unit window while the list editor is open on the unit: the list offers
+// the new name and the line shows it.
+TEST_F(Window, ARenamedUnitRewritesTheOpenUnitList)
+{
+    int16_t code = 0;
+    ASSERT_EQ(TaniBook::FncAdd("房", code), TaniBook::Result::Done);
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    w->grid()->Select(1, w->FncColOf(SuitouCol::Tani));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GE(list->findText("房"), 0);
+    ASSERT_EQ(TaniBook::FncRename(code, "把"), TaniBook::Result::Done);
+    cTani().Add(w.get());
+    QString name = "把";
+    int16_t changed = 3;
+    cTani().Notify("frmTaniSet", name, code, changed);
+    EXPECT_EQ(list->lineEdit()->text(), "把");
+    EXPECT_GE(list->findText("把"), 0);
+    EXPECT_LT(list->findText("房"), 0);
+    cTani().Remove(w->Keyget());
     w->close();
 }
 
