@@ -2118,6 +2118,34 @@ TEST_F(Window, RemarkStopsAtItsBytesWhileTyping)
     EXPECT_TRUE(w->close());
 }
 
+// The item's limit is 20 CP932 bytes while typing: a full-width character takes two, and
+// backspace is always taken.
+TEST_F(Window, ItemStopsAtItsBytesWhileTyping)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    g->Select(1, w->FncColOf(SuitouCol::Himoku));
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* e = list->lineEdit();
+    for (int i = 0; i < 12; ++i) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("食"));
+        QCoreApplication::sendEvent(e, &commit);
+    }
+    EXPECT_EQ(e->text(), QString(10, QChar(u'食')));
+    QTest::keyClicks(e, "a");
+    EXPECT_EQ(e->text(), QString(10, QChar(u'食')));
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, "ab");
+    EXPECT_EQ(e->text(), QString(9, QChar(u'食')) + "ab");
+    QTest::keyClicks(e, "c");
+    EXPECT_EQ(e->text(), QString(9, QChar(u'食')) + "ab");
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // "<<追加>>" of the remark list opens the phrase editor modally on the typed text; the phrase
 // selected when it closes becomes the row's remark, and closing with none leaves the remark.
 TEST_F(Window, RemarkAddOpensThePhraseEditor)
