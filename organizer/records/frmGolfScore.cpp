@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
@@ -224,8 +225,13 @@ void frmGolfScore::buildGrids()
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, g](int row, int col) { afterEdit(g, row, col); });
         connect(g, &FlexGrid::KeyDown, this, [this, g](int& key, int) { keyMove(g, key); });
-        connect(g, &FlexGrid::Click, this, [this, g] {
-            if (editable(g, g->Row(), g->Col())) g->EditCell();
+        connect(g, &FlexGrid::Click, this, [this, g] { openEditor(g); });
+        // Moving to a cell by key, Enter or another grid opens its editor at once, so the
+        // next digits typed land in the cell the person sees as current.
+        connect(g, &FlexGrid::RowColChange, this, [this, g] {
+            QTimer::singleShot(0, g, [this, g] {
+                if (g->hasFocus()) openEditor(g);
+            });
         });
     }
     grdGross->setEditable(platform::flexgrid::flexEDNone);
@@ -249,6 +255,11 @@ void frmGolfScore::couple()
     for (FlexGrid* a : {grdPlayer, grdScore2, grdTotal})
         for (FlexGrid* b : {grdPlayer, grdScore2, grdTotal})
             if (a != b) sync(a->horizontalScrollBar(), b->horizontalScrollBar());
+}
+
+void frmGolfScore::openEditor(FlexGrid* g)
+{
+    if (!g->isEditing() && editable(g, g->Row(), g->Col())) g->EditCell();
 }
 
 bool frmGolfScore::editable(const FlexGrid* g, int row, int col) const
