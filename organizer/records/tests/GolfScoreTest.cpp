@@ -254,6 +254,37 @@ TEST_F(GolfSheet, ARoundTypedWithEnterAndArrowsLandsHoleByHole)
     EXPECT_EQ(seiri().GolfScoreWork[2].ScorePutt[10], 2);
 }
 
+// Strokes typed and left with an arrow key at once, without Enter, stay in their holes too, and
+// going up off the first hole opens the member's name for typing.
+TEST_F(GolfSheet, StrokesLeftWithAnArrowKeyStayAndTheNameOpensAbove)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    score2->setFocus();
+    QTest::mouseClick(score2->viewport(), Qt::LeftButton, {},
+                      score2->visualRect(score2->model()->index(2, 2)).center());
+    QTest::qWait(0);
+    typeKeys(QStringLiteral("7"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(score2->Row(), 1);
+    typeKeys(QStringLiteral("3"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->TextMatrix(2, 2), QStringLiteral("   7"));
+    EXPECT_EQ(score2->TextMatrix(1, 2), QStringLiteral("   3"));
+    EXPECT_EQ(score2->TextMatrix(9, 2), QStringLiteral("  10"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(players->hasFocus() || players->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(players->Col(), 1);
+    ASSERT_TRUE(players->isEditing());
+    typeKeys(QStringLiteral("Jiro"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(players->TextMatrix(1, 1), QStringLiteral("Jiro"));
+}
+
 TEST_F(GolfSheet, PrintingAnUnsavedCardAsksToSaveFirst)
 {
     records::frmGolfScore* sheet = openSheet();
