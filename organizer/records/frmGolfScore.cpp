@@ -220,6 +220,10 @@ void frmGolfScore::buildGrids()
                 g->setTextMatrix(row, col, t);
             }
         });
+        // Tab does nothing on the sheet, also in an open editor: the digits typed stay in it.
+        connect(g, &FlexGrid::KeyDownEdit, this, [](int, int, int& key, int) {
+            if (key == 9) key = 0;
+        });
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, g](int row, int col, int& key) { filterKey(g, row, col, key); });
         connect(g, &FlexGrid::AfterEdit, this,

@@ -232,7 +232,13 @@ TEST_F(GolfSheet, ARoundTypedWithEnterAndArrowsLandsHoleByHole)
     press(Qt::Key_Down);
     EXPECT_EQ(score2->Row(), 10);
     EXPECT_TRUE(score2->isEditing());
+    // Tab does nothing: the editor stays open on the same hole with what was typed.
     typeKeys(QStringLiteral("6"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(score2->isEditing());
+    EXPECT_EQ(score2->Row(), 10);
+    EXPECT_EQ(score2->Col(), 0);
+    EXPECT_EQ(score2->EditText(), QStringLiteral("6"));
     press(Qt::Key_Return);
     for (int h = 0; h < 9; ++h)
         EXPECT_EQ(score2->TextMatrix(h, 0).trimmed(), QString::fromLatin1(strokes[h])) << h;
