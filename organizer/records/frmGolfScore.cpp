@@ -325,10 +325,14 @@ void frmGolfScore::keyMove(FlexGrid* g, int& key)
         key = 0;
         return;
     }
-    auto go = [&key](FlexGrid* to, int row, int col) {
+    // The cell arrived at opens for typing, also when it was already that grid's current one.
+    auto go = [this, &key](FlexGrid* to, int row, int col) {
         to->setFocus();
         to->Select(row, col);
         key = 0;
+        QTimer::singleShot(0, to, [this, to] {
+            if (to->hasFocus()) openEditor(to);
+        });
     };
     if (g == grdScore && key == kRight && g->Col() == 2)
         go(grdScore2, std::max(0, g->Row() - 1), 0);

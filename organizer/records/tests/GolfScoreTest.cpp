@@ -289,6 +289,15 @@ TEST_F(GolfSheet, StrokesLeftWithAnArrowKeyStayAndTheNameOpensAbove)
     typeKeys(QStringLiteral("Jiro"));
     press(Qt::Key_Return);
     EXPECT_EQ(players->TextMatrix(1, 1), QStringLiteral("Jiro"));
+    // Back down to the first hole, the cell left before, which opens again for typing.
+    press(Qt::Key_Down);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->Col(), 2);
+    ASSERT_TRUE(score2->isEditing());
+    typeKeys(QStringLiteral("4"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(score2->TextMatrix(0, 2), QStringLiteral("   4"));
+    EXPECT_EQ(score2->TextMatrix(9, 2), QStringLiteral("  14"));
 }
 
 TEST_F(GolfSheet, PrintingAnUnsavedCardAsksToSaveFirst)
