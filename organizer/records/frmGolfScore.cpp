@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
@@ -219,13 +220,22 @@ void frmGolfScore::buildGrids()
                 g->setTextMatrix(row, col, t);
             }
         });
+        // Tab does nothing on the sheet, also in an open editor: the digits typed stay in it.
+        connect(g, &FlexGrid::KeyDownEdit, this, [](int, int, int& key, int) {
+            if (key == 9) key = 0;
+        });
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, g](int row, int col, int& key) { filterKey(g, row, col, key); });
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, g](int row, int col) { afterEdit(g, row, col); });
         connect(g, &FlexGrid::KeyDown, this, [this, g](int& key, int) { keyMove(g, key); });
-        connect(g, &FlexGrid::Click, this, [this, g] {
-            if (editable(g, g->Row(), g->Col())) g->EditCell();
+        connect(g, &FlexGrid::Click, this, [this, g] { openEditor(g); });
+        // Moving to a cell by key, Enter or another grid opens its editor at once, so the
+        // next digits typed land in the cell the person sees as current.
+        connect(g, &FlexGrid::RowColChange, this, [this, g] {
+            QTimer::singleShot(0, g, [this, g] {
+                if (g->hasFocus()) openEditor(g);
+            });
         });
     }
     grdGross->setEditable(platform::flexgrid::flexEDNone);
@@ -249,6 +259,11 @@ void frmGolfScore::couple()
     for (FlexGrid* a : {grdPlayer, grdScore2, grdTotal})
         for (FlexGrid* b : {grdPlayer, grdScore2, grdTotal})
             if (a != b) sync(a->horizontalScrollBar(), b->horizontalScrollBar());
+}
+
+void frmGolfScore::openEditor(FlexGrid* g)
+{
+    if (!g->isEditing() && editable(g, g->Row(), g->Col())) g->EditCell();
 }
 
 bool frmGolfScore::editable(const FlexGrid* g, int row, int col) const
@@ -310,10 +325,14 @@ void frmGolfScore::keyMove(FlexGrid* g, int& key)
         key = 0;
         return;
     }
-    auto go = [&key](FlexGrid* to, int row, int col) {
+    // The cell arrived at opens for typing, also when it was already that grid's current one.
+    auto go = [this, &key](FlexGrid* to, int row, int col) {
         to->setFocus();
         to->Select(row, col);
         key = 0;
+        QTimer::singleShot(0, to, [this, to] {
+            if (to->hasFocus()) openEditor(to);
+        });
     };
     if (g == grdScore && key == kRight && g->Col() == 2)
         go(grdScore2, std::max(0, g->Row() - 1), 0);

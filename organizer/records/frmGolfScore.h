@@ -60,6 +60,7 @@ private:
     void SubNetScore(int col);
     void SubGridToScores();
     bool editable(const platform::flexgrid::FlexGrid* grid, int row, int col) const;
+    void openEditor(platform::flexgrid::FlexGrid* grid);
     void filterKey(const platform::flexgrid::FlexGrid* grid, int row, int col, int& key);
     void afterEdit(platform::flexgrid::FlexGrid* grid, int row, int col);
     void keyMove(platform::flexgrid::FlexGrid* grid, int& key);

@@ -192,6 +192,114 @@ TEST_F(GolfSheet, ArrowKeysCrossBetweenTheGridsAndScrollingKeepsThemSideBySide)
     EXPECT_EQ(total->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
 }
 
+// Keys go where a person's keyboard sends them: to whatever has the focus at that moment, the
+// release after the press, so a move to another grid takes the release with it.
+void press(Qt::Key key)
+{
+    QTest::keyPress(QApplication::focusWidget(), key);
+    QTest::keyRelease(QApplication::focusWidget(), key);
+    QTest::qWait(0);
+}
+
+void typeKeys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+
+// A member's strokes typed hole after hole: the cell moved to opens for typing at once, so every
+// stroke lands in its own hole's cell and none is lost or typed onto the one before.
+TEST_F(GolfSheet, ARoundTypedWithEnterAndArrowsLandsHoleByHole)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    score2->setFocus();
+    QTest::mouseClick(score2->viewport(), Qt::LeftButton, {},
+                      score2->visualRect(score2->model()->index(0, 0)).center());
+    QTest::qWait(0);
+    ASSERT_TRUE(score2->isEditing());
+    const char* strokes[] = {"5", "4", "6", "3", "5", "4", "7", "5", "4"};
+    for (int h = 0; h < 9; ++h) {
+        SCOPED_TRACE(h + 1);
+        ASSERT_TRUE(score2->isEditing());
+        EXPECT_EQ(score2->Row(), h);
+        typeKeys(QString::fromLatin1(strokes[h]));
+        press(Qt::Key_Return);
+        EXPECT_FALSE(score2->isEditing());
+        press(Qt::Key_Down);
+    }
+    // The OUT row is not opened; going on down reaches the tenth hole open for typing.
+    EXPECT_EQ(score2->Row(), 9);
+    EXPECT_FALSE(score2->isEditing());
+    press(Qt::Key_Down);
+    EXPECT_EQ(score2->Row(), 10);
+    EXPECT_TRUE(score2->isEditing());
+    // Tab does nothing: the editor stays open on the same hole with what was typed.
+    typeKeys(QStringLiteral("6"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(score2->isEditing());
+    EXPECT_EQ(score2->Row(), 10);
+    EXPECT_EQ(score2->Col(), 0);
+    EXPECT_EQ(score2->EditText(), QStringLiteral("6"));
+    press(Qt::Key_Return);
+    for (int h = 0; h < 9; ++h)
+        EXPECT_EQ(score2->TextMatrix(h, 0).trimmed(), QString::fromLatin1(strokes[h])) << h;
+    EXPECT_EQ(score2->TextMatrix(9, 0), QStringLiteral("  43"));
+    EXPECT_EQ(score2->TextMatrix(10, 0), QStringLiteral("   6"));
+    EXPECT_EQ(total->TextMatrix(0, 1), QStringLiteral("  49"));
+    // The putts beside the last hole typed open at once too.
+    press(Qt::Key_Right);
+    EXPECT_EQ(score2->Col(), 1);
+    EXPECT_TRUE(score2->isEditing());
+    typeKeys(QStringLiteral("2"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(score2->TextMatrix(10, 1), QStringLiteral("  2"));
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(seiri().GolfScoreWork[2].Score[1], 5);
+    EXPECT_EQ(seiri().GolfScoreWork[2].Score[9], 4);
+    EXPECT_EQ(seiri().GolfScoreWork[2].Score[10], 6);
+    EXPECT_EQ(seiri().GolfScoreWork[2].ScorePutt[10], 2);
+}
+
+// Strokes typed and left with an arrow key at once, without Enter, stay in their holes too, and
+// going up off the first hole opens the member's name for typing.
+TEST_F(GolfSheet, StrokesLeftWithAnArrowKeyStayAndTheNameOpensAbove)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    score2->setFocus();
+    QTest::mouseClick(score2->viewport(), Qt::LeftButton, {},
+                      score2->visualRect(score2->model()->index(2, 2)).center());
+    QTest::qWait(0);
+    typeKeys(QStringLiteral("7"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(score2->Row(), 1);
+    typeKeys(QStringLiteral("3"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->TextMatrix(2, 2), QStringLiteral("   7"));
+    EXPECT_EQ(score2->TextMatrix(1, 2), QStringLiteral("   3"));
+    EXPECT_EQ(score2->TextMatrix(9, 2), QStringLiteral("  10"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(players->hasFocus() || players->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(players->Col(), 1);
+    ASSERT_TRUE(players->isEditing());
+    typeKeys(QStringLiteral("Jiro"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(players->TextMatrix(1, 1), QStringLiteral("Jiro"));
+    // Back down to the first hole, the cell left before, which opens again for typing.
+    press(Qt::Key_Down);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->Col(), 2);
+    ASSERT_TRUE(score2->isEditing());
+    typeKeys(QStringLiteral("4"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(score2->TextMatrix(0, 2), QStringLiteral("   4"));
+    EXPECT_EQ(score2->TextMatrix(9, 2), QStringLiteral("  14"));
+}
+
 TEST_F(GolfSheet, PrintingAnUnsavedCardAsksToSaveFirst)
 {
     records::frmGolfScore* sheet = openSheet();
