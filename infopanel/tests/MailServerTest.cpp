@@ -236,16 +236,29 @@ TEST_F(MailServer, PopOverTlsOnAPortOfTheFamilysChoiceAndARefusedCertificateIsNa
 TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
 {
     start(false);
-    modInet::Pop3Session pop3;
-    // This server greets in plain text; on a loaded machine its greeting may come later than the
-    // wait after which a silent server is asked over TLS, which this case is not about.
-    pop3.setGreetingWaitMs(9000);
-    QSignalSpy refused(&pop3, &modInet::Pop3Session::plainTextRefused);
-    QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
-    ASSERT_TRUE(pop3.pop3_start(QStringLiteral("127.0.0.1"), plainPort, QStringLiteral("taro"),
-                                QStringLiteral("secret")));
-    ASSERT_TRUE(ended.wait(15000));
-    EXPECT_EQ(refused.count(), 1);
+    using F = modInet::Pop3Session::Failure;
+    int refusals = 0;
+    F last = F::None;
+    for (int attempt = 0; attempt < 3 && refusals == 0; ++attempt) {
+        modInet::Pop3Session pop3;
+        // This server greets in plain text; on a loaded machine its greeting may come later
+        // than the wait after which a silent server is asked over TLS, which this case is not
+        // about.
+        pop3.setGreetingWaitMs(9000);
+        QSignalSpy refused(&pop3, &modInet::Pop3Session::plainTextRefused);
+        QSignalSpy ended(&pop3, &modInet::Pop3Session::countEnded);
+        ASSERT_TRUE(pop3.pop3_start(QStringLiteral("127.0.0.1"), plainPort, QStringLiteral("taro"),
+                                    QStringLiteral("secret")));
+        ASSERT_TRUE(ended.wait(15000));
+        refusals = int(refused.count());
+        last = pop3.failure();
+        // A server whose login processes are still starting may close the first connection
+        // without a word: it is asked once more. Any other outcome is the answer.
+        if (refusals == 0 && last != F::NoAnswer) break;
+        if (refusals == 0) QTest::qWait(500);
+    }
+    EXPECT_EQ(refusals, 1) << int(last);
+    EXPECT_EQ(last, F::PlainTextRefused);
     EXPECT_EQ(modInet::g_lngMail_count(), 0);
     EXPECT_FALSE(log().contains(QStringLiteral("user=<taro>"))) << log().toStdString();
 }
