@@ -12,8 +12,12 @@ namespace {
 bool hexBytes(const QString& text, int size, QByteArray& out)
 {
     if (text.size() != size * 2) return false;
-    for (QChar c : text)
-        if (!c.isDigit() && !(c.toUpper() >= u'A' && c.toUpper() <= u'F')) return false;
+    // Only ASCII hex: other scripts' digits pass isDigit() but are no hex digit at all.
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!(u >= u'0' && u <= u'9') && !(u >= u'A' && u <= u'F') && !(u >= u'a' && u <= u'f'))
+            return false;
+    }
     out = QByteArray::fromHex(text.toLatin1());
     return out.size() == size;
 }
