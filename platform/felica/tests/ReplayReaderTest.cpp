@@ -45,8 +45,9 @@ TEST_F(ReplayTest, ReadsTheListedBlocksAndZerosForTheRest)
     QString error;
     EXPECT_FALSE(reader.open(&error)) << "a short block is refused";
     // An Arabic-Indic three (U+06F3) counts as a digit but is no hex digit.
-    ReplayReader other(dump("system 0003 0102030405060708\nservice 090F\n"
-                            "160100021E6F0000000010270000150\xDB\xB3\n"));
+    ReplayReader other(
+        dump("system 0003 0102030405060708\nservice 090F\n"
+             "160100021E6F0000000010270000150\xDB\xB3\n"));
     EXPECT_FALSE(other.open(&error)) << "a block with a digit of another script is refused";
     const QString good = dump(
         "system 0003 0102030405060708\nservice 090F\n"
