@@ -1835,7 +1835,8 @@ TEST_F(PostcardWindows, PointingAtACommandTellsItsPromptInTheStatusBar)
 }
 
 // The picture side's edit menu gives the editing and font commands as its buttons do, and its
-// items follow the current object.
+// items follow the current object. Its captions carry their mnemonic letters, and the editing
+// items the view takes as keys name their first key.
 TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
 {
     start({QStringLiteral("/ORBWIDE6")});
@@ -1850,9 +1851,28 @@ TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
     for (QAction* a : edit->actions())
         if (!a->isSeparator()) texts << a->text();
     for (const char* text :
-         {"イラストの取り込み...", "文章の入力...", "差出人データ枠の追加...", "枠の操作(&W)",
-          "切り取り", "コピー", "貼り付け", "削除", "ﾌｫﾝﾄ...", "強調", "斜体", "下線", "縦書き"})
+         {"イラストの取り込み...", "文章の入力...", "差出人データ枠の追加(&N)...", "枠の操作(&W)",
+          "切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C", "貼り付け(&P)\tCtrl+V", "削除(&D)\tDel",
+          "ﾌｫﾝﾄ(&F)...", "強調(&B)", "斜体(&I)", "下線(&U)", "縦書き(&V)"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    // In the other menus: printing, the frame lines and the help contents.
+    const struct
+    {
+        const char* item;
+        const char* caption;
+        QKeySequence keys;
+    } others[] = {
+        {"mnu57607", "印刷(&P)...", QKeySequence::Print},
+        {"mnu32806", "枠線表示(&F)", {}},
+        {"mnu57666", "ヘルプの目次(&C)", QKeySequence(Qt::Key_F1)},
+        {"mnu57696", "ﾌｫﾝﾄ(&F)...", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    };
+    for (const auto& o : others) {
+        QAction* a = child<QAction>(frame, o.item);
+        ASSERT_NE(a, nullptr) << o.item;
+        EXPECT_EQ(a->text(), QString::fromUtf8(o.caption)) << o.item;
+        EXPECT_EQ(a->shortcut(), o.keys) << o.item;
+    }
     QAction* cut = child<QAction>(frame, "mnu57635");
     QAction* copy = child<QAction>(frame, "mnu57634");
     QAction* bold = child<QAction>(frame, "mnu32789");
@@ -1877,6 +1897,12 @@ TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
     QApplication::processEvents();
     EXPECT_EQ(doc->items().size(), before - 1);
     EXPECT_FALSE(cut->isEnabled());
+
+    // The address side keeps its captions as they were.
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    ASSERT_NE(shell->GetHeadFrame(), nullptr);
+    EXPECT_EQ(child<QAction>(shell->GetHeadFrame(), "mnu57635")->text(),
+              QString::fromUtf8("切り取り"));
 }
 
 // A frame under the pointer tells its kind in the family's words.
