@@ -188,9 +188,11 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
         const int at = index;
         connect(e, &QLineEdit::textChanged, this, [this, at] { onChanged(at); });
     }
+    // The graph switch is kept out of sight: every write and read of the settings makes it 1,
+    // so what the box would show has no lasting effect.
     Chk = new QCheckBox(QStringLiteral("めやす値をグラフに表示"), this);
     Chk->setObjectName(QStringLiteral("Chk"));
-    Chk->setChecked(true);
+    Chk->setVisible(false);
     lay->addWidget(Chk, 4, 0, 1, 6);
     QPushButton* ok = dlgButton(this, QStringLiteral("Cmd_0"), QStringLiteral("OK"));
     QPushButton* cancel = dlgButton(this, QStringLiteral("Cmd_1"), QStringLiteral("ｷｬﾝｾﾙ"));
