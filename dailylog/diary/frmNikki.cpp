@@ -175,6 +175,12 @@ void NikkiCalendar::paintEvent(QPaintEvent*)
             p.drawText(cell, Qt::AlignCenter, QString::number(d));
         }
     }
+    // White grid lines, one pixel, between the day cells (not over the weekday row), drawn last
+    // so that they part a mark that reaches its cell's edge from the next cell.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::white, 0));
+    for (int c = 1; c < 7; ++c) p.drawLine(c * w, h, c * w, 7 * h - 1);
+    for (int r = 2; r < 7; ++r) p.drawLine(0, r * h, 7 * w - 1, r * h);
 }
 
 void NikkiCalendar::mousePressEvent(QMouseEvent* event)

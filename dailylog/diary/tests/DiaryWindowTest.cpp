@@ -277,6 +277,35 @@ TEST_F(DiaryWindow, TheMonthCalendarMarksTheShownDayAndTheDaysWithTextAndColours
     EXPECT_EQ(img.pixelColor(2, 2), diary::NikkiCalendar::FncHeadBack());
 }
 
+TEST_F(DiaryWindow, WhiteOnePixelLinesPartTheDayCellsOfTheMonthCalendar)
+{
+    diary::NikkiCalendar cal;
+    // Wide, low cells, so that the shown day's mark reaches the top and bottom of its cell.
+    cal.resize(280, 112);
+    cal.setMonth(QDate(2004, 5, 12), {});
+    const QImage img = cal.grab().toImage();
+    const int w = cal.width() / 7;
+    const int h = cal.height() / 7;
+    const QColor white(Qt::white);
+    // Vertical lines between the columns and horizontal ones between the week rows, white all
+    // along; none over the weekday row.
+    for (int c = 1; c < 7; ++c) {
+        for (int y = h; y < 7 * h; ++y) ASSERT_EQ(img.pixelColor(c * w, y), white) << c << " " << y;
+        EXPECT_EQ(img.pixelColor(c * w, h / 2), diary::NikkiCalendar::FncHeadBack()) << c;
+    }
+    for (int r = 2; r < 7; ++r)
+        for (int x = 0; x < 7 * w; ++x) ASSERT_EQ(img.pixelColor(x, r * h), white) << r << " " << x;
+    // The 12th (third row, fourth column): the lines cut its mark at the cell's top and bottom,
+    // one pixel wide, and the mark goes on right beside them.
+    const QRect cell = cal.cellRect(2, 3);
+    ASSERT_EQ(cal.grid()[2][3], 12);
+    const int x = cell.center().x();
+    EXPECT_EQ(img.pixelColor(x, cell.top()), white);
+    EXPECT_EQ(img.pixelColor(x, cell.top() + 1), diary::NikkiCalendar::FncShownMark());
+    EXPECT_EQ(img.pixelColor(x, cell.bottom() + 1), white);
+    EXPECT_EQ(img.pixelColor(x, cell.bottom() - 1), diary::NikkiCalendar::FncShownMark());
+}
+
 TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
 {
     open();
