@@ -13,6 +13,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basFixedForm.h"
 #include "common/cards/basOrb.h"
+#include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
@@ -179,6 +180,8 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
         e->setObjectName(QStringLiteral("text_%1").arg(index));
         e->setMaxLength(length);
         e->setAlignment(Qt::AlignRight);
+        // Numbers: the input method stays off in the box.
+        common::basApi::SubImeMode(e, 0);
         text[size_t(index)] = e;
         const int row = 1 + int(i) / 2;
         const int col = (int(i) % 2) * 3;

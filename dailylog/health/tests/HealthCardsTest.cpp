@@ -362,6 +362,21 @@ TEST_F(HealthCardsTest, GuideValuesRefuseTooMuchAndKeepTheGraphSwitch)
     EXPECT_EQ(row[0][1].toInt(), 1);
 }
 
+TEST_F(HealthCardsTest, TheGuideValuesAreTypedWithTheInputMethodOff)
+{
+    auto w = open();
+    frmMeyas dlg(w.get());
+    dlg.ProKenkouSeqCd(1);
+    dlg.show();
+    for (int i = 1; i <= 6; ++i) {
+        auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("text_%1").arg(i));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        EXPECT_TRUE(box->inputMethodHints().testFlag(Qt::ImhPreferLatin)) << i;
+    }
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_1"), Qt::LeftButton);
+}
+
 TEST_F(HealthCardsTest, TheGuideValuesDialogKeepsItsSize)
 {
     auto w = open();
