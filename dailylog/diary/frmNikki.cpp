@@ -23,7 +23,6 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/frmPassword.h"
-#include "common/holiday/Holidays.h"
 #include "common/print/basPrint3.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -31,6 +30,7 @@
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basCalDay.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -41,6 +41,7 @@
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmPrintNikki.h"
+#include "platform/vb/Vb.h"
 
 namespace dailylog::diary {
 namespace {
@@ -161,11 +162,19 @@ void NikkiCalendar::paintEvent(QPaintEvent*)
             if (d == 0) continue;
             const QDate date(m_shown.year(), m_shown.month(), d);
             const QRect cell = cellRect(r, c);
+            // The suite's day kinds: Sundays, holidays and the New Year closing red, other
+            // Saturdays green.
             QColor colour = Qt::black;
-            if (c == 0 || common::holiday::isPublicHoliday(date))
-                colour = Qt::red;
-            else if (c == 6)
-                colour = FncSaturday();
+            switch (common::basCalDay::FncHolidayKind(platform::vb::serialFromDate(date), 0)) {
+                case 2:
+                    colour = Qt::red;
+                    break;
+                case 1:
+                    colour = FncSaturday();
+                    break;
+                default:
+                    break;
+            }
             if (d == m_shown.day()) {
                 mark(cell, FncShownMark(), 0.85);
                 colour = Qt::white;
