@@ -277,6 +277,82 @@ TEST_F(DiaryWindow, TheMonthCalendarMarksTheShownDayAndTheDaysWithTextAndColours
     EXPECT_EQ(img.pixelColor(2, 2), diary::NikkiCalendar::FncHeadBack());
 }
 
+TEST_F(DiaryWindow, TheMonthCalendarColoursTheDaysByTheSuitesDayKinds)
+{
+    diary::NikkiCalendar cal;
+    cal.resize(210, 175);
+    auto inkOf = [&](const QDate& shown, int day) {
+        cal.setMonth(shown, {});
+        const QImage img = cal.grab().toImage();
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 7; ++c) {
+                if (cal.grid()[size_t(r)][size_t(c)] != day) continue;
+                const QRect cell = cal.cellRect(r, c);
+                int red = 0, green = 0, black = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        const QColor px = img.pixelColor(x, y);
+                        if (px.red() > 200 && px.green() < 120 && px.blue() < 120) ++red;
+                        if (px.green() > 120 && px.red() < 80 && px.blue() < 80) ++green;
+                        if (px.red() < 60 && px.green() < 60 && px.blue() < 60) ++black;
+                    }
+                if (red > 0 && green == 0 && black == 0) return QStringLiteral("red");
+                if (green > 0 && red == 0 && black == 0) return QStringLiteral("green");
+                if (black > 0 && red == 0 && green == 0) return QStringLiteral("black");
+                return QStringLiteral("mixed");
+            }
+        return QStringLiteral("none");
+    };
+    const struct
+    {
+        QDate shown;
+        int day;
+        const char* ink;
+    } cases[] = {
+        {QDate(2004, 12, 1), 31, "red"},    // a Friday of the New Year closing
+        {QDate(2005, 1, 31), 3, "red"},     // a Monday of the New Year closing
+        {QDate(2005, 1, 31), 10, "red"},    // Coming of Age Day, a Monday
+        {QDate(2005, 1, 31), 8, "green"},   // a Saturday
+        {QDate(2004, 5, 31), 1, "green"},   // a Saturday
+        {QDate(2004, 5, 31), 3, "red"},     // Constitution Day, a Monday
+        {QDate(2004, 5, 31), 2, "red"},     // a Sunday
+        {QDate(2004, 5, 31), 6, "black"},   // a Thursday
+        {QDate(2004, 12, 1), 30, "black"},  // a Thursday
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(inkOf(k.shown, k.day), QString::fromLatin1(k.ink))
+            << k.shown.toString(Qt::ISODate).toStdString() << " " << k.day;
+}
+
+TEST_F(DiaryWindow, WhiteOnePixelLinesPartTheDayCellsOfTheMonthCalendar)
+{
+    diary::NikkiCalendar cal;
+    // Wide, low cells, so that the shown day's mark reaches the top and bottom of its cell.
+    cal.resize(280, 112);
+    cal.setMonth(QDate(2004, 5, 12), {});
+    const QImage img = cal.grab().toImage();
+    const int w = cal.width() / 7;
+    const int h = cal.height() / 7;
+    const QColor white(Qt::white);
+    // Vertical lines between the columns and horizontal ones between the week rows, white all
+    // along; none over the weekday row.
+    for (int c = 1; c < 7; ++c) {
+        for (int y = h; y < 7 * h; ++y) ASSERT_EQ(img.pixelColor(c * w, y), white) << c << " " << y;
+        EXPECT_EQ(img.pixelColor(c * w, h / 2), diary::NikkiCalendar::FncHeadBack()) << c;
+    }
+    for (int r = 2; r < 7; ++r)
+        for (int x = 0; x < 7 * w; ++x) ASSERT_EQ(img.pixelColor(x, r * h), white) << r << " " << x;
+    // The 12th (third row, fourth column): the lines cut its mark at the cell's top and bottom,
+    // one pixel wide, and the mark goes on right beside them.
+    const QRect cell = cal.cellRect(2, 3);
+    ASSERT_EQ(cal.grid()[2][3], 12);
+    const int x = cell.center().x();
+    EXPECT_EQ(img.pixelColor(x, cell.top()), white);
+    EXPECT_EQ(img.pixelColor(x, cell.top() + 1), diary::NikkiCalendar::FncShownMark());
+    EXPECT_EQ(img.pixelColor(x, cell.bottom() + 1), white);
+    EXPECT_EQ(img.pixelColor(x, cell.bottom() - 1), diary::NikkiCalendar::FncShownMark());
+}
+
 TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
 {
     open();

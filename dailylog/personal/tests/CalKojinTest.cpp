@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -113,7 +114,7 @@ TEST_F(CalKojinTest, ANewUserTypesAScheduleAndADiaryPageBehindThePasswordAndFind
     QWidget* cal = common::WindowRegistry::Create("frmCalender");
     ASSERT_NE(cal, nullptr);
     cal->show();
-    in<QPushButton>(cal, "imgSubToolIconT_1")->click();
+    in<QAbstractButton>(cal, "imgSubToolIconT_1")->click();
     QWidget* family = shown("frmCalFamily");
     ASSERT_NE(family, nullptr);
     EXPECT_FALSE(cal->isVisible());
