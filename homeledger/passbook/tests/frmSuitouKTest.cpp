@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -331,6 +332,77 @@ TEST_F(Window, TheNextFreeRowPassesOverARowBegunWithoutItsItem)
     EXPECT_EQ(cell(*w, 2, SuitouCol::Bikou), "下書き");
     EXPECT_TRUE(cell(*w, 2, SuitouCol::Himoku).isEmpty());
     answer = vb::vbNo;
+    w->close();
+}
+
+TEST_F(Window, TheHighlightFrameGoesRoundTheCurrentCellInDirectInput)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    if (w->mInputMode != 0) w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    FlexGrid* g = w->grid();
+    QWidget* frame = g->viewport()->findChild<QWidget*>("shaWaku");
+    ASSERT_NE(frame, nullptr);
+    const auto onCurrentCell = [&] {
+        return frame->isVisible() &&
+               frame->geometry() == g->visualRect(g->model()->index(g->Row(), g->Col()));
+    };
+    const auto click = [&](int row, SuitouCol kind) {
+        const QRect r = g->visualRect(g->model()->index(row, w->FncColOf(kind)));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QCoreApplication::processEvents();
+    };
+    // After the month is shown the cursor waits on the first free row's selection cell.
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_TRUE(onCurrentCell());
+    // A click on a cell, whatever its editor: the frame goes round it, an editor over the
+    // cell stays above the frame.
+    const SuitouCol kinds[] = {SuitouCol::Day, SuitouCol::Bikou, SuitouCol::Out, SuitouCol::Himoku};
+    for (SuitouCol kind : kinds) {
+        click(1, kind);
+        EXPECT_EQ(g->Col(), w->FncColOf(kind)) << int(kind);
+        EXPECT_TRUE(onCurrentCell()) << int(kind);
+        const QObjectList order = g->viewport()->children();
+        for (QWidget* over :
+             {static_cast<QWidget*>(w->listEditor()), w->findChild<QWidget*>("cmdZei")})
+            if (over->isVisible())
+                EXPECT_GT(order.indexOf(over), order.indexOf(frame)) << int(kind);
+    }
+    // The keys move it along.
+    click(1, SuitouCol::Day);
+    QTest::keyClick(g, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Day) + 1);
+    EXPECT_TRUE(onCurrentCell());
+    // A wider column: the frame takes the cell's new width.
+    click(1, SuitouCol::Day);
+    const int day = w->FncColOf(SuitouCol::Day);
+    g->setColWidth(day, g->ColWidth(day) + 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onCurrentCell());
+    // Scrolled out of view the frame is not shown; scrolled back it is round the cell again.
+    QScrollBar* bar = g->verticalScrollBar();
+    g->setRows(120);
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onCurrentCell());
+    // Card input has no frame; direct input lays it again.
+    w->findChild<QRadioButton*>("optInputMode_1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->mInputMode, 1);
+    EXPECT_FALSE(frame->isVisible());
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->mInputMode, 0);
+    EXPECT_TRUE(onCurrentCell());
     w->close();
 }
 
