@@ -748,7 +748,12 @@ bool frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
             markChanged();
             SubZandakaDisp();
         }
-        SubListMoveOn(col, row, shift);
+        // Taking the item off moves one cell on, as every item entered does; Enter then makes
+        // its own move, so Enter leaves the cell two cells on and Shift+Enter one. Left before
+        // the start of the text goes back instead, so it makes no move to the right first.
+        SubCboInputHide();
+        if (mLeftFlg != -1 && grdSuitou->isEnabled()) suitou::SubNextCell(grdSuitou, col, row);
+        if (shift != 1) suitou::SubNextCell(grdSuitou, grdSuitou->Col(), grdSuitou->Row());
         return true;
     }
     const HimokuHit* hit = m_lists.FncHit(text);

@@ -2368,6 +2368,59 @@ TEST_F(Window, EnterOnAnItemGoesToItsAmountAndTheOtherAmountIsPassedOver)
     EXPECT_EQ(w->book().ChgFlg, 1);
 }
 
+TEST_F(Window, EnterOnAnEmptiedItemCellTakesTheItemOffAndMovesTwoCellsShiftEnterOne)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    put(1, 3, 20050407, 3000, 1);
+    put(1, 3, 20050408, 4000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    const auto shown = [&](int col, int steps) {
+        for (int c = col + 1; c < g->Cols(); ++c)
+            if (g->ColWidth(c) > 0 && --steps == 0) return c;
+        return -1;
+    };
+    const struct
+    {
+        Qt::KeyboardModifiers mods;
+        int steps;
+    } cases[] = {{Qt::NoModifier, 2}, {Qt::ShiftModifier, 1}, {Qt::ControlModifier, 2}};
+    int row = 0;
+    for (const auto& c : cases) {
+        ++row;
+        ASSERT_FALSE(cell(*w, row, SuitouCol::Himoku).isEmpty()) << row;
+        g->Select(row, himoku);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->listEditor()->isVisible()) << row;
+        QLineEdit* e = w->listEditor()->lineEdit();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Return, c.mods);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, row, SuitouCol::Himoku), "") << row;
+        EXPECT_EQ(w->book().Suitou[size_t(w->FncRowIndex(row))].HmkSeqCd, 0) << row;
+        EXPECT_EQ(g->Row(), row);
+        EXPECT_EQ(g->Col(), shown(himoku, c.steps)) << row;
+        EXPECT_FALSE(w->listEditor()->isVisible()) << row;
+    }
+    // Left before the start of an emptied item cell takes the item off and goes back one cell.
+    ASSERT_FALSE(cell(*w, 4, SuitouCol::Himoku).isEmpty());
+    g->Select(4, himoku);
+    QCoreApplication::processEvents();
+    QLineEdit* e = w->listEditor()->lineEdit();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 4, SuitouCol::Himoku), "");
+    EXPECT_EQ(g->Row(), 4);
+    int prev = himoku - 1;
+    while (prev > 0 && g->ColWidth(prev) == 0) --prev;
+    EXPECT_EQ(g->Col(), prev);
+}
+
 TEST_F(Window, EnterOnAUnitOfNoListOpensTheUnitEditorOnTheTypedText)
 {
     put(1, 3, 20050405, 1000, 1);
