@@ -203,13 +203,18 @@ frmSuitouG::~frmSuitouG()
 
 void frmSuitouG::buildControls()
 {
-    auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(2, 2, 2, 2);
+    // The tool strip spans the window under the menus; the rest keeps a small margin.
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("mnuBar"));
-    top->setMenuBar(m_menuBar);
+    whole->setMenuBar(m_menuBar);
+    buildToolBar(whole);
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(2, 2, 2, 2);
+    whole->addLayout(top, 1);
 
-    buildToolBar(top);
     buildViewBar(top);
     buildGroupBar(top);
     buildEditBar(top);

@@ -43,6 +43,9 @@ class frmCal;
 }
 
 namespace homeledger {
+namespace suitoug {
+class SuitouToolStrip;
+}
 
 class SuitouEntryDialog;
 class BunkatuWindow;
@@ -426,6 +429,7 @@ private:
     int16_t KakeiNaviPick = 0;  // 1 while the wizard's end chooses the ledger to open
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
+    suitoug::SuitouToolStrip* picTool = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
     QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state

@@ -28,6 +28,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
@@ -44,6 +45,7 @@
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouSkin.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
@@ -58,7 +60,6 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouListEditor.h"
-#include "homeledger/suitou/SuitouToolIcons.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -77,52 +78,37 @@ using namespace suitoug;
 // The tool bar: search, print, settings, quick entry, use-by list, help, close.
 void frmSuitouG::buildToolBar(QVBoxLayout* top)
 {
-    auto* tools = new QHBoxLayout;
-    const std::array<QString, 7> toolTips = {
-        QStringLiteral("検索"),         QStringLiteral("印刷"),   QStringLiteral("設定"),
-        QStringLiteral("消費期限表示"), QStringLiteral("ヘルプ"), QStringLiteral("終了"),
-        QStringLiteral("クイック入力")};
-    for (int order : {0, 1, 2, 6, 3, 4, 5}) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(order));
-        b->setText(toolTips[size_t(order)]);
-        b->setToolTip(toolTips[size_t(order)]);
-        b->setIcon(suitou::FncToolIcon(order));
-        b->setIconSize(QSize(32, 32));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        imgToolIcon[size_t(order)] = b;
-        tools->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, order] {
-            SubEditEnd();
-            switch (order) {
-                case 0:
-                    SubSearchShow();
-                    break;
-                case 1:
-                    SubPrintDialog();
-                    break;
-                case 2:
-                    SubSuitouSetShow();
-                    break;
-                case 3:
-                    SubPullDateChkShow();
-                    break;
-                case 4:
-                    SubHelpShow();
-                    break;
-                case 5:
-                    SubSuitouEnd();
-                    break;
-                case 6:
-                    SubAssistShow();
-                    break;
-                default:
-                    break;
-            }
-        });
-    }
-    tools->addStretch(1);
-    top->addLayout(tools);
+    picTool = new SuitouToolStrip(this);
+    top->addWidget(picTool);
+    for (int i = 0; i < SuitouToolStrip::kIconCount; ++i) imgToolIcon[size_t(i)] = picTool->icon(i);
+    connect(picTool, &SuitouToolStrip::IconClicked, this, [this](int order) {
+        SubEditEnd();
+        switch (order) {
+            case 0:
+                SubSearchShow();
+                break;
+            case 1:
+                SubPrintDialog();
+                break;
+            case 2:
+                SubSuitouSetShow();
+                break;
+            case 3:
+                SubPullDateChkShow();
+                break;
+            case 4:
+                SubHelpShow();
+                break;
+            case 5:
+                SubSuitouEnd();
+                break;
+            case 6:
+                SubAssistShow();
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 // The view switch, the period and day lists with their arrows, and the input-mode switch.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace common::ui {
+class BevelToolButton;
+}
+
+// The skinned look of the cash book: its tool strip, drawn from the suite's skin pieces, and the
+// pictures its icons show, drawn here where the install carries no picture files.
+namespace homeledger::suitoug {
+
+// The tool strip across the top of the cash book: white, 960 twips high, painted from the skin's
+// tool-bar pieces (left end, seven icon slots, the separator, fill pieces and the right end) and
+// holding the seven tool icons of 840 x 720 twips at 120 twips down, left to right the icons
+// 0, 1, 2, 6, 3, 4, 5. An icon shows the raised frame while the pointer is over it, the sunken
+// frame with its picture a pixel right and down while it is held, and none once the pointer has
+// left it.
+class SuitouToolStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kIconCount = 7;
+
+    explicit SuitouToolStrip(QWidget* parent = nullptr);
+
+    // Icon index (0-6), named "imgToolIcon_" + index.
+    common::ui::BevelToolButton* icon(int index) const;
+    // The left edge of icon index in twips.
+    static int FncIconLeft(int index);
+    // The picture of icon index with its caption under it; empty for another index.
+    static QPixmap FncToolPicture(int index);
+    // The caption an icon's picture carries, and the fuller name its tip gives.
+    static QString FncToolCaption(int index);
+    static QString FncToolTip(int index);
+
+Q_SIGNALS:
+    void IconClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SubDrawToolBar();
+
+    std::array<common::ui::BevelToolButton*, kIconCount> m_icons{};
+    std::array<QLabel*, 5> m_imgToolBase{};  // hidden: left, slot, separator, fill, right
+};
+
+}  // namespace homeledger::suitoug
