@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -53,5 +55,50 @@ private:
     std::array<common::ui::BevelToolButton*, kIconCount> m_icons{};
     std::array<QLabel*, 5> m_imgToolBase{};  // hidden: left, slot, separator, fill, right
 };
+
+// The on and off pictures that every check box and option of the cash book copies: a white box
+// of 210 x 210 twips, the on one holding a mark.
+QPixmap FncOptPicture(bool on);
+
+// A check box or an option of the cash book: the picture of imgOptOn or imgOptOff by its state,
+// its caption beside it; a click anywhere on it counts.
+template <class Base>
+class SkinOption : public Base
+{
+public:
+    SkinOption(const QString& text, const QLabel* on, const QLabel* off, QWidget* parent);
+    // Where the caption stands, beside the picture.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    const QLabel* m_on;
+    const QLabel* m_off;
+};
+using SkinCheckBox = SkinOption<QCheckBox>;
+using SkinRadioButton = SkinOption<QRadioButton>;
+
+// An option strip (picOptBase) or the edit tool strip (picCmdBase): a panel painted from the
+// skin's strip picture, its controls standing on it.
+class SkinStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SkinStrip(QWidget* parent = nullptr);
+    // The strip's picture at a size: the skin's fill piece stretched over it, framed in its line.
+    static QPixmap FncStripPicture(const QSize& size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The pictures of the edit tool strip (390 x 390 twips): 0 the number pad, 1 row copy, 2 row
+// paste, 3 row insert, 4 row delete, 5 the item list, 6 the mini calendar. A switch (0 and 5)
+// shows its on state in colour and its off state greyed.
+QPixmap FncEditPicture(int index, bool on = true);
 
 }  // namespace homeledger::suitoug

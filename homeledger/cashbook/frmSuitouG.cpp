@@ -46,6 +46,7 @@
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouSkin.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
@@ -215,6 +216,13 @@ void frmSuitouG::buildControls()
     top->setContentsMargins(2, 2, 2, 2);
     whole->addLayout(top, 1);
 
+    for (QLabel** picture : {&imgOptOn, &imgOptOff}) {
+        *picture = new QLabel(this);
+        (*picture)->setObjectName(picture == &imgOptOn ? QStringLiteral("imgOptOn")
+                                                       : QStringLiteral("imgOptOff"));
+        (*picture)->setPixmap(suitoug::FncOptPicture(picture == &imgOptOn));
+        (*picture)->hide();
+    }
     buildViewBar(top);
     buildGroupBar(top);
     buildEditBar(top);

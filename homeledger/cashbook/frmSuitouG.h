@@ -45,7 +45,8 @@ class frmCal;
 namespace homeledger {
 namespace suitoug {
 class SuitouToolStrip;
-}
+class SkinStrip;
+}  // namespace suitoug
 
 class SuitouEntryDialog;
 class BunkatuWindow;
@@ -311,6 +312,7 @@ private:
     void buildToolBar(QVBoxLayout* top);
     void buildViewBar(QVBoxLayout* top);
     void buildInputModeSwitch(QHBoxLayout* bar);
+    QHBoxLayout* newOptStrip(int index, QHBoxLayout* bar);
     void buildGroupBar(QVBoxLayout* top);
     void buildEditBar(QVBoxLayout* top);
     void buildGrid(QVBoxLayout* top);
@@ -430,6 +432,12 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
     suitoug::SuitouToolStrip* picTool = nullptr;
+    // The on and off pictures every check box and option copies; the option strips and the
+    // edit tool strip they stand on.
+    QLabel* imgOptOn = nullptr;
+    QLabel* imgOptOff = nullptr;
+    std::array<suitoug::SkinStrip*, 4> picOptBase{};
+    suitoug::SkinStrip* picCmdBase = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
     QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state

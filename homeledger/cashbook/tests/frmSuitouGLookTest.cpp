@@ -1,8 +1,12 @@
 // How the cash-book window looks, read from the pixels of the window as it is shown offscreen:
 // the skinned tool strip and its icons under the pointer.
 #include <QApplication>
+#include <QCheckBox>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -182,6 +186,168 @@ TEST_F(Look, TheToolStripIsPaintedFromItsPiecesAndFramesItsIcons)
     EXPECT_EQ(frame(strip, settings), "strip/strip/strip/strip");
     // Nothing opened on the way.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The frame around an edit image as it shows on its strip, top/left/bottom/right, against the
+// strip as it showed with no frame: "strip" where it still shows so.
+QString edgeFrame(QWidget* strip, QWidget* icon, const QImage& rest)
+{
+    QApplication::processEvents();
+    const QImage shown = strip->grab().toImage();
+    const auto sideAt = [&](QPoint at) {
+        const QColor c = shown.pixelColor(at);
+        if (c == rest.pixelColor(at)) return QStringLiteral("strip");
+        if (c == QColor(Qt::white)) return QStringLiteral("white");
+        if (c == QColor(Qt::black)) return QStringLiteral("black");
+        return c.name();
+    };
+    const QRect r = icon->geometry();
+    return sideAt({r.center().x(), r.top()}) + "/" + sideAt({r.left(), r.center().y()}) + "/" +
+           sideAt({r.center().x(), r.bottom()}) + "/" + sideAt({r.right(), r.center().y()});
+}
+
+// The picture a check box or option shows at its left, as a person sees it.
+QImage shownPicture(QAbstractButton* box, const QSize& size)
+{
+    QApplication::processEvents();
+    const QImage shown = box->grab().toImage();
+    return shown.copy(QRect(QPoint(0, (box->height() - size.height()) / 2), size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(Look, EveryCheckBoxAndOptionShowsTheOnOrOffPictureOnItsStrip)
+{
+    auto w = open();
+    auto* on = w->findChild<QLabel*>(QStringLiteral("imgOptOn"));
+    auto* off = w->findChild<QLabel*>(QStringLiteral("imgOptOff"));
+    ASSERT_TRUE(on && off);
+    EXPECT_FALSE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    const QImage onPicture = on->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage offPicture = off->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(onPicture.size(), QSize(14, 14));  // 210 twips
+    EXPECT_NE(onPicture, offPicture);
+
+    struct Box
+    {
+        const char* name;
+        const char* strip;
+        const char* caption;
+    };
+    const Box boxes[] = {{"optKikan_0", "picOptBase_0", "月単位"},
+                         {"optKikan_1", "picOptBase_0", "日単位"},
+                         {"optInputMode_0", "picOptBase_1", "直接入力"},
+                         {"optInputMode_1", "picOptBase_1", "カード入力"},
+                         {"chkKoumoku_0", "picOptBase_2", "購入量・単位"},
+                         {"chkKoumoku_1", "picOptBase_2", "容器包装・容器数"},
+                         {"chkKoumoku_2", "picOptBase_2", "済み/消費期限日"},
+                         {"chkSuitouSyukei", "picOptBase_3", "月計表示"}};
+    const auto check = [&](const char* when) {
+        for (const Box& b : boxes) {
+            auto* box = w->findChild<QAbstractButton*>(QString::fromLatin1(b.name));
+            ASSERT_NE(box, nullptr) << b.name;
+            EXPECT_EQ(box->parentWidget()->objectName(), QString::fromLatin1(b.strip)) << b.name;
+            EXPECT_EQ(box->text(), QString::fromUtf8(b.caption)) << b.name;
+            EXPECT_EQ(shownPicture(box, onPicture.size()),
+                      box->isChecked() ? onPicture : offPicture)
+                << b.name << " " << when;
+        }
+    };
+    check("at the start");
+    // The day view on the left of the month view, card input on the left of direct input.
+    EXPECT_LT(w->findChild<QWidget*>("optKikan_1")->x(), w->findChild<QWidget*>("optKikan_0")->x());
+    EXPECT_LT(w->findChild<QWidget*>("optInputMode_1")->x(),
+              w->findChild<QWidget*>("optInputMode_0")->x());
+    // Each strip is painted from the skin's strip picture.
+    for (int i = 0; i < 4; ++i) {
+        auto* strip = w->findChild<suitoug::SkinStrip*>(QStringLiteral("picOptBase_%1").arg(i));
+        ASSERT_NE(strip, nullptr) << i;
+        const QImage shown = strip->grab().toImage();
+        const QImage skin = suitoug::SkinStrip::FncStripPicture(strip->size()).toImage();
+        for (const QPoint at : {QPoint(1, 1), QPoint(strip->width() - 2, strip->height() / 2),
+                                QPoint(0, strip->height() - 1)})
+            EXPECT_EQ(shown.pixelColor(at), skin.pixelColor(at)) << i << " " << at.x();
+    }
+
+    // Clicked, each takes the other picture: a column group, the day view and the totals,
+    // clicked anywhere on them.
+    for (const char* name : {"chkKoumoku_1", "optKikan_1", "chkSuitouSyukei"}) {
+        auto* box = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        const bool was = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        QApplication::processEvents();
+        EXPECT_NE(box->isChecked(), was) << name;
+    }
+    EXPECT_TRUE(w->findChild<QAbstractButton*>("optKikan_1")->isChecked());
+    EXPECT_FALSE(w->findChild<QAbstractButton*>("optKikan_0")->isChecked());
+    check("after the clicks");
+}
+
+TEST_F(Look, TheEditImagesStandOnTheirStripAndFrameUnderThePointer)
+{
+    auto w = open();
+    auto* strip = w->findChild<suitoug::SkinStrip*>(QStringLiteral("picCmdBase"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->size(), QSize(187, 31));  // 2805 x 470 twips
+    // Seven places of 390 twips; each switch shows its off and its on picture at one place.
+    struct Image
+    {
+        const char* name;
+        int place;
+    };
+    const Image images[] = {{"imgEditF_0", 0}, {"imgEditT_0", 0}, {"imgEditT_1", 1},
+                            {"imgEditT_2", 2}, {"imgEditT_3", 3}, {"imgEditT_4", 4},
+                            {"imgEditF_5", 5}, {"imgEditT_5", 5}, {"imgEditT_6", 6}};
+    QHash<QString, QImage> pictures;
+    for (const Image& c : images) {
+        auto* b = w->findChild<QToolButton*>(QString::fromLatin1(c.name));
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->parentWidget(), strip) << c.name;
+        EXPECT_EQ(b->geometry(), QRect(2 + 26 * c.place, 2, 26, 26)) << c.name;
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << c.name;
+        const QImage picture = b->icon().pixmap(b->iconSize()).toImage();
+        ASSERT_FALSE(picture.isNull()) << c.name;
+        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+            EXPECT_NE(picture, it.value()) << c.name << " and " << it.key().toStdString();
+        pictures.insert(QString::fromLatin1(c.name), picture);
+    }
+    // At the start the pad is off and the item list hidden: their off pictures show.
+    EXPECT_TRUE(w->findChild<QWidget*>("imgEditF_0")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("imgEditT_0")->isVisible());
+    EXPECT_TRUE(w->findChild<QWidget*>("imgEditF_5")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("imgEditT_5")->isVisible());
+
+    // Under the pointer: raised (white top and left, black bottom and right); held: sunken;
+    // let go away from it, nothing runs and the frame goes; on to another image, the first
+    // loses its frame; out on the bare strip, every frame goes.
+    auto* copy = w->findChild<QToolButton*>("imgEditT_1");
+    auto* calendar = w->findChild<QToolButton*>("imgEditT_6");
+    QTest::mouseMove(strip, QPoint(strip->width() - 2, 2));
+    QApplication::processEvents();
+    const QImage rest = strip->grab().toImage();
+    EXPECT_EQ(edgeFrame(strip, copy, rest), "strip/strip/strip/strip");
+    QTest::mouseMove(copy, QPoint(12, 12));
+    EXPECT_EQ(edgeFrame(strip, copy, rest), "white/white/black/black");
+    QTest::mousePress(copy, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(edgeFrame(strip, copy, rest), "black/black/white/white");
+    QTest::mouseMove(copy, QPoint(12, 60));
+    QTest::mouseRelease(copy, Qt::LeftButton, {}, QPoint(12, 60));
+    QTest::mouseMove(strip, QPoint(strip->width() - 2, 2));
+    EXPECT_EQ(edgeFrame(strip, copy, rest), "strip/strip/strip/strip");
+    QTest::mouseMove(copy, QPoint(12, 12));
+    EXPECT_EQ(edgeFrame(strip, copy, rest), "white/white/black/black");
+    QTest::mouseMove(calendar, QPoint(12, 12));
+    EXPECT_EQ(edgeFrame(strip, copy, rest), "strip/strip/strip/strip");
+    EXPECT_EQ(edgeFrame(strip, calendar, rest), "white/white/black/black");
+    QTest::mouseMove(strip, QPoint(strip->width() - 2, 2));
+    EXPECT_EQ(edgeFrame(strip, calendar, rest), "strip/strip/strip/strip");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A click on the pad's off picture switches the pad on: its on picture takes the place.
+    QTest::mouseClick(w->findChild<QToolButton*>("imgEditF_0"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->findChild<QWidget*>("imgEditT_0")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("imgEditF_0")->isVisible());
 }
 
 }  // namespace
