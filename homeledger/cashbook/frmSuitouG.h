@@ -313,6 +313,7 @@ private:
     void buildViewBar(QVBoxLayout* top);
     void buildInputModeSwitch(QHBoxLayout* bar);
     QHBoxLayout* newOptStrip(int index, QHBoxLayout* bar);
+    void SubTileBackground();
     void buildGroupBar(QVBoxLayout* top);
     void buildEditBar(QVBoxLayout* top);
     void buildGrid(QVBoxLayout* top);
@@ -438,6 +439,8 @@ private:
     QLabel* imgOptOff = nullptr;
     std::array<suitoug::SkinStrip*, 4> picOptBase{};
     suitoug::SkinStrip* picCmdBase = nullptr;
+    // The six background pieces the window is tiled with below its tool strip.
+    std::array<QLabel*, 6> imgMainTabBase{};
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
     QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state

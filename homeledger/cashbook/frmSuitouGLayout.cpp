@@ -281,7 +281,10 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
 // sunk while held.
 void frmSuitouG::buildEditBar(QVBoxLayout* top)
 {
+    // The strip stands at the right, 30 twips in from the grids' right edge.
     auto* edits = new QHBoxLayout;
+    edits->setContentsMargins(0, 0, platform::ui::twipsToPixelsX(30), 0);
+    edits->addStretch(1);
     picCmdBase = new SkinStrip(this);
     picCmdBase->setObjectName(QStringLiteral("picCmdBase"));
     picCmdBase->setFixedSize(platform::ui::twipsToPixelsX(2805), platform::ui::twipsToPixelsY(470));
@@ -353,7 +356,6 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
     place(imgEditF5, 5);
     connect(imgEditF5, &QToolButton::clicked, this, [this] { SubHimokuListToggle(); });
     imgEditT[5]->hide();
-    edits->addStretch(1);
     top->addLayout(edits);
 }
 

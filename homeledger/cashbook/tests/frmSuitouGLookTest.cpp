@@ -350,5 +350,44 @@ TEST_F(Look, TheEditImagesStandOnTheirStripAndFrameUnderThePointer)
     EXPECT_FALSE(w->findChild<QWidget*>("imgEditF_0")->isVisible());
 }
 
+TEST_F(Look, TheBackgroundBelowTheToolStripIsTiledFromTheSkinsPieces)
+{
+    auto w = open();
+    auto* strip = w->findChild<QWidget*>(QStringLiteral("picTool"));
+    ASSERT_NE(strip, nullptr);
+    for (int i = 0; i < 6; ++i) {
+        auto* piece = w->findChild<QLabel*>(QStringLiteral("imgMainTabBase_%1").arg(i));
+        ASSERT_NE(piece, nullptr) << i;
+        EXPECT_FALSE(piece->isVisible()) << i;
+    }
+    const QImage first = common::DefaultSkin::piece(Piece::BackTop).toImage();
+    const QImage body = common::DefaultSkin::piece(Piece::BackBody).toImage();
+    ASSERT_EQ(first.size(), QSize(70, 69));
+    const auto check = [&](int width, int height) {
+        w->resize(width, height);
+        QApplication::processEvents();
+        const int top = strip->geometry().bottom() + 1;
+        const QImage layer = common::SkinCanvas::layer(w.get()).toImage();
+        ASSERT_EQ(layer.size(), w->size());
+        // Nothing over the menus and the tool strip; the first row of tiles starts under the
+        // strip, the next 69 pixels on, each tile 70 pixels wide.
+        EXPECT_EQ(layer.pixelColor(3, top - 2).alpha(), 0) << width;
+        for (const QPoint at : {QPoint(3, 3), QPoint(40, 60), QPoint(73, 3)})
+            EXPECT_EQ(layer.pixelColor(at.x(), top + at.y()), first.pixelColor(at.x() % 70, at.y()))
+                << width << ": " << at.x() << "," << at.y();
+        EXPECT_EQ(layer.pixelColor(10, top + 69 + 10), body.pixelColor(10, 10)) << width;
+        // Between the controls the tiles show: under the edit strip's row, left of the strip.
+        auto* edits = w->findChild<QWidget*>(QStringLiteral("picCmdBase"));
+        const QPoint gap = edits->mapTo(w.get(), QPoint(-20, edits->height() / 2));
+        EXPECT_EQ(w->grab().toImage().pixelColor(gap), layer.pixelColor(gap)) << width;
+        // The edit strip stands at the right, 2 pixels in from the grids' edge.
+        EXPECT_EQ(edits->mapTo(w.get(), QPoint(edits->width(), 0)).x(), w->width() - 2 - 2)
+            << width;
+    };
+    check(1000, 600);
+    // Grown, the tiles cover the new room too.
+    check(1200, 800);
+}
+
 }  // namespace
 }  // namespace homeledger
