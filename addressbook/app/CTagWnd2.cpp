@@ -43,7 +43,8 @@ QSize CTagWnd2::minimumTabSizeHint(int index) const { return tabSizeHint(index);
 
 QSize CTagWnd2::sizeHint() const { return QSize(kTabWidth * count() + 1, kTabHeight); }
 
-QSize CTagWnd2::minimumSizeHint() const { return sizeHint(); }
+// The strip never widens its window: where the window is narrower the last tabs are cut.
+QSize CTagWnd2::minimumSizeHint() const { return QSize(kTabWidth, kTabHeight); }
 
 void CTagWnd2::paintEvent(QPaintEvent*)
 {

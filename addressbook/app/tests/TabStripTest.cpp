@@ -81,6 +81,11 @@ TEST(TabStripTest, TabsHangDownFromTheTopAndOnlyTheCurrentOneJoinsTheAreaAbove)
     tabs.resize(tabs.sizeHint() + QSize(60, 0));
     QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, QPoint(12 * 30 + 30, 12));
     EXPECT_EQ(tabs.currentIndex(), 3);
+    // Narrower than its tabs the strip cuts the last ones; none is squeezed or shortened.
+    EXPECT_EQ(tabs.minimumSizeHint(), QSize(30, 25));
+    tabs.resize(100, 25);
+    QApplication::processEvents();
+    for (int i = 0; i < tabs.count(); ++i) EXPECT_EQ(tabs.tabRect(i), QRect(30 * i, 0, 30, 25));
 }
 
 TEST(TabStripTest, AFrameIsItsOutlineAndItsRaisedOrSunkenLines)
