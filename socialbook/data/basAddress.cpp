@@ -186,6 +186,9 @@ void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
     const QString named = platform::paths::withSlash(folder) + QStringLiteral("Address") +
                           QString::number(addressCd) + QLatin1Char('/');
     const QString book = platform::paths::resolve(named);
+    // The data folder is shared by the household: a book folder that is a link leads
+    // elsewhere, and the files there are not this book's to delete.
+    if (QFileInfo(QDir::cleanPath(book)).isSymLink()) return;
     QDir dir(book);
     if (!dir.exists()) return;
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {

@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "socialbook/data/OtukiaiMessages.h"
@@ -158,6 +159,24 @@ TEST_F(OtukiaiTest, AReadOnlyFileInABooksFolderIsNamedToTheUser)
         EXPECT_TRUE(shown.isEmpty());
         otukiai().ShowMessage = nullptr;
     }
+}
+
+// A book folder that another account turned into a link is not followed: the folder it leads
+// to keeps its files, and the link stays.
+TEST_F(OtukiaiTest, ABookFolderThatIsALinkIsNotFollowed)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString kept = elsewhere.filePath(QStringLiteral("Address.mdb"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString link = dataFolder() + QStringLiteral("Address4");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    basAddress::FncAddressFolderDelete(dataFolder(), 4);
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(OtukiaiTest, GiftKindsShareOneConnection)
