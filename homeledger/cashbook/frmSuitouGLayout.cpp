@@ -148,15 +148,32 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
     cmdDay[1] = new QPushButton(QStringLiteral(">"), this);
     cmdDay[1]->setObjectName(QStringLiteral("cmdDay_1"));
     bar->addWidget(cmdDay[1]);
+    // The weekday: bold and centred in its frame.
     lblYoubi = new QLabel(this);
     lblYoubi->setObjectName(QStringLiteral("lblYoubi"));
+    lblYoubi->setFrameShape(QFrame::Box);
+    lblYoubi->setAlignment(Qt::AlignCenter);
+    lblYoubi->setMargin(2);
+    {
+        QFont bold = lblYoubi->font();
+        bold.setBold(true);
+        lblYoubi->setFont(bold);
+    }
     bar->addWidget(lblYoubi);
     cmdNow = new QPushButton(QStringLiteral("今日"), this);
     cmdNow->setObjectName(QStringLiteral("cmdNow"));
     bar->addWidget(cmdNow);
-    lblKikanData = new QLabel(this);
+    // The period's range, centred in its frame.
+    lblKikanWaku = new QFrame(this);
+    lblKikanWaku->setObjectName(QStringLiteral("lblKikanWaku"));
+    lblKikanWaku->setFrameShape(QFrame::Box);
+    auto* range = new QHBoxLayout(lblKikanWaku);
+    range->setContentsMargins(3, 1, 3, 1);
+    lblKikanData = new QLabel(lblKikanWaku);
     lblKikanData->setObjectName(QStringLiteral("lblKikanData"));
-    bar->addWidget(lblKikanData);
+    lblKikanData->setAlignment(Qt::AlignCenter);
+    range->addWidget(lblKikanData);
+    bar->addWidget(lblKikanWaku);
     cmdSuitouRedraw = new QPushButton(QStringLiteral("日付順"), this);
     cmdSuitouRedraw->setObjectName(QStringLiteral("cmdSuitouRedraw"));
     bar->addWidget(cmdSuitouRedraw);

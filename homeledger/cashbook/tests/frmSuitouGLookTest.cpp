@@ -389,5 +389,89 @@ TEST_F(Look, TheBackgroundBelowTheToolStripIsTiledFromTheSkinsPieces)
     check(1200, 800);
 }
 
+// Where a label's letters stand: the first and last columns holding ink darker than its
+// ground, as a person sees it.
+std::pair<int, int> inkColumns(QWidget* label)
+{
+    QApplication::processEvents();
+    const QImage shown = label->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int x = 2; x < shown.width() - 2; ++x)
+        for (int y = 2; y < shown.height() - 2; ++y)
+            if (shown.pixelColor(x, y).lightness() < 120) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Whether some pixel of the control shows the colour (within a little anti-aliasing).
+bool shows(QWidget* control, const QColor& colour)
+{
+    QApplication::processEvents();
+    const QImage shown = control->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (near(shown.pixelColor(x, y), colour)) return true;
+    return false;
+}
+
+TEST_F(Look, TheRangeAndTheWeekdayStandCentredInFramesAndTheSumsOnAWhiteStrip)
+{
+    auto w = open();
+    const auto framed = [](QWidget* box) {
+        QApplication::processEvents();
+        const QImage shown = box->grab().toImage();
+        const int h = shown.height() / 2;
+        return shown.pixelColor(0, h).lightness() < 120 &&
+               shown.pixelColor(shown.width() - 1, h).lightness() < 120 &&
+               shown.pixelColor(shown.width() / 2, 0).lightness() < 120;
+    };
+    const auto centred = [](QWidget* label) {
+        const auto [first, last] = inkColumns(label);
+        if (first < 0) return false;
+        return std::abs(first - (label->width() - 1 - last)) <= 3;
+    };
+    // The month view: the period's range in its frame.
+    auto* frame = w->findChild<QWidget*>(QStringLiteral("lblKikanWaku"));
+    auto* range = w->findChild<QLabel*>(QStringLiteral("lblKikanData"));
+    ASSERT_TRUE(frame && range);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(range->parentWidget(), frame);
+    EXPECT_FALSE(range->text().isEmpty());
+    EXPECT_TRUE(framed(frame));
+    range->setMinimumWidth(range->sizeHint().width() + 30);  // room to see it centred
+    QApplication::processEvents();
+    EXPECT_TRUE(centred(range)) << range->text().toStdString();
+
+    // The sums on a white strip: the two sums' captions in dark blue, the cash in hand's in
+    // purple.
+    auto* strip = w->findChild<QWidget*>(QStringLiteral("p_1"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->grab().toImage().pixelColor(1, 1), QColor(Qt::white));
+    for (const char* name : {"lbl0", "lbl1", "lbl2", "lblInSum", "lblOutSum", "lblZandaka"})
+        EXPECT_EQ(w->findChild<QWidget*>(name)->parentWidget(), strip) << name;
+    EXPECT_TRUE(shows(w->findChild<QWidget*>("lbl0"), QColor(0, 0, 128)));
+    EXPECT_TRUE(shows(w->findChild<QWidget*>("lbl1"), QColor(0, 0, 128)));
+    EXPECT_TRUE(shows(w->findChild<QWidget*>("lbl2"), QColor(192, 0, 192)));
+    EXPECT_FALSE(shows(w->findChild<QWidget*>("lbl0"), QColor(192, 0, 192)));
+
+    // The day view: the weekday, bold and centred in its frame; the range's frame goes.
+    QTest::mouseClick(w->findChild<QAbstractButton*>("optKikan_1"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* weekday = w->findChild<QLabel*>(QStringLiteral("lblYoubi"));
+    ASSERT_NE(weekday, nullptr);
+    EXPECT_TRUE(weekday->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(weekday->text().isEmpty());
+    EXPECT_TRUE(weekday->font().bold());
+    EXPECT_TRUE(framed(weekday));
+    weekday->setMinimumWidth(weekday->sizeHint().width() + 30);
+    QApplication::processEvents();
+    EXPECT_TRUE(centred(weekday)) << weekday->text().toStdString();
+}
+
 }  // namespace
 }  // namespace homeledger
