@@ -293,9 +293,9 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
     top->addLayout(groups);
 }
 
-// The edit icons on their strip: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row
-// delete, 5 the item list, 6 mini calendar; each 390 x 390 twips, raised under the pointer and
-// sunk while held.
+// The edit icons on their strip, left to right: the item list (5), the number pad (0), row
+// copy (1), row paste (2), row insert (3), row delete (4), the mini calendar (6); each 390 x 390
+// twips, raised under the pointer and sunk while held.
 void frmSuitouG::buildEditBar(QVBoxLayout* top)
 {
     // The strip stands at the right, 30 twips in from the grids' right edge.
@@ -308,7 +308,8 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
     edits->addWidget(picCmdBase);
     const int side = platform::ui::twipsToPixelsX(390);
     const auto place = [this, side](QToolButton* b, int index) {
-        b->setGeometry(2 + side * index, (picCmdBase->height() - side) / 2, side, side);
+        static constexpr int kPlaces[7] = {1, 2, 3, 4, 5, 0, 6};
+        b->setGeometry(2 + side * kPlaces[index], (picCmdBase->height() - side) / 2, side, side);
         b->setIconSize(QSize(side - 4, side - 4));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setFocusPolicy(Qt::NoFocus);

@@ -289,15 +289,16 @@ TEST_F(Look, TheEditImagesStandOnTheirStripAndFrameUnderThePointer)
     auto* strip = w->findChild<suitoug::SkinStrip*>(QStringLiteral("picCmdBase"));
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->size(), QSize(187, 31));  // 2805 x 470 twips
-    // Seven places of 390 twips; each switch shows its off and its on picture at one place.
+    // Seven places of 390 twips, the item list's switch first; each switch shows its off and its
+    // on picture at one place.
     struct Image
     {
         const char* name;
         int place;
     };
-    const Image images[] = {{"imgEditF_0", 0}, {"imgEditT_0", 0}, {"imgEditT_1", 1},
-                            {"imgEditT_2", 2}, {"imgEditT_3", 3}, {"imgEditT_4", 4},
-                            {"imgEditF_5", 5}, {"imgEditT_5", 5}, {"imgEditT_6", 6}};
+    const Image images[] = {{"imgEditF_5", 0}, {"imgEditT_5", 0}, {"imgEditF_0", 1},
+                            {"imgEditT_0", 1}, {"imgEditT_1", 2}, {"imgEditT_2", 3},
+                            {"imgEditT_3", 4}, {"imgEditT_4", 5}, {"imgEditT_6", 6}};
     QHash<QString, QImage> pictures;
     for (const Image& c : images) {
         auto* b = w->findChild<QToolButton*>(QString::fromLatin1(c.name));
