@@ -195,8 +195,14 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
         if (SuitoHozon() == 1) return;
         SubSuitouRedraw();
     });
-    cmdFelica = new QPushButton(QStringLiteral("Felica読込み"), this);
+    // The card reading is a picture button; its name is in its tip.
+    cmdFelica = new QPushButton(this);
     cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
+    cmdFelica->setIcon(QIcon(FncFelicaPicture()));
+    cmdFelica->setIconSize(FncFelicaPicture().size());
+    cmdFelica->setFixedWidth(FncFelicaPicture().width() + 12);
+    cmdFelica->setToolTip(QStringLiteral("Felica読込み"));
+    cmdFelica->setAccessibleName(cmdFelica->toolTip());
     cmdFelica->setVisible(kakei().FelicaFlg != 0);
     bar->addWidget(cmdFelica);
     connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouG::cmdFelica_Click);

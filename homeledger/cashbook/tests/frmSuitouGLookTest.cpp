@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -472,6 +473,52 @@ TEST_F(Look, TheRangeAndTheWeekdayStandCentredInFramesAndTheSumsOnAWhiteStrip)
     weekday->setMinimumWidth(weekday->sizeHint().width() + 30);
     QApplication::processEvents();
     EXPECT_TRUE(centred(weekday)) << weekday->text().toStdString();
+}
+
+// The card reading is a picture button: the card over its reader shows on it, its name is in
+// its tip, and it takes no more room in the period row than its picture needs.
+TEST_F(Look, TheCardReadingButtonShowsItsPictureAndNamesItselfInItsTip)
+{
+    kakei().FelicaFlg = 1;
+    auto w = open();
+    auto* felica = w->findChild<QPushButton*>(QStringLiteral("cmdFelica"));
+    ASSERT_NE(felica, nullptr);
+    ASSERT_TRUE(felica->isVisible());
+    EXPECT_TRUE(felica->text().isEmpty());
+    EXPECT_EQ(felica->toolTip(), QStringLiteral("Felica読込み"));
+    EXPECT_EQ(felica->accessibleName(), QStringLiteral("Felica読込み"));
+    const QPixmap drawn = suitoug::FncFelicaPicture();
+    EXPECT_LE(felica->width(), drawn.width() + 16);
+    // The card's blue and the waves' orange show on the button as it stands in the window.
+    EXPECT_TRUE(shows(felica, QColor(60, 150, 220)));
+    EXPECT_TRUE(shows(felica, QColor(230, 110, 40)));
+    // Every pixel the picture paints fully shows at the picture's place on the button.
+    QApplication::processEvents();
+    const QImage shown = felica->grab().toImage();
+    const QImage picture = drawn.toImage();
+    const QPoint at((shown.width() - picture.width()) / 2, (shown.height() - picture.height()) / 2);
+    int painted = 0;
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() < 255) continue;
+            ++painted;
+            // A style may place the picture a pixel off the exact centre.
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = near(shown.pixelColor(at + QPoint(x + dx, y + dy)), c);
+            if (!found) ++differing;
+        }
+    EXPECT_GT(painted, 100);
+    EXPECT_EQ(differing, 0);
+    // The day view has no card reading; the month view shows the button again.
+    QTest::mouseClick(w->findChild<QAbstractButton*>("optKikan_1"), Qt::LeftButton);
+    EXPECT_FALSE(felica->isVisible());
+    QTest::mouseClick(w->findChild<QAbstractButton*>("optKikan_0"), Qt::LeftButton);
+    EXPECT_TRUE(felica->isVisible());
+    kakei().FelicaFlg = 0;
 }
 
 }  // namespace
