@@ -332,4 +332,33 @@ QPixmap FncEditPicture(int index, bool on)
     return picture;
 }
 
+QPixmap FncFelicaPicture()
+{
+    constexpr int side = 22;
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The reader: a flat grey box along the bottom.
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(QColor(190, 195, 205));
+    p.drawRoundedRect(QRectF(2.5, 15.5, 17, 5), 1.5, 1.5);
+    // The card over it, tilted a little toward the reader.
+    p.save();
+    p.translate(11, 10);
+    p.rotate(-12);
+    p.setBrush(QColor(60, 150, 220));
+    p.drawRoundedRect(QRectF(-7, -4.5, 14, 9), 1.5, 1.5);
+    p.fillRect(QRectF(-5, -2.5, 3.5, 2.5), QColor(240, 200, 60));
+    p.restore();
+    // The waves of the reading above the card.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(230, 110, 40), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 2; ++k) {
+        const qreal r = 3 + 2.5 * k;
+        p.drawArc(QRectF(16 - r, 4 - r, 2 * r, 2 * r), 0 * 16, 90 * 16);
+    }
+    return picture;
+}
+
 }  // namespace homeledger::suitoug

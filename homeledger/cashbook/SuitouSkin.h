@@ -101,4 +101,8 @@ protected:
 // shows its on state in colour and its off state greyed.
 QPixmap FncEditPicture(int index, bool on = true);
 
+// The picture of the card-reading button: a card held over its reader, the reader's waves
+// above it.
+QPixmap FncFelicaPicture();
+
 }  // namespace homeledger::suitoug

@@ -283,21 +283,34 @@ void frmSuitouG::buildGrid(QVBoxLayout* top)
 // The period's cash sums and the cash in hand.
 void frmSuitouG::buildFooter(QVBoxLayout* top)
 {
-    auto* foot = new QHBoxLayout;
+    // A white strip: the sums' captions in dark blue, the cash in hand's in purple.
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("p_1"));
+    strip->setAutoFillBackground(true);
+    QPalette white = strip->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    strip->setPalette(white);
+    auto* foot = new QHBoxLayout(strip);
+    foot->setContentsMargins(4, 2, 4, 2);
     const QString captions[3] = {QStringLiteral("今月の収入合計"), QStringLiteral("今月の支出合計"),
                                  QStringLiteral("現金残高")};
+    const QColor inks[3] = {QColor(0, 0, 128), QColor(0, 0, 128), QColor(192, 0, 192)};
     QLabel** values[3] = {&lblInSum, &lblOutSum, &lblZandaka};
     const char* names[3] = {"lblInSum", "lblOutSum", "lblZandaka"};
     for (int i = 0; i < 3; ++i) {
-        lblCaption[i] = new QLabel(captions[i], this);
+        lblCaption[i] = new QLabel(captions[i], strip);
         lblCaption[i]->setObjectName(QStringLiteral("lbl%1").arg(i));
-        *values[i] = new QLabel(this);
+        QPalette ink = lblCaption[i]->palette();
+        ink.setColor(QPalette::WindowText, inks[i]);
+        lblCaption[i]->setPalette(ink);
+        *values[i] = new QLabel(strip);
         (*values[i])->setObjectName(QLatin1String(names[i]));
         (*values[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (i > 0) foot->addSpacing(12);
         foot->addWidget(lblCaption[i]);
         foot->addWidget(*values[i], 1);
     }
-    top->addLayout(foot);
+    top->addWidget(strip);
 }
 
 // What the grid's events do.

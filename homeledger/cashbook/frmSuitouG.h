@@ -24,6 +24,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QFrame;
 class QLabel;
 class QCloseEvent;
 class QKeyEvent;
@@ -417,6 +418,7 @@ private:
     QPushButton* cmdZei = nullptr;
     class QFrame* shaWaku = nullptr;  // the frame around the current cell in direct input
     QLabel* lblYoubi = nullptr;
+    QFrame* lblKikanWaku = nullptr;
     QLabel* lblKikanData = nullptr;
     QLabel* lblInSum = nullptr;
     QLabel* lblOutSum = nullptr;

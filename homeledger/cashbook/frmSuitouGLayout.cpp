@@ -148,15 +148,32 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
     cmdDay[1] = new QPushButton(QStringLiteral(">"), this);
     cmdDay[1]->setObjectName(QStringLiteral("cmdDay_1"));
     bar->addWidget(cmdDay[1]);
+    // The weekday: bold and centred in its frame.
     lblYoubi = new QLabel(this);
     lblYoubi->setObjectName(QStringLiteral("lblYoubi"));
+    lblYoubi->setFrameShape(QFrame::Box);
+    lblYoubi->setAlignment(Qt::AlignCenter);
+    lblYoubi->setMargin(2);
+    {
+        QFont bold = lblYoubi->font();
+        bold.setBold(true);
+        lblYoubi->setFont(bold);
+    }
     bar->addWidget(lblYoubi);
     cmdNow = new QPushButton(QStringLiteral("今日"), this);
     cmdNow->setObjectName(QStringLiteral("cmdNow"));
     bar->addWidget(cmdNow);
-    lblKikanData = new QLabel(this);
+    // The period's range, centred in its frame.
+    lblKikanWaku = new QFrame(this);
+    lblKikanWaku->setObjectName(QStringLiteral("lblKikanWaku"));
+    lblKikanWaku->setFrameShape(QFrame::Box);
+    auto* range = new QHBoxLayout(lblKikanWaku);
+    range->setContentsMargins(3, 1, 3, 1);
+    lblKikanData = new QLabel(lblKikanWaku);
     lblKikanData->setObjectName(QStringLiteral("lblKikanData"));
-    bar->addWidget(lblKikanData);
+    lblKikanData->setAlignment(Qt::AlignCenter);
+    range->addWidget(lblKikanData);
+    bar->addWidget(lblKikanWaku);
     cmdSuitouRedraw = new QPushButton(QStringLiteral("日付順"), this);
     cmdSuitouRedraw->setObjectName(QStringLiteral("cmdSuitouRedraw"));
     bar->addWidget(cmdSuitouRedraw);
@@ -178,8 +195,14 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
         if (SuitoHozon() == 1) return;
         SubSuitouRedraw();
     });
-    cmdFelica = new QPushButton(QStringLiteral("Felica読込み"), this);
+    // The card reading is a picture button; its name is in its tip.
+    cmdFelica = new QPushButton(this);
     cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
+    cmdFelica->setIcon(QIcon(FncFelicaPicture()));
+    cmdFelica->setIconSize(FncFelicaPicture().size());
+    cmdFelica->setFixedWidth(FncFelicaPicture().width() + 12);
+    cmdFelica->setToolTip(QStringLiteral("Felica読込み"));
+    cmdFelica->setAccessibleName(cmdFelica->toolTip());
     cmdFelica->setVisible(kakei().FelicaFlg != 0);
     bar->addWidget(cmdFelica);
     connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouG::cmdFelica_Click);
@@ -276,9 +299,9 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
     top->addLayout(groups);
 }
 
-// The edit icons on their strip: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row
-// delete, 5 the item list, 6 mini calendar; each 390 x 390 twips, raised under the pointer and
-// sunk while held.
+// The edit icons on their strip, left to right: the item list (5), the number pad (0), row
+// copy (1), row paste (2), row insert (3), row delete (4), the mini calendar (6); each 390 x 390
+// twips, raised under the pointer and sunk while held.
 void frmSuitouG::buildEditBar(QVBoxLayout* top)
 {
     // The strip stands at the right, 30 twips in from the grids' right edge.
@@ -291,7 +314,8 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
     edits->addWidget(picCmdBase);
     const int side = platform::ui::twipsToPixelsX(390);
     const auto place = [this, side](QToolButton* b, int index) {
-        b->setGeometry(2 + side * index, (picCmdBase->height() - side) / 2, side, side);
+        static constexpr int kPlaces[7] = {1, 2, 3, 4, 5, 0, 6};
+        b->setGeometry(2 + side * kPlaces[index], (picCmdBase->height() - side) / 2, side, side);
         b->setIconSize(QSize(side - 4, side - 4));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setFocusPolicy(Qt::NoFocus);

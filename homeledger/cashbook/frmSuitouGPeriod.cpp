@@ -82,7 +82,7 @@ void frmSuitouG::applyViewControls()
     lblYoubi->setVisible(day);
     cmdNow->setVisible(day);
     cmdSuitouRedraw->setVisible(!day);
-    lblKikanData->setVisible(!day);
+    lblKikanWaku->setVisible(!day);
     // The FeliCa reading posts into the month: its button stands in the month view only.
     if (cmdFelica) cmdFelica->setVisible(!day && kakei().FelicaFlg != 0);
     lblCaption[0]->setText(day ? QStringLiteral("今日の収入合計")

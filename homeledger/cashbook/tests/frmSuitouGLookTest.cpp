@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -289,15 +290,16 @@ TEST_F(Look, TheEditImagesStandOnTheirStripAndFrameUnderThePointer)
     auto* strip = w->findChild<suitoug::SkinStrip*>(QStringLiteral("picCmdBase"));
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->size(), QSize(187, 31));  // 2805 x 470 twips
-    // Seven places of 390 twips; each switch shows its off and its on picture at one place.
+    // Seven places of 390 twips, the item list's switch first; each switch shows its off and its
+    // on picture at one place.
     struct Image
     {
         const char* name;
         int place;
     };
-    const Image images[] = {{"imgEditF_0", 0}, {"imgEditT_0", 0}, {"imgEditT_1", 1},
-                            {"imgEditT_2", 2}, {"imgEditT_3", 3}, {"imgEditT_4", 4},
-                            {"imgEditF_5", 5}, {"imgEditT_5", 5}, {"imgEditT_6", 6}};
+    const Image images[] = {{"imgEditF_5", 0}, {"imgEditT_5", 0}, {"imgEditF_0", 1},
+                            {"imgEditT_0", 1}, {"imgEditT_1", 2}, {"imgEditT_2", 3},
+                            {"imgEditT_3", 4}, {"imgEditT_4", 5}, {"imgEditT_6", 6}};
     QHash<QString, QImage> pictures;
     for (const Image& c : images) {
         auto* b = w->findChild<QToolButton*>(QString::fromLatin1(c.name));
@@ -387,6 +389,136 @@ TEST_F(Look, TheBackgroundBelowTheToolStripIsTiledFromTheSkinsPieces)
     check(1000, 600);
     // Grown, the tiles cover the new room too.
     check(1200, 800);
+}
+
+// Where a label's letters stand: the first and last columns holding ink darker than its
+// ground, as a person sees it.
+std::pair<int, int> inkColumns(QWidget* label)
+{
+    QApplication::processEvents();
+    const QImage shown = label->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int x = 2; x < shown.width() - 2; ++x)
+        for (int y = 2; y < shown.height() - 2; ++y)
+            if (shown.pixelColor(x, y).lightness() < 120) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Whether some pixel of the control shows the colour (within a little anti-aliasing).
+bool shows(QWidget* control, const QColor& colour)
+{
+    QApplication::processEvents();
+    const QImage shown = control->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (near(shown.pixelColor(x, y), colour)) return true;
+    return false;
+}
+
+TEST_F(Look, TheRangeAndTheWeekdayStandCentredInFramesAndTheSumsOnAWhiteStrip)
+{
+    auto w = open();
+    const auto framed = [](QWidget* box) {
+        QApplication::processEvents();
+        const QImage shown = box->grab().toImage();
+        const int h = shown.height() / 2;
+        return shown.pixelColor(0, h).lightness() < 120 &&
+               shown.pixelColor(shown.width() - 1, h).lightness() < 120 &&
+               shown.pixelColor(shown.width() / 2, 0).lightness() < 120;
+    };
+    const auto centred = [](QWidget* label) {
+        const auto [first, last] = inkColumns(label);
+        if (first < 0) return false;
+        return std::abs(first - (label->width() - 1 - last)) <= 3;
+    };
+    // The month view: the period's range in its frame.
+    auto* frame = w->findChild<QWidget*>(QStringLiteral("lblKikanWaku"));
+    auto* range = w->findChild<QLabel*>(QStringLiteral("lblKikanData"));
+    ASSERT_TRUE(frame && range);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(range->parentWidget(), frame);
+    EXPECT_FALSE(range->text().isEmpty());
+    EXPECT_TRUE(framed(frame));
+    range->setMinimumWidth(range->sizeHint().width() + 30);  // room to see it centred
+    QApplication::processEvents();
+    EXPECT_TRUE(centred(range)) << range->text().toStdString();
+
+    // The sums on a white strip: the two sums' captions in dark blue, the cash in hand's in
+    // purple.
+    auto* strip = w->findChild<QWidget*>(QStringLiteral("p_1"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->grab().toImage().pixelColor(1, 1), QColor(Qt::white));
+    for (const char* name : {"lbl0", "lbl1", "lbl2", "lblInSum", "lblOutSum", "lblZandaka"})
+        EXPECT_EQ(w->findChild<QWidget*>(name)->parentWidget(), strip) << name;
+    EXPECT_TRUE(shows(w->findChild<QWidget*>("lbl0"), QColor(0, 0, 128)));
+    EXPECT_TRUE(shows(w->findChild<QWidget*>("lbl1"), QColor(0, 0, 128)));
+    EXPECT_TRUE(shows(w->findChild<QWidget*>("lbl2"), QColor(192, 0, 192)));
+    EXPECT_FALSE(shows(w->findChild<QWidget*>("lbl0"), QColor(192, 0, 192)));
+
+    // The day view: the weekday, bold and centred in its frame; the range's frame goes.
+    QTest::mouseClick(w->findChild<QAbstractButton*>("optKikan_1"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* weekday = w->findChild<QLabel*>(QStringLiteral("lblYoubi"));
+    ASSERT_NE(weekday, nullptr);
+    EXPECT_TRUE(weekday->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(weekday->text().isEmpty());
+    EXPECT_TRUE(weekday->font().bold());
+    EXPECT_TRUE(framed(weekday));
+    weekday->setMinimumWidth(weekday->sizeHint().width() + 30);
+    QApplication::processEvents();
+    EXPECT_TRUE(centred(weekday)) << weekday->text().toStdString();
+}
+
+// The card reading is a picture button: the card over its reader shows on it, its name is in
+// its tip, and it takes no more room in the period row than its picture needs.
+TEST_F(Look, TheCardReadingButtonShowsItsPictureAndNamesItselfInItsTip)
+{
+    kakei().FelicaFlg = 1;
+    auto w = open();
+    auto* felica = w->findChild<QPushButton*>(QStringLiteral("cmdFelica"));
+    ASSERT_NE(felica, nullptr);
+    ASSERT_TRUE(felica->isVisible());
+    EXPECT_TRUE(felica->text().isEmpty());
+    EXPECT_EQ(felica->toolTip(), QStringLiteral("Felica読込み"));
+    EXPECT_EQ(felica->accessibleName(), QStringLiteral("Felica読込み"));
+    const QPixmap drawn = suitoug::FncFelicaPicture();
+    EXPECT_LE(felica->width(), drawn.width() + 16);
+    // The card's blue and the waves' orange show on the button as it stands in the window.
+    EXPECT_TRUE(shows(felica, QColor(60, 150, 220)));
+    EXPECT_TRUE(shows(felica, QColor(230, 110, 40)));
+    // Every pixel the picture paints fully shows at the picture's place on the button.
+    QApplication::processEvents();
+    const QImage shown = felica->grab().toImage();
+    const QImage picture = drawn.toImage();
+    const QPoint at((shown.width() - picture.width()) / 2, (shown.height() - picture.height()) / 2);
+    int painted = 0;
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() < 255) continue;
+            ++painted;
+            // A style may place the picture a pixel off the exact centre.
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = near(shown.pixelColor(at + QPoint(x + dx, y + dy)), c);
+            if (!found) ++differing;
+        }
+    EXPECT_GT(painted, 100);
+    EXPECT_EQ(differing, 0);
+    // The day view has no card reading; the month view shows the button again.
+    QTest::mouseClick(w->findChild<QAbstractButton*>("optKikan_1"), Qt::LeftButton);
+    EXPECT_FALSE(felica->isVisible());
+    QTest::mouseClick(w->findChild<QAbstractButton*>("optKikan_0"), Qt::LeftButton);
+    EXPECT_TRUE(felica->isVisible());
+    kakei().FelicaFlg = 0;
 }
 
 }  // namespace
