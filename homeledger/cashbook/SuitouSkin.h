@@ -7,23 +7,17 @@
 #include <QWidget>
 #include <array>
 
-class QLabel;
+#include "common/ui/SkinToolStrip.h"
 
-namespace common::ui {
-class BevelToolButton;
-}
+class QLabel;
 
 // The skinned look of the cash book: its tool strip, drawn from the suite's skin pieces, and the
 // pictures its icons show, drawn here where the install carries no picture files.
 namespace homeledger::suitoug {
 
-// The tool strip across the top of the cash book: white, 960 twips high, painted from the skin's
-// tool-bar pieces (left end, seven icon slots, the separator, fill pieces and the right end) and
-// holding the seven tool icons of 840 x 720 twips at 120 twips down, left to right the icons
-// 0, 1, 2, 6, 3, 4, 5. An icon shows the raised frame while the pointer is over it, the sunken
-// frame with its picture a pixel right and down while it is held, and none once the pointer has
-// left it.
-class SuitouToolStrip : public QWidget
+// The tool strip across the top of the cash book: the skin's strip holding the seven tool icons,
+// left to right the icons 0, 1, 2, 6, 3, 4, 5, each picture carrying its caption.
+class SuitouToolStrip : public common::ui::SkinToolStrip
 {
     Q_OBJECT
 
@@ -32,8 +26,6 @@ public:
 
     explicit SuitouToolStrip(QWidget* parent = nullptr);
 
-    // Icon index (0-6), named "imgToolIcon_" + index.
-    common::ui::BevelToolButton* icon(int index) const;
     // The left edge of icon index in twips.
     static int FncIconLeft(int index);
     // The picture of icon index with its caption under it; empty for another index.
@@ -41,19 +33,6 @@ public:
     // The caption an icon's picture carries, and the fuller name its tip gives.
     static QString FncToolCaption(int index);
     static QString FncToolTip(int index);
-
-Q_SIGNALS:
-    void IconClicked(int index);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void SubDrawToolBar();
-
-    std::array<common::ui::BevelToolButton*, kIconCount> m_icons{};
-    std::array<QLabel*, 5> m_imgToolBase{};  // hidden: left, slot, separator, fill, right
 };
 
 // The on and off pictures that every check box and option of the cash book copies: a white box

@@ -30,7 +30,7 @@
 #include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -218,16 +218,7 @@ void frmSuitouG::buildControls()
     top->setContentsMargins(2, 2, 2, 2);
     whole->addLayout(top, 1);
 
-    using Piece = common::DefaultSkin::Piece;
-    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
-                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
-    for (int i = 0; i < 6; ++i) {
-        auto* tile = new QLabel(this);
-        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
-        tile->hide();
-        imgMainTabBase[size_t(i)] = tile;
-    }
+    imgMainTabBase = common::ui::SkinToolStrip::FncBackgroundPieces(this);
     for (QLabel** picture : {&imgOptOn, &imgOptOff}) {
         *picture = new QLabel(this);
         (*picture)->setObjectName(picture == &imgOptOn ? QStringLiteral("imgOptOn")

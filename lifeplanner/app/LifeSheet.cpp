@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/BevelToolButton.h"
-#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/LifeToolBar.h"
@@ -66,16 +66,7 @@ LifeToolBar* LifeSheet::SubCommandsBuild(QVBoxLayout* layout, const std::vector<
     layout->setMenuBar(bar);
     layout->insertWidget(0, m_picTool);
 
-    using Piece = common::DefaultSkin::Piece;
-    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
-                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
-    for (int i = 0; i < 6; ++i) {
-        auto* tile = new QLabel(this);
-        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
-        tile->hide();
-        m_imgMainTabBase[size_t(i)] = tile;
-    }
+    m_imgMainTabBase = common::ui::SkinToolStrip::FncBackgroundPieces(this);
     return m_picTool;
 }
 

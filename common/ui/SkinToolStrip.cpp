@@ -1,0 +1,103 @@
+#include "common/ui/SkinToolStrip.h"
+
+#include <algorithm>
+
+#include "common/ui/BevelToolButton.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/basFrmDisp.h"
+#include "platform/ui/Twips.h"
+
+namespace common::ui {
+
+namespace {
+
+constexpr int kHeight = 960;  // twips
+constexpr int kIconTop = 120;
+
+}  // namespace
+
+SkinToolStrip::SkinToolStrip(const std::vector<int>& iconLefts, const QString& iconName,
+                             QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picTool"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedHeight(platform::ui::twipsToPixelsY(kHeight));
+    const int rightmost =
+        iconLefts.empty() ? 0 : *std::max_element(iconLefts.begin(), iconLefts.end());
+    setMinimumWidth(platform::ui::twipsToPixelsX(rightmost + kIconWidth));
+
+    using Piece = common::DefaultSkin::Piece;
+    const Piece pieces[5] = {Piece::ToolLeft, Piece::ToolSlot, Piece::ToolSeparator,
+                             Piece::ToolFill, Piece::ToolRight};
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = new QLabel(this);
+        piece->setObjectName(QStringLiteral("imgToolBase_%1").arg(i));
+        piece->setPixmap(common::DefaultSkin::piece(pieces[i]));
+        // The separator and the right end are painted as high as their controls: the strip's
+        // height, so no white shows under them.
+        piece->resize(piece->pixmap().width(),
+                      i == 2 || i == 4 ? height() : piece->pixmap().height());
+        piece->hide();
+        m_imgToolBase[size_t(i)] = piece;
+    }
+
+    const int top = platform::ui::twipsToPixelsY(kIconTop);
+    const int h = platform::ui::twipsToPixelsY(kIconHeight);
+    for (size_t i = 0; i < iconLefts.size(); ++i) {
+        auto* icon = new BevelToolButton(this);
+        icon->setObjectName(iconName.arg(i));
+        const int left = platform::ui::twipsToPixelsX(iconLefts[i]);
+        const int right = platform::ui::twipsToPixelsX(iconLefts[i] + kIconWidth);
+        icon->setGeometry(left, top, right - left + 1, h);
+        icon->setFrameMargins(QMargins(1, 1, 0, 1));
+        icon->setFocusPolicy(Qt::NoFocus);
+        connect(icon, &QAbstractButton::clicked, this, [this, i] { emit IconClicked(int(i)); });
+        m_icons.push_back(icon);
+    }
+}
+
+BevelToolButton* SkinToolStrip::icon(int index) const
+{
+    return index >= 0 && index < iconCount() ? m_icons[size_t(index)] : nullptr;
+}
+
+std::array<QLabel*, 6> SkinToolStrip::FncBackgroundPieces(QWidget* window)
+{
+    using Piece = common::DefaultSkin::Piece;
+    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
+                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
+    std::array<QLabel*, 6> pieces{};
+    for (int i = 0; i < 6; ++i) {
+        auto* tile = new QLabel(window);
+        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        tile->hide();
+        pieces[size_t(i)] = tile;
+    }
+    return pieces;
+}
+
+void SkinToolStrip::SubDrawToolBar()
+{
+    common::basFrmDisp::SubDrawToolBar(this, m_imgToolBase[0], m_imgToolBase[1], m_imgToolBase[2],
+                                       m_imgToolBase[3], m_imgToolBase[4], int16_t(iconCount()));
+    update();
+}
+
+void SkinToolStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SubDrawToolBar();
+}
+
+void SkinToolStrip::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SubDrawToolBar();
+}
+
+}  // namespace common::ui
