@@ -152,4 +152,55 @@ QPixmap NikkaToolStrip::FncToolPicture(ToolPicture picture)
     return pm;
 }
 
+QPixmap NikkaToolStrip::FncSubToolPicture(SubToolPicture picture)
+{
+    QPixmap pm(60, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool pressed = picture == SubToolPicture::PersonalPressed;
+    const bool family = picture == SubToolPicture::Family;
+    // A rounded tab, warm for the family and cool for one person; pressed it darkens and its
+    // figure sinks by a pixel.
+    const QColor face = family ? QColor(255, 226, 180) : QColor(200, 222, 250);
+    p.setPen(QPen(pressed ? QColor(70, 80, 100) : QColor(140, 150, 170), 1));
+    p.setBrush(pressed ? face.darker(125) : face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 59, 17), 4, 4);
+    const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
+    // A person: a head over rounded shoulders, h pixels tall, its feet on the tab's floor.
+    auto person = [&](double cx, double h, const QColor& colour) {
+        const double head = h * 0.2;
+        const QPointF top = QPointF(cx, 16 - h) + shift;
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(top + QPointF(0, head), head, head);
+        p.drawRoundedRect(
+            QRectF(top.x() - h * 0.3, top.y() + 2 * head + 1, h * 0.6, h - 2 * head - 1), h * 0.2,
+            h * 0.2);
+    };
+    if (family) {
+        person(19, 14, QColor(60, 100, 180));
+        person(41, 14, QColor(210, 80, 90));
+        person(30, 10, QColor(80, 150, 70));
+    } else {
+        person(30, 14, QColor(40, 60, 110));
+    }
+    return pm;
+}
+
+NikkaSubToolIcon::NikkaSubToolIcon(const QPixmap& normal, const QPixmap& pressed, QWidget* parent)
+    : QToolButton(parent), m_normal(normal), m_pressed(pressed)
+{
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIcon(QIcon(normal));
+    setIconSize(normal.size());
+    setFixedSize(normal.size());
+}
+
+void NikkaSubToolIcon::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, isDown() ? m_pressed : m_normal);
+}
+
 }  // namespace dailylog

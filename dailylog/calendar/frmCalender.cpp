@@ -128,10 +128,34 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     jumpRow->addWidget(cmdDateJumpBtn);
     jumpRow->addWidget(cmdTodayBtn);
     panel->addLayout(jumpRow);
-    // The family's schedules of this month; this calendar stays loaded behind them.
-    cmdPersonal = new QPushButton(QStringLiteral("個人の予定"), this);
-    cmdPersonal->setObjectName(QStringLiteral("imgSubToolIconT_1"));
-    connect(cmdPersonal, &QPushButton::clicked, this, [this] {
+    // The view switch, a white strip of two pictures: the family (this view, no action) and one
+    // person, which shows its pressed picture while held and opens the family's schedules of this
+    // month when released on it; this calendar stays loaded behind them.
+    picSubToolArea = new QWidget(this);
+    picSubToolArea->setObjectName(QStringLiteral("picSubToolArea"));
+    // 2310 twips wide where the column has room; on the smallest screen the column is a little
+    // narrower, and the strip gives way down to what its two pictures need.
+    picSubToolArea->setFixedHeight(360 / 15);
+    picSubToolArea->setMaximumWidth(2310 / 15);
+    picSubToolArea->setMinimumWidth(1200 / 15 + 60 + 2);
+    picSubToolArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    picSubToolArea->setAutoFillBackground(true);
+    QPalette strip = picSubToolArea->palette();
+    strip.setColor(QPalette::Window, Qt::white);
+    picSubToolArea->setPalette(strip);
+    imgSubToolIconF = new QLabel(picSubToolArea);
+    imgSubToolIconF->setObjectName(QStringLiteral("imgSubToolIconF_0"));
+    imgSubToolIconF->setPixmap(NikkaToolStrip::FncSubToolPicture(SubToolPicture::Family));
+    imgSubToolIconF->setToolTip(QStringLiteral("カレンダー"));
+    imgSubToolIconF->setGeometry(90 / 15, 45 / 15, 60, 18);
+    imgSubToolIconT = new NikkaSubToolIcon(
+        NikkaToolStrip::FncSubToolPicture(SubToolPicture::Personal),
+        NikkaToolStrip::FncSubToolPicture(SubToolPicture::PersonalPressed), picSubToolArea);
+    imgSubToolIconT->setObjectName(QStringLiteral("imgSubToolIconT_1"));
+    imgSubToolIconT->setText(QStringLiteral("個人の予定"));
+    imgSubToolIconT->setToolTip(QStringLiteral("個人の予定"));
+    imgSubToolIconT->move(1200 / 15, 45 / 15);
+    connect(imgSubToolIconT, &QToolButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalFamily"), parentWidget());
         if (!w) return;
         w->setProperty("ProYear", m_month.year);
@@ -140,7 +164,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
         w->show();
         hide();
     });
-    panel->addWidget(cmdPersonal);
+    panel->addWidget(picSubToolArea, 0, Qt::AlignLeft);
 
     auto* scroll = new QScrollArea(this);
     scrSeal = scroll;

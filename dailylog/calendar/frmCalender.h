@@ -139,7 +139,10 @@ private:
     bool m_scrollRead = false;
 
     basCalMonth::CalMonthData m_month;
-    QPushButton* cmdPersonal = nullptr;
+    // The view switch: the family calendar's picture (this view) and the personal schedules'.
+    QWidget* picSubToolArea = nullptr;
+    QLabel* imgSubToolIconF = nullptr;
+    QToolButton* imgSubToolIconT = nullptr;
     std::array<std::array<int16_t, 5>, 32> m_daySeal{};
     int m_nowDay = 1;
     uint8_t m_sizeType = 0;

@@ -14,8 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "common/cards/basOrbForm.h"
 #include "common/text/basSuji.h"
@@ -606,6 +610,28 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     }
     txtMonth->setAlignment(Qt::AlignRight);
     txtDay->setAlignment(Qt::AlignRight);
+    // The date boxes write a size larger than the rest, in the widths of their design (a year
+    // box for four digits, month and day boxes for two), widened only where the face needs more
+    // to show its widest number whole.
+    for (auto [e, twips, widest] :
+         {std::tuple{txtYear, 615, "9999"}, std::tuple{txtMonth, 375, "99"},
+          std::tuple{txtDay, 375, "99"}}) {
+        e->setFont(kinenFont(11.25));
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+        const QMargins m = e->textMargins();
+        const int need =
+            e->style()
+                ->sizeFromContents(
+                    QStyle::CT_LineEdit, &opt,
+                    QSize(e->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + 2 * 2 +
+                              m.left() + m.right(),
+                          e->fontMetrics().height()),
+                    e)
+                .width();
+        e->setFixedWidth(std::max(twips / 15, need));
+    }
     connect(txtYear, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() == 4) txtMonth->setFocus();
     });

@@ -401,7 +401,8 @@ QList<common::SqlAssignment> kenkoSetList(const KenkouSetRecord& r, int16_t mode
 
 QString FncKenkouSetUpdateSql(const QString& condition, int16_t mode)
 {
-    const auto& r = nikka().KenkouSetRec;
+    auto& r = nikka().KenkouSetRec;
+    r.GoalUseFlg = 1;
     return basMDBKenkou::updateSql(QStringLiteral("健康設定"), kenkoSetList(r, mode), condition);
 }
 
@@ -409,7 +410,9 @@ bool FncUpdateKenkouSet(const QString& condition, int16_t mode)
 {
     auto& s = nikka();
     if (!s.DbSetKenko) return false;
-    const auto& r = s.KenkouSetRec;
+    auto& r = s.KenkouSetRec;
+    // The guide values always show in the graph, whatever the record or its check box held.
+    r.GoalUseFlg = 1;
     if (mode == 1 || mode == 2 || mode == 3 || mode == 5)
         return s.DbSetKenko->DbUpdate(QStringLiteral("健康設定"),
                                       basMDBKenkou::setList(kenkoSetList(r, mode)), condition);
@@ -450,13 +453,14 @@ void SubReadKenkoSetRow(common::clsDBIO& db, int16_t h, int16_t mode)
         r.GoalKetuatuL = int16_t(f("GoalKetuatuL").toInt());
         r.GoalSibouRate = int16_t(f("GoalSibouRate").toInt());
         r.GoalMyaku = int16_t(f("GoalMyaku").toInt());
-        r.GoalUseFlg = uint8_t(f("GoalUseFlg", 1).toInt());
     }
     if (mode == 0 || mode == 2) r.StartYearTani = int16_t(f("StartYearTani").toInt());
     if (mode == 0 || mode == 4) {
         r.DNaviWeight = int16_t(f("DNaviWeight").toInt());
         r.DNaviUseFlg = uint8_t(f("DNaviUseFlg", 1).toInt());
     }
+    // Whatever the column holds, a person's guide values show in the graph.
+    r.GoalUseFlg = 1;
 }
 
 bool FncDeleteKenkouSet(const QString& condition)

@@ -50,14 +50,14 @@ namespace dailylog::basMDBKenkoSet {
 
 // Sets GoalUseFlg to 1 (a new person's guide values show in the graph), then inserts the row.
 bool FncInsertKenkouSet();
-// Writes by mode: 1 the six guide values and GoalUseFlg as the record holds them, 2
+// Sets GoalUseFlg to 1, then writes by mode: 1 the six guide values and GoalUseFlg, 2
 // StartYearTani, 3 DNaviWeight, 5 DNaviUseFlg; any other mode every column.
 bool FncUpdateKenkouSet(const QString& condition, int16_t mode);
-// The statement FncUpdateKenkouSet runs for modes 1, 2, 3 and 5.
+// The statement FncUpdateKenkouSet runs for modes 1, 2, 3 and 5 (GoalUseFlg set to 1 first).
 QString FncKenkouSetUpdateSql(const QString& condition, int16_t mode);
 // Copies columns of the current row into the record by mode (0 all, 1 the guide values, 2
-// StartYearTani, 4 DNaviWeight and DNaviUseFlg). A Null reads 0, "" for KenkouNm and 1 for
-// GoalUseFlg and DNaviUseFlg.
+// StartYearTani, 4 DNaviWeight and DNaviUseFlg), then sets GoalUseFlg to 1 whatever the column
+// held. A Null reads 0, "" for KenkouNm and 1 for DNaviUseFlg.
 void SubReadKenkoSetRow(common::clsDBIO& db, int16_t handle, int16_t mode);
 bool FncDeleteKenkouSet(const QString& condition);
 void SubClearKenkouSet();

@@ -23,7 +23,6 @@
 
 #include "common/cards/CardsState.h"
 #include "common/cards/frmPassword.h"
-#include "common/holiday/Holidays.h"
 #include "common/print/basPrint3.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
@@ -31,6 +30,7 @@
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basCalDay.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -41,6 +41,7 @@
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmPrintNikki.h"
+#include "platform/vb/Vb.h"
 
 namespace dailylog::diary {
 namespace {
@@ -161,11 +162,19 @@ void NikkiCalendar::paintEvent(QPaintEvent*)
             if (d == 0) continue;
             const QDate date(m_shown.year(), m_shown.month(), d);
             const QRect cell = cellRect(r, c);
+            // The suite's day kinds: Sundays, holidays and the New Year closing red, other
+            // Saturdays green.
             QColor colour = Qt::black;
-            if (c == 0 || common::holiday::isPublicHoliday(date))
-                colour = Qt::red;
-            else if (c == 6)
-                colour = FncSaturday();
+            switch (common::basCalDay::FncHolidayKind(platform::vb::serialFromDate(date), 0)) {
+                case 2:
+                    colour = Qt::red;
+                    break;
+                case 1:
+                    colour = FncSaturday();
+                    break;
+                default:
+                    break;
+            }
             if (d == m_shown.day()) {
                 mark(cell, FncShownMark(), 0.85);
                 colour = Qt::white;
@@ -175,6 +184,12 @@ void NikkiCalendar::paintEvent(QPaintEvent*)
             p.drawText(cell, Qt::AlignCenter, QString::number(d));
         }
     }
+    // White grid lines, one pixel, between the day cells (not over the weekday row), drawn last
+    // so that they part a mark that reaches its cell's edge from the next cell.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::white, 0));
+    for (int c = 1; c < 7; ++c) p.drawLine(c * w, h, c * w, 7 * h - 1);
+    for (int r = 2; r < 7; ++r) p.drawLine(0, r * h, 7 * w - 1, r * h);
 }
 
 void NikkiCalendar::mousePressEvent(QMouseEvent* event)

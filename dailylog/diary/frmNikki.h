@@ -37,10 +37,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The month calendar: the shown month in six weeks, Sunday first, holidays and Sundays red,
-// Sundays and holidays red, Saturdays green, a light pink mark behind each day with text and a
-// vermilion one with a white number behind the shown day. A click on a day asks for it; a click
-// on a cell outside the month beeps.
+// The month calendar: the shown month in six weeks, Sunday first, Sundays, holidays and the
+// days of the New Year closing red, other Saturdays green, a light pink mark behind each day with
+// text and a vermilion one with a white number behind the shown day, white lines between the days.
+// A click on a day asks for it; a click on a cell outside the month beeps.
 class NikkiCalendar : public QWidget
 {
     Q_OBJECT

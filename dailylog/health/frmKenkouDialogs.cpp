@@ -13,6 +13,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basFixedForm.h"
 #include "common/cards/basOrb.h"
+#include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
@@ -179,6 +180,8 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
         e->setObjectName(QStringLiteral("text_%1").arg(index));
         e->setMaxLength(length);
         e->setAlignment(Qt::AlignRight);
+        // Numbers: the input method stays off in the box.
+        common::basApi::SubImeMode(e, 0);
         text[size_t(index)] = e;
         const int row = 1 + int(i) / 2;
         const int col = (int(i) % 2) * 3;
@@ -188,9 +191,11 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
         const int at = index;
         connect(e, &QLineEdit::textChanged, this, [this, at] { onChanged(at); });
     }
+    // The graph switch is kept out of sight: every write and read of the settings makes it 1,
+    // so what the box would show has no lasting effect.
     Chk = new QCheckBox(QStringLiteral("めやす値をグラフに表示"), this);
     Chk->setObjectName(QStringLiteral("Chk"));
-    Chk->setChecked(true);
+    Chk->setVisible(false);
     lay->addWidget(Chk, 4, 0, 1, 6);
     QPushButton* ok = dlgButton(this, QStringLiteral("Cmd_0"), QStringLiteral("OK"));
     QPushButton* cancel = dlgButton(this, QStringLiteral("Cmd_1"), QStringLiteral("ｷｬﾝｾﾙ"));

@@ -1,6 +1,7 @@
 // Every window the daily log registers, as a person sees it (see LookFitRun.h).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -126,7 +127,7 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
     };
     run.openers.insert(QStringLiteral("frmCalFamily"), [main, calendarTab]() -> QWidget* {
         calendarTab();
-        auto* personal = main->findChild<QPushButton*>(QStringLiteral("imgSubToolIconT_1"));
+        auto* personal = main->findChild<QAbstractButton*>(QStringLiteral("imgSubToolIconT_1"));
         if (!personal) return nullptr;
         personal->click();
         QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -201,6 +202,55 @@ TEST_F(CalSetTest, TheToolBarShowsSevenPicturesInItsWhiteStrip)
     // The strip lies above the month, across the window.
     EXPECT_EQ(bar->y(), cal.findChild<QMenuBar*>()->geometry().bottom() + 1);
     EXPECT_EQ(bar->width(), cal.width());
+    cal.close();
+}
+
+TEST_F(CalSetTest, TheViewSwitchIsAStripOfTwoPicturesAndThePersonOpensTheSchedules)
+{
+    SubRegisterProgramWindows();
+    frmCalender cal;
+    cal.show();
+    QWidget* strip = cal.findChild<QWidget*>(QStringLiteral("picSubToolArea"));
+    ASSERT_NE(strip, nullptr);
+    // 2310 x 360 twips where the column has room.
+    EXPECT_EQ(strip->height(), 24);
+    EXPECT_LE(strip->width(), 154);
+    EXPECT_EQ(strip->width(),
+              std::min(154, cal.findChild<QWidget*>(QStringLiteral("scrSeal"))->width()));
+    auto* family = cal.findChild<QLabel*>(QStringLiteral("imgSubToolIconF_0"));
+    auto* person = cal.findChild<QToolButton*>(QStringLiteral("imgSubToolIconT_1"));
+    ASSERT_NE(family, nullptr);
+    ASSERT_NE(person, nullptr);
+    // Both pictures inside the strip at their places, the family's first.
+    for (QWidget* w : std::initializer_list<QWidget*>{family, person}) {
+        EXPECT_EQ(w->parentWidget(), strip);
+        EXPECT_TRUE(strip->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(family->pos(), QPoint(6, 3));
+    EXPECT_EQ(person->pos(), QPoint(80, 3));
+    EXPECT_FALSE(family->pixmap().isNull());
+    EXPECT_EQ(person->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(person->toolTip(), QStringLiteral("個人の予定"));
+    // What the strip shows: the person's picture, its pressed picture while held, and the
+    // normal one again after a release outside, which opens nothing.
+    auto shown = [&] { return person->grab().toImage(); };
+    const QImage normal = shown();
+    EXPECT_NE(normal, family->grab().toImage());
+    QTest::mousePress(person, Qt::LeftButton, {}, QPoint(30, 9));
+    const QImage pressed = shown();
+    EXPECT_NE(pressed, normal);
+    QTest::mouseRelease(person, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(shown(), normal);
+    EXPECT_TRUE(cal.isVisible());
+    // A click on the person: the family's schedules of the month, and this calendar hides.
+    QTest::mouseClick(person, Qt::LeftButton, {}, QPoint(30, 9));
+    QWidget* schedules = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmCalFamily") && w->isVisible()) schedules = w;
+    ASSERT_NE(schedules, nullptr);
+    EXPECT_FALSE(cal.isVisible());
+    EXPECT_EQ(shown(), normal);
+    delete schedules;
     cal.close();
 }
 

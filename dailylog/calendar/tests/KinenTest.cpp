@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -183,6 +184,41 @@ TEST_F(KinenTest, TheAnniversaryEntryWritesInItsGothicAndNamesItsLabels)
         ASSERT_NE(label, nullptr) << t.index;
         EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
     }
+    delete entry;
+}
+
+TEST_F(KinenTest, TheAnniversaryDateIsWrittenLargerAndTheEntryStaysOnTheSmallestScreen)
+{
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    ASSERT_NE(entry, nullptr);
+    entry->show();
+    const struct
+    {
+        const char* name;
+        const char* widest;
+        int designWidth;
+    } boxes[] = {{"txtYear", "9999", 41}, {"txtMonth", "12", 25}, {"txtDay", "31", 25}};
+    for (const auto& b : boxes) {
+        auto* box = entry->findChild<QLineEdit*>(QString::fromLatin1(b.name));
+        ASSERT_NE(box, nullptr) << b.name;
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 11.25) << b.name;
+        EXPECT_GE(box->width(), b.designWidth) << b.name;
+        box->setText(QString::fromLatin1(b.widest));
+        // The number stands whole inside the box.
+        EXPECT_EQ(box->text(), QString::fromLatin1(b.widest)) << b.name;
+        const int room = box->contentsRect().width() - box->textMargins().left() -
+                         box->textMargins().right() - 4;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << b.name;
+    }
+    // The name and the memo keep the dialog's size.
+    EXPECT_DOUBLE_EQ(entry->findChild<QLineEdit*>(QStringLiteral("txtNm"))->font().pointSizeF(),
+                     9.75);
+    // At its place, the whole dialog lies on the screen.
+    const QRect screen = entry->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(entry->frameGeometry()))
+        << entry->frameGeometry().x() << "," << entry->frameGeometry().y() << " "
+        << entry->frameGeometry().width() << "x" << entry->frameGeometry().height();
     delete entry;
 }
 

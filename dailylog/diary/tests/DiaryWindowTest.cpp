@@ -277,6 +277,82 @@ TEST_F(DiaryWindow, TheMonthCalendarMarksTheShownDayAndTheDaysWithTextAndColours
     EXPECT_EQ(img.pixelColor(2, 2), diary::NikkiCalendar::FncHeadBack());
 }
 
+TEST_F(DiaryWindow, TheMonthCalendarColoursTheDaysByTheSuitesDayKinds)
+{
+    diary::NikkiCalendar cal;
+    cal.resize(210, 175);
+    auto inkOf = [&](const QDate& shown, int day) {
+        cal.setMonth(shown, {});
+        const QImage img = cal.grab().toImage();
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 7; ++c) {
+                if (cal.grid()[size_t(r)][size_t(c)] != day) continue;
+                const QRect cell = cal.cellRect(r, c);
+                int red = 0, green = 0, black = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        const QColor px = img.pixelColor(x, y);
+                        if (px.red() > 200 && px.green() < 120 && px.blue() < 120) ++red;
+                        if (px.green() > 120 && px.red() < 80 && px.blue() < 80) ++green;
+                        if (px.red() < 60 && px.green() < 60 && px.blue() < 60) ++black;
+                    }
+                if (red > 0 && green == 0 && black == 0) return QStringLiteral("red");
+                if (green > 0 && red == 0 && black == 0) return QStringLiteral("green");
+                if (black > 0 && red == 0 && green == 0) return QStringLiteral("black");
+                return QStringLiteral("mixed");
+            }
+        return QStringLiteral("none");
+    };
+    const struct
+    {
+        QDate shown;
+        int day;
+        const char* ink;
+    } cases[] = {
+        {QDate(2004, 12, 1), 31, "red"},    // a Friday of the New Year closing
+        {QDate(2005, 1, 31), 3, "red"},     // a Monday of the New Year closing
+        {QDate(2005, 1, 31), 10, "red"},    // Coming of Age Day, a Monday
+        {QDate(2005, 1, 31), 8, "green"},   // a Saturday
+        {QDate(2004, 5, 31), 1, "green"},   // a Saturday
+        {QDate(2004, 5, 31), 3, "red"},     // Constitution Day, a Monday
+        {QDate(2004, 5, 31), 2, "red"},     // a Sunday
+        {QDate(2004, 5, 31), 6, "black"},   // a Thursday
+        {QDate(2004, 12, 1), 30, "black"},  // a Thursday
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(inkOf(k.shown, k.day), QString::fromLatin1(k.ink))
+            << k.shown.toString(Qt::ISODate).toStdString() << " " << k.day;
+}
+
+TEST_F(DiaryWindow, WhiteOnePixelLinesPartTheDayCellsOfTheMonthCalendar)
+{
+    diary::NikkiCalendar cal;
+    // Wide, low cells, so that the shown day's mark reaches the top and bottom of its cell.
+    cal.resize(280, 112);
+    cal.setMonth(QDate(2004, 5, 12), {});
+    const QImage img = cal.grab().toImage();
+    const int w = cal.width() / 7;
+    const int h = cal.height() / 7;
+    const QColor white(Qt::white);
+    // Vertical lines between the columns and horizontal ones between the week rows, white all
+    // along; none over the weekday row.
+    for (int c = 1; c < 7; ++c) {
+        for (int y = h; y < 7 * h; ++y) ASSERT_EQ(img.pixelColor(c * w, y), white) << c << " " << y;
+        EXPECT_EQ(img.pixelColor(c * w, h / 2), diary::NikkiCalendar::FncHeadBack()) << c;
+    }
+    for (int r = 2; r < 7; ++r)
+        for (int x = 0; x < 7 * w; ++x) ASSERT_EQ(img.pixelColor(x, r * h), white) << r << " " << x;
+    // The 12th (third row, fourth column): the lines cut its mark at the cell's top and bottom,
+    // one pixel wide, and the mark goes on right beside them.
+    const QRect cell = cal.cellRect(2, 3);
+    ASSERT_EQ(cal.grid()[2][3], 12);
+    const int x = cell.center().x();
+    EXPECT_EQ(img.pixelColor(x, cell.top()), white);
+    EXPECT_EQ(img.pixelColor(x, cell.top() + 1), diary::NikkiCalendar::FncShownMark());
+    EXPECT_EQ(img.pixelColor(x, cell.bottom() + 1), white);
+    EXPECT_EQ(img.pixelColor(x, cell.bottom() - 1), diary::NikkiCalendar::FncShownMark());
+}
+
 TEST_F(DiaryWindow, TheDateRowReadsLeftToRightWithItsArrowsAroundEachPart)
 {
     open();
@@ -404,6 +480,59 @@ TEST_F(DiarySelect, EscapeClosesAsTheCloseBoxDoes)
     EXPECT_EQ(storedStartOption(), QStringLiteral("0"));
     EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
     EXPECT_EQ(unloads.count(), 1);
+}
+
+TEST_F(DiarySelect, TheDialogKeepsItsDesignSizeAndPlacesWithEveryTextWhole)
+{
+    setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    // The design's 4125 x 4350 twips, fixed, without minimise and maximise buttons.
+    EXPECT_EQ(dlg->size(), QSize(275, 290));
+    EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
+    EXPECT_FALSE(dlg->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dlg->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    struct Place
+    {
+        const char* name;
+        QRect twips;
+    };
+    const Place places[] = {
+        {"lblTitle", {150, 150, 2385, 255}},   {"grdNikki", {120, 480, 2355, 3345}},
+        {"cmdEdit0", {2610, 480, 1410, 345}},  {"cmdEdit2", {2610, 990, 1410, 345}},
+        {"cmdEdit3", {2610, 3510, 1410, 345}},
+    };
+    const QImage shot = dlg->grab().toImage();
+    for (const Place& p : places) {
+        auto* w = dlg->findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr) << p.name;
+        const QRect& t = p.twips;
+        EXPECT_EQ(w->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15))
+            << p.name;
+    }
+    for (auto* b : dlg->findChildren<QPushButton*>())
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+            << b->text().toStdString();
+    auto* title = dlg->findChild<QLabel*>(QStringLiteral("lblTitle"));
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+    // The title's letters are on the screen, to its last one.
+    int lastInk = -1;
+    for (int x = title->x(); x < title->geometry().right(); ++x)
+        for (int y = title->y(); y <= title->geometry().bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100) lastInk = x;
+    EXPECT_GT(lastInk, title->x() + title->fontMetrics().horizontalAdvance(title->text()) - 8);
+    // The start-up box from its design's place, as high as its mark and letters need, inside
+    // the window, its whole text beside the mark.
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    EXPECT_EQ(box->pos(), QPoint(120 / 15, 3990 / 15));
+    EXPECT_EQ(box->width(), 3975 / 15);
+    EXPECT_GE(box->height(), box->sizeHint().height());
+    EXPECT_LE(box->geometry().bottom(), dlg->height() - 1);
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit3")), Qt::LeftButton);
 }
 
 TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog)

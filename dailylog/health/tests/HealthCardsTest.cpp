@@ -348,15 +348,33 @@ TEST_F(HealthCardsTest, GuideValuesRefuseTooMuchAndKeepTheGraphSwitch)
     ASSERT_FALSE(shownMessages.isEmpty());
     EXPECT_EQ(shownMessages.last(), QStringLiteral("最大値は 41 です"));
     EXPECT_EQ(temp->text(), QStringLiteral("41"));
+    // The graph switch is out of sight, and whatever it holds the stored switch is 1.
     auto* chk = dlg.findChild<QCheckBox*>("Chk");
-    ASSERT_TRUE(chk->isVisible() || !dlg.isVisible());
+    ASSERT_NE(chk, nullptr);
+    dlg.show();
+    EXPECT_FALSE(chk->isVisible());
     chk->setChecked(false);
     QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
     const auto row = rows(dataFolder() + "SetKenko.mdb",
                           "SELECT GoalTaion, GoalUseFlg FROM 健康設定 WHERE KenkouSeqCd=1");
     ASSERT_EQ(row.size(), 1);
     EXPECT_FLOAT_EQ(row[0][0].toFloat(), 41.0f);
-    EXPECT_EQ(row[0][1].toInt(), 0);
+    EXPECT_EQ(row[0][1].toInt(), 1);
+}
+
+TEST_F(HealthCardsTest, TheGuideValuesAreTypedWithTheInputMethodOff)
+{
+    auto w = open();
+    frmMeyas dlg(w.get());
+    dlg.ProKenkouSeqCd(1);
+    dlg.show();
+    for (int i = 1; i <= 6; ++i) {
+        auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("text_%1").arg(i));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        EXPECT_TRUE(box->inputMethodHints().testFlag(Qt::ImhPreferLatin)) << i;
+    }
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_1"), Qt::LeftButton);
 }
 
 TEST_F(HealthCardsTest, TheGuideValuesDialogKeepsItsSize)

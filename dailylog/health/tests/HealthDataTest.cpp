@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
+#include "dailylog/health/basKenkouCards.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 
@@ -144,6 +148,46 @@ TEST_F(HealthDataTest, GuideValuesUpdateSendsTheGoalsAndTheGraphSwitch)
                              "KenkouSeqCd=2"));
     EXPECT_EQ(basMDBKenkoSet::FncKenkouSetUpdateSql(QStringLiteral("KenkouSeqCd=2"), 3),
               QStringLiteral("UPDATE 健康設定 SET DNaviWeight=0 WHERE KenkouSeqCd=2"));
+}
+
+TEST_F(HealthDataTest, TheGraphSwitchOfTheGuideValuesIsAlwaysOne)
+{
+    setFamily(threeMembers());
+    basNikkaKenkou::SubGetKenkouList(1);
+    const QString file = dataFolder() + "SetKenko.mdb";
+    const QString stored = QStringLiteral("SELECT GoalUseFlg FROM 健康設定 WHERE KenkouSeqCd=1");
+    auto& r = nikka().KenkouSetRec;
+    // Every read makes it 1, whatever the column holds: the guide values, the start year and
+    // the navigator's setting alike.
+    for (const auto& read : std::vector<std::function<void()>>{
+             [] { ASSERT_TRUE(health::basKenkouCards::FncReadGoals(1)); },
+             [] { basNikkaKenkou::FncGetStartYear(1); },
+             [] {
+                 uint8_t sw = 0;
+                 basNikkaKenkou::FncGetDnaviSet(1, sw);
+             }}) {
+        exec(file, "UPDATE 健康設定 SET GoalUseFlg=0 WHERE KenkouSeqCd=1");
+        r.GoalUseFlg = 0;
+        read();
+        EXPECT_EQ(r.GoalUseFlg, 1);
+    }
+    // Every write makes it 1, whatever the record holds; the statement says so too.
+    for (const int16_t mode : {1, 2, 3, 5, 0}) {
+        exec(file, "UPDATE 健康設定 SET GoalUseFlg=0 WHERE KenkouSeqCd=1");
+        r.GoalUseFlg = 0;
+        ASSERT_TRUE(basMDBKenkoSet::FncUpdateKenkouSet(QStringLiteral("KenkouSeqCd=1"), mode))
+            << mode;
+        EXPECT_EQ(r.GoalUseFlg, 1) << mode;
+        EXPECT_EQ(scalar(file, stored).toInt(), mode == 1 || mode == 0 ? 1 : 0) << mode;
+    }
+    r.GoalUseFlg = 0;
+    EXPECT_TRUE(basMDBKenkoSet::FncKenkouSetUpdateSql(QStringLiteral("KenkouSeqCd=1"), 1)
+                    .contains(QStringLiteral("GoalUseFlg=1 WHERE")));
+    // A cleared record inserted stores 1.
+    basMDBKenkoSet::SubClearKenkouSet();
+    r.KenkouSeqCd = 9;
+    ASSERT_TRUE(basMDBKenkoSet::FncInsertKenkouSet());
+    EXPECT_EQ(scalar(file, "SELECT GoalUseFlg FROM 健康設定 WHERE KenkouSeqCd=9").toInt(), 1);
 }
 
 }  // namespace
