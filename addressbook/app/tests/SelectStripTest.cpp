@@ -47,7 +47,7 @@ TEST_F(SelectStripTest, ThePictureFollowsWhetherAllOrSomethingOrNothingIsChosen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
     EXPECT_EQ(strip.size(), QSize(229, 20));
     picture.save(platform::testing::artifactFolder() +
-                 QStringLiteral("addressbook-select-strip.png"));
+                 QStringLiteral("addressbook-select-strip-picture.png"));
     EXPECT_NE(image(0), image(1));
     EXPECT_NE(image(1), image(2));
     struct Step
