@@ -68,6 +68,25 @@ void CCustomChk::UpdateChecked(int area, bool checked)
     if (area == 0 && checked) setImage(2);
 }
 
+void CCustomChk::FollowCommands()
+{
+    for (const Area& a : m_areas)
+        if (a.command)
+            connect(a.command, &QAction::changed, this, &CCustomChk::updateFromCommands,
+                    Qt::UniqueConnection);
+    updateFromCommands();
+}
+
+void CCustomChk::updateFromCommands()
+{
+    // In area order, each area's enabled state before its checked state.
+    for (int i = 0; i < int(m_areas.size()) && i < 2; ++i) {
+        const QAction* a = m_areas[size_t(i)].command;
+        UpdateEnabled(i, a && a->isEnabled());
+        UpdateChecked(i, a && a->isCheckable() && a->isChecked());
+    }
+}
+
 void CCustomChk::paintEvent(QPaintEvent*)
 {
     if (m_picture.isNull()) return;

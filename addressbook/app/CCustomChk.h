@@ -27,6 +27,9 @@ public:
     // else area 1 enabled shows image 1, not enabled image 0.
     void UpdateEnabled(int area, bool enabled);
     void UpdateChecked(int area, bool checked);
+    // Keeps the areas following their commands from now on, as the owner's command states
+    // change: area 0 enabled and checked, area 1 enabled.
+    void FollowCommands();
     int image() const { return m_image; }
     QSize sizeHint() const override;
 
@@ -50,6 +53,7 @@ private:
         bool checked = false;
     };
     void setImage(int image);
+    void updateFromCommands();
     QPixmap m_picture;
     int m_image = 0;
     int m_pressed = -1;

@@ -96,5 +96,27 @@ TEST_F(SelectStripTest, AClickRunsTheCommandOfTheAreaItWasPressedAndReleasedIn)
     EXPECT_EQ(clearRuns, 1);
 }
 
+TEST_F(SelectStripTest, FollowingItsCommandsThePictureShowsWhatTheyAllow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    // 全選択 is ticked while everything is chosen, 選択解除 enabled while something is.
+    selectAll.setCheckable(true);
+    clearSelection.setEnabled(false);
+    strip.FollowCommands();
+    EXPECT_EQ(strip.image(), 0);
+    const struct
+    {
+        bool all;
+        bool some;
+        int image;
+    } states[] = {{false, true, 1}, {true, true, 2}, {false, true, 1}, {false, false, 0}};
+    for (const auto& s : states) {
+        selectAll.setChecked(s.all);
+        clearSelection.setEnabled(s.some);
+        EXPECT_EQ(strip.image(), s.image) << s.all << s.some;
+        EXPECT_EQ(shown(), image(s.image)) << s.all << s.some;
+    }
+}
+
 }  // namespace
 }  // namespace addressbook
