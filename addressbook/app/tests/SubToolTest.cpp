@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "addressbook/app/SubTool.h"
 #include "addressbook/app/SubToolPictures.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/testing/TestSupport.h"
@@ -74,6 +75,56 @@ TEST(SubToolTest, ABarOfThePicturesShowsTheGreyedPictureWhileItsCommandCannotRun
                      [&](int id) { clicks += id == 1513; });
     QTest::mouseClick(bar.widgetForAction(bar.action(1513)), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(SubToolTest, TheViewsBarRunsItsCommandsAndFollowsWhetherTheyCanRun)
+{
+    QWidget owner;
+    QAction cut, copy, remove;
+    int runs[3] = {0, 0, 0};
+    QObject::connect(&cut, &QAction::triggered, [&] { ++runs[0]; });
+    QObject::connect(&copy, &QAction::triggered, [&] { ++runs[1]; });
+    QObject::connect(&remove, &QAction::triggered, [&] { ++runs[2]; });
+    // No paste command given: its button stays disabled.
+    auto* bar = CreateSubTool(&owner, &cut, &copy, nullptr, &remove);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->objectName(), QStringLiteral("QuillSubTool"));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    auto button = [&](const char* name) {
+        return owner.findChild<QToolButton*>(QLatin1String(name));
+    };
+    const struct
+    {
+        const char* name;
+        const char16_t* tip;
+    } buttons[] = {{"btnCut", u"切り取り"},
+                   {"btnCopy", u"コピー"},
+                   {"btnPaste", u"貼り付け"},
+                   {"btnDelete", u"削除"}};
+    int left = -1;
+    for (const auto& b : buttons) {
+        ASSERT_TRUE(button(b.name)) << b.name;
+        EXPECT_EQ(button(b.name)->toolTip(), QString::fromUtf16(b.tip)) << b.name;
+        EXPECT_GT(button(b.name)->x(), left) << b.name;  // in this order, left to right
+        left = button(b.name)->x();
+    }
+    EXPECT_FALSE(button("btnPaste")->isEnabled());
+    QTest::mouseClick(button("btnCut"), Qt::LeftButton);
+    QTest::mouseClick(button("btnDelete"), Qt::LeftButton);
+    EXPECT_EQ(runs[0], 1);
+    EXPECT_EQ(runs[2], 1);
+    // The button follows its command; while the command cannot run a click does nothing.
+    const QImage before = button("btnCopy")->grab().toImage();
+    copy.setEnabled(false);
+    EXPECT_FALSE(button("btnCopy")->isEnabled());
+    EXPECT_NE(button("btnCopy")->grab().toImage(), before);
+    QTest::mouseClick(button("btnCopy"), Qt::LeftButton);
+    EXPECT_EQ(runs[1], 0);
+    copy.setEnabled(true);
+    EXPECT_TRUE(button("btnCopy")->isEnabled());
+    QTest::mouseClick(button("btnCopy"), Qt::LeftButton);
+    EXPECT_EQ(runs[1], 1);
 }
 
 }  // namespace
