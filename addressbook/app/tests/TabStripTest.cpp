@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "addressbook/app/CTagWnd2.h"
+#include "addressbook/app/CViewBorder.h"
 #include "addressbook/app/FrameDrawing.h"
 #include "platform/testing/TestSupport.h"
 
@@ -122,6 +123,44 @@ TEST(TabStripTest, AFrameIsItsOutlineAndItsRaisedOrSunkenLines)
         EXPECT_EQ(img.pixel(10, 16), c.bottomRight) << c.depth;
         EXPECT_EQ(img.pixel(10, 10), grey) << c.depth;
     }
+}
+
+// The view's border: the picture's edge pieces tile the sides, a raised line outside and a
+// sunken one inside; the inside of the view is left to its children.
+TEST(TabStripTest, TheViewsBorderTilesThePicturesPiecesAroundTheView)
+{
+    QWidget view;
+    view.setAutoFillBackground(true);
+    new CViewBorder(&view);
+    view.resize(101, 61);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage img = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Pens pens(view.palette());
+    const QRgb white = pens.white.rgb();
+    const QRgb shadow = pens.shadow.rgb();
+    const QRgb face = pens.face.rgb();
+    struct Pixel
+    {
+        int x, y;
+        QRgb want;
+    } pixels[] = {{50, 0, white},  {50, 1, face},     {50, 3, shadow},   {0, 30, white},
+                  {3, 30, shadow}, {100, 30, shadow}, {97, 30, white},   {50, 60, shadow},
+                  {50, 57, white}, {0, 0, white},     {100, 60, shadow}, {98, 2, face}};
+    for (const Pixel& p : pixels) EXPECT_EQ(img.pixel(p.x, p.y), p.want) << p.x << "," << p.y;
+    EXPECT_EQ(img.pixel(50, 30), view.palette().color(QPalette::Window).rgb());
+
+    // An area smaller than two pieces each way takes no border.
+    platform::qln3cmn32::CPicture picture;
+    picture.LoadImageA(CViewBorder::Picture(view.palette()));
+    picture.SetDivisor(3, 3);
+    QImage small(7, 20, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    {
+        QPainter p(&small);
+        CViewBorder::Draw(p, small.rect(), picture);
+    }
+    EXPECT_EQ(small.pixel(0, 0), QColor(Qt::red).rgb());
 }
 
 }  // namespace
