@@ -485,6 +485,43 @@ TEST_F(FrameCommandTest, APasteTooLargeForTheMemoryLeftSaysSoAndKeepsTheList)
     QGuiApplication::clipboard()->clear();
 }
 
+// Ctrl+Z and Alt+Backspace (undo, which the address book does not have) and F6 and Shift+F6
+// (the next and the previous pane of a split window, which it is not) change nothing: not the
+// records, not the selection, not the focus, and no box is shown.
+TEST_F(FrameCommandTest, TheUndoAndPaneKeysChangeNothing)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame->list()->setFocus();
+    frame->list()->SelectRow(2);
+    abk().store.m_modified = 0;
+    boxes.clear();
+    const std::vector<int> chosen = frame->list()->SelectedRows();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Z, Qt::ControlModifier},
+                {Qt::Key_Backspace, Qt::AltModifier},
+                {Qt::Key_F6, Qt::NoModifier},
+                {Qt::Key_F6, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(frame->list()), static_cast<QWidget*>(frame)}) {
+            QTest::keyClick(target, k.key, k.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(names(), (QStringList{"阿部", "伊藤"})) << k.key;
+            EXPECT_EQ(frame->list()->SelectedRows(), chosen) << k.key;
+            EXPECT_EQ(QApplication::focusWidget(), frame->list()) << k.key;
+            EXPECT_EQ(abk().store.m_modified, 0) << k.key;
+            EXPECT_TRUE(boxes.isEmpty()) << k.key;
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << k.key;
+        }
+    }
+}
+
 TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)
 {
     auto* bar = frame->findChild<QToolBar*>(QStringLiteral("CCustomBar"));
