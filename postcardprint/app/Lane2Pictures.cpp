@@ -129,4 +129,23 @@ QPixmap LauncherFace(int button, bool pressed)
     return p;
 }
 
+QPixmap FrameBackground()
+{
+    QPixmap p(3 * kFrameCellWidth, 3 * kFrameCellHeight);
+    QPainter painter(&p);
+    // The strip's warm band, a dark line round the outside and a light bevel inside it, so
+    // that the corners and edges join into one border however far the edges are repeated.
+    QLinearGradient g(0, 0, 0, p.height());
+    g.setColorAt(0, QColor(0xF8, 0xE8, 0xC0));
+    g.setColorAt(1, QColor(0xE8, 0xC8, 0x8C));
+    painter.fillRect(p.rect(), g);
+    painter.setPen(QColor(0xB0, 0x84, 0x3C));
+    painter.drawRect(p.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(0xFF, 0xFA, 0xEC));
+    painter.drawRect(p.rect().adjusted(1, 1, -2, -2));
+    painter.setPen(QColor(0xD8, 0xB0, 0x6C));
+    painter.drawRect(p.rect().adjusted(4, 4, -5, -5));
+    return p;
+}
+
 }  // namespace postcardprint::pictures

@@ -17,5 +17,10 @@ QPixmap StripRight();
 // A launcher button's face (48 high): 0 address book, 1 address side, 2 picture side,
 // 3 sender, 4 exit. The exit face is wider.
 QPixmap LauncherFace(int button, bool pressed);
+// The side frames' background around the view: 3 x 3 cells of 70 x 69 (corners, edges and a
+// centre that is never drawn).
+constexpr int kFrameCellWidth = 70;
+constexpr int kFrameCellHeight = 69;
+QPixmap FrameBackground();
 
 }  // namespace postcardprint::pictures

@@ -54,6 +54,7 @@
 #include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/app/Lane2Pictures.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/document/CPostOleObject.h"
@@ -2414,4 +2415,86 @@ TEST_F(PostcardWindows, TheStatusBarTakesTheButtonFaceOnlyWhileThePreviewShows)
               QApplication::palette().color(QPalette::Button));
     frame->OnEndPrintPreview();
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(236, 233, 216));
+}
+
+// Outside the preview a side's frame draws its background picture round the view and the
+// status bar, whose face stands 13 pixels in from the frame's left, right and bottom with a
+// light line along its top, and one line encloses the view and the bar; in the preview the bar
+// spans the whole bottom and no background is drawn.
+TEST_F(PostcardWindows, TheSideFrameDrawsItsBackgroundRoundTheViewAndTheInsetStatusBar)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    const QImage picture = pictures::FrameBackground().toImage();
+    const int w = pictures::kFrameCellWidth, h = pictures::kFrameCellHeight;
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = std::string(side) == "cmdAddressSide"
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        CQlnStatusBar* bar = frame->statusBarOfFrame();
+        CBaseView* view = frame->view();
+        const auto faceOf = [&] {
+            return bar->faceRect().translated(bar->mapTo(frame, QPoint(0, 0)));
+        };
+        QRect face = faceOf();
+        const QRect v = view->contentsRect().translated(view->mapTo(frame, QPoint(0, 0)));
+        const int width = frame->width(), height = frame->height();
+        EXPECT_EQ(face.left(), 13);
+        EXPECT_EQ(width - 1 - face.right(), 13);
+        EXPECT_EQ(height - 1 - face.bottom(), 13);
+        EXPECT_EQ(width - 1 - v.right(), 13);
+        QImage shot = frame->grab().toImage();
+        const QRgb own = qRgb(236, 233, 216);
+        EXPECT_EQ(shot.pixel(face.left() + 1, face.bottom()), own);
+        EXPECT_EQ(shot.pixel(face.left(), face.top()), own);
+        EXPECT_EQ(shot.pixel(face.left() + 1, face.top()),
+                  bar->palette().color(QPalette::Light).rgb());
+        EXPECT_EQ(shot.pixel(face.right() - 1, face.top()),
+                  bar->palette().color(QPalette::Light).rgb());
+        EXPECT_EQ(shot.pixel(face.right(), face.top()), own);
+        // The picture's corners at the bottom, its right edge beside the view.
+        for (const QPoint at : {QPoint(5, 5), QPoint(12, 2), QPoint(40, 10)}) {
+            EXPECT_EQ(shot.pixel(at.x(), height - at.y()),
+                      picture.pixel(at.x(), picture.height() - at.y()));
+            EXPECT_EQ(shot.pixel(width - at.x(), height - at.y()),
+                      picture.pixel(picture.width() - at.x(), picture.height() - at.y()));
+        }
+        const int top = v.top() - 44;
+        for (const int y : {v.top() + 30, v.center().y()}) {
+            ASSERT_LT(y, height - h);
+            const int cellTop = top + (y - top) / h * h;
+            for (const int x : {3, 9})
+                EXPECT_EQ(shot.pixel(width - x, y), picture.pixel(3 * w - x, h + (y - cellTop)))
+                    << y;
+        }
+        // The line round the view and the bar.
+        const QRgb line = frame->palette().color(QPalette::Shadow).rgb();
+        EXPECT_EQ(shot.pixel(v.left() - 1, v.center().y()), line);
+        EXPECT_EQ(shot.pixel(v.right() + 1, v.center().y()), line);
+        EXPECT_EQ(shot.pixel(v.right() + 1, face.bottom() + 1), line);
+        EXPECT_EQ(shot.pixel(v.center().x(), face.bottom() + 1), line);
+
+        frame->OnPrintPreview();
+        QApplication::processEvents();
+        EXPECT_EQ(bar->faceRect(), bar->rect());
+        EXPECT_EQ(bar->geometry().left(), 0);
+        EXPECT_EQ(bar->width(), width);
+        EXPECT_EQ(bar->geometry().bottom(), height - 1);
+        shot = frame->grab().toImage();
+        const QRgb button = QApplication::palette().color(QPalette::Button).rgb();
+        EXPECT_EQ(shot.pixel(5, height - 5), button);
+        EXPECT_EQ(shot.pixel(width - 5, height - 5), button);
+        frame->OnEndPrintPreview();
+        QApplication::processEvents();
+        face = faceOf();
+        EXPECT_EQ(face.left(), 13);
+        EXPECT_EQ(height - 1 - face.bottom(), 13);
+        shot = frame->grab().toImage();
+        EXPECT_EQ(shot.pixel(5, height - 5), picture.pixel(5, picture.height() - 5));
+        frame->close();
+        QApplication::processEvents();
+    }
 }
