@@ -68,21 +68,23 @@ QPixmap StripRight()
     return p;
 }
 
-QPixmap LauncherFace(int button, bool pressed)
+namespace {
+
+// The face's art on a transparent ground.
+QImage launcherArt(int button)
 {
     const int width = button == 4 ? 79 : 56;
-    QPixmap p(width, 48);
+    QImage p(width, 48, QImage::Format_ARGB32);
     p.fill(Qt::transparent);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(p.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QLinearGradient g(0, 0, 0, 48);
-    g.setColorAt(0, pressed ? QColor(0xE0, 0xC0, 0x80) : QColor(0xFF, 0xFB, 0xEE));
-    g.setColorAt(1, pressed ? QColor(0xFF, 0xF0, 0xC8) : QColor(0xF0, 0xD8, 0xA0));
+    g.setColorAt(0, QColor(0xFF, 0xFB, 0xEE));
+    g.setColorAt(1, QColor(0xF0, 0xD8, 0xA0));
     painter.setPen(QPen(QColor(0x9A, 0x6A, 0x2A), 1));
     painter.setBrush(g);
     painter.drawRoundedRect(face, 6, 6);
-    painter.translate(pressed ? 1 : 0, pressed ? 1 : 0);
     const QColor ink(0x5A, 0x34, 0x10);
     painter.setPen(QPen(ink, 2));
     switch (button) {
@@ -127,6 +129,24 @@ QPixmap LauncherFace(int button, bool pressed)
             break;
     }
     return p;
+}
+
+}  // namespace
+
+QPixmap LauncherPicture(int button)
+{
+    const QImage art = launcherArt(button);
+    QImage bitmap(art.width(), 2 * art.height(), QImage::Format_RGB32);
+    // Where the art is mostly opaque the picture has its colour and the mask is black; elsewhere
+    // the picture is black and the mask white, so that the strip shows through.
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) {
+            const QColor c = art.pixelColor(x, y);
+            const bool opaque = c.alpha() >= 128;
+            bitmap.setPixel(x, y, opaque ? qRgb(c.red(), c.green(), c.blue()) : qRgb(0, 0, 0));
+            bitmap.setPixel(x, art.height() + y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    return QPixmap::fromImage(bitmap);
 }
 
 QPixmap FrameBackground()

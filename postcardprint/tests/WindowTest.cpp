@@ -2498,3 +2498,64 @@ TEST_F(PostcardWindows, TheSideFrameDrawsItsBackgroundRoundTheViewAndTheInsetSta
         QApplication::processEvents();
     }
 }
+
+// Each launcher button draws its picture through its mask: where the mask is white the strip
+// shows, where it is black the picture; pressed, the picture stands one pixel further right
+// and down.
+TEST_F(PostcardWindows, ALauncherButtonDrawsItsPictureThroughItsMaskOverTheStrip)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    const char* names[5] = {"cmdAddressBook", "cmdAddressSide", "cmdPictureSide", "cmdSender",
+                            "cmdExit"};
+    std::vector<CLauncherButton*> buttons;
+    for (const char* name : names) buttons.push_back(child<CLauncherButton>(strip, name));
+    for (CLauncherButton* b : buttons) b->hide();
+    const QImage ground = strip->grab().toImage();
+    for (CLauncherButton* b : buttons) b->show();
+    // The pointer over the strip's left picture, away from every button.
+    QTest::mouseMove(strip, QPoint(5, 5));
+    for (CLauncherButton* b : buttons) b->clearMarks();
+    QApplication::processEvents();
+    const QImage shot = strip->grab().toImage();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        CLauncherButton* b = buttons[size_t(i)];
+        ASSERT_FALSE(b->isHot());
+        ASSERT_FALSE(b->hasFocus());
+        const QImage bitmap = pictures::LauncherPicture(i).toImage();
+        const int w = bitmap.width(), h = bitmap.height() / 2;
+        EXPECT_EQ(b->size(), QSize(w + 2, h));
+        // What the strip under the picture's pixel becomes at the place the picture is drawn.
+        const auto expected = [&](int x, int y, const QPoint& to) {
+            const QPoint at = b->mapTo(strip, to + QPoint(x, y));
+            return ((ground.pixel(at) & bitmap.pixel(x, h + y)) ^ bitmap.pixel(x, y)) & 0xFFFFFF;
+        };
+        int through = 0, drawn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QPoint at = b->mapTo(strip, QPoint(1 + x, y));
+                ASSERT_EQ(shot.pixel(at) & 0xFFFFFF, expected(x, y, QPoint(1, 0))) << x << "," << y;
+                (bitmap.pixel(x, h + y) & 0xFFFFFF) == 0xFFFFFF ? ++through : ++drawn;
+            }
+        EXPECT_GT(through, 0);
+        EXPECT_GT(drawn, 0);
+        b->setDown(true);
+        const QImage pressed = strip->grab().toImage();
+        b->setDown(false);
+        // The sunken frame on the button's edges: dark above and left, light below and right.
+        const QPoint corner = b->mapTo(strip, QPoint(0, 0));
+        EXPECT_EQ(pressed.pixel(corner + QPoint(0, h / 2)) & 0xFFFFFF, 0u);
+        EXPECT_EQ(pressed.pixel(corner + QPoint(w / 2, 0)) & 0xFFFFFF, 0u);
+        EXPECT_EQ(pressed.pixel(corner + QPoint(w + 1, h / 2)) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(pressed.pixel(corner + QPoint(w / 2, h - 1)) & 0xFFFFFF, 0xFFFFFFu);
+        // Inside it the picture.
+        for (int y = 0; y + 1 < h - 1; ++y)
+            for (int x = 0; x + 2 < w + 1; ++x) {
+                const QPoint at = b->mapTo(strip, QPoint(2 + x, 1 + y));
+                ASSERT_EQ(pressed.pixel(at) & 0xFFFFFF, expected(x, y, QPoint(2, 1)))
+                    << x << "," << y;
+            }
+    }
+}
