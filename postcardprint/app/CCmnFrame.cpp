@@ -60,10 +60,11 @@ void CQlnStatusBar::setPreviewLook(bool preview)
     p.setColor(QPalette::Window,
                preview ? QApplication::palette().color(QPalette::Button) : QColor(236, 233, 216));
     setPalette(p);
+    // The panes stay inside the face's one-pixel border.
     if (preview)
-        setContentsMargins(0, 0, 0, 0);
+        setContentsMargins(1, 1, 1, 1);
     else
-        setContentsMargins(kInset, 0, kInset, kInset);
+        setContentsMargins(kInset + 1, 1, kInset + 1, kInset + 1);
     update();
 }
 
@@ -72,9 +73,12 @@ void CQlnStatusBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect face = faceRect();
     painter.fillRect(face, palette().color(QPalette::Window));
-    // A light line along the top of the face, short of both ends by one pixel.
+    // A thin border round the face, and a light line along the top inside it, short of both
+    // ends by one pixel.
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(face.left() + 1, face.top(), face.right() - 1, face.top());
+    painter.drawLine(face.left() + 2, face.top() + 1, face.right() - 2, face.top() + 1);
     const QString message = currentMessage();
     if (message.isEmpty()) return;
     // The message in the face, left of the first pane.

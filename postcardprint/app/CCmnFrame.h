@@ -32,8 +32,8 @@ public:
     // The bar's own colour and place inside the frame's background, or the button face and
     // the whole bottom while the side is previewed.
     void setPreviewLook(bool preview);
-    // The bar's face, in its own coordinates.
-    QRect faceRect() const { return contentsRect(); }
+    // The bar's face with its border, in its own coordinates.
+    QRect faceRect() const { return contentsRect().adjusted(-1, -1, 1, 1); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2448,13 +2448,18 @@ TEST_F(PostcardWindows, TheSideFrameDrawsItsBackgroundRoundTheViewAndTheInsetSta
         EXPECT_EQ(width - 1 - v.right(), 13);
         QImage shot = frame->grab().toImage();
         const QRgb own = qRgb(236, 233, 216);
-        EXPECT_EQ(shot.pixel(face.left() + 1, face.bottom()), own);
-        EXPECT_EQ(shot.pixel(face.left(), face.top()), own);
-        EXPECT_EQ(shot.pixel(face.left() + 1, face.top()),
-                  bar->palette().color(QPalette::Light).rgb());
-        EXPECT_EQ(shot.pixel(face.right() - 1, face.top()),
-                  bar->palette().color(QPalette::Light).rgb());
-        EXPECT_EQ(shot.pixel(face.right(), face.top()), own);
+        const QRgb light = bar->palette().color(QPalette::Light).rgb();
+        const QRgb border = bar->palette().color(QPalette::Shadow).rgb();
+        // The border round the face, the light line inside its top, short of both ends.
+        for (const QPoint at :
+             {face.topLeft(), face.bottomRight(), QPoint(face.left(), face.center().y()),
+              QPoint(face.center().x(), face.bottom())})
+            EXPECT_EQ(shot.pixel(at), border);
+        EXPECT_EQ(shot.pixel(face.left() + 1, face.bottom() - 1), own);
+        EXPECT_EQ(shot.pixel(face.left() + 1, face.top() + 1), own);
+        EXPECT_EQ(shot.pixel(face.left() + 2, face.top() + 1), light);
+        EXPECT_EQ(shot.pixel(face.right() - 2, face.top() + 1), light);
+        EXPECT_EQ(shot.pixel(face.right() - 1, face.top() + 1), own);
         // The picture's corners at the bottom, its right edge beside the view.
         for (const QPoint at : {QPoint(5, 5), QPoint(12, 2), QPoint(40, 10)}) {
             EXPECT_EQ(shot.pixel(at.x(), height - at.y()),
