@@ -58,11 +58,14 @@ void CLauncherButton::setHot(bool hot)
 {
     if (hot == m_hot) return;
     m_hot = hot;
-    // The pointing hand tells that a click here gives the button's command.
-    if (hot)
+    // The pointing hand tells that a click here gives the button's command; the strip comes
+    // above the windows that lie over it.
+    if (hot) {
         setCursor(Qt::PointingHandCursor);
-    else
+        if (QWidget* strip = window()) strip->raise();
+    } else {
         unsetCursor();
+    }
     update();
 }
 

@@ -2564,3 +2564,51 @@ TEST_F(PostcardWindows, ALauncherButtonDrawsItsPictureThroughItsMaskOverTheStrip
             }
     }
 }
+
+// A button that lights brings the strip to the top of the window order; one that may not
+// light (its side's frame is active) leaves the order as it is.
+TEST_F(PostcardWindows, ALightingLauncherButtonBringsTheStripToTheTop)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    int raised = 0;
+    struct Watch : QObject
+    {
+        int* count;
+        explicit Watch(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange) ++*count;
+            return false;
+        }
+    } watch(&raised);
+    strip->installEventFilter(&watch);
+    auto* book = child<CLauncherButton>(strip, "cmdAddressBook");
+    auto* back = child<CLauncherButton>(strip, "cmdPictureSide");
+    QTest::mouseMove(strip, QPoint(5, 5));
+    book->clearMarks();
+    back->clearMarks();
+    raised = 0;
+    QTest::mouseMove(book, book->rect().center());
+    ASSERT_TRUE(book->isHot());
+    EXPECT_EQ(raised, 1);
+    // Moving within the lit button raises nothing more.
+    QTest::mouseMove(book, book->rect().center() + QPoint(3, 2));
+    EXPECT_EQ(raised, 1);
+    QTest::mouseMove(strip, QPoint(5, 5));
+    book->clearMarks();
+    // The picture side's own button stays dark while its frame is active.
+    QTest::mouseClick(back, Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame->move(0, 300);
+    back->clearMarks();
+    raised = 0;
+    QTest::mouseMove(back, back->rect().center());
+    EXPECT_FALSE(back->isHot());
+    EXPECT_EQ(raised, 0);
+    strip->removeEventFilter(&watch);
+}
