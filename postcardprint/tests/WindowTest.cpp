@@ -2612,3 +2612,28 @@ TEST_F(PostcardWindows, ALightingLauncherButtonBringsTheStripToTheTop)
     EXPECT_EQ(raised, 0);
     strip->removeEventFilter(&watch);
 }
+
+// A launcher button without a picture draws only its frames over what lies under it.
+TEST_F(PostcardWindows, ALauncherButtonWithoutAPictureDrawsOnlyItsFrames)
+{
+    QWidget ground;
+    QPalette p = ground.palette();
+    p.setColor(QPalette::Window, QColor(200, 40, 40));
+    ground.setPalette(p);
+    ground.setAutoFillBackground(true);
+    ground.resize(100, 60);
+    CLauncherButton button(QStringLiteral("テスト"), &ground);
+    EXPECT_FALSE(button.SetImage(QPixmap()));
+    button.move(10, 5);
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+    button.setDown(true);
+    const QImage shot = ground.grab().toImage();
+    const QRect r = button.geometry();
+    EXPECT_EQ(shot.pixel(r.center()) & 0xFFFFFF, 0xC82828u);
+    EXPECT_EQ(shot.pixel(r.left(), r.center().y()) & 0xFFFFFF, 0u);
+    EXPECT_EQ(shot.pixel(r.right(), r.center().y()) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shot.pixel(r.center().x(), r.bottom()) & 0xFFFFFF, 0xFFFFFFu);
+    button.setDown(false);
+    EXPECT_EQ(ground.grab().toImage().pixel(r.left(), r.center().y()) & 0xFFFFFF, 0xC82828u);
+}
