@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <new>
 
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/AddressbookWindows.h"
@@ -699,7 +700,15 @@ void CAddressbookFrame::PasteCommand()
     CsvFlags flags;
     // Records pasted into a handed-over book go back to its owner as new cards.
     flags.handOverMode = abk().handOverMode;
-    PasteRecords(QString::fromUtf8(data->data(ClipboardMimeType())), abk().store, flags);
+    int result = 0;
+    try {
+        result =
+            PasteRecords(QString::fromUtf8(data->data(ClipboardMimeType())), abk().store, flags);
+    } catch (const std::bad_alloc&) {
+        // The clipboard's text could not even be copied: nothing was pasted.
+        result = kPasteNoMemory;
+    }
+    if (result == kPasteNoMemory) FncMsgBox(msg::kNoMemory, vbExclamation, msg::kTitle);
     if (flags.limitReached) FncMsgBox(msg::kMaxRecords, vbExclamation, msg::kTitle);
     Refresh();
 }

@@ -19,6 +19,7 @@ inline const QString kEadNotConvertible = QStringLiteral(".eadファイルの変
 inline const QString kMaxRecords =
     QStringLiteral("最大レコード数に達しました。\n以降のデータ追加をｷｬﾝｾﾙします。");
 inline const QString kNotFound = QStringLiteral("見つかりません");
+inline const QString kNoMemory = QStringLiteral("メモリが足りません");
 inline const QString kDefaultHonorific = QStringLiteral("(既定値)");
 inline const QString kItemGetNull = QStringLiteral("addressbookrec_c::item_get() NULL");
 inline const QString kReading = QStringLiteral("住所録を読込んでいます ");

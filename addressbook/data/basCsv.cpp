@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
@@ -384,18 +385,27 @@ int PasteRecords(const QString& text, recstore_c& store, CsvFlags& flags)
     const bool wasClipboard = flags.clipboard;
     flags.clipboard = true;
     store.BeginBulkAdd();
-    const text::CsvTable table = text::ReadCsvText(text, text::CsvQuoting::Book, kItemCount);
-    // A line that cannot be read ends the paste where it stands.
-    const int stop = table.errors.empty() ? INT_MAX : table.errors.front().line;
-    for (const text::CsvRow& row : table.rows) {
-        if (row.line > stop || row.fields.size() != kItemCount) break;
-        if (store.RecordCount() >= kMaxRecords) {
-            flags.limitReached = true;
-            break;
+    try {
+        const text::CsvTable table = text::ReadCsvText(text, text::CsvQuoting::Book, kItemCount);
+        // A line that cannot be read ends the paste where it stands.
+        const int stop = table.errors.empty() ? INT_MAX : table.errors.front().line;
+        for (const text::CsvRow& row : table.rows) {
+            if (row.line > stop || row.fields.size() != kItemCount) break;
+            if (store.RecordCount() >= kMaxRecords) {
+                flags.limitReached = true;
+                break;
+            }
+            store.m_mergingHandOver = flags.handOverMode;
+            result |= BuildRecordFromFields(row.fields, mapping, 0, store, flags);
+            store.m_mergingHandOver = false;
         }
-        store.m_mergingHandOver = flags.handOverMode;
-        result |= BuildRecordFromFields(row.fields, mapping, 0, store, flags);
+    } catch (const std::bad_alloc&) {
+        // A clipboard text too large for the memory left: the book stays whole and usable,
+        // with the records added before, and the caller tells the family.
         store.m_mergingHandOver = false;
+        flags.clipboard = wasClipboard;
+        store.EndBulkAdd();
+        return kPasteNoMemory;
     }
     flags.clipboard = wasClipboard;
     if (store.EndBulkAdd() != 0) return -1;

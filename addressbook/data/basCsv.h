@@ -65,7 +65,10 @@ int BuildRecordFromFields(const QStringList& fields, const CsvMapping& mapping, 
 // limit stopped the reading.
 int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMapping& mapping,
                 recstore_c& store, CsvFlags& flags);
-// Text of lines of 82 fields each (the clipboard form).
+// What a paste answers when the memory for the clipboard's text runs out.
+constexpr int kPasteNoMemory = -9;
+// Text of lines of 82 fields each (the clipboard form). The last AddRecord result, or
+// kPasteNoMemory when memory ran out while the text was read (the records added before stay).
 int PasteRecords(const QString& text, recstore_c& store, CsvFlags& flags);
 QString ClipboardText(const std::vector<addressbookrec_c>& records);
 

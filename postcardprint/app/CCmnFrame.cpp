@@ -5,15 +5,18 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/ui/WindowPlace.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/CLanePreviewView.h"
 #include "postcardprint/app/CommandPrompts.h"
+#include "postcardprint/app/Lane2Pictures.h"
 #include "postcardprint/views/CBaseView.h"
 
 namespace postcardprint {
@@ -23,6 +26,10 @@ namespace {
 // The smallest a side's window can be made, its frame included; it is also the size a side
 // opens at where no place is remembered.
 constexpr QSize kSmallestFrame(800, 507);
+// How far the status bar's face and the view stand in from the frame's edges, and how far
+// above the view the background's top row begins.
+constexpr int kInset = 13;
+constexpr int kBandAboveView = 44;
 
 }  // namespace
 
@@ -42,7 +49,8 @@ CQlnStatusBar::CQlnStatusBar(QWidget* parent) : QStatusBar(parent)
     }
     // No size grip of its own: the frame is sized by its corner.
     setSizeGripEnabled(false);
-    setAutoFillBackground(true);
+    // The bar paints its face itself; round it the frame's background shows.
+    setAutoFillBackground(false);
     setPreviewLook(false);
 }
 
@@ -52,6 +60,33 @@ void CQlnStatusBar::setPreviewLook(bool preview)
     p.setColor(QPalette::Window,
                preview ? QApplication::palette().color(QPalette::Button) : QColor(236, 233, 216));
     setPalette(p);
+    // The panes stay inside the face's one-pixel border.
+    if (preview)
+        setContentsMargins(1, 1, 1, 1);
+    else
+        setContentsMargins(kInset + 1, 1, kInset + 1, kInset + 1);
+    update();
+}
+
+void CQlnStatusBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect face = faceRect();
+    painter.fillRect(face, palette().color(QPalette::Window));
+    // A thin border round the face, and a light line along the top inside it, short of both
+    // ends by one pixel.
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(face.left() + 2, face.top() + 1, face.right() - 2, face.top() + 1);
+    const QString message = currentMessage();
+    if (message.isEmpty()) return;
+    // The message in the face, left of the first pane.
+    QRect text = face.adjusted(4, 1, -4, 0);
+    for (QLabel* p : m_panes)
+        if (p->isVisible()) text.setRight(std::min(text.right(), p->geometry().left() - 4));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, message);
 }
 
 void CQlnStatusBar::setPaneText(int i, const QString& text)
@@ -73,6 +108,42 @@ CCmnFrame::CCmnFrame(int kind, QWidget* parent) : QMainWindow(parent), m_kind(ki
     };
     m_status->installEventFilter(this);
     for (QWidget* part : m_status->findChildren<QWidget*>()) part->installEventFilter(this);
+    m_background.LoadImageA(pictures::FrameBackground());
+    m_background.SetDivisor(3, 3);
+}
+
+void CCmnFrame::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    CBaseView* shown = view();
+    if (m_preview || !shown || !shown->isVisible() || m_background.isNull()) return;
+    QPainter painter(this);
+    const int w = m_background.Width(), h = m_background.Height();
+    const QRect c = rect();
+    // The view and the status bar's face, in the frame's coordinates.
+    const QRect v = shown->contentsRect().translated(shown->mapTo(this, QPoint(0, 0)));
+    const QRect s = m_status->faceRect().translated(m_status->mapTo(this, QPoint(0, 0)));
+    const int top = v.top() - kBandAboveView;
+    const int right = c.left() + c.width() - w;
+    const int bottom = c.top() + c.height() - h;
+    for (int y = top + h; y < c.height() - h; y += h) {
+        m_background.Draw(painter, c.left(), y, 0, 1);
+        m_background.Draw(painter, right, y, 2, 1);
+    }
+    m_background.Draw(painter, c.left(), top, 0, 0);
+    m_background.Draw(painter, c.left(), bottom, 0, 2);
+    for (int x = w; x < c.width() - w; x += w) {
+        m_background.Draw(painter, x, top, 1, 0);
+        m_background.Draw(painter, x, bottom, 1, 2);
+    }
+    m_background.Draw(painter, right, top, 2, 0);
+    m_background.Draw(painter, right, bottom, 2, 2);
+    // One line round the view and the status bar together.
+    painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
+    painter.drawLine(v.left(), v.top() - 1, v.right(), v.top() - 1);
+    painter.drawLine(v.left() - 1, v.top() - 1, v.left() - 1, s.bottom() + 1);
+    painter.drawLine(v.right() + 1, v.top() - 1, v.right() + 1, s.bottom() + 1);
+    painter.drawLine(v.left(), s.bottom() + 1, v.right(), s.bottom() + 1);
 }
 
 bool CCmnFrame::pressInSizingCorner(const QPoint& globalPos)
@@ -94,8 +165,22 @@ void CCmnFrame::mousePressEvent(QMouseEvent* event)
     QMainWindow::mousePressEvent(event);
 }
 
+void CCmnFrame::insetView(QWidget* view)
+{
+    m_insetView = view;
+    view->setContentsMargins(kInset, 0, kInset, 0);
+    view->installEventFilter(this);
+}
+
 bool CCmnFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // The view's frame takes its margins afresh when it is polished or restyled: the inset is
+    // given back at once, before the view is laid out or drawn.
+    if (watched == m_insetView && m_insetView) {
+        const QMargins wanted(kInset, 0, kInset, 0);
+        if (m_insetView->contentsMargins() != wanted) m_insetView->setContentsMargins(wanted);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton &&

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <functional>
 
+#include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "postcardprint/document/CMyDocTemplate.h"
 
 class QPrintPreviewWidget;
@@ -16,7 +18,9 @@ class CBaseView;
 class CLanePreviewView;
 
 // The status bar of the side frames: the record pane "00000/00000 Page", the pointer's place
-// "000, 000" and the current object "Org(000, 000), Size(000 x 000)".
+// "000, 000" and the current object "Org(000, 000), Size(000 x 000)". Outside the preview its
+// face sits 13 pixels in from the frame's left, right and bottom, inside the frame's drawn
+// background, which shows round it; in the preview it spans the whole bottom.
 class CQlnStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -25,8 +29,14 @@ public:
     explicit CQlnStatusBar(QWidget* parent = nullptr);
     QLabel* pane(int i) const { return m_panes[i]; }
     void setPaneText(int i, const QString& text);
-    // The bar's own colour, or the button face while the side is previewed.
+    // The bar's own colour and place inside the frame's background, or the button face and
+    // the whole bottom while the side is previewed.
     void setPreviewLook(bool preview);
+    // The bar's face with its border, in its own coordinates.
+    QRect faceRect() const { return contentsRect().adjusted(-1, -1, 1, 1); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* m_panes[3];
@@ -66,6 +76,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The decorated background round the view and the status bar, and the line that encloses
+    // them; nothing while the side is previewed or has no view shown.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A press in the 32 x 32 pixel square at the window's bottom-right corner, inside the
@@ -75,11 +88,15 @@ protected:
     virtual void renderPreview(QPrinter* printer) = 0;
     void addCommand(QMenu* menu, const char* text, int id, const QKeySequence& keys = {});
     virtual void OnCommand(int id) = 0;
+    // The side's view keeps 13 pixels to its left and right, where the frame's background shows.
+    void insetView(QWidget* view);
     int m_kind;
     CQlnStatusBar* m_status;
 
 private:
     CLanePreviewView* m_preview = nullptr;
+    QPointer<QWidget> m_insetView;
+    platform::qln3cmn32::CPicture m_background;
 };
 
 }  // namespace postcardprint

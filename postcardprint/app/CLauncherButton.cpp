@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "postcardprint/app/Lane2Pictures.h"
-
 namespace postcardprint {
 
 namespace {
@@ -24,8 +22,7 @@ void drawFrame3d(QPainter& painter, const QRect& r, const QColor& light, const Q
 
 }  // namespace
 
-CLauncherButton::CLauncherButton(int face, const QString& toolTip, QWidget* parent)
-    : QAbstractButton(parent), m_face(face)
+CLauncherButton::CLauncherButton(const QString& toolTip, QWidget* parent) : QAbstractButton(parent)
 {
     setToolTip(toolTip);
     setAccessibleName(toolTip);
@@ -34,10 +31,19 @@ CLauncherButton::CLauncherButton(int face, const QString& toolTip, QWidget* pare
     setFixedSize(sizeHint());
 }
 
+bool CLauncherButton::SetImage(const QPixmap& image)
+{
+    m_image = image;
+    setFixedSize(sizeHint());
+    update();
+    return !m_image.isNull();
+}
+
 QSize CLauncherButton::sizeHint() const
 {
-    // One pixel wider than the face on both sides.
-    return QSize((m_face == 4 ? 79 : 56) + 2, 48);
+    // One pixel wider than the picture on both sides, as high as the picture.
+    if (m_image.isNull()) return QSize(58, 48);
+    return QSize(m_image.width() + 2, m_image.height() / 2);
 }
 
 void CLauncherButton::clearMarks()
@@ -52,11 +58,14 @@ void CLauncherButton::setHot(bool hot)
 {
     if (hot == m_hot) return;
     m_hot = hot;
-    // The pointing hand tells that a click here gives the button's command.
-    if (hot)
+    // The pointing hand tells that a click here gives the button's command; the strip comes
+    // above the windows that lie over it.
+    if (hot) {
         setCursor(Qt::PointingHandCursor);
-    else
+        if (QWidget* strip = window()) strip->raise();
+    } else {
         unsetCursor();
+    }
     update();
 }
 
@@ -114,11 +123,18 @@ void CLauncherButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool pressed = isDown();
-    const QPixmap face = pictures::LauncherFace(m_face, pressed);
-    if (!isEnabled()) painter.setOpacity(0.45);
-    painter.drawPixmap(1, 0, face);
-    painter.setOpacity(1);
-    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    if (!m_image.isNull()) {
+        // (background AND mask) XOR picture: the strip stays where the mask is white.
+        const QPoint to = pressed ? QPoint(2, 1) : QPoint(1, 0);
+        const int w = m_image.width(), h = m_image.height() / 2;
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        painter.drawPixmap(to, m_image, QRect(0, h, w, h));
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.drawPixmap(to, m_image, QRect(0, 0, w, h));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    // The frames lie on the button's outermost pixels.
+    const QRect edge = rect();
     if (pressed && isEnabled())
         drawFrame3d(painter, edge, Qt::black, Qt::white);
     else if (m_hot && isEnabled())

@@ -5,16 +5,20 @@
 
 namespace postcardprint {
 
-// One large picture button of the launcher strip: its face lights with a raised frame while
-// the pointer is over it and sinks with a sunken frame while pressed, beside a focus mark; its
-// tool tip names its command. Tab and Shift+Tab walk the strip's buttons, Enter gives the
-// button's command.
+// One large picture button of the launcher strip: its picture is drawn through its mask over
+// the strip's background, which shows where the mask is white; it lights with a raised frame
+// while the pointer is over it and sinks with a sunken frame while pressed (the picture one
+// pixel further right and down), beside a focus mark; its tool tip names its command. Tab and
+// Shift+Tab walk the strip's buttons, Enter gives the button's command.
 class CLauncherButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    CLauncherButton(int face, const QString& toolTip, QWidget* parent = nullptr);
+    CLauncherButton(const QString& toolTip, QWidget* parent = nullptr);
+    // The picture (upper half) over its mask (lower half); the button becomes one pixel wider
+    // than the picture on each side and half the bitmap's height. False for a null bitmap.
+    bool SetImage(const QPixmap& image);
     QSize sizeHint() const override;
     // Drops the pressed and hot marks (the strip was deactivated).
     void clearMarks();
@@ -33,7 +37,7 @@ protected:
 
 private:
     void setHot(bool hot);
-    int m_face;
+    QPixmap m_image;
     bool m_hot = false;
 };
 

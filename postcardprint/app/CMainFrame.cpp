@@ -45,7 +45,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
     const int top = (pictures::kStripHeight - 48) / 2 + 1;
     int x = pictures::kStripLeftWidth + 24;
     for (int i = 0; i < 5; ++i) {
-        auto* b = new CLauncherButton(i, QString::fromUtf8(kLaunchers[i].tip), centre);
+        auto* b = new CLauncherButton(QString::fromUtf8(kLaunchers[i].tip), centre);
+        b->SetImage(pictures::LauncherPicture(i));
         b->setObjectName(QString::fromLatin1(kLaunchers[i].name));
         b->setEnabled(false);
         if (i < 4) {

@@ -68,21 +68,23 @@ QPixmap StripRight()
     return p;
 }
 
-QPixmap LauncherFace(int button, bool pressed)
+namespace {
+
+// The face's art on a transparent ground.
+QImage launcherArt(int button)
 {
     const int width = button == 4 ? 79 : 56;
-    QPixmap p(width, 48);
+    QImage p(width, 48, QImage::Format_ARGB32);
     p.fill(Qt::transparent);
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(p.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QLinearGradient g(0, 0, 0, 48);
-    g.setColorAt(0, pressed ? QColor(0xE0, 0xC0, 0x80) : QColor(0xFF, 0xFB, 0xEE));
-    g.setColorAt(1, pressed ? QColor(0xFF, 0xF0, 0xC8) : QColor(0xF0, 0xD8, 0xA0));
+    g.setColorAt(0, QColor(0xFF, 0xFB, 0xEE));
+    g.setColorAt(1, QColor(0xF0, 0xD8, 0xA0));
     painter.setPen(QPen(QColor(0x9A, 0x6A, 0x2A), 1));
     painter.setBrush(g);
     painter.drawRoundedRect(face, 6, 6);
-    painter.translate(pressed ? 1 : 0, pressed ? 1 : 0);
     const QColor ink(0x5A, 0x34, 0x10);
     painter.setPen(QPen(ink, 2));
     switch (button) {
@@ -126,6 +128,43 @@ QPixmap LauncherFace(int button, bool pressed)
             painter.drawEllipse(QPointF(45, 25), 1.5, 1.5);
             break;
     }
+    return p;
+}
+
+}  // namespace
+
+QPixmap LauncherPicture(int button)
+{
+    const QImage art = launcherArt(button);
+    QImage bitmap(art.width(), 2 * art.height(), QImage::Format_RGB32);
+    // Where the art is mostly opaque the picture has its colour and the mask is black; elsewhere
+    // the picture is black and the mask white, so that the strip shows through.
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) {
+            const QColor c = art.pixelColor(x, y);
+            const bool opaque = c.alpha() >= 128;
+            bitmap.setPixel(x, y, opaque ? qRgb(c.red(), c.green(), c.blue()) : qRgb(0, 0, 0));
+            bitmap.setPixel(x, art.height() + y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    return QPixmap::fromImage(bitmap);
+}
+
+QPixmap FrameBackground()
+{
+    QPixmap p(3 * kFrameCellWidth, 3 * kFrameCellHeight);
+    QPainter painter(&p);
+    // The strip's warm band, a dark line round the outside and a light bevel inside it, so
+    // that the corners and edges join into one border however far the edges are repeated.
+    QLinearGradient g(0, 0, 0, p.height());
+    g.setColorAt(0, QColor(0xF8, 0xE8, 0xC0));
+    g.setColorAt(1, QColor(0xE8, 0xC8, 0x8C));
+    painter.fillRect(p.rect(), g);
+    painter.setPen(QColor(0xB0, 0x84, 0x3C));
+    painter.drawRect(p.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(0xFF, 0xFA, 0xEC));
+    painter.drawRect(p.rect().adjusted(1, 1, -2, -2));
+    painter.setPen(QColor(0xD8, 0xB0, 0x6C));
+    painter.drawRect(p.rect().adjusted(4, 4, -5, -5));
     return p;
 }
 

@@ -14,8 +14,14 @@ QPixmap Band(int width, int height);
 QPixmap StripLeft();
 QPixmap StripTile();
 QPixmap StripRight();
-// A launcher button's face (48 high): 0 address book, 1 address side, 2 picture side,
-// 3 sender, 4 exit. The exit face is wider.
-QPixmap LauncherFace(int button, bool pressed);
+// A launcher button's picture: 0 address book, 1 address side, 2 picture side, 3 sender,
+// 4 exit (wider). Its upper half (48 high) is the picture, black where the background shows;
+// its lower half the mask, black where the picture is opaque and white elsewhere.
+QPixmap LauncherPicture(int button);
+// The side frames' background around the view: 3 x 3 cells of 70 x 69 (corners, edges and a
+// centre that is never drawn).
+constexpr int kFrameCellWidth = 70;
+constexpr int kFrameCellHeight = 69;
+QPixmap FrameBackground();
 
 }  // namespace postcardprint::pictures

@@ -478,6 +478,7 @@ CHeadFrame::CHeadFrame(QWidget* parent) : CCmnFrame(1, parent)
     m_view = common::WindowRegistry::CreateAs<CBaseView>(QStringLiteral("CHeadView"), this);
     m_head = dynamic_cast<IHeadView*>(m_view);
     setCentralWidget(m_view);
+    insetView(m_view);
     buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32780, 57666, 57602},
               {32776, 2774, 32775, 2773, 32777, 0, 57696, 32789, 32791, 32790, 0, 32792, 32855, 0,
                32809, 32810});
@@ -643,6 +644,7 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
     setWindowTitle(QString::fromUtf8("はがき印刷 －裏面－"));
     m_view = common::WindowRegistry::CreateAs<CBaseView>(QStringLiteral("CTailView"), this);
     setCentralWidget(m_view);
+    insetView(m_view);
     buildBars(this, {57600, 57601, 57604, 57603, 57607, 32794, 32793, 32853, 57666, 57602},
               {57696, 32789, 32791, 32790, 0, 32792, 32855, 0, 32809, 32810});
     followView(findChild<CSubIcon*>(), m_view);

@@ -54,6 +54,7 @@
 #include "postcardprint/app/CSubIcon.h"
 #include "postcardprint/app/CTailFrame.h"
 #include "postcardprint/app/Lane2Messages.h"
+#include "postcardprint/app/Lane2Pictures.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/app/QlnCommandTarget.h"
 #include "postcardprint/document/CPostOleObject.h"
@@ -2414,4 +2415,225 @@ TEST_F(PostcardWindows, TheStatusBarTakesTheButtonFaceOnlyWhileThePreviewShows)
               QApplication::palette().color(QPalette::Button));
     frame->OnEndPrintPreview();
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(236, 233, 216));
+}
+
+// Outside the preview a side's frame draws its background picture round the view and the
+// status bar, whose face stands 13 pixels in from the frame's left, right and bottom with a
+// light line along its top, and one line encloses the view and the bar; in the preview the bar
+// spans the whole bottom and no background is drawn.
+TEST_F(PostcardWindows, TheSideFrameDrawsItsBackgroundRoundTheViewAndTheInsetStatusBar)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    const QImage picture = pictures::FrameBackground().toImage();
+    const int w = pictures::kFrameCellWidth, h = pictures::kFrameCellHeight;
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = std::string(side) == "cmdAddressSide"
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        CQlnStatusBar* bar = frame->statusBarOfFrame();
+        CBaseView* view = frame->view();
+        const auto faceOf = [&] {
+            return bar->faceRect().translated(bar->mapTo(frame, QPoint(0, 0)));
+        };
+        QRect face = faceOf();
+        const QRect v = view->contentsRect().translated(view->mapTo(frame, QPoint(0, 0)));
+        const int width = frame->width(), height = frame->height();
+        EXPECT_EQ(face.left(), 13);
+        EXPECT_EQ(width - 1 - face.right(), 13);
+        EXPECT_EQ(height - 1 - face.bottom(), 13);
+        EXPECT_EQ(width - 1 - v.right(), 13);
+        QImage shot = frame->grab().toImage();
+        const QRgb own = qRgb(236, 233, 216);
+        const QRgb light = bar->palette().color(QPalette::Light).rgb();
+        const QRgb border = bar->palette().color(QPalette::Shadow).rgb();
+        // The border round the face, the light line inside its top, short of both ends.
+        for (const QPoint at :
+             {face.topLeft(), face.bottomRight(), QPoint(face.left(), face.center().y()),
+              QPoint(face.center().x(), face.bottom())})
+            EXPECT_EQ(shot.pixel(at), border);
+        EXPECT_EQ(shot.pixel(face.left() + 1, face.bottom() - 1), own);
+        EXPECT_EQ(shot.pixel(face.left() + 1, face.top() + 1), own);
+        EXPECT_EQ(shot.pixel(face.left() + 2, face.top() + 1), light);
+        EXPECT_EQ(shot.pixel(face.right() - 2, face.top() + 1), light);
+        EXPECT_EQ(shot.pixel(face.right() - 1, face.top() + 1), own);
+        // The picture's corners at the bottom, its right edge beside the view.
+        for (const QPoint at : {QPoint(5, 5), QPoint(12, 2), QPoint(40, 10)}) {
+            EXPECT_EQ(shot.pixel(at.x(), height - at.y()),
+                      picture.pixel(at.x(), picture.height() - at.y()));
+            EXPECT_EQ(shot.pixel(width - at.x(), height - at.y()),
+                      picture.pixel(picture.width() - at.x(), picture.height() - at.y()));
+        }
+        const int top = v.top() - 44;
+        for (const int y : {v.top() + 30, v.center().y()}) {
+            ASSERT_LT(y, height - h);
+            const int cellTop = top + (y - top) / h * h;
+            for (const int x : {3, 9})
+                EXPECT_EQ(shot.pixel(width - x, y), picture.pixel(3 * w - x, h + (y - cellTop)))
+                    << y;
+        }
+        // The line round the view and the bar.
+        const QRgb line = frame->palette().color(QPalette::Shadow).rgb();
+        EXPECT_EQ(shot.pixel(v.left() - 1, v.center().y()), line);
+        EXPECT_EQ(shot.pixel(v.right() + 1, v.center().y()), line);
+        EXPECT_EQ(shot.pixel(v.right() + 1, face.bottom() + 1), line);
+        EXPECT_EQ(shot.pixel(v.center().x(), face.bottom() + 1), line);
+
+        frame->OnPrintPreview();
+        QApplication::processEvents();
+        EXPECT_EQ(bar->faceRect(), bar->rect());
+        EXPECT_EQ(bar->geometry().left(), 0);
+        EXPECT_EQ(bar->width(), width);
+        EXPECT_EQ(bar->geometry().bottom(), height - 1);
+        shot = frame->grab().toImage();
+        const QRgb button = QApplication::palette().color(QPalette::Button).rgb();
+        EXPECT_EQ(shot.pixel(5, height - 5), button);
+        EXPECT_EQ(shot.pixel(width - 5, height - 5), button);
+        frame->OnEndPrintPreview();
+        QApplication::processEvents();
+        face = faceOf();
+        EXPECT_EQ(face.left(), 13);
+        EXPECT_EQ(height - 1 - face.bottom(), 13);
+        shot = frame->grab().toImage();
+        EXPECT_EQ(shot.pixel(5, height - 5), picture.pixel(5, picture.height() - 5));
+        frame->close();
+        QApplication::processEvents();
+    }
+}
+
+// Each launcher button draws its picture through its mask: where the mask is white the strip
+// shows, where it is black the picture; pressed, the picture stands one pixel further right
+// and down.
+TEST_F(PostcardWindows, ALauncherButtonDrawsItsPictureThroughItsMaskOverTheStrip)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    const char* names[5] = {"cmdAddressBook", "cmdAddressSide", "cmdPictureSide", "cmdSender",
+                            "cmdExit"};
+    std::vector<CLauncherButton*> buttons;
+    for (const char* name : names) buttons.push_back(child<CLauncherButton>(strip, name));
+    for (CLauncherButton* b : buttons) b->hide();
+    const QImage ground = strip->grab().toImage();
+    for (CLauncherButton* b : buttons) b->show();
+    // The pointer over the strip's left picture, away from every button.
+    QTest::mouseMove(strip, QPoint(5, 5));
+    for (CLauncherButton* b : buttons) b->clearMarks();
+    QApplication::processEvents();
+    const QImage shot = strip->grab().toImage();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        CLauncherButton* b = buttons[size_t(i)];
+        ASSERT_FALSE(b->isHot());
+        ASSERT_FALSE(b->hasFocus());
+        const QImage bitmap = pictures::LauncherPicture(i).toImage();
+        const int w = bitmap.width(), h = bitmap.height() / 2;
+        EXPECT_EQ(b->size(), QSize(w + 2, h));
+        // What the strip under the picture's pixel becomes at the place the picture is drawn.
+        const auto expected = [&](int x, int y, const QPoint& to) {
+            const QPoint at = b->mapTo(strip, to + QPoint(x, y));
+            return ((ground.pixel(at) & bitmap.pixel(x, h + y)) ^ bitmap.pixel(x, y)) & 0xFFFFFF;
+        };
+        int through = 0, drawn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QPoint at = b->mapTo(strip, QPoint(1 + x, y));
+                ASSERT_EQ(shot.pixel(at) & 0xFFFFFF, expected(x, y, QPoint(1, 0))) << x << "," << y;
+                (bitmap.pixel(x, h + y) & 0xFFFFFF) == 0xFFFFFF ? ++through : ++drawn;
+            }
+        EXPECT_GT(through, 0);
+        EXPECT_GT(drawn, 0);
+        b->setDown(true);
+        const QImage pressed = strip->grab().toImage();
+        b->setDown(false);
+        // The sunken frame on the button's edges: dark above and left, light below and right.
+        const QPoint corner = b->mapTo(strip, QPoint(0, 0));
+        EXPECT_EQ(pressed.pixel(corner + QPoint(0, h / 2)) & 0xFFFFFF, 0u);
+        EXPECT_EQ(pressed.pixel(corner + QPoint(w / 2, 0)) & 0xFFFFFF, 0u);
+        EXPECT_EQ(pressed.pixel(corner + QPoint(w + 1, h / 2)) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(pressed.pixel(corner + QPoint(w / 2, h - 1)) & 0xFFFFFF, 0xFFFFFFu);
+        // Inside it the picture.
+        for (int y = 0; y + 1 < h - 1; ++y)
+            for (int x = 0; x + 2 < w + 1; ++x) {
+                const QPoint at = b->mapTo(strip, QPoint(2 + x, 1 + y));
+                ASSERT_EQ(pressed.pixel(at) & 0xFFFFFF, expected(x, y, QPoint(2, 1)))
+                    << x << "," << y;
+            }
+    }
+}
+
+// A button that lights brings the strip to the top of the window order; one that may not
+// light (its side's frame is active) leaves the order as it is.
+TEST_F(PostcardWindows, ALightingLauncherButtonBringsTheStripToTheTop)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    int raised = 0;
+    struct Watch : QObject
+    {
+        int* count;
+        explicit Watch(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange) ++*count;
+            return false;
+        }
+    } watch(&raised);
+    strip->installEventFilter(&watch);
+    auto* book = child<CLauncherButton>(strip, "cmdAddressBook");
+    auto* back = child<CLauncherButton>(strip, "cmdPictureSide");
+    QTest::mouseMove(strip, QPoint(5, 5));
+    book->clearMarks();
+    back->clearMarks();
+    raised = 0;
+    QTest::mouseMove(book, book->rect().center());
+    ASSERT_TRUE(book->isHot());
+    EXPECT_EQ(raised, 1);
+    // Moving within the lit button raises nothing more.
+    QTest::mouseMove(book, book->rect().center() + QPoint(3, 2));
+    EXPECT_EQ(raised, 1);
+    QTest::mouseMove(strip, QPoint(5, 5));
+    book->clearMarks();
+    // The picture side's own button stays dark while its frame is active.
+    QTest::mouseClick(back, Qt::LeftButton);
+    CTailFrame* frame = shell->GetTailFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame->move(0, 300);
+    back->clearMarks();
+    raised = 0;
+    QTest::mouseMove(back, back->rect().center());
+    EXPECT_FALSE(back->isHot());
+    EXPECT_EQ(raised, 0);
+    strip->removeEventFilter(&watch);
+}
+
+// A launcher button without a picture draws only its frames over what lies under it.
+TEST_F(PostcardWindows, ALauncherButtonWithoutAPictureDrawsOnlyItsFrames)
+{
+    QWidget ground;
+    QPalette p = ground.palette();
+    p.setColor(QPalette::Window, QColor(200, 40, 40));
+    ground.setPalette(p);
+    ground.setAutoFillBackground(true);
+    ground.resize(100, 60);
+    CLauncherButton button(QStringLiteral("テスト"), &ground);
+    EXPECT_FALSE(button.SetImage(QPixmap()));
+    button.move(10, 5);
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+    button.setDown(true);
+    const QImage shot = ground.grab().toImage();
+    const QRect r = button.geometry();
+    EXPECT_EQ(shot.pixel(r.center()) & 0xFFFFFF, 0xC82828u);
+    EXPECT_EQ(shot.pixel(r.left(), r.center().y()) & 0xFFFFFF, 0u);
+    EXPECT_EQ(shot.pixel(r.right(), r.center().y()) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shot.pixel(r.center().x(), r.bottom()) & 0xFFFFFF, 0xFFFFFFu);
+    button.setDown(false);
+    EXPECT_EQ(ground.grab().toImage().pixel(r.left(), r.center().y()) & 0xFFFFFF, 0xC82828u);
 }

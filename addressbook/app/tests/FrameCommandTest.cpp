@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/AddressbookStart.h"
@@ -435,6 +437,89 @@ TEST_F(FrameCommandTest, CtrlInsertCopiesAndShiftInsertPastesAndTheSettingsAreIn
     QMenu* file = frame->menuBar()->findChildren<QMenu*>().value(0);
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->actions().contains(action("cmdSettings")));
+}
+
+// The address space the process uses now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ')[0].toLongLong()) * 1024;
+    return 0;
+}
+
+// Records on the clipboard too many for the memory left: 貼り付け says so, and the list keeps
+// the records it had.
+TEST_F(FrameCommandTest, APasteTooLargeForTheMemoryLeftSaysSoAndKeepsTheList)
+{
+    // The child forked for the paste works on this test's window; it writes nothing to the book.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    frame->list()->SelectRow(1);
+    trigger("cmdCopy");
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied && copied->hasFormat(CAddressbookFrame::ClipboardMimeType()));
+    const QByteArray one = copied->data(CAddressbookFrame::ClipboardMimeType());
+    ASSERT_FALSE(one.isEmpty());
+    // The book's own clipboard form, some 40 million bytes of it.
+    auto* many = new QMimeData;
+    many->setData(CAddressbookFrame::ClipboardMimeType(),
+                  one.repeated(int(40'000'000 / one.size()) + 1));
+    QGuiApplication::clipboard()->setMimeData(many);
+    boxes.clear();
+    const auto child = [&] {
+        const rlim_t used = addressSpaceInUse();
+        if (used == 0) std::_Exit(2);
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        const rlimit tight{used + 32 * 1024 * 1024, limit.rlim_max};
+        if (setrlimit(RLIMIT_AS, &tight) != 0) std::_Exit(3);
+        trigger("cmdPaste");
+        setrlimit(RLIMIT_AS, &limit);
+        if (boxes != QStringList{QStringLiteral("メモリが足りません")}) std::_Exit(4);
+        std::_Exit(names() == QStringList{QStringLiteral("阿部")} ? 0 : 5);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    QGuiApplication::clipboard()->clear();
+}
+
+// Ctrl+Z and Alt+Backspace (undo, which the address book does not have) and F6 and Shift+F6
+// (the next and the previous pane of a split window, which it is not) change nothing: not the
+// records, not the selection, not the focus, and no box is shown.
+TEST_F(FrameCommandTest, TheUndoAndPaneKeysChangeNothing)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame->list()->setFocus();
+    frame->list()->SelectRow(2);
+    abk().store.m_modified = 0;
+    boxes.clear();
+    const std::vector<int> chosen = frame->list()->SelectedRows();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Z, Qt::ControlModifier},
+                {Qt::Key_Backspace, Qt::AltModifier},
+                {Qt::Key_F6, Qt::NoModifier},
+                {Qt::Key_F6, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(frame->list()), static_cast<QWidget*>(frame)}) {
+            QTest::keyClick(target, k.key, k.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(names(), (QStringList{"阿部", "伊藤"})) << k.key;
+            EXPECT_EQ(frame->list()->SelectedRows(), chosen) << k.key;
+            EXPECT_EQ(QApplication::focusWidget(), frame->list()) << k.key;
+            EXPECT_EQ(abk().store.m_modified, 0) << k.key;
+            EXPECT_TRUE(boxes.isEmpty()) << k.key;
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << k.key;
+        }
+    }
 }
 
 TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)

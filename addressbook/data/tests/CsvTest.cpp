@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QFile>
+#include <cstdlib>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
+#include "platform/jet/Jet.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 
@@ -227,6 +230,51 @@ TEST_F(CsvTest, ClipboardRoundTrip)
     ASSERT_EQ(store().VisibleCount(), 2);
     EXPECT_EQ(store().GetRecord(1)->m_items[kItemName], "加藤\r\n\"様\"");
     EXPECT_EQ(store().GetRecord(1)->m_homeJointPrint[0], 1);
+}
+
+// The address space the process uses now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ')[0].toLongLong()) * 1024;
+    return 0;
+}
+
+// A clipboard text too large for the memory left is not pasted: the paste answers that memory
+// ran out, and the book keeps what it had, its paste finished.
+TEST_F(CsvTest, APasteThatRunsOutOfMemorySaysSoAndKeepsTheBook)
+{
+    // The child forked for the check works on this test's book; it writes nothing to it.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    addressbookrec_c r;
+    NewRecordDefaults(r, 1);
+    r.m_items[kItemReading] = QStringLiteral("か");
+    r.m_items[kItemName] = QString(200, QChar(u'加'));
+    r.SetDerivedItems();
+    ASSERT_EQ(store().AddRecord(r, true), 0);
+    const QString line = ClipboardText({r});
+    // Some 40 million characters: more than the memory the child is left.
+    const QString text = line.repeated(int(40'000'000 / line.size()) + 1);
+    const auto child = [&] {
+        const rlim_t used = addressSpaceInUse();
+        if (used == 0) std::_Exit(2);
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        const rlimit tight{used + 32 * 1024 * 1024, limit.rlim_max};
+        if (setrlimit(RLIMIT_AS, &tight) != 0) std::_Exit(3);
+        CsvFlags flags;
+        const int result = PasteRecords(text, store(), flags);
+        setrlimit(RLIMIT_AS, &limit);
+        if (result != kPasteNoMemory) std::_Exit(4);
+        if (store().RecordCount() != 1 || flags.clipboard) std::_Exit(5);
+        // The paste's transaction is over: the book takes the next change on its own.
+        std::_Exit(platform::jet::Workspace::instance().inTransaction() ? 6 : 0);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(store().RecordCount(), 1);
 }
 
 }  // namespace
