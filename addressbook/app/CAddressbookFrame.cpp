@@ -30,11 +30,15 @@
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CConditionDlg.h"
 #include "addressbook/app/CCsvMappingDlg.h"
+#include "addressbook/app/CCustomChk.h"
 #include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPostalBatchDlg.h"
 #include "addressbook/app/CRecTool.h"
 #include "addressbook/app/CSettingsDialogs.h"
+#include "addressbook/app/CTagWnd2.h"
+#include "addressbook/app/CViewBorder.h"
 #include "addressbook/app/ListPrint.h"
+#include "addressbook/app/SubTool.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
@@ -56,15 +60,13 @@ using common::postcardlink::QlnCommand;
 CAddressbookView::CAddressbookView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CAddressbookView"));
+    // The border is drawn around the view's parts, which stand inside it.
+    new CViewBorder(this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(CViewBorder::kPiece, CViewBorder::kPiece, CViewBorder::kPiece,
+                               CViewBorder::kPiece);
     auto* panel = new QHBoxLayout;
-    m_tabs = new QTabBar(this);
-    m_tabs->setObjectName(QStringLiteral("CTagWnd2"));
-    // The index tabs hang from the strip's top edge with their lower corners cut, and a label
-    // wider than its tab is shown whole rather than shortened.
-    m_tabs->setShape(QTabBar::TriangularSouth);
-    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs = new CTagWnd2(this);
     for (const char16_t* t :
          {u"全", u"あ", u"か", u"さ", u"た", u"な", u"は", u"ま", u"や", u"ら", u"わ", u"他"})
         m_tabs->addTab(QString::fromUtf16(t));
@@ -150,29 +152,17 @@ bool CAddressbookView::eventFilter(QObject* watched, QEvent* event)
 void CAddressbookView::SetStripCommands(QAction* selectAll, QAction* clearSelection, QAction* cut,
                                         QAction* copy, QAction* paste, QAction* remove)
 {
-    // A button of its own caption that runs the command and is enabled while the command is.
-    auto strip = [this](QAction* command, const QString& caption, const char* name) {
-        auto* b = new QToolButton(m_strips->parentWidget());
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setToolTip(caption);
-        b->setFocusPolicy(Qt::NoFocus);
-        m_strips->addWidget(b);
-        if (!command) return;
-        connect(b, &QToolButton::clicked, command, [command] {
-            if (command->isEnabled()) command->trigger();
-        });
-        auto follow = [b, command] { b->setEnabled(command->isEnabled()); };
-        connect(command, &QAction::changed, b, follow);
-        follow();
-    };
-    strip(selectAll, QStringLiteral("全選択"), "btnSelectAll");
-    strip(clearSelection, QStringLiteral("選択解除"), "btnClearSelection");
+    // 全選択 and 選択解除 are the two areas of one picture, which shows whether everything,
+    // something or nothing is chosen.
+    auto* select = new CCustomChk(m_strips->parentWidget());
+    select->SetPicture(CCustomChk::SelectStripPicture());
+    select->SetCommands({selectAll, clearSelection});
+    select->SetAreaRect(0, CCustomChk::kSelectAllArea);
+    select->SetAreaRect(1, CCustomChk::kClearSelectionArea);
+    m_strips->addWidget(select);
+    select->FollowCommands();
     m_strips->addStretch(1);  // the small tool bar keeps to the right edge
-    strip(cut, QStringLiteral("切り取り"), "btnCut");
-    strip(copy, QStringLiteral("コピー"), "btnCopy");
-    strip(paste, QStringLiteral("貼り付け"), "btnPaste");
-    strip(remove, QStringLiteral("削除"), "btnDelete");
+    m_strips->addWidget(CreateSubTool(m_strips->parentWidget(), cut, copy, paste, remove));
     m_strips->addSpacing(4);
 }
 
@@ -338,7 +328,13 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     edit->addSeparator();
     action(
         edit, QStringLiteral("すべてのレコードを選択(&A)"), "cmdSelectAll",
-        [this] { list()->selectAll(); }, QKeySequence::SelectAll);
+        [this] {
+            list()->selectAll();
+            // A trigger flips the tick; the selection sets it again.
+            updateCommandStates();
+        },
+        QKeySequence::SelectAll);
+    findChild<QAction*>(QStringLiteral("cmdSelectAll"))->setCheckable(true);
     action(
         edit, QStringLiteral("選択中のレコードの取り消し(&R)"), "cmdClearSelection",
         [this] { list()->clearSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -552,6 +548,11 @@ void CAddressbookFrame::updateCommandStates()
     for (const auto& st : states)
         if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
             a->setEnabled(st.enabled);
+    // すべてのレコードを選択 is ticked while the book has records and every one is chosen.
+    if (QAction* a = findChild<QAction*>(QStringLiteral("cmdSelectAll"))) {
+        const int rows = list()->model() ? list()->model()->rowCount() : 0;
+        a->setChecked(rows > 0 && selected == size_t(rows));
+    }
     // A recent book would replace the open one as 読み込み does.
     for (QAction* a : m_recentActions) a->setEnabled(!busy && !abk().handOverMode);
 }

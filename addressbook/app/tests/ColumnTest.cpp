@@ -13,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CColumnDlg.h"
+#include "addressbook/app/CTagWnd2.h"
 #include "addressbook/app/ListPrint.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
@@ -277,6 +278,12 @@ TEST_F(ColumnTest, TheKanaTabsHangDownWithCutCornersAndShowTheirWholeLabels)
     // A click on a tab still chooses it.
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
     EXPECT_EQ(tabs->currentIndex(), 2);
+    // The strip is the address book's own: tabs of one width, only the current one open above.
+    EXPECT_TRUE(qobject_cast<CTagWnd2*>(tabs));
+    const QImage img = tabs->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int middle = tabs->tabRect(2).center().x();
+    EXPECT_EQ(img.pixel(middle, CTagWnd2::kDepth), tabs->palette().color(QPalette::Button).rgb());
+    EXPECT_EQ(img.pixel(tabs->tabRect(1).center().x(), CTagWnd2::kDepth), QColor(Qt::black).rgb());
 }
 
 }  // namespace addressbook

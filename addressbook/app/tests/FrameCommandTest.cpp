@@ -28,6 +28,7 @@
 #include "DialogTestSupport.h"
 #include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CAddressbooklistView.h"
+#include "addressbook/app/CCustomChk.h"
 #include "addressbook/app/CMyPrintDlg.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "addressbook/testsupport/JetTestFile.h"
@@ -735,11 +736,22 @@ TEST_F(FrameCommandTest, TheSelectStripAndTheSmallToolBarRunTheEditCommands)
     auto button = [this](const char* name) {
         return frame->findChild<QToolButton*>(QLatin1String(name));
     };
-    for (const char* name :
-         {"btnSelectAll", "btnClearSelection", "btnCut", "btnCopy", "btnPaste", "btnDelete"})
+    for (const char* name : {"btnCut", "btnCopy", "btnPaste", "btnDelete"})
         ASSERT_TRUE(button(name)) << name;
-    EXPECT_EQ(button("btnSelectAll")->text(), QStringLiteral("全選択"));
-    EXPECT_EQ(button("btnClearSelection")->text(), QStringLiteral("選択解除"));
+    // The small tool bar shows pictures, its buttons named by their tips.
+    auto* subTool = frame->findChild<QToolBar*>(QStringLiteral("QuillSubTool"));
+    ASSERT_TRUE(subTool);
+    EXPECT_EQ(subTool->iconSize(), QSize(16, 16));
+    EXPECT_EQ(button("btnCopy")->toolTip(), QStringLiteral("コピー"));
+    EXPECT_EQ(button("btnDelete")->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    const QImage copyOff = button("btnCopy")->grab().toImage();
+    // 全選択 and 選択解除 are the two areas of the select strip's picture.
+    auto* select = frame->findChild<CCustomChk*>(QStringLiteral("QuillCustomCheck"));
+    ASSERT_TRUE(select);
+    const QPoint selectAll = CCustomChk::kSelectAllArea.center();
+    const QPoint clearSelection = CCustomChk::kClearSelectionArea.center();
+    QAction* selectAllItem = frame->findChild<QAction*>(QStringLiteral("cmdSelectAll"));
+    ASSERT_TRUE(selectAllItem);
     auto* extract = frame->findChild<QLabel*>(QStringLiteral("lblExtract"));
     ASSERT_TRUE(extract);
     EXPECT_EQ(extract->text(), QStringLiteral("抽出"));
@@ -747,16 +759,40 @@ TEST_F(FrameCommandTest, TheSelectStripAndTheSmallToolBarRunTheEditCommands)
     auto x = [&](const char* name) { return button(name)->mapTo(frame, QPoint()).x(); };
     EXPECT_LT(x("btnClearCondition"), x("btnEditCondition"));
     EXPECT_LT(x("btnEditCondition"), x("btnNewCondition"));
-    // Nothing chosen: only what needs no selection can be pressed.
-    EXPECT_FALSE(button("btnClearSelection")->isEnabled());
+    // Nothing chosen: only what needs no selection can be pressed; the strip shows 選択解除
+    // greyed.
+    EXPECT_EQ(select->image(), 0);
     EXPECT_FALSE(button("btnCopy")->isEnabled());
     EXPECT_FALSE(button("btnCut")->isEnabled());
-    QTest::mouseClick(button("btnSelectAll"), Qt::LeftButton);
-    EXPECT_EQ(frame->list()->SelectedRows().size(), 3u);
-    EXPECT_TRUE(button("btnClearSelection")->isEnabled());
-    EXPECT_TRUE(button("btnCopy")->isEnabled());
-    QTest::mouseClick(button("btnClearSelection"), Qt::LeftButton);
+    QTest::mouseClick(select, Qt::LeftButton, Qt::NoModifier, clearSelection);
     EXPECT_TRUE(frame->list()->SelectedRows().empty());
+    QTest::mouseClick(select, Qt::LeftButton, Qt::NoModifier, selectAll);
+    EXPECT_EQ(frame->list()->SelectedRows().size(), 3u);
+    // Everything chosen: 全選択 shows pressed and its menu item is ticked.
+    EXPECT_EQ(select->image(), 2);
+    {
+        const QPixmap picture = CCustomChk::SelectStripPicture();
+        const int h = picture.height() / 3;
+        EXPECT_EQ(select->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  picture.toImage()
+                      .copy(0, 2 * h, picture.width(), h)
+                      .convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(selectAllItem->isChecked());
+    EXPECT_TRUE(button("btnCopy")->isEnabled());
+    EXPECT_NE(button("btnCopy")->grab().toImage(), copyOff);
+    // Again: everything stays chosen and ticked.
+    QTest::mouseClick(select, Qt::LeftButton, Qt::NoModifier, selectAll);
+    EXPECT_EQ(frame->list()->SelectedRows().size(), 3u);
+    EXPECT_TRUE(selectAllItem->isChecked());
+    // Something chosen.
+    frame->list()->SelectRow(1);
+    EXPECT_EQ(frame->list()->SelectedRows().size(), 1u);
+    EXPECT_FALSE(selectAllItem->isChecked());
+    EXPECT_EQ(select->image(), 1);
+    QTest::mouseClick(select, Qt::LeftButton, Qt::NoModifier, clearSelection);
+    EXPECT_TRUE(frame->list()->SelectedRows().empty());
+    EXPECT_EQ(select->image(), 0);
     // Copy and paste from the tool bar add the copied record once more.
     frame->list()->SelectRow(1);
     QTest::mouseClick(button("btnCopy"), Qt::LeftButton);
