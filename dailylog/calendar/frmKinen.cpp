@@ -22,6 +22,8 @@
 #include <tuple>
 
 #include "common/cards/basOrbForm.h"
+#include "common/text/KeyAsciiFilter.h"
+#include "common/text/basMojiOld.h"
 #include "common/text/basSuji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -604,6 +606,9 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     txtMonth = box("txtMonth", 2);
     txtDay = box("txtDay", 2);
     for (QLineEdit* e : {txtYear, txtMonth, txtDay}) {
+        // Only digits and Backspace are typed; a letter is refused, and what was typed stays.
+        common::KeyAsciiFilter::install(
+            e, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
         connect(e, &QLineEdit::textChanged, this, [e] { common::basSuji::SubNumTextCheck(e); });
         e->setInputMethodHints(Qt::ImhDigitsOnly);
         basApi2::SubImeOnFocus(e, 0);
@@ -644,6 +649,7 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     });
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = txtMemo->toPlainText();
         if (t.size() > 80) txtMemo->setPlainText(t.left(80));

@@ -9,9 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -219,6 +221,37 @@ TEST_F(KinenTest, TheAnniversaryDateIsWrittenLargerAndTheEntryStaysOnTheSmallest
     EXPECT_TRUE(screen.contains(entry->frameGeometry()))
         << entry->frameGeometry().x() << "," << entry->frameGeometry().y() << " "
         << entry->frameGeometry().width() << "x" << entry->frameGeometry().height();
+    delete entry;
+}
+
+TEST_F(KinenTest, TheAnniversaryDateBoxesRefuseAllButDigitsAndKeepWhatWasTyped)
+{
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    ASSERT_NE(entry, nullptr);
+    entry->show();
+    QApplication::setActiveWindow(entry);
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"txtYear", "19a9", "199"},
+                 {"txtYear", "-2.0x", "20"},
+                 {"txtMonth", "1m", "1"},
+                 {"txtDay", "3 1", "31"}};
+    for (const auto& c : cases) {
+        auto* box = entry->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.box << " " << c.typed;
+    }
+    // The memo keeps its vertical scroll bar.
+    auto* memo = entry->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
     delete entry;
 }
 
