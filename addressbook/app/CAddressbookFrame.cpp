@@ -239,7 +239,8 @@ void CAddressbookView::ApplyFilter()
 
 namespace {
 
-// The whole window, frame included, where no place is stored: it fits the smallest screen.
+// The whole window, frame included, where no place is stored: it fits the smallest screen. It
+// is also the smallest the window can be made.
 constexpr QSize kDefaultWindow(800, 507);
 
 }  // namespace
@@ -407,6 +408,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     connect(usage, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
     addCommandBar();
     list()->LoadLayout();
+    // Neither a drag of the border nor a stored place makes the window smaller.
+    platform::ui::setMinimumFrameSize(this, kDefaultWindow);
     m_defaultPlace = RestorePlacement(5, 0, this) != 0;
     abk().store.m_askOlderChoice = [this](OlderFileChoice& choice) {
         auto* dlg =
@@ -595,6 +598,10 @@ void CAddressbookFrame::MoveWindow(const QRect& rect)
     const QSize border = frameGeometry().size() - size();
     move(rect.topLeft());
     resize(rect.size() - border);
+    // Asked narrower or lower than the window can be, it is larger than the rectangle: beside
+    // another window on a small screen its far edge would pass the screen's, so it is kept on
+    // the work area.
+    if (frameGeometry().size() != rect.size()) platform::ui::keepInWorkArea(this);
 }
 
 void CAddressbookFrame::ShowWindow()

@@ -66,12 +66,30 @@ void CAddressEdit::setText(const QString& text)
     setPlainText(shown);
 }
 
-QComboBox* CAtenaPage::honorificCombo(const QString& name)
+QComboBox* CAtenaPage::textCombo(const QString& name, int limit)
 {
     auto* c = new QComboBox(this);
     c->setObjectName(name);
     c->setEditable(true);
+    // What is typed is the text: it is not added to the list, which stays as it was filled.
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setMaxLength(limit);  // the byte limit itself is applied when stored
+    return c;
+}
+
+QComboBox* CAtenaPage::honorificCombo(const QString& name)
+{
+    // Room to type a longer honorific than the item holds; the store's limit is told then.
+    QComboBox* c = textCombo(name, 60);
     c->addItems(HonorificChoices());
+    return c;
+}
+
+QComboBox* CAtenaPage::itemCombo(const char* name, int item)
+{
+    // Typed freely with nothing listed; the text goes to and comes from the item as an edit's.
+    QComboBox* c = textCombo(QString::fromLatin1(name), StoredItemBytes(item));
+    m_edits.push_back({c->lineEdit(), item});
     return c;
 }
 
@@ -115,9 +133,14 @@ CAtenaPage::CAtenaPage(QWidget* parent) : QWidget(parent)
                 form->addRow(abk().store.ItemName(item), e);
         };
         if (company) {
-            add(kItemCompany, "", "edtCompany");
-            add(kItemSection, "", "edtSection");
-            add(kItemTitle, "", "edtTitle");
+            const std::pair<int, const char*> names[] = {{kItemCompany, "edtCompany"},
+                                                         {kItemSection, "edtSection"},
+                                                         {kItemTitle, "edtTitle"}};
+            for (const auto& [item, name] : names) {
+                QComboBox* c = itemCombo(name, item);
+                c->setParent(page);
+                form->addRow(abk().store.ItemName(item), c);
+            }
         }
         // The look-up buttons stand as the labels of the code and the address.
         add(company ? kItemPostal2 : kItemPostal, "edtPostal", "edtPostal2",

@@ -67,7 +67,11 @@ public:
 
 private:
     QComboBox* countryCombo(const char* name);
+    // An editable combo box taking at most limit characters of typed text.
+    QComboBox* textCombo(const QString& name, int limit);
     QComboBox* honorificCombo(const QString& name);
+    // An editable combo box for a record item, loaded and stored with the edits.
+    QComboBox* itemCombo(const char* name, int item);
     void ShowSender();
     bool pickSender();
     void followReading();

@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <algorithm>
+
+#include "addressbook/app/FrameDrawing.h"
 
 namespace addressbook {
 
@@ -71,22 +73,34 @@ QPixmap CRecTool::ButtonBitmap(const QString& caption)
 CRecTool::CRecTool(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QuillRecTool"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(6);
-    auto make = [this, layout](const QString& caption, const char* name) {
+    auto make = [this](const QString& caption, const char* name) {
         auto* b = new CCustomBtn(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(caption);
         b->setAccessibleName(caption);
         b->SetBitmap(ButtonBitmap(caption), ButtonBitmap(caption).height() / 3);
-        layout->addWidget(b);
         return b;
     };
     m_add = make(QStringLiteral("レコード追加"), "btnRecordAdd");
     m_edit = make(QStringLiteral("レコード編集"), "btnRecordEdit");
+    // The buttons sit on the tool's picture 6 pixels in; the second at 79 unless the first's
+    // caption needs more room, so that they never overlap.
+    m_add->move(kInset, kInset);
+    m_edit->move(std::max(kSecondButtonX, kInset + m_add->width() + kInset), kInset);
+    setFixedSize(m_edit->geometry().right() + 1 + kInset,
+                 std::max(m_add->height(), m_edit->height()) + 2 * kInset);
     m_add->setEnabled(false);
     m_edit->setEnabled(false);
+}
+
+void CRecTool::paintEvent(QPaintEvent*)
+{
+    // The tool's own picture: a raised plate in the face colour.
+    QPainter p(this);
+    const FrameDrawing::Pens pens(palette());
+    p.fillRect(rect(), pens.face);
+    FrameDrawing::Rect r{-1, -1, width(), height()};
+    FrameDrawing::DrawFrame3D(p, pens, r, 1, true, false);
 }
 
 void CRecTool::SetCommands(QAction* add, QAction* edit, QAbstractItemView* list)

@@ -42,6 +42,11 @@ public:
     // The three states of a button with this caption, drawn here: the program needs no image
     // files.
     static QPixmap ButtonBitmap(const QString& caption);
+    static constexpr int kInset = 6;
+    static constexpr int kSecondButtonX = 79;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void follow();

@@ -72,22 +72,29 @@ frmNikkiSelect::frmNikkiSelect(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNikkiSelect"));
     setWindowTitle(QStringLiteral("日記の選択"));
-    auto* grid = new QGridLayout(this);
+    fixedDialog(this, 4125, 4350);
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     auto* title = new QLabel(QStringLiteral("家族ごとに日記が持てます"), this);
     title->setObjectName(QStringLiteral("lblTitle"));
-    grid->addWidget(title, 0, 0);
+    title->setGeometry(twpRect(150, 150, 2385, 255));
     grdNikki = new QListWidget(this);
     grdNikki->setObjectName(QStringLiteral("grdNikki"));
-    grid->addWidget(grdNikki, 1, 0, 3, 1);
+    grdNikki->setGeometry(twpRect(120, 480, 2355, 3345));
     cmdOpen = dlgButton(this, "cmdEdit0", QStringLiteral("日記を開く"));
+    cmdOpen->setGeometry(twpRect(2610, 480, 1410, 345));
     QPushButton* add = dlgButton(this, "cmdEdit2", QStringLiteral("日記の追加"));
+    add->setGeometry(twpRect(2610, 990, 1410, 345));
     QPushButton* close = dlgButton(this, "cmdEdit3", QStringLiteral("閉じる"));
-    grid->addWidget(cmdOpen, 1, 1);
-    grid->addWidget(add, 2, 1);
-    grid->addWidget(close, 3, 1, Qt::AlignBottom);
+    close->setGeometry(twpRect(2610, 3510, 1410, 345));
     chkKidou = new QCheckBox(QStringLiteral("日記起動時に日記選択画面を表示する"), this);
     chkKidou->setObjectName(QStringLiteral("chkKidou"));
-    grid->addWidget(chkKidou, 4, 0, 1, 2);
+    // The design's 195 twips (13 pixels) are lower than the box's mark and its letters: it
+    // takes the height it needs from the same top, which still ends inside the window.
+    const QRect box = twpRect(120, 3990, 3975, 195);
+    chkKidou->setGeometry(box.x(), box.y(), box.width(),
+                          std::max(box.height(), chkKidou->sizeHint().height()));
     ComFamily = new platform::familyctl::ComFamily(this);
     ComFamily->setComFolder(nikka().ComFolder());
     connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this, [this] {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
@@ -28,10 +29,12 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/eco/EcoMessages.h"
+#include "dailylog/eco/EcoPictures.h"
 #include "dailylog/eco/EcoPrint.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/TargetError.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::eco {
@@ -186,7 +189,16 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     };
     const std::array<const char*, 3> meterNames = {"電気", "水道", "ガス"};
     const std::array<const char*, 3> meterLabels = {"lblDenki_0", "lblSuidou_0", "lblGasu_0"};
-    const std::array<const char*, 3> meterUnits = {"kwh", "m³", "m³"};
+    // The marks are pictures on the strip's colour; the cubic metre's box is as high as a
+    // meter box and as wide as the room before the next label.
+    auto markBox = [&](const QString& name, const QPixmap& mark) {
+        auto* box = new QLabel(strip);
+        box->setObjectName(name);
+        box->setFixedSize(mark.size());
+        box->setPixmap(mark);
+        meters->addWidget(box);
+    };
+    const QSize cubicMetre(platform::ui::twipsToPixelsX(450), platform::ui::twipsToPixelsY(330));
     for (size_t i = 0; i < TxtQuant.size(); ++i) {
         stripLabel(QString::fromLatin1(meterLabels[i]), QString::fromUtf8(meterNames[i]));
         TxtQuant[i] = new QLineEdit(strip);
@@ -198,12 +210,18 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
         TxtQuant[i]->setFont(big);
         TxtQuant[i]->installEventFilter(this);
         meters->addWidget(TxtQuant[i]);
-        stripLabel(QStringLiteral("lblUnit_%1").arg(i), QString::fromUtf8(meterUnits[i]));
+        if (i == 0)
+            stripLabel(QStringLiteral("lblDenki_1"), QStringLiteral("kwh"));
+        else
+            markBox(QStringLiteral("Picture1_%1").arg(i - 1),
+                    EcoPictures::FncCubicMetreMark(cubicMetre));
         const int index = int(i);
         connect(TxtQuant[i], &QLineEdit::editingFinished, this,
                 [this, index] { commitMeter(index); });
     }
-    stripLabel(QStringLiteral("Picture1_2"), QStringLiteral("CO₂の排出量"));
+    markBox(QStringLiteral("Picture1_2"),
+            EcoPictures::FncCo2Mark(
+                QSize(platform::ui::twipsToPixelsX(1275), platform::ui::twipsToPixelsY(270))));
     lblCo2 = new QLabel(strip);
     lblCo2->setObjectName(QStringLiteral("lblCo2_1"));
     lblCo2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -289,8 +307,26 @@ void frmEcoCheck::SubInitGrid()
                                           : platform::flexgrid::flexAlignRightCenter);
         m_grid->setColWidth(c, c == 0 ? 960 : c == 1 ? 1680 : 820);
     }
-    m_grid->setRowHeight(0, 700);
     m_grid->setTextMatrix(0, 0, QStringLiteral("　　"));
+    QFont heading = m_grid->font();
+    heading.setPointSizeF(10);
+    heading.setBold(true);
+    for (int c = 0; c <= 1; ++c) {
+        m_grid->setCellFont(0, c, heading);
+        m_grid->setCellAlignment(0, c, platform::flexgrid::flexAlignCenterCenter);
+    }
+    // The item icons stand in grey boxes inside the grid, over the item columns' headings.
+    const QSize iconSize(platform::ui::twipsToPixelsX(kIconWidthTwips),
+                         platform::ui::twipsToPixelsY(kIconHeightTwips));
+    for (int j = 1; j <= 9; ++j) {
+        auto* icon = new QLabel(m_grid);
+        icon->setObjectName(QStringLiteral("pic_%1").arg(j));
+        icon->setFixedSize(iconSize);
+        icon->setPixmap(EcoPictures::FncItemIcon(j, iconSize));
+        icon->setAccessibleName(EcoMonth::ItemNames()[size_t(j - 1)]);
+        pic[size_t(j - 1)] = icon;
+    }
+    m_grid->installEventFilter(this);
     grdTotal->setCols(10);
     grdTotal->setRows(1);
     grdTotal->setFixedRows(0);
@@ -311,21 +347,50 @@ void frmEcoCheck::SubFitItemColumns(int itemTwips)
 {
     for (int c = 2; c <= 10; ++c) m_grid->setColWidth(c, itemTwips);
     for (int c = 1; c < 10; ++c) grdTotal->setColWidth(c, itemTwips);
-    const auto& names = EcoMonth::ItemNames();
-    const auto& units = EcoMonth::ItemUnits();
-    // A name too long for its narrow column even in the grid's smaller font is written on two
-    // lines, so that it shows whole.
-    QFont smallest = m_grid->font();
-    smallest.setPointSizeF((smallest.pointSizeF() > 0 ? smallest.pointSizeF() : 9) * 0.75);
-    const QFontMetrics fm(smallest);
+    // Each item's unit, small, at the foot of its heading under the item's icon.
+    static const QString units = QStringLiteral("㎏本本本本枚本㍑㍑");
+    QFont unit = m_grid->font();
+    unit.setPointSizeF(8);
+    unit.setBold(false);
     for (int c = 2; c <= 10; ++c) {
-        // The item's name above its unit, where a picture of the item would stand.
-        QString name = names[size_t(c - 2)];
-        if (fm.horizontalAdvance(name) > m_grid->columnWidth(c) - 8)
-            name.insert((name.size() + 1) / 2, QLatin1Char('\n'));
-        m_grid->setTextMatrix(0, c, name + QLatin1Char('\n') + units[size_t(c - 2)]);
+        m_grid->setTextMatrix(0, c, units.mid(c - 2, 1));
+        m_grid->setCellFont(0, c, unit);
         m_grid->setCellAlignment(0, c, platform::flexgrid::flexAlignCenterBottom);
     }
+    // The heading is about as high as an item column is wide, never so low that the unit would
+    // run into the icon above it.
+    const int needed = kIconTopTwips + kIconHeightTwips +
+                       int(QFontMetrics(unit).height() * common::basFrmDisp::TwipsPerPixelY()) + 60;
+    m_grid->setRowHeight(0, std::max(m_grid->ColWidth(2) + 60, needed));
+    SubPlaceItemIcons();
+}
+
+void frmEcoCheck::SubPlaceItemIcons()
+{
+    const QPoint inside = m_grid->viewport()->pos();
+    for (int j = 1; j <= 9; ++j) {
+        QLabel* icon = pic[size_t(j - 1)];
+        icon->move(inside.x() + m_grid->columnViewportPosition(j + 1) +
+                       platform::ui::twipsToPixelsX(kIconLeftTwips),
+                   inside.y() + platform::ui::twipsToPixelsY(kIconTopTwips));
+        // Over the grid's own drawing of its heading row, which it raises when it is resized.
+        icon->raise();
+    }
+}
+
+bool frmEcoCheck::FncGridEvent(QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+            // After the grid has laid out and raised its heading row.
+            QTimer::singleShot(0, this, &frmEcoCheck::SubPlaceItemIcons);
+            break;
+        default:
+            break;
+    }
+    return false;
 }
 
 int frmEcoCheck::FncItemColumnTwips() const
@@ -432,6 +497,7 @@ void frmEcoCheck::onAfterEdit(int row, int col)
 
 bool frmEcoCheck::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid) return FncGridEvent(event);
     if (event->type() == QEvent::KeyPress) {
         for (size_t i = 0; i < TxtQuant.size(); ++i) {
             QLineEdit* box = TxtQuant[i];

@@ -65,6 +65,9 @@ private:
     // The nine item columns of the day grid and the totals at the given width in twips.
     void SubFitItemColumns(int itemTwips);
     int FncItemColumnTwips() const;
+    // Puts the item icons over their columns' headings.
+    void SubPlaceItemIcons();
+    bool FncGridEvent(QEvent* event);
     void SubShowMonth();
     void SubFillGrid();
     void onDayButton(int index);
@@ -73,6 +76,12 @@ private:
     void onAfterEdit(int row, int col);
     void commitMeter(int index);
     void showTotals();
+
+    // The item icons' boxes, in twips: from their column's left and the grid's top.
+    static constexpr int kIconLeftTwips = 100;
+    static constexpr int kIconTopTwips = 90;
+    static constexpr int kIconWidthTwips = 510;
+    static constexpr int kIconHeightTwips = 465;
 
     EcoMonth m_month;
     int16_t m_page = 2;
@@ -88,6 +97,7 @@ private:
     QPushButton* cmdToday = nullptr;
     platform::flexgrid::FlexGrid* m_grid = nullptr;
     platform::flexgrid::FlexGrid* grdTotal = nullptr;
+    std::array<QLabel*, 9> pic{};
     std::array<QLineEdit*, 3> TxtQuant{};
     QLabel* lblCo2 = nullptr;
     QPointer<common::cards::frmPrint> m_print;

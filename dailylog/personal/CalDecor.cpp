@@ -16,6 +16,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/SubToolButton.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -165,6 +166,23 @@ QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
     nav->addWidget(captions[1]);
     nav->addWidget(buttons[3]);
     return nav;
+}
+
+QWidget* FncSubToolArea(QWidget* view, const std::array<QString, 2>& names,
+                        std::array<common::ui::SubToolButton*, 2>& buttons)
+{
+    // Twips at 15 a pixel: the area 2310 x 360, its buttons 1035 x 270 at 90, 45 and 1200, 45.
+    auto* area = new QWidget(view);
+    area->setObjectName(QStringLiteral("picSubToolArea"));
+    area->setFixedSize(2310 / 15, 360 / 15);
+    const char* const views[] = {"カレンダー", "個人の予定"};
+    const int lefts[] = {90, 1200};
+    for (size_t i = 0; i < 2; ++i) {
+        buttons[i] = new common::ui::SubToolButton(QString::fromUtf8(views[i]), area);
+        buttons[i]->setObjectName(names[i]);
+        buttons[i]->setGeometry(lefts[i] / 15, 45 / 15, 1035 / 15, 270 / 15);
+    }
+    return area;
 }
 
 void SubShowMonthCaptions(const std::array<QLabel*, 2>& captions, int year, int month)

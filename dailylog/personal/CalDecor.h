@@ -13,6 +13,9 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
+namespace common::ui {
+class SubToolButton;
+}
 namespace platform::flexgrid {
 class FlexGrid;
 }
@@ -35,6 +38,10 @@ NikkaToolStrip* FncCalToolStrip(QWidget* parent, std::array<QToolButton*, 5>& ic
 // number; the caller adds what else the row shows.
 QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
                          std::array<QLabel*, 2>& captions, const std::function<void(int)>& move);
+// The sub-tool area picSubToolArea with the buttons that switch between the family calendar
+// ("カレンダー", first) and the personal schedule view ("個人の予定"), their objectNames given.
+QWidget* FncSubToolArea(QWidget* view, const std::array<QString, 2>& names,
+                        std::array<common::ui::SubToolButton*, 2>& buttons);
 // "2024年" and "5月" in the month row.
 void SubShowMonthCaptions(const std::array<QLabel*, 2>& captions, int year, int month);
 // Column 0 of a grid of three rows a day from row 1: each day's label in the colour of its

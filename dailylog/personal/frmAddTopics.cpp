@@ -4,14 +4,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
+#include <climits>
+#include <vector>
 
 #include "common/print/PrintState.h"
 #include "common/print/basPrint3.h"
@@ -31,6 +33,76 @@ namespace {
 const QDate kDayZero(1899, 12, 30);
 const char* const kTitles[] = {"項目", "日にち", "名前", "家族の名前", "続柄"};
 const int kWidths[] = {2170, 1400, 1870, 1870, 1500};
+
+QFont fixedFont()
+{
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+// Twips of the window's design to pixels.
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// A control at its design place, with the longest text it will show (empty: its own text) and
+// the least size it needs besides (a frame round other controls).
+struct Slot
+{
+    QWidget* control;
+    QRect twips;
+    QString longest;
+    QSize least;
+};
+
+// The room a control's text needs: its letters whole, inside the frame or button round them.
+QSize FncNeeded(const Slot& slot)
+{
+    QSize need = slot.least;
+    if (auto* label = qobject_cast<QLabel*>(slot.control)) {
+        const QFontMetrics fm(label->font());
+        const QString text = slot.longest.isEmpty() ? label->text() : slot.longest;
+        const int frame = 2 * label->frameWidth();
+        need = need.expandedTo(QSize(fm.horizontalAdvance(text) + frame + 2, fm.height() + frame));
+    } else if (auto* button = qobject_cast<QPushButton*>(slot.control)) {
+        const QFontMetrics fm(button->font());
+        need = need.expandedTo(QSize(fm.horizontalAdvance(button->text()) + 6, fm.height() + 2));
+    } else if (!qobject_cast<QGroupBox*>(slot.control)) {
+        need = need.expandedTo(slot.control->sizeHint());
+    }
+    return need;
+}
+
+// Places a row of controls at their design places, left to right. Where the design lets a
+// control run under the next one's edge, it ends where the next begins; where its text needs
+// more than the design gives, it grows and pushes the next one right, which gives back what
+// room it has to spare. Gives how far the row reaches past its design's right end, in pixels
+// (0 when it ends there).
+int SubPlaceRow(const std::vector<Slot>& row)
+{
+    int previousRight = 0;
+    int designRight = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const QRect t = row[i].twips;
+        const QRect design = twipsRect(t.x(), t.y(), t.width(), t.height());
+        const int nextLeft = i + 1 < row.size() ? row[i + 1].twips.x() / 15 : INT_MAX;
+        const int left = std::max(design.x(), previousRight);
+        const QSize need = FncNeeded(row[i]);
+        // A label runs under the next control in the design; here it ends where that begins.
+        const int bound = qobject_cast<QLabel*>(row[i].control)
+                              ? std::min(design.right() + 1, nextLeft)
+                              : design.right() + 1;
+        const int width = std::max(need.width(), bound - left);
+        row[i].control->setGeometry(left, design.y(), width,
+                                    std::max(need.height(), design.height()));
+        previousRight = left + width;
+        designRight = design.right() + 1;
+    }
+    return std::max(0, previousRight - designRight);
+}
+
 }  // namespace
 
 frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
@@ -38,70 +110,91 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAddTopics"));
     setWindowTitle(QStringLiteral("rorovのお知らせ"));
-    auto* root = new QVBoxLayout(this);
-    // A fixed dialog border: the window takes the size its controls need and keeps it.
-    root->setSizeConstraint(QLayout::SetFixedSize);
-    auto* top = new QHBoxLayout;
+    setFont(fixedFont());
     const char* const arrows[] = {"<", ">", "<", ">"};
     for (int i = 0; i < 4; ++i) {
         btn[size_t(i)] = new QPushButton(QString::fromLatin1(arrows[i]), this);
         btn[size_t(i)]->setObjectName(QStringLiteral("btn_%1").arg(i));
-        // As narrow as their sign: at the usual button width the row would make the window
-        // wider than the smallest screen.
-        btn[size_t(i)]->setFixedWidth(28);
     }
+    QFont bold = font();
+    bold.setBold(true);
     for (int i = 0; i < 2; ++i) {
         lblDate[size_t(i)] = new QLabel(this);
         lblDate[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
         lblDate[size_t(i)]->setFrameShape(QFrame::Box);
         lblDate[size_t(i)]->setAlignment(Qt::AlignCenter);
+        lblDate[size_t(i)]->setFont(bold);
+        lblDate[size_t(i)]->setAutoFillBackground(true);
+        lblDate[size_t(i)]->setPalette(QPalette(Qt::black, Qt::white));
     }
-    top->addWidget(btn[0]);
-    top->addWidget(lblDate[0]);
-    top->addWidget(btn[1]);
-    top->addWidget(btn[2]);
-    top->addWidget(lblDate[1]);
-    top->addWidget(btn[3]);
     lblKikan = new QLabel(this);
     lblKikan->setObjectName(QStringLiteral("lblKikan"));
-    // Room for the longest period the window can show, as the window keeps its size.
-    lblKikan->setMinimumWidth(
-        lblKikan->fontMetrics().horizontalAdvance(QStringLiteral("9999年12月～9999年12月")) + 4);
-    top->addWidget(lblKikan, 1);
-    top->addWidget(new QLabel(QStringLiteral("表示期間"), this));
+    auto* kikanCaption = new QLabel(QStringLiteral("表示期間"), this);
+    kikanCaption->setObjectName(QStringLiteral("lbl_1"));
     cmbKikan = new QComboBox(this);
     cmbKikan->setObjectName(QStringLiteral("Cmb_1"));
     cmbKikan->addItems({QStringLiteral(" 1ヶ月分"), QStringLiteral(" 2ヶ月分"),
                         QStringLiteral(" 3ヶ月分"), QStringLiteral(" 4ヶ月分"),
                         QStringLiteral(" 5ヶ月分"), QStringLiteral("  半年分"),
                         QStringLiteral(" 7ヶ月分")});
-    top->addWidget(cmbKikan);
-    optSort[0] = new QRadioButton(QStringLiteral("昇順"), this);
-    optSort[1] = new QRadioButton(QStringLiteral("降順"), this);
+    auto* fra = new QGroupBox(this);
+    fra->setObjectName(QStringLiteral("fra"));
+    optSort[0] = new QRadioButton(QStringLiteral("昇順"), fra);
+    optSort[1] = new QRadioButton(QStringLiteral("降順"), fra);
     for (int i = 0; i < 2; ++i) {
         optSort[size_t(i)]->setObjectName(QStringLiteral("OptSort_%1").arg(i));
-        top->addWidget(optSort[size_t(i)]);
         connect(optSort[size_t(i)], &QRadioButton::clicked, this,
                 [this] { SubGridSort(m_sortCol < 0 ? 0 : m_sortCol); });
     }
     optSort[0]->setChecked(true);
-    root->addLayout(top);
-
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
-    // The designed grid: with the rows around it the window keeps at least its designed size.
-    grid->setMinimumSize(9165 / 15, 3630 / 15);
-    root->addWidget(grid, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(
-        new QLabel(QStringLiteral("住所録の「家族の登録」の登録内容から表示します"), this), 1);
+    auto* note = new QLabel(QStringLiteral("住所録の「家族の登録」の登録内容から表示します"), this);
+    note->setObjectName(QStringLiteral("lbl_0"));
     gobutton = new QPushButton(QStringLiteral("印刷"), this);
     gobutton->setObjectName(QStringLiteral("gobutton"));
     cmd = new QPushButton(QStringLiteral("閉じる"), this);
     cmd->setObjectName(QStringLiteral("Cmd"));
-    bottom->addWidget(gobutton);
-    bottom->addWidget(cmd);
-    root->addLayout(bottom);
+
+    // The design's places in twips. A control whose text needs more room than its design gives
+    // (the period list: " 1ヶ月分" beside its arrow) grows and pushes the rest of its row right
+    // until a control with room to spare takes it up; only what is left widens the window.
+    // Inside the frame first, which then holds its two options whole; their width is not
+    // designed, each is as wide as its mark and name.
+    SubPlaceRow({{optSort[0], {45, 180, 0, 255}, QString(), {}},
+                 {optSort[1], {1035, 180, 0, 255}, QString(), {}}});
+    const QSize frameLeast(
+        optSort[1]->geometry().right() + 4,
+        std::max(optSort[0]->geometry().bottom(), optSort[1]->geometry().bottom()) + 3);
+    const int topGrowth = SubPlaceRow(
+        {{btn[0], {135, 135, 270, 270}, QString(), {}},
+         {lblDate[0], {360, 135, 945, 255}, QStringLiteral("9999年"), {}},
+         {btn[1], {1215, 135, 270, 270}, QString(), {}},
+         {btn[2], {1545, 135, 270, 270}, QString(), {}},
+         {lblDate[1], {1800, 135, 600, 255}, QStringLiteral("12月"), {}},
+         {btn[3], {2355, 135, 270, 270}, QString(), {}},
+         {lblKikan, {2760, 180, 2505, 285}, QStringLiteral("9999年12月～9999年12月"), {}},
+         {kikanCaption, {5250, 150, 915, 195}, QString(), {}},
+         {cmbKikan, {6165, 90, 960, 315}, QString(), {}},
+         {fra, {7200, 0, 2100, 465}, QString(), frameLeast}});
+    grid->setGeometry(twipsRect(135, 540, 9165, 3630));
+    const int bottomGrowth = SubPlaceRow({{note, {765, 4500, 5415, 195}, QString(), {}},
+                                          {gobutton, {6825, 4320, 1185, 370}, QString(), {}},
+                                          {cmd, {8130, 4320, 1185, 370}, QString(), {}}});
+    const QRect design = twipsRect(0, 0, 9390, 4785);
+    const int grow = std::max(topGrowth, bottomGrowth);
+    if (grow > 0) {
+        // The grid and the bottom row keep their places from the window's right edge.
+        grid->resize(grid->width() + grow, grid->height());
+        for (QWidget* w : {static_cast<QWidget*>(note), static_cast<QWidget*>(gobutton),
+                           static_cast<QWidget*>(cmd)})
+            w->move(w->x() + grow - bottomGrowth, w->y());
+    }
+    int bottom = design.height();
+    for (QWidget* w :
+         {static_cast<QWidget*>(note), static_cast<QWidget*>(gobutton), static_cast<QWidget*>(cmd)})
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    setFixedSize(design.width() + grow, bottom);
 
     auto step = [this](int i) {
         switch (i) {
@@ -150,7 +243,6 @@ frmAddTopics::frmAddTopics(std::unique_ptr<TopicsBooks> books, QWidget* parent)
                                     QString::number(m_kikanIdx), m_books->iniPath());
         close();
     });
-    resize(9390 / 15, 4785 / 15);
 }
 
 frmAddTopics::~frmAddTopics()

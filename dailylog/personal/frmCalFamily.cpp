@@ -21,6 +21,7 @@
 #include "common/cards/frmPassword.h"
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/SubToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -119,13 +120,14 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     QHBoxLayout* nav =
         FncMonthRow(this, cmdChgDate, lblDate, [this](int button) { moveMonth(button); });
     nav->addStretch();
-    imgSubToolIconT = new QPushButton(QStringLiteral("カレンダー"), this);
-    imgSubToolIconT->setObjectName(QStringLiteral("imgSubToolIconT_0"));
-    imgSubToolIconF = new QPushButton(QStringLiteral("個人の予定"), this);
-    imgSubToolIconF->setObjectName(QStringLiteral("imgSubToolIconF_1"));
-    imgSubToolIconF->setEnabled(false);
-    nav->addWidget(imgSubToolIconT);
-    nav->addWidget(imgSubToolIconF);
+    std::array<common::ui::SubToolButton*, 2> subTools{};
+    nav->addWidget(FncSubToolArea(
+        this, {QStringLiteral("imgSubToolIconT_0"), QStringLiteral("imgSubToolIconF_1")},
+        subTools));
+    imgSubToolIconT = subTools[0];
+    imgSubToolIconF = subTools[1];
+    // This view's own button stands pressed and does nothing.
+    subTools[1]->setFixedDown(true);
     root->addLayout(nav);
     connect(imgSubToolIconT, &QPushButton::clicked, this, [this] {
         // The family calendar comes back as it was left.

@@ -16,6 +16,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/SubToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -69,12 +70,11 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
     lblKazokuNm->setStyleSheet(
         QStringLiteral("background: rgb(253,217,250); border: 2px solid red;"));
     nav->addWidget(lblKazokuNm, 1);
-    const char* const subs[] = {"カレンダー", "個人の予定"};
-    for (int i = 0; i < 2; ++i) {
-        imgSubToolIconT[size_t(i)] = new QPushButton(QString::fromUtf8(subs[i]), this);
-        imgSubToolIconT[size_t(i)]->setObjectName(QStringLiteral("imgSubToolIconT_%1").arg(i));
-        nav->addWidget(imgSubToolIconT[size_t(i)]);
-    }
+    std::array<common::ui::SubToolButton*, 2> subTools{};
+    nav->addWidget(FncSubToolArea(
+        this, {QStringLiteral("imgSubToolIconT_0"), QStringLiteral("imgSubToolIconT_1")},
+        subTools));
+    imgSubToolIconT = {subTools[0], subTools[1]};
     connect(imgSubToolIconT[0], &QPushButton::clicked, this, [this] {
         if (!close()) return;
         if (QWidget* cal = NikkaWindows().Item(QStringLiteral("frmCalender"))) cal->show();

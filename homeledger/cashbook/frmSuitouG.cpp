@@ -30,7 +30,9 @@
 #include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/KakeiCalledWindow.h"
@@ -46,6 +48,7 @@
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouSkin.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
 #include "homeledger/data/KakeiState.h"
@@ -203,13 +206,35 @@ frmSuitouG::~frmSuitouG()
 
 void frmSuitouG::buildControls()
 {
-    auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(2, 2, 2, 2);
+    // The tool strip spans the window under the menus; the rest keeps a small margin.
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("mnuBar"));
-    top->setMenuBar(m_menuBar);
+    whole->setMenuBar(m_menuBar);
+    buildToolBar(whole);
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(2, 2, 2, 2);
+    whole->addLayout(top, 1);
 
-    buildToolBar(top);
+    using Piece = common::DefaultSkin::Piece;
+    const Piece tiles[6] = {Piece::BackTop,   Piece::BackTopRight, Piece::BackBody,
+                            Piece::BackRight, Piece::BackBottom,   Piece::BackBottomRight};
+    for (int i = 0; i < 6; ++i) {
+        auto* tile = new QLabel(this);
+        tile->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        tile->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        tile->hide();
+        imgMainTabBase[size_t(i)] = tile;
+    }
+    for (QLabel** picture : {&imgOptOn, &imgOptOff}) {
+        *picture = new QLabel(this);
+        (*picture)->setObjectName(picture == &imgOptOn ? QStringLiteral("imgOptOn")
+                                                       : QStringLiteral("imgOptOff"));
+        (*picture)->setPixmap(suitoug::FncOptPicture(picture == &imgOptOn));
+        (*picture)->hide();
+    }
     buildViewBar(top);
     buildGroupBar(top);
     buildEditBar(top);
@@ -783,6 +808,18 @@ void frmSuitouG::resizeEvent(QResizeEvent* event)
 {
     KakeiTabWindow::resizeEvent(event);
     if (cboInput->isVisible()) SubCboInputMove();
+    SubTileBackground();
+}
+
+// Below the tool strip the window is tiled with the skin's background pieces, in cells 70
+// pixels wide and 69 high.
+void frmSuitouG::SubTileBackground()
+{
+    const int top = picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(
+        this, int16_t(platform::ui::pixelsToTwipsY(top)), imgMainTabBase[0], imgMainTabBase[1],
+        imgMainTabBase[2], imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5], 69, 70, 1);
+    update();
 }
 
 bool frmSuitouG::event(QEvent* event)

@@ -43,6 +43,10 @@ class frmCal;
 }
 
 namespace homeledger {
+namespace suitoug {
+class SuitouToolStrip;
+class SkinStrip;
+}  // namespace suitoug
 
 class SuitouEntryDialog;
 class BunkatuWindow;
@@ -308,6 +312,8 @@ private:
     void buildToolBar(QVBoxLayout* top);
     void buildViewBar(QVBoxLayout* top);
     void buildInputModeSwitch(QHBoxLayout* bar);
+    QHBoxLayout* newOptStrip(int index, QHBoxLayout* bar);
+    void SubTileBackground();
     void buildGroupBar(QVBoxLayout* top);
     void buildEditBar(QVBoxLayout* top);
     void buildGrid(QVBoxLayout* top);
@@ -426,6 +432,15 @@ private:
     int16_t KakeiNaviPick = 0;  // 1 while the wizard's end chooses the ledger to open
     QMenuBar* m_menuBar = nullptr;
     QMenu* mnuEdit = nullptr;
+    suitoug::SuitouToolStrip* picTool = nullptr;
+    // The on and off pictures every check box and option copies; the option strips and the
+    // edit tool strip they stand on.
+    QLabel* imgOptOn = nullptr;
+    QLabel* imgOptOff = nullptr;
+    std::array<suitoug::SkinStrip*, 4> picOptBase{};
+    suitoug::SkinStrip* picCmdBase = nullptr;
+    // The six background pieces the window is tiled with below its tool strip.
+    std::array<QLabel*, 6> imgMainTabBase{};
     std::array<QToolButton*, 7> imgToolIcon{};
     std::array<QToolButton*, 7> imgEditT{};
     QToolButton* imgEditF0 = nullptr;  // the number pad's switch in its off state

@@ -28,6 +28,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "common/ui/frmCal.h"
@@ -44,6 +45,7 @@
 #include "homeledger/cashbook/SuitouEntryDialog.h"
 #include "homeledger/cashbook/SuitouLists.h"
 #include "homeledger/cashbook/SuitouPrint.h"
+#include "homeledger/cashbook/SuitouSkin.h"
 #include "homeledger/cashbook/SuitouTotals.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/cashbook/frmSuitouGParts.h"
@@ -58,7 +60,6 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouListEditor.h"
-#include "homeledger/suitou/SuitouToolIcons.h"
 #include "homeledger/suitou/SuitouWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
@@ -77,65 +78,52 @@ using namespace suitoug;
 // The tool bar: search, print, settings, quick entry, use-by list, help, close.
 void frmSuitouG::buildToolBar(QVBoxLayout* top)
 {
-    auto* tools = new QHBoxLayout;
-    const std::array<QString, 7> toolTips = {
-        QStringLiteral("検索"),         QStringLiteral("印刷"),   QStringLiteral("設定"),
-        QStringLiteral("消費期限表示"), QStringLiteral("ヘルプ"), QStringLiteral("終了"),
-        QStringLiteral("クイック入力")};
-    for (int order : {0, 1, 2, 6, 3, 4, 5}) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(order));
-        b->setText(toolTips[size_t(order)]);
-        b->setToolTip(toolTips[size_t(order)]);
-        b->setIcon(suitou::FncToolIcon(order));
-        b->setIconSize(QSize(32, 32));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        imgToolIcon[size_t(order)] = b;
-        tools->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, order] {
-            SubEditEnd();
-            switch (order) {
-                case 0:
-                    SubSearchShow();
-                    break;
-                case 1:
-                    SubPrintDialog();
-                    break;
-                case 2:
-                    SubSuitouSetShow();
-                    break;
-                case 3:
-                    SubPullDateChkShow();
-                    break;
-                case 4:
-                    SubHelpShow();
-                    break;
-                case 5:
-                    SubSuitouEnd();
-                    break;
-                case 6:
-                    SubAssistShow();
-                    break;
-                default:
-                    break;
-            }
-        });
-    }
-    tools->addStretch(1);
-    top->addLayout(tools);
+    picTool = new SuitouToolStrip(this);
+    top->addWidget(picTool);
+    for (int i = 0; i < SuitouToolStrip::kIconCount; ++i) imgToolIcon[size_t(i)] = picTool->icon(i);
+    connect(picTool, &SuitouToolStrip::IconClicked, this, [this](int order) {
+        SubEditEnd();
+        switch (order) {
+            case 0:
+                SubSearchShow();
+                break;
+            case 1:
+                SubPrintDialog();
+                break;
+            case 2:
+                SubSuitouSetShow();
+                break;
+            case 3:
+                SubPullDateChkShow();
+                break;
+            case 4:
+                SubHelpShow();
+                break;
+            case 5:
+                SubSuitouEnd();
+                break;
+            case 6:
+                SubAssistShow();
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 // The view switch, the period and day lists with their arrows, and the input-mode switch.
 void frmSuitouG::buildViewBar(QVBoxLayout* top)
 {
     auto* bar = new QHBoxLayout;
+    // The view switch's strip: the day view on the left, the month view on the right.
+    QHBoxLayout* viewStrip = newOptStrip(0, bar);
     auto* views = new QButtonGroup(this);
     const QString viewText[2] = {QStringLiteral("月単位"), QStringLiteral("日単位")};
-    for (int i = 0; i < 2; ++i) {
-        optKikan[i] = new QRadioButton(viewText[i], this);
+    for (int i : {1, 0}) {
+        optKikan[i] = new SkinRadioButton(viewText[i], imgOptOn, imgOptOff, picOptBase[0]);
         optKikan[i]->setObjectName(QStringLiteral("optKikan_%1").arg(i));
         views->addButton(optKikan[i], i);
-        bar->addWidget(optKikan[i]);
+        viewStrip->addWidget(optKikan[i]);
         connect(optKikan[i], &QRadioButton::clicked, this, [this, i] {
             optKikan_Click(int16_t(i));
             optKikan[m_book.DispMode]->setChecked(true);
@@ -203,17 +191,19 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
 // 直接入力 and カード入力.
 void frmSuitouG::buildInputModeSwitch(QHBoxLayout* bar)
 {
+    // Card input on the left, direct input on the right.
+    QHBoxLayout* strip = newOptStrip(1, bar);
     auto* modes = new QButtonGroup(this);
     const QString modeText[2] = {QStringLiteral("直接入力"), QStringLiteral("カード入力")};
     const QString modeTip[2] = {
         QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
         QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
-    for (int i = 0; i < 2; ++i) {
-        optInputModeBtn[i] = new QRadioButton(modeText[i], this);
+    for (int i : {1, 0}) {
+        optInputModeBtn[i] = new SkinRadioButton(modeText[i], imgOptOn, imgOptOff, picOptBase[1]);
         optInputModeBtn[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
         optInputModeBtn[i]->setToolTip(modeTip[i]);
         modes->addButton(optInputModeBtn[i], i);
-        bar->addWidget(optInputModeBtn[i]);
+        strip->addWidget(optInputModeBtn[i]);
         connect(optInputModeBtn[i], &QRadioButton::clicked, this, [this, i] {
             optInputMode_Click(int16_t(i));
             optInputModeBtn[InputMode]->setChecked(true);
@@ -224,13 +214,20 @@ void frmSuitouG::buildInputModeSwitch(QHBoxLayout* bar)
 // The totals switch's label covers the switch's caption, not its box.
 void frmSuitouG::placeSyukeiLabel()
 {
-    QStyleOptionButton option;
-    option.initFrom(chkSuitouSyukei);
-    option.text = chkSuitouSyukei->text();
-    lblSuitouSyukei->setGeometry(
-        chkSuitouSyukei->style()
-            ->subElementRect(QStyle::SE_CheckBoxContents, &option, chkSuitouSyukei)
-            .intersected(chkSuitouSyukei->rect()));
+    lblSuitouSyukei->setGeometry(static_cast<SkinCheckBox*>(chkSuitouSyukei)->captionRect());
+}
+
+// An option strip in the bar: its controls go into the layout returned.
+QHBoxLayout* frmSuitouG::newOptStrip(int index, QHBoxLayout* bar)
+{
+    auto* strip = new SkinStrip(this);
+    strip->setObjectName(QStringLiteral("picOptBase_%1").arg(index));
+    picOptBase[size_t(index)] = strip;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(4, 1, 4, 1);
+    row->setSpacing(6);
+    bar->addWidget(strip);
+    return row;
 }
 
 // The ledger list, the month-totals switch and the column-group switches.
@@ -254,10 +251,12 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
     connect(cmbKSel, &QComboBox::currentIndexChanged, this, [this] { cmbKSel_Click(); });
     // The switch carries its caption; the label lies over the caption (placeSyukeiLabel) and
     // passes a click on it to the switch after giving the focus to the month selector.
-    chkSuitouSyukei = new QCheckBox(QStringLiteral("月計表示"), this);
+    QHBoxLayout* totalsStrip = newOptStrip(3, groups);
+    chkSuitouSyukei =
+        new SkinCheckBox(QStringLiteral("月計表示"), imgOptOn, imgOptOff, picOptBase[3]);
     chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
     chkSuitouSyukei->installEventFilter(this);
-    groups->addWidget(chkSuitouSyukei);
+    totalsStrip->addWidget(chkSuitouSyukei);
     lblSuitouSyukei = new QLabel(chkSuitouSyukei);
     lblSuitouSyukei->setObjectName(QStringLiteral("lblSuitouSyukei"));
     lblSuitouSyukei->installEventFilter(this);
@@ -265,10 +264,11 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
     const QString groupText[3] = {QStringLiteral("購入量・単位"),
                                   QStringLiteral("容器包装・容器数"),
                                   QStringLiteral("済み/消費期限日")};
+    QHBoxLayout* groupStrip = newOptStrip(2, groups);
     for (int i = 0; i < 3; ++i) {
-        chkKoumoku[i] = new QCheckBox(groupText[i], this);
+        chkKoumoku[i] = new SkinCheckBox(groupText[i], imgOptOn, imgOptOff, picOptBase[2]);
         chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
-        groups->addWidget(chkKoumoku[i]);
+        groupStrip->addWidget(chkKoumoku[i]);
         connect(chkKoumoku[i], &QCheckBox::clicked, this,
                 [this, i] { chkKoumoku_Click(int16_t(i)); });
     }
@@ -276,11 +276,26 @@ void frmSuitouG::buildGroupBar(QVBoxLayout* top)
     top->addLayout(groups);
 }
 
-// The edit icons: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row delete, 6 mini
-// calendar.
+// The edit icons on their strip: 0 number pad, 1 row copy, 2 row paste, 3 row insert, 4 row
+// delete, 5 the item list, 6 mini calendar; each 390 x 390 twips, raised under the pointer and
+// sunk while held.
 void frmSuitouG::buildEditBar(QVBoxLayout* top)
 {
+    // The strip stands at the right, 30 twips in from the grids' right edge.
     auto* edits = new QHBoxLayout;
+    edits->setContentsMargins(0, 0, platform::ui::twipsToPixelsX(30), 0);
+    edits->addStretch(1);
+    picCmdBase = new SkinStrip(this);
+    picCmdBase->setObjectName(QStringLiteral("picCmdBase"));
+    picCmdBase->setFixedSize(platform::ui::twipsToPixelsX(2805), platform::ui::twipsToPixelsY(470));
+    edits->addWidget(picCmdBase);
+    const int side = platform::ui::twipsToPixelsX(390);
+    const auto place = [this, side](QToolButton* b, int index) {
+        b->setGeometry(2 + side * index, (picCmdBase->height() - side) / 2, side, side);
+        b->setIconSize(QSize(side - 4, side - 4));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setFocusPolicy(Qt::NoFocus);
+    };
     const std::array<QString, 7> editTips = {
         QStringLiteral("電卓"),
         QStringLiteral("行コピー"),
@@ -290,25 +305,27 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
         QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)"),
         QStringLiteral("ミニカレンダー")};
     // The number pad switch: the off picture and the on picture take turns at one place.
-    imgEditF0 = new QToolButton(this);
+    imgEditF0 = new common::ui::BevelToolButton(picCmdBase);
     imgEditF0->setObjectName(QStringLiteral("imgEditF_0"));
     imgEditF0->setText(QStringLiteral("電卓"));
     imgEditF0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
-    edits->addWidget(imgEditF0);
+    imgEditF0->setIcon(QIcon(FncEditPicture(0, false)));
+    place(imgEditF0, 0);
     connect(imgEditF0, &QToolButton::clicked, this, [this] {
         DentakuFlg = 1;
         if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetDentakuUse(QStringLiteral("1"));
         SubDentakuShow();
     });
     for (int i : {0, 1, 2, 3, 4, 5, 6}) {
-        auto* b = new QToolButton(this);
+        auto* b = new common::ui::BevelToolButton(picCmdBase);
         b->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
         // The item-list switch names its list; its tip tells what it switches. The number
         // pad's two pictures share one explanation.
         b->setText(i == 5 ? QStringLiteral("費目一覧") : editTips[size_t(i)]);
         b->setToolTip(i == 0 ? imgEditF0->toolTip() : editTips[size_t(i)]);
+        b->setIcon(QIcon(FncEditPicture(i, true)));
+        place(b, i);
         imgEditT[size_t(i)] = b;
-        edits->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, i] {
             static const int16_t codes[5] = {-1, 0, 1, 3, 2};
             if (i == 0) {
@@ -331,14 +348,14 @@ void frmSuitouG::buildEditBar(QVBoxLayout* top)
         });
     }
     // The item list switch: the off picture and the on picture take turns at one place.
-    imgEditF5 = new QToolButton(this);
+    imgEditF5 = new common::ui::BevelToolButton(picCmdBase);
     imgEditF5->setObjectName(QStringLiteral("imgEditF_5"));
     imgEditF5->setText(QStringLiteral("費目一覧"));
     imgEditF5->setToolTip(editTips[5]);
-    edits->insertWidget(edits->indexOf(imgEditT[5]), imgEditF5);
+    imgEditF5->setIcon(QIcon(FncEditPicture(5, false)));
+    place(imgEditF5, 5);
     connect(imgEditF5, &QToolButton::clicked, this, [this] { SubHimokuListToggle(); });
     imgEditT[5]->hide();
-    edits->addStretch(1);
     top->addLayout(edits);
 }
 

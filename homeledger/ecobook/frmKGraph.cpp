@@ -8,7 +8,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValueAxis>
+#include <cmath>
 
 #include "common/ui/UiMetrics.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -185,16 +185,25 @@ void frmKGraph::SubGraphDraw()
     chart->addAxis(x, Qt::AlignBottom);
     float step = 0, upper = 0, lower = 0;
     basComGraph::SubAxisScale(m_max, m_min, step, upper, lower);
-    m_yFormat = m_max > 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
-    auto* y = new QValueAxis;
-    auto* y2 = new QValueAxis;
-    for (QValueAxis* a : {y, y2}) {
+    m_yFormat = m_max > 1 ? QStringLiteral("#########") : QStringLiteral("##0.0#");
+    // The axes number themselves in the ledger's patterns (a 0 shows no text in the whole
+    // number one), which the chart's printf formats cannot say: each mark is a category
+    // ending on its value.
+    const auto labels = FncAxisLabels(m_max, step, m_yFormat);
+    auto* y = new QCategoryAxis;
+    auto* y2 = new QCategoryAxis;
+    for (QCategoryAxis* a : {y, y2}) {
         a->setRange(0, m_max);
-        a->setLabelFormat(m_yFormat);
-        if (step > 0) {
-            a->setTickType(QValueAxis::TicksDynamic);
-            a->setTickAnchor(0);
-            a->setTickInterval(step);
+        a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        a->setStartValue(-1);
+        // Two marks may read the same (0.5 and 1 in whole numbers); the axis keeps one
+        // category per text, so a repeated text is told apart by invisible zero-width spaces.
+        QStringList taken;
+        for (const auto& [value, text] : labels) {
+            QString shown = text;
+            while (taken.contains(shown)) shown += QChar(0x200B);
+            taken << shown;
+            a->append(shown, value);
         }
     }
     chart->addAxis(y, Qt::AlignLeft);
@@ -211,6 +220,36 @@ void frmKGraph::SubGraphDraw()
     QChart* old = ch2DKankyou->chart();
     ch2DKankyou->setChart(chart);
     delete old;
+}
+
+std::vector<std::pair<double, QString>> frmKGraph::FncAxisLabels(float upper, float step,
+                                                                 const QString& pattern)
+{
+    std::vector<std::pair<double, QString>> labels;
+    // A mark on the upper bound itself is kept, though the step's single-precision sum may
+    // land a hair above it.
+    const double top = double(upper) + std::fabs(double(step)) * 1e-4;
+    labels.emplace_back(0.0, platform::vb::Format(0.0, pattern));
+    for (int k = 1; step > 0; ++k) {
+        // The k-th mark, cleared of the float noise of the step (0.1 * 3 is 0.3).
+        const double value = std::round(double(k) * double(step) * 1e6) / 1e6;
+        if (value > top) break;
+        labels.emplace_back(value, platform::vb::Format(value, pattern));
+    }
+    return labels;
+}
+
+QStringList frmKGraph::yLabels() const
+{
+    QStringList texts;
+    QChart* c = ch2DKankyou->chart();
+    const QList<QAbstractAxis*> axes = c ? c->axes(Qt::Vertical) : QList<QAbstractAxis*>();
+    for (QAbstractAxis* a : axes) {
+        auto* y = qobject_cast<QCategoryAxis*>(a);
+        if (!y || y->alignment() != Qt::AlignLeft) continue;
+        for (QString text : y->categoriesLabels()) texts << text.remove(QChar(0x200B));
+    }
+    return texts;
 }
 
 QStringList frmKGraph::seriesNames() const

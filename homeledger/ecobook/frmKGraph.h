@@ -37,7 +37,14 @@ public:
 
     QStringList seriesNames() const;
     float GraphMax() const { return m_max; }
+    // The number pattern of the value axes: "#########" above 1, "##0.0#" otherwise.
     QString yFormat() const { return m_yFormat; }
+    // The numbers written along the left value axis, bottom up, as a person reads them.
+    QStringList yLabels() const;
+    // The numbering of a value axis from 0 up to `upper` in steps of `step`: each mark's value
+    // and its text in `pattern`.
+    static std::vector<std::pair<double, QString>> FncAxisLabels(float upper, float step,
+                                                                 const QString& pattern);
     QChartView* chart() const { return ch2DKankyou; }
 
 private:

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -361,6 +362,12 @@ void frmSuitouK::buildControls()
     cmdZei->setObjectName(QStringLiteral("cmdZei"));
     cmdZei->hide();
     connect(cmdZei, &QPushButton::clicked, this, &frmSuitouK::cmdZei_Click);
+    shaWaku = new QFrame(grdSuitou->viewport());
+    shaWaku->setObjectName(QStringLiteral("shaWaku"));
+    shaWaku->setStyleSheet(QStringLiteral(
+        "QFrame#shaWaku { border: 2px solid rgb(0, 192, 192); background: transparent; }"));
+    shaWaku->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shaWaku->hide();
 }
 
 // The accounting months of the open data year and the account choice ("全口座" first).
@@ -764,6 +771,7 @@ void frmSuitouK::SubGridDisp(int16_t filter, int16_t mode)
     grdSuitou->Select(n + 1, 0);
     grdSuitou->setRedraw(redraw);
     mRowEditFlg = 0;
+    if (mInputMode == 0) SubCellShapeSet();
     if (ProSuitouSyukei == 1) {
         if (mode == 1)
             grdSyukei->SubGekkeiRead(m_book.Suitou, m_book.SuitouCnt, currentPeriod());

@@ -21,6 +21,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -160,6 +161,9 @@ public:
     void cmdZei_Click();
     // Shows the 外税 button at the right end of the cell.
     void SubZeiButtonAt(int row, int col);
+    // Lays the highlight frame over the current cell (shown only while the cell is in view);
+    // the editors over the cell stay above it.
+    void SubCellShapeSet();
     // The record of a grid row, giving a blank row a new one.
     int16_t SubNewRowRec(int row);
     int16_t FncRowIndex(int row) const;
@@ -334,6 +338,7 @@ private:
     QPushButton* ssBtnMonth[2] = {};
     QPushButton* cmdSuitouRedraw = nullptr;
     QPushButton* cmdZei = nullptr;
+    QFrame* shaWaku = nullptr;  // the frame around the current cell in direct input
     QPushButton* cmdEnd = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* imgEditT[5] = {};

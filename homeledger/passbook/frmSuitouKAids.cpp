@@ -136,6 +136,14 @@ void frmSuitouK::EvtFrmSuitouAssist_ListClick(uint8_t pHmkType, int32_t pHmkSeqC
     }
     SubMoveFreeRow();
     grdSuitou->setCol(0);
+    if (mInputMode == 0) SubCellShapeSet();
+}
+
+void frmSuitouK::SubCellShapeSet()
+{
+    basSuitouInput::SubCellShapeSet(grdSuitou, shaWaku);
+    if (cboInput->isVisible()) cboInput->raise();
+    if (cmdZei->isVisible()) cmdZei->raise();
 }
 
 void frmSuitouK::setBikouSetForm(QObject* form)

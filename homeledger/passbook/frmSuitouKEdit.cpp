@@ -6,10 +6,12 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -93,6 +95,16 @@ void frmSuitouK::connectGrid()
             });
     connect(grdSuitou, &FlexGrid::AfterEdit, this, &frmSuitouK::onAfterEdit);
     connect(grdSuitou, &FlexGrid::AfterUserResize, this, &frmSuitouK::onColumnResized);
+    // The frame and the 外税 button stay on the current cell when the grid scrolls or a
+    // column changes its width.
+    const auto relay = [this] {
+        if (mInputMode != 0 || m_building) return;
+        SubCellShapeSet();
+        if (cmdZei->isVisible()) SubZeiButtonAt(grdSuitou->Row(), grdSuitou->Col());
+    };
+    connect(grdSuitou->verticalScrollBar(), &QScrollBar::valueChanged, this, relay);
+    connect(grdSuitou->horizontalScrollBar(), &QScrollBar::valueChanged, this, relay);
+    connect(grdSuitou->horizontalHeader(), &QHeaderView::sectionResized, this, relay);
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouK::onGridKeyDown);
     // The right button offers the row commands; copy only for rows that may be copied, paste
     // only when the buffer holds such a row.
@@ -140,6 +152,13 @@ void frmSuitouK::onCellEntered()
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     cmdZei->hide();
+    // Whatever the cell opens or refuses, its frame goes round the cell the cursor is on in the
+    // end (a cell passed over hands it on to the one reached).
+    struct FrameOnCell
+    {
+        frmSuitouK* w;
+        ~FrameOnCell() { w->SubCellShapeSet(); }
+    } frame{this};
     if (row < 1 || col < 1) {
         SubCboInputHide();
         return;
@@ -729,7 +748,12 @@ bool frmSuitouK::SubListEnterItem(int16_t index, const QString& text, int shift)
             markChanged();
             SubZandakaDisp();
         }
-        SubListMoveOn(col, row, shift);
+        // Taking the item off moves one cell on, as every item entered does; Enter then makes
+        // its own move, so Enter leaves the cell two cells on and Shift+Enter one. Left before
+        // the start of the text goes back instead, so it makes no move to the right first.
+        SubCboInputHide();
+        if (mLeftFlg != -1 && grdSuitou->isEnabled()) suitou::SubNextCell(grdSuitou, col, row);
+        if (shift != 1) suitou::SubNextCell(grdSuitou, grdSuitou->Col(), grdSuitou->Row());
         return true;
     }
     const HimokuHit* hit = m_lists.FncHit(text);

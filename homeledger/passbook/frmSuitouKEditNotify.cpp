@@ -309,6 +309,7 @@ void frmSuitouK::optInputMode_Click(int16_t index)
     mInputMode = index;
     if (!kakei().SuitouIniPath.isEmpty()) basNew4::SubSetInputMode(QString::number(index));
     if (index == 1) {
+        shaWaku->hide();
         grdSuitou->setEditable(0);
     } else {
         DlgForms().AllClose(Keyget());
@@ -318,6 +319,7 @@ void frmSuitouK::optInputMode_Click(int16_t index)
         // opening, so the setting is not written.
         DentakuFlg = 0;
         imgEditT0->setChecked(false);
+        SubCellShapeSet();
         // The 外税 button stands at an amount cell the cursor is on, unless the row is a card
         // payment or a salary posting (a blank row is neither).
         const int row = grdSuitou->Row();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,9 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/KeyAsciiFilter.h"
 #include "common/text/basApi.h"
+#include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
@@ -93,6 +96,55 @@ const char* const kEditorTitles[6][10] = {
     {"衣類 　： 分類", "衣類 　： メーカー・ブランド", "衣類 　： 購入店"},
     {"小物 　： 分類", "小物 　： メーカー・ブランド", "小物 　： 購入店"}};
 
+// Keys typed into a choice combo stop at this many bytes, whatever its layout lets the box
+// hold: the software shop holds 40 bytes (pasted, or stored by an older card) but is typed as
+// every other choice.
+constexpr int kChoiceTypedBytes = 20;
+
+// The choice combo a key or an input-method commit reaches: the combo or the box within it.
+QComboBox* choiceCombo(QObject* watched)
+{
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (!combo && qobject_cast<QLineEdit*>(watched))
+        combo = qobject_cast<QComboBox*>(watched->parent());
+    if (!combo || !combo->objectName().startsWith(QStringLiteral("cboData_"))) return nullptr;
+    return combo;
+}
+
+// True when a key typed into a choice combo is dropped: Backspace always passes, any other
+// character when the text already has the typed limit or more. An input-method commit is
+// judged character by character, as each would be typed, and keeps the characters that pass.
+bool dropTypedChoice(QComboBox* combo, QEvent* event)
+{
+    auto pass = [](const QString& text, QChar c) {
+        int16_t code = common::KeyAsciiFilter::keyAsciiOf(c);
+        common::basMoji::SubKeyLenLimit(text, code, kChoiceTypedBytes);
+        return code != 0;
+    };
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7f ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+            return false;
+        return !pass(combo->currentText(), typed.at(0));
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto* ime = static_cast<QInputMethodEvent*>(event);
+        const QString committed = ime->commitString();
+        QString text = combo->currentText();
+        QString kept;
+        for (const QChar c : committed) {
+            if (!pass(text, c)) break;
+            kept += c;
+            text += c;
+        }
+        if (kept != committed)
+            ime->setCommitString(kept, ime->replacementStart(), ime->replacementLength());
+    }
+    return false;
+}
+
 // The list a choice combo shows and edits: list i + 1, music's record companies list 7.
 uint8_t choiceList(int16_t kind, int index)
 {
@@ -140,6 +192,10 @@ void frmSeiri::emptyUnlessNumber(QLineEdit* box)
 
 bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
+        if (QComboBox* choice = choiceCombo(watched))
+            if (dropTypedChoice(choice, event)) return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         // Leaving a date part shows it as a plain number: 05 becomes 5, 0 nothing.
         auto* line = qobject_cast<QLineEdit*>(watched);
@@ -216,6 +272,9 @@ void frmSeiri::buildPool()
     }
     for (int i = 0; i <= 9; ++i) {
         QComboBox* box = combo(QStringLiteral("cboData_%1").arg(i));
+        // Keys may reach the combo or the box within it.
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
         connect(box, &QComboBox::activated, this, [this, box, i](int index) {
             if (index + 1 == box->count() && box->itemText(index) == kEdit) SubEditChoices(i);
         });

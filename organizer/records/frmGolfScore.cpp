@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
@@ -229,7 +231,13 @@ void frmGolfScore::buildGrids()
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, g](int row, int col) { afterEdit(g, row, col); });
         connect(g, &FlexGrid::KeyDown, this, [this, g](int& key, int) { keyMove(g, key); });
-        connect(g, &FlexGrid::Click, this, [this, g] { openEditor(g); });
+        connect(g, &FlexGrid::Click, this, [this, g] {
+            if (g == grdScore2) {
+                m_score2Row = g->Row();
+                m_score2Col = g->Col();
+            }
+            openEditor(g);
+        });
         // Moving to a cell by key, Enter or another grid opens its editor at once, so the
         // next digits typed land in the cell the person sees as current.
         connect(g, &FlexGrid::RowColChange, this, [this, g] {
@@ -240,12 +248,29 @@ void frmGolfScore::buildGrids()
     }
     grdGross->setEditable(platform::flexgrid::flexEDNone);
     grdGross->setFocusPolicy(Qt::NoFocus);
+    // A key let go counts in the grid and in its open editor alike.
+    for (FlexGrid* g : {grdScore, grdScore2}) {
+        g->installEventFilter(this);
+        connect(g, &FlexGrid::StartEdit, this, [this, g] {
+            if (QWidget* editor = g->EditWindow()) editor->installEventFilter(this);
+        });
+    }
     couple();
 }
 
 // The grids show the same holes and members side by side: scrolling one moves the others.
 void frmGolfScore::couple()
 {
+    auto guarded = [this](auto&& step) {
+        return [this, step] {
+            if (m_syncing) return;
+            m_syncing = true;
+            step();
+            m_syncing = false;
+        };
+    };
+    // Rows: the holes of grdScore2 stand beside grdScore's, which has one heading row more and
+    // rows of the same height.
     auto sync = [this](QScrollBar* from, QScrollBar* to) {
         connect(from, &QScrollBar::valueChanged, this, [this, to](int value) {
             if (m_syncing) return;
@@ -256,9 +281,89 @@ void frmGolfScore::couple()
     };
     sync(grdScore2->verticalScrollBar(), grdScore->verticalScrollBar());
     sync(grdScore->verticalScrollBar(), grdScore2->verticalScrollBar());
-    for (FlexGrid* a : {grdPlayer, grdScore2, grdTotal})
-        for (FlexGrid* b : {grdPlayer, grdScore2, grdTotal})
-            if (a != b) sync(a->horizontalScrollBar(), b->horizontalScrollBar());
+    // Columns: grdPlayer column m, grdScore2 columns 2m and 2m+1 and grdTotal columns 2m+1
+    // and 2m+2 are member m's.
+    connect(grdPlayer, &FlexGrid::RowColChange, this, guarded([this] { followPlayer(); }));
+    connect(grdScore2, &FlexGrid::RowColChange, this, guarded([this] { followScore2(); }));
+    connect(grdTotal, &FlexGrid::RowColChange, this, guarded([this] { snapTotal(); }));
+    connect(grdTotal->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            guarded([this] { snapTotal(); }));
+    // A sideways scroll of the other two moves grdTotal, which puts all three on a member.
+    connect(grdPlayer->horizontalScrollBar(), &QScrollBar::valueChanged, this, guarded([this] {
+                grdTotal->setLeftCol(2 * grdPlayer->LeftCol() + 1);
+                snapTotal();
+            }));
+    connect(grdScore2->horizontalScrollBar(), &QScrollBar::valueChanged, this, guarded([this] {
+                grdTotal->setLeftCol(grdScore2->LeftCol() + 1);
+                snapTotal();
+            }));
+}
+
+namespace {
+
+// Half of a column number, a half rounded to the even neighbour.
+int halfEven(int col)
+{
+    const int half = col / 2;
+    return col % 2 == 0 || half % 2 == 0 ? half : half + 1;
+}
+
+bool fullyShown(const FlexGrid* g, int col)
+{
+    const int left = g->columnViewportPosition(col);
+    return left >= 0 && left + g->columnWidth(col) <= g->viewport()->width();
+}
+
+}  // namespace
+
+void frmGolfScore::snapTotal()
+{
+    // An even left column shows a member's putts first: one further on, in the way it moved.
+    int left = grdTotal->LeftCol();
+    if (left % 2 == 0) {
+        if (left < m_totalLeft)
+            --left;
+        else if (left > m_totalLeft)
+            ++left;
+    }
+    grdTotal->setLeftCol(left);
+    // At the far end the scroll may stop short of a score column: the member before it.
+    if (grdTotal->LeftCol() % 2 == 0) grdTotal->setLeftCol(grdTotal->LeftCol() - 1);
+    m_totalLeft = grdTotal->LeftCol();
+    grdScore2->setLeftCol(m_totalLeft - 1);
+    grdPlayer->setLeftCol(halfEven(m_totalLeft - 1));
+}
+
+void frmGolfScore::followPlayer()
+{
+    // From the member the grids stood on, one member toward a name not fully in view.
+    const int col = grdPlayer->Col();
+    int left = halfEven(grdTotal->LeftCol() - 1);
+    grdPlayer->setLeftCol(left);
+    if (!fullyShown(grdPlayer, col)) {
+        left = col < left ? left - 1 : left + 1;
+        grdPlayer->setLeftCol(std::max(0, left));
+    }
+    left = grdPlayer->LeftCol();
+    grdScore2->setLeftCol(2 * left);
+    grdTotal->setLeftCol(2 * left + 1);
+    snapTotal();
+}
+
+void frmGolfScore::followScore2()
+{
+    // From the member the grids stood on, one member (two columns) toward a cell not fully in
+    // view.
+    const int col = grdScore2->Col();
+    grdPlayer->setLeftCol(halfEven(grdTotal->LeftCol() - 1));
+    grdScore2->setLeftCol(grdTotal->LeftCol() - 1);
+    if (!fullyShown(grdScore2, col)) {
+        const int left = grdScore2->LeftCol();
+        grdScore2->setLeftCol(std::max(0, col < left ? left - 2 : left + 2));
+        grdPlayer->setLeftCol(halfEven(grdScore2->LeftCol()));
+        grdTotal->setLeftCol(grdScore2->LeftCol() + 1);
+        snapTotal();
+    }
 }
 
 void frmGolfScore::openEditor(FlexGrid* g)
@@ -334,18 +439,39 @@ void frmGolfScore::keyMove(FlexGrid* g, int& key)
             if (to->hasFocus()) openEditor(to);
         });
     };
-    if (g == grdScore && key == kRight && g->Col() == 2)
+    // grdScore and grdScore2 cross from the cell where the last key was let go (or grdScore2
+    // was last clicked): a key held down stops at the grid's edge instead of running on into
+    // the next grid.
+    if (g == grdScore && key == kRight && m_scoreCol == 2)
         go(grdScore2, std::max(0, g->Row() - 1), 0);
-    else if (g == grdScore2 && key == kLeft && g->Col() == 0)
+    else if (g == grdScore2 && key == kLeft && m_score2Col == 0)
         go(grdScore, g->Row() + 1, 2);
-    else if (g == grdScore2 && key == kUp && g->Row() == 0)
+    else if (g == grdScore2 && key == kUp && m_score2Row == 0)
         go(grdPlayer, 1, g->Col() / 2);
-    else if (g == grdScore2 && key == kDown && g->Row() == 19)
+    else if (g == grdScore2 && key == kDown && m_score2Row == 19)
         go(grdTotal, 0, g->Col() + 1);
     else if (g == grdPlayer && key == kDown && g->Row() == 1)
         go(grdScore2, 0, 2 * g->Col());
     else if (g == grdTotal && key == kUp && g->Row() == 0)
         go(grdScore2, grdScore2->Rows() - 1, std::max(0, g->Col() - 1));
+}
+
+bool frmGolfScore::eventFilter(QObject* watched, QEvent* event)
+{
+    // A held key repeats its presses, not its release: only the key let go counts.
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        auto within = [watched](const FlexGrid* g) {
+            return watched == g ||
+                   (watched->isWidgetType() && g->isAncestorOf(static_cast<QWidget*>(watched)));
+        };
+        if (within(grdScore)) {
+            m_scoreCol = grdScore->Col();
+        } else if (within(grdScore2)) {
+            m_score2Row = grdScore2->Row();
+            m_score2Col = grdScore2->Col();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmGolfScore::showEvent(QShowEvent* event)
@@ -525,6 +651,7 @@ void frmGolfScore::unload()
     if (m_unloaded) return;
     m_unloaded = true;
     if (m_loaded) SubGridToScores();
+    m_totalLeft = m_scoreCol = m_score2Row = m_score2Col = 0;
     cc::cardForms().Dialogs.Remove(objectName());
 }
 

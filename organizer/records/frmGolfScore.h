@@ -50,6 +50,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGrids();
@@ -65,6 +66,11 @@ private:
     void afterEdit(platform::flexgrid::FlexGrid* grid, int row, int col);
     void keyMove(platform::flexgrid::FlexGrid* grid, int& key);
     void couple();
+    // The members' columns, whole columns at a time: grdTotal's left column is kept on a
+    // member's score column and the other grids follow it.
+    void snapTotal();
+    void followPlayer();
+    void followScore2();
     void unload();
 
     QString m_koyomi, m_nen, m_tuki, m_hi, m_course, m_compe, m_weather;
@@ -83,6 +89,13 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_syncing = false;
+    // Kept while the sheet is open, 0 when it opens and again when it closes: grdTotal's last
+    // left column, grdScore's column at the last key release in it, and grdScore2's row and
+    // column at the last click or key release in it.
+    int m_totalLeft = 0;
+    int m_scoreCol = 0;
+    int m_score2Row = 0;
+    int m_score2Col = 0;
 };
 
 }  // namespace organizer::records

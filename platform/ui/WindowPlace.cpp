@@ -137,7 +137,82 @@ void whenFramed(QWidget* window, const QString& name, std::function<void(QWidget
     new WhenFramed(window, name, std::move(act));
 }
 
+// Holds a window to a smallest size of the whole window, its frame included, and takes the
+// frame into account each time it is seen to change.
+class FrameMinimum : public QObject
+{
+public:
+    FrameMinimum(QWidget* window, QSize whole) : QObject(window), m_whole(whole)
+    {
+        setObjectName(QStringLiteral("frameMinimum"));
+        window->installEventFilter(this);
+        apply(window);
+    }
+
+    void setWhole(QWidget* window, QSize whole)
+    {
+        m_whole = whole;
+        m_border = QSize(-1, -1);
+        apply(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+            case QEvent::WindowStateChange:
+                apply(static_cast<QWidget*>(watched));
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void apply(QWidget* window)
+    {
+        // A hidden window has no frame to see; it keeps what it was given when last shown.
+        const bool first = m_border.width() < 0;
+        if (!first && !window->isVisible()) return;
+        const QSize border =
+            framedOnScreen(window) ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+        if (border == m_border) return;
+        m_border = border;
+        const QSize before = window->minimumSize();
+        const QSize size = window->size();
+        const QSize minimum = (m_whole - border).expandedTo(QSize(0, 0));
+        window->setMinimumSize(minimum);
+        if (first || window->isMaximized() || window->isMinimized() || window->isFullScreen())
+            return;
+        // The window stood at the smallest size the frame then allowed: it stays at the
+        // smallest size with the frame now known, not a border's width larger.
+        QSize kept = window->size();
+        if (size.width() == before.width()) kept.setWidth(minimum.width());
+        if (size.height() == before.height()) kept.setHeight(minimum.height());
+        if (kept != window->size()) window->resize(kept);
+    }
+
+    QSize m_whole;
+    QSize m_border{-1, -1};
+};
+
 }  // namespace
+
+void setMinimumFrameSize(QWidget* window, QSize whole)
+{
+    if (!window || !window->isWindow()) return;
+    if (auto* held = window->findChild<FrameMinimum*>(QStringLiteral("frameMinimum"),
+                                                      Qt::FindDirectChildrenOnly)) {
+        held->setWhole(window, whole);
+        return;
+    }
+    new FrameMinimum(window, whole);
+}
 
 void resizeFrameTo(QWidget* window, QSize whole)
 {

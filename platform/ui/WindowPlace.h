@@ -41,6 +41,13 @@ void keepInWorkArea(QWidget* window);
 // maximised or minimised by then).
 void resizeFrameTo(QWidget* window, QSize whole);
 
+// Keeps a top-level window from being made smaller than `whole`, the window manager's frame
+// included, by a drag of its border as by the program (a stored place, a move asked by another
+// program). The frame is known only once the manager has framed the window; until then, and on
+// a desktop without frames, the window itself is held to `whole`. A window held at the smallest
+// size stays at the smallest size when its frame becomes known.
+void setMinimumFrameSize(QWidget* window, QSize whole);
+
 // Turns a hint of a top-level window (kept in front, a title bar's box) on or off. Qt gives a
 // widget whose window flags change a new window of the window system, and on a desktop with a
 // window manager the new one opens with its client area where the old one's frame stood: a

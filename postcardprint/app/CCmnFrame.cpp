@@ -18,6 +18,14 @@
 
 namespace postcardprint {
 
+namespace {
+
+// The smallest a side's window can be made, its frame included; it is also the size a side
+// opens at where no place is remembered.
+constexpr QSize kSmallestFrame(800, 507);
+
+}  // namespace
+
 CQlnStatusBar::CQlnStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("CQlnStatusBar"));
@@ -56,6 +64,8 @@ CCmnFrame::CCmnFrame(int kind, QWidget* parent) : QMainWindow(parent), m_kind(ki
     m_status = new CQlnStatusBar(this);
     setStatusBar(m_status);
     resize(640, 560);
+    // Neither a drag of the border nor a remembered place makes the window smaller.
+    platform::ui::setMinimumFrameSize(this, kSmallestFrame);
     // The status bar has no size grip: the frame keeps a sizing corner of its own, over the
     // bar's right end as well.
     startCornerResize = [this] {
@@ -144,7 +154,7 @@ void CCmnFrame::PlaceFrameWindow(const CBaseDocument& document)
     const QRect work = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
     // 800 x 507 is the whole window, its frame included.
     move(work.topLeft());
-    platform::ui::resizeFrameTo(this, QSize(800, 507));
+    platform::ui::resizeFrameTo(this, kSmallestFrame);
 }
 
 void CCmnFrame::OnUpdateFrameTitle()

@@ -676,6 +676,30 @@ CTailFrame::CTailFrame(QWidget* parent) : CCmnFrame(2, parent)
         if (m_shell) m_shell->OpenDocumentFile(path);
     });
     followItems(this, m_view, file);
+    // This side's items carry their mnemonic letters; the editing items that the view takes
+    // as keys name their first key behind the tab (the others show their shortcut).
+    const struct
+    {
+        int id;
+        const char* caption;
+    } captions[] = {
+        {57635, "切り取り(&T)\tCtrl+X"},
+        {57634, "コピー(&C)\tCtrl+C"},
+        {57637, "貼り付け(&P)\tCtrl+V"},
+        {57632, "削除(&D)\tDel"},
+        {32853, "差出人データ枠の追加(&N)..."},
+        {32806, "枠線表示(&F)"},
+        {57696, "ﾌｫﾝﾄ(&F)..."},
+        {32789, "強調(&B)"},
+        {32791, "斜体(&I)"},
+        {32790, "下線(&U)"},
+        {32792, "縦書き(&V)"},
+        {57607, "印刷(&P)..."},
+        {57666, "ヘルプの目次(&C)"},
+    };
+    for (const auto& c : captions)
+        if (auto* a = findChild<QAction*>(QStringLiteral("mnu%1").arg(c.id)))
+            a->setText(QString::fromUtf8(c.caption));
 }
 
 CBaseView* CTailFrame::view() const { return m_view; }

@@ -1149,7 +1149,9 @@ TEST_F(PostcardWindows, SideBySideMovesTheAddressSideAndTheAddressBookIntoTheWor
     const QRect work = frame->screen()->availableGeometry();
     const auto [mine, theirs] = geometry::SideBySide(work, before, 300);
     ASSERT_LE(mine.width() + theirs.width(), work.width());
-    EXPECT_EQ(frame->frameGeometry(), mine);
+    // The side's window is no smaller than it can be.
+    EXPECT_EQ(frame->frameGeometry(),
+              QRect(mine.topLeft(), mine.size().expandedTo(QSize(800, 507))));
     EXPECT_EQ(moved, theirs);
     EXPECT_TRUE(tail->isMinimized());
     // Without the address book the command is off.
@@ -1833,7 +1835,8 @@ TEST_F(PostcardWindows, PointingAtACommandTellsItsPromptInTheStatusBar)
 }
 
 // The picture side's edit menu gives the editing and font commands as its buttons do, and its
-// items follow the current object.
+// items follow the current object. Its captions carry their mnemonic letters, and the editing
+// items the view takes as keys name their first key.
 TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
 {
     start({QStringLiteral("/ORBWIDE6")});
@@ -1848,9 +1851,28 @@ TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
     for (QAction* a : edit->actions())
         if (!a->isSeparator()) texts << a->text();
     for (const char* text :
-         {"イラストの取り込み...", "文章の入力...", "差出人データ枠の追加...", "枠の操作(&W)",
-          "切り取り", "コピー", "貼り付け", "削除", "ﾌｫﾝﾄ...", "強調", "斜体", "下線", "縦書き"})
+         {"イラストの取り込み...", "文章の入力...", "差出人データ枠の追加(&N)...", "枠の操作(&W)",
+          "切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C", "貼り付け(&P)\tCtrl+V", "削除(&D)\tDel",
+          "ﾌｫﾝﾄ(&F)...", "強調(&B)", "斜体(&I)", "下線(&U)", "縦書き(&V)"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    // In the other menus: printing, the frame lines and the help contents.
+    const struct
+    {
+        const char* item;
+        const char* caption;
+        QKeySequence keys;
+    } others[] = {
+        {"mnu57607", "印刷(&P)...", QKeySequence::Print},
+        {"mnu32806", "枠線表示(&F)", {}},
+        {"mnu57666", "ヘルプの目次(&C)", QKeySequence(Qt::Key_F1)},
+        {"mnu57696", "ﾌｫﾝﾄ(&F)...", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    };
+    for (const auto& o : others) {
+        QAction* a = child<QAction>(frame, o.item);
+        ASSERT_NE(a, nullptr) << o.item;
+        EXPECT_EQ(a->text(), QString::fromUtf8(o.caption)) << o.item;
+        EXPECT_EQ(a->shortcut(), o.keys) << o.item;
+    }
     QAction* cut = child<QAction>(frame, "mnu57635");
     QAction* copy = child<QAction>(frame, "mnu57634");
     QAction* bold = child<QAction>(frame, "mnu32789");
@@ -1875,6 +1897,12 @@ TEST_F(PostcardWindows, ThePictureSidesEditMenuCutsCopiesAndSetsTheFont)
     QApplication::processEvents();
     EXPECT_EQ(doc->items().size(), before - 1);
     EXPECT_FALSE(cut->isEnabled());
+
+    // The address side keeps its captions as they were.
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    ASSERT_NE(shell->GetHeadFrame(), nullptr);
+    EXPECT_EQ(child<QAction>(shell->GetHeadFrame(), "mnu57635")->text(),
+              QString::fromUtf8("切り取り"));
 }
 
 // A frame under the pointer tells its kind in the family's words.
@@ -2000,13 +2028,50 @@ TEST_F(PostcardWindows, TheAddressSideOpensAtTheWorkAreasCornerUnlessAPlaceIsRem
     app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 0, 400));
     frame->PlaceFrameWindow(*doc);
     EXPECT_EQ(frame->pos(), work.topLeft());
-    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 500, 400));
+    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 860, 540));
     frame->PlaceFrameWindow(*doc);
-    EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
+    EXPECT_EQ(frame->geometry(), QRect(120, 90, 860, 540));
     // The place of another paper is not this paper's.
     app.SaveWindowRect(1, doc->paperIndex + 1, QRect(10, 10, 300, 300));
     frame->PlaceFrameWindow(*doc);
-    EXPECT_EQ(frame->geometry(), QRect(120, 90, 500, 400));
+    EXPECT_EQ(frame->geometry(), QRect(120, 90, 860, 540));
+    // A place remembered smaller than the window can be grows to the smallest size, the whole
+    // window's.
+    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 500, 400));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_EQ(frame->geometry().topLeft(), QPoint(120, 90));
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(800, 507));
+}
+
+// Neither side's window can be made smaller than 800 x 507, the whole window with its frame, in
+// one direction or both; larger is taken as asked.
+TEST_F(PostcardWindows, NeitherSidesWindowCanBeMadeSmallerThanItsSmallestSize)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    for (const char* side : {"cmdAddressSide", "cmdPictureSide"}) {
+        SCOPED_TRACE(side);
+        QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), side), Qt::LeftButton);
+        CCmnFrame* frame = side == std::string("cmdAddressSide")
+                               ? static_cast<CCmnFrame*>(shell->GetHeadFrame())
+                               : static_cast<CCmnFrame*>(shell->GetTailFrame());
+        ASSERT_NE(frame, nullptr);
+        // The whole window's size asked for and the size it gets.
+        const struct
+        {
+            QSize asked, got;
+        } cases[] = {
+            {{300, 200}, {800, 507}},
+            {{799, 600}, {800, 600}},
+            {{900, 506}, {900, 507}},
+            {{820, 530}, {820, 530}},
+        };
+        for (const auto& c : cases) {
+            const QSize border = frame->frameGeometry().size() - frame->size();
+            frame->resize(c.asked - border);
+            EXPECT_EQ(frame->frameGeometry().size(), c.got)
+                << c.asked.width() << " x " << c.asked.height();
+        }
+    }
 }
 
 TEST_F(PostcardWindows, ThePictureSideRemembersItsPlacePerPaperAndAMinimisedWindowKeepsTheLastPlace)
@@ -2018,22 +2083,22 @@ TEST_F(PostcardWindows, ThePictureSideRemembersItsPlacePerPaperAndAMinimisedWind
     CBaseDocument* doc = frame->view()->GetDocument();
     ASSERT_NE(doc, nullptr);
     auto& app = CLane2App::instance();
-    frame->setGeometry(150, 100, 520, 420);
+    frame->setGeometry(150, 100, 820, 520);
     frame->SaveWindowRect(doc->paperIndex);
     QRect place;
     ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
-    EXPECT_EQ(place, QRect(frame->pos(), QSize(520, 420)));
+    EXPECT_EQ(place, QRect(frame->pos(), QSize(820, 520)));
     EXPECT_FALSE(app.LoadWindowRect(2, doc->paperIndex + 1, place));
     // Minimised, the window's place is not written over.
     frame->showMinimized();
     ASSERT_TRUE(frame->isMinimized());
     frame->SaveWindowRect(doc->paperIndex);
     ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
-    EXPECT_EQ(place.size(), QSize(520, 420));
+    EXPECT_EQ(place.size(), QSize(820, 520));
     frame->showNormal();
     frame->move(300, 300);
     frame->PlaceFrameWindow(*doc);
-    EXPECT_EQ(frame->geometry().size(), QSize(520, 420));
+    EXPECT_EQ(frame->geometry().size(), QSize(820, 520));
 }
 
 TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
@@ -2047,12 +2112,12 @@ TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
     CLane2App& app = CLane2App::instance();
     QRect place;
     ASSERT_FALSE(app.LoadWindowRect(1, doc->paperIndex, place));
-    frame->setGeometry(130, 110, 610, 470);
+    frame->setGeometry(130, 110, 860, 540);
     const QString path = platform::testing::makeTempFolder() + QStringLiteral("card.qlf");
     app.saveFilePrompt = [path](const QString&, const QString&, CBaseDocument*) { return path; };
     ASSERT_TRUE(doc->OnFileSaveAs());
     ASSERT_TRUE(app.LoadWindowRect(1, doc->paperIndex, place));
-    EXPECT_EQ(place, QRect(frame->pos(), QSize(610, 470)));
+    EXPECT_EQ(place, QRect(frame->pos(), QSize(860, 540)));
 }
 
 // An inserted picture takes its pixels' size at the view's zoom: twice the zoom, half the frame.

@@ -11,6 +11,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/ui/basModalShow.h"
+#include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/cards/OtukiaiFamily.h"
@@ -142,6 +143,23 @@ void family(clsPrint& pr, int32_t recSeqCd)
     }
 }
 
+// The picture of an address card in its box at (5, 10). A ".jpg" (in any case) fills the box's
+// 69 × 51 mm whatever its proportions; a bitmap keeps its own proportions, sized from its pixels
+// and made to fit 51 mm high and then 69 mm wide. Any other picture the card window can show is
+// fitted the same way as a bitmap rather than left out, so a picture a family stored under
+// another name still prints. A missing or unreadable file, or one that is no regular file,
+// prints nothing.
+void addressPhoto(clsPrint& pr, const QString& photo)
+{
+    if (photo.right(3).toLower() == QStringLiteral("jpg")) {
+        if (!platform::paths::fileExists(photo)) return;
+        pr.PaintPicture(photo, X + 5.5F, Y + 10.5F, 69, 51);
+        return;
+    }
+    // The shared routine places the picture 6 and 11 in from the corner it is given.
+    common::cards::basOrbPrint::SubPrPhoto(X - 0.5F, Y - 0.5F, 69, 51, photo, pr);
+}
+
 bool addressSheet(clsPrint& pr, int32_t code, const QString& memo, const QString& photo)
 {
     const OtukiaiState& s = otukiai();
@@ -176,8 +194,7 @@ bool addressSheet(clsPrint& pr, int32_t code, const QString& memo, const QString
     addressFrame(pr);
     pr.FontSize(9);
     addressFields(pr, v);
-    // The picture's box begins at (5, 10); the shared routine places it 6 and 11 in.
-    common::cards::basOrbPrint::SubPrPhoto(X - 0.5F, Y - 0.5F, 69, 51, photo, pr);
+    addressPhoto(pr, photo);
     family(pr, code);
     return !cancelled();
 }

@@ -6,6 +6,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "platform/paths/Paths.h"
+#include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
 #include "socialbook/data/basMDBIoOrb.h"
 
@@ -182,14 +183,23 @@ int32_t FncNextAddressCd()
 void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
 {
     if (folder.trimmed().isEmpty() || !QDir::isAbsolutePath(folder) || addressCd < 0) return;
-    const QString book =
-        platform::paths::resolve(platform::paths::withSlash(folder) + QStringLiteral("Address") +
-                                 QString::number(addressCd));
+    const QString named = platform::paths::withSlash(folder) + QStringLiteral("Address") +
+                          QString::number(addressCd) + QLatin1Char('/');
+    const QString book = platform::paths::resolve(named);
     QDir dir(book);
     if (!dir.exists()) return;
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        // The read-only mark of the file, as the older versions kept it, whoever runs.
-        if (!f.permissions().testFlag(QFile::WriteOwner)) return;
+        // The read-only mark of the file, as the older versions kept it, whoever runs. A plainly
+        // read-only file is named to the user, as every folder deletion of the suite does; a
+        // hidden one stops the deletion without a word.
+        if (!f.permissions().testFlag(QFile::WriteOwner)) {
+            const OtukiaiState& s = otukiai();
+            if (!f.fileName().startsWith(QLatin1Char('.')) && s.ShowMessage)
+                s.ShowMessage(named + f.fileName() + QStringLiteral("\r\n\r\n") +
+                                  QStringLiteral("の属性が「読み取り専用」です。"),
+                              msg::kAppTitle);
+            return;
+        }
         if (!QFile::remove(f.absoluteFilePath())) return;
     }
     QDir().rmdir(book);

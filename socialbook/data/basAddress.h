@@ -28,7 +28,9 @@ void SubAddressListLoad(uint8_t reload);
 int32_t FncNextAddressCd();
 // Deletes the files of book cd's folder (folder + "Address" + cd + "/"; sub-folders are not
 // descended into) and then the folder. A read-only file stops it there and the folder stays;
-// a relative or empty data folder is refused. No answer any caller uses.
+// one that is not hidden is named through OtukiaiState::ShowMessage (its path, a blank line and
+// "の属性が「読み取り専用」です。"). A relative or empty data folder is refused. No answer any
+// caller uses.
 void FncAddressFolderDelete(const QString& folder, int32_t addressCd);
 // Makes the book active and opens it (its folder and database are created when missing).
 void SubChangeAddressBook(int32_t addressCd);

@@ -22,6 +22,7 @@
 #include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
 #include "common/cards/basList.h"
+#include "common/cards/basMenu.h"
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/cards/basStart.h"
@@ -658,9 +659,19 @@ void frmList::SubMainTabClick(int16_t index)
     frmOtukiai* main = cardWindow();
     if (m_mainTab >= 0) {
         m_visibleMode = 0;
+        // Kept in front of every other window while the card window gives up its card, so that
+        // its save question is answered with the list in sight; the normal order afterwards.
+        cc::basMenu::SubTopMost(this, -1);
         const int16_t answer = main ? main->FncFrmUnLoad(0) : int16_t(-1);
+        cc::basMenu::SubTopMost(this, 0);
         if (answer == 0) {
             for (int i = 0; i < 3; ++i) ImgMainTabIcon[size_t(i)]->setChecked(m_mainTab == i);
+            // The card the user kept is the one to go on with. While a modal box is up, the
+            // box keeps the front.
+            if (main && main->isVisible() && ms::FncGetModalFlg() != 1) {
+                main->raise();
+                main->activateWindow();
+            }
             return;
         }
         m_visibleMode = 1;

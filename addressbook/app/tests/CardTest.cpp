@@ -99,8 +99,8 @@ TEST_F(CardTest, JapaneseFieldsTakeTheInputMethodAndCodesAndNumbersDoNot)
                !(w->inputMethodHints() & Qt::ImhPreferLatin);
     };
     for (const char* name :
-         {"CImeEdit", "CImeComboBox", "edtAddress", "edtAddress2", "edtCompany", "edtJoint1",
-          "edtJoint6", "cmbJointHonorific1", "edtNote", "edtRemarks"})
+         {"CImeEdit", "CImeComboBox", "edtAddress", "edtAddress2", "edtCompany", "edtSection",
+          "edtTitle", "edtJoint1", "edtJoint6", "cmbJointHonorific1", "edtNote", "edtRemarks"})
         EXPECT_TRUE(japanese(QString::fromLatin1(name))) << name;
     for (const char* name : {"CYomiEdit", "edtPostal", "edtPhone2", "edtFax"})
         EXPECT_FALSE(japanese(QString::fromLatin1(name))) << name;
@@ -133,7 +133,7 @@ TEST_F(CardTest, HomeAndCompanySidesAreTwoTabsAndThePrintSideBringsItsTabForward
     EXPECT_EQ(sides->tabText(0), "自宅");
     EXPECT_EQ(sides->tabText(1), "勤務先");
     EXPECT_EQ(sides->currentIndex(), 0);
-    auto* company = card->findChild<QLineEdit*>(QStringLiteral("edtCompany"));
+    auto* company = card->findChild<QComboBox*>(QStringLiteral("edtCompany"))->lineEdit();
     EXPECT_TRUE(sides->widget(0)->isAncestorOf(card->findChild<QWidget*>("edtAddress")));
     EXPECT_TRUE(sides->widget(1)->isAncestorOf(company));
     EXPECT_FALSE(company->isVisible());
@@ -169,6 +169,75 @@ TEST_F(CardTest, HomeAndCompanySidesAreTwoTabsAndThePrintSideBringsItsTabForward
     EXPECT_EQ(r->m_items[47], "花子");
     EXPECT_EQ(r->m_homeJointPrint[0], 1);
     card->close();
+}
+
+TEST_F(CardTest, CompanySectionAndTitleAreComboBoxesThatTakeWhatIsTyped)
+{
+    addressbookrec_c p = person();
+    p.m_items[kItemCompany] = QStringLiteral("山田商事");
+    CPropAddressbookCard* card = openCard(p);
+    ASSERT_TRUE(card);
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    card->findChild<QTabWidget*>(QStringLiteral("tabSide"))->setCurrentIndex(1);
+    struct Case
+    {
+        const char* name;
+        int item;
+        const char16_t* shown;
+        const char16_t* typed;
+        int limit;
+    } cases[] = {{"edtCompany", kItemCompany, u"山田商事", u"山田物産", 60},
+                 {"edtSection", kItemSection, u"", u"営業部", 60},
+                 {"edtTitle", kItemTitle, u"", u"部長", 18}};
+    for (const Case& c : cases) {
+        auto* box = card->findChild<QComboBox*>(QString::fromLatin1(c.name));
+        ASSERT_TRUE(box) << c.name;
+        // Editable, with nothing listed; the stored text shows in its edit.
+        EXPECT_TRUE(box->isEditable()) << c.name;
+        EXPECT_TRUE(box->isVisible()) << c.name;
+        EXPECT_EQ(box->count(), 0) << c.name;
+        EXPECT_EQ(box->currentText(), QString::fromUtf16(c.shown)) << c.name;
+        EXPECT_EQ(box->lineEdit()->maxLength(), c.limit) << c.name;
+        // What is typed and confirmed with Enter stays the text and is not added to the list.
+        box->lineEdit()->clear();
+        commit(box->lineEdit(), QString::fromUtf16(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->count(), 0) << c.name;
+        EXPECT_EQ(box->currentText(), QString::fromUtf16(c.typed)) << c.name;
+    }
+    // The honorific takes a typed one the same way; its nine entries stay.
+    auto* honorific = card->findChild<QComboBox*>(QStringLiteral("CImeComboBox"));
+    honorific->lineEdit()->clear();
+    commit(honorific->lineEdit(), QStringLiteral("御一同様"));
+    QTest::keyClick(honorific->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(honorific->count(), 9);
+    EXPECT_EQ(honorific->lineEdit()->maxLength(), 60);
+    // Enter stored nothing and asked nothing.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemCompany], "山田商事");
+    click(card, "btnOverwrite");
+    EXPECT_FALSE(boxes.join(u'\n').contains(QStringLiteral("バイト以内")))
+        << boxes.join(u'\n').toStdString();
+    const addressbookrec_c* r = abk().store.GetRecord(1);
+    for (const Case& c : cases)
+        EXPECT_EQ(r->m_items[size_t(c.item)], QString::fromUtf16(c.typed)) << c.name;
+    EXPECT_EQ(r->m_items[kItemHonorific], "御一同様");
+
+    // A title of ten full-width characters is 20 bytes, two more than the item holds.
+    auto* title = card->findChild<QComboBox*>(QStringLiteral("edtTitle"));
+    card->findChild<QTabWidget*>(QStringLiteral("tabSide"))->setCurrentIndex(0);
+    title->lineEdit()->setText(QString(10, QChar(0x9577)));  // 長
+    click(card, "btnOverwrite");
+    EXPECT_TRUE(boxes.contains(QStringLiteral("18バイト以内で入力してください。")))
+        << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(card->findChild<QTabWidget*>(QStringLiteral("tabSide"))->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), title);
+    EXPECT_EQ(title->lineEdit()->selectedText(), QString(10, QChar(0x9577)));
+    EXPECT_EQ(abk().store.GetRecord(1)->m_items[kItemTitle], "部長");
+    card->close();
+    abk().store.m_modified = 0;
 }
 
 TEST_F(CardTest, TheFixedSenderIsChosenFromTheSenderList)

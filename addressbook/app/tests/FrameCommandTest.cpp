@@ -98,22 +98,23 @@ TEST_F(FrameCommandTest, PlacementsAreReadKeptAndWrittenOnce)
     RememberPlacement(5, 0, frame);  // unchanged
     SavePlacements();
     EXPECT_TRUE(platform::ini::getString(f, "WINSZ", "WS5_0").isEmpty());
-    frame->resize(640, 480);
+    frame->resize(880, 560);
     RememberPlacement(5, 0, frame);
     SavePlacements();
     EXPECT_TRUE(platform::ini::getString(f, "WINSZ", "WS5_0").endsWith(",0"));
 
     // A new window starts where the profile says.
     ResetPlacements();
-    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,630,470,0");
+    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,870,560,0");
     delete frame;
     frame = new CAddressbookFrame;
-    EXPECT_EQ(frame->size(), QSize(620, 450));
+    EXPECT_EQ(frame->size(), QSize(860, 540));
     ResetPlacements();
 }
 
 // Without a stored place the whole window, frame included, opens at the work area's top-left
-// corner at 800 × 507, so it fits the smallest screen; a stored place is kept as stored.
+// corner at 800 × 507, so it fits the smallest screen; a stored place is kept as stored, and one
+// smaller than the window can be grows to 800 × 507, the whole window's size.
 TEST_F(FrameCommandTest, WithoutAStoredPlaceTheWholeWindowOpensAtTheWorkAreasCorner)
 {
     const QString f = ProfilePath();
@@ -127,12 +128,27 @@ TEST_F(FrameCommandTest, WithoutAStoredPlaceTheWholeWindowOpensAtTheWorkAreasCor
     delete fresh;
 
     ResetPlacements();
+    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,870,560,0");
+    fresh = new CAddressbookFrame;
+    fresh->show();
+    QApplication::processEvents();
+    EXPECT_EQ(fresh->pos(), QPoint(10, 20));
+    EXPECT_EQ(fresh->size(), QSize(860, 540));
+    delete fresh;
+
+    ResetPlacements();
     platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,630,470,0");
     fresh = new CAddressbookFrame;
     fresh->show();
     QApplication::processEvents();
     EXPECT_EQ(fresh->pos(), QPoint(10, 20));
-    EXPECT_EQ(fresh->size(), QSize(620, 450));
+    EXPECT_EQ(fresh->frameGeometry().size(), QSize(800, 507));
+    // Nor can it be dragged or sized smaller, in either direction.
+    const QSize border = fresh->frameGeometry().size() - fresh->size();
+    fresh->resize(QSize(700, 600) - border);
+    EXPECT_EQ(fresh->frameGeometry().size(), QSize(800, 600));
+    fresh->resize(QSize(900, 300) - border);
+    EXPECT_EQ(fresh->frameGeometry().size(), QSize(900, 507));
     delete fresh;
     platform::ini::deleteSection(f, "WINSZ");
     ResetPlacements();

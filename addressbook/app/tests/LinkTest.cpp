@@ -89,13 +89,20 @@ TEST(PostcardLink, ThePostcardProgramPlacesTheWindowBesideItsAddressSide)
     EXPECT_EQ(qdbus_cast<QRect>(rect.arguments().value(0)), frame.frameGeometry());
     // Maximised, it is shown normal and moved.
     frame.showMaximized();
-    const QRect wanted(400, 30, 520, 610);
-    EXPECT_EQ(callLink("MoveWindow", {400, 30, 520, 610}).arguments().value(0).toInt(), 1);
+    const QRect wanted(40, 30, 840, 610);
+    EXPECT_EQ(callLink("MoveWindow", {40, 30, 840, 610}).arguments().value(0).toInt(), 1);
     EXPECT_FALSE(frame.isMaximized());
     EXPECT_EQ(frame.frameGeometry(), wanted);
     // An empty rectangle moves nothing.
     EXPECT_EQ(callLink("MoveWindow", {10, 10, 0, 0}).arguments().value(0).toInt(), 0);
     EXPECT_EQ(frame.frameGeometry(), wanted);
+    // Asked smaller than it can be, the whole window is as small as it can be, and its far edge
+    // stays on the work area (beside the address side of a small screen it would pass it).
+    const QRect work = frame.screen()->availableGeometry();
+    EXPECT_EQ(
+        callLink("MoveWindow", {work.right() - 300, 30, 300, 400}).arguments().value(0).toInt(), 1);
+    EXPECT_EQ(frame.frameGeometry().size(), QSize(800, 507));
+    EXPECT_TRUE(work.contains(frame.frameGeometry())) << frame.frameGeometry().x();
     // Brought to the front, a minimised window is shown normal.
     frame.showMinimized();
     EXPECT_EQ(callLink("ShowWindow").arguments().value(0).toInt(), 1);

@@ -75,5 +75,35 @@ TEST_F(RecordToolTest, AButtonDrawsOneOfItsThreeImages)
     EXPECT_EQ(b.grab().toImage().convertToFormat(normal.format()), disabled);
 }
 
+// The tool is a raised plate with its two buttons 6 pixels in, side by side and never
+// overlapping.
+TEST_F(RecordToolTest, TheToolIsARaisedPlateWithItsButtonsSixPixelsIn)
+{
+    CRecTool tool;
+    tool.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    auto* addButton = tool.findChild<CCustomBtn*>(QStringLiteral("btnRecordAdd"));
+    auto* editButton = tool.findChild<CCustomBtn*>(QStringLiteral("btnRecordEdit"));
+    ASSERT_TRUE(addButton && editButton);
+    const QPixmap pix = CRecTool::ButtonBitmap(QStringLiteral("レコード追加"));
+    EXPECT_EQ(addButton->geometry(), QRect(6, 6, pix.width(), pix.height() / 3));
+    EXPECT_EQ(editButton->y(), 6);
+    EXPECT_GE(editButton->x(), 79);
+    EXPECT_GE(editButton->x(), addButton->geometry().right() + 1 + 6);
+    EXPECT_EQ(tool.width(), editButton->geometry().right() + 1 + 6);
+    EXPECT_EQ(tool.height(), addButton->height() + 12);
+
+    const QImage img = tool.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb white = QColor(Qt::white).rgb();
+    const QRgb face = tool.palette().color(QPalette::Button).rgb();
+    const QRgb shadow = tool.palette().color(QPalette::Dark).rgb();
+    EXPECT_EQ(img.pixel(20, 0), white);
+    EXPECT_EQ(img.pixel(0, 3), white);
+    EXPECT_EQ(img.pixel(20, img.height() - 1), shadow);
+    EXPECT_EQ(img.pixel(img.width() - 1, 3), shadow);
+    EXPECT_EQ(img.pixel(3, 3), face);
+    EXPECT_EQ(img.pixel(addButton->geometry().right() + 3, 3), face);
+}
+
 }  // namespace
 }  // namespace addressbook

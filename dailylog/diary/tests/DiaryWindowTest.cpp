@@ -482,6 +482,59 @@ TEST_F(DiarySelect, EscapeClosesAsTheCloseBoxDoes)
     EXPECT_EQ(unloads.count(), 1);
 }
 
+TEST_F(DiarySelect, TheDialogKeepsItsDesignSizeAndPlacesWithEveryTextWhole)
+{
+    setFamily({{1, QStringLiteral("太郎")}, {2, QStringLiteral("花子")}});
+    auto* dlg = new diary::frmNikkiSelect;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    // The design's 4125 x 4350 twips, fixed, without minimise and maximise buttons.
+    EXPECT_EQ(dlg->size(), QSize(275, 290));
+    EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
+    EXPECT_FALSE(dlg->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dlg->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    struct Place
+    {
+        const char* name;
+        QRect twips;
+    };
+    const Place places[] = {
+        {"lblTitle", {150, 150, 2385, 255}},   {"grdNikki", {120, 480, 2355, 3345}},
+        {"cmdEdit0", {2610, 480, 1410, 345}},  {"cmdEdit2", {2610, 990, 1410, 345}},
+        {"cmdEdit3", {2610, 3510, 1410, 345}},
+    };
+    const QImage shot = dlg->grab().toImage();
+    for (const Place& p : places) {
+        auto* w = dlg->findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr) << p.name;
+        const QRect& t = p.twips;
+        EXPECT_EQ(w->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15))
+            << p.name;
+    }
+    for (auto* b : dlg->findChildren<QPushButton*>())
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+            << b->text().toStdString();
+    auto* title = dlg->findChild<QLabel*>(QStringLiteral("lblTitle"));
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+    // The title's letters are on the screen, to its last one.
+    int lastInk = -1;
+    for (int x = title->x(); x < title->geometry().right(); ++x)
+        for (int y = title->y(); y <= title->geometry().bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100) lastInk = x;
+    EXPECT_GT(lastInk, title->x() + title->fontMetrics().horizontalAdvance(title->text()) - 8);
+    // The start-up box from its design's place, as high as its mark and letters need, inside
+    // the window, its whole text beside the mark.
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("chkKidou"));
+    EXPECT_EQ(box->pos(), QPoint(120 / 15, 3990 / 15));
+    EXPECT_EQ(box->width(), 3975 / 15);
+    EXPECT_GE(box->height(), box->sizeHint().height());
+    EXPECT_LE(box->geometry().bottom(), dlg->height() - 1);
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdEdit3")), Qt::LeftButton);
+}
+
 TEST_F(DiarySelect, AddingAsksAboutTheFamilyFirstAndNoOpensTheOtherPersonsDialog)
 {
     setFamily({{1, QStringLiteral("太郎")}});

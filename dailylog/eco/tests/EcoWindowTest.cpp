@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,90 @@ TEST_F(EcoWindowTest, TheItemColumnsShareTheGridsWidthWithoutASidewaysScrollBar)
         for (int c = 3; c <= 10; ++c) EXPECT_EQ(grid->ColWidth(c), grid->ColWidth(2)) << c;
         EXPECT_EQ(total->ColWidth(1), grid->ColWidth(2));
         if (page.width() > 696) EXPECT_GT(grid->ColWidth(2), 820) << "the room is shared";
+    }
+}
+
+// Counts the pixels of a part of a picture darker than mid grey.
+int darkPixels(const QImage& image, const QRect& part)
+{
+    int dark = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 110) ++dark;
+    return dark;
+}
+
+TEST_F(EcoWindowTest, TheItemColumnsShowTheItemsIconsOverTheirUnitsAndTheStripItsMarks)
+{
+    basIniIO::SubSaveEcoStart();
+    for (const QSize page : {QSize(696, 454), QSize(1000, 700)}) {
+        auto view = open(page);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QTest::qWait(20);
+        auto* grid = find<FlexGrid>(view.get(), "GrdCalendar");
+        const QImage shot = view->grab().toImage();
+        const QString units = QStringLiteral("㎏本本本本枚本㍑㍑");
+        const int headingBottom =
+            grid->mapTo(view.get(), QPoint(0, grid->viewport()->y() + grid->rowHeight(0))).y();
+        // As high as an item column is wide and 60 twips more, to the pixel.
+        EXPECT_GE(grid->RowHeight(0) + 15, grid->ColWidth(2) + 60) << page.width();
+        for (int j = 1; j <= 9; ++j) {
+            const int col = j + 1;
+            // The heading holds only the unit, small, at the cell's foot.
+            EXPECT_EQ(grid->TextMatrix(0, col), units.mid(j - 1, 1)) << j;
+            EXPECT_EQ(grid->Cell(platform::flexgrid::flexcpFontSize, 0, col).toDouble(), 8.0) << j;
+            auto* icon = find<QLabel>(grid, QStringLiteral("pic_%1").arg(j));
+            ASSERT_TRUE(icon->isVisible()) << j;
+            // The grey box lies inside its column's heading, its top 90 twips down.
+            const QRect box(icon->mapTo(view.get(), QPoint()), icon->size());
+            const int colLeft =
+                grid->mapTo(view.get(),
+                            QPoint(grid->viewport()->x() + grid->columnViewportPosition(col), 0))
+                    .x();
+            EXPECT_EQ(box.size(), QSize(34, 31)) << j;
+            EXPECT_GE(box.left(), colLeft) << j;
+            EXPECT_LE(box.right(), colLeft + grid->columnWidth(col)) << j;
+            EXPECT_LT(box.bottom(), headingBottom) << j;
+            // On screen: the grey ground at the box's corner, a drawing inside it, and each
+            // item's own.
+            EXPECT_EQ(shot.pixelColor(box.topLeft() + QPoint(1, 1)), QColor(192, 192, 192)) << j;
+            EXPECT_GT(darkPixels(shot, box), 10) << j;
+            for (int k = 1; k < j; ++k)
+                EXPECT_NE(icon->pixmap().toImage(),
+                          find<QLabel>(grid, QStringLiteral("pic_%1").arg(k))->pixmap().toImage())
+                    << j << " " << k;
+            // The unit below the box is drawn whole within the heading.
+            const QRect unitArea(colLeft + 1, box.bottom() + 1, grid->columnWidth(col) - 2,
+                                 headingBottom - box.bottom() - 2);
+            EXPECT_GT(darkPixels(shot, unitArea), 3) << j;
+        }
+        // The strip's marks are pictures on its colour: a cubic metre after the water and the
+        // gas, the words of the CO2 total before it; no text stands in for them.
+        auto* strip = find<QWidget>(view.get(), "picTotalArea");
+        for (QLabel* l : strip->findChildren<QLabel*>()) {
+            EXPECT_FALSE(l->text().contains(QStringLiteral("m³"))) << l->objectName().toStdString();
+            EXPECT_FALSE(l->text().contains(QStringLiteral("CO"))) << l->objectName().toStdString();
+        }
+        EXPECT_EQ(find<QLabel>(strip, "lblDenki_1")->text(), QStringLiteral("kwh"));
+        const QColor stripColour(144, 208, 255);
+        for (int k = 0; k < 3; ++k) {
+            auto* mark = find<QLabel>(strip, QStringLiteral("Picture1_%1").arg(k));
+            ASSERT_TRUE(mark->isVisible()) << k;
+            const QRect box(mark->mapTo(view.get(), QPoint()), mark->size());
+            EXPECT_EQ(shot.pixelColor(box.topLeft()), stripColour) << k;
+            EXPECT_GT(darkPixels(shot, box), 8) << k;
+            // The whole lettering lies inside the box: its edges are bare.
+            EXPECT_EQ(darkPixels(shot, QRect(box.left(), box.top(), 1, box.height())), 0) << k;
+            EXPECT_EQ(darkPixels(shot, QRect(box.right(), box.top(), 1, box.height())), 0) << k;
+        }
+        const QRect waterMark(find<QLabel>(strip, "Picture1_0")->mapTo(view.get(), QPoint()),
+                              find<QLabel>(strip, "Picture1_0")->size());
+        const QRect gasMark(find<QLabel>(strip, "Picture1_1")->mapTo(view.get(), QPoint()),
+                            find<QLabel>(strip, "Picture1_1")->size());
+        EXPECT_EQ(shot.copy(waterMark), shot.copy(gasMark));
+        EXPECT_EQ(find<QLabel>(strip, "Picture1_2")->size(), QSize(85, 18));
+        EXPECT_LT(find<QLabel>(strip, "Picture1_2")->x(), find<QLabel>(strip, "lblCo2_1")->x());
+        EXPECT_TRUE(view->close());
     }
 }
 

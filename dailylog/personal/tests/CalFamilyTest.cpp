@@ -25,6 +25,7 @@
 #include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "dailylog/personal/frmCalFamily.h"
+#include "dailylog/personal/tests/SubToolLook.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -313,6 +314,39 @@ TEST_F(CalFamilyTest, TheToolStripIsDrawnHelpIsOfferedAndTheDayRulesFollowTheDay
         EXPECT_EQ(cal->TopRow(), 3 * top + 1);
     }
     win->grab().save(platform::testing::artifactFolder() + "calfamily-rules.png");
+}
+
+TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)
+{
+    open(2024, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QWidget* area = find("picSubToolArea");
+    auto* calendar = find<QPushButton>("imgSubToolIconT_0");
+    auto* own = find<QPushButton>("imgSubToolIconF_1");
+    // Twips at 15 a pixel: the area 2310 x 360, its buttons 1035 x 270 at 90, 45 and 1200, 45.
+    EXPECT_EQ(area->size(), QSize(154, 24));
+    EXPECT_EQ(calendar->parentWidget(), area);
+    EXPECT_EQ(calendar->geometry(), QRect(6, 3, 69, 18));
+    EXPECT_EQ(own->geometry(), QRect(80, 3, 69, 18));
+    EXPECT_EQ(test::FncSubToolLook(calendar), QStringLiteral("raised lettered"));
+    EXPECT_EQ(test::FncSubToolLook(own), QStringLiteral("sunk lettered"));
+    // Held down the calendar's button sinks; let go beside it, it rises and nothing happens.
+    QTest::mousePress(calendar, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(test::FncSubToolLook(calendar), QStringLiteral("sunk lettered"));
+    QMouseEvent away(QEvent::MouseMove, QPointF(10, 40), calendar->mapToGlobal(QPointF(10, 40)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(calendar, &away);
+    QTest::mouseRelease(calendar, Qt::LeftButton, {}, QPoint(10, 40));
+    EXPECT_EQ(test::FncSubToolLook(calendar), QStringLiteral("raised lettered"));
+    EXPECT_TRUE(win->isVisible());
+    // This view's own button does nothing and stays pressed.
+    QTest::mouseClick(own, Qt::LeftButton);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(test::FncSubToolLook(own), QStringLiteral("sunk lettered"));
+    // A click on the calendar's button leaves this view.
+    QTest::mouseClick(calendar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(!win || !win->isVisible());
 }
 
 TEST_F(CalFamilyTest, AMemberColumnDraggedNarrowOrWideStaysBetweenItsLimits)

@@ -22,6 +22,7 @@
 #include "dailylog/personal/CalDecor.h"
 #include "dailylog/personal/basCalKojin.h"
 #include "dailylog/personal/frmCalKojin.h"
+#include "dailylog/personal/tests/SubToolLook.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -154,6 +155,32 @@ TEST_F(CalKojinTest, ANewUserTypesAScheduleAndADiaryPageBehindThePasswordAndFind
     ASSERT_NE(family, nullptr);
     EXPECT_EQ(in<FlexGrid>(family, "grdYotei")->TextMatrix(3 * 5 - 1, 2),
               QStringLiteral("歯医者 10時"));
+}
+
+TEST_F(CalKojinTest, BothSubToolButtonsArePicturesThatSinkWhileHeld)
+{
+    QWidget* kojin = openKojin(2024, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kojin));
+    QWidget* area = in(kojin, "picSubToolArea");
+    EXPECT_EQ(area->size(), QSize(154, 24));
+    const char* const names[] = {"imgSubToolIconT_0", "imgSubToolIconT_1"};
+    const QRect places[] = {QRect(6, 3, 69, 18), QRect(80, 3, 69, 18)};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = in<QPushButton>(kojin, names[i]);
+        EXPECT_EQ(button->parentWidget(), area) << i;
+        EXPECT_EQ(button->geometry(), places[i]) << i;
+        EXPECT_EQ(test::FncSubToolLook(button), QStringLiteral("raised lettered")) << i;
+    }
+    // Held down, the personal schedule's button sinks; let go on it, that view opens here.
+    auto* family = in<QPushButton>(kojin, "imgSubToolIconT_1");
+    QTest::mousePress(family, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(test::FncSubToolLook(family), QStringLiteral("sunk lettered"));
+    QTest::mouseRelease(family, Qt::LeftButton, {}, QPoint(10, 9));
+    QApplication::processEvents();
+    QWidget* schedules = shown("frmCalFamily");
+    ASSERT_NE(schedules, nullptr);
+    EXPECT_FALSE(kojin->isVisible());
+    schedules->close();
 }
 
 TEST_F(CalKojinTest, DecemberToJanuaryOpensTheNextYearsDiary)

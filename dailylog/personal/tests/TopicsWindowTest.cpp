@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -178,6 +180,91 @@ TEST_F(TopicsWindowTest, TheWindowKeepsItsSizeAndShowsTheLongestPeriodWhole)
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(win->rect().contains(QRect(w->mapTo(win, QPoint()), w->size()))) << name;
     }
+}
+
+TEST_F(TopicsWindowTest, TheControlsStandAtTheirDesignPlacesInTheDesignSizeWithEveryTextWhole)
+{
+    open(2024, 12, 6);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    // The design's 9390 x 4785 twips at 15 a pixel, in its font.
+    EXPECT_EQ(win->size(), QSize(626, 319));
+    EXPECT_EQ(win->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    auto px = [](int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); };
+    auto at = [this](const char* name) {
+        QWidget* w = win->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w ? w->geometry() : QRect();
+    };
+    // What the design places whole: the buttons, the grid, and the labels' tops and lefts.
+    struct Place
+    {
+        const char* name;
+        QRect design;
+    };
+    const Place exact[] = {
+        {"btn_0", px(135, 135, 270, 270)},  {"btn_1", px(1215, 135, 270, 270)},
+        {"btn_2", px(1545, 135, 270, 270)}, {"btn_3", px(2355, 135, 270, 270)},
+        {"grid", px(135, 540, 9165, 3630)}, {"gobutton", px(6825, 4320, 1185, 370)},
+        {"Cmd", px(8130, 4320, 1185, 370)},
+    };
+    for (const Place& p : exact) EXPECT_EQ(at(p.name), p.design) << p.name;
+    const Place labels[] = {
+        {"lblKikan", px(2760, 180, 2505, 285)},
+        {"lbl_1", px(5250, 150, 915, 195)},
+        {"lbl_0", px(765, 4500, 5415, 195)},
+    };
+    for (const Place& p : labels) {
+        EXPECT_EQ(at(p.name).topLeft(), p.design.topLeft()) << p.name;
+        EXPECT_GE(at(p.name).height(), p.design.height()) << p.name;
+    }
+    // The period runs a pixel under its caption in the design; here it ends where that begins.
+    EXPECT_EQ(at("lblKikan").right() + 1, at("lbl_1").left());
+    EXPECT_EQ(at("lbl_0").width(), 5415 / 15);
+    // The year and month labels run under their buttons in the design: here they fill the
+    // room between them.
+    EXPECT_EQ(at("lblDate_0"), QRect(at("btn_0").right() + 1, 135 / 15,
+                                     at("btn_1").left() - at("btn_0").right() - 1, 255 / 15));
+    EXPECT_EQ(at("lblDate_1"), QRect(at("btn_2").right() + 1, 135 / 15,
+                                     at("btn_3").left() - at("btn_2").right() - 1, 255 / 15));
+    // The period list needs more than its designed 960 twips for " 1ヶ月分" beside its arrow:
+    // it stands at its place as wide as it needs, and the sort frame, which has room to spare,
+    // still ends where the design ends it.
+    auto* list = win->findChild<QComboBox*>("Cmb_1");
+    EXPECT_EQ(list->pos(), QPoint(6165 / 15, 90 / 15));
+    EXPECT_EQ(list->width(), std::max(960 / 15, list->sizeHint().width()));
+    const QRect frame = at("fra");
+    EXPECT_EQ(frame.right() + 1, (7200 + 2100) / 15);
+    EXPECT_GE(frame.left(), list->geometry().right() + 1);
+    EXPECT_EQ(win->findChild<QWidget*>("OptSort_0")->pos(), QPoint(45 / 15, 180 / 15));
+    EXPECT_EQ(win->findChild<QWidget*>("OptSort_1")->pos(), QPoint(1035 / 15, 180 / 15));
+    // No control covers another or leaves the window; every text shows whole.
+    const QList<QWidget*> controls = win->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+        if (!a->isVisible()) continue;
+        EXPECT_TRUE(win->rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (QWidget* b : controls)
+            if (a != b && b->isVisible())
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    }
+    for (QLabel* l : win->findChildren<QLabel*>())
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth(), l->width())
+            << l->text().toStdString();
+    for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
+        // A push button's size hint adds the style's least width: its letters' own then.
+        const int need = qobject_cast<QPushButton*>(b)
+                             ? b->fontMetrics().horizontalAdvance(b->text()) + 6
+                             : b->sizeHint().width();
+        EXPECT_LE(need, b->width()) << b->text().toStdString();
+    }
+    // On the screen the period's letters reach to its last one.
+    auto* period = win->findChild<QLabel*>("lblKikan");
+    const QImage shot = win->grab().toImage();
+    int lastInk = -1;
+    for (int x = period->x(); x <= period->geometry().right(); ++x)
+        for (int y = period->y(); y <= period->geometry().bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100) lastInk = x;
+    EXPECT_GT(lastInk, period->x() + period->fontMetrics().horizontalAdvance(period->text()) - 8);
 }
 
 TEST_F(TopicsWindowTest, FortyNineNoticesPrintFortyEightRowsOnTheFirstPage)

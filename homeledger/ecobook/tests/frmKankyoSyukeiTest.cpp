@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -150,12 +153,77 @@ TEST_F(KankyoSyukeiWindow, TheGraphRebuildsItsLabelsOnEveryDrawing)
     graph.findChild<QRadioButton*>("Opt_1")->click();
     EXPECT_EQ(graph.seriesNames(), (QStringList{"本年度 ＣＯ2", "前年度 ＣＯ2"}));
     EXPECT_FLOAT_EQ(graph.GraphMax(), 1.36f);
-    EXPECT_EQ(graph.yFormat(), "%.0f");
+    EXPECT_EQ(graph.yFormat(), "#########");
+    // Marks every half: 0 shows no text, 0.5 and 1 both read 1.
+    EXPECT_EQ(graph.yLabels(), (QStringList{"", "1", "1"}));
     choose(4);
     frmKGraph co2(w);
     co2.SetForm(w);
     co2.findChild<QRadioButton*>("Opt_1")->click();
     EXPECT_EQ(co2.seriesNames(), QStringList{"窒素"});
+}
+
+TEST(KankyoGraphAxis, TheValueAxisIsNumberedInTheLedgersPatterns)
+{
+    struct Case
+    {
+        float upper, step;
+        const char* pattern;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {1.36f, 0.5f, "#########", {"", "1", "1"}},
+        {1.5f, 0.5f, "#########", {"", "1", "1", "2"}},
+        {1234, 500, "#########", {"", "500", "1000"}},
+        {30000, 5000, "#########", {"", "5000", "10000", "15000", "20000", "25000", "30000"}},
+        {1,
+         0.1f,
+         "##0.0#",
+         {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"}},
+        {0.25f, 0.05f, "##0.0#", {"0.0", "0.05", "0.1", "0.15", "0.2", "0.25"}},
+        {0.034f, 0.005f, "##0.0#", {"0.0", "0.01", "0.01", "0.02", "0.02", "0.03", "0.03"}},
+        {0, 0.5f, "##0.0#", {"0.0"}},
+    };
+    for (const Case& c : cases) {
+        const auto labels = frmKGraph::FncAxisLabels(c.upper, c.step, c.pattern);
+        QStringList texts;
+        for (size_t k = 0; k < labels.size(); ++k) {
+            texts << labels[k].second;
+            EXPECT_NEAR(labels[k].first, double(k) * double(c.step), 1e-6) << c.upper;
+        }
+        EXPECT_EQ(texts, c.texts) << c.upper << " " << c.pattern;
+    }
+}
+
+TEST_F(KankyoSyukeiWindow, EachDrawingNumbersItsAxesByItsLargestValue)
+{
+    exec(data(), "UPDATE 生粗大ごみ SET BigDustNum=3");
+    open();
+    choose(2);
+    frmKGraph graph(w);
+    graph.SetForm(w);
+    graph.show();
+    // Weight 2 kg: whole numbers every half, 0 without text.
+    EXPECT_EQ(graph.yFormat(), "#########");
+    EXPECT_EQ(graph.yLabels(), (QStringList{"", "1", "1", "2", "2"}));
+    // CO2 0.68 kg: one or two decimals every tenth, 0 written.
+    graph.findChild<QRadioButton*>("Opt_1")->click();
+    EXPECT_FLOAT_EQ(graph.GraphMax(), 0.68f);
+    EXPECT_EQ(graph.yFormat(), "##0.0#");
+    EXPECT_EQ(graph.yLabels(), (QStringList{"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}));
+    // Nothing but zeros: the one mark at 0.
+    graph.findChild<QRadioButton*>("Opt_2")->click();
+    EXPECT_FLOAT_EQ(graph.GraphMax(), 0.0f);
+    EXPECT_EQ(graph.yFormat(), "##0.0#");
+    EXPECT_EQ(graph.yLabels(), QStringList{"0.0"});
+    // The right axis reads as the left one.
+    graph.findChild<QRadioButton*>("Opt_0")->click();
+    QStringList right;
+    for (QAbstractAxis* a : graph.chart()->chart()->axes(Qt::Vertical))
+        if (a->alignment() == Qt::AlignRight)
+            for (QString t : qobject_cast<QCategoryAxis*>(a)->categoriesLabels())
+                right << t.remove(QChar(0x200B));
+    EXPECT_EQ(right, graph.yLabels());
 }
 
 TEST_F(KankyoSyukeiWindow, NothingToShowSaysSo)

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -331,6 +332,77 @@ TEST_F(Window, TheNextFreeRowPassesOverARowBegunWithoutItsItem)
     EXPECT_EQ(cell(*w, 2, SuitouCol::Bikou), "下書き");
     EXPECT_TRUE(cell(*w, 2, SuitouCol::Himoku).isEmpty());
     answer = vb::vbNo;
+    w->close();
+}
+
+TEST_F(Window, TheHighlightFrameGoesRoundTheCurrentCellInDirectInput)
+{
+    common::WindowRegistry::Scoped entry(frmSuitouK::kEntryDialogForm,
+                                         [](QWidget* p) { return new TestEntry(p); });
+    put(1, 3, 20050405, 1000, 1);
+    auto w = open();
+    if (w->mInputMode != 0) w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    FlexGrid* g = w->grid();
+    QWidget* frame = g->viewport()->findChild<QWidget*>("shaWaku");
+    ASSERT_NE(frame, nullptr);
+    const auto onCurrentCell = [&] {
+        return frame->isVisible() &&
+               frame->geometry() == g->visualRect(g->model()->index(g->Row(), g->Col()));
+    };
+    const auto click = [&](int row, SuitouCol kind) {
+        const QRect r = g->visualRect(g->model()->index(row, w->FncColOf(kind)));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QCoreApplication::processEvents();
+    };
+    // After the month is shown the cursor waits on the first free row's selection cell.
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_TRUE(onCurrentCell());
+    // A click on a cell, whatever its editor: the frame goes round it, an editor over the
+    // cell stays above the frame.
+    const SuitouCol kinds[] = {SuitouCol::Day, SuitouCol::Bikou, SuitouCol::Out, SuitouCol::Himoku};
+    for (SuitouCol kind : kinds) {
+        click(1, kind);
+        EXPECT_EQ(g->Col(), w->FncColOf(kind)) << int(kind);
+        EXPECT_TRUE(onCurrentCell()) << int(kind);
+        const QObjectList order = g->viewport()->children();
+        for (QWidget* over :
+             {static_cast<QWidget*>(w->listEditor()), w->findChild<QWidget*>("cmdZei")})
+            if (over->isVisible())
+                EXPECT_GT(order.indexOf(over), order.indexOf(frame)) << int(kind);
+    }
+    // The keys move it along.
+    click(1, SuitouCol::Day);
+    QTest::keyClick(g, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Day) + 1);
+    EXPECT_TRUE(onCurrentCell());
+    // A wider column: the frame takes the cell's new width.
+    click(1, SuitouCol::Day);
+    const int day = w->FncColOf(SuitouCol::Day);
+    g->setColWidth(day, g->ColWidth(day) + 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onCurrentCell());
+    // Scrolled out of view the frame is not shown; scrolled back it is round the cell again.
+    QScrollBar* bar = g->verticalScrollBar();
+    g->setRows(120);
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onCurrentCell());
+    // Card input has no frame; direct input lays it again.
+    w->findChild<QRadioButton*>("optInputMode_1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->mInputMode, 1);
+    EXPECT_FALSE(frame->isVisible());
+    w->findChild<QRadioButton*>("optInputMode_0")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->mInputMode, 0);
+    EXPECT_TRUE(onCurrentCell());
     w->close();
 }
 
@@ -2294,6 +2366,59 @@ TEST_F(Window, EnterOnAnItemGoesToItsAmountAndTheOtherAmountIsPassedOver)
     EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
     EXPECT_EQ(w->book().Suitou[size_t(w->FncRowIndex(2))].HmkSeqCd, 0);
     EXPECT_EQ(w->book().ChgFlg, 1);
+}
+
+TEST_F(Window, EnterOnAnEmptiedItemCellTakesTheItemOffAndMovesTwoCellsShiftEnterOne)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    put(1, 3, 20050407, 3000, 1);
+    put(1, 3, 20050408, 4000, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    const auto shown = [&](int col, int steps) {
+        for (int c = col + 1; c < g->Cols(); ++c)
+            if (g->ColWidth(c) > 0 && --steps == 0) return c;
+        return -1;
+    };
+    const struct
+    {
+        Qt::KeyboardModifiers mods;
+        int steps;
+    } cases[] = {{Qt::NoModifier, 2}, {Qt::ShiftModifier, 1}, {Qt::ControlModifier, 2}};
+    int row = 0;
+    for (const auto& c : cases) {
+        ++row;
+        ASSERT_FALSE(cell(*w, row, SuitouCol::Himoku).isEmpty()) << row;
+        g->Select(row, himoku);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->listEditor()->isVisible()) << row;
+        QLineEdit* e = w->listEditor()->lineEdit();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Return, c.mods);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, row, SuitouCol::Himoku), "") << row;
+        EXPECT_EQ(w->book().Suitou[size_t(w->FncRowIndex(row))].HmkSeqCd, 0) << row;
+        EXPECT_EQ(g->Row(), row);
+        EXPECT_EQ(g->Col(), shown(himoku, c.steps)) << row;
+        EXPECT_FALSE(w->listEditor()->isVisible()) << row;
+    }
+    // Left before the start of an emptied item cell takes the item off and goes back one cell.
+    ASSERT_FALSE(cell(*w, 4, SuitouCol::Himoku).isEmpty());
+    g->Select(4, himoku);
+    QCoreApplication::processEvents();
+    QLineEdit* e = w->listEditor()->lineEdit();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 4, SuitouCol::Himoku), "");
+    EXPECT_EQ(g->Row(), 4);
+    int prev = himoku - 1;
+    while (prev > 0 && g->ColWidth(prev) == 0) --prev;
+    EXPECT_EQ(g->Col(), prev);
 }
 
 TEST_F(Window, EnterOnAUnitOfNoListOpensTheUnitEditorOnTheTypedText)

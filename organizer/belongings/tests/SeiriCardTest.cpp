@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -367,14 +368,90 @@ TEST_F(Belongings, ChoiceBoxesTakeTheirLayoutsByteLimit)
         int16_t tab;
         int bytes;
     };
+    // Books' class 1 holds 20 bytes, the software shop 40; both are typed up to 20.
     for (const Case& c : {Case{0, 20}, Case{3, 40}}) {
         win->PROSelelct(c.tab);
         auto* box = get<QComboBox>(QStringLiteral("cboData_2"));
         box->setFocus();
         box->lineEdit()->clear();
         QTest::keyClicks(box->lineEdit(), QString(50, QLatin1Char('a')));
-        EXPECT_EQ(box->currentText().size(), c.bytes) << c.tab;
+        EXPECT_EQ(box->currentText().size(), 20) << c.tab;
+        // A paste is not typed: it keeps what the box holds.
+        QApplication::clipboard()->setText(QString(50, QLatin1Char('b')));
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->currentText(), QString(c.bytes, QLatin1Char('b'))) << c.tab;
     }
+}
+
+// Typing into a choice combo stops once its text has 20 bytes, a double-byte character
+// counting two; the input method's characters are judged one by one as typed keys are.
+TEST_F(Belongings, ChoiceBoxesStopTypingAtTwentyBytes)
+{
+    win->PROSelelct(3);
+    auto* shop = get<QComboBox>(QStringLiteral("cboData_2"));
+    struct Case
+    {
+        QString before;
+        QString committed;
+        QString after;
+    };
+    const Case cases[] = {
+        // 19 bytes take one more character, even a double-byte one; 20 take none.
+        {QString(19, QLatin1Char('a')), QStringLiteral("あい"),
+         QString(19, QLatin1Char('a')) + QStringLiteral("あ")},
+        {QString(20, QLatin1Char('a')), QStringLiteral("あ"), QString(20, QLatin1Char('a'))},
+        {QString(), QStringLiteral("一二三四五六七八九十百千"),
+         QStringLiteral("一二三四五六七八九十")},
+    };
+    for (const Case& c : cases) {
+        shop->setFocus();
+        shop->setEditText(c.before);
+        cardtest::commitText(shop, c.committed);
+        EXPECT_EQ(shop->currentText(), c.after) << c.before.size();
+        QTest::keyClicks(shop->lineEdit(), QStringLiteral("z"));
+        EXPECT_EQ(shop->currentText(), c.after) << "a key past the limit is dropped";
+    }
+    // Backspace still passes, and then a key again.
+    QTest::keyClick(shop->lineEdit(), Qt::Key_End);
+    QTest::keyClick(shop->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(shop->lineEdit(), QStringLiteral("z"));
+    EXPECT_EQ(shop->currentText(), QStringLiteral("一二三四五六七八九z"));
+}
+
+// The software shop keeps a 40-byte text: stored, it is shown whole and saved back unchanged,
+// and a key typed into it is dropped.
+TEST_F(Belongings, AFortyByteSoftwareShopIsShownAndKeptWhole)
+{
+    win->PROSelelct(3);
+    const QString shop = QStringLiteral("東京都千代田区一番町電器店本館二階売場");  // 38 bytes
+    const QString whole = shop + QStringLiteral("AB");                              // 40
+    type(QStringLiteral("txtData_0"), QStringLiteral("表計算"));
+    auto* box = get<QComboBox>(QStringLiteral("cboData_2"));
+    box->setFocus();
+    box->lineEdit()->clear();
+    QApplication::clipboard()->setText(whole);
+    QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(box->currentText(), whole);
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty());
+    const int32_t code = seiri().SoftRec.RecSeqCd;
+    EXPECT_EQ(seiri().SoftRec.ShopNm, whole);
+
+    seiri().SoftRec = SoftRecord{};
+    cc::basCard::SubCardDisp(code);
+    EXPECT_EQ(text(QStringLiteral("cboData_2")), whole);
+    box->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_End);
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("x"));
+    cardtest::commitText(box, QStringLiteral("店"));
+    EXPECT_EQ(text(QStringLiteral("cboData_2")), whole);
+    cc::cardState().ChgFlg = 1;
+    click(QStringLiteral("imgToolIcon_2"));
+    seiri().SoftRec = SoftRecord{};
+    cc::basCard::SubCardDisp(code);
+    EXPECT_EQ(seiri().SoftRec.ShopNm, whole);
+    EXPECT_EQ(text(QStringLiteral("cboData_2")), whole);
 }
 
 TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)

@@ -1,5 +1,6 @@
 // The golf score sheet and the golf graph as a person uses them from a golf card and the list.
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <memory>
@@ -158,40 +159,6 @@ TEST_F(GolfSheet, ClosingKeepsTheEditsForTheCardAndMarksItChanged)
     EXPECT_EQ(grid(sheet, "grdPlayer")->TextMatrix(1, 1), QStringLiteral("次郎"));
 }
 
-TEST_F(GolfSheet, ArrowKeysCrossBetweenTheGridsAndScrollingKeepsThemSideBySide)
-{
-    records::frmGolfScore* sheet = openSheet();
-    ASSERT_TRUE(sheet);
-    FlexGrid* course = grid(sheet, "grdScore");
-    FlexGrid* score2 = grid(sheet, "grdScore2");
-    FlexGrid* players = grid(sheet, "grdPlayer");
-    FlexGrid* total = grid(sheet, "grdTotal");
-    score2->Select(3, 0);
-    QTest::keyClick(score2, Qt::Key_Left);
-    EXPECT_EQ(course->Row(), 4);
-    EXPECT_EQ(course->Col(), 2);
-    QTest::keyClick(course, Qt::Key_Right);
-    EXPECT_EQ(score2->Row(), 3);
-    EXPECT_EQ(score2->Col(), 0);
-    score2->Select(0, 5);
-    QTest::keyClick(score2, Qt::Key_Up);
-    EXPECT_EQ(players->Row(), 1);
-    EXPECT_EQ(players->Col(), 2);
-    QTest::keyClick(players, Qt::Key_Down);
-    EXPECT_EQ(score2->Row(), 0);
-    EXPECT_EQ(score2->Col(), 4);
-    score2->Select(19, 3);
-    QTest::keyClick(score2, Qt::Key_Down);
-    EXPECT_EQ(total->Row(), 0);
-    EXPECT_EQ(total->Col(), 4);
-
-    score2->setTopRow(6);
-    EXPECT_EQ(course->TopRow(), 7);
-    score2->horizontalScrollBar()->setValue(score2->horizontalScrollBar()->maximum());
-    EXPECT_EQ(players->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
-    EXPECT_EQ(total->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
-}
-
 // Keys go where a person's keyboard sends them: to whatever has the focus at that moment, the
 // release after the press, so a move to another grid takes the release with it.
 void press(Qt::Key key)
@@ -202,6 +169,155 @@ void press(Qt::Key key)
 }
 
 void typeKeys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+
+// A cell clicked as a person clicks it, scrolled into view first.
+void clickCell(FlexGrid* g, int row, int col)
+{
+    g->ShowCell(row, col);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(row, col)).center());
+    QTest::qWait(0);
+}
+
+TEST_F(GolfSheet, ArrowKeysCrossBetweenTheGridsAndScrollingKeepsThemSideBySide)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* course = grid(sheet, "grdScore");
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    // The cells are clicked and the keys pressed and let go as a person does: a grid crosses
+    // from the cell where it was last clicked or where the last key was let go in it.
+    // An open editor keeps Left and Right for its caret: Enter closes it first.
+    clickCell(score2, 3, 0);
+    press(Qt::Key_Return);
+    press(Qt::Key_Left);
+    EXPECT_EQ(course->Row(), 4);
+    EXPECT_EQ(course->Col(), 2);
+    press(Qt::Key_Return);
+    press(Qt::Key_Right);
+    EXPECT_EQ(score2->Row(), 3);
+    EXPECT_EQ(score2->Col(), 0);
+    clickCell(score2, 0, 5);
+    press(Qt::Key_Up);
+    EXPECT_EQ(players->Row(), 1);
+    EXPECT_EQ(players->Col(), 2);
+    press(Qt::Key_Down);
+    EXPECT_EQ(score2->Row(), 0);
+    EXPECT_EQ(score2->Col(), 4);
+    clickCell(score2, 19, 3);
+    press(Qt::Key_Down);
+    EXPECT_EQ(total->Row(), 0);
+    EXPECT_EQ(total->Col(), 4);
+
+    score2->setTopRow(6);
+    EXPECT_EQ(course->TopRow(), 7);
+    score2->horizontalScrollBar()->setValue(score2->horizontalScrollBar()->maximum());
+    EXPECT_EQ(players->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
+    EXPECT_EQ(total->horizontalScrollBar()->value(), score2->horizontalScrollBar()->value());
+}
+
+// A key held down repeats its presses and is let go once: the grid runs to its edge and stops
+// there; only a press after the key was let go at the edge crosses to the next grid.
+TEST_F(GolfSheet, AHeldArrowKeyStopsAtTheGridsEdge)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    auto hold = [](Qt::Key key, int repeats) {
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            QTest::qWait(0);
+        }
+        QTest::keyRelease(QApplication::focusWidget(), key);
+        QTest::qWait(0);
+    };
+    struct Case
+    {
+        int row;
+        Qt::Key key;
+        int edge;
+        FlexGrid* next;
+    };
+    for (const Case& c : {Case{3, Qt::Key_Up, 0, players}, Case{17, Qt::Key_Down, 19, total}}) {
+        SCOPED_TRACE(c.row);
+        clickCell(score2, c.row, 2);
+        hold(c.key, 6);
+        EXPECT_TRUE(score2->hasFocus() || score2->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(score2->Row(), c.edge);
+        EXPECT_EQ(score2->Col(), 2);
+        press(c.key);
+        EXPECT_TRUE(c.next->hasFocus() || c.next->isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(players->Col(), 1);
+    EXPECT_EQ(total->Col(), 3);
+}
+
+// The sheet shows its four members side by side; where its grids are too narrow for all of
+// them, they scroll by whole members together: the member's name, strokes and putts, and
+// totals stay one above the other.
+TEST_F(GolfSheet, NarrowGridsScrollByWholeMembersTogether)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    FlexGrid* total = grid(sheet, "grdTotal");
+    const int member = score2->columnWidth(0) + score2->columnWidth(1);
+    ASSERT_EQ(players->columnWidth(0), member);
+    ASSERT_EQ(total->columnWidth(1) + total->columnWidth(2), member);
+    // Room for two members in each grid.
+    for (FlexGrid* g : {players, score2, total}) {
+        const int fixed = g == total ? total->columnWidth(0) : 0;
+        // A scroll bar that comes or goes with the new width takes or gives back room.
+        for (int i = 0; i < 3 && g->viewport()->width() != 2 * member + fixed; ++i) {
+            g->resize(g->width() - (g->viewport()->width() - 2 * member - fixed), g->height());
+            QTest::qWait(0);
+        }
+        ASSERT_EQ(g->viewport()->width(), 2 * member + fixed) << g->objectName().toStdString();
+    }
+    auto together = [&](int scoreLeft) {
+        EXPECT_EQ(score2->LeftCol(), scoreLeft);
+        EXPECT_EQ(players->LeftCol(), scoreLeft / 2);
+        EXPECT_EQ(total->LeftCol(), scoreLeft + 1);
+        EXPECT_EQ(score2->columnViewportPosition(scoreLeft), 0);
+    };
+    clickCell(score2, 0, 0);
+    const int lefts[8] = {0, 0, 0, 0, 2, 2, 4, 4};
+    for (int col = 1; col < 8; ++col) {
+        SCOPED_TRACE(col);
+        press(Qt::Key_Return);
+        press(Qt::Key_Right);
+        EXPECT_EQ(score2->Col(), col);
+        together(lefts[col]);
+    }
+    press(Qt::Key_Return);
+
+    // Scrolled sideways to a member's putts, the totals move on to a member's score column in
+    // the way they moved, and the other grids follow.
+    auto scrollTo = [total](int col) {
+        int position = 0;
+        for (int c = 1; c < col; ++c) position += total->columnWidth(c);
+        total->horizontalScrollBar()->setValue(position);
+        QTest::qWait(0);
+    };
+    scrollTo(2);
+    together(0);
+    scrollTo(4);
+    together(4);
+
+    // A name moved to beside the names in view takes the grids one member toward it.
+    clickCell(players, 1, 2);
+    press(Qt::Key_Return);
+    together(4);
+    press(Qt::Key_Left);
+    EXPECT_EQ(players->Col(), 1);
+    together(2);
+}
 
 // A member's strokes typed hole after hole: the cell moved to opens for typing at once, so every
 // stroke lands in its own hole's cell and none is lost or typed onto the one before.

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +123,86 @@ TEST_F(CardPrintTest, AnAddressCardPrintsOnALandscapeSheet)
     EXPECT_NEAR(mm.width(), 68, 0.5);
     EXPECT_NEAR(mm.height(), 51, 0.5);
 }
+
+struct PictureCase
+{
+    const char* name;
+    const char* file;    // the picture file's name
+    const char* format;  // how it is written; nullptr writes text that is no picture
+    QSize pixels;
+    QSizeF millimetres;  // as printed; empty when no picture is printed
+};
+
+class CardPictureTest : public CardPrintTest, public ::testing::WithParamInterface<PictureCase>
+{
+};
+
+// The picture of an address card on its sheet: a JPEG fills its box's 69 × 51 mm whatever its
+// proportions; a bitmap keeps its proportions at the screen's pixel size, made to fit 51 mm high
+// and then 69 mm wide; a PNG the card holds is fitted like a bitmap; a file that is no picture
+// prints none. The picture's corner is always half a millimetre inside the box.
+TEST_P(CardPictureTest, AnAddressCardsPictureFillsItsBoxByItsKind)
+{
+    const PictureCase& c = GetParam();
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("写真太郎"));
+    const QString picture = platform::testing::makeTempFolder(QStringLiteral("otukiai-picture")) +
+                            QString::fromLatin1(c.file);
+    if (c.format) {
+        QImage image(c.pixels, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(picture, c.format));
+    } else {
+        QFile text(picture);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("no picture here");
+    }
+    common::cards::cardForms().ChooseFile = [picture](QWidget*, bool, const QString&, QString&) {
+        return picture;
+    };
+    find<QPushButton>(QStringLiteral("btnGazou_1"))->click();
+    QWidget* photo = common::cards::cardForms().Dialogs.Item(QStringLiteral("frmPhoto"));
+    ASSERT_NE(photo, nullptr);
+    photo->findChild<QPushButton*>(QStringLiteral("cmdEdit_10"))->click();
+    photo->findChild<QPushButton*>(QStringLiteral("cmdEdit_4"))->click();
+    QApplication::processEvents();
+    tool(1);
+    page(true);
+    ASSERT_EQ(common::cards::cardState().PhotoNm, picture);
+
+    const pdftext::Document pdf = printShownCard();
+    ASSERT_EQ(pdf.pages.size(), 1u) << pdf.error.toStdString();
+    EXPECT_NE(pdf.find(QStringLiteral("写真太郎")), nullptr);
+    const QSizeF mm = imageMillimetres();
+    EXPECT_NEAR(mm.width(), c.millimetres.width(), 0.1);
+    EXPECT_NEAR(mm.height(), c.millimetres.height(), 0.1);
+    if (c.millimetres.isEmpty()) return;
+    // The photo box is the frame's rectangle of 70 × 52.5 mm.
+    QRectF box, image;
+    for (const pp::Page& page : pp::systemPrinter().lastDocument().pages)
+        for (const pp::PageItem& item : page.items) {
+            if (item.kind == pp::PageItem::Kind::Image) image = item.box;
+            if (item.kind == pp::PageItem::Kind::Rect && qAbs(item.box.width() / 56.7 - 70) < 0.1 &&
+                qAbs(item.box.height() / 56.7 - 52.5) < 0.1)
+                box = item.box;
+        }
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_NEAR((image.left() - box.left()) / 56.7, 0.5, 0.05);
+    EXPECT_NEAR((image.top() - box.top()) / 56.7, 0.5, 0.05);
+}
+
+// A bitmap 1024 × 768 at 15 twips a pixel is 270.9 × 203.2 mm, so 68 × 51 mm on the sheet.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CardPictureTest,
+    ::testing::Values(
+        PictureCase{"WideJpeg", "face.jpg", "JPG", {1024, 768}, {69, 51}},
+        PictureCase{"TallJpegIsStretched", "tall.jpg", "JPG", {100, 400}, {69, 51}},
+        PictureCase{"SmallJpegInCapitals", "SMALL.JPG", "JPG", {20, 10}, {69, 51}},
+        PictureCase{"BitmapInCapitals", "FACE.BMP", "BMP", {1024, 768}, {68.0, 51}},
+        PictureCase{"SmallBitmapKeepsItsSize", "dot.bmp", "BMP", {40, 20}, {10.58, 5.29}},
+        PictureCase{"PngIsFittedLikeABitmap", "face.png", "PNG", {1024, 768}, {68.0, 51}},
+        PictureCase{"JpegNameThatIsNoPicture", "broken.jpg", nullptr, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A gift prints its amount grouped by thousands with 円; an amount of 0 prints neither.
 TEST_F(CardPrintTest, AGiftPrintsItsAmounts)

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/basAddress.h"
 #include "socialbook/data/basIniIO.h"
 #include "socialbook/data/basMDBIoOrb.h"
@@ -113,6 +114,50 @@ TEST_F(OtukiaiTest, BookFolderDeleteTakesItsFilesAndStopsAtAReadOnlyOne)
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12/Address.mdb"));
     basAddress::FncAddressFolderDelete(QStringLiteral("orb/"), 12);
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + "Address12"));
+}
+
+// A read-only file stops the deletion of a book's folder; the user is told which file holds it
+// back, unless it is a hidden one, and the folder stays with its files.
+TEST_F(OtukiaiTest, AReadOnlyFileInABooksFolderIsNamedToTheUser)
+{
+    struct Case
+    {
+        const char* file;
+        bool named;
+    };
+    for (const Case& c : {Case{"Address.mdb", true}, Case{".marker", false}}) {
+        SCOPED_TRACE(c.file);
+        QStringList shown, titles;
+        otukiai().ShowMessage = [&](const QString& text, const QString& title) {
+            shown << text;
+            titles << title;
+        };
+        basAddress::SubChangeAddressBook(3);
+        basMDBIoOrb::FncDBClose(101);
+        const QString book = dataFolder() + QStringLiteral("Address3/");
+        const QString held = book + QString::fromLatin1(c.file);
+        if (!QFileInfo::exists(held)) {
+            QFile f(held);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile(held).setPermissions(QFile::ReadOwner));
+        basAddress::FncAddressFolderDelete(dataFolder(), 3);
+        EXPECT_TRUE(QFileInfo::exists(held));
+        if (c.named) {
+            EXPECT_EQ(shown,
+                      QStringList{held + QStringLiteral("\r\n\r\nの属性が「読み取り専用」です。")});
+            EXPECT_EQ(titles, QStringList{msg::kAppTitle});
+        } else {
+            EXPECT_TRUE(shown.isEmpty());
+        }
+        // Once writable again, the folder goes with every file in it.
+        ASSERT_TRUE(QFile(held).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        shown.clear();
+        basAddress::FncAddressFolderDelete(dataFolder(), 3);
+        EXPECT_FALSE(QFileInfo::exists(book));
+        EXPECT_TRUE(shown.isEmpty());
+        otukiai().ShowMessage = nullptr;
+    }
 }
 
 TEST_F(OtukiaiTest, GiftKindsShareOneConnection)

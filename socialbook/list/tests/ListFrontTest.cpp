@@ -1,0 +1,144 @@
+// The list window and the card window on a desktop with a window manager: while a main-tab click
+// waits for the card window to give up its card, the list is kept in front of every other
+// window; afterwards it is back in the normal order, and a card the user kept comes to the front.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "common/ui/basModalShow.h"
+#include "socialbook/app/basStart.h"
+#include "socialbook/app/clsOtukiai.h"
+#include "socialbook/app/frmOtukiai.h"
+#include "socialbook/data/tests/OtukiaiFixture.h"
+#include "socialbook/list/frmList.h"
+#include "socialbook/list/tests/XDesktop.h"
+#include "socialbook/program/OtukiaiProgram.h"
+
+namespace socialbook::test {
+namespace {
+
+namespace ms = common::basModalShow;
+
+class ListFront : public OtukiaiTest
+{
+protected:
+    void SetUp() override
+    {
+        OtukiaiTest::SetUp();
+        m_saved = basStart::hooks();
+        SubRegisterProgramWindows();
+        basStart::hooks().familyRead = [] {};
+        ms::SubSetModalFlg(0);
+        // The card window's save question, answered as the test says; while it is asked, what
+        // the window manager makes of the list window is read.
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked << r.prompt;
+            if (switching)
+                aboveWhileAsked = xWaitFor([this] { return xKeptAbove(window->winId()); }, 10);
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        cls = std::make_unique<clsOtukiai>();
+        cls->MainShow(QString());
+        QApplication::processEvents();
+        window = qobject_cast<frmList*>(cls->listWindow());
+        ASSERT_NE(window, nullptr);
+        card = cls->mainWindow();
+        ASSERT_NE(card, nullptr);
+        if (!card->isVisible()) click(QStringLiteral("imgToolIcon4"));
+        ASSERT_TRUE(card->isVisible());
+        ASSERT_TRUE(xWaitFor([this] { return xStacking().contains(card->winId()); }, 10));
+        ASSERT_TRUE(xWaitFor([this] { return xStacking().contains(window->winId()); }, 10));
+    }
+    void TearDown() override
+    {
+        answers.assign(4, int16_t(ms::vbNo));
+        cls.reset();
+        QApplication::processEvents();
+        ms::SetMsgBoxAnswerer(nullptr);
+        ms::SubSetModalFlg(0);
+        basStart::hooks() = m_saved;
+        OtukiaiTest::TearDown();
+    }
+    // A click on a main tab, the window manager watched while the card is asked for.
+    void switchTo(const QString& tab)
+    {
+        switching = true;
+        click(tab);
+        switching = false;
+    }
+    void click(const QString& name)
+    {
+        auto* b = window->findChild<QAbstractButton*>(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        b->click();
+        QApplication::processEvents();
+    }
+    // A name typed on the card, so that leaving it asks whether to save it.
+    void typeOnTheCard()
+    {
+        auto* name = card->findChild<QLineEdit*>(QStringLiteral("AddTxt_0"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Yamada"));
+        QApplication::processEvents();
+    }
+    bool cardAboveList() const
+    {
+        const QList<quint64> stack = xStacking();
+        return stack.indexOf(card->winId()) > stack.indexOf(window->winId());
+    }
+
+    std::unique_ptr<clsOtukiai> cls;
+    frmList* window = nullptr;
+    frmOtukiai* card = nullptr;
+    QStringList asked;
+    std::deque<int16_t> answers;
+    bool switching = false;
+    bool aboveWhileAsked = false;
+    basStart::DispatchHooks m_saved;
+};
+
+// The save question cancelled: the list was in front while it was asked and is in the normal
+// order again; the tab stays, and the card window, with the kept card, is the front window.
+TEST_F(ListFront, TheListIsInFrontWhileTheCardIsAskedForAndTheKeptCardComesForward)
+{
+    ASSERT_FALSE(xKeptAbove(window->winId()));
+    ASSERT_NO_FATAL_FAILURE(typeOnTheCard());
+    window->activateWindow();
+    ASSERT_TRUE(xWaitFor([this] { return xActiveWindow() == window->winId(); }, 10));
+    answers = {int16_t(ms::vbCancel)};
+    switchTo(QStringLiteral("ImgMainTabIcon1"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(aboveWhileAsked);
+    EXPECT_TRUE(xWaitFor([this] { return !xKeptAbove(window->winId()); }, 10));
+    EXPECT_EQ(window->ActMainTabIdx(), 0);
+    EXPECT_EQ(window->VisibleMode(), 0);
+    EXPECT_TRUE(xWaitFor([this] { return cardAboveList(); }, 10));
+    EXPECT_TRUE(xWaitFor([this] { return xActiveWindow() == card->winId(); }, 10));
+    EXPECT_FALSE(xKeptAbove(window->winId()));
+}
+
+// The card dropped at the question: the tab switches, and the list is in the normal order.
+TEST_F(ListFront, TheListGoesBackToTheNormalOrderWhenTheTabSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(typeOnTheCard());
+    answers = {int16_t(ms::vbNo)};
+    switchTo(QStringLiteral("ImgMainTabIcon1"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(aboveWhileAsked);
+    EXPECT_EQ(window->ActMainTabIdx(), 1);
+    EXPECT_EQ(window->VisibleMode(), 1);
+    EXPECT_TRUE(xWaitFor([this] { return !xKeptAbove(window->winId()); }, 10));
+    EXPECT_TRUE(xStacking().contains(window->winId()));
+}
+
+}  // namespace
+}  // namespace socialbook::test
