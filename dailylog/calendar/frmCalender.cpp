@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/SubToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
@@ -128,34 +130,26 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     jumpRow->addWidget(cmdDateJumpBtn);
     jumpRow->addWidget(cmdTodayBtn);
     panel->addLayout(jumpRow);
-    // The view switch, a white strip of two pictures: the family (this view, no action) and one
-    // person, which shows its pressed picture while held and opens the family's schedules of this
-    // month when released on it; this calendar stays loaded behind them.
+    // The view switch, the sub-tool area of the calendar views: the family calendar's plate
+    // (this view, standing pressed, without action) and the personal schedules' plate, which
+    // sinks while held and opens the family's schedules of this month when released on it; this
+    // calendar stays loaded behind them.
     picSubToolArea = new QWidget(this);
     picSubToolArea->setObjectName(QStringLiteral("picSubToolArea"));
-    // 2310 twips wide where the column has room; on the smallest screen the column is a little
-    // narrower, and the strip gives way down to what its two pictures need.
+    // 2310 x 360 twips where the column has room; on the smallest screen the column is a little
+    // narrower, and the area gives way down to what its two plates need side by side.
     picSubToolArea->setFixedHeight(360 / 15);
     picSubToolArea->setMaximumWidth(2310 / 15);
-    picSubToolArea->setMinimumWidth(1200 / 15 + 60 + 2);
+    picSubToolArea->setMinimumWidth(2 * (1035 / 15) + 6);
     picSubToolArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    picSubToolArea->setAutoFillBackground(true);
-    QPalette strip = picSubToolArea->palette();
-    strip.setColor(QPalette::Window, Qt::white);
-    picSubToolArea->setPalette(strip);
-    imgSubToolIconF = new QLabel(picSubToolArea);
+    picSubToolArea->installEventFilter(this);
+    imgSubToolIconF = new common::ui::SubToolButton(QStringLiteral("カレンダー"), picSubToolArea);
     imgSubToolIconF->setObjectName(QStringLiteral("imgSubToolIconF_0"));
-    imgSubToolIconF->setPixmap(NikkaToolStrip::FncSubToolPicture(SubToolPicture::Family));
-    imgSubToolIconF->setToolTip(QStringLiteral("カレンダー"));
-    imgSubToolIconF->setGeometry(90 / 15, 45 / 15, 60, 18);
-    imgSubToolIconT = new NikkaSubToolIcon(
-        NikkaToolStrip::FncSubToolPicture(SubToolPicture::Personal),
-        NikkaToolStrip::FncSubToolPicture(SubToolPicture::PersonalPressed), picSubToolArea);
+    imgSubToolIconF->setFixedDown(true);
+    imgSubToolIconT = new common::ui::SubToolButton(QStringLiteral("個人の予定"), picSubToolArea);
     imgSubToolIconT->setObjectName(QStringLiteral("imgSubToolIconT_1"));
-    imgSubToolIconT->setText(QStringLiteral("個人の予定"));
-    imgSubToolIconT->setToolTip(QStringLiteral("個人の予定"));
-    imgSubToolIconT->move(1200 / 15, 45 / 15);
-    connect(imgSubToolIconT, &QToolButton::clicked, this, [this] {
+    SubPlaceSubTools();
+    connect(imgSubToolIconT, &QPushButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalFamily"), parentWidget());
         if (!w) return;
         w->setProperty("ProYear", m_month.year);
@@ -851,8 +845,20 @@ void frmCalender::dropOnDust(const QMimeData* mime)
     grdCal->Select(0, 0);
 }
 
+void frmCalender::SubPlaceSubTools()
+{
+    // The plates at 90,45 and 1200,45 twips, 1035 x 270; the second moves in, and the first
+    // with it, when the area is narrower than its design.
+    const int w = 1035 / 15;
+    const int second = std::min(1200 / 15, picSubToolArea->width() - w - 2);
+    const int first = std::min(90 / 15, second - w - 2);
+    imgSubToolIconF->setGeometry(std::max(first, 0), 45 / 15, w, 270 / 15);
+    imgSubToolIconT->setGeometry(second, 45 / 15, w, 270 / 15);
+}
+
 bool frmCalender::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picSubToolArea && event->type() == QEvent::Resize) SubPlaceSubTools();
     const bool onGrid = watched == grdCal->viewport();
     const bool onDust = watched == picGomiBako;
     if (onGrid || onDust) {

@@ -21,6 +21,9 @@ class QVBoxLayout;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace common::ui {
+class SubToolButton;
+}
 
 // "日課（カレンダー）": the daily log's first tab, the family's month. Each day is a block of
 // 3 grid rows by 5 grid columns: the date and its memo, three stickers, the third line and the
@@ -99,6 +102,8 @@ private:
     void buildTools();
     void buildMenus(QVBoxLayout* root);
     void SubGridLayout();
+    // Places the two plates of the view switch in its area.
+    void SubPlaceSubTools();
     void SubDrawDays(bool ownDaysOnly);
     void fitDayNumber(int row, int col, QFont font);
     void drawPictures();
@@ -139,10 +144,10 @@ private:
     bool m_scrollRead = false;
 
     basCalMonth::CalMonthData m_month;
-    // The view switch: the family calendar's picture (this view) and the personal schedules'.
+    // The view switch: the family calendar's plate (this view) and the personal schedules'.
     QWidget* picSubToolArea = nullptr;
-    QLabel* imgSubToolIconF = nullptr;
-    QToolButton* imgSubToolIconT = nullptr;
+    common::ui::SubToolButton* imgSubToolIconF = nullptr;
+    common::ui::SubToolButton* imgSubToolIconT = nullptr;
     std::array<std::array<int16_t, 5>, 32> m_daySeal{};
     int m_nowDay = 1;
     uint8_t m_sizeType = 0;

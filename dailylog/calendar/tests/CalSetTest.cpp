@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "common/db/clsDBIO.h"
+#include "common/ui/SubToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/calendar/frmCalSet.h"
@@ -205,51 +206,61 @@ TEST_F(CalSetTest, TheToolBarShowsSevenPicturesInItsWhiteStrip)
     cal.close();
 }
 
-TEST_F(CalSetTest, TheViewSwitchIsAStripOfTwoPicturesAndThePersonOpensTheSchedules)
+TEST_F(CalSetTest, TheViewSwitchStandsOnTheFamilyCalendarAndItsPersonalPlateOpensTheSchedules)
 {
     SubRegisterProgramWindows();
     frmCalender cal;
     cal.show();
-    QWidget* strip = cal.findChild<QWidget*>(QStringLiteral("picSubToolArea"));
-    ASSERT_NE(strip, nullptr);
+    QWidget* area = cal.findChild<QWidget*>(QStringLiteral("picSubToolArea"));
+    ASSERT_NE(area, nullptr);
     // 2310 x 360 twips where the column has room.
-    EXPECT_EQ(strip->height(), 24);
-    EXPECT_LE(strip->width(), 154);
-    EXPECT_EQ(strip->width(),
+    EXPECT_EQ(area->height(), 24);
+    EXPECT_EQ(area->width(),
               std::min(154, cal.findChild<QWidget*>(QStringLiteral("scrSeal"))->width()));
-    auto* family = cal.findChild<QLabel*>(QStringLiteral("imgSubToolIconF_0"));
-    auto* person = cal.findChild<QToolButton*>(QStringLiteral("imgSubToolIconT_1"));
+    auto* family = cal.findChild<common::ui::SubToolButton*>(QStringLiteral("imgSubToolIconF_0"));
+    auto* person = cal.findChild<common::ui::SubToolButton*>(QStringLiteral("imgSubToolIconT_1"));
     ASSERT_NE(family, nullptr);
     ASSERT_NE(person, nullptr);
-    // Both pictures inside the strip at their places, the family's first.
+    // Both plates, 1035 x 270 twips, inside the area side by side, the family calendar's first.
     for (QWidget* w : std::initializer_list<QWidget*>{family, person}) {
-        EXPECT_EQ(w->parentWidget(), strip);
-        EXPECT_TRUE(strip->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_EQ(w->parentWidget(), area);
+        EXPECT_EQ(w->size(), QSize(69, 18));
+        EXPECT_TRUE(area->rect().contains(w->geometry())) << w->objectName().toStdString();
     }
-    EXPECT_EQ(family->pos(), QPoint(6, 3));
-    EXPECT_EQ(person->pos(), QPoint(80, 3));
-    EXPECT_FALSE(family->pixmap().isNull());
-    EXPECT_EQ(person->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_LE(family->geometry().right(), person->x());
+    if (area->width() == 154) {
+        EXPECT_EQ(family->pos(), QPoint(6, 3));
+        EXPECT_EQ(person->pos(), QPoint(80, 3));
+    }
+    // What the area shows: this view's plate pressed, the personal one raised; held, the
+    // personal one sinks; let go outside it, it rises again and opens nothing.
+    auto shown = [](QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto plate = [](QWidget* w, const QString& name, bool pressed) {
+        return common::ui::SubToolButton::FncPicture(name, w->size(), pressed)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
     EXPECT_EQ(person->toolTip(), QStringLiteral("個人の予定"));
-    // What the strip shows: the person's picture, its pressed picture while held, and the
-    // normal one again after a release outside, which opens nothing.
-    auto shown = [&] { return person->grab().toImage(); };
-    const QImage normal = shown();
-    EXPECT_NE(normal, family->grab().toImage());
-    QTest::mousePress(person, Qt::LeftButton, {}, QPoint(30, 9));
-    const QImage pressed = shown();
-    EXPECT_NE(pressed, normal);
-    QTest::mouseRelease(person, Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(shown(), normal);
+    EXPECT_TRUE(family->isFixedDown());
+    EXPECT_EQ(shown(family), plate(family, QStringLiteral("カレンダー"), true));
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), false));
+    QTest::mouseClick(family, Qt::LeftButton, {}, QPoint(30, 9));
     EXPECT_TRUE(cal.isVisible());
-    // A click on the person: the family's schedules of the month, and this calendar hides.
+    QTest::mousePress(person, Qt::LeftButton, {}, QPoint(30, 9));
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), true));
+    QTest::mouseRelease(person, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), false));
+    EXPECT_TRUE(cal.isVisible());
+    // A click on it: the family's schedules of the month, and this calendar hides.
     QTest::mouseClick(person, Qt::LeftButton, {}, QPoint(30, 9));
     QWidget* schedules = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmCalFamily") && w->isVisible()) schedules = w;
     ASSERT_NE(schedules, nullptr);
     EXPECT_FALSE(cal.isVisible());
-    EXPECT_EQ(shown(), normal);
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), false));
     delete schedules;
     cal.close();
 }
