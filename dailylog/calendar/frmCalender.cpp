@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,8 +30,11 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/SubToolButton.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
@@ -69,6 +74,16 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     buildTools();
     buildMenus(root);
     root->addWidget(picTool);
+    const std::array<common::DefaultSkin::Piece, 6> tiles = {
+        {common::DefaultSkin::Piece::BackTop, common::DefaultSkin::Piece::BackTopRight,
+         common::DefaultSkin::Piece::BackBody, common::DefaultSkin::Piece::BackRight,
+         common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight}};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        imgMainTabBase[i] = new QLabel(this);
+        imgMainTabBase[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        imgMainTabBase[i]->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        imgMainTabBase[i]->hide();
+    }
 
     auto* body = new QHBoxLayout;
     grdCal = new FlexGrid(this);
@@ -103,6 +118,15 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
         lblDate[size_t(i)] = new QLabel(this);
         lblDate[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
         lblDate[size_t(i)]->setAlignment(Qt::AlignCenter);
+        // Bold figures in a single border on white.
+        lblDate[size_t(i)]->setFrameShape(QFrame::Box);
+        lblDate[size_t(i)]->setAutoFillBackground(true);
+        QPalette white = lblDate[size_t(i)]->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        lblDate[size_t(i)]->setPalette(white);
+        QFont bold = lblDate[size_t(i)]->font();
+        bold.setBold(true);
+        lblDate[size_t(i)]->setFont(bold);
     }
     // The year and the month each on a row of their own, with narrow arrows: the month's seven
     // columns take the width they need and the panel makes do with the rest.
@@ -345,6 +369,7 @@ void frmCalender::FrmUnload(int16_t& pCancel)
 void frmCalender::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
+    tileBackground();
     NikkaWindows().Add(this);
     common::cards::cardState().CardType = 201;
     if (!m_scrollRead) {
@@ -383,11 +408,32 @@ void frmCalender::closeEvent(QCloseEvent* event)
 void frmCalender::resizeEvent(QResizeEvent* event)
 {
     NikkaTabWindow::resizeEvent(event);
+    if (isVisible()) tileBackground();
     QWidget* main = window();
     if (!main || main == this || !isVisible()) return;
     const bool large = (main->width() >= 1024 && main->height() >= 768);
     const uint8_t type = large ? 1 : 0;
     if (type != m_sizeType) SubSetSizeType(type);
+}
+
+void frmCalender::tileBackground()
+{
+    // The client area below the tool bar, in cells of 70 x 69 pixels.
+    const int top = picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
+                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
+                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
+                                          69, 70, 1);
+    update();
+}
+
+void frmCalender::paintEvent(QPaintEvent* event)
+{
+    NikkaTabWindow::paintEvent(event);
+    const QPixmap layer = common::SkinCanvas::layer(this);
+    if (layer.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, layer);
 }
 
 void frmCalender::SubSetSizeType(uint8_t type)

@@ -96,11 +96,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTools();
     void buildMenus(QVBoxLayout* root);
+    void tileBackground();
     void SubGridLayout();
     // Places the two plates of the view switch in its area.
     void SubPlaceSubTools();
@@ -127,6 +129,8 @@ private:
     QPushButton* cmdTodayBtn = nullptr;
     QPushButton* cmdDateJumpBtn = nullptr;
     NikkaToolStrip* picTool = nullptr;
+    // The skin's six background pieces, tiled below the tool bar.
+    std::array<QLabel*, 6> imgMainTabBase{};
     std::array<QToolButton*, 7> imgToolIcon{};
     QLabel* picGomiBako = nullptr;
     QWidget* picSealArea = nullptr;

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "common/db/clsDBIO.h"
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/SubToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
@@ -203,6 +204,44 @@ TEST_F(CalSetTest, TheToolBarShowsSevenPicturesInItsWhiteStrip)
     // The strip lies above the month, across the window.
     EXPECT_EQ(bar->y(), cal.findChild<QMenuBar*>()->geometry().bottom() + 1);
     EXPECT_EQ(bar->width(), cal.width());
+    cal.close();
+}
+
+TEST_F(CalSetTest, BelowTheToolBarTheSkinIsTiledAndTheMonthIsBoldInAWhiteBox)
+{
+    frmCalender cal;
+    cal.resize(900, 640);
+    cal.show();
+    QWidget* bar = cal.findChild<QWidget*>(QStringLiteral("picTool"));
+    auto* grid = cal.findChild<QWidget*>(QStringLiteral("grdCal"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(grid, nullptr);
+    const QImage shot = cal.grab().toImage();
+    // In the gap between the month and the panel, the first row of tiles shows the skin's top
+    // piece from the tool bar's lower edge on, cell by cell of 70 x 69 pixels.
+    const int top = bar->geometry().bottom() + 1;
+    const QImage tile =
+        common::DefaultSkin::piece(common::DefaultSkin::Piece::BackTop).toImage().scaled(70, 69);
+    int compared = 0;
+    for (int y = top; y < top + 69; y += 7) {
+        for (int x = grid->geometry().right() + 1; x < cal.width() - 70; ++x) {
+            if (cal.childAt(x, y)) continue;
+            EXPECT_EQ(shot.pixelColor(x, y), tile.pixelColor(x % 70, y - top)) << x << "," << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+    // The year and the month: centred bold figures in a single border on white.
+    for (const char* name : {"lblDate_0", "lblDate_1"}) {
+        auto* label = cal.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->font().bold()) << name;
+        EXPECT_EQ(label->frameShape(), QFrame::Box) << name;
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter) << name;
+        const QImage face = label->grab().toImage();
+        EXPECT_EQ(face.pixelColor(2, face.height() / 2), QColor(Qt::white)) << name;
+        EXPECT_NE(face.pixelColor(0, face.height() / 2), QColor(Qt::white)) << name;
+    }
     cal.close();
 }
 
