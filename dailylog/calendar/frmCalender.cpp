@@ -33,6 +33,7 @@
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/SubToolButton.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -69,6 +70,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
 {
     setObjectName(QStringLiteral("frmCalender"));
     setWindowTitle(QStringLiteral("日課（カレンダー）"));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     buildTools();

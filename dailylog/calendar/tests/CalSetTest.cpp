@@ -21,6 +21,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SubToolButton.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/calendar/frmCalSet.h"
@@ -241,6 +242,24 @@ TEST_F(CalSetTest, BelowTheToolBarTheSkinIsTiledAndTheMonthIsBoldInAWhiteBox)
         const QImage face = label->grab().toImage();
         EXPECT_EQ(face.pixelColor(2, face.height() / 2), QColor(Qt::white)) << name;
         EXPECT_NE(face.pixelColor(0, face.height() / 2), QColor(Qt::white)) << name;
+    }
+    cal.close();
+}
+
+TEST_F(CalSetTest, TheCalendarWindowWritesInItsGothic)
+{
+    frmCalender cal;
+    cal.show();
+    const QFont gothic = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+    EXPECT_EQ(cal.font().family(), gothic.family());
+    EXPECT_DOUBLE_EQ(cal.font().pointSizeF(), 9.75);
+    // Its buttons and labels take the window's face; the year and month stand in bold.
+    for (const char* name : {"cmdChgDate_0", "cmdChgDate_3", "cmdDateJump", "cmdToday",
+                             "cmdSealEdit_0", "lblDate_0", "lblDate_1"}) {
+        auto* w = cal.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->font().family(), gothic.family()) << name;
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 9.75) << name;
     }
     cal.close();
 }
