@@ -669,10 +669,14 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     g->addWidget(txtDay, 1, 5);
     g->addWidget(title(6, QStringLiteral("日")), 1, 6);
     g->addWidget(title(2, QStringLiteral("■ メ  モ")), 2, 0);
-    g->addWidget(txtMemo, 3, 0, 1, 7);
+    // The memo at the size of its design, 4695 x 1590 twips; the date row keeps together at
+    // the left, the room it leaves going to a last empty column.
+    txtMemo->setFixedSize(4695 / 15, 1590 / 15);
+    g->addWidget(txtMemo, 3, 0, 1, 8, Qt::AlignHCenter);
+    g->setColumnStretch(7, 1);
     QHBoxLayout* row = entryButtons(
         this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });
-    g->addLayout(row, 4, 0, 1, 7);
+    g->addLayout(row, 4, 0, 1, 8);
     cmdDelete->setEnabled(false);
     NikkaDialogs().Add(this);
 }
