@@ -184,7 +184,8 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
         w->show();
         hide();
     });
-    panel->addWidget(picSubToolArea, 0, Qt::AlignLeft);
+    // The switch heads the panel, above the year and the month.
+    panel->insertWidget(0, picSubToolArea, 0, Qt::AlignLeft);
 
     auto* scroll = new QScrollArea(this);
     scrSeal = scroll;

@@ -286,6 +286,12 @@ TEST_F(CalSetTest, TheViewSwitchStandsOnTheFamilyCalendarAndItsPersonalPlateOpen
         EXPECT_TRUE(area->rect().contains(w->geometry())) << w->objectName().toStdString();
     }
     EXPECT_LE(family->geometry().right(), person->x());
+    // It heads the panel: above the year's row, at the left of the panel's column.
+    QWidget* yearBack = cal.findChild<QWidget*>(QStringLiteral("cmdChgDate_0"));
+    ASSERT_NE(yearBack, nullptr);
+    EXPECT_LT(area->mapTo(&cal, QPoint(0, area->height())).y(),
+              yearBack->mapTo(&cal, QPoint()).y());
+    EXPECT_EQ(area->mapTo(&cal, QPoint()).x(), yearBack->mapTo(&cal, QPoint()).x());
     if (area->width() == 154) {
         EXPECT_EQ(family->pos(), QPoint(6, 3));
         EXPECT_EQ(person->pos(), QPoint(80, 3));
