@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,6 +22,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -27,7 +30,12 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
+#include "common/ui/SubToolButton.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
@@ -62,11 +70,22 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
 {
     setObjectName(QStringLiteral("frmCalender"));
     setWindowTitle(QStringLiteral("日課（カレンダー）"));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     buildTools();
     buildMenus(root);
     root->addWidget(picTool);
+    const std::array<common::DefaultSkin::Piece, 6> tiles = {
+        {common::DefaultSkin::Piece::BackTop, common::DefaultSkin::Piece::BackTopRight,
+         common::DefaultSkin::Piece::BackBody, common::DefaultSkin::Piece::BackRight,
+         common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight}};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        imgMainTabBase[i] = new QLabel(this);
+        imgMainTabBase[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        imgMainTabBase[i]->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        imgMainTabBase[i]->hide();
+    }
 
     auto* body = new QHBoxLayout;
     grdCal = new FlexGrid(this);
@@ -101,6 +120,15 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
         lblDate[size_t(i)] = new QLabel(this);
         lblDate[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
         lblDate[size_t(i)]->setAlignment(Qt::AlignCenter);
+        // Bold figures in a single border on white.
+        lblDate[size_t(i)]->setFrameShape(QFrame::Box);
+        lblDate[size_t(i)]->setAutoFillBackground(true);
+        QPalette white = lblDate[size_t(i)]->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        lblDate[size_t(i)]->setPalette(white);
+        QFont bold = lblDate[size_t(i)]->font();
+        bold.setBold(true);
+        lblDate[size_t(i)]->setFont(bold);
     }
     // The year and the month each on a row of their own, with narrow arrows: the month's seven
     // columns take the width they need and the panel makes do with the rest.
@@ -128,34 +156,26 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     jumpRow->addWidget(cmdDateJumpBtn);
     jumpRow->addWidget(cmdTodayBtn);
     panel->addLayout(jumpRow);
-    // The view switch, a white strip of two pictures: the family (this view, no action) and one
-    // person, which shows its pressed picture while held and opens the family's schedules of this
-    // month when released on it; this calendar stays loaded behind them.
+    // The view switch, the sub-tool area of the calendar views: the family calendar's plate
+    // (this view, standing pressed, without action) and the personal schedules' plate, which
+    // sinks while held and opens the family's schedules of this month when released on it; this
+    // calendar stays loaded behind them.
     picSubToolArea = new QWidget(this);
     picSubToolArea->setObjectName(QStringLiteral("picSubToolArea"));
-    // 2310 twips wide where the column has room; on the smallest screen the column is a little
-    // narrower, and the strip gives way down to what its two pictures need.
+    // 2310 x 360 twips where the column has room; on the smallest screen the column is a little
+    // narrower, and the area gives way down to what its two plates need side by side.
     picSubToolArea->setFixedHeight(360 / 15);
     picSubToolArea->setMaximumWidth(2310 / 15);
-    picSubToolArea->setMinimumWidth(1200 / 15 + 60 + 2);
+    picSubToolArea->setMinimumWidth(2 * (1035 / 15) + 6);
     picSubToolArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    picSubToolArea->setAutoFillBackground(true);
-    QPalette strip = picSubToolArea->palette();
-    strip.setColor(QPalette::Window, Qt::white);
-    picSubToolArea->setPalette(strip);
-    imgSubToolIconF = new QLabel(picSubToolArea);
+    picSubToolArea->installEventFilter(this);
+    imgSubToolIconF = new common::ui::SubToolButton(QStringLiteral("カレンダー"), picSubToolArea);
     imgSubToolIconF->setObjectName(QStringLiteral("imgSubToolIconF_0"));
-    imgSubToolIconF->setPixmap(NikkaToolStrip::FncSubToolPicture(SubToolPicture::Family));
-    imgSubToolIconF->setToolTip(QStringLiteral("カレンダー"));
-    imgSubToolIconF->setGeometry(90 / 15, 45 / 15, 60, 18);
-    imgSubToolIconT = new NikkaSubToolIcon(
-        NikkaToolStrip::FncSubToolPicture(SubToolPicture::Personal),
-        NikkaToolStrip::FncSubToolPicture(SubToolPicture::PersonalPressed), picSubToolArea);
+    imgSubToolIconF->setFixedDown(true);
+    imgSubToolIconT = new common::ui::SubToolButton(QStringLiteral("個人の予定"), picSubToolArea);
     imgSubToolIconT->setObjectName(QStringLiteral("imgSubToolIconT_1"));
-    imgSubToolIconT->setText(QStringLiteral("個人の予定"));
-    imgSubToolIconT->setToolTip(QStringLiteral("個人の予定"));
-    imgSubToolIconT->move(1200 / 15, 45 / 15);
-    connect(imgSubToolIconT, &QToolButton::clicked, this, [this] {
+    SubPlaceSubTools();
+    connect(imgSubToolIconT, &QPushButton::clicked, this, [this] {
         QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmCalFamily"), parentWidget());
         if (!w) return;
         w->setProperty("ProYear", m_month.year);
@@ -164,7 +184,8 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
         w->show();
         hide();
     });
-    panel->addWidget(picSubToolArea, 0, Qt::AlignLeft);
+    // The switch heads the panel, above the year and the month.
+    panel->insertWidget(0, picSubToolArea, 0, Qt::AlignLeft);
 
     auto* scroll = new QScrollArea(this);
     scrSeal = scroll;
@@ -351,6 +372,7 @@ void frmCalender::FrmUnload(int16_t& pCancel)
 void frmCalender::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
+    tileBackground();
     NikkaWindows().Add(this);
     common::cards::cardState().CardType = 201;
     if (!m_scrollRead) {
@@ -389,11 +411,32 @@ void frmCalender::closeEvent(QCloseEvent* event)
 void frmCalender::resizeEvent(QResizeEvent* event)
 {
     NikkaTabWindow::resizeEvent(event);
+    if (isVisible()) tileBackground();
     QWidget* main = window();
     if (!main || main == this || !isVisible()) return;
     const bool large = (main->width() >= 1024 && main->height() >= 768);
     const uint8_t type = large ? 1 : 0;
     if (type != m_sizeType) SubSetSizeType(type);
+}
+
+void frmCalender::tileBackground()
+{
+    // The client area below the tool bar, in cells of 70 x 69 pixels.
+    const int top = picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
+                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
+                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
+                                          69, 70, 1);
+    update();
+}
+
+void frmCalender::paintEvent(QPaintEvent* event)
+{
+    NikkaTabWindow::paintEvent(event);
+    const QPixmap layer = common::SkinCanvas::layer(this);
+    if (layer.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, layer);
 }
 
 void frmCalender::SubSetSizeType(uint8_t type)
@@ -851,8 +894,20 @@ void frmCalender::dropOnDust(const QMimeData* mime)
     grdCal->Select(0, 0);
 }
 
+void frmCalender::SubPlaceSubTools()
+{
+    // The plates at 90,45 and 1200,45 twips, 1035 x 270; the second moves in, and the first
+    // with it, when the area is narrower than its design.
+    const int w = 1035 / 15;
+    const int second = std::min(1200 / 15, picSubToolArea->width() - w - 2);
+    const int first = std::min(90 / 15, second - w - 2);
+    imgSubToolIconF->setGeometry(std::max(first, 0), 45 / 15, w, 270 / 15);
+    imgSubToolIconT->setGeometry(second, 45 / 15, w, 270 / 15);
+}
+
 bool frmCalender::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picSubToolArea && event->type() == QEvent::Resize) SubPlaceSubTools();
     const bool onGrid = watched == grdCal->viewport();
     const bool onDust = watched == picGomiBako;
     if (onGrid || onDust) {

@@ -21,6 +21,9 @@ class QVBoxLayout;
 namespace platform::flexgrid {
 class FlexGrid;
 }
+namespace common::ui {
+class SubToolButton;
+}
 
 // "日課（カレンダー）": the daily log's first tab, the family's month. Each day is a block of
 // 3 grid rows by 5 grid columns: the date and its memo, three stickers, the third line and the
@@ -93,12 +96,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTools();
     void buildMenus(QVBoxLayout* root);
+    void tileBackground();
     void SubGridLayout();
+    // Places the two plates of the view switch in its area.
+    void SubPlaceSubTools();
     void SubDrawDays(bool ownDaysOnly);
     void fitDayNumber(int row, int col, QFont font);
     void drawPictures();
@@ -122,6 +129,8 @@ private:
     QPushButton* cmdTodayBtn = nullptr;
     QPushButton* cmdDateJumpBtn = nullptr;
     NikkaToolStrip* picTool = nullptr;
+    // The skin's six background pieces, tiled below the tool bar.
+    std::array<QLabel*, 6> imgMainTabBase{};
     std::array<QToolButton*, 7> imgToolIcon{};
     QLabel* picGomiBako = nullptr;
     QWidget* picSealArea = nullptr;
@@ -139,10 +148,10 @@ private:
     bool m_scrollRead = false;
 
     basCalMonth::CalMonthData m_month;
-    // The view switch: the family calendar's picture (this view) and the personal schedules'.
+    // The view switch: the family calendar's plate (this view) and the personal schedules'.
     QWidget* picSubToolArea = nullptr;
-    QLabel* imgSubToolIconF = nullptr;
-    QToolButton* imgSubToolIconT = nullptr;
+    common::ui::SubToolButton* imgSubToolIconF = nullptr;
+    common::ui::SubToolButton* imgSubToolIconT = nullptr;
     std::array<std::array<int16_t, 5>, 32> m_daySeal{};
     int m_nowDay = 1;
     uint8_t m_sizeType = 0;

@@ -22,6 +22,8 @@
 #include <tuple>
 
 #include "common/cards/basOrbForm.h"
+#include "common/text/KeyAsciiFilter.h"
+#include "common/text/basMojiOld.h"
 #include "common/text/basSuji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -604,6 +606,9 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     txtMonth = box("txtMonth", 2);
     txtDay = box("txtDay", 2);
     for (QLineEdit* e : {txtYear, txtMonth, txtDay}) {
+        // Only digits and Backspace are typed; a letter is refused, and what was typed stays.
+        common::KeyAsciiFilter::install(
+            e, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
         connect(e, &QLineEdit::textChanged, this, [e] { common::basSuji::SubNumTextCheck(e); });
         e->setInputMethodHints(Qt::ImhDigitsOnly);
         basApi2::SubImeOnFocus(e, 0);
@@ -644,6 +649,7 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     });
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = txtMemo->toPlainText();
         if (t.size() > 80) txtMemo->setPlainText(t.left(80));
@@ -663,10 +669,14 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     g->addWidget(txtDay, 1, 5);
     g->addWidget(title(6, QStringLiteral("日")), 1, 6);
     g->addWidget(title(2, QStringLiteral("■ メ  モ")), 2, 0);
-    g->addWidget(txtMemo, 3, 0, 1, 7);
+    // The memo at the size of its design, 4695 x 1590 twips; the date row keeps together at
+    // the left, the room it leaves going to a last empty column.
+    txtMemo->setFixedSize(4695 / 15, 1590 / 15);
+    g->addWidget(txtMemo, 3, 0, 1, 8, Qt::AlignHCenter);
+    g->setColumnStretch(7, 1);
     QHBoxLayout* row = entryButtons(
         this, cmdDelete, mChange, [this] { save(); }, [this] { remove(); });
-    g->addLayout(row, 4, 0, 1, 7);
+    g->addLayout(row, 4, 0, 1, 8);
     cmdDelete->setEnabled(false);
     NikkaDialogs().Add(this);
 }

@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basFixedForm.h"
@@ -161,11 +163,15 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("健康のめやす設定"));
     mb::SubSetModalFlg(1);
     auto* lay = new QGridLayout(this);
+    lay->setContentsMargins(8, 8, 8, 8);
+    lay->setHorizontalSpacing(4);
+    lay->setVerticalSpacing(2);
     auto* head = new QLabel(QStringLiteral("健康のめやすを設定しましょう"), this);
     head->setObjectName(QStringLiteral("Label1"));
     head->setStyleSheet(QStringLiteral("color: #000080;"));
-    lay->addWidget(head, 0, 0, 1, 6);
-    // Rows: weight and temperature, the two pressures, body fat and pulse.
+    lay->addWidget(head, 0, 0, 1, 5);
+    // Rows: weight and temperature, the two pressures, body fat and pulse; each box under its
+    // name with its unit beside it, so that two stand side by side in the narrow dialog.
     const std::array<std::tuple<int, const char*, const char*, int>, 6> boxes = {{
         {2, "体　重", "Kg", 6},
         {1, "体  温", "度", 5},
@@ -180,32 +186,41 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
         e->setObjectName(QStringLiteral("text_%1").arg(index));
         e->setMaxLength(length);
         e->setAlignment(Qt::AlignRight);
+        // Wide enough for the longest value the weight box takes, all boxes alike.
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
         // Numbers: the input method stays off in the box.
         common::basApi::SubImeMode(e, 0);
         text[size_t(index)] = e;
-        const int row = 1 + int(i) / 2;
+        const int row = 1 + int(i) / 2 * 2;
         const int col = (int(i) % 2) * 3;
-        lay->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col);
-        lay->addWidget(e, row, col + 1);
-        lay->addWidget(new QLabel(QString::fromUtf8(unit), this), row, col + 2);
+        lay->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col, 1, 2);
+        lay->addWidget(e, row + 1, col);
+        lay->addWidget(new QLabel(QString::fromUtf8(unit), this), row + 1, col + 1);
         const int at = index;
         connect(e, &QLineEdit::textChanged, this, [this, at] { onChanged(at); });
     }
+    lay->setColumnMinimumWidth(2, 6);
+    lay->setColumnStretch(2, 1);
     // The graph switch is kept out of sight: every write and read of the settings makes it 1,
     // so what the box would show has no lasting effect.
     Chk = new QCheckBox(QStringLiteral("めやす値をグラフに表示"), this);
     Chk->setObjectName(QStringLiteral("Chk"));
     Chk->setVisible(false);
-    lay->addWidget(Chk, 4, 0, 1, 6);
+    lay->addWidget(Chk, 7, 0, 1, 5);
     QPushButton* ok = dlgButton(this, QStringLiteral("Cmd_0"), QStringLiteral("OK"));
     QPushButton* cancel = dlgButton(this, QStringLiteral("Cmd_1"), QStringLiteral("ｷｬﾝｾﾙ"));
-    lay->addWidget(ok, 5, 3);
-    lay->addWidget(cancel, 5, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    lay->setRowStretch(7, 1);
+    lay->addLayout(buttons, 8, 0, 1, 5);
     connect(ok, &QPushButton::clicked, this, &frmMeyas::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    // A fixed dialog border: the dialog keeps the size its rows need.
-    adjustSize();
-    setFixedSize(size());
+    // A fixed dialog border at the size of its design (3060 x 3420 twips), larger only where its
+    // rows need more to show whole.
+    const QSize need = sizeHint();
+    setFixedSize(std::max(twp(3060), need.width()), std::max(twp(3420), need.height()));
     NikkaDialogs().Add(this);
 }
 

@@ -19,6 +19,9 @@
 #include <QToolButton>
 
 #include "common/db/clsDBIO.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SubToolButton.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/calendar/frmCalSet.h"
@@ -205,51 +208,123 @@ TEST_F(CalSetTest, TheToolBarShowsSevenPicturesInItsWhiteStrip)
     cal.close();
 }
 
-TEST_F(CalSetTest, TheViewSwitchIsAStripOfTwoPicturesAndThePersonOpensTheSchedules)
+TEST_F(CalSetTest, BelowTheToolBarTheSkinIsTiledAndTheMonthIsBoldInAWhiteBox)
+{
+    frmCalender cal;
+    cal.resize(900, 640);
+    cal.show();
+    QWidget* bar = cal.findChild<QWidget*>(QStringLiteral("picTool"));
+    auto* grid = cal.findChild<QWidget*>(QStringLiteral("grdCal"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(grid, nullptr);
+    const QImage shot = cal.grab().toImage();
+    // In the gap between the month and the panel, the first row of tiles shows the skin's top
+    // piece from the tool bar's lower edge on, cell by cell of 70 x 69 pixels.
+    const int top = bar->geometry().bottom() + 1;
+    const QImage tile =
+        common::DefaultSkin::piece(common::DefaultSkin::Piece::BackTop).toImage().scaled(70, 69);
+    int compared = 0;
+    for (int y = top; y < top + 69; y += 7) {
+        for (int x = grid->geometry().right() + 1; x < cal.width() - 70; ++x) {
+            if (cal.childAt(x, y)) continue;
+            EXPECT_EQ(shot.pixelColor(x, y), tile.pixelColor(x % 70, y - top)) << x << "," << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+    // The year and the month: centred bold figures in a single border on white.
+    for (const char* name : {"lblDate_0", "lblDate_1"}) {
+        auto* label = cal.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->font().bold()) << name;
+        EXPECT_EQ(label->frameShape(), QFrame::Box) << name;
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter) << name;
+        const QImage face = label->grab().toImage();
+        EXPECT_EQ(face.pixelColor(2, face.height() / 2), QColor(Qt::white)) << name;
+        EXPECT_NE(face.pixelColor(0, face.height() / 2), QColor(Qt::white)) << name;
+    }
+    cal.close();
+}
+
+TEST_F(CalSetTest, TheCalendarWindowWritesInItsGothic)
+{
+    frmCalender cal;
+    cal.show();
+    const QFont gothic = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+    EXPECT_EQ(cal.font().family(), gothic.family());
+    EXPECT_DOUBLE_EQ(cal.font().pointSizeF(), 9.75);
+    // Its buttons and labels take the window's face; the year and month stand in bold.
+    for (const char* name : {"cmdChgDate_0", "cmdChgDate_3", "cmdDateJump", "cmdToday",
+                             "cmdSealEdit_0", "lblDate_0", "lblDate_1"}) {
+        auto* w = cal.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->font().family(), gothic.family()) << name;
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 9.75) << name;
+    }
+    cal.close();
+}
+
+TEST_F(CalSetTest, TheViewSwitchStandsOnTheFamilyCalendarAndItsPersonalPlateOpensTheSchedules)
 {
     SubRegisterProgramWindows();
     frmCalender cal;
     cal.show();
-    QWidget* strip = cal.findChild<QWidget*>(QStringLiteral("picSubToolArea"));
-    ASSERT_NE(strip, nullptr);
+    QWidget* area = cal.findChild<QWidget*>(QStringLiteral("picSubToolArea"));
+    ASSERT_NE(area, nullptr);
     // 2310 x 360 twips where the column has room.
-    EXPECT_EQ(strip->height(), 24);
-    EXPECT_LE(strip->width(), 154);
-    EXPECT_EQ(strip->width(),
+    EXPECT_EQ(area->height(), 24);
+    EXPECT_EQ(area->width(),
               std::min(154, cal.findChild<QWidget*>(QStringLiteral("scrSeal"))->width()));
-    auto* family = cal.findChild<QLabel*>(QStringLiteral("imgSubToolIconF_0"));
-    auto* person = cal.findChild<QToolButton*>(QStringLiteral("imgSubToolIconT_1"));
+    auto* family = cal.findChild<common::ui::SubToolButton*>(QStringLiteral("imgSubToolIconF_0"));
+    auto* person = cal.findChild<common::ui::SubToolButton*>(QStringLiteral("imgSubToolIconT_1"));
     ASSERT_NE(family, nullptr);
     ASSERT_NE(person, nullptr);
-    // Both pictures inside the strip at their places, the family's first.
+    // Both plates, 1035 x 270 twips, inside the area side by side, the family calendar's first.
     for (QWidget* w : std::initializer_list<QWidget*>{family, person}) {
-        EXPECT_EQ(w->parentWidget(), strip);
-        EXPECT_TRUE(strip->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_EQ(w->parentWidget(), area);
+        EXPECT_EQ(w->size(), QSize(69, 18));
+        EXPECT_TRUE(area->rect().contains(w->geometry())) << w->objectName().toStdString();
     }
-    EXPECT_EQ(family->pos(), QPoint(6, 3));
-    EXPECT_EQ(person->pos(), QPoint(80, 3));
-    EXPECT_FALSE(family->pixmap().isNull());
-    EXPECT_EQ(person->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_LE(family->geometry().right(), person->x());
+    // It heads the panel: above the year's row, at the left of the panel's column.
+    QWidget* yearBack = cal.findChild<QWidget*>(QStringLiteral("cmdChgDate_0"));
+    ASSERT_NE(yearBack, nullptr);
+    EXPECT_LT(area->mapTo(&cal, QPoint(0, area->height())).y(),
+              yearBack->mapTo(&cal, QPoint()).y());
+    EXPECT_EQ(area->mapTo(&cal, QPoint()).x(), yearBack->mapTo(&cal, QPoint()).x());
+    if (area->width() == 154) {
+        EXPECT_EQ(family->pos(), QPoint(6, 3));
+        EXPECT_EQ(person->pos(), QPoint(80, 3));
+    }
+    // What the area shows: this view's plate pressed, the personal one raised; held, the
+    // personal one sinks; let go outside it, it rises again and opens nothing.
+    auto shown = [](QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto plate = [](QWidget* w, const QString& name, bool pressed) {
+        return common::ui::SubToolButton::FncPicture(name, w->size(), pressed)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
     EXPECT_EQ(person->toolTip(), QStringLiteral("個人の予定"));
-    // What the strip shows: the person's picture, its pressed picture while held, and the
-    // normal one again after a release outside, which opens nothing.
-    auto shown = [&] { return person->grab().toImage(); };
-    const QImage normal = shown();
-    EXPECT_NE(normal, family->grab().toImage());
-    QTest::mousePress(person, Qt::LeftButton, {}, QPoint(30, 9));
-    const QImage pressed = shown();
-    EXPECT_NE(pressed, normal);
-    QTest::mouseRelease(person, Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(shown(), normal);
+    EXPECT_TRUE(family->isFixedDown());
+    EXPECT_EQ(shown(family), plate(family, QStringLiteral("カレンダー"), true));
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), false));
+    QTest::mouseClick(family, Qt::LeftButton, {}, QPoint(30, 9));
     EXPECT_TRUE(cal.isVisible());
-    // A click on the person: the family's schedules of the month, and this calendar hides.
+    QTest::mousePress(person, Qt::LeftButton, {}, QPoint(30, 9));
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), true));
+    QTest::mouseRelease(person, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), false));
+    EXPECT_TRUE(cal.isVisible());
+    // A click on it: the family's schedules of the month, and this calendar hides.
     QTest::mouseClick(person, Qt::LeftButton, {}, QPoint(30, 9));
     QWidget* schedules = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("frmCalFamily") && w->isVisible()) schedules = w;
     ASSERT_NE(schedules, nullptr);
     EXPECT_FALSE(cal.isVisible());
-    EXPECT_EQ(shown(), normal);
+    EXPECT_EQ(shown(person), plate(person, QStringLiteral("個人の予定"), false));
     delete schedules;
     cal.close();
 }

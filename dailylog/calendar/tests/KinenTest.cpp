@@ -9,9 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -219,6 +221,76 @@ TEST_F(KinenTest, TheAnniversaryDateIsWrittenLargerAndTheEntryStaysOnTheSmallest
     EXPECT_TRUE(screen.contains(entry->frameGeometry()))
         << entry->frameGeometry().x() << "," << entry->frameGeometry().y() << " "
         << entry->frameGeometry().width() << "x" << entry->frameGeometry().height();
+    delete entry;
+}
+
+TEST_F(KinenTest, TheAnniversaryEntryTakesTheSizeOfItsDesign)
+{
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    ASSERT_NE(entry, nullptr);
+    entry->show();
+    // The memo 4695 x 1590 twips, and the dialog about its design width of 5190 twips.
+    auto* memo = entry->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->size(), QSize(313, 106));
+    EXPECT_LE(entry->width(), 5190 / 15);
+    EXPECT_GE(entry->width(), memo->width());
+    // Every box, label and button inside the dialog, the date row in its order beside its units
+    // and no wider than the memo.
+    auto rectOf = [entry](const QString& name) {
+        QWidget* w = entry->findChild<QWidget*>(name);
+        return w ? QRect(w->mapTo(entry, QPoint()), w->size()) : QRect();
+    };
+    const QStringList names = {"txtNm",   "txtYear",    "lblTitle_4", "txtMonth",   "lblTitle_5",
+                               "txtDay",  "lblTitle_6", "lblTitle_0", "lblTitle_1", "lblTitle_2",
+                               "txtMemo", "cmdEdit_1",  "cmdEdit_2",  "cmdEdit_3"};
+    for (const QString& name : names) {
+        const QRect r = rectOf(name);
+        ASSERT_FALSE(r.isNull()) << name.toStdString();
+        EXPECT_TRUE(entry->rect().contains(r)) << name.toStdString();
+    }
+    const QRect memoRect = rectOf(QStringLiteral("txtMemo"));
+    int lastRight = rectOf(QStringLiteral("lblTitle_1")).right();
+    for (const char* name :
+         {"txtYear", "lblTitle_4", "txtMonth", "lblTitle_5", "txtDay", "lblTitle_6"}) {
+        const QRect r = rectOf(QString::fromLatin1(name));
+        EXPECT_GT(r.left(), lastRight) << name;
+        lastRight = r.right();
+    }
+    EXPECT_LE(lastRight, memoRect.right());
+    EXPECT_LE(rectOf(QStringLiteral("txtNm")).right(), memoRect.right());
+    delete entry;
+}
+
+TEST_F(KinenTest, TheAnniversaryDateBoxesRefuseAllButDigitsAndKeepWhatWasTyped)
+{
+    auto* entry = qobject_cast<QDialog*>(
+        common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
+    ASSERT_NE(entry, nullptr);
+    entry->show();
+    QApplication::setActiveWindow(entry);
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"txtYear", "19a9", "199"},
+                 {"txtYear", "-2.0x", "20"},
+                 {"txtMonth", "1m", "1"},
+                 {"txtDay", "3 1", "31"}};
+    for (const auto& c : cases) {
+        auto* box = entry->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.box << " " << c.typed;
+    }
+    // The memo keeps its vertical scroll bar.
+    auto* memo = entry->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
     delete entry;
 }
 

@@ -394,6 +394,31 @@ TEST_F(HealthCardsTest, TheGuideValuesDialogKeepsItsSize)
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(dlg.rect().contains(QRect(box->mapTo(&dlg, QPoint()), box->size()))) << i;
     }
+    // The size of its design, 3060 x 3420 twips, wider only as far as its rows need to show
+    // whole, with every text and button inside it.
+    EXPECT_EQ(opened.height(), 228);
+    EXPECT_EQ(opened.width(), std::max(204, dlg.sizeHint().width()));
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        EXPECT_TRUE(dlg.rect().contains(QRect(label->mapTo(&dlg, QPoint()), label->size())))
+            << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    }
+    for (const char* name : {"Cmd_0", "Cmd_1"}) {
+        auto* b = dlg.findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_TRUE(dlg.rect().contains(QRect(b->mapTo(&dlg, QPoint()), b->size()))) << name;
+    }
+    // Two boxes side by side on each row, the first on the left.
+    const auto at = [&](int i) {
+        return dlg.findChild<QLineEdit*>(QStringLiteral("text_%1").arg(i))->mapTo(&dlg, QPoint());
+    };
+    for (const auto& [left, right] : {std::pair{2, 1}, std::pair{5, 6}, std::pair{3, 4}}) {
+        EXPECT_EQ(at(left).y(), at(right).y()) << left;
+        EXPECT_LT(at(left).x(), at(right).x()) << left;
+    }
+    EXPECT_LT(at(2).y(), at(5).y());
+    EXPECT_LT(at(5).y(), at(3).y());
     QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_1"), Qt::LeftButton);
 }
 
