@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
@@ -24,6 +25,7 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
@@ -47,7 +49,7 @@ namespace mb = common::basModalShow;
 QIcon toolIcon(int kind)
 {
     QPixmap pm(40, 34);
-    pm.fill(Qt::white);
+    pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 96, 48), 2));
@@ -98,33 +100,30 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     setObjectName(QStringLiteral("frmEcoCheck"));
     setWindowTitle(QStringLiteral("日課（ｴｺﾁｪｯｸ）"));
     auto* root = new QVBoxLayout(this);
+    // The tool strip spans the view, and the grids and the meter strip start at its left edge.
+    root->setContentsMargins(0, 0, 0, 0);
     buildMenus();
     root->setMenuBar(m_menuBar);
 
-    auto* tool = new QWidget(this);
-    tool->setObjectName(QStringLiteral("picTool"));
-    tool->setAutoFillBackground(true);
-    tool->setPalette(QPalette(Qt::white));
-    auto* toolRow = new QHBoxLayout(tool);
+    // The daily log's skinned tool strip, with the eco check's own pictures in its slots.
     const std::array<const char*, 5> tips = {"グラフ表示", "印刷", "月間メモ設定", "ヘルプ",
                                              "終了"};
+    QList<NikkaToolStrip::Tool> tools;
+    for (size_t i = 0; i < imgToolIcon.size(); ++i)
+        tools.append({ToolPicture::Print, QString::fromUtf8(tips[i]),
+                      QStringLiteral("imgToolIcon_%1").arg(i)});
+    auto* tool = new NikkaToolStrip(tools, this);
     for (size_t i = 0; i < imgToolIcon.size(); ++i) {
-        imgToolIcon[i] = new QPushButton(tool);
-        imgToolIcon[i]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
+        imgToolIcon[i] = tool->icons()[int(i)];
         imgToolIcon[i]->setIcon(toolIcon(int(i)));
-        imgToolIcon[i]->setIconSize(QSize(40, 34));
-        imgToolIcon[i]->setFlat(true);
-        imgToolIcon[i]->setToolTip(QString::fromUtf8(tips[i]));
-        toolRow->addWidget(imgToolIcon[i]);
     }
-    toolRow->addStretch();
     root->addWidget(tool);
-    connect(imgToolIcon[0], &QPushButton::clicked, this, &frmEcoCheck::SubShowGraph);
-    connect(imgToolIcon[1], &QPushButton::clicked, this, &frmEcoCheck::SubShowPrint);
-    connect(imgToolIcon[2], &QPushButton::clicked, this, [this] { SubShowMemoSet(true); });
-    connect(imgToolIcon[3], &QPushButton::clicked, this,
+    connect(imgToolIcon[0], &QToolButton::clicked, this, &frmEcoCheck::SubShowGraph);
+    connect(imgToolIcon[1], &QToolButton::clicked, this, &frmEcoCheck::SubShowPrint);
+    connect(imgToolIcon[2], &QToolButton::clicked, this, [this] { SubShowMemoSet(true); });
+    connect(imgToolIcon[3], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
-    connect(imgToolIcon[4], &QPushButton::clicked, this, &frmEcoCheck::SubExit);
+    connect(imgToolIcon[4], &QToolButton::clicked, this, &frmEcoCheck::SubExit);
 
     auto* nav = new QHBoxLayout;
     QFont bold = font();
@@ -365,6 +364,19 @@ void frmEcoCheck::SubFitItemColumns(int itemTwips)
     SubPlaceItemIcons();
 }
 
+void frmEcoCheck::SubSetDayRowHeights()
+{
+    // Ten days show below the heading: the grid's inside, less about a heading's height, in
+    // ten; never lower than a line of the grid's letters.
+    const QRect inside = m_grid->contentsRect();
+    const double tx = common::basFrmDisp::TwipsPerPixelX();
+    const double ty = common::basFrmDisp::TwipsPerPixelY();
+    const int heading = (int(inside.width() * tx) - 2000) / 9;
+    const int least = int((QFontMetrics(m_grid->font()).height() + 2) * ty);
+    const int day = std::max(least, qRound((inside.height() * ty - heading) / 10.0));
+    for (int r = 1; r < m_grid->Rows(); ++r) m_grid->setRowHeight(r, day);
+}
+
 void frmEcoCheck::SubPlaceItemIcons()
 {
     const QPoint inside = m_grid->viewport()->pos();
@@ -382,6 +394,10 @@ bool frmEcoCheck::FncGridEvent(QEvent* event)
 {
     switch (event->type()) {
         case QEvent::Resize:
+            // The view is laid out after it is first shown: the days take their height from the
+            // grid's size as it ends up, not from the first one.
+            if (m_started) QTimer::singleShot(0, this, &frmEcoCheck::SubSetDayRowHeights);
+            [[fallthrough]];
         case QEvent::Show:
         case QEvent::LayoutRequest:
             // After the grid has laid out and raised its heading row.
@@ -430,6 +446,7 @@ void frmEcoCheck::SubShowMonth()
     m_grid->setRedraw(false);
     m_month.SubSetMonth(m_month.year, m_month.month);
     m_grid->setRows(m_month.dayCount + 1);
+    SubSetDayRowHeights();
     m_month.SubLoadMonth();
     SubFillGrid();
     m_grid->setRedraw(true);

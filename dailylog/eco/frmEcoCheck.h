@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 
 namespace platform::flexgrid {
 class FlexGrid;
@@ -65,6 +66,8 @@ private:
     // The nine item columns of the day grid and the totals at the given width in twips.
     void SubFitItemColumns(int itemTwips);
     int FncItemColumnTwips() const;
+    // The day rows' height, so that ten days show under the heading.
+    void SubSetDayRowHeights();
     // Puts the item icons over their columns' headings.
     void SubPlaceItemIcons();
     bool FncGridEvent(QEvent* event);
@@ -89,7 +92,7 @@ private:
     bool m_closed = false;
     bool m_filling = false;
     QMenuBar* m_menuBar = nullptr;
-    std::array<QPushButton*, 5> imgToolIcon{};
+    std::array<QToolButton*, 5> imgToolIcon{};
     std::array<QPushButton*, 4> BtnDay{};
     QLabel* lblNen = nullptr;
     QLabel* lblTuki = nullptr;

@@ -1,6 +1,7 @@
 // The eco check on the daily log's tab, used as a person would.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
@@ -101,7 +103,7 @@ protected:
 
     static void click(QWidget* w, const QString& name)
     {
-        QTest::mouseClick(find<QPushButton>(w, name), Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>(w, name), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -218,6 +220,58 @@ TEST_F(EcoWindowTest, TheItemColumnsShowTheItemsIconsOverTheirUnitsAndTheStripIt
         EXPECT_LT(find<QLabel>(strip, "Picture1_2")->x(), find<QLabel>(strip, "lblCo2_1")->x());
         EXPECT_TRUE(view->close());
     }
+}
+
+TEST_F(EcoWindowTest, TheToolStripIsTheSkinsStripWithFivePicturesThatRiseAndSink)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open(QSize(696, 454));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    auto* strip = find<QWidget>(view.get(), "picTool");
+    EXPECT_EQ(strip->width(), view->width());
+    const char* const tips[] = {"グラフ表示", "印刷", "月間メモ設定", "ヘルプ", "終了"};
+    const QImage shot = strip->grab().toImage();
+    int lastX = -1;
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = find<QToolButton>(strip, QStringLiteral("imgToolIcon_%1").arg(i));
+        EXPECT_EQ(icon->toolTip(), QString::fromUtf8(tips[i])) << i;
+        EXPECT_TRUE(icon->autoRaise()) << i;  // raised under the mouse, sunk while pressed
+        EXPECT_EQ(icon->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+        EXPECT_GT(icon->x(), lastX) << i;
+        lastX = icon->x();
+        // The picture stands on the strip's slot, not on a white box of its own.
+        const QRect r = icon->geometry();
+        EXPECT_EQ(shot.pixelColor(r.left() + 1, r.top() + 1),
+                  strip->grab(QRect(r.left() + 1, r.top() + 1, 1, 1)).toImage().pixelColor(0, 0));
+    }
+    // The skin's pieces are drawn: the strip is not bare white.
+    int coloured = 0;
+    for (int x = 0; x < shot.width(); x += 4)
+        if (shot.pixelColor(x, shot.height() / 2) != QColor(Qt::white)) ++coloured;
+    EXPECT_GT(coloured, shot.width() / 8);
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(EcoWindowTest, TenDaysShowUnderTheHeadingAtTheSizeTheViewEndsUpWith)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open(QSize(696, 454));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    for (const QSize page : {QSize(696, 454), QSize(1000, 700)}) {
+        view->resize(page);
+        QTest::qWait(20);
+        auto* grid = find<FlexGrid>(view.get(), "GrdCalendar");
+        // The grid's inside less about a heading's height, in ten: the first ten days show
+        // whole under the heading.
+        const QRect inside = grid->contentsRect();
+        const int day = qRound((inside.height() * 15 - (inside.width() * 15 - 2000) / 9) / 10.0);
+        for (int r = 1; r <= view->month().dayCount; ++r)
+            EXPECT_NEAR(grid->RowHeight(r), day, 15) << page.width() << " " << r;
+        const int tenthBottom = grid->rowViewportPosition(10) + grid->rowHeight(10);
+        EXPECT_LE(tenthBottom, grid->viewport()->height()) << page.width();
+        EXPECT_GT(tenthBottom, grid->viewport()->height() * 3 / 4) << page.width();
+    }
+    EXPECT_TRUE(view->close());
 }
 
 TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
