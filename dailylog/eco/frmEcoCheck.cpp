@@ -338,7 +338,7 @@ void frmEcoCheck::SubInitGrid()
     }
     grdTotal->setTextMatrix(0, 0, QStringLiteral("合計"));
     grdTotal->setCellAlignment(0, 0, platform::flexgrid::flexAlignCenterCenter);
-    grdTotal->setCellFontBold(0, 0, true);
+    grdTotal->setCellFont(0, 0, heading);
     SubFitItemColumns(820);
 }
 

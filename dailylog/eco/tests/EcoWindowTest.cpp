@@ -162,6 +162,12 @@ TEST_F(EcoWindowTest, TheItemColumnsShowTheItemsIconsOverTheirUnitsAndTheStripIt
             grid->mapTo(view.get(), QPoint(0, grid->viewport()->y() + grid->rowHeight(0))).y();
         // As high as an item column is wide and 60 twips more, to the pixel.
         EXPECT_GE(grid->RowHeight(0) + 15, grid->ColWidth(2) + 60) << page.width();
+        // The day and memo headings and the totals' caption: bold, 10 points.
+        auto* total = find<FlexGrid>(view.get(), "grdTotal");
+        for (auto [g, col] : {std::pair{grid, 0}, std::pair{grid, 1}, std::pair{total, 0}}) {
+            EXPECT_EQ(g->Cell(platform::flexgrid::flexcpFontSize, 0, col).toDouble(), 10.0) << col;
+            EXPECT_TRUE(g->CellFontBold(0, col)) << col;
+        }
         for (int j = 1; j <= 9; ++j) {
             const int col = j + 1;
             // The heading holds only the unit, small, at the cell's foot.
