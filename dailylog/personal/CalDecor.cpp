@@ -147,24 +147,42 @@ QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
     // The row keeps a few pixels from the window's right edge, so its last button's right
     // border shows beside the window frame.
     nav->setContentsMargins(0, 0, 4, 0);
+    // The month buttons and labels at their design places, in twips at 15 a pixel: the buttons
+    // 250 square at 0, 1020, 1335 and 2130, the year's label at 240 (795 wide) and the month's
+    // at 1560 (600 wide), 255 high. The labels run under the buttons' edges in the design;
+    // here each fills the room between its buttons.
+    auto* row = new QWidget(view);
+    row->setObjectName(QStringLiteral("picMonthRow"));
+    row->setFixedSize((2130 + 250) / 15, 255 / 15);
     const char* const arrows[] = {"＜", "＜", "＞", "＞"};
+    const int buttonLefts[] = {0, 1335, 1020, 2130};
+    QFont small(QStringLiteral("ＭＳ ゴシック"));
+    small.setPointSizeF(9);
     for (int i = 0; i < 4; ++i) {
-        buttons[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), view);
+        buttons[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), row);
         buttons[size_t(i)]->setObjectName(QStringLiteral("cmdChgDate_%1").arg(i));
+        buttons[size_t(i)]->setFont(small);
+        buttons[size_t(i)]->setGeometry(buttonLefts[i] / 15, 0, 250 / 15, 250 / 15);
         QObject::connect(buttons[size_t(i)], &QPushButton::clicked, view, [move, i] { move(i); });
     }
+    QFont bold(QStringLiteral("ＭＳ ゴシック"));
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    const std::array<std::pair<QPushButton*, QPushButton*>, 2> between = {
+        std::pair{buttons[0], buttons[2]}, std::pair{buttons[1], buttons[3]}};
     for (int i = 0; i < 2; ++i) {
-        captions[size_t(i)] = new QLabel(view);
-        captions[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
-        captions[size_t(i)]->setAlignment(Qt::AlignCenter);
-        captions[size_t(i)]->setFrameShape(QFrame::Box);
+        QLabel* caption = new QLabel(row);
+        caption->setObjectName(QStringLiteral("lblDate_%1").arg(i));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameShape(QFrame::Box);
+        caption->setFont(bold);
+        caption->setAutoFillBackground(true);
+        caption->setPalette(QPalette(Qt::black, Qt::white));
+        const int left = between[size_t(i)].first->geometry().right() + 1;
+        caption->setGeometry(left, 0, between[size_t(i)].second->x() - left, 255 / 15);
+        captions[size_t(i)] = caption;
     }
-    nav->addWidget(buttons[0]);
-    nav->addWidget(captions[0]);
-    nav->addWidget(buttons[2]);
-    nav->addWidget(buttons[1]);
-    nav->addWidget(captions[1]);
-    nav->addWidget(buttons[3]);
+    nav->addWidget(row);
     return nav;
 }
 

@@ -316,6 +316,40 @@ TEST_F(CalFamilyTest, TheToolStripIsDrawnHelpIsOfferedAndTheDayRulesFollowTheDay
     win->grab().save(platform::testing::artifactFolder() + "calfamily-rules.png");
 }
 
+TEST_F(CalFamilyTest, TheMonthRowStandsAtItsDesignPlacesWithTheLongestYearWhole)
+{
+    open(2024, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QWidget* row = find("picMonthRow");
+    // Twips at 15 a pixel: the buttons 250 square at 0, 1020, 1335 and 2130.
+    const std::pair<const char*, int> buttons[] = {{"cmdChgDate_0", 0},
+                                                   {"cmdChgDate_2", 1020},
+                                                   {"cmdChgDate_1", 1335},
+                                                   {"cmdChgDate_3", 2130}};
+    for (const auto& [name, left] : buttons) {
+        auto* b = find<QPushButton>(name);
+        EXPECT_EQ(b->parentWidget(), row) << name;
+        EXPECT_EQ(b->geometry(), QRect(left / 15, 0, 16, 16)) << name;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << name;
+    }
+    // The labels fill the room between their buttons, white, bold, and hold the longest year
+    // and month whole.
+    auto* year = find<QLabel>("lblDate_0");
+    auto* month = find<QLabel>("lblDate_1");
+    EXPECT_EQ(year->geometry(), QRect(16, 0, 68 - 16, 17));
+    EXPECT_EQ(month->geometry(), QRect(89 + 16, 0, 142 - 105, 17));
+    for (const auto& [label, longest] :
+         {std::pair{year, QStringLiteral("9999年")}, std::pair{month, QStringLiteral("12月")}}) {
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(longest) + 2 * label->frameWidth(),
+                  label->width())
+            << longest.toStdString();
+    }
+    EXPECT_EQ(year->text(), QStringLiteral("2024年"));
+    EXPECT_EQ(month->text(), QStringLiteral("5月"));
+}
+
 TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)
 {
     open(2024, 5);
