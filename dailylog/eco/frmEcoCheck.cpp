@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,9 +98,13 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
 {
     setObjectName(QStringLiteral("frmEcoCheck"));
     setWindowTitle(QStringLiteral("日課（ｴｺﾁｪｯｸ）"));
+    setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* root = new QVBoxLayout(this);
     // The tool strip spans the view, and the grids and the meter strip start at its left edge.
-    root->setContentsMargins(0, 0, 0, 0);
+    // The parts follow one another without gaps but the meter strip's, which stands 50 twips
+    // under the totals and keeps 200 from the view's foot.
+    root->setContentsMargins(0, 0, 0, platform::ui::twipsToPixelsY(200));
+    root->setSpacing(0);
     buildMenus();
     root->setMenuBar(m_menuBar);
 
@@ -125,44 +128,52 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
             [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[4], &QToolButton::clicked, this, &frmEcoCheck::SubExit);
 
-    auto* nav = new QHBoxLayout;
+    // The month row: its buttons and labels at their designed places (twips), between the tool
+    // strip and the day grid. The labels run under their buttons' edges in the design; here each
+    // fills the room between its buttons.
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("picMonthRow"));
+    row->setFixedSize(platform::ui::twipsToPixelsX(3570 + 795),
+                      platform::ui::twipsToPixelsY(1485 - 960));
+    const int rowTop = platform::ui::twipsToPixelsY(1095 - 960);
+    const int rowHigh = platform::ui::twipsToPixelsY(270);
+    auto place = [&](QWidget* w, int left, int width) {
+        w->setGeometry(platform::ui::twipsToPixelsX(left), rowTop,
+                       platform::ui::twipsToPixelsX(width), rowHigh);
+    };
     QFont bold = font();
     bold.setBold(true);
-    auto navButton = [&](int i, const QString& text) {
-        BtnDay[size_t(i)] = new QPushButton(text, this);
+    const int buttonLefts[] = {15, 1050, 1410, 2265};
+    const char* const arrows[] = {"＜", "＞", "＜", "＞"};
+    for (int i = 0; i < 4; ++i) {
+        BtnDay[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), row);
         BtnDay[size_t(i)]->setObjectName(QStringLiteral("BtnDay_%1").arg(i));
-        BtnDay[size_t(i)]->setFixedWidth(28);
+        place(BtnDay[size_t(i)], buttonLefts[i], 270);
         connect(BtnDay[size_t(i)], &QPushButton::clicked, this, [this, i] { onDayButton(i); });
-        nav->addWidget(BtnDay[size_t(i)]);
-    };
-    auto navLabel = [&](const char* name, int width) {
-        auto* l = new QLabel(this);
+    }
+    auto navLabel = [&](const char* name, QPushButton* before, QPushButton* after) {
+        auto* l = new QLabel(row);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(bold);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setAutoFillBackground(true);
         l->setPalette(QPalette(Qt::black, Qt::white));
-        l->setMinimumWidth(width);
-        nav->addWidget(l);
+        const int left = before->geometry().right() + 1;
+        l->setGeometry(left, rowTop, after->x() - left, rowHigh);
         return l;
     };
-    navButton(0, QStringLiteral("＜"));
-    lblNen = navLabel("lblNen", 64);
-    navButton(1, QStringLiteral("＞"));
-    navButton(2, QStringLiteral("＜"));
-    lblTuki = navLabel("lblTuki", 44);
-    navButton(3, QStringLiteral("＞"));
-    cmdDateJump = new QPushButton(QStringLiteral("JUMP"), this);
+    lblNen = navLabel("lblNen", BtnDay[0], BtnDay[1]);
+    lblTuki = navLabel("lblTuki", BtnDay[2], BtnDay[3]);
+    cmdDateJump = new QPushButton(QStringLiteral("JUMP"), row);
     cmdDateJump->setObjectName(QStringLiteral("cmdDateJump"));
     cmdDateJump->setFont(bold);
-    cmdToday = new QPushButton(QStringLiteral("今月"), this);
+    place(cmdDateJump, 2625, 825);
+    cmdToday = new QPushButton(QStringLiteral("今月"), row);
     cmdToday->setObjectName(QStringLiteral("cmdToday"));
     cmdToday->setFont(bold);
-    nav->addWidget(cmdDateJump);
-    nav->addWidget(cmdToday);
-    nav->addStretch();
-    root->addLayout(nav);
+    place(cmdToday, 3570, 795);
+    root->addWidget(row);
     connect(cmdDateJump, &QPushButton::clicked, this, &frmEcoCheck::onJump);
     connect(cmdToday, &QPushButton::clicked, this, &frmEcoCheck::onToday);
 
@@ -171,35 +182,49 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     root->addWidget(m_grid, 1);
     grdTotal = new FlexGrid(this);
     grdTotal->setObjectName(QStringLiteral("grdTotal"));
-    grdTotal->setFixedHeight(30);
+    grdTotal->setFixedHeight(platform::ui::twipsToPixelsY(375));
     root->addWidget(grdTotal);
+    root->addSpacing(platform::ui::twipsToPixelsY(50));
 
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("picTotalArea"));
     strip->setAutoFillBackground(true);
     strip->setPalette(QPalette(QColor(144, 208, 255)));
-    auto* meters = new QHBoxLayout(strip);
-    auto stripLabel = [&](const QString& name, const QString& text) {
+    // Every part of the strip at its designed place (twips): the boxes 90 from its top, the
+    // marks' lettering and the labels a little lower, each label as wide as its text.
+    strip->setFixedHeight(platform::ui::twipsToPixelsY(495));
+    strip->setMinimumWidth(platform::ui::twipsToPixelsX(10230));
+    auto at = [](QWidget* w, int left, int top, QSize size) {
+        w->setGeometry(QRect(
+            QPoint(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top)), size));
+    };
+    auto twips = [](int width, int height) {
+        return QSize(platform::ui::twipsToPixelsX(width), platform::ui::twipsToPixelsY(height));
+    };
+    auto stripLabel = [&](const QString& name, const QString& text, int left) {
         auto* l = new QLabel(text, strip);
         l->setObjectName(name);
         l->setFont(bold);
-        meters->addWidget(l);
+        at(l, left, 180, l->sizeHint());
         return l;
     };
     const std::array<const char*, 3> meterNames = {"電気", "水道", "ガス"};
     const std::array<const char*, 3> meterLabels = {"lblDenki_0", "lblSuidou_0", "lblGasu_0"};
+    const std::array<int, 3> labelLefts = {120, 2430, 4590};
+    const std::array<int, 3> boxLefts = {675, 3015, 5160};
+    const std::array<int, 3> boxWidths = {1035, 1005, 1005};
+    const std::array<int, 2> markLefts = {4065, 6255};
     // The marks are pictures on the strip's colour; the cubic metre's box is as high as a
     // meter box and as wide as the room before the next label.
-    auto markBox = [&](const QString& name, const QPixmap& mark) {
+    auto markBox = [&](const QString& name, const QPixmap& mark, int left, int top) {
         auto* box = new QLabel(strip);
         box->setObjectName(name);
-        box->setFixedSize(mark.size());
         box->setPixmap(mark);
-        meters->addWidget(box);
+        at(box, left, top, mark.size());
     };
-    const QSize cubicMetre(platform::ui::twipsToPixelsX(450), platform::ui::twipsToPixelsY(330));
     for (size_t i = 0; i < TxtQuant.size(); ++i) {
-        stripLabel(QString::fromLatin1(meterLabels[i]), QString::fromUtf8(meterNames[i]));
+        stripLabel(QString::fromLatin1(meterLabels[i]), QString::fromUtf8(meterNames[i]),
+                   labelLefts[i]);
         TxtQuant[i] = new QLineEdit(strip);
         TxtQuant[i]->setObjectName(QStringLiteral("TxtQuant_%1").arg(i));
         TxtQuant[i]->setAlignment(Qt::AlignRight);
@@ -208,28 +233,25 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
         big.setPointSizeF(11.25);
         TxtQuant[i]->setFont(big);
         TxtQuant[i]->installEventFilter(this);
-        meters->addWidget(TxtQuant[i]);
+        at(TxtQuant[i], boxLefts[i], 90, twips(boxWidths[i], 330));
         if (i == 0)
-            stripLabel(QStringLiteral("lblDenki_1"), QStringLiteral("kwh"));
+            stripLabel(QStringLiteral("lblDenki_1"), QStringLiteral("kwh"), 1755);
         else
             markBox(QStringLiteral("Picture1_%1").arg(i - 1),
-                    EcoPictures::FncCubicMetreMark(cubicMetre));
+                    EcoPictures::FncCubicMetreMark(twips(450, 330)), markLefts[i - 1], 90);
         const int index = int(i);
         connect(TxtQuant[i], &QLineEdit::editingFinished, this,
                 [this, index] { commitMeter(index); });
     }
-    markBox(QStringLiteral("Picture1_2"),
-            EcoPictures::FncCo2Mark(
-                QSize(platform::ui::twipsToPixelsX(1275), platform::ui::twipsToPixelsY(270))));
+    markBox(QStringLiteral("Picture1_2"), EcoPictures::FncCo2Mark(twips(1275, 270)), 6915, 120);
     lblCo2 = new QLabel(strip);
     lblCo2->setObjectName(QStringLiteral("lblCo2_1"));
     lblCo2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCo2->setFrameShape(QFrame::Box);
     lblCo2->setAutoFillBackground(true);
     lblCo2->setPalette(QPalette(Qt::black, Qt::white));
-    lblCo2->setMinimumWidth(100);
-    meters->addWidget(lblCo2);
-    stripLabel(QStringLiteral("lblCo2_2"), QStringLiteral("kg"));
+    at(lblCo2, 8205, 90, twips(1530, 330));
+    stripLabel(QStringLiteral("lblCo2_2"), QStringLiteral("kg"), 9765);
     root->addWidget(strip);
 
     connect(m_grid, &FlexGrid::BeforeEdit, this,

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 namespace dailylog::eco {
 namespace {
@@ -226,6 +228,125 @@ TEST_F(EcoWindowTest, TheItemColumnsShowTheItemsIconsOverTheirUnitsAndTheStripIt
         EXPECT_LT(find<QLabel>(strip, "Picture1_2")->x(), find<QLabel>(strip, "lblCo2_1")->x());
         EXPECT_TRUE(view->close());
     }
+}
+
+TEST_F(EcoWindowTest, TheMonthRowAndTheMeterStripStandAtTheirDesignPlacesWithEveryTextWhole)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open(QSize(696, 454));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QTest::qWait(20);
+    const QImage shot = view->grab().toImage();
+    view->grab().save(platform::testing::artifactFolder() + "eco-places.png");
+    auto placeIn = [&](QWidget* w) { return QRect(w->mapTo(view.get(), QPoint()), w->size()); };
+    auto fits = [](const QString& text, const QFont& font, int room) {
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    };
+
+    // The month row between the tool strip and the day grid; twips at 15 a pixel.
+    QWidget* strip = find<QWidget>(view.get(), "picTool");
+    QWidget* row = find<QWidget>(view.get(), "picMonthRow");
+    auto* grid = find<FlexGrid>(view.get(), "GrdCalendar");
+    EXPECT_EQ(placeIn(row).top(), placeIn(strip).bottom() + 1);
+    EXPECT_EQ(row->height(), (1485 - 960) / 15);
+    EXPECT_EQ(placeIn(grid).top(), placeIn(row).bottom() + 1);
+    const struct
+    {
+        const char* name;
+        int left, width;
+        QString longest;
+    } rowParts[] = {{"BtnDay_0", 15, 270, QStringLiteral("＜")},
+                    {"BtnDay_1", 1050, 270, QStringLiteral("＞")},
+                    {"BtnDay_2", 1410, 270, QStringLiteral("＜")},
+                    {"BtnDay_3", 2265, 270, QStringLiteral("＞")},
+                    {"cmdDateJump", 2625, 825, QStringLiteral("JUMP")},
+                    {"cmdToday", 3570, 795, QStringLiteral("今月")}};
+    for (const auto& part : rowParts) {
+        auto* b = find<QPushButton>(row, part.name);
+        EXPECT_EQ(b->geometry(), QRect(part.left / 15, 1095 / 15 - 960 / 15, part.width / 15, 18))
+            << part.name;
+        EXPECT_TRUE(fits(part.longest, b->font(), b->width())) << part.name;
+    }
+    EXPECT_TRUE(find<QPushButton>(row, "cmdDateJump")->font().bold());
+    EXPECT_TRUE(find<QPushButton>(row, "cmdToday")->font().bold());
+    // The year's and month's labels fill the room between their buttons: white, bold, in the
+    // view's 9.75 points, with the longest year and month whole.
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* after;
+        QString longest;
+    } labels[] = {{"lblNen", "BtnDay_0", "BtnDay_1", QStringLiteral("9999年")},
+                  {"lblTuki", "BtnDay_2", "BtnDay_3", QStringLiteral("12月")}};
+    for (const auto& l : labels) {
+        auto* label = find<QLabel>(row, l.name);
+        const QRect before = find<QPushButton>(row, l.before)->geometry();
+        const QRect after = find<QPushButton>(row, l.after)->geometry();
+        EXPECT_EQ(label->geometry(), QRect(before.right() + 1, before.top(),
+                                           after.left() - before.right() - 1, before.height()))
+            << l.name;
+        EXPECT_TRUE(label->font().bold()) << l.name;
+        EXPECT_EQ(label->font().pointSizeF(), 9.75) << l.name;
+        EXPECT_TRUE(fits(l.longest, label->font(), label->contentsRect().width())) << l.name;
+        EXPECT_EQ(shot.pixelColor(placeIn(label).topLeft() + QPoint(2, 2)), QColor(Qt::white))
+            << l.name;
+    }
+
+    // The totals row 375 twips high right under the day grid; the meter strip 50 twips under
+    // it, 495 high, 200 from the view's foot.
+    auto* total = find<FlexGrid>(view.get(), "grdTotal");
+    QWidget* meters = find<QWidget>(view.get(), "picTotalArea");
+    EXPECT_EQ(total->height(), 375 / 15);
+    EXPECT_EQ(placeIn(total).top(), placeIn(grid).bottom() + 1);
+    EXPECT_EQ(placeIn(meters).top(), placeIn(total).bottom() + 1 + qRound(50 / 15.0));
+    EXPECT_EQ(meters->height(), 495 / 15);
+    EXPECT_EQ(view->height() - placeIn(meters).bottom() - 1, qRound(200 / 15.0));
+    const struct
+    {
+        const char* name;
+        int left;
+        QString longest;
+    } stripParts[] = {{"lblDenki_0", 120, QStringLiteral("電気")},
+                      {"TxtQuant_0", 675, QStringLiteral("999,999")},
+                      {"lblDenki_1", 1755, QStringLiteral("kwh")},
+                      {"lblSuidou_0", 2430, QStringLiteral("水道")},
+                      {"TxtQuant_1", 3015, QStringLiteral("999,999")},
+                      {"Picture1_0", 4065, QString()},
+                      {"lblGasu_0", 4590, QStringLiteral("ガス")},
+                      {"TxtQuant_2", 5160, QStringLiteral("999,999")},
+                      {"Picture1_1", 6255, QString()},
+                      {"Picture1_2", 6915, QString()},
+                      {"lblCo2_1", 8205, QStringLiteral("9,999,999.999")},
+                      {"lblCo2_2", 9765, QStringLiteral("kg")}};
+    int lastRight = -1;
+    for (const auto& part : stripParts) {
+        QWidget* w = find<QWidget>(meters, part.name);
+        EXPECT_EQ(w->x(), qRound(part.left / 15.0)) << part.name;
+        // Left to right without overlapping, all inside the strip.
+        EXPECT_GT(w->x(), lastRight) << part.name;
+        lastRight = w->geometry().right();
+        EXPECT_TRUE(meters->rect().contains(w->geometry())) << part.name;
+        if (part.longest.isEmpty()) continue;
+        int room = w->contentsRect().width();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            room -= 2 * 2 + box->textMargins().left() + box->textMargins().right();
+            EXPECT_EQ(box->font().pointSizeF(), 11.25) << part.name;
+        } else {
+            EXPECT_TRUE(w->font().bold() || QLatin1String(part.name) == "lblCo2_1") << part.name;
+        }
+        EXPECT_TRUE(fits(part.longest, w->font(), room)) << part.name;
+    }
+    EXPECT_EQ(find<QLineEdit>(meters, "TxtQuant_0")->size(), QSize(1035 / 15, 330 / 15));
+    EXPECT_EQ(find<QLineEdit>(meters, "TxtQuant_1")->size(), QSize(1005 / 15, 330 / 15));
+    EXPECT_EQ(find<QLabel>(meters, "lblCo2_1")->size(), QSize(1530 / 15, 330 / 15));
+    // The CO2 total draws whole in its white box.
+    typeMeter(view.get(), 0, QStringLiteral("999999"));
+    QCoreApplication::processEvents();
+    auto* co2 = find<QLabel>(meters, "lblCo2_1");
+    EXPECT_TRUE(fits(co2->text(), co2->font(), co2->contentsRect().width()))
+        << co2->text().toStdString();
+    EXPECT_TRUE(view->close());
 }
 
 TEST_F(EcoWindowTest, TheToolStripIsTheSkinsStripWithFivePicturesThatRiseAndSink)
