@@ -137,6 +137,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
+    // The grids keep 200 twips from the window's foot and right edge.
+    body->setContentsMargins(0, 0, 200 / kTwips, 200 / kTwips);
     grdCal = new FlexGrid(this);
     grdCal->setObjectName(QStringLiteral("grdCal"));
     grdCal->setFixedWidth(1740 / kTwips);

@@ -348,6 +348,14 @@ TEST_F(CalFamilyTest, TheMonthRowStandsAtItsDesignPlacesWithTheLongestYearWhole)
     }
     EXPECT_EQ(year->text(), QStringLiteral("2024年"));
     EXPECT_EQ(month->text(), QStringLiteral("5月"));
+    // The grids and the scroll bar keep 200 twips from the window's foot, the scroll bar as
+    // much from its right edge.
+    for (const char* name : {"grdCal", "grdYotei", "scrVer"}) {
+        QWidget* w = find(name);
+        EXPECT_EQ(win->height() - w->mapTo(win, QPoint(0, w->height())).y(), 200 / 15) << name;
+    }
+    QWidget* bar = find("scrVer");
+    EXPECT_EQ(win->width() - bar->mapTo(win, QPoint(bar->width(), 0)).x(), 200 / 15);
 }
 
 TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)
