@@ -449,6 +449,9 @@ void frmEcoCheck::showEvent(QShowEvent* event)
         // The columns take the width the view was given: they do not follow later resizes.
         if (QLayout* l = layout()) l->activate();
         SubFitItemColumns(FncItemColumnTwips());
+        // The totals' one row fills the grid's inside.
+        grdTotal->setRowHeight(
+            0, int(grdTotal->viewport()->height() * common::basFrmDisp::TwipsPerPixelY()));
         basMDBIoOrb::SubDBOpen(207);
         const QDate today = QDate::currentDate();
         m_month.year = int16_t(today.year());

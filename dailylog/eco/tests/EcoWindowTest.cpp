@@ -298,6 +298,7 @@ TEST_F(EcoWindowTest, TheMonthRowAndTheMeterStripStandAtTheirDesignPlacesWithEve
     auto* total = find<FlexGrid>(view.get(), "grdTotal");
     QWidget* meters = find<QWidget>(view.get(), "picTotalArea");
     EXPECT_EQ(total->height(), 375 / 15);
+    EXPECT_EQ(total->rowHeight(0), total->viewport()->height());
     EXPECT_EQ(placeIn(total).top(), placeIn(grid).bottom() + 1);
     EXPECT_EQ(placeIn(meters).top(), placeIn(total).bottom() + 1 + qRound(50 / 15.0));
     EXPECT_EQ(meters->height(), 495 / 15);
