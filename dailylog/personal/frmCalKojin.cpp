@@ -78,12 +78,14 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
     lblKazokuNm->setStyleSheet(
         QStringLiteral("background: rgb(253,217,250); border: 2px solid red; padding-left: 1px;"));
     nav->addWidget(lblKazokuNm);
-    nav->addStretch();
+    // The sub-tool area at 7980 twips, where the design puts it, whatever the width.
+    nav->addSpacing(7980 / kKojinTwips - (2835 + 3225) / kKojinTwips);
     std::array<common::ui::SubToolButton*, 2> subTools{};
     nav->addWidget(FncSubToolArea(
         this, {QStringLiteral("imgSubToolIconT_0"), QStringLiteral("imgSubToolIconT_1")},
         subTools));
     imgSubToolIconT = {subTools[0], subTools[1]};
+    nav->addStretch();
     connect(imgSubToolIconT[0], &QPushButton::clicked, this, [this] {
         if (!close()) return;
         if (QWidget* cal = NikkaWindows().Item(QStringLiteral("frmCalender"))) cal->show();

@@ -367,6 +367,7 @@ TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)
     auto* own = find<QPushButton>("imgSubToolIconF_1");
     // Twips at 15 a pixel: the area 2310 x 360, its buttons 1035 x 270 at 90, 45 and 1200, 45.
     EXPECT_EQ(area->size(), QSize(154, 24));
+    EXPECT_EQ(area->mapTo(win, QPoint()).x(), 7980 / 15);
     EXPECT_EQ(calendar->parentWidget(), area);
     EXPECT_EQ(calendar->geometry(), QRect(6, 3, 69, 18));
     EXPECT_EQ(own->geometry(), QRect(80, 3, 69, 18));

@@ -164,6 +164,7 @@ TEST_F(CalKojinTest, BothSubToolButtonsArePicturesThatSinkWhileHeld)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(kojin));
     QWidget* area = in(kojin, "picSubToolArea");
     EXPECT_EQ(area->size(), QSize(154, 24));
+    EXPECT_EQ(area->mapTo(kojin, QPoint()).x(), 7980 / 15);
     const char* const names[] = {"imgSubToolIconT_0", "imgSubToolIconT_1"};
     const QRect places[] = {QRect(6, 3, 69, 18), QRect(80, 3, 69, 18)};
     for (int i = 0; i < 2; ++i) {
