@@ -57,6 +57,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,6 +73,7 @@ private:
     // Puts the item icons over their columns' headings.
     void SubPlaceItemIcons();
     bool FncGridEvent(QEvent* event);
+    void SubTileBackground();
     void SubShowMonth();
     void SubFillGrid();
     void onDayButton(int index);
@@ -93,6 +96,8 @@ private:
     bool m_filling = false;
     QMenuBar* m_menuBar = nullptr;
     std::array<QToolButton*, 5> imgToolIcon{};
+    QWidget* picTool = nullptr;
+    std::array<QLabel*, 6> imgMainTabBase{};
     std::array<QPushButton*, 4> BtnDay{};
     QLabel* lblNen = nullptr;
     QLabel* lblTuki = nullptr;

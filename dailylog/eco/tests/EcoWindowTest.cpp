@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -250,6 +251,10 @@ TEST_F(EcoWindowTest, TheMonthRowAndTheMeterStripStandAtTheirDesignPlacesWithEve
     EXPECT_EQ(placeIn(row).top(), placeIn(strip).bottom() + 1);
     EXPECT_EQ(row->height(), (1485 - 960) / 15);
     EXPECT_EQ(placeIn(grid).top(), placeIn(row).bottom() + 1);
+    // Below the strip the view's background is tiled from the skin.
+    EXPECT_EQ(
+        shot.pixelColor(2, placeIn(strip).bottom() + 4),
+        common::DefaultSkin::piece(common::DefaultSkin::Piece::BackTop).toImage().pixelColor(2, 3));
     const struct
     {
         const char* name;
