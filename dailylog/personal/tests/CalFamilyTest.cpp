@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/calendar/basCalMonth.h"
 #include "dailylog/data/NikkaState.h"
@@ -356,6 +357,12 @@ TEST_F(CalFamilyTest, TheMonthRowStandsAtItsDesignPlacesWithTheLongestYearWhole)
     }
     QWidget* bar = find("scrVer");
     EXPECT_EQ(win->width() - bar->mapTo(win, QPoint(bar->width(), 0)).x(), 200 / 15);
+    // Below the tool strip, between the month row and the sub-tool area, the skin's tiles.
+    const QImage layer = common::SkinCanvas::layer(win).toImage();
+    ASSERT_FALSE(layer.isNull());
+    const QPoint bare(400, row->mapTo(win, QPoint(0, row->height() / 2)).y());
+    EXPECT_EQ(win->grab().toImage().pixelColor(bare), layer.pixelColor(bare));
+    EXPECT_NE(layer.pixelColor(bare).alpha(), 0);
 }
 
 TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
@@ -220,6 +221,12 @@ TEST_F(CalKojinTest, TheMembersIconAndNameStandBesideTheMonthRowAndTheGridsKeepT
     shot.save(platform::testing::artifactFolder() + "calkojin-namebox.png");
     EXPECT_EQ(shot.pixelColor(box.topLeft() + QPoint(0, box.height() / 2)), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(box.bottomRight() - QPoint(3, 3)), QColor(253, 217, 250));
+    // Between the name box and the sub-tool area, the skin's tiles.
+    const QImage layer = common::SkinCanvas::layer(kojin).toImage();
+    ASSERT_FALSE(layer.isNull());
+    const QPoint bare(460, box.center().y());
+    EXPECT_EQ(shot.pixelColor(bare), layer.pixelColor(bare));
+    EXPECT_NE(layer.pixelColor(bare).alpha(), 0);
     // The grids keep 200 twips from the window's foot, the diary grid as much from its right.
     for (const char* grid : {"grdYotei", "grdNikki"})
         EXPECT_EQ(kojin->height() - placeIn(in(kojin, grid)).bottom() - 1, 200 / 15) << grid;
