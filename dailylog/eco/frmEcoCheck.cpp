@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,17 +12,21 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
@@ -47,7 +50,7 @@ namespace mb = common::basModalShow;
 QIcon toolIcon(int kind)
 {
     QPixmap pm(40, 34);
-    pm.fill(Qt::white);
+    pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 96, 48), 2));
@@ -97,73 +100,94 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
 {
     setObjectName(QStringLiteral("frmEcoCheck"));
     setWindowTitle(QStringLiteral("日課（ｴｺﾁｪｯｸ）"));
+    setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* root = new QVBoxLayout(this);
+    // The tool strip spans the view, and the grids and the meter strip start at its left edge.
+    // The parts follow one another without gaps but the meter strip's, which stands 50 twips
+    // under the totals and keeps 200 from the view's foot.
+    root->setContentsMargins(0, 0, 0, platform::ui::twipsToPixelsY(200));
+    root->setSpacing(0);
     buildMenus();
     root->setMenuBar(m_menuBar);
 
-    auto* tool = new QWidget(this);
-    tool->setObjectName(QStringLiteral("picTool"));
-    tool->setAutoFillBackground(true);
-    tool->setPalette(QPalette(Qt::white));
-    auto* toolRow = new QHBoxLayout(tool);
+    // The daily log's skinned tool strip, with the eco check's own pictures in its slots.
     const std::array<const char*, 5> tips = {"グラフ表示", "印刷", "月間メモ設定", "ヘルプ",
                                              "終了"};
+    QList<NikkaToolStrip::Tool> tools;
+    for (size_t i = 0; i < imgToolIcon.size(); ++i)
+        tools.append({ToolPicture::Print, QString::fromUtf8(tips[i]),
+                      QStringLiteral("imgToolIcon_%1").arg(i)});
+    auto* tool = new NikkaToolStrip(tools, this);
     for (size_t i = 0; i < imgToolIcon.size(); ++i) {
-        imgToolIcon[i] = new QPushButton(tool);
-        imgToolIcon[i]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
+        imgToolIcon[i] = tool->icons()[int(i)];
         imgToolIcon[i]->setIcon(toolIcon(int(i)));
-        imgToolIcon[i]->setIconSize(QSize(40, 34));
-        imgToolIcon[i]->setFlat(true);
-        imgToolIcon[i]->setToolTip(QString::fromUtf8(tips[i]));
-        toolRow->addWidget(imgToolIcon[i]);
     }
-    toolRow->addStretch();
     root->addWidget(tool);
-    connect(imgToolIcon[0], &QPushButton::clicked, this, &frmEcoCheck::SubShowGraph);
-    connect(imgToolIcon[1], &QPushButton::clicked, this, &frmEcoCheck::SubShowPrint);
-    connect(imgToolIcon[2], &QPushButton::clicked, this, [this] { SubShowMemoSet(true); });
-    connect(imgToolIcon[3], &QPushButton::clicked, this,
+    picTool = tool;
+    // The background below the strip is tiled from the skin's six pieces.
+    const common::DefaultSkin::Piece tiles[6] = {
+        common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
+        common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
+        common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
+    for (size_t i = 0; i < imgMainTabBase.size(); ++i) {
+        imgMainTabBase[i] = new QLabel(this);
+        imgMainTabBase[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+        imgMainTabBase[i]->setPixmap(common::DefaultSkin::piece(tiles[i]));
+        imgMainTabBase[i]->hide();
+    }
+    connect(imgToolIcon[0], &QToolButton::clicked, this, &frmEcoCheck::SubShowGraph);
+    connect(imgToolIcon[1], &QToolButton::clicked, this, &frmEcoCheck::SubShowPrint);
+    connect(imgToolIcon[2], &QToolButton::clicked, this, [this] { SubShowMemoSet(true); });
+    connect(imgToolIcon[3], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
-    connect(imgToolIcon[4], &QPushButton::clicked, this, &frmEcoCheck::SubExit);
+    connect(imgToolIcon[4], &QToolButton::clicked, this, &frmEcoCheck::SubExit);
 
-    auto* nav = new QHBoxLayout;
+    // The month row: its buttons and labels at their designed places (twips), between the tool
+    // strip and the day grid. The labels run under their buttons' edges in the design; here each
+    // fills the room between its buttons.
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("picMonthRow"));
+    row->setFixedSize(platform::ui::twipsToPixelsX(3570 + 795),
+                      platform::ui::twipsToPixelsY(1485 - 960));
+    const int rowTop = platform::ui::twipsToPixelsY(1095 - 960);
+    const int rowHigh = platform::ui::twipsToPixelsY(270);
+    auto place = [&](QWidget* w, int left, int width) {
+        w->setGeometry(platform::ui::twipsToPixelsX(left), rowTop,
+                       platform::ui::twipsToPixelsX(width), rowHigh);
+    };
     QFont bold = font();
     bold.setBold(true);
-    auto navButton = [&](int i, const QString& text) {
-        BtnDay[size_t(i)] = new QPushButton(text, this);
+    const int buttonLefts[] = {15, 1050, 1410, 2265};
+    const char* const arrows[] = {"＜", "＞", "＜", "＞"};
+    for (int i = 0; i < 4; ++i) {
+        BtnDay[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), row);
         BtnDay[size_t(i)]->setObjectName(QStringLiteral("BtnDay_%1").arg(i));
-        BtnDay[size_t(i)]->setFixedWidth(28);
+        place(BtnDay[size_t(i)], buttonLefts[i], 270);
         connect(BtnDay[size_t(i)], &QPushButton::clicked, this, [this, i] { onDayButton(i); });
-        nav->addWidget(BtnDay[size_t(i)]);
-    };
-    auto navLabel = [&](const char* name, int width) {
-        auto* l = new QLabel(this);
+    }
+    auto navLabel = [&](const char* name, QPushButton* before, QPushButton* after) {
+        auto* l = new QLabel(row);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(bold);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setAutoFillBackground(true);
         l->setPalette(QPalette(Qt::black, Qt::white));
-        l->setMinimumWidth(width);
-        nav->addWidget(l);
+        const int left = before->geometry().right() + 1;
+        l->setGeometry(left, rowTop, after->x() - left, rowHigh);
         return l;
     };
-    navButton(0, QStringLiteral("＜"));
-    lblNen = navLabel("lblNen", 64);
-    navButton(1, QStringLiteral("＞"));
-    navButton(2, QStringLiteral("＜"));
-    lblTuki = navLabel("lblTuki", 44);
-    navButton(3, QStringLiteral("＞"));
-    cmdDateJump = new QPushButton(QStringLiteral("JUMP"), this);
+    lblNen = navLabel("lblNen", BtnDay[0], BtnDay[1]);
+    lblTuki = navLabel("lblTuki", BtnDay[2], BtnDay[3]);
+    cmdDateJump = new QPushButton(QStringLiteral("JUMP"), row);
     cmdDateJump->setObjectName(QStringLiteral("cmdDateJump"));
     cmdDateJump->setFont(bold);
-    cmdToday = new QPushButton(QStringLiteral("今月"), this);
+    place(cmdDateJump, 2625, 825);
+    cmdToday = new QPushButton(QStringLiteral("今月"), row);
     cmdToday->setObjectName(QStringLiteral("cmdToday"));
     cmdToday->setFont(bold);
-    nav->addWidget(cmdDateJump);
-    nav->addWidget(cmdToday);
-    nav->addStretch();
-    root->addLayout(nav);
+    place(cmdToday, 3570, 795);
+    root->addWidget(row);
     connect(cmdDateJump, &QPushButton::clicked, this, &frmEcoCheck::onJump);
     connect(cmdToday, &QPushButton::clicked, this, &frmEcoCheck::onToday);
 
@@ -172,35 +196,49 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     root->addWidget(m_grid, 1);
     grdTotal = new FlexGrid(this);
     grdTotal->setObjectName(QStringLiteral("grdTotal"));
-    grdTotal->setFixedHeight(30);
+    grdTotal->setFixedHeight(platform::ui::twipsToPixelsY(375));
     root->addWidget(grdTotal);
+    root->addSpacing(platform::ui::twipsToPixelsY(50));
 
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("picTotalArea"));
     strip->setAutoFillBackground(true);
     strip->setPalette(QPalette(QColor(144, 208, 255)));
-    auto* meters = new QHBoxLayout(strip);
-    auto stripLabel = [&](const QString& name, const QString& text) {
+    // Every part of the strip at its designed place (twips): the boxes 90 from its top, the
+    // marks' lettering and the labels a little lower, each label as wide as its text.
+    strip->setFixedHeight(platform::ui::twipsToPixelsY(495));
+    strip->setMinimumWidth(platform::ui::twipsToPixelsX(10230));
+    auto at = [](QWidget* w, int left, int top, QSize size) {
+        w->setGeometry(QRect(
+            QPoint(platform::ui::twipsToPixelsX(left), platform::ui::twipsToPixelsY(top)), size));
+    };
+    auto twips = [](int width, int height) {
+        return QSize(platform::ui::twipsToPixelsX(width), platform::ui::twipsToPixelsY(height));
+    };
+    auto stripLabel = [&](const QString& name, const QString& text, int left) {
         auto* l = new QLabel(text, strip);
         l->setObjectName(name);
         l->setFont(bold);
-        meters->addWidget(l);
+        at(l, left, 180, l->sizeHint());
         return l;
     };
     const std::array<const char*, 3> meterNames = {"電気", "水道", "ガス"};
     const std::array<const char*, 3> meterLabels = {"lblDenki_0", "lblSuidou_0", "lblGasu_0"};
+    const std::array<int, 3> labelLefts = {120, 2430, 4590};
+    const std::array<int, 3> boxLefts = {675, 3015, 5160};
+    const std::array<int, 3> boxWidths = {1035, 1005, 1005};
+    const std::array<int, 2> markLefts = {4065, 6255};
     // The marks are pictures on the strip's colour; the cubic metre's box is as high as a
     // meter box and as wide as the room before the next label.
-    auto markBox = [&](const QString& name, const QPixmap& mark) {
+    auto markBox = [&](const QString& name, const QPixmap& mark, int left, int top) {
         auto* box = new QLabel(strip);
         box->setObjectName(name);
-        box->setFixedSize(mark.size());
         box->setPixmap(mark);
-        meters->addWidget(box);
+        at(box, left, top, mark.size());
     };
-    const QSize cubicMetre(platform::ui::twipsToPixelsX(450), platform::ui::twipsToPixelsY(330));
     for (size_t i = 0; i < TxtQuant.size(); ++i) {
-        stripLabel(QString::fromLatin1(meterLabels[i]), QString::fromUtf8(meterNames[i]));
+        stripLabel(QString::fromLatin1(meterLabels[i]), QString::fromUtf8(meterNames[i]),
+                   labelLefts[i]);
         TxtQuant[i] = new QLineEdit(strip);
         TxtQuant[i]->setObjectName(QStringLiteral("TxtQuant_%1").arg(i));
         TxtQuant[i]->setAlignment(Qt::AlignRight);
@@ -209,28 +247,25 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
         big.setPointSizeF(11.25);
         TxtQuant[i]->setFont(big);
         TxtQuant[i]->installEventFilter(this);
-        meters->addWidget(TxtQuant[i]);
+        at(TxtQuant[i], boxLefts[i], 90, twips(boxWidths[i], 330));
         if (i == 0)
-            stripLabel(QStringLiteral("lblDenki_1"), QStringLiteral("kwh"));
+            stripLabel(QStringLiteral("lblDenki_1"), QStringLiteral("kwh"), 1755);
         else
             markBox(QStringLiteral("Picture1_%1").arg(i - 1),
-                    EcoPictures::FncCubicMetreMark(cubicMetre));
+                    EcoPictures::FncCubicMetreMark(twips(450, 330)), markLefts[i - 1], 90);
         const int index = int(i);
         connect(TxtQuant[i], &QLineEdit::editingFinished, this,
                 [this, index] { commitMeter(index); });
     }
-    markBox(QStringLiteral("Picture1_2"),
-            EcoPictures::FncCo2Mark(
-                QSize(platform::ui::twipsToPixelsX(1275), platform::ui::twipsToPixelsY(270))));
+    markBox(QStringLiteral("Picture1_2"), EcoPictures::FncCo2Mark(twips(1275, 270)), 6915, 120);
     lblCo2 = new QLabel(strip);
     lblCo2->setObjectName(QStringLiteral("lblCo2_1"));
     lblCo2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCo2->setFrameShape(QFrame::Box);
     lblCo2->setAutoFillBackground(true);
     lblCo2->setPalette(QPalette(Qt::black, Qt::white));
-    lblCo2->setMinimumWidth(100);
-    meters->addWidget(lblCo2);
-    stripLabel(QStringLiteral("lblCo2_2"), QStringLiteral("kg"));
+    at(lblCo2, 8205, 90, twips(1530, 330));
+    stripLabel(QStringLiteral("lblCo2_2"), QStringLiteral("kg"), 9765);
     root->addWidget(strip);
 
     connect(m_grid, &FlexGrid::BeforeEdit, this,
@@ -339,7 +374,7 @@ void frmEcoCheck::SubInitGrid()
     }
     grdTotal->setTextMatrix(0, 0, QStringLiteral("合計"));
     grdTotal->setCellAlignment(0, 0, platform::flexgrid::flexAlignCenterCenter);
-    grdTotal->setCellFontBold(0, 0, true);
+    grdTotal->setCellFont(0, 0, heading);
     SubFitItemColumns(820);
 }
 
@@ -365,6 +400,19 @@ void frmEcoCheck::SubFitItemColumns(int itemTwips)
     SubPlaceItemIcons();
 }
 
+void frmEcoCheck::SubSetDayRowHeights()
+{
+    // Ten days show below the heading: the grid's inside, less about a heading's height, in
+    // ten; never lower than a line of the grid's letters.
+    const QRect inside = m_grid->contentsRect();
+    const double tx = common::basFrmDisp::TwipsPerPixelX();
+    const double ty = common::basFrmDisp::TwipsPerPixelY();
+    const int heading = (int(inside.width() * tx) - 2000) / 9;
+    const int least = int((QFontMetrics(m_grid->font()).height() + 2) * ty);
+    const int day = std::max(least, qRound((inside.height() * ty - heading) / 10.0));
+    for (int r = 1; r < m_grid->Rows(); ++r) m_grid->setRowHeight(r, day);
+}
+
 void frmEcoCheck::SubPlaceItemIcons()
 {
     const QPoint inside = m_grid->viewport()->pos();
@@ -382,6 +430,10 @@ bool frmEcoCheck::FncGridEvent(QEvent* event)
 {
     switch (event->type()) {
         case QEvent::Resize:
+            // The view is laid out after it is first shown: the days take their height from the
+            // grid's size as it ends up, not from the first one.
+            if (m_started) QTimer::singleShot(0, this, &frmEcoCheck::SubSetDayRowHeights);
+            [[fallthrough]];
         case QEvent::Show:
         case QEvent::LayoutRequest:
             // After the grid has laid out and raised its heading row.
@@ -404,6 +456,7 @@ int frmEcoCheck::FncItemColumnTwips() const
 void frmEcoCheck::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
+    SubTileBackground();
     NikkaWindows().Add(this);
     common::cards::cardState().CardType = 207;
     if (!m_started) {
@@ -411,6 +464,9 @@ void frmEcoCheck::showEvent(QShowEvent* event)
         // The columns take the width the view was given: they do not follow later resizes.
         if (QLayout* l = layout()) l->activate();
         SubFitItemColumns(FncItemColumnTwips());
+        // The totals' one row fills the grid's inside.
+        grdTotal->setRowHeight(
+            0, int(grdTotal->viewport()->height() * common::basFrmDisp::TwipsPerPixelY()));
         basMDBIoOrb::SubDBOpen(207);
         const QDate today = QDate::currentDate();
         m_month.year = int16_t(today.year());
@@ -423,6 +479,32 @@ void frmEcoCheck::showEvent(QShowEvent* event)
     }
 }
 
+void frmEcoCheck::resizeEvent(QResizeEvent* event)
+{
+    NikkaTabWindow::resizeEvent(event);
+    if (isVisible()) SubTileBackground();
+}
+
+void frmEcoCheck::SubTileBackground()
+{
+    if (!picTool) return;
+    const int top = picTool->geometry().bottom() + 1;
+    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
+                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
+                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
+                                          69, 70, 1);
+    update();
+}
+
+void frmEcoCheck::paintEvent(QPaintEvent* event)
+{
+    NikkaTabWindow::paintEvent(event);
+    const QPixmap layer = common::SkinCanvas::layer(this);
+    if (layer.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, layer);
+}
+
 void frmEcoCheck::SubShowMonth()
 {
     lblNen->setText(QString::number(m_month.year) + QStringLiteral("年"));
@@ -430,6 +512,7 @@ void frmEcoCheck::SubShowMonth()
     m_grid->setRedraw(false);
     m_month.SubSetMonth(m_month.year, m_month.month);
     m_grid->setRows(m_month.dayCount + 1);
+    SubSetDayRowHeights();
     m_month.SubLoadMonth();
     SubFillGrid();
     m_grid->setRedraw(true);

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 
 namespace platform::flexgrid {
 class FlexGrid;
@@ -56,6 +57,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,9 +68,12 @@ private:
     // The nine item columns of the day grid and the totals at the given width in twips.
     void SubFitItemColumns(int itemTwips);
     int FncItemColumnTwips() const;
+    // The day rows' height, so that ten days show under the heading.
+    void SubSetDayRowHeights();
     // Puts the item icons over their columns' headings.
     void SubPlaceItemIcons();
     bool FncGridEvent(QEvent* event);
+    void SubTileBackground();
     void SubShowMonth();
     void SubFillGrid();
     void onDayButton(int index);
@@ -89,7 +95,9 @@ private:
     bool m_closed = false;
     bool m_filling = false;
     QMenuBar* m_menuBar = nullptr;
-    std::array<QPushButton*, 5> imgToolIcon{};
+    std::array<QToolButton*, 5> imgToolIcon{};
+    QWidget* picTool = nullptr;
+    std::array<QLabel*, 6> imgMainTabBase{};
     std::array<QPushButton*, 4> BtnDay{};
     QLabel* lblNen = nullptr;
     QLabel* lblTuki = nullptr;

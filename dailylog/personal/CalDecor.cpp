@@ -16,7 +16,10 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/SubToolButton.h"
+#include "common/ui/basFrmDisp.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -27,6 +30,65 @@ namespace {
 using platform::flexgrid::FlexGrid;
 
 const char* const kTips[5] = {"印刷", "予定一覧表示", "rorovのお知らせ表示", "ヘルプ", "終了"};
+
+// The view's background below its tool strip, tiled from the skin's six pieces whenever the
+// view is shown or resized and drawn under everything the view shows.
+class BackTiles : public QObject
+{
+public:
+    BackTiles(QWidget* view, QWidget* strip) : QObject(view), m_view(view), m_strip(strip)
+    {
+        const common::DefaultSkin::Piece pieces[6] = {
+            common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
+            common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
+            common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
+        for (size_t i = 0; i < m_tiles.size(); ++i) {
+            m_tiles[i] = new QLabel(view);
+            m_tiles[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
+            m_tiles[i]->setPixmap(common::DefaultSkin::piece(pieces[i]));
+            m_tiles[i]->hide();
+        }
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_view) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Resize:
+                if (m_view->isVisible()) tile();
+                break;
+            case QEvent::Paint: {
+                // Under the view's own drawing, which its children lie over.
+                const QPixmap layer = common::SkinCanvas::layer(m_view);
+                if (!layer.isNull()) {
+                    QPainter p(m_view);
+                    p.drawPixmap(0, 0, layer);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void tile()
+    {
+        const int top = m_strip->geometry().bottom() + 1;
+        common::basFrmDisp::SubTileBackground(
+            m_view, int16_t(top * common::basFrmDisp::TwipsPerPixelY()), m_tiles[0], m_tiles[1],
+            m_tiles[2], m_tiles[3], m_tiles[4], m_tiles[5], 69, 70, 1);
+        m_view->update();
+    }
+
+    QWidget* m_view;
+    QWidget* m_strip;
+    std::array<QLabel*, 6> m_tiles{};
+};
 
 // The rules over one grid: a transparent layer on the viewport.
 class DayRules : public QWidget
@@ -147,24 +209,42 @@ QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
     // The row keeps a few pixels from the window's right edge, so its last button's right
     // border shows beside the window frame.
     nav->setContentsMargins(0, 0, 4, 0);
+    // The month buttons and labels at their design places, in twips at 15 a pixel: the buttons
+    // 250 square at 0, 1020, 1335 and 2130, the year's label at 240 (795 wide) and the month's
+    // at 1560 (600 wide), 255 high. The labels run under the buttons' edges in the design;
+    // here each fills the room between its buttons.
+    auto* row = new QWidget(view);
+    row->setObjectName(QStringLiteral("picMonthRow"));
+    row->setFixedSize((2130 + 250) / 15, 255 / 15);
     const char* const arrows[] = {"＜", "＜", "＞", "＞"};
+    const int buttonLefts[] = {0, 1335, 1020, 2130};
+    QFont small(QStringLiteral("ＭＳ ゴシック"));
+    small.setPointSizeF(9);
     for (int i = 0; i < 4; ++i) {
-        buttons[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), view);
+        buttons[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), row);
         buttons[size_t(i)]->setObjectName(QStringLiteral("cmdChgDate_%1").arg(i));
+        buttons[size_t(i)]->setFont(small);
+        buttons[size_t(i)]->setGeometry(buttonLefts[i] / 15, 0, 250 / 15, 250 / 15);
         QObject::connect(buttons[size_t(i)], &QPushButton::clicked, view, [move, i] { move(i); });
     }
+    QFont bold(QStringLiteral("ＭＳ ゴシック"));
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    const std::array<std::pair<QPushButton*, QPushButton*>, 2> between = {
+        std::pair{buttons[0], buttons[2]}, std::pair{buttons[1], buttons[3]}};
     for (int i = 0; i < 2; ++i) {
-        captions[size_t(i)] = new QLabel(view);
-        captions[size_t(i)]->setObjectName(QStringLiteral("lblDate_%1").arg(i));
-        captions[size_t(i)]->setAlignment(Qt::AlignCenter);
-        captions[size_t(i)]->setFrameShape(QFrame::Box);
+        QLabel* caption = new QLabel(row);
+        caption->setObjectName(QStringLiteral("lblDate_%1").arg(i));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameShape(QFrame::Box);
+        caption->setFont(bold);
+        caption->setAutoFillBackground(true);
+        caption->setPalette(QPalette(Qt::black, Qt::white));
+        const int left = between[size_t(i)].first->geometry().right() + 1;
+        caption->setGeometry(left, 0, between[size_t(i)].second->x() - left, 255 / 15);
+        captions[size_t(i)] = caption;
     }
-    nav->addWidget(buttons[0]);
-    nav->addWidget(captions[0]);
-    nav->addWidget(buttons[2]);
-    nav->addWidget(buttons[1]);
-    nav->addWidget(captions[1]);
-    nav->addWidget(buttons[3]);
+    nav->addWidget(row);
     return nav;
 }
 
@@ -233,6 +313,7 @@ NikkaToolStrip* FncCalToolStrip(QWidget* parent, std::array<QToolButton*, 5>& ic
             {pictures[i], QString::fromUtf8(kTips[i]), QStringLiteral("imgToolIcon_%1").arg(i)});
     auto* strip = new NikkaToolStrip(tools, parent);
     for (int i = 0; i < 5; ++i) icons[size_t(i)] = strip->icons()[i];
+    new BackTiles(parent, strip);
     return strip;
 }
 

@@ -30,7 +30,8 @@ namespace dailylog::personal {
 // the help item shows the help itself.
 void SubAddCalMenus(QWidget* view, QVBoxLayout* root, const std::array<QToolButton*, 5>& icons);
 
-// The strip of print, schedule list, notices, help and end, its buttons imgToolIcon_0 to _4.
+// The strip of print, schedule list, notices, help and end, its buttons imgToolIcon_0 to _4;
+// below it the view's background is tiled from the skin.
 NikkaToolStrip* FncCalToolStrip(QWidget* parent, std::array<QToolButton*, 5>& icons);
 
 // The month row: "＜" cmdChgDate_0 and "＞" cmdChgDate_2 around the year lblDate_0, "＜"

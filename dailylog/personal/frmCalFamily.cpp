@@ -119,7 +119,9 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
 
     QHBoxLayout* nav =
         FncMonthRow(this, cmdChgDate, lblDate, [this](int button) { moveMonth(button); });
-    nav->addStretch();
+    // The sub-tool area stands at 7980 twips, where the design puts it, whatever the width.
+    nav->setSpacing(0);
+    nav->addSpacing(7980 / kTwips - (2130 + 250) / kTwips);
     std::array<common::ui::SubToolButton*, 2> subTools{};
     nav->addWidget(FncSubToolArea(
         this, {QStringLiteral("imgSubToolIconT_0"), QStringLiteral("imgSubToolIconF_1")},
@@ -128,6 +130,7 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     imgSubToolIconF = subTools[1];
     // This view's own button stands pressed and does nothing.
     subTools[1]->setFixedDown(true);
+    nav->addStretch();
     root->addLayout(nav);
     connect(imgSubToolIconT, &QPushButton::clicked, this, [this] {
         // The family calendar comes back as it was left.
@@ -137,6 +140,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
+    // The grids keep 200 twips from the window's foot and right edge.
+    body->setContentsMargins(0, 0, 200 / kTwips, 200 / kTwips);
     grdCal = new FlexGrid(this);
     grdCal->setObjectName(QStringLiteral("grdCal"));
     grdCal->setFixedWidth(1740 / kTwips);

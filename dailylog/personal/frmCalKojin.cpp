@@ -30,6 +30,7 @@
 #include "dailylog/personal/basCalFamily.h"
 #include "dailylog/personal/basCalKojin.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 namespace dailylog::personal {
 
@@ -59,22 +60,32 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
 
     QHBoxLayout* nav =
         FncMonthRow(this, cmdChgDate, lblDate, [this](int button) { moveMonth(button); });
+    // The member's icon and name box at their designed places right of the month row (twips):
+    // the icon at 2490, 315 square, the name's box at 2835, 3225 x 270.
+    nav->setSpacing(0);
+    nav->addSpacing(2490 / kKojinTwips - (2130 + 250) / kKojinTwips);
     imgFamily = new QLabel(this);
     imgFamily->setObjectName(QStringLiteral("imgFamily"));
     imgFamily->setFixedSize(315 / kKojinTwips, 315 / kKojinTwips);
     imgFamily->setFrameShape(QFrame::Box);
     imgFamily->setScaledContents(true);
     nav->addWidget(imgFamily);
+    nav->addSpacing(2835 / kKojinTwips - 2490 / kKojinTwips - 315 / kKojinTwips);
     lblKazokuNm = new QLabel(this);
     lblKazokuNm->setObjectName(QStringLiteral("lblKazokuNm"));
+    lblKazokuNm->setFont(platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    lblKazokuNm->setFixedSize(3225 / kKojinTwips, 270 / kKojinTwips);
     lblKazokuNm->setStyleSheet(
-        QStringLiteral("background: rgb(253,217,250); border: 2px solid red;"));
-    nav->addWidget(lblKazokuNm, 1);
+        QStringLiteral("background: rgb(253,217,250); border: 2px solid red; padding-left: 1px;"));
+    nav->addWidget(lblKazokuNm);
+    // The sub-tool area at 7980 twips, where the design puts it, whatever the width.
+    nav->addSpacing(7980 / kKojinTwips - (2835 + 3225) / kKojinTwips);
     std::array<common::ui::SubToolButton*, 2> subTools{};
     nav->addWidget(FncSubToolArea(
         this, {QStringLiteral("imgSubToolIconT_0"), QStringLiteral("imgSubToolIconT_1")},
         subTools));
     imgSubToolIconT = {subTools[0], subTools[1]};
+    nav->addStretch();
     connect(imgSubToolIconT[0], &QPushButton::clicked, this, [this] {
         if (!close()) return;
         if (QWidget* cal = NikkaWindows().Item(QStringLiteral("frmCalender"))) cal->show();
@@ -89,6 +100,8 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
+    // The grids keep 200 twips from the window's foot and right edge.
+    body->setContentsMargins(0, 0, 200 / kKojinTwips, 200 / kKojinTwips);
     grdYotei = new FlexGrid(this);
     grdYotei->setObjectName(QStringLiteral("grdYotei"));
     // As wide as its day and schedule columns inside its frame: no sideways scroll bar.

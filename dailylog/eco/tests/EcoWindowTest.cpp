@@ -1,8 +1,10 @@
 // The eco check on the daily log's tab, used as a person would.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -11,8 +13,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
+#include "common/ui/DefaultSkin.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -26,6 +30,7 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 namespace dailylog::eco {
 namespace {
@@ -101,7 +106,7 @@ protected:
 
     static void click(QWidget* w, const QString& name)
     {
-        QTest::mouseClick(find<QPushButton>(w, name), Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>(w, name), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -160,6 +165,12 @@ TEST_F(EcoWindowTest, TheItemColumnsShowTheItemsIconsOverTheirUnitsAndTheStripIt
             grid->mapTo(view.get(), QPoint(0, grid->viewport()->y() + grid->rowHeight(0))).y();
         // As high as an item column is wide and 60 twips more, to the pixel.
         EXPECT_GE(grid->RowHeight(0) + 15, grid->ColWidth(2) + 60) << page.width();
+        // The day and memo headings and the totals' caption: bold, 10 points.
+        auto* total = find<FlexGrid>(view.get(), "grdTotal");
+        for (auto [g, col] : {std::pair{grid, 0}, std::pair{grid, 1}, std::pair{total, 0}}) {
+            EXPECT_EQ(g->Cell(platform::flexgrid::flexcpFontSize, 0, col).toDouble(), 10.0) << col;
+            EXPECT_TRUE(g->CellFontBold(0, col)) << col;
+        }
         for (int j = 1; j <= 9; ++j) {
             const int col = j + 1;
             // The heading holds only the unit, small, at the cell's foot.
@@ -218,6 +229,182 @@ TEST_F(EcoWindowTest, TheItemColumnsShowTheItemsIconsOverTheirUnitsAndTheStripIt
         EXPECT_LT(find<QLabel>(strip, "Picture1_2")->x(), find<QLabel>(strip, "lblCo2_1")->x());
         EXPECT_TRUE(view->close());
     }
+}
+
+TEST_F(EcoWindowTest, TheMonthRowAndTheMeterStripStandAtTheirDesignPlacesWithEveryTextWhole)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open(QSize(696, 454));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QTest::qWait(20);
+    const QImage shot = view->grab().toImage();
+    view->grab().save(platform::testing::artifactFolder() + "eco-places.png");
+    auto placeIn = [&](QWidget* w) { return QRect(w->mapTo(view.get(), QPoint()), w->size()); };
+    auto fits = [](const QString& text, const QFont& font, int room) {
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    };
+
+    // The month row between the tool strip and the day grid; twips at 15 a pixel.
+    QWidget* strip = find<QWidget>(view.get(), "picTool");
+    QWidget* row = find<QWidget>(view.get(), "picMonthRow");
+    auto* grid = find<FlexGrid>(view.get(), "GrdCalendar");
+    EXPECT_EQ(placeIn(row).top(), placeIn(strip).bottom() + 1);
+    EXPECT_EQ(row->height(), (1485 - 960) / 15);
+    EXPECT_EQ(placeIn(grid).top(), placeIn(row).bottom() + 1);
+    // Below the strip the view's background is tiled from the skin.
+    EXPECT_EQ(
+        shot.pixelColor(2, placeIn(strip).bottom() + 4),
+        common::DefaultSkin::piece(common::DefaultSkin::Piece::BackTop).toImage().pixelColor(2, 3));
+    const struct
+    {
+        const char* name;
+        int left, width;
+        QString longest;
+    } rowParts[] = {{"BtnDay_0", 15, 270, QStringLiteral("＜")},
+                    {"BtnDay_1", 1050, 270, QStringLiteral("＞")},
+                    {"BtnDay_2", 1410, 270, QStringLiteral("＜")},
+                    {"BtnDay_3", 2265, 270, QStringLiteral("＞")},
+                    {"cmdDateJump", 2625, 825, QStringLiteral("JUMP")},
+                    {"cmdToday", 3570, 795, QStringLiteral("今月")}};
+    for (const auto& part : rowParts) {
+        auto* b = find<QPushButton>(row, part.name);
+        EXPECT_EQ(b->geometry(), QRect(part.left / 15, 1095 / 15 - 960 / 15, part.width / 15, 18))
+            << part.name;
+        EXPECT_TRUE(fits(part.longest, b->font(), b->width())) << part.name;
+    }
+    EXPECT_TRUE(find<QPushButton>(row, "cmdDateJump")->font().bold());
+    EXPECT_TRUE(find<QPushButton>(row, "cmdToday")->font().bold());
+    // The year's and month's labels fill the room between their buttons: white, bold, in the
+    // view's 9.75 points, with the longest year and month whole.
+    const struct
+    {
+        const char* name;
+        const char* before;
+        const char* after;
+        QString longest;
+    } labels[] = {{"lblNen", "BtnDay_0", "BtnDay_1", QStringLiteral("9999年")},
+                  {"lblTuki", "BtnDay_2", "BtnDay_3", QStringLiteral("12月")}};
+    for (const auto& l : labels) {
+        auto* label = find<QLabel>(row, l.name);
+        const QRect before = find<QPushButton>(row, l.before)->geometry();
+        const QRect after = find<QPushButton>(row, l.after)->geometry();
+        EXPECT_EQ(label->geometry(), QRect(before.right() + 1, before.top(),
+                                           after.left() - before.right() - 1, before.height()))
+            << l.name;
+        EXPECT_TRUE(label->font().bold()) << l.name;
+        EXPECT_EQ(label->font().pointSizeF(), 9.75) << l.name;
+        EXPECT_TRUE(fits(l.longest, label->font(), label->contentsRect().width())) << l.name;
+        EXPECT_EQ(shot.pixelColor(placeIn(label).topLeft() + QPoint(2, 2)), QColor(Qt::white))
+            << l.name;
+    }
+
+    // The totals row 375 twips high right under the day grid; the meter strip 50 twips under
+    // it, 495 high, 200 from the view's foot.
+    auto* total = find<FlexGrid>(view.get(), "grdTotal");
+    QWidget* meters = find<QWidget>(view.get(), "picTotalArea");
+    EXPECT_EQ(total->height(), 375 / 15);
+    EXPECT_EQ(total->rowHeight(0), total->viewport()->height());
+    EXPECT_EQ(placeIn(total).top(), placeIn(grid).bottom() + 1);
+    EXPECT_EQ(placeIn(meters).top(), placeIn(total).bottom() + 1 + qRound(50 / 15.0));
+    EXPECT_EQ(meters->height(), 495 / 15);
+    EXPECT_EQ(view->height() - placeIn(meters).bottom() - 1, qRound(200 / 15.0));
+    const struct
+    {
+        const char* name;
+        int left;
+        QString longest;
+    } stripParts[] = {{"lblDenki_0", 120, QStringLiteral("電気")},
+                      {"TxtQuant_0", 675, QStringLiteral("999,999")},
+                      {"lblDenki_1", 1755, QStringLiteral("kwh")},
+                      {"lblSuidou_0", 2430, QStringLiteral("水道")},
+                      {"TxtQuant_1", 3015, QStringLiteral("999,999")},
+                      {"Picture1_0", 4065, QString()},
+                      {"lblGasu_0", 4590, QStringLiteral("ガス")},
+                      {"TxtQuant_2", 5160, QStringLiteral("999,999")},
+                      {"Picture1_1", 6255, QString()},
+                      {"Picture1_2", 6915, QString()},
+                      {"lblCo2_1", 8205, QStringLiteral("9,999,999.999")},
+                      {"lblCo2_2", 9765, QStringLiteral("kg")}};
+    int lastRight = -1;
+    for (const auto& part : stripParts) {
+        QWidget* w = find<QWidget>(meters, part.name);
+        EXPECT_EQ(w->x(), qRound(part.left / 15.0)) << part.name;
+        // Left to right without overlapping, all inside the strip.
+        EXPECT_GT(w->x(), lastRight) << part.name;
+        lastRight = w->geometry().right();
+        EXPECT_TRUE(meters->rect().contains(w->geometry())) << part.name;
+        if (part.longest.isEmpty()) continue;
+        int room = w->contentsRect().width();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            room -= 2 * 2 + box->textMargins().left() + box->textMargins().right();
+            EXPECT_EQ(box->font().pointSizeF(), 11.25) << part.name;
+        } else {
+            EXPECT_TRUE(w->font().bold() || QLatin1String(part.name) == "lblCo2_1") << part.name;
+        }
+        EXPECT_TRUE(fits(part.longest, w->font(), room)) << part.name;
+    }
+    EXPECT_EQ(find<QLineEdit>(meters, "TxtQuant_0")->size(), QSize(1035 / 15, 330 / 15));
+    EXPECT_EQ(find<QLineEdit>(meters, "TxtQuant_1")->size(), QSize(1005 / 15, 330 / 15));
+    EXPECT_EQ(find<QLabel>(meters, "lblCo2_1")->size(), QSize(1530 / 15, 330 / 15));
+    // The CO2 total draws whole in its white box.
+    typeMeter(view.get(), 0, QStringLiteral("999999"));
+    QCoreApplication::processEvents();
+    auto* co2 = find<QLabel>(meters, "lblCo2_1");
+    EXPECT_TRUE(fits(co2->text(), co2->font(), co2->contentsRect().width()))
+        << co2->text().toStdString();
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(EcoWindowTest, TheToolStripIsTheSkinsStripWithFivePicturesThatRiseAndSink)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open(QSize(696, 454));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    auto* strip = find<QWidget>(view.get(), "picTool");
+    EXPECT_EQ(strip->width(), view->width());
+    const char* const tips[] = {"グラフ表示", "印刷", "月間メモ設定", "ヘルプ", "終了"};
+    const QImage shot = strip->grab().toImage();
+    int lastX = -1;
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = find<QToolButton>(strip, QStringLiteral("imgToolIcon_%1").arg(i));
+        EXPECT_EQ(icon->toolTip(), QString::fromUtf8(tips[i])) << i;
+        EXPECT_TRUE(icon->autoRaise()) << i;  // raised under the mouse, sunk while pressed
+        EXPECT_EQ(icon->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+        EXPECT_GT(icon->x(), lastX) << i;
+        lastX = icon->x();
+        // The picture stands on the strip's slot, not on a white box of its own.
+        const QRect r = icon->geometry();
+        EXPECT_EQ(shot.pixelColor(r.left() + 1, r.top() + 1),
+                  strip->grab(QRect(r.left() + 1, r.top() + 1, 1, 1)).toImage().pixelColor(0, 0));
+    }
+    // The skin's pieces are drawn: the strip is not bare white.
+    int coloured = 0;
+    for (int x = 0; x < shot.width(); x += 4)
+        if (shot.pixelColor(x, shot.height() / 2) != QColor(Qt::white)) ++coloured;
+    EXPECT_GT(coloured, shot.width() / 8);
+    EXPECT_TRUE(view->close());
+}
+
+TEST_F(EcoWindowTest, TenDaysShowUnderTheHeadingAtTheSizeTheViewEndsUpWith)
+{
+    basIniIO::SubSaveEcoStart();
+    auto view = open(QSize(696, 454));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    for (const QSize page : {QSize(696, 454), QSize(1000, 700)}) {
+        view->resize(page);
+        QTest::qWait(20);
+        auto* grid = find<FlexGrid>(view.get(), "GrdCalendar");
+        // The grid's inside less about a heading's height, in ten: the first ten days show
+        // whole under the heading.
+        const QRect inside = grid->contentsRect();
+        const int day = qRound((inside.height() * 15 - (inside.width() * 15 - 2000) / 9) / 10.0);
+        for (int r = 1; r <= view->month().dayCount; ++r)
+            EXPECT_NEAR(grid->RowHeight(r), day, 15) << page.width() << " " << r;
+        const int tenthBottom = grid->rowViewportPosition(10) + grid->rowHeight(10);
+        EXPECT_LE(tenthBottom, grid->viewport()->height()) << page.width();
+        EXPECT_GT(tenthBottom, grid->viewport()->height() * 3 / 4) << page.width();
+    }
+    EXPECT_TRUE(view->close());
 }
 
 TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)

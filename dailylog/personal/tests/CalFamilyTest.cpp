@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/calendar/basCalMonth.h"
 #include "dailylog/data/NikkaState.h"
@@ -316,6 +317,54 @@ TEST_F(CalFamilyTest, TheToolStripIsDrawnHelpIsOfferedAndTheDayRulesFollowTheDay
     win->grab().save(platform::testing::artifactFolder() + "calfamily-rules.png");
 }
 
+TEST_F(CalFamilyTest, TheMonthRowStandsAtItsDesignPlacesWithTheLongestYearWhole)
+{
+    open(2024, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QWidget* row = find("picMonthRow");
+    // Twips at 15 a pixel: the buttons 250 square at 0, 1020, 1335 and 2130.
+    const std::pair<const char*, int> buttons[] = {{"cmdChgDate_0", 0},
+                                                   {"cmdChgDate_2", 1020},
+                                                   {"cmdChgDate_1", 1335},
+                                                   {"cmdChgDate_3", 2130}};
+    for (const auto& [name, left] : buttons) {
+        auto* b = find<QPushButton>(name);
+        EXPECT_EQ(b->parentWidget(), row) << name;
+        EXPECT_EQ(b->geometry(), QRect(left / 15, 0, 16, 16)) << name;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << name;
+    }
+    // The labels fill the room between their buttons, white, bold, and hold the longest year
+    // and month whole.
+    auto* year = find<QLabel>("lblDate_0");
+    auto* month = find<QLabel>("lblDate_1");
+    EXPECT_EQ(year->geometry(), QRect(16, 0, 68 - 16, 17));
+    EXPECT_EQ(month->geometry(), QRect(89 + 16, 0, 142 - 105, 17));
+    for (const auto& [label, longest] :
+         {std::pair{year, QStringLiteral("9999年")}, std::pair{month, QStringLiteral("12月")}}) {
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(longest) + 2 * label->frameWidth(),
+                  label->width())
+            << longest.toStdString();
+    }
+    EXPECT_EQ(year->text(), QStringLiteral("2024年"));
+    EXPECT_EQ(month->text(), QStringLiteral("5月"));
+    // The grids and the scroll bar keep 200 twips from the window's foot, the scroll bar as
+    // much from its right edge.
+    for (const char* name : {"grdCal", "grdYotei", "scrVer"}) {
+        QWidget* w = find(name);
+        EXPECT_EQ(win->height() - w->mapTo(win, QPoint(0, w->height())).y(), 200 / 15) << name;
+    }
+    QWidget* bar = find("scrVer");
+    EXPECT_EQ(win->width() - bar->mapTo(win, QPoint(bar->width(), 0)).x(), 200 / 15);
+    // Below the tool strip, between the month row and the sub-tool area, the skin's tiles.
+    const QImage layer = common::SkinCanvas::layer(win).toImage();
+    ASSERT_FALSE(layer.isNull());
+    const QPoint bare(400, row->mapTo(win, QPoint(0, row->height() / 2)).y());
+    EXPECT_EQ(win->grab().toImage().pixelColor(bare), layer.pixelColor(bare));
+    EXPECT_NE(layer.pixelColor(bare).alpha(), 0);
+}
+
 TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)
 {
     open(2024, 5);
@@ -325,6 +374,7 @@ TEST_F(CalFamilyTest, TheSubToolButtonsArePicturesAndThisViewsOwnStandsPressed)
     auto* own = find<QPushButton>("imgSubToolIconF_1");
     // Twips at 15 a pixel: the area 2310 x 360, its buttons 1035 x 270 at 90, 45 and 1200, 45.
     EXPECT_EQ(area->size(), QSize(154, 24));
+    EXPECT_EQ(area->mapTo(win, QPoint()).x(), 7980 / 15);
     EXPECT_EQ(calendar->parentWidget(), area);
     EXPECT_EQ(calendar->geometry(), QRect(6, 3, 69, 18));
     EXPECT_EQ(own->geometry(), QRect(80, 3, 69, 18));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBFamily.h"
@@ -26,6 +28,7 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 
 namespace dailylog {
 namespace {
@@ -163,6 +166,7 @@ TEST_F(CalKojinTest, BothSubToolButtonsArePicturesThatSinkWhileHeld)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(kojin));
     QWidget* area = in(kojin, "picSubToolArea");
     EXPECT_EQ(area->size(), QSize(154, 24));
+    EXPECT_EQ(area->mapTo(kojin, QPoint()).x(), 7980 / 15);
     const char* const names[] = {"imgSubToolIconT_0", "imgSubToolIconT_1"};
     const QRect places[] = {QRect(6, 3, 69, 18), QRect(80, 3, 69, 18)};
     for (int i = 0; i < 2; ++i) {
@@ -181,6 +185,54 @@ TEST_F(CalKojinTest, BothSubToolButtonsArePicturesThatSinkWhileHeld)
     ASSERT_NE(schedules, nullptr);
     EXPECT_FALSE(kojin->isVisible());
     schedules->close();
+}
+
+TEST_F(CalKojinTest, TheMembersIconAndNameStandBesideTheMonthRowAndTheGridsKeepTheirMargins)
+{
+    // The longest name the family list keeps: ten double-byte characters.
+    QWidget* kojin = common::WindowRegistry::Create("frmCalKojin");
+    ASSERT_NE(kojin, nullptr);
+    const QString longest = QStringLiteral("寿限無寿限無寿限無寿");
+    kojin->setProperty("ProKazokuNm", longest);
+    kojin->setProperty("ProKazokuCd", 2);
+    kojin->setProperty("ProIconCd", QStringLiteral("0"));
+    kojin->setProperty("ProYear", 2024);
+    kojin->setProperty("ProMonth", 5);
+    kojin->resize(900, 600);
+    kojin->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kojin));
+    QTest::qWait(20);
+    auto placeIn = [&](QWidget* w) { return QRect(w->mapTo(kojin, QPoint()), w->size()); };
+    // Twips at 15 a pixel: the icon at 2490, 315 square; the name's box at 2835, 3225 x 270.
+    const QRect row = placeIn(in(kojin, "picMonthRow"));
+    const QRect icon = placeIn(in(kojin, "imgFamily"));
+    auto* name = in<QLabel>(kojin, "lblKazokuNm");
+    const QRect box = placeIn(name);
+    EXPECT_EQ(icon.left(), 2490 / 15);
+    EXPECT_EQ(icon.size(), QSize(21, 21));
+    EXPECT_EQ(box.left(), 2835 / 15);
+    EXPECT_EQ(box.size(), QSize(215, 18));
+    EXPECT_LE(icon.top(), row.top());
+    EXPECT_GE(icon.bottom(), row.bottom());
+    EXPECT_EQ(name->font().pointSizeF(), 9.0);
+    ASSERT_EQ(name->text(), longest + QStringLiteral("　さんの予定"));
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
+    // The box's fill inside its red border, on screen.
+    const QImage shot = kojin->grab().toImage();
+    shot.save(platform::testing::artifactFolder() + "calkojin-namebox.png");
+    EXPECT_EQ(shot.pixelColor(box.topLeft() + QPoint(0, box.height() / 2)), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(box.bottomRight() - QPoint(3, 3)), QColor(253, 217, 250));
+    // Between the name box and the sub-tool area, the skin's tiles.
+    const QImage layer = common::SkinCanvas::layer(kojin).toImage();
+    ASSERT_FALSE(layer.isNull());
+    const QPoint bare(460, box.center().y());
+    EXPECT_EQ(shot.pixelColor(bare), layer.pixelColor(bare));
+    EXPECT_NE(layer.pixelColor(bare).alpha(), 0);
+    // The grids keep 200 twips from the window's foot, the diary grid as much from its right.
+    for (const char* grid : {"grdYotei", "grdNikki"})
+        EXPECT_EQ(kojin->height() - placeIn(in(kojin, grid)).bottom() - 1, 200 / 15) << grid;
+    EXPECT_EQ(kojin->width() - placeIn(in(kojin, "grdNikki")).right() - 1, 200 / 15);
+    kojin->close();
 }
 
 TEST_F(CalKojinTest, DecemberToJanuaryOpensTheNextYearsDiary)
