@@ -1,9 +1,12 @@
 #include "common/ui/SkinToolStrip.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "common/ui/BevelToolButton.h"
 #include "common/ui/DefaultSkin.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
 #include "platform/ui/Twips.h"
 
@@ -98,6 +101,45 @@ void SkinToolStrip::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     SubDrawToolBar();
+}
+
+SkinBackTiles::SkinBackTiles(QWidget* window, QWidget* strip)
+    : QObject(window), m_window(window), m_strip(strip)
+{
+    m_pieces = SkinToolStrip::FncBackgroundPieces(window);
+    window->installEventFilter(this);
+}
+
+void SkinBackTiles::SubTile()
+{
+    const int top = m_strip ? m_strip->geometry().bottom() + 1 : 0;
+    common::basFrmDisp::SubTileBackground(
+        m_window, int16_t(top * common::basFrmDisp::TwipsPerPixelY()), m_pieces[0], m_pieces[1],
+        m_pieces[2], m_pieces[3], m_pieces[4], m_pieces[5], 69, 70, 1);
+    m_window->update();
+}
+
+bool SkinBackTiles::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window) return false;
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+            if (m_window->isVisible()) SubTile();
+            break;
+        case QEvent::Paint: {
+            // Under the window's own drawing, which its children lie over.
+            const QPixmap layer = common::SkinCanvas::layer(m_window);
+            if (!layer.isNull()) {
+                QPainter p(m_window);
+                p.drawPixmap(0, 0, layer);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
 }
 
 }  // namespace common::ui

@@ -51,4 +51,23 @@ private:
     std::array<QLabel*, 5> m_imgToolBase{};  // hidden: left, slot, separator, fill, right
 };
 
+// The background of a skinned window below one of its strips: tiled from the skin's six pieces
+// (FncBackgroundPieces) whenever the window is shown or resized, and drawn under everything the
+// window shows. Owned by the window.
+class SkinBackTiles : public QObject
+{
+public:
+    SkinBackTiles(QWidget* window, QWidget* strip);
+    // Tiles again now, as after a change of the strip's place.
+    void SubTile();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    QWidget* m_strip;
+    std::array<QLabel*, 6> m_pieces{};
+};
+
 }  // namespace common::ui

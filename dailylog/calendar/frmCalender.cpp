@@ -32,6 +32,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/SubToolButton.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
@@ -76,16 +77,8 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     buildTools();
     buildMenus(root);
     root->addWidget(picTool);
-    const std::array<common::DefaultSkin::Piece, 6> tiles = {
-        {common::DefaultSkin::Piece::BackTop, common::DefaultSkin::Piece::BackTopRight,
-         common::DefaultSkin::Piece::BackBody, common::DefaultSkin::Piece::BackRight,
-         common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight}};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        imgMainTabBase[i] = new QLabel(this);
-        imgMainTabBase[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-        imgMainTabBase[i]->setPixmap(common::DefaultSkin::piece(tiles[i]));
-        imgMainTabBase[i]->hide();
-    }
+    // The background below the strip is tiled from the skin's six pieces.
+    m_backTiles = new common::ui::SkinBackTiles(this, picTool);
 
     auto* body = new QHBoxLayout;
     grdCal = new FlexGrid(this);
@@ -411,7 +404,6 @@ void frmCalender::closeEvent(QCloseEvent* event)
 void frmCalender::resizeEvent(QResizeEvent* event)
 {
     NikkaTabWindow::resizeEvent(event);
-    if (isVisible()) tileBackground();
     QWidget* main = window();
     if (!main || main == this || !isVisible()) return;
     const bool large = (main->width() >= 1024 && main->height() >= 768);
@@ -419,25 +411,7 @@ void frmCalender::resizeEvent(QResizeEvent* event)
     if (type != m_sizeType) SubSetSizeType(type);
 }
 
-void frmCalender::tileBackground()
-{
-    // The client area below the tool bar, in cells of 70 x 69 pixels.
-    const int top = picTool->geometry().bottom() + 1;
-    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
-                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
-                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
-                                          69, 70, 1);
-    update();
-}
-
-void frmCalender::paintEvent(QPaintEvent* event)
-{
-    NikkaTabWindow::paintEvent(event);
-    const QPixmap layer = common::SkinCanvas::layer(this);
-    if (layer.isNull()) return;
-    QPainter p(this);
-    p.drawPixmap(0, 0, layer);
-}
+void frmCalender::tileBackground() { m_backTiles->SubTile(); }
 
 void frmCalender::SubSetSizeType(uint8_t type)
 {

@@ -30,6 +30,10 @@ class SubToolButton;
 // weather. Pictures are dragged from the palette or from another day onto a day, or from a
 // day onto the dust bin; a click on a day opens its memo window. Every change is written at
 // once; a write that fails is reported and the month is drawn again from what is stored.
+namespace common::ui {
+class SkinBackTiles;
+}
+
 namespace dailylog {
 
 class NikkaToolStrip;
@@ -96,7 +100,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -130,7 +133,7 @@ private:
     QPushButton* cmdDateJumpBtn = nullptr;
     NikkaToolStrip* picTool = nullptr;
     // The skin's six background pieces, tiled below the tool bar.
-    std::array<QLabel*, 6> imgMainTabBase{};
+    common::ui::SkinBackTiles* m_backTiles = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     QLabel* picGomiBako = nullptr;
     QWidget* picSealArea = nullptr;

@@ -29,6 +29,7 @@
 #include "common/text/basApiOld.h"
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basCalDay.h"
 #include "common/ui/basFrmDisp.h"
@@ -227,16 +228,7 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     root->addWidget(strip);
     picTool = strip;
     // The background below the strip is tiled from the skin's six pieces.
-    const common::DefaultSkin::Piece tiles[6] = {
-        common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
-        common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
-        common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
-    for (int i = 0; i < 6; ++i) {
-        imgMainTabBase[size_t(i)] = new QLabel(this);
-        imgMainTabBase[size_t(i)]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-        imgMainTabBase[size_t(i)]->setPixmap(common::DefaultSkin::piece(tiles[i]));
-        imgMainTabBase[size_t(i)]->hide();
-    }
+    m_backTiles = new common::ui::SkinBackTiles(this, picTool);
     QToolButton* search = strip->icons()[0];
     QToolButton* print = strip->icons()[1];
     QToolButton* setting = strip->icons()[2];
@@ -361,31 +353,7 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
 
 frmNikki::~frmNikki() = default;
 
-void frmNikki::resizeEvent(QResizeEvent* event)
-{
-    NikkaTabWindow::resizeEvent(event);
-    if (isVisible()) tileBackground();
-}
-
-void frmNikki::tileBackground()
-{
-    if (!picTool) return;
-    const int top = picTool->geometry().bottom() + 1;
-    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
-                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
-                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
-                                          69, 70, 1);
-    update();
-}
-
-void frmNikki::paintEvent(QPaintEvent* event)
-{
-    NikkaTabWindow::paintEvent(event);
-    const QPixmap layer = common::SkinCanvas::layer(this);
-    if (layer.isNull()) return;
-    QPainter p(this);
-    p.drawPixmap(0, 0, layer);
-}
+void frmNikki::tileBackground() { m_backTiles->SubTile(); }
 
 void frmNikki::buildMenus()
 {

@@ -20,6 +20,10 @@ class QTimer;
 // The diary page window on the daily log's diary tab: the diary combo, the shown day with its
 // moves, the page text on ruled lines in the diary's font and colour, the month calendar, the
 // picture area with its slide show and the tool buttons (search, print, settings, end).
+namespace common::ui {
+class SkinBackTiles;
+}
+
 namespace dailylog::diary {
 
 // The page text box: a ruled line under every text line, at the font's line height.
@@ -104,8 +108,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenus();
@@ -137,7 +139,7 @@ private:
     QLabel* ImgPhoto = nullptr;
     QLabel* imgFamily = nullptr;
     QLabel* imgLin = nullptr;
-    std::array<QLabel*, 6> imgMainTabBase{};
+    common::ui::SkinBackTiles* m_backTiles = nullptr;
     QWidget* picTool = nullptr;
     NikkiPrintRun m_print;
     QTimer* timPhoto = nullptr;

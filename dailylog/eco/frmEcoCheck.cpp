@@ -21,6 +21,7 @@
 #include "common/text/basApiOld.h"
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -125,16 +126,7 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     root->addWidget(tool);
     picTool = tool;
     // The background below the strip is tiled from the skin's six pieces.
-    const common::DefaultSkin::Piece tiles[6] = {
-        common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
-        common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
-        common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
-    for (size_t i = 0; i < imgMainTabBase.size(); ++i) {
-        imgMainTabBase[i] = new QLabel(this);
-        imgMainTabBase[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-        imgMainTabBase[i]->setPixmap(common::DefaultSkin::piece(tiles[i]));
-        imgMainTabBase[i]->hide();
-    }
+    m_backTiles = new common::ui::SkinBackTiles(this, picTool);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmEcoCheck::SubShowGraph);
     connect(imgToolIcon[1], &QToolButton::clicked, this, &frmEcoCheck::SubShowPrint);
     connect(imgToolIcon[2], &QToolButton::clicked, this, [this] { SubShowMemoSet(true); });
@@ -479,31 +471,7 @@ void frmEcoCheck::showEvent(QShowEvent* event)
     }
 }
 
-void frmEcoCheck::resizeEvent(QResizeEvent* event)
-{
-    NikkaTabWindow::resizeEvent(event);
-    if (isVisible()) SubTileBackground();
-}
-
-void frmEcoCheck::SubTileBackground()
-{
-    if (!picTool) return;
-    const int top = picTool->geometry().bottom() + 1;
-    common::basFrmDisp::SubTileBackground(this, int16_t(top * common::basFrmDisp::TwipsPerPixelY()),
-                                          imgMainTabBase[0], imgMainTabBase[1], imgMainTabBase[2],
-                                          imgMainTabBase[3], imgMainTabBase[4], imgMainTabBase[5],
-                                          69, 70, 1);
-    update();
-}
-
-void frmEcoCheck::paintEvent(QPaintEvent* event)
-{
-    NikkaTabWindow::paintEvent(event);
-    const QPixmap layer = common::SkinCanvas::layer(this);
-    if (layer.isNull()) return;
-    QPainter p(this);
-    p.drawPixmap(0, 0, layer);
-}
+void frmEcoCheck::SubTileBackground() { m_backTiles->SubTile(); }
 
 void frmEcoCheck::SubShowMonth()
 {

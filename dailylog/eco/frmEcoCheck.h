@@ -24,6 +24,10 @@ class FlexGrid;
 // Nothing typed is lost: every move that leaves the month (a month button, JUMP, 今月, the
 // chart, printing, closing) saves it first; a save that fails says so and the move does not
 // happen, with the screen as it was.
+namespace common::ui {
+class SkinBackTiles;
+}
+
 namespace dailylog::eco {
 
 class frmEcoCheck : public NikkaTabWindow, public common::cards::PrintOwner
@@ -57,8 +61,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,7 +99,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     std::array<QToolButton*, 5> imgToolIcon{};
     QWidget* picTool = nullptr;
-    std::array<QLabel*, 6> imgMainTabBase{};
+    common::ui::SkinBackTiles* m_backTiles = nullptr;
     std::array<QPushButton*, 4> BtnDay{};
     QLabel* lblNen = nullptr;
     QLabel* lblTuki = nullptr;

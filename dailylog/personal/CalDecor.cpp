@@ -16,10 +16,8 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApiOld.h"
-#include "common/ui/DefaultSkin.h"
-#include "common/ui/SkinCanvas.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/SubToolButton.h"
-#include "common/ui/basFrmDisp.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -30,65 +28,6 @@ namespace {
 using platform::flexgrid::FlexGrid;
 
 const char* const kTips[5] = {"印刷", "予定一覧表示", "rorovのお知らせ表示", "ヘルプ", "終了"};
-
-// The view's background below its tool strip, tiled from the skin's six pieces whenever the
-// view is shown or resized and drawn under everything the view shows.
-class BackTiles : public QObject
-{
-public:
-    BackTiles(QWidget* view, QWidget* strip) : QObject(view), m_view(view), m_strip(strip)
-    {
-        const common::DefaultSkin::Piece pieces[6] = {
-            common::DefaultSkin::Piece::BackTop,    common::DefaultSkin::Piece::BackTopRight,
-            common::DefaultSkin::Piece::BackBody,   common::DefaultSkin::Piece::BackRight,
-            common::DefaultSkin::Piece::BackBottom, common::DefaultSkin::Piece::BackBottomRight};
-        for (size_t i = 0; i < m_tiles.size(); ++i) {
-            m_tiles[i] = new QLabel(view);
-            m_tiles[i]->setObjectName(QStringLiteral("imgMainTabBase_%1").arg(i));
-            m_tiles[i]->setPixmap(common::DefaultSkin::piece(pieces[i]));
-            m_tiles[i]->hide();
-        }
-        view->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_view) return false;
-        switch (event->type()) {
-            case QEvent::Show:
-            case QEvent::Resize:
-                if (m_view->isVisible()) tile();
-                break;
-            case QEvent::Paint: {
-                // Under the view's own drawing, which its children lie over.
-                const QPixmap layer = common::SkinCanvas::layer(m_view);
-                if (!layer.isNull()) {
-                    QPainter p(m_view);
-                    p.drawPixmap(0, 0, layer);
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        return false;
-    }
-
-private:
-    void tile()
-    {
-        const int top = m_strip->geometry().bottom() + 1;
-        common::basFrmDisp::SubTileBackground(
-            m_view, int16_t(top * common::basFrmDisp::TwipsPerPixelY()), m_tiles[0], m_tiles[1],
-            m_tiles[2], m_tiles[3], m_tiles[4], m_tiles[5], 69, 70, 1);
-        m_view->update();
-    }
-
-    QWidget* m_view;
-    QWidget* m_strip;
-    std::array<QLabel*, 6> m_tiles{};
-};
 
 // The rules over one grid: a transparent layer on the viewport.
 class DayRules : public QWidget
@@ -313,7 +252,7 @@ NikkaToolStrip* FncCalToolStrip(QWidget* parent, std::array<QToolButton*, 5>& ic
             {pictures[i], QString::fromUtf8(kTips[i]), QStringLiteral("imgToolIcon_%1").arg(i)});
     auto* strip = new NikkaToolStrip(tools, parent);
     for (int i = 0; i < 5; ++i) icons[size_t(i)] = strip->icons()[i];
-    new BackTiles(parent, strip);
+    new common::ui::SkinBackTiles(parent, strip);
     return strip;
 }
 
