@@ -18,6 +18,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/text/basApi.h"
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/ecobook/EcoMessages.h"
@@ -288,6 +289,56 @@ TEST_F(KankyoSyukeiWindow, TheItemPickedForAPurchaseRowGoesToThisWindowAlone)
     w->findChild<QToolButton*>("imgSubToolIcon_0")->click();
     EXPECT_EQ(w->findChild<FlexGrid*>("Grid0_1")->TextMatrix(1, 0), "1,234");
     CHimoku().Clear();
+}
+
+TEST_F(KankyoSyukeiWindow, ComingToTheFrontPutsTheTreeAwayAndHoldsTheOtherWindows)
+{
+    common::WindowRegistry::Scoped tree(QStringLiteral("frmHimoku"), [](QWidget* p) {
+        auto* t = new QWidget(p);
+        t->setObjectName(QStringLiteral("frmHimoku"));
+        t->resize(200, 300);
+        return t;
+    });
+    // Brought to the front as a click on it does; true once the application has it there.
+    const auto front = [](QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    };
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.resize(200, 100);
+    open();
+    ASSERT_TRUE(front(w));
+    other.show();
+    ASSERT_TRUE(front(&other));
+    EXPECT_TRUE(other.isEnabled());
+    // Back at the front the window holds the others until it closes.
+    ASSERT_TRUE(front(w));
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    // A click on a purchases row opens the tree, which takes input; the window's coming to the
+    // front for that same click leaves it open.
+    auto* g = w->findChild<FlexGrid*>("Grid0_0");
+    g->Select(1, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 0)).center());
+    QWidget* picker = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmHimoku") picker = t;
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == picker; }));
+    ASSERT_TRUE(front(w));
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->isEnabled());
+    // Coming back to the front later puts the tree away.
+    ASSERT_TRUE(front(picker));
+    QTest::qWait(1100);
+    ASSERT_TRUE(front(w));
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FALSE(other.isEnabled());
+    // Closed, it lets the others go.
+    w->findChild<QPushButton*>("CmdClose")->click();
+    EXPECT_TRUE(other.isEnabled());
 }
 
 struct ScaleCase
