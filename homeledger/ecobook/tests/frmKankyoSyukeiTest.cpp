@@ -13,11 +13,13 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -225,6 +227,32 @@ TEST_F(KankyoSyukeiWindow, EachDrawingNumbersItsAxesByItsLargestValue)
             for (QString t : qobject_cast<QCategoryAxis*>(a)->categoriesLabels())
                 right << t.remove(QChar(0x200B));
     EXPECT_EQ(right, graph.yLabels());
+}
+
+TEST_F(KankyoSyukeiWindow, TheGraphOpensAtItsOwnPlaceAndClosesWithItsButton)
+{
+    common::WindowRegistry::Scoped graphs(QStringLiteral("frmKGraph"),
+                                          [](QWidget* p) { return new frmKGraph(p); });
+    open();
+    w->move(300, 200);
+    choose(2);
+    QPoint shownAt;
+    QString caption;
+    bool seen = false;
+    // The graph is modal: it is read and closed from inside its own loop.
+    QTimer::singleShot(0, w, [&] {
+        QWidget* graph = QApplication::activeModalWidget();
+        if (!graph || graph->objectName() != "frmKGraph") return;
+        seen = true;
+        shownAt = graph->pos();
+        caption = graph->windowTitle();
+        graph->findChild<QPushButton*>("btn_0")->click();
+    });
+    w->findChild<QToolButton*>("imgSubToolIcon_1")->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(caption, "環境集計グラフ");
+    EXPECT_EQ(shownAt, common::ui::twipsRect(3540, 2310, 0, 0).topLeft());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(KankyoSyukeiWindow, NothingToShowSaysSo)
