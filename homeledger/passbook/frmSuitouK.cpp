@@ -342,6 +342,7 @@ void frmSuitouK::buildControls()
         connect(grdSyukei->grid(i), &FlexGrid::Click, this, &frmSuitouK::SubYosanLink);
 
     cboInput = suitou::FncListEditorCreate(grdSuitou, this);
+    cboInput->installEventFilter(this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouK::onListTextEdited);
     // The input method's reading of an item being composed (hooked when the editor opens on
     // an item cell): the item list follows it.
