@@ -161,6 +161,7 @@ frmSuitouK::~frmSuitouK()
     cboInput->disconnect(this);
     cboInput->lineEdit()->disconnect(this);
     cboInput->lineEdit()->removeEventFilter(this);
+    cboInput->removeEventFilter(this);
     grdSuitou->disconnect(this);
     if (EvtFrmSuitouDialog) {
         EvtFrmSuitouDialog->disconnect(this);
