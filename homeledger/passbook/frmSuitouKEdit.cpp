@@ -145,6 +145,9 @@ int16_t frmSuitouK::SubNewRowRec(int row)
 void frmSuitouK::onCellEntered()
 {
     if (m_building || mRowEditFlg == 1 || !grdSuitou->isEnabled()) return;
+    // The cell that takes the cursor puts the open dialogs away, all but the quick-input list
+    // that feeds the rows. (The search window, while open, holds this window disabled.)
+    DlgForms().AllHide(QStringLiteral("frmSuitouAssist"));
     if (mInputMode == 1) {
         SubCardModeCellEntered();
         return;

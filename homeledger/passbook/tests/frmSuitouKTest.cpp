@@ -937,6 +937,32 @@ TEST_F(Window, TheUseByCalendarClosesTheMiniCalendar)
     EXPECT_NE(up[0]->windowTitle(), "入力日指定");
 }
 
+TEST_F(Window, ACellTakingTheCursorPutsTheOpenDialogsAwayButTheQuickInputList)
+{
+    put(1, 3, 20050405, 1000, 1);
+    SubRegisterProgramWindows();
+    common::WindowRegistry::Register(QStringLiteral("frmSuitouDialog"), {});
+    auto w = open();
+    const int remark = w->FncColOf(SuitouCol::Bikou);
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    ASSERT_TRUE(assist->isVisible());
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    QCoreApplication::processEvents();
+    QPointer<common::frmCal> calendar;
+    for (auto* c : w->findChildren<common::frmCal*>())
+        if (c->isVisible()) calendar = c;
+    ASSERT_FALSE(calendar.isNull());
+    // The cell taken puts the calendar away; the quick-input list stays to feed the rows.
+    w->grid()->Select(1, remark);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->listEditor()->isVisible());
+    EXPECT_FALSE(calendar && calendar->isVisible());
+    EXPECT_TRUE(assist && assist->isVisible());
+    if (assist) assist->close();
+}
+
 TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
 {
     auto w = open();
