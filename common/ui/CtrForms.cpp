@@ -12,7 +12,14 @@ int CtrForms::findKey(const QString& name) const
 
 bool CtrForms::Add(QWidget* form)
 {
-    if (form == nullptr || findKey(form->objectName()) >= 0) return false;
+    if (form == nullptr) return false;
+    const int at = findKey(form->objectName());
+    if (at >= 0) {
+        // A window destroyed without its unload leaves its entry with no window: the name is
+        // free again, and the new window stands last, as the newest.
+        if (m_entries.at(at).form) return false;
+        m_entries.removeAt(at);
+    }
     m_entries.append({form->objectName(), form});
     return true;
 }

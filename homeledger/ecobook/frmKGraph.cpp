@@ -25,6 +25,8 @@ frmKGraph::frmKGraph(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmKGraph"));
     setWindowTitle(QStringLiteral("環境集計グラフ"));
     setFixedSize(twipsRect(0, 0, 8340, 6285).size());
+    // Its own place on the screen: placed, the dialog is not centred over its owner.
+    move(twipsRect(3540, 2310, 0, 0).topLeft());
     lblName = new QLabel(this);
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setGeometry(twipsRect(5520, 120, 2550, 195));

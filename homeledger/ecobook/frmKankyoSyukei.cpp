@@ -69,6 +69,7 @@ frmKankyoSyukei::~frmKankyoSyukei()
     if (!m_unloaded) {
         DlgForms().Remove(objectName());
         TabForms().Remove(objectName());
+        if (m_holdsOthers) common::basUniChgAnsi::SubFormEnable(objectName(), true);
     }
 }
 
@@ -382,6 +383,7 @@ void frmKankyoSyukei::openPicker()
     }
     m_picker->move(0, y());
     m_picker->show();
+    m_pickerOpened.start();
 }
 
 void frmKankyoSyukei::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t&, int32_t& pCode0,
@@ -486,9 +488,20 @@ void frmKankyoSyukei::SubPrint()
 void frmKankyoSyukei::changeEvent(QEvent* event)
 {
     KakeiTabWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_picker &&
-        m_picker->isVisible() && !Opt[0]->isChecked())
-        m_picker->hide();
+    // While the print window holds it, the window is disabled and stays as it is.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isEnabled() ||
+        m_unloaded)
+        return;
+    // Coming to the front puts the item tree away and holds the other windows until this one
+    // closes. A tree opened by the very click that brought the window forward stays: the
+    // window system may tell of that activation only after the click has been handled.
+    const bool justOpened = m_pickerOpened.isValid() && m_pickerOpened.elapsed() < 1000;
+    m_pickerOpened.invalidate();
+    if (m_picker && m_picker->isVisible() && !justOpened) m_picker->hide();
+    common::basUniChgAnsi::SubFormEnable(objectName(), false);
+    m_holdsOthers = true;
+    // The tree is this window's own aid: shown, it takes input.
+    if (m_picker) m_picker->setEnabled(true);
 }
 
 void frmKankyoSyukei::FrmUnLoad(int16_t& pCancel)
@@ -524,6 +537,7 @@ void frmKankyoSyukei::closeEvent(QCloseEvent* event)
     // Opened as the main window's tab, it stands in the tab-window collection too.
     TabForms().Remove(objectName());
     common::basUniChgAnsi::SubFormEnable(objectName(), true);
+    m_holdsOthers = false;
     basKakei::SubMainForeground();
     emit ULoadForm();
 }

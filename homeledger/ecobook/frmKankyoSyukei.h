@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -92,6 +93,10 @@ private:
     bool m_unloaded = false;
     QPointer<QWidget> m_prSelect2;
     QPointer<QWidget> m_picker;
+    // Since the item tree was last opened for a purchases row (invalid when it was not).
+    QElapsedTimer m_pickerOpened;
+    // True while the other windows are held disabled by this one.
+    bool m_holdsOthers = false;
 };
 
 }  // namespace homeledger

@@ -161,6 +161,7 @@ frmSuitouK::~frmSuitouK()
     cboInput->disconnect(this);
     cboInput->lineEdit()->disconnect(this);
     cboInput->lineEdit()->removeEventFilter(this);
+    cboInput->removeEventFilter(this);
     grdSuitou->disconnect(this);
     if (EvtFrmSuitouDialog) {
         EvtFrmSuitouDialog->disconnect(this);
@@ -342,6 +343,7 @@ void frmSuitouK::buildControls()
         connect(grdSyukei->grid(i), &FlexGrid::Click, this, &frmSuitouK::SubYosanLink);
 
     cboInput = suitou::FncListEditorCreate(grdSuitou, this);
+    cboInput->installEventFilter(this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouK::onListTextEdited);
     // The input method's reading of an item being composed (hooked when the editor opens on
     // an item cell): the item list follows it.

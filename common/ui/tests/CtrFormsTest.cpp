@@ -71,6 +71,29 @@ TEST_F(CtrFormsTest, AllCloseWithEmptyNameClosesNewestFirst)
     EXPECT_EQ(dialogs.COUNT(), 0);
 }
 
+TEST_F(CtrFormsTest, AWindowGoneWithoutItsUnloadLeavesItsNameFree)
+{
+    make("frmA");
+    {
+        QWidget gone;
+        gone.setObjectName("frmCal");
+        ASSERT_TRUE(dialogs.Add(&gone));
+    }
+    make("frmB");
+    QWidget calendar;
+    calendar.setObjectName("frmCal");
+    EXPECT_TRUE(dialogs.Add(&calendar));
+    EXPECT_EQ(dialogs.Item(QStringLiteral("frmCal")), &calendar);
+    ASSERT_EQ(dialogs.COUNT(), 3);
+    EXPECT_EQ(dialogs.Item(int16_t(3)), &calendar) << "the newest stands last";
+    // A living window's name stays its own.
+    QWidget twin;
+    twin.setObjectName("frmCal");
+    EXPECT_FALSE(dialogs.Add(&twin));
+    EXPECT_EQ(dialogs.Item(QStringLiteral("frmCal")), &calendar);
+    dialogs.Remove(QStringLiteral("frmCal"));
+}
+
 TEST_F(CtrFormsTest, ADialogsUnloadClosesOnlyTheDialogsAfterIt)
 {
     make("frmA");

@@ -13,11 +13,14 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
+#include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/ecobook/EcoMessages.h"
@@ -226,6 +229,32 @@ TEST_F(KankyoSyukeiWindow, EachDrawingNumbersItsAxesByItsLargestValue)
     EXPECT_EQ(right, graph.yLabels());
 }
 
+TEST_F(KankyoSyukeiWindow, TheGraphOpensAtItsOwnPlaceAndClosesWithItsButton)
+{
+    common::WindowRegistry::Scoped graphs(QStringLiteral("frmKGraph"),
+                                          [](QWidget* p) { return new frmKGraph(p); });
+    open();
+    w->move(300, 200);
+    choose(2);
+    QPoint shownAt;
+    QString caption;
+    bool seen = false;
+    // The graph is modal: it is read and closed from inside its own loop.
+    QTimer::singleShot(0, w, [&] {
+        QWidget* graph = QApplication::activeModalWidget();
+        if (!graph || graph->objectName() != "frmKGraph") return;
+        seen = true;
+        shownAt = graph->pos();
+        caption = graph->windowTitle();
+        graph->findChild<QPushButton*>("btn_0")->click();
+    });
+    w->findChild<QToolButton*>("imgSubToolIcon_1")->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(caption, "環境集計グラフ");
+    EXPECT_EQ(shownAt, common::ui::twipsRect(3540, 2310, 0, 0).topLeft());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(KankyoSyukeiWindow, NothingToShowSaysSo)
 {
     open();
@@ -288,6 +317,56 @@ TEST_F(KankyoSyukeiWindow, TheItemPickedForAPurchaseRowGoesToThisWindowAlone)
     w->findChild<QToolButton*>("imgSubToolIcon_0")->click();
     EXPECT_EQ(w->findChild<FlexGrid*>("Grid0_1")->TextMatrix(1, 0), "1,234");
     CHimoku().Clear();
+}
+
+TEST_F(KankyoSyukeiWindow, ComingToTheFrontPutsTheTreeAwayAndHoldsTheOtherWindows)
+{
+    common::WindowRegistry::Scoped tree(QStringLiteral("frmHimoku"), [](QWidget* p) {
+        auto* t = new QWidget(p);
+        t->setObjectName(QStringLiteral("frmHimoku"));
+        t->resize(200, 300);
+        return t;
+    });
+    // Brought to the front as a click on it does; true once the application has it there.
+    const auto front = [](QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    };
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.resize(200, 100);
+    open();
+    ASSERT_TRUE(front(w));
+    other.show();
+    ASSERT_TRUE(front(&other));
+    EXPECT_TRUE(other.isEnabled());
+    // Back at the front the window holds the others until it closes.
+    ASSERT_TRUE(front(w));
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    // A click on a purchases row opens the tree, which takes input; the window's coming to the
+    // front for that same click leaves it open.
+    auto* g = w->findChild<FlexGrid*>("Grid0_0");
+    g->Select(1, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 0)).center());
+    QWidget* picker = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmHimoku") picker = t;
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == picker; }));
+    ASSERT_TRUE(front(w));
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->isEnabled());
+    // Coming back to the front later puts the tree away.
+    ASSERT_TRUE(front(picker));
+    QTest::qWait(1100);
+    ASSERT_TRUE(front(w));
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FALSE(other.isEnabled());
+    // Closed, it lets the others go.
+    w->findChild<QPushButton*>("CmdClose")->click();
+    EXPECT_TRUE(other.isEnabled());
 }
 
 struct ScaleCase

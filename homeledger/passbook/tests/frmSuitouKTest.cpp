@@ -937,6 +937,32 @@ TEST_F(Window, TheUseByCalendarClosesTheMiniCalendar)
     EXPECT_NE(up[0]->windowTitle(), "入力日指定");
 }
 
+TEST_F(Window, ACellTakingTheCursorPutsTheOpenDialogsAwayButTheQuickInputList)
+{
+    put(1, 3, 20050405, 1000, 1);
+    SubRegisterProgramWindows();
+    common::WindowRegistry::Register(QStringLiteral("frmSuitouDialog"), {});
+    auto w = open();
+    const int remark = w->FncColOf(SuitouCol::Bikou);
+    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    ASSERT_TRUE(assist->isVisible());
+    w->findChild<QPushButton*>("cmdCalendar")->click();
+    QCoreApplication::processEvents();
+    QPointer<common::frmCal> calendar;
+    for (auto* c : w->findChildren<common::frmCal*>())
+        if (c->isVisible()) calendar = c;
+    ASSERT_FALSE(calendar.isNull());
+    // The cell taken puts the calendar away; the quick-input list stays to feed the rows.
+    w->grid()->Select(1, remark);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->listEditor()->isVisible());
+    EXPECT_FALSE(calendar && calendar->isVisible());
+    EXPECT_TRUE(assist && assist->isVisible());
+    if (assist) assist->close();
+}
+
 TEST_F(Window, TheItemWindowsNewsEnterAnItemAndRefreshTheTotals)
 {
     auto w = open();
@@ -1002,6 +1028,43 @@ TEST_F(Window, TheItemRegistrationReportsToThePassbookAlone)
     EXPECT_TRUE(registered);
     EXPECT_TRUE(follower.heard.isEmpty()) << follower.heard.join(",").toStdString();
     CHimoku().Remove(follower.Keyget());
+}
+
+TEST_F(Window, AListCellLosingTheFocusToAnotherWindowEntersNothingAndKeepsItsCursor)
+{
+    put(1, 3, 20050410, 1000, 1);
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    const int item = w->FncColOf(SuitouCol::Himoku);
+    const QString name = cell(*w, 1, SuitouCol::Himoku);
+    ASSERT_FALSE(name.isEmpty());
+    w->grid()->Select(1, item);
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(list->lineEdit()->hasFocus());
+    ASSERT_EQ(list->currentText(), name);
+    // Another window coming forward takes the focus from the list editor: the item it shows is
+    // not chosen again and the cursor stays on its cell.
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
+    EXPECT_EQ(w->grid()->Row(), 1);
+    EXPECT_EQ(w->grid()->Col(), item);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(w->book().ChgFlg, 0);
+    // Back at the window, Enter takes the item as ever and goes on to its amount.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    list->lineEdit()->setFocus();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), name);
+    EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Out));
 }
 
 TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)

@@ -116,6 +116,43 @@ QWidget* visibleTop(const QString& name)
     return nullptr;
 }
 
+TEST_F(EcoProgram, TheItemTreeOpenedForAPurchaseRowStaysUsableBesideTheTotals)
+{
+    frmMain main;
+    MainForm() = &main;
+    main.show();
+    main.findChild<QToolButton*>("ImgMainTabIcon_6")->click();
+    frmKankyoSyukei* totals = totalsWindow();
+    ASSERT_NE(totals, nullptr);
+    const auto front = [](QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    };
+    ASSERT_TRUE(front(totals));
+    // The main window owns the totals and stays usable beside them.
+    EXPECT_TRUE(main.isEnabled());
+    auto* g = totals->findChild<platform::flexgrid::FlexGrid*>("Grid0_0");
+    g->Select(1, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 0)).center());
+    QWidget* tree = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tree = visibleTop("frmHimoku")) != nullptr; }));
+    // The totals coming to the front for that click leave the tree open and taking input.
+    ASSERT_TRUE(front(totals));
+    EXPECT_TRUE(tree->isVisible());
+    EXPECT_TRUE(tree->isEnabled());
+    // Later, the totals coming to the front put it away.
+    ASSERT_TRUE(front(tree));
+    QTest::qWait(1100);
+    ASSERT_TRUE(front(totals));
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    int16_t cancel = 0;
+    main.FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    MainForm() = nullptr;
+}
+
 TEST_F(EcoProgram, TheGarbageRecordAndTheTotalsReportPrintThroughTheirDialogs)
 {
     exec(kakei().DbKakeiData.get(),
