@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <memory>
 
@@ -183,6 +184,30 @@ TEST_F(ListFront, TheSaveQuestionIsShownInFrontOfTheKeptList)
     EXPECT_TRUE(inFront);
     EXPECT_EQ(window->ActMainTabIdx(), 0);
     EXPECT_TRUE(xWaitFor([this] { return !xKeptAbove(window->winId()); }, 10));
+}
+
+// After a tab switch, the list closed while the card window is shown only hides; the card's
+// 一覧表 brings it back as the window the user works in, in the normal order. (The window system
+// may give the list a new window when it is shown again: it is asked for the one it has now.)
+TEST_F(ListFront, TheListShownAgainFromTheCardAfterASwitchIsTheActiveWindow)
+{
+    switchTo(QStringLiteral("ImgMainTabIcon1"));
+    ASSERT_EQ(window->ActMainTabIdx(), 1);
+    const quint64 before = window->windowHandle()->winId();
+    window->close();
+    ASSERT_TRUE(xWaitFor([&] { return !xStacking().contains(before); }, 10));
+    ASSERT_EQ(window->VisibleMode(), 0);
+    card->activateWindow();
+    ASSERT_TRUE(xWaitFor([this] { return xActiveWindow() == card->winId(); }, 10));
+    auto* list = card->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_13"));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->ActMainTabIdx(), 1);
+    const auto shown = [this] { return window->windowHandle()->winId(); };
+    EXPECT_TRUE(xWaitFor([&] { return xActiveWindow() == shown(); }, 10));
+    EXPECT_TRUE(xWaitFor([&] { return xStacking().contains(shown()); }, 10));
+    EXPECT_FALSE(xKeptAbove(shown()));
 }
 
 }  // namespace
