@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <memory>
 
@@ -34,17 +37,7 @@ protected:
         SubRegisterProgramWindows();
         basStart::hooks().familyRead = [] {};
         ms::SubSetModalFlg(0);
-        // The card window's save question, answered as the test says; while it is asked, what
-        // the window manager makes of the list window is read.
-        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
-            asked << r.prompt;
-            if (switching)
-                aboveWhileAsked = xWaitFor([this] { return xKeptAbove(window->winId()); }, 10);
-            if (answers.empty()) return int16_t(ms::vbOK);
-            const int16_t a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        answerByTheTest();
         cls = std::make_unique<clsOtukiai>();
         cls->MainShow(QString());
         QApplication::processEvents();
@@ -66,6 +59,20 @@ protected:
         ms::SubSetModalFlg(0);
         basStart::hooks() = m_saved;
         OtukiaiTest::TearDown();
+    }
+    // The card window's save question, answered as the test says; while it is asked, what the
+    // window manager makes of the list window is read.
+    void answerByTheTest()
+    {
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            asked << r.prompt;
+            if (switching)
+                aboveWhileAsked = xWaitFor([this] { return xKeptAbove(window->winId()); }, 10);
+            if (answers.empty()) return int16_t(ms::vbOK);
+            const int16_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
     }
     // A click on a main tab, the window manager watched while the card is asked for.
     void switchTo(const QString& tab)
@@ -138,6 +145,69 @@ TEST_F(ListFront, TheListGoesBackToTheNormalOrderWhenTheTabSwitches)
     EXPECT_EQ(window->VisibleMode(), 1);
     EXPECT_TRUE(xWaitFor([this] { return !xKeptAbove(window->winId()); }, 10));
     EXPECT_TRUE(xStacking().contains(window->winId()));
+}
+
+// The save question itself, as the message box shows it: in front of the list that is kept
+// above the others, so that it can be answered; its Cancel keeps the tab.
+TEST_F(ListFront, TheSaveQuestionIsShownInFrontOfTheKeptList)
+{
+    ASSERT_NO_FATAL_FAILURE(typeOnTheCard());
+    window->activateWindow();
+    ASSERT_TRUE(xWaitFor([this] { return xActiveWindow() == window->winId(); }, 10));
+    ms::SetMsgBoxAnswerer(nullptr);
+    bool seen = false, inFront = false, listAbove = false;
+    // The box is looked for while it waits for its answer; whatever is read, it is answered.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        if (!box) return;
+        poll.stop();
+        seen = xWaitFor([&] { return xStacking().contains(box->winId()); }, 10);
+        listAbove = xKeptAbove(window->winId());
+        inFront = xWaitFor(
+            [&] {
+                const QList<quint64> stack = xStacking();
+                return stack.indexOf(box->winId()) > stack.indexOf(window->winId());
+            },
+            10);
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible()) box->reject();
+    });
+    poll.start();
+    click(QStringLiteral("ImgMainTabIcon1"));
+    answerByTheTest();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(listAbove);
+    EXPECT_TRUE(inFront);
+    EXPECT_EQ(window->ActMainTabIdx(), 0);
+    EXPECT_TRUE(xWaitFor([this] { return !xKeptAbove(window->winId()); }, 10));
+}
+
+// After a tab switch, the list closed while the card window is shown only hides; the card's
+// 一覧表 brings it back as the window the user works in, in the normal order. (The window system
+// may give the list a new window when it is shown again: it is asked for the one it has now.)
+TEST_F(ListFront, TheListShownAgainFromTheCardAfterASwitchIsTheActiveWindow)
+{
+    switchTo(QStringLiteral("ImgMainTabIcon1"));
+    ASSERT_EQ(window->ActMainTabIdx(), 1);
+    const quint64 before = window->windowHandle()->winId();
+    window->close();
+    ASSERT_TRUE(xWaitFor([&] { return !xStacking().contains(before); }, 10));
+    ASSERT_EQ(window->VisibleMode(), 0);
+    card->activateWindow();
+    ASSERT_TRUE(xWaitFor([this] { return xActiveWindow() == card->winId(); }, 10));
+    auto* list = card->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_13"));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->ActMainTabIdx(), 1);
+    const auto shown = [this] { return window->windowHandle()->winId(); };
+    EXPECT_TRUE(xWaitFor([&] { return xActiveWindow() == shown(); }, 10));
+    EXPECT_TRUE(xWaitFor([&] { return xStacking().contains(shown()); }, 10));
+    EXPECT_FALSE(xKeptAbove(shown()));
 }
 
 }  // namespace

@@ -5,17 +5,25 @@
 // tests end; the server listens on its abstract socket only and leaves no socket file behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <csignal>
 
 #include "platform/testing/TestSupport.h"
 #include "socialbook/list/tests/XDesktop.h"
 
 namespace {
+
+// A server or manager whose test program dies goes with it.
+void endWithTheTest(QProcess& p)
+{
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 void stop(QProcess& p)
 {
@@ -36,6 +44,7 @@ int main(int argc, char** argv)
          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
          QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix")});
     server.setStandardErrorFile(QProcess::nullDevice());
+    endWithTheTest(server);
     server.start();
     QString number;
     if (server.waitForStarted(10000)) {
@@ -54,6 +63,7 @@ int main(int argc, char** argv)
     QProcess manager;
     manager.setStandardOutputFile(QProcess::nullDevice());
     manager.setStandardErrorFile(QProcess::nullDevice());
+    endWithTheTest(manager);
     manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     bool managed = false;
     if (manager.waitForStarted(10000)) {
