@@ -195,6 +195,7 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 frmSuitouG::~frmSuitouG()
 {
     common::basImeGet::SubImeUnhook(cboInput);
+    cboInput->removeEventFilter(this);
     CHimoku().Remove(Keyget());
     cKouza().Remove(Keyget());
     CCREDIT().Remove(Keyget());
@@ -249,6 +250,7 @@ void frmSuitouG::buildGrid(QVBoxLayout* top)
     cboInput = suitou::FncListEditorCreate(grdSuitou, this);
     connect(cboInput->lineEdit(), &QLineEdit::textEdited, this, &frmSuitouG::onListTextEdited);
     connect(cboInput, &QComboBox::activated, this, &frmSuitouG::onListActivated);
+    cboInput->installEventFilter(this);
     // While the user composes an item's name, the input method's reading arrives here and the
     // item list follows it (hooked when the editor opens on an item cell).
     txtHimoku = new QLineEdit(this);

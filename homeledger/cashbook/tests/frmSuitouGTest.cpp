@@ -985,6 +985,61 @@ TEST_F(Window, TheItemListFollowsTheReadingWhileTheNameIsComposed)
     EXPECT_TRUE(w->close());
 }
 
+// Another window taking the focus from the list editor while it shows an item of its list: the
+// item is not chosen again, nothing is marked changed, and the cursor stays on its cell.
+TEST_F(Window, AListCellLosingTheFocusToAnotherWindowEntersNothingAndKeepsItsCursor)
+{
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    FlexGrid* g = w->grid();
+    typeInto(*w, 1, SuitouCol::Month, "4");
+    typeInto(*w, 1, SuitouCol::Day, "8");
+    const int item = w->FncColOf(SuitouCol::Himoku);
+    g->Select(1, item);
+    QCoreApplication::processEvents();
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QLineEdit* line = list->lineEdit();
+    line->setFocus();
+    {
+        QInputMethodEvent typed(QStringLiteral("しょくひ"), {});
+        QCoreApplication::sendEvent(line, &typed);
+        QInputMethodEvent done(QString(), {});
+        done.setCommitString(QStringLiteral("食費"));
+        QCoreApplication::sendEvent(line, &done);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_GE(list->findText(QStringLiteral("食費")), 0);
+    list->showPopup();
+    QCoreApplication::processEvents();
+    line->setText(QStringLiteral("食費"));
+    const int16_t changed = w->book().ChgFlg;
+
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), item);
+    EXPECT_EQ(w->book().ChgFlg, changed);
+    EXPECT_EQ(g->TextMatrix(1, item), QString());
+
+    // Back at the window, Enter takes the item as ever.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    list->hidePopup();
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(1, item), QStringLiteral("食費"));
+    other.close();
+    EXPECT_TRUE(w->close());
+}
+
 // The plan window as the cash book meets it: on OK the user's three instalments of the
 // purchase, a month apart from its first withdrawal on the card.
 class ThreeInstalments : public BunkatuWindow
