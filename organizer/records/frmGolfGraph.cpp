@@ -53,7 +53,9 @@ frmGolfGraph::frmGolfGraph(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGolfGraph"));
     setWindowTitle(QStringLiteral("ゴルフ"));
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     setFixedSize(7545 / kTwipsGG, 5625 / kTwipsGG);
     p = new GraphPicture(this, this);
     p->setObjectName(QStringLiteral("p"));
@@ -65,7 +67,8 @@ frmGolfGraph::frmGolfGraph(QWidget* parent)
     auto legend = [this, &legendEnd](const QString& text, int left, const QColor& color, bool big) {
         auto* l = new QLabel(text, p);
         if (big) {
-            QFont f(QStringLiteral("ＭＳ ゴシック"), 11);
+            QFont f(QStringLiteral("ＭＳ ゴシック"));
+            f.setPointSizeF(11.25);
             f.setBold(true);
             l->setFont(f);
         }

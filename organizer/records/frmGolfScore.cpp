@@ -76,7 +76,9 @@ frmGolfScore::frmGolfScore(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGolfScore"));
     setWindowTitle(QStringLiteral("ゴルフのスコアシート"));
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     setFixedSize(8625 / kTwipsGS, 5910 / kTwipsGS);
     // The sheet is used as a dialog: the other windows wait until it is closed.
     setWindowModality(Qt::ApplicationModal);

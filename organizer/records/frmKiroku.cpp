@@ -69,7 +69,9 @@ frmKiroku::frmKiroku(QWidget* parent) : CardWindowBase(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     resize(11900 / kTwips, 7400 / kTwips);
     buildPool();
     buildGrid();

@@ -93,6 +93,11 @@ void frmKiroku::buildPool()
     line(QStringLiteral("txtTel_0"));
     QLineEdit* amount = line(QStringLiteral("txtKingaku_0"));
     amount->setAlignment(Qt::AlignRight);
+    // The amount, the parts of the date and the golf total stand in a larger type than the
+    // other fields.
+    QFont large = font();
+    large.setPointSizeF(11.25);
+    amount->setFont(large);
     amount->setMaxLength(9);
     numbersOnly(amount);
     auto* yen = new QLabel(QStringLiteral("円"), this);
@@ -167,6 +172,7 @@ void frmKiroku::buildPool()
     }
     for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
         box->setAlignment(Qt::AlignRight);
+        box->setFont(large);
         numbersOnly(box);
         box->installEventFilter(this);
     }
@@ -203,6 +209,7 @@ void frmKiroku::buildPool()
     lblGolfTotalScore = new QLabel(QStringLiteral("0"), this);
     lblGolfTotalScore->setObjectName(QStringLiteral("lblGolfTotalScore"));
     lblGolfTotalScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGolfTotalScore->setFont(large);
     lblGolfTotalScore->setAutoFillBackground(true);
     QPalette green = lblGolfTotalScore->palette();
     green.setColor(QPalette::Window, QColor(192, 255, 192));

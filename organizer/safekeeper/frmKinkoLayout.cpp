@@ -137,6 +137,9 @@ void frmKinko::buildPool()
         lblRoon[size_t(i)] = new QLabel(QString::fromUtf8(roon[i]), fraBuppin);
         lblRoon[size_t(i)]->setObjectName(QStringLiteral("lblRoon_%1").arg(i));
         lblRoon[size_t(i)]->setGeometry(roonAt[i]);
+        QFont proportional(QStringLiteral("ＭＳ Ｐゴシック"));
+        proportional.setPointSizeF(9.75);
+        lblRoon[size_t(i)]->setFont(proportional);
     }
 
     fraKabu = new QGroupBox(QStringLiteral("名義書換"), picPage);

@@ -454,6 +454,33 @@ TEST_F(Belongings, AFortyByteSoftwareShopIsShownAndKeptWhole)
     EXPECT_EQ(text(QStringLiteral("cboData_2")), whole);
 }
 
+// The card is written in 9.75-point Gothic; the amount and the parts of a date in 11.25 points,
+// each still a line of its box high.
+TEST_F(Belongings, AmountsAndDatesStandInALargerTypeThanTheOtherFields)
+{
+    EXPECT_DOUBLE_EQ(win->font().pointSizeF(), 9.75);
+    EXPECT_EQ(win->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    struct Case
+    {
+        int16_t tab;
+        const char* control;
+        double points;
+    };
+    const Case cases[] = {{0, "txtData_0", 9.75},  {0, "cboData_0", 9.75},
+                          {0, "lblL_0", 9.75},     {0, "txtKingaku_0", 11.25},
+                          {0, "txtNen_0", 11.25},  {0, "txtTuki_1", 11.25},
+                          {0, "txtHi_1", 11.25},   {3, "txtTel_0", 9.75},
+                          {4, "txtDataB_0", 9.75}, {4, "txtKingaku_0", 11.25}};
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        auto* w = get<QWidget>(QString::fromLatin1(c.control));
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.control;
+        if (c.points > 10) {
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << c.control;
+        }
+    }
+}
+
 TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)
 {
     // Books: the yen sign 1340 twips right of the amount, on the amount's line.

@@ -516,6 +516,40 @@ TEST_F(GolfSheet, TheGraphsLegendWordsStandApart)
     }
 }
 
+// The sheet and the graph are written in 9.75-point Gothic; the graph's line names in bold
+// 11.25 points, its scale in 9-point proportional Gothic.
+TEST_F(GolfSheet, TheSheetAndTheGraphTakeTheirWindowsType)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_DOUBLE_EQ(sheet->font().pointSizeF(), 9.75);
+    EXPECT_EQ(sheet->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    for (const char* name : {"grdScore", "grdPlayer", "grdScore2", "grdTotal", "grdGross"})
+        EXPECT_DOUBLE_EQ(grid(sheet, name)->font().pointSizeF(), 9.75) << name;
+    EXPECT_DOUBLE_EQ(sheet->findChild<QLabel*>(QStringLiteral("lbl_hi"))->font().pointSizeF(),
+                     9.75);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTest::qWait(0);
+
+    std::unique_ptr<QWidget> graph(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    EXPECT_DOUBLE_EQ(graph->font().pointSizeF(), 9.75);
+    auto* picture = graph->findChild<QWidget*>(QStringLiteral("p"));
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->font().pointSizeF(), 9);
+    for (QLabel* l : graph->findChildren<QLabel*>()) {
+        const QString word = l->text();
+        if (word == QStringLiteral("（ｽｺｱ）")) {
+            EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9);
+        } else if (word == QStringLiteral("OUT") || word == QStringLiteral("IN") ||
+                   word == QStringLiteral("ﾊﾟｯﾄ") || word == QStringLiteral("TOTAL")) {
+            EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 11.25) << word.toStdString();
+            EXPECT_TRUE(l->font().bold()) << word.toStdString();
+        }
+    }
+}
+
 TEST_F(GolfSheet, TwelveCardsScrollThroughFourPlaces)
 {
     for (int i = 1; i <= 12; ++i) storeCard(QStringLiteral("人%1").arg(i), 40 + i, 40, 30);

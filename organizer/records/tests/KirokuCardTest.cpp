@@ -55,6 +55,31 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
 }
 
+// The fields are written in 9.75-point Gothic; the amount, the parts of the date and the golf
+// total in 11.25 points, each still a line of its box high.
+TEST_F(Records, AmountDateAndGolfTotalStandInALargerTypeThanTheOtherFields)
+{
+    showKind(401);
+    EXPECT_DOUBLE_EQ(win->font().pointSizeF(), 9.75);
+    EXPECT_EQ(win->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    struct Case
+    {
+        const char* control;
+        double points;
+    };
+    const Case cases[] = {{"txtData_0", 9.75},   {"txtDataNum_0", 9.75},
+                          {"cboPersonNm", 9.75}, {"txtKingaku_0", 11.25},
+                          {"txtNen_0", 11.25},   {"txtTuki_0", 11.25},
+                          {"txtHi_0", 11.25},    {"lblGolfTotalScore", 11.25}};
+    for (const Case& c : cases) {
+        auto* w = get<QWidget>(QString::fromLatin1(c.control));
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.control;
+        if (c.points > 10 && w->isVisibleTo(win)) {
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << c.control;
+        }
+    }
+}
+
 // Leaving a one-line box or an editable combo puts its caret back to the start, so that a long
 // text shows its beginning.
 TEST_F(Records, LeavingATextBoxShowsItsTextFromTheStart)
