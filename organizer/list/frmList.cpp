@@ -57,6 +57,9 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
 {
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("一覧表"));
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9.75);
+    setFont(gothic);
     setMinimumSize(leastSize());
     // A new list starts with its "show passwords" option off, so secrets start masked.
     cc::cards().Columns.ShowSecrets = false;
@@ -536,6 +539,8 @@ void frmList::SubListSetShow()
     ms::SubSetModalFlg(1);
     {
         cc::frmListSet dialog(this);
+        // A window of its own: it takes the list's type, not through its owner.
+        dialog.setFont(font());
         // The dialog names the kind by its tab's icon beside its title.
         const int16_t tab = m_subTab;
         if (tab >= 0 && tab < 7)

@@ -57,6 +57,9 @@ void frmList::buildControls()
     QPalette pal = picMainTab->palette();
     pal.setColor(QPalette::Window, QColor(0xA8, 0xF2, 0xC6));
     picMainTab->setPalette(pal);
+    // The boxes' names under their icons keep the desktop's type: in the window's Gothic the
+    // name and icon need 63 pixels of the button's 50, and the name would be cut.
+    picMainTab->setFont(QApplication::font());
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(picMainTab);
         b->setObjectName(QStringLiteral("ImgMainTabIcon%1").arg(i));

@@ -166,6 +166,7 @@ frmListSearch::frmListSearch(frmList* list)
     setObjectName(QStringLiteral("frmListSearch"));
     setFixedSize(5715 / kSearchTw, 4425 / kSearchTw);
     setModal(false);
+    if (list) setFont(list->font());
     auto* search = new QPushButton(QStringLiteral("検索開始"), this);
     search->setObjectName(QStringLiteral("cmdSearch"));
     search->setGeometry(searchTw(4110, 180, 1485, 370));
@@ -186,6 +187,9 @@ frmListSearch::frmListSearch(frmList* list)
         lblBunruiNm[size_t(i)] = new QLabel(QStringLiteral("分　類："), picAreaBunrui);
         lblBunruiNm[size_t(i)]->setObjectName(QStringLiteral("lblBunruiNm%1").arg(i));
         lblBunruiNm[size_t(i)]->setGeometry(searchTw(135, 135 + 450 * i, 860, 300));
+        QFont small = font();
+        small.setPointSizeF(9);
+        lblBunruiNm[size_t(i)]->setFont(small);
         cboBunrui[size_t(i)] = new QComboBox(picAreaBunrui);
         cboBunrui[size_t(i)]->setObjectName(QStringLiteral("cboBunrui%1").arg(i));
         cboBunrui[size_t(i)]->setGeometry(searchTw(1000, 90 + 450 * i, 2355, 315));
@@ -207,7 +211,8 @@ frmListSearch::frmListSearch(frmList* list)
     auto* l1 = new QLabel(QStringLiteral("項 目："), fra1);
     l1->setGeometry(searchTw(120, 420, 1000, 300));
     auto* l2 = new QLabel(QStringLiteral("検索する　文字列："), fra1);
-    l2->setGeometry(searchTw(120, 840, 1000, 450));
+    // Two lines of the dialog's Gothic.
+    l2->setGeometry(searchTw(120, 840, 1000, 500));
     l2->setWordWrap(true);
     cboMojiKey = new QComboBox(fra1);
     cboMojiKey->setObjectName(QStringLiteral("cboMojiKey"));

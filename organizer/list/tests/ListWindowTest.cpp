@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -956,6 +957,58 @@ TEST_F(ListWindow, SelectedRowsLookSelectedOnlyOnceARowWasEntered)
     list->SubSubTabClick(1);
     list->SubSubTabClick(0);
     EXPECT_EQ(grid->HighLight(), platform::flexgrid::flexHighlightNever);
+}
+
+// The list window and its search and column dialogs are written in 9.75-point Gothic, every
+// caption of the search dialog whole in its place; the boxes' names under their icons keep the
+// desktop's type, in which they fit.
+TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
+{
+    frmList* list = open(QStringLiteral("1"));
+    auto gothic = [](const QWidget* w) {
+        return w->font().family() == QStringLiteral("ＭＳ ゴシック") &&
+               w->font().pointSizeF() == 9.75;
+    };
+    EXPECT_TRUE(gothic(list));
+    EXPECT_TRUE(gothic(list->findChild<QWidget*>(QStringLiteral("grid"))));
+    auto* box = list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->font(), QApplication::font());
+
+    list->SubSearchShow();
+    auto* search = list->findChild<frmListSearch*>();
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(gothic(search));
+    // The classification keys' captions are a size smaller.
+    EXPECT_DOUBLE_EQ(
+        search->findChild<QLabel*>(QStringLiteral("lblBunruiNm0"))->font().pointSizeF(), 9);
+    for (QWidget* w : search->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(search)) continue;
+        QString caption;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            // A caption that wraps needs its lines' height.
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+                continue;
+            }
+            caption = l->text();
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+        if (caption.isEmpty() || caption.contains(QLatin1Char('\n'))) continue;
+        EXPECT_LE(w->fontMetrics().tightBoundingRect(caption).right(), w->width())
+            << w->objectName().toStdString() << " " << caption.toStdString();
+    }
+    search->hide();
+
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmListSet"));
+        EXPECT_EQ(dialog->font().family(), QStringLiteral("ＭＳ ゴシック"));
+        EXPECT_DOUBLE_EQ(dialog->font().pointSizeF(), 9.75);
+        dialog->close();
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
 }
 
 TEST_F(ListWindow, TheDialogsSwitchTheInputMethodForWhatIsTypedInThem)
