@@ -28,6 +28,7 @@
 #include "common/cards/frmPassword.h"
 #include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
@@ -57,9 +58,7 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
 {
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("一覧表"));
-    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
-    gothic.setPointSizeF(9.75);
-    setFont(gothic);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     setMinimumSize(leastSize());
     // A new list starts with its "show passwords" option off, so secrets start masked.
     cc::cards().Columns.ShowSecrets = false;

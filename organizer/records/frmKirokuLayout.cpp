@@ -34,6 +34,7 @@
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/data/SeiriState.h"
@@ -222,7 +223,7 @@ void frmKiroku::buildGrid()
 {
     grdSeiseki = new FlexGrid(this);
     grdSeiseki->setObjectName(QStringLiteral("grdSeiseki"));
-    grdSeiseki->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    grdSeiseki->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
     grdSeiseki->setRows(24);
     grdSeiseki->setCols(5);
     grdSeiseki->setFixedRows(1);

@@ -50,6 +50,7 @@
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer {
 namespace {
@@ -966,7 +967,8 @@ TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
 {
     frmList* list = open(QStringLiteral("1"));
     auto gothic = [](const QWidget* w) {
-        return w->font().family() == QStringLiteral("ＭＳ ゴシック") &&
+        return w->font().family() ==
+                   platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")) &&
                w->font().pointSizeF() == 9.75;
     };
     EXPECT_TRUE(gothic(list));
@@ -1004,7 +1006,8 @@ TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmListSet"));
-        EXPECT_EQ(dialog->font().family(), QStringLiteral("ＭＳ ゴシック"));
+        EXPECT_EQ(dialog->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
         EXPECT_DOUBLE_EQ(dialog->font().pointSizeF(), 9.75);
         dialog->close();
     });

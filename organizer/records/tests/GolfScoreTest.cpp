@@ -12,6 +12,7 @@
 #include "organizer/records/frmGolfGraph.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/tests/KirokuFixture.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer::recordstest {
 namespace {
@@ -523,7 +524,8 @@ TEST_F(GolfSheet, TheSheetAndTheGraphTakeTheirWindowsType)
     records::frmGolfScore* sheet = openSheet();
     ASSERT_TRUE(sheet);
     EXPECT_DOUBLE_EQ(sheet->font().pointSizeF(), 9.75);
-    EXPECT_EQ(sheet->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(sheet->font().family(),
+              platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
     for (const char* name : {"grdScore", "grdPlayer", "grdScore2", "grdTotal", "grdGross"})
         EXPECT_DOUBLE_EQ(grid(sheet, name)->font().pointSizeF(), 9.75) << name;
     EXPECT_DOUBLE_EQ(sheet->findChild<QLabel*>(QStringLiteral("lbl_hi"))->font().pointSizeF(),

@@ -56,6 +56,7 @@
 #include "platform/printer/tests/PdfText.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer {
 namespace {
@@ -456,7 +457,9 @@ TEST_F(SafeKeeper, TheLoanFramesNamesStandInProportionalType)
     tab(6);
     for (const char* name : {"lblRoon_0", "lblRoon_1", "lblRoon_2"}) {
         auto* label = get<QLabel>(QString::fromLatin1(name));
-        EXPECT_EQ(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック")) << name;
+        EXPECT_EQ(label->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")))
+            << name;
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75) << name;
         // What is drawn of the name, not the spacing after its last character.
         EXPECT_LE(label->fontMetrics().tightBoundingRect(label->text()).right(), label->width())
