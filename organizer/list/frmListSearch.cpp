@@ -15,6 +15,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrb.h"
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
@@ -179,7 +180,11 @@ frmListSearch::frmListSearch(frmList* list)
     auto* fra0 = new QGroupBox(QStringLiteral("検索する項目を選択"), this);
     fra0->setObjectName(QStringLiteral("Fra0"));
     fra0->setGeometry(searchTw(90, 90, 3855, 2655));
+    // The frame's title stands in 9-point proportional Gothic; what it holds keeps the dialog's
+    // type.
+    fra0->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     picAreaBunrui = new QWidget(fra0);
+    picAreaBunrui->setFont(font());
     picAreaBunrui->setObjectName(QStringLiteral("picAreaBunrui"));
     picAreaBunrui->setGeometry(searchTw(120, 210, 3600, 2325));
     picAreaBunrui->hide();

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -984,6 +985,15 @@ TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
     // The classification keys' captions are a size smaller.
     EXPECT_DOUBLE_EQ(
         search->findChild<QLabel*>(QStringLiteral("lblBunruiNm0"))->font().pointSizeF(), 9);
+    // The item frame's title in 9-point proportional Gothic, whole; its keys in the dialog's
+    // Gothic.
+    auto* itemFrame = search->findChild<QGroupBox*>(QStringLiteral("Fra0"));
+    ASSERT_TRUE(itemFrame);
+    EXPECT_EQ(itemFrame->font().family(),
+              platform::ui::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    EXPECT_DOUBLE_EQ(itemFrame->font().pointSizeF(), 9);
+    EXPECT_LE(itemFrame->fontMetrics().horizontalAdvance(itemFrame->title()), itemFrame->width());
+    EXPECT_TRUE(gothic(search->findChild<QWidget*>(QStringLiteral("cboBunrui0"))));
     for (QWidget* w : search->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(search)) continue;
         QString caption;
