@@ -1019,6 +1019,29 @@ TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
         EXPECT_EQ(dialog->font().family(),
                   platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
         EXPECT_DOUBLE_EQ(dialog->font().pointSizeF(), 9.75);
+        // The kind's name in 8.25-point proportional Gothic, "表示する→" in 9 points, each
+        // drawn whole.
+        struct Case
+        {
+            const char* control;
+            const char* face;
+            double points;
+        };
+        for (const Case& c :
+             {Case{"lblTitle", "ＭＳ Ｐゴシック", 8.25}, Case{"cmdDisp0", "ＭＳ ゴシック", 9},
+              Case{"cmdDisp1", "ＭＳ ゴシック", 9.75}}) {
+            auto* w = dialog->findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_TRUE(w) << c.control;
+            EXPECT_EQ(w->font().family(),
+                      platform::ui::substituteFontFamily(QString::fromUtf8(c.face)))
+                << c.control;
+            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.control;
+            QString caption;
+            if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+            EXPECT_FALSE(caption.isEmpty()) << c.control;
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(caption), w->width()) << c.control;
+        }
         dialog->close();
     });
     list->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
