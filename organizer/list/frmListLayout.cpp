@@ -25,6 +25,7 @@
 #include "common/cards/frmPassword.h"
 #include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -99,6 +100,7 @@ void frmList::buildControls()
     for (int k = 0; k < 7; ++k) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("lblSubTabNm%1").arg(k));
+        b->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
         b->setCheckable(true);
         b->setGeometry(tw(1500 + 1440 * k, 1125, 1440, 630));
         b->hide();

@@ -977,6 +977,20 @@ TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
     auto* box = list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->font(), QApplication::font());
+    // The kinds' names on their tabs in 8.25-point proportional Gothic, each whole beside its
+    // icon.
+    for (int k = 0; k < 7; ++k) {
+        auto* tab = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm%1").arg(k));
+        ASSERT_TRUE(tab) << k;
+        if (!tab->isVisible()) continue;
+        EXPECT_EQ(tab->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")))
+            << k;
+        EXPECT_DOUBLE_EQ(tab->font().pointSizeF(), 8.25) << k;
+        EXPECT_LE(tab->fontMetrics().horizontalAdvance(tab->text()) + tab->iconSize().width(),
+                  tab->width())
+            << tab->text().toStdString();
+    }
 
     list->SubSearchShow();
     auto* search = list->findChild<frmListSearch*>();
