@@ -78,8 +78,8 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
     cc::cardForms().Forms.Add(this);
     cc::cardForms().ListForm = this;
 
-    grid->setRowHeight(0, int(std::lround(fontMetrics().height() * kTw * 1.2)));
-    m_halfCharWidth = fontMetrics().horizontalAdvance(QStringLiteral("Ｂ")) * kTw / 2.0;
+    grid->setRowHeight(0, int(std::lround(grid->fontMetrics().height() * kTw * 1.2)));
+    m_halfCharWidth = grid->fontMetrics().horizontalAdvance(QStringLiteral("Ｂ")) * kTw / 2.0;
     loadPlace();
     m_toolSlotCount = 5;
 }

@@ -113,6 +113,10 @@ void frmList::buildControls()
 
     grid2 = new fg::FlexGrid(this);
     grid2->setObjectName(QStringLiteral("grid2"));
+    // The list keeps the desktop's type, and its widths are counted in it: in the window's
+    // Gothic the records' columns would need 672 pixels of the 667 the list has on the smallest
+    // screen.
+    grid2->setFont(QApplication::font());
     grid2->setRows(1);
     grid2->setCols(1);
     // The caption row is fixed, so that its column borders can be dragged.
@@ -134,6 +138,7 @@ void frmList::buildControls()
     });
 
     grid = new fg::FlexGrid(this);
+    grid->setFont(QApplication::font());
     grid->setObjectName(QStringLiteral("grid"));
     grid->setRows(1);
     grid->setCols(1);

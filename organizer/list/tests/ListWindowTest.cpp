@@ -962,8 +962,8 @@ TEST_F(ListWindow, SelectedRowsLookSelectedOnlyOnceARowWasEntered)
 }
 
 // The list window and its search and column dialogs are written in 9.75-point Gothic, every
-// caption of the search dialog whole in its place; the boxes' names under their icons keep the
-// desktop's type, in which they fit.
+// caption of the search dialog whole in its place; the boxes' names under their icons and the
+// list's rows keep the desktop's type, in which they fit.
 TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
 {
     frmList* list = open(QStringLiteral("1"));
@@ -973,7 +973,9 @@ TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
                w->font().pointSizeF() == 9.75;
     };
     EXPECT_TRUE(gothic(list));
-    EXPECT_TRUE(gothic(list->findChild<QWidget*>(QStringLiteral("grid"))));
+    // The list itself keeps the desktop's type, in which its columns fit the smallest screen.
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("grid"))->font(), QApplication::font());
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("grid2"))->font(), QApplication::font());
     auto* box = list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->font(), QApplication::font());
