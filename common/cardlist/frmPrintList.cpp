@@ -27,6 +27,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/print/frmPreViewMain.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basFormResize.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/PaperSize.h"
@@ -91,6 +92,7 @@ frmPrintList::frmPrintList(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPrintList"));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     m_kind = cc::cardState().CardType;
     m_rows = FncListWindowRows();
 

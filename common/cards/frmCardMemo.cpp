@@ -16,6 +16,7 @@
 #include "common/cards/basOrb.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -52,9 +53,7 @@ frmCardMemo::frmCardMemo(QWidget* parent)
     setObjectName(QStringLiteral("frmCardMemo"));
     setWindowTitle(QStringLiteral("メモ記入"));
     setModal(false);
-    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
-    gothic.setPointSizeF(9.75);
-    setFont(gothic);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* img = new QLabel(this);
     img->setObjectName(QStringLiteral("img"));
     img->setPixmap(memoPadPicture());

@@ -17,6 +17,7 @@
 #include "common/cards/basList.h"
 #include "common/text/basApi.h"
 #include "common/ui/DefaultSkin.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 
 namespace common::cards {
@@ -64,6 +65,7 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("項目の並び替え"));
     setFixedSize(7620 / 15, (5865 - kRaise) / 15);
     setModal(true);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     // The background picture covers the whole dialog: the skin's background pieces, tiled with
     // their edges along the dialog's edges.
     setAutoFillBackground(true);
@@ -79,6 +81,7 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(tw(1560, 2241, 1500, 330));
     lblTitle->setText(basMenu::FncKindName(cardState().CardType));
+    lblTitle->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
 
     for (int i = 0; i < 2; ++i) {
         List[i] = new QListWidget(this);
@@ -92,6 +95,7 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
         auto* b = new QPushButton(QString::fromUtf8(dispCaptions[i]), this);
         b->setObjectName(QStringLiteral("cmdDisp%1").arg(i));
         b->setGeometry(tw(i == 0 ? 1470 : 3570, 4605, 1600, 370));
+        if (i == 0) b->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
         connect(b, &QPushButton::clicked, this, [this, i] { showOrHide(i); });
     }
     const char* moveCaptions[2] = {"前へ", "後ろへ"};

@@ -161,7 +161,7 @@ frmSeiri::frmSeiri(QWidget* parent) : CardWindowBase(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     resize(11900 / kTwips, 7400 / kTwips);
     buildPool();
     QStringList caretHome = {QStringLiteral("txtTel_0"), QStringLiteral("txtTel_1"),
@@ -295,6 +295,10 @@ void frmSeiri::buildPool()
     line(QStringLiteral("txtURL"));
     QLineEdit* amount = line(QStringLiteral("txtKingaku_0"));
     amount->setAlignment(Qt::AlignRight);
+    // The amount and the parts of a date are typed in a larger type than the other fields.
+    QFont large = font();
+    large.setPointSizeF(11.25);
+    amount->setFont(large);
     amount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), amount));
     emptyUnlessNumber(amount);
@@ -328,6 +332,7 @@ void frmSeiri::buildPool()
         }
         for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
             box->setAlignment(Qt::AlignRight);
+            box->setFont(large);
             box->setValidator(new QRegularExpressionValidator(digits, box));
             emptyUnlessNumber(box);
             box->installEventFilter(this);

@@ -28,6 +28,7 @@
 #include "common/cards/frmPassword.h"
 #include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basFrmDisp.h"
@@ -57,6 +58,7 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
 {
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("一覧表"));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     setMinimumSize(leastSize());
     // A new list starts with its "show passwords" option off, so secrets start masked.
     cc::cards().Columns.ShowSecrets = false;
@@ -76,8 +78,8 @@ frmList::frmList(QWidget* parent) : ListWindowBase(parent)
     cc::cardForms().Forms.Add(this);
     cc::cardForms().ListForm = this;
 
-    grid->setRowHeight(0, int(std::lround(fontMetrics().height() * kTw * 1.2)));
-    m_halfCharWidth = fontMetrics().horizontalAdvance(QStringLiteral("Ｂ")) * kTw / 2.0;
+    grid->setRowHeight(0, int(std::lround(grid->fontMetrics().height() * kTw * 1.2)));
+    m_halfCharWidth = grid->fontMetrics().horizontalAdvance(QStringLiteral("Ｂ")) * kTw / 2.0;
     loadPlace();
     m_toolSlotCount = 5;
 }
@@ -536,6 +538,8 @@ void frmList::SubListSetShow()
     ms::SubSetModalFlg(1);
     {
         cc::frmListSet dialog(this);
+        // A window of its own: it takes the list's type, not through its owner.
+        dialog.setFont(font());
         // The dialog names the kind by its tab's icon beside its title.
         const int16_t tab = m_subTab;
         if (tab >= 0 && tab < 7)

@@ -25,6 +25,7 @@
 #include "common/cards/frmPassword.h"
 #include "common/db/OrbBox.h"
 #include "common/ui/SkinCanvas.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -57,6 +58,9 @@ void frmList::buildControls()
     QPalette pal = picMainTab->palette();
     pal.setColor(QPalette::Window, QColor(0xA8, 0xF2, 0xC6));
     picMainTab->setPalette(pal);
+    // The boxes' names under their icons keep the desktop's type: in the window's Gothic the
+    // name and icon need 63 pixels of the button's 50, and the name would be cut.
+    picMainTab->setFont(QApplication::font());
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(picMainTab);
         b->setObjectName(QStringLiteral("ImgMainTabIcon%1").arg(i));
@@ -96,6 +100,7 @@ void frmList::buildControls()
     for (int k = 0; k < 7; ++k) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("lblSubTabNm%1").arg(k));
+        b->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
         b->setCheckable(true);
         b->setGeometry(tw(1500 + 1440 * k, 1125, 1440, 630));
         b->hide();
@@ -108,6 +113,10 @@ void frmList::buildControls()
 
     grid2 = new fg::FlexGrid(this);
     grid2->setObjectName(QStringLiteral("grid2"));
+    // The list keeps the desktop's type, and its widths are counted in it: in the window's
+    // Gothic the records' columns would need 672 pixels of the 667 the list has on the smallest
+    // screen.
+    grid2->setFont(QApplication::font());
     grid2->setRows(1);
     grid2->setCols(1);
     // The caption row is fixed, so that its column borders can be dragged.
@@ -129,6 +138,7 @@ void frmList::buildControls()
     });
 
     grid = new fg::FlexGrid(this);
+    grid->setFont(QApplication::font());
     grid->setObjectName(QStringLiteral("grid"));
     grid->setRows(1);
     grid->setCols(1);

@@ -15,6 +15,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrb.h"
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/list/basListRead.h"
 #include "organizer/list/frmList.h"
@@ -166,6 +167,7 @@ frmListSearch::frmListSearch(frmList* list)
     setObjectName(QStringLiteral("frmListSearch"));
     setFixedSize(5715 / kSearchTw, 4425 / kSearchTw);
     setModal(false);
+    if (list) setFont(list->font());
     auto* search = new QPushButton(QStringLiteral("検索開始"), this);
     search->setObjectName(QStringLiteral("cmdSearch"));
     search->setGeometry(searchTw(4110, 180, 1485, 370));
@@ -178,7 +180,11 @@ frmListSearch::frmListSearch(frmList* list)
     auto* fra0 = new QGroupBox(QStringLiteral("検索する項目を選択"), this);
     fra0->setObjectName(QStringLiteral("Fra0"));
     fra0->setGeometry(searchTw(90, 90, 3855, 2655));
+    // The frame's title stands in 9-point proportional Gothic; what it holds keeps the dialog's
+    // type.
+    fra0->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     picAreaBunrui = new QWidget(fra0);
+    picAreaBunrui->setFont(font());
     picAreaBunrui->setObjectName(QStringLiteral("picAreaBunrui"));
     picAreaBunrui->setGeometry(searchTw(120, 210, 3600, 2325));
     picAreaBunrui->hide();
@@ -186,6 +192,9 @@ frmListSearch::frmListSearch(frmList* list)
         lblBunruiNm[size_t(i)] = new QLabel(QStringLiteral("分　類："), picAreaBunrui);
         lblBunruiNm[size_t(i)]->setObjectName(QStringLiteral("lblBunruiNm%1").arg(i));
         lblBunruiNm[size_t(i)]->setGeometry(searchTw(135, 135 + 450 * i, 860, 300));
+        QFont small = font();
+        small.setPointSizeF(9);
+        lblBunruiNm[size_t(i)]->setFont(small);
         cboBunrui[size_t(i)] = new QComboBox(picAreaBunrui);
         cboBunrui[size_t(i)]->setObjectName(QStringLiteral("cboBunrui%1").arg(i));
         cboBunrui[size_t(i)]->setGeometry(searchTw(1000, 90 + 450 * i, 2355, 315));
@@ -207,7 +216,8 @@ frmListSearch::frmListSearch(frmList* list)
     auto* l1 = new QLabel(QStringLiteral("項 目："), fra1);
     l1->setGeometry(searchTw(120, 420, 1000, 300));
     auto* l2 = new QLabel(QStringLiteral("検索する　文字列："), fra1);
-    l2->setGeometry(searchTw(120, 840, 1000, 450));
+    // Two lines of the dialog's Gothic.
+    l2->setGeometry(searchTw(120, 840, 1000, 500));
     l2->setWordWrap(true);
     cboMojiKey = new QComboBox(fra1);
     cboMojiKey->setObjectName(QStringLiteral("cboMojiKey"));

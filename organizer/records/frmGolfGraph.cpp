@@ -15,6 +15,7 @@
 #include "common/cards/basList.h"
 #include "common/cards/basOrb.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "organizer/records/KirokuData.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -53,21 +54,19 @@ frmGolfGraph::frmGolfGraph(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGolfGraph"));
     setWindowTitle(QStringLiteral("ゴルフ"));
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     setFixedSize(7545 / kTwipsGG, 5625 / kTwipsGG);
     p = new GraphPicture(this, this);
     p->setObjectName(QStringLiteral("p"));
     p->setGeometry(0, 0, 7530 / kTwipsGG, 3750 / kTwipsGG);
-    p->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    p->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // Each legend word as wide as it is, a space's width after the one before at least: the
     // bold words are wider in the desktop's fonts than the places were made for ("OUTIN").
     int legendEnd = 0;
     auto legend = [this, &legendEnd](const QString& text, int left, const QColor& color, bool big) {
         auto* l = new QLabel(text, p);
         if (big) {
-            QFont f(QStringLiteral("ＭＳ ゴシック"), 11);
-            f.setBold(true);
-            l->setFont(f);
+            l->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
         }
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, color);

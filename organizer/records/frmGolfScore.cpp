@@ -19,6 +19,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/data/SeiriState.h"
@@ -76,7 +77,7 @@ frmGolfScore::frmGolfScore(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGolfScore"));
     setWindowTitle(QStringLiteral("ゴルフのスコアシート"));
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     setFixedSize(8625 / kTwipsGS, 5910 / kTwipsGS);
     // The sheet is used as a dialog: the other windows wait until it is closed.
     setWindowModality(Qt::ApplicationModal);

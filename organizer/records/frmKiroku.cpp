@@ -69,7 +69,7 @@ frmKiroku::frmKiroku(QWidget* parent) : CardWindowBase(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     resize(11900 / kTwips, 7400 / kTwips);
     buildPool();
     buildGrid();

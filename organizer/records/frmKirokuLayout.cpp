@@ -34,6 +34,7 @@
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/data/SeiriState.h"
@@ -93,6 +94,11 @@ void frmKiroku::buildPool()
     line(QStringLiteral("txtTel_0"));
     QLineEdit* amount = line(QStringLiteral("txtKingaku_0"));
     amount->setAlignment(Qt::AlignRight);
+    // The amount, the parts of the date and the golf total stand in a larger type than the
+    // other fields.
+    QFont large = font();
+    large.setPointSizeF(11.25);
+    amount->setFont(large);
     amount->setMaxLength(9);
     numbersOnly(amount);
     auto* yen = new QLabel(QStringLiteral("円"), this);
@@ -167,6 +173,7 @@ void frmKiroku::buildPool()
     }
     for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
         box->setAlignment(Qt::AlignRight);
+        box->setFont(large);
         numbersOnly(box);
         box->installEventFilter(this);
     }
@@ -203,6 +210,7 @@ void frmKiroku::buildPool()
     lblGolfTotalScore = new QLabel(QStringLiteral("0"), this);
     lblGolfTotalScore->setObjectName(QStringLiteral("lblGolfTotalScore"));
     lblGolfTotalScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGolfTotalScore->setFont(large);
     lblGolfTotalScore->setAutoFillBackground(true);
     QPalette green = lblGolfTotalScore->palette();
     green.setColor(QPalette::Window, QColor(192, 255, 192));
@@ -215,7 +223,7 @@ void frmKiroku::buildGrid()
 {
     grdSeiseki = new FlexGrid(this);
     grdSeiseki->setObjectName(QStringLiteral("grdSeiseki"));
-    grdSeiseki->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    grdSeiseki->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
     grdSeiseki->setRows(24);
     grdSeiseki->setCols(5);
     grdSeiseki->setFixedRows(1);

@@ -70,7 +70,7 @@ frmKinko::frmKinko(QWidget* parent) : CardWindowBase(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 10));
     // The main window's width less its sizing frames, 9000 twips high, at its top left.
     int wide = 12015;
     if (QWidget* main = cc::cardForms().MainForm)

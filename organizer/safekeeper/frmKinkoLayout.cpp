@@ -34,6 +34,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
@@ -71,9 +72,7 @@ void frmKinko::buildPool()
     topic->setObjectName(QStringLiteral("imgTopic"));
     topic->setGeometry(twips(0, 0, 1260, 960));
     common::basLoadPic::SubLoadSkinBack(topic);
-    QFont fieldFont(QStringLiteral("ＭＳ ゴシック"));
-    fieldFont.setPointSizeF(9.75);
-    picPage->setFont(fieldFont);
+    picPage->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
 
     auto line = [this](QWidget* parent, const QString& name, bool ime) {
         auto* box = new QLineEdit(parent);
@@ -137,6 +136,7 @@ void frmKinko::buildPool()
         lblRoon[size_t(i)] = new QLabel(QString::fromUtf8(roon[i]), fraBuppin);
         lblRoon[size_t(i)]->setObjectName(QStringLiteral("lblRoon_%1").arg(i));
         lblRoon[size_t(i)]->setGeometry(roonAt[i]);
+        lblRoon[size_t(i)]->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     }
 
     fraKabu = new QGroupBox(QStringLiteral("名義書換"), picPage);

@@ -144,7 +144,9 @@ TEST_F(LookFitOrganizer, EveryWindowShowsItsContentWhole)
         showBox(main, 0, 0);
         cls.listWindow()->show();
         QApplication::processEvents();
-        return new cc::frmListSet(cls.listWindow());
+        auto* dialog = new cc::frmListSet(cls.listWindow());
+        dialog->setFont(cls.listWindow()->font());
+        return dialog;
     });
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()

@@ -38,6 +38,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace common::cardlist {
 namespace {
@@ -294,6 +295,34 @@ TEST_F(ListPrint, TheListOrderWithEveryColumnHiddenPrintsOnePage)
     ASSERT_EQ(text.pages.size(), 1u);
     EXPECT_TRUE(text.find(QStringLiteral("書籍"), 0));  // the list name
     EXPECT_FALSE(text.find(QStringLiteral("本1"), 0));
+}
+
+// The dialog is written in 9.75-point Gothic, every caption drawn whole in its place, in a
+// portrait and in a landscape kind.
+TEST_F(ListPrint, TheDialogIsWrittenInGothicWithEveryCaptionWhole)
+{
+    for (int16_t kind : {int16_t(301), int16_t(401)}) {
+        auto dialog = open(kind);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(dialog->font().pointSizeF(), 9.75) << kind;
+        EXPECT_EQ(dialog->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")))
+            << kind;
+        int captions = 0;
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(dialog.get())) continue;
+            QString caption;
+            if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+            if (caption.isEmpty()) continue;
+            ++captions;
+            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 9.75) << caption.toStdString();
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(caption), w->width())
+                << caption.toStdString();
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << caption.toStdString();
+        }
+        EXPECT_GT(captions, 0) << kind;
+    }
 }
 
 TEST_F(ListPrint, TheDialogChecksTheRowsAndAsksAsItShould)

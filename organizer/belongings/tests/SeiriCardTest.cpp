@@ -51,6 +51,7 @@
 #include "platform/printer/tests/PdfText.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer {
 namespace {
@@ -452,6 +453,45 @@ TEST_F(Belongings, AFortyByteSoftwareShopIsShownAndKeptWhole)
     cc::basCard::SubCardDisp(code);
     EXPECT_EQ(seiri().SoftRec.ShopNm, whole);
     EXPECT_EQ(text(QStringLiteral("cboData_2")), whole);
+}
+
+// The card is written in 9.75-point Gothic; the amount and the parts of a date in 11.25 points,
+// each still a line of its box high and its longest number drawn whole.
+TEST_F(Belongings, AmountsAndDatesStandInALargerTypeThanTheOtherFields)
+{
+    EXPECT_DOUBLE_EQ(win->font().pointSizeF(), 9.75);
+    EXPECT_EQ(win->font().family(),
+              platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
+    struct Case
+    {
+        int16_t tab;
+        const char* control;
+        double points;
+        const char* longest;  // the longest number the box takes, or nothing
+    };
+    const Case cases[] = {{0, "txtData_0", 9.75, ""},     {0, "cboData_0", 9.75, ""},
+                          {0, "lblL_0", 9.75, ""},        {0, "txtKingaku_0", 11.25, "999999999"},
+                          {0, "txtNen_0", 11.25, "1998"}, {0, "txtTuki_1", 11.25, "12"},
+                          {0, "txtHi_1", 11.25, "28"},    {3, "txtTel_0", 9.75, ""},
+                          {4, "txtDataB_0", 9.75, ""},    {4, "txtKingaku_0", 11.25, "999999999"}};
+    for (const Case& c : cases) {
+        win->PROSelelct(c.tab);
+        auto* w = get<QWidget>(QString::fromLatin1(c.control));
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.control;
+        if (c.points > 10) {
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << c.control;
+        }
+        if (*c.longest == 0) continue;
+        auto* box = qobject_cast<QLineEdit*>(w);
+        ASSERT_TRUE(box) << c.control;
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(c.longest));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.longest)) << c.control;
+        // Room left for the box's frame.
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2) << c.control;
+        box->clear();
+    }
 }
 
 TEST_F(Belongings, TheYenSignAndTheSoftwareContactHeadingStandInTheirPlaces)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,7 @@
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer {
 namespace {
@@ -956,6 +959,108 @@ TEST_F(ListWindow, SelectedRowsLookSelectedOnlyOnceARowWasEntered)
     list->SubSubTabClick(1);
     list->SubSubTabClick(0);
     EXPECT_EQ(grid->HighLight(), platform::flexgrid::flexHighlightNever);
+}
+
+// The list window and its search and column dialogs are written in 9.75-point Gothic, every
+// caption of the search dialog whole in its place; the boxes' names under their icons and the
+// list's rows keep the desktop's type, in which they fit.
+TEST_F(ListWindow, TheListAndItsDialogsAreWrittenInTheirGothic)
+{
+    frmList* list = open(QStringLiteral("1"));
+    auto gothic = [](const QWidget* w) {
+        return w->font().family() ==
+                   platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")) &&
+               w->font().pointSizeF() == 9.75;
+    };
+    EXPECT_TRUE(gothic(list));
+    // The list itself keeps the desktop's type, in which its columns fit the smallest screen.
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("grid"))->font(), QApplication::font());
+    EXPECT_EQ(list->findChild<QWidget*>(QStringLiteral("grid2"))->font(), QApplication::font());
+    auto* box = list->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon0"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->font(), QApplication::font());
+    // The kinds' names on their tabs in 8.25-point proportional Gothic, each whole beside its
+    // icon.
+    for (int k = 0; k < 7; ++k) {
+        auto* tab = list->findChild<QPushButton*>(QStringLiteral("lblSubTabNm%1").arg(k));
+        ASSERT_TRUE(tab) << k;
+        if (!tab->isVisible()) continue;
+        EXPECT_EQ(tab->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")))
+            << k;
+        EXPECT_DOUBLE_EQ(tab->font().pointSizeF(), 8.25) << k;
+        EXPECT_LE(tab->fontMetrics().horizontalAdvance(tab->text()) + tab->iconSize().width(),
+                  tab->width())
+            << tab->text().toStdString();
+    }
+
+    list->SubSearchShow();
+    auto* search = list->findChild<frmListSearch*>();
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(gothic(search));
+    // The classification keys' captions are a size smaller.
+    EXPECT_DOUBLE_EQ(
+        search->findChild<QLabel*>(QStringLiteral("lblBunruiNm0"))->font().pointSizeF(), 9);
+    // The item frame's title in 9-point proportional Gothic, whole; its keys in the dialog's
+    // Gothic.
+    auto* itemFrame = search->findChild<QGroupBox*>(QStringLiteral("Fra0"));
+    ASSERT_TRUE(itemFrame);
+    EXPECT_EQ(itemFrame->font().family(),
+              platform::ui::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    EXPECT_DOUBLE_EQ(itemFrame->font().pointSizeF(), 9);
+    EXPECT_LE(itemFrame->fontMetrics().horizontalAdvance(itemFrame->title()), itemFrame->width());
+    EXPECT_TRUE(gothic(search->findChild<QWidget*>(QStringLiteral("cboBunrui0"))));
+    for (QWidget* w : search->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(search)) continue;
+        QString caption;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            // A caption that wraps needs its lines' height.
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+                continue;
+            }
+            caption = l->text();
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+        if (caption.isEmpty() || caption.contains(QLatin1Char('\n'))) continue;
+        EXPECT_LE(w->fontMetrics().tightBoundingRect(caption).right(), w->width())
+            << w->objectName().toStdString() << " " << caption.toStdString();
+    }
+    search->hide();
+
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmListSet"));
+        EXPECT_EQ(dialog->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
+        EXPECT_DOUBLE_EQ(dialog->font().pointSizeF(), 9.75);
+        // The kind's name in 8.25-point proportional Gothic, "表示する→" in 9 points, each
+        // drawn whole.
+        struct Case
+        {
+            const char* control;
+            const char* face;
+            double points;
+        };
+        for (const Case& c :
+             {Case{"lblTitle", "ＭＳ Ｐゴシック", 8.25}, Case{"cmdDisp0", "ＭＳ ゴシック", 9},
+              Case{"cmdDisp1", "ＭＳ ゴシック", 9.75}}) {
+            auto* w = dialog->findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_TRUE(w) << c.control;
+            EXPECT_EQ(w->font().family(),
+                      platform::ui::substituteFontFamily(QString::fromUtf8(c.face)))
+                << c.control;
+            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.control;
+            QString caption;
+            if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+            EXPECT_FALSE(caption.isEmpty()) << c.control;
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(caption), w->width()) << c.control;
+        }
+        dialog->close();
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
 }
 
 TEST_F(ListWindow, TheDialogsSwitchTheInputMethodForWhatIsTypedInThem)

@@ -12,6 +12,7 @@
 #include "organizer/records/frmGolfGraph.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/tests/KirokuFixture.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer::recordstest {
 namespace {
@@ -513,6 +514,41 @@ TEST_F(GolfSheet, TheGraphsLegendWordsStandApart)
                                           << words[i + 1]->text().toStdString();
         EXPECT_FALSE(words[i]->geometry().intersects(words[i + 1]->geometry()))
             << words[i]->text().toStdString() << " / " << words[i + 1]->text().toStdString();
+    }
+}
+
+// The sheet and the graph are written in 9.75-point Gothic; the graph's line names in bold
+// 11.25 points, its scale in 9-point proportional Gothic.
+TEST_F(GolfSheet, TheSheetAndTheGraphTakeTheirWindowsType)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_DOUBLE_EQ(sheet->font().pointSizeF(), 9.75);
+    EXPECT_EQ(sheet->font().family(),
+              platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
+    for (const char* name : {"grdScore", "grdPlayer", "grdScore2", "grdTotal", "grdGross"})
+        EXPECT_DOUBLE_EQ(grid(sheet, name)->font().pointSizeF(), 9.75) << name;
+    EXPECT_DOUBLE_EQ(sheet->findChild<QLabel*>(QStringLiteral("lbl_hi"))->font().pointSizeF(),
+                     9.75);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QTest::qWait(0);
+
+    std::unique_ptr<QWidget> graph(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    EXPECT_DOUBLE_EQ(graph->font().pointSizeF(), 9.75);
+    auto* picture = graph->findChild<QWidget*>(QStringLiteral("p"));
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->font().pointSizeF(), 9);
+    for (QLabel* l : graph->findChildren<QLabel*>()) {
+        const QString word = l->text();
+        if (word == QStringLiteral("（ｽｺｱ）")) {
+            EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9);
+        } else if (word == QStringLiteral("OUT") || word == QStringLiteral("IN") ||
+                   word == QStringLiteral("ﾊﾟｯﾄ") || word == QStringLiteral("TOTAL")) {
+            EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 11.25) << word.toStdString();
+            EXPECT_TRUE(l->font().bold()) << word.toStdString();
+        }
     }
 }
 

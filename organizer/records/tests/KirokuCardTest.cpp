@@ -12,6 +12,7 @@
 #include "organizer/testsupport/CaretChecks.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/jet/Jet.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer::recordstest {
 namespace {
@@ -53,6 +54,46 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("休日"));
     showKind(403);
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
+}
+
+// The fields are written in 9.75-point Gothic; the amount, the parts of the date and the golf
+// total in 11.25 points, each still a line of its box high and its longest number drawn whole.
+TEST_F(Records, AmountDateAndGolfTotalStandInALargerTypeThanTheOtherFields)
+{
+    showKind(401);
+    EXPECT_DOUBLE_EQ(win->font().pointSizeF(), 9.75);
+    EXPECT_EQ(win->font().family(),
+              platform::ui::substituteFontFamily(QStringLiteral("ＭＳ ゴシック")));
+    struct Case
+    {
+        const char* control;
+        double points;
+        const char* longest;  // the longest number the box takes, or nothing
+    };
+    const Case cases[] = {{"txtData_0", 9.75, ""},     {"txtDataNum_0", 9.75, "999"},
+                          {"cboPersonNm", 9.75, ""},   {"txtKingaku_0", 11.25, "999999999"},
+                          {"txtNen_0", 11.25, "2026"}, {"txtTuki_0", 11.25, "12"},
+                          {"txtHi_0", 11.25, "28"},    {"lblGolfTotalScore", 11.25, ""}};
+    for (const Case& c : cases) {
+        auto* w = get<QWidget>(QString::fromLatin1(c.control));
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.control;
+        if (c.points > 10 && w->isVisibleTo(win)) {
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << c.control;
+        }
+        if (*c.longest == 0) continue;
+        auto* box = qobject_cast<QLineEdit*>(w);
+        ASSERT_TRUE(box) << c.control;
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(c.longest));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.longest)) << c.control;
+        if (box->isVisibleTo(win)) {
+            // Room left for the box's frame.
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2)
+                << c.control;
+        }
+        box->clear();
+    }
 }
 
 // Leaving a one-line box or an editable combo puts its caret back to the start, so that a long

@@ -56,6 +56,7 @@
 #include "platform/printer/tests/PdfText.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace organizer {
 namespace {
@@ -446,6 +447,25 @@ TEST_F(SafeKeeper, EveryShowingOfTheGoodsCardEndsWithoutALoan)
     EXPECT_TRUE(count->isVisibleTo(win));
     EXPECT_TRUE(count->styleSheet().contains(QStringLiteral("FFFFFF")));
     EXPECT_EQ(get<QLabel>(QStringLiteral("lblEn_3"))->text(), QStringLiteral("円"));
+}
+
+// The goods card's loan frame names its rows in 9.75-point proportional Gothic, beside the
+// fields' 9.75-point Gothic; each name is drawn whole in its place.
+TEST_F(SafeKeeper, TheLoanFramesNamesStandInProportionalType)
+{
+    open();
+    tab(6);
+    for (const char* name : {"lblRoon_0", "lblRoon_1", "lblRoon_2"}) {
+        auto* label = get<QLabel>(QString::fromLatin1(name));
+        EXPECT_EQ(label->font().family(),
+                  platform::ui::substituteFontFamily(QStringLiteral("ＭＳ Ｐゴシック")))
+            << name;
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75) << name;
+        // What is drawn of the name, not the spacing after its last character.
+        EXPECT_LE(label->fontMetrics().tightBoundingRect(label->text()).right(), label->width())
+            << name;
+    }
+    EXPECT_DOUBLE_EQ(get<QWidget>(QStringLiteral("picPage_0"))->font().pointSizeF(), 9.75);
 }
 
 TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
