@@ -206,16 +206,8 @@ void frmSuitouG::onListActivated(int index)
 
 bool frmSuitouG::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cboInput && event->type() == QEvent::FocusOut) {
-        // An editable list takes a text that names one of its entries as the choice of that
-        // entry when it loses the focus (another window coming forward, the item tree
-        // opening). Nothing was chosen: the value is entered when the cursor leaves the cell.
-        const int16_t busy = m_listBusy;
-        m_listBusy = -1;
-        const bool done = watched->event(event);
-        m_listBusy = busy;
-        return done;
-    }
+    if (watched == cboInput && event->type() == QEvent::FocusOut)
+        return suitou::FncListEditorFocusOut(cboInput, event, m_listBusy);
     if (watched == chkSuitouSyukei) {
         if (event->type() == QEvent::Resize && lblSuitouSyukei) placeSyukeiLabel();
         return KakeiTabWindow::eventFilter(watched, event);

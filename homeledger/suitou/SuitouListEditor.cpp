@@ -72,4 +72,13 @@ int FncListEditorStep(const QComboBox* list, int delta)
     return std::clamp(list->currentIndex() + delta, 0, list->count() - 1);
 }
 
+bool FncListEditorFocusOut(QComboBox* list, QEvent* event, int16_t& listBusy)
+{
+    const int16_t busy = listBusy;
+    listBusy = -1;
+    const bool done = list->event(event);
+    listBusy = busy;
+    return done;
+}
+
 }  // namespace homeledger::suitou

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class QComboBox;
+class QEvent;
 class QObject;
 
 namespace platform::flexgrid {
@@ -43,5 +45,12 @@ void SubListEditorHide(platform::flexgrid::FlexGrid* grid, QComboBox* list);
 // The entry one step up (delta -1) or down (+1) from the chosen one, kept inside the list;
 // -1 when the list is empty.
 int FncListEditorStep(const QComboBox* list, int delta);
+
+// The editor's focus leaving it, handed on with listBusy set for the while: an editable list
+// takes a text that names one of its entries as the choice of that entry when it loses the
+// focus (another window coming forward, the item tree opening), and its book's choice handler,
+// seeing listBusy -1, enters nothing; the value is entered when the cursor leaves the cell.
+// The answer is the editor's own to the event.
+bool FncListEditorFocusOut(QComboBox* list, QEvent* event, int16_t& listBusy);
 
 }  // namespace homeledger::suitou

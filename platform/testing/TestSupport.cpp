@@ -1,5 +1,7 @@
 #include "platform/testing/TestSupport.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,32 @@ QString artifactFolder()
 #endif
     QDir().mkpath(path);
     return path;
+}
+
+namespace {
+// The address space the process uses now, in bytes; 0 when it cannot be read.
+rlim_t addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ')[0].toLongLong()) * 1024;
+    return 0;
+}
+}  // namespace
+
+bool runWithMemoryLeft(int64_t spare, const std::function<void()>& work)
+{
+    const rlim_t used = addressSpaceInUse();
+    if (used == 0 || spare < 0) return false;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0) return false;
+    const rlimit tight{used + rlim_t(spare), limit.rlim_max};
+    if (setrlimit(RLIMIT_AS, &tight) != 0) return false;
+    work();
+    setrlimit(RLIMIT_AS, &limit);
+    return true;
 }
 
 }  // namespace platform::testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 namespace platform::testing {
 
@@ -17,5 +19,10 @@ bool isPlainFile(const QString& path);
 
 // Where a test keeps pictures and PDFs worth looking at after the run (created on demand).
 QString artifactFolder();
+
+// Runs work with the address space held to what the process uses now plus spare bytes, then
+// lifts the hold again (for a child that checks how a job meets memory running out). false,
+// and work not run, when the hold cannot be set.
+bool runWithMemoryLeft(int64_t spare, const std::function<void()>& work);
 
 }  // namespace platform::testing

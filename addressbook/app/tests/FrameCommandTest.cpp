@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -440,17 +439,6 @@ TEST_F(FrameCommandTest, CtrlInsertCopiesAndShiftInsertPastesAndTheSettingsAreIn
     EXPECT_TRUE(file->actions().contains(action("cmdSettings")));
 }
 
-// The address space the process uses now, in bytes.
-rlim_t addressSpaceInUse()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            return rlim_t(line.mid(7).trimmed().split(' ')[0].toLongLong()) * 1024;
-    return 0;
-}
-
 // Records on the clipboard too many for the memory left: 貼り付け says so, and the list keeps
 // the records it had.
 TEST_F(FrameCommandTest, APasteTooLargeForTheMemoryLeftSaysSoAndKeepsTheList)
@@ -471,14 +459,8 @@ TEST_F(FrameCommandTest, APasteTooLargeForTheMemoryLeftSaysSoAndKeepsTheList)
     QGuiApplication::clipboard()->setMimeData(many);
     boxes.clear();
     const auto child = [&] {
-        const rlim_t used = addressSpaceInUse();
-        if (used == 0) std::_Exit(2);
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        const rlimit tight{used + 32 * 1024 * 1024, limit.rlim_max};
-        if (setrlimit(RLIMIT_AS, &tight) != 0) std::_Exit(3);
-        trigger("cmdPaste");
-        setrlimit(RLIMIT_AS, &limit);
+        if (!platform::testing::runWithMemoryLeft(32 * 1024 * 1024, [&] { trigger("cmdPaste"); }))
+            std::_Exit(3);
         if (boxes != QStringList{QStringLiteral("メモリが足りません")}) std::_Exit(4);
         std::_Exit(names() == QStringList{QStringLiteral("阿部")} ? 0 : 5);
     };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QFile>
 #include <cstdlib>
@@ -232,17 +231,6 @@ TEST_F(CsvTest, ClipboardRoundTrip)
     EXPECT_EQ(store().GetRecord(1)->m_homeJointPrint[0], 1);
 }
 
-// The address space the process uses now, in bytes.
-rlim_t addressSpaceInUse()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            return rlim_t(line.mid(7).trimmed().split(' ')[0].toLongLong()) * 1024;
-    return 0;
-}
-
 // A clipboard text too large for the memory left is not pasted: the paste answers that memory
 // ran out, and the book keeps what it had, its paste finished.
 TEST_F(CsvTest, APasteThatRunsOutOfMemorySaysSoAndKeepsTheBook)
@@ -259,15 +247,11 @@ TEST_F(CsvTest, APasteThatRunsOutOfMemorySaysSoAndKeepsTheBook)
     // Some 40 million characters: more than the memory the child is left.
     const QString text = line.repeated(int(40'000'000 / line.size()) + 1);
     const auto child = [&] {
-        const rlim_t used = addressSpaceInUse();
-        if (used == 0) std::_Exit(2);
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        const rlimit tight{used + 32 * 1024 * 1024, limit.rlim_max};
-        if (setrlimit(RLIMIT_AS, &tight) != 0) std::_Exit(3);
         CsvFlags flags;
-        const int result = PasteRecords(text, store(), flags);
-        setrlimit(RLIMIT_AS, &limit);
+        int result = 0;
+        if (!platform::testing::runWithMemoryLeft(
+                32 * 1024 * 1024, [&] { result = PasteRecords(text, store(), flags); }))
+            std::_Exit(3);
         if (result != kPasteNoMemory) std::_Exit(4);
         if (store().RecordCount() != 1 || flags.clipboard) std::_Exit(5);
         // The paste's transaction is over: the book takes the next change on its own.
