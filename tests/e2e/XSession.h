@@ -52,14 +52,25 @@ public:
         m_wm.setProcessEnvironment(environment());
         m_wm.setStandardOutputFile(QProcess::nullDevice());
         m_wm.setStandardErrorFile(QProcess::nullDevice());
-        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_wm.waitForStarted(10000)) return;
-        // The manager is up once it names itself on the root window.
-        m_ready = waitFor(
-            [&] {
-                return tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-            },
-            30);
+        // The manager is up once it names itself on the root window. On a busy machine it can
+        // be slow to come up, or end before it has taken the screen: then it is started again.
+        // Without an event loop only a wait tells that the manager has ended.
+        const auto ended = [&] {
+            return m_wm.state() == QProcess::NotRunning || m_wm.waitForFinished(0);
+        };
+        for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
+            if (ended()) {
+                m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+                if (!m_wm.waitForStarted(10000)) continue;
+            }
+            m_ready = waitFor(
+                [&] {
+                    return ended() || tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                                          .contains("window id");
+                },
+                40);
+            if (ended()) m_ready = false;
+        }
     }
     ~XSession()
     {
