@@ -64,15 +64,23 @@ int main(int argc, char** argv)
     manager.setStandardOutputFile(QProcess::nullDevice());
     manager.setStandardErrorFile(QProcess::nullDevice());
     endWithTheTest(manager);
-    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // The manager is up once it names itself on the root window. On a busy machine it can be
+    // slow to come up, or end before it has taken the screen: then it is started again.
+    const auto ended = [&] {
+        return manager.state() == QProcess::NotRunning || manager.waitForFinished(0);
+    };
     bool managed = false;
-    if (manager.waitForStarted(10000)) {
-        // The manager is up once it names itself on the root window.
-        for (int i = 0; i < 150 && !managed; ++i) {
+    for (int attempt = 0; attempt < 3 && !managed; ++attempt) {
+        if (ended()) {
+            manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            if (!manager.waitForStarted(10000)) continue;
+        }
+        for (int i = 0; i < 200 && !managed && !ended(); ++i) {
             managed = socialbook::test::xTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
                           .contains(QStringLiteral("window id"));
             if (!managed) QThread::msleep(200);
         }
+        if (ended()) managed = false;
     }
     if (!managed) {
         fprintf(stderr, "the window manager (openbox) did not start\n");
