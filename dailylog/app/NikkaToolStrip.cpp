@@ -1,6 +1,5 @@
 #include "dailylog/app/NikkaToolStrip.h"
 
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,53 +7,40 @@
 #include <QPolygonF>
 #include <QToolButton>
 #include <cmath>
+#include <vector>
 
-#include "common/ui/DefaultSkin.h"
+#include "common/ui/BevelToolButton.h"
 
 namespace dailylog {
 namespace {
-using common::DefaultSkin::Piece;
+
+constexpr int kFirstLeft = 510;  // twips
+constexpr int kSlot = 840;
+
+// Each icon stands on its slot, side by side from the first on.
+std::vector<int> iconLefts(int count)
+{
+    std::vector<int> lefts;
+    for (int i = 0; i < count; ++i) lefts.push_back(kFirstLeft + i * kSlot);
+    return lefts;
+}
+
 }  // namespace
 
-NikkaToolStrip::NikkaToolStrip(const QList<Tool>& tools, QWidget* parent) : QWidget(parent)
+NikkaToolStrip::NikkaToolStrip(const QList<Tool>& tools, QWidget* parent)
+    : SkinToolStrip(iconLefts(int(tools.size())), QStringLiteral("imgToolIcon_%1"), parent)
 {
-    setObjectName(QStringLiteral("picTool"));
-    setFixedHeight(48);
-    auto* row = new QHBoxLayout(this);
-    // The icons sit in the slots of the skin: the first from 34 pixels on, 56 pixels apart.
-    row->setContentsMargins(34 + 8, 4, 0, 4);
-    row->setSpacing(16);
-    for (const Tool& tool : tools) {
-        auto* b = new QToolButton(this);
+    for (int i = 0; i < int(tools.size()); ++i) {
+        const Tool& tool = tools[i];
+        QToolButton* b = icon(i);
         b->setObjectName(tool.name);
         b->setIcon(QIcon(FncToolPicture(tool.picture)));
         b->setIconSize(QSize(40, 36));
-        b->setFixedSize(40, 40);
-        b->setAutoRaise(true);
         b->setToolTip(tool.tip);
         b->setText(tool.tip);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         m_icons.append(b);
-        row->addWidget(b);
     }
-    row->addStretch();
-}
-
-void NikkaToolStrip::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    const int h = height();
-    int x = 0;
-    p.drawPixmap(QRect(x, 0, 34, h), common::DefaultSkin::piece(Piece::ToolLeft));
-    x += 34;
-    const QPixmap slot = common::DefaultSkin::piece(Piece::ToolSlot);
-    for (int i = 0; i < int(m_icons.size()); ++i, x += 56) p.drawPixmap(QRect(x, 0, 56, h), slot);
-    p.drawPixmap(QRect(x, 0, 13, h), common::DefaultSkin::piece(Piece::ToolSeparator));
-    x += 13;
-    const QPixmap fill = common::DefaultSkin::piece(Piece::ToolFill);
-    for (; x < width() - 3; x += 58) p.drawPixmap(QRect(x, 0, 58, h), fill);
-    p.drawPixmap(QRect(width() - 3, 0, 3, h), common::DefaultSkin::piece(Piece::ToolRight));
 }
 
 QPixmap NikkaToolStrip::FncToolPicture(ToolPicture picture)

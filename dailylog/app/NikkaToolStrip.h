@@ -3,18 +3,19 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
+
+#include "common/ui/SkinToolStrip.h"
 
 class QToolButton;
 
-// The tool strip of the daily log's views: the suite's skin (left end, one slot per tool, the
-// separator, the filler and the right end) with a drawn picture in every slot. A tool raises
-// its frame under the mouse and sinks while pressed.
+// The tool strip of the daily log's views: the suite's skin strip, 960 twips high, with a drawn
+// picture in every slot; the icons are 840 x 720 twips, side by side from 510 twips on, 120
+// twips down. A tool raises its frame under the mouse and sinks while pressed.
 namespace dailylog {
 
 enum class ToolPicture { Print, List, Notice, Help, End, Search, Settings };
 
-class NikkaToolStrip : public QWidget
+class NikkaToolStrip : public common::ui::SkinToolStrip
 {
     Q_OBJECT
 
@@ -29,9 +30,6 @@ public:
     const QList<QToolButton*>& icons() const { return m_icons; }
     // The picture of a tool (40 x 36).
     static QPixmap FncToolPicture(ToolPicture picture);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QList<QToolButton*> m_icons;

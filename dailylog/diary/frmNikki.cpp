@@ -217,6 +217,13 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     setObjectName(QStringLiteral("frmNikki"));
     setWindowTitle(QStringLiteral("日記"));
     auto* root = new QVBoxLayout(this);
+    // The tool strip spans the page from its left edge; the page's parts keep their margins
+    // below it.
+    auto* page = new QVBoxLayout;
+    page->setContentsMargins(root->contentsMargins());
+    page->setSpacing(root->spacing());
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
 
     auto* strip = new NikkaToolStrip(
         {{ToolPicture::Search, QStringLiteral("日記の検索"), QStringLiteral("imgToolIcon0")},
@@ -310,7 +317,7 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
         });
     }
     head->addStretch();
-    root->addLayout(head);
+    page->addLayout(head);
 
     auto* body = new QHBoxLayout;
     txtNikki = new NikkiTextEdit(this);
@@ -334,7 +341,8 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     side->addWidget(photo);
     side->addStretch();
     body->addLayout(side);
-    root->addLayout(body, 1);
+    page->addLayout(body, 1);
+    root->addLayout(page, 1);
 
     timPhoto = new QTimer(this);
     timPhoto->setObjectName(QStringLiteral("timPhoto"));

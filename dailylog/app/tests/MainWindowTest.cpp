@@ -9,8 +9,11 @@
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 #include "common/cards/CardsState.h"
+#include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -23,6 +26,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 namespace dailylog {
 namespace {
@@ -242,6 +246,83 @@ TEST_F(MainWindowTest, TheTitleTakesTheWarmSkinsBackgroundAndTheToolPiecesStandB
                   QRect(int(270 / tx), int(120 / tx), int(840 / tx), int(720 / tx)));
         main->close();
     }
+}
+
+TEST_F(MainWindowTest, EveryViewsToolStripIsTheSkinsStripWithIconsInTheirSlots)
+{
+    addDiaries();
+    setFamily({{5, QStringLiteral("五郎")}});
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // The diary straight after member 5's calendar, so no password is asked for; the family's
+    // schedules from the calendar's view switch.
+    main->ProDispKojinCalender(5);
+    struct View
+    {
+        const char* name;
+        std::function<void()> open;
+        int icons;
+        const char* iconName;
+        const char* lastTip;
+    };
+    const View views[] = {
+        {"frmNikki", [&] { clickTab(main, 1); }, 5, "imgToolIcon%1", "終了"},
+        {"frmEcoCheck", [&] { clickTab(main, 2); }, 5, "imgToolIcon_%1", "終了"},
+        {"frmCalender", [&] { clickTab(main, 0); }, 7, "imgToolIcon_%1", "終了"},
+        {"frmCalFamily",
+         [&] {
+             QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("imgSubToolIconT_1")),
+                               Qt::LeftButton);
+         },
+         5, "imgToolIcon_%1", "終了"},
+    };
+    using platform::ui::twipsToPixelsX;
+    using platform::ui::twipsToPixelsY;
+    for (const View& v : views) {
+        v.open();
+        QApplication::processEvents();
+        QWidget* view = main->findChild<QWidget*>(QString::fromLatin1(v.name));
+        ASSERT_NE(view, nullptr) << v.name;
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000)) << v.name;
+        QWidget* strip = view->findChild<QWidget*>(QStringLiteral("picTool"));
+        ASSERT_NE(strip, nullptr) << v.name;
+        // As high as the main window's title pieces beside it: 960 twips.
+        const QImage shot = strip->grab().toImage();
+        EXPECT_EQ(shot.height(), twipsToPixelsY(960)) << v.name;
+        EXPECT_EQ(strip->width(), view->width()) << v.name;
+        const QImage skin = common::SkinCanvas::layer(strip).toImage();
+        ASSERT_EQ(skin.height(), shot.height()) << v.name;
+        for (int i = 0; i < v.icons; ++i) {
+            auto* icon = strip->findChild<QToolButton*>(QString::fromLatin1(v.iconName).arg(i));
+            ASSERT_NE(icon, nullptr) << v.name << " " << i;
+            // 840 x 720 twips, side by side from 510 twips on, 120 twips down; the frame's
+            // right line stands on the first column past the slot.
+            const int left = twipsToPixelsX(510 + 840 * i);
+            const int right = twipsToPixelsX(510 + 840 * (i + 1));
+            EXPECT_EQ(icon->geometry(),
+                      QRect(left, twipsToPixelsY(120), right - left + 1, twipsToPixelsY(720)))
+                << v.name << " " << i;
+            // At rest the icon shows its picture on the skin's slot, without a frame.
+            const QRect r = icon->geometry();
+            EXPECT_EQ(shot.pixelColor(r.left(), r.top()), skin.pixelColor(r.left(), r.top()))
+                << v.name << " " << i;
+            EXPECT_EQ(shot.pixelColor(r.left() + 2, r.bottom() - 2),
+                      skin.pixelColor(r.left() + 2, r.bottom() - 2))
+                << v.name << " " << i;
+            int ink = 0;
+            for (int y = r.top() + 4; y < r.bottom() - 4; ++y)
+                for (int x = r.left() + 4; x < r.right() - 4; ++x)
+                    if (shot.pixelColor(x, y) != skin.pixelColor(x, y)) ++ink;
+            EXPECT_GT(ink, 20) << v.name << " " << i;
+        }
+        auto* last =
+            strip->findChild<QToolButton*>(QString::fromLatin1(v.iconName).arg(v.icons - 1));
+        ASSERT_NE(last, nullptr) << v.name;
+        EXPECT_EQ(last->toolTip(), QString::fromUtf8(v.lastTip)) << v.name;
+    }
+    main->close();
 }
 
 TEST_F(MainWindowTest, EndCheckRefusesWhileAMessageBoxIsUpAndEndsOtherwise)
