@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
@@ -16,8 +17,10 @@
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/bio/BioPrint.h"
 #include "dailylog/data/NikkaState.h"
@@ -64,26 +67,23 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
     // placed for that page, so two rows of charts fit under the name grid.
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(4);
+    root->setSpacing(3);
     buildMenus();
     root->setMenuBar(m_menuBar);
 
-    auto* tool = new QWidget(this);
-    tool->setObjectName(QStringLiteral("picTool"));
-    auto* toolRow = new QHBoxLayout(tool);
-    toolRow->setContentsMargins(8, 4, 8, 4);
-    const std::array<const char*, 3> tips = {"印刷", "ヘルプ", "終了"};
-    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
-        imgToolIcon[i] = new QPushButton(QString::fromUtf8(tips[i]), tool);
-        imgToolIcon[i]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        toolRow->addWidget(imgToolIcon[i]);
-    }
-    toolRow->addStretch();
+    // The daily log's skinned tool strip across the view, the skin tiled below it.
+    auto* tool = new NikkaToolStrip(
+        {{ToolPicture::Print, QStringLiteral("印刷"), QStringLiteral("imgToolIcon_0")},
+         {ToolPicture::Help, QStringLiteral("ヘルプ"), QStringLiteral("imgToolIcon_1")},
+         {ToolPicture::End, QStringLiteral("終了"), QStringLiteral("imgToolIcon_2")}},
+        this);
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) imgToolIcon[i] = tool->icons()[int(i)];
     root->addWidget(tool);
-    connect(imgToolIcon[0], &QPushButton::clicked, this, &frmBio::SubShowPrint);
-    connect(imgToolIcon[1], &QPushButton::clicked, this,
+    new common::ui::SkinBackTiles(this, tool);
+    connect(imgToolIcon[0], &QToolButton::clicked, this, &frmBio::SubShowPrint);
+    connect(imgToolIcon[1], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
-    connect(imgToolIcon[2], &QPushButton::clicked, this, &frmBio::SubExit);
+    connect(imgToolIcon[2], &QToolButton::clicked, this, &frmBio::SubExit);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 
 namespace platform::familyctl {
 class ComFamily;
@@ -93,7 +94,7 @@ private:
     bool m_started = false;
     bool m_closed = false;
     QMenuBar* m_menuBar = nullptr;
-    std::array<QPushButton*, 3> imgToolIcon{};
+    std::array<QToolButton*, 3> imgToolIcon{};
     platform::flexgrid::FlexGrid* grdName = nullptr;
     QPushButton* cmdSelect = nullptr;
     std::array<QPushButton*, 2> cmdYear{};

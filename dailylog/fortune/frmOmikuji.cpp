@@ -12,12 +12,15 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/cards/CardsState.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/fortune/OmikujiData.h"
 
@@ -38,7 +41,9 @@ frmOmikuji::frmOmikuji(QWidget* parent) : NikkaTabWindow(parent), m_random(clock
 {
     setObjectName(QStringLiteral("frmOmikuji"));
     setWindowTitle(QStringLiteral("おみくじ"));
+    // The tool strip spans the view from its left edge; the stage keeps its own margins.
     auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
     m_menuBar = new QMenuBar(this);
     QMenu* tool = m_menuBar->addMenu(QStringLiteral("おみくじ"));
     tool->setObjectName(QStringLiteral("mnuTool"));
@@ -52,20 +57,17 @@ frmOmikuji::frmOmikuji(QWidget* parent) : NikkaTabWindow(parent), m_random(clock
     connect(end, &QAction::triggered, this, &frmOmikuji::SubExit);
     connect(h, &QAction::triggered, this, [this] { common::basApiOld::SubShowHelp(this); });
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("picTool"));
-    auto* barRow = new QHBoxLayout(bar);
-    const std::array<const char*, 2> tips = {"ヘルプ", "終了"};
-    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
-        imgToolIcon[i] = new QPushButton(QString::fromUtf8(tips[i]), bar);
-        imgToolIcon[i]->setObjectName(QStringLiteral("imgToolIcon_%1").arg(i));
-        barRow->addWidget(imgToolIcon[i]);
-    }
-    barRow->addStretch();
+    // The daily log's skinned tool strip across the view, the skin tiled below it.
+    auto* bar = new NikkaToolStrip(
+        {{ToolPicture::Help, QStringLiteral("ヘルプ"), QStringLiteral("imgToolIcon_0")},
+         {ToolPicture::End, QStringLiteral("終了"), QStringLiteral("imgToolIcon_1")}},
+        this);
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) imgToolIcon[i] = bar->icons()[int(i)];
     root->addWidget(bar);
-    connect(imgToolIcon[0], &QPushButton::clicked, this,
+    new common::ui::SkinBackTiles(this, bar);
+    connect(imgToolIcon[0], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
-    connect(imgToolIcon[1], &QPushButton::clicked, this, &frmOmikuji::SubExit);
+    connect(imgToolIcon[1], &QToolButton::clicked, this, &frmOmikuji::SubExit);
 
     auto* stage = new QWidget(this);
     auto* grid = new QGridLayout(stage);

@@ -9,6 +9,7 @@
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 class QTimer;
 
 // The fortune draw on the daily log's sixth tab: a click on the picture plays eleven frames;
@@ -63,7 +64,7 @@ private:
     bool m_started = false;
     QString m_folder;
     QMenuBar* m_menuBar = nullptr;
-    std::array<QPushButton*, 2> imgToolIcon{};
+    std::array<QToolButton*, 2> imgToolIcon{};
     QLabel* imgOmikuji = nullptr;
     QLabel* imgKekka = nullptr;
     QLabel* picKekkaCaption = nullptr;

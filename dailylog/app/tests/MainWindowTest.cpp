@@ -277,6 +277,8 @@ TEST_F(MainWindowTest, EveryViewsToolStripIsTheSkinsStripWithIconsInTheirSlots)
                                Qt::LeftButton);
          },
          5, "imgToolIcon_%1", "終了"},
+        {"frmBio", [&] { clickTab(main, 4); }, 3, "imgToolIcon_%1", "終了"},
+        {"frmOmikuji", [&] { clickTab(main, 5); }, 2, "imgToolIcon_%1", "終了"},
     };
     using platform::ui::twipsToPixelsX;
     using platform::ui::twipsToPixelsY;
