@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +159,19 @@ protected:
         server.terminate();
         if (!server.waitForFinished(5000)) server.kill();
         server.waitForFinished(2000);
+        // The server's login processes end a moment after it and may still take a connection
+        // meanwhile: it is stopped once its ports refuse one.
+        for (int port : {plainPort, tlsPort}) {
+            QTest::qWaitFor(
+                [port] {
+                    QTcpSocket probe;
+                    probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+                    const bool taken = probe.waitForConnected(500);
+                    probe.abort();
+                    return !taken;
+                },
+                10000);
+        }
     }
 
     QString log() const
