@@ -78,7 +78,7 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     buildMenus(root);
     root->addWidget(picTool);
     // The background below the strip is tiled from the skin's six pieces.
-    m_backTiles = new common::ui::SkinBackTiles(this, picTool);
+    new common::ui::SkinBackTiles(this, picTool);
 
     auto* body = new QHBoxLayout;
     grdCal = new FlexGrid(this);
@@ -365,7 +365,6 @@ void frmCalender::FrmUnload(int16_t& pCancel)
 void frmCalender::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
-    tileBackground();
     NikkaWindows().Add(this);
     common::cards::cardState().CardType = 201;
     if (!m_scrollRead) {
@@ -410,8 +409,6 @@ void frmCalender::resizeEvent(QResizeEvent* event)
     const uint8_t type = large ? 1 : 0;
     if (type != m_sizeType) SubSetSizeType(type);
 }
-
-void frmCalender::tileBackground() { m_backTiles->SubTile(); }
 
 void frmCalender::SubSetSizeType(uint8_t type)
 {

@@ -30,10 +30,6 @@ class SubToolButton;
 // weather. Pictures are dragged from the palette or from another day onto a day, or from a
 // day onto the dust bin; a click on a day opens its memo window. Every change is written at
 // once; a write that fails is reported and the month is drawn again from what is stored.
-namespace common::ui {
-class SkinBackTiles;
-}
-
 namespace dailylog {
 
 class NikkaToolStrip;
@@ -105,7 +101,6 @@ protected:
 private:
     void buildTools();
     void buildMenus(QVBoxLayout* root);
-    void tileBackground();
     void SubGridLayout();
     // Places the two plates of the view switch in its area.
     void SubPlaceSubTools();
@@ -133,7 +128,6 @@ private:
     QPushButton* cmdDateJumpBtn = nullptr;
     NikkaToolStrip* picTool = nullptr;
     // The skin's six background pieces, tiled below the tool bar.
-    common::ui::SkinBackTiles* m_backTiles = nullptr;
     std::array<QToolButton*, 7> imgToolIcon{};
     QLabel* picGomiBako = nullptr;
     QWidget* picSealArea = nullptr;

@@ -235,7 +235,7 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     root->addWidget(strip);
     picTool = strip;
     // The background below the strip is tiled from the skin's six pieces.
-    m_backTiles = new common::ui::SkinBackTiles(this, picTool);
+    new common::ui::SkinBackTiles(this, picTool);
     QToolButton* search = strip->icons()[0];
     QToolButton* print = strip->icons()[1];
     QToolButton* setting = strip->icons()[2];
@@ -360,8 +360,6 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
 }
 
 frmNikki::~frmNikki() = default;
-
-void frmNikki::tileBackground() { m_backTiles->SubTile(); }
 
 void frmNikki::buildMenus()
 {
@@ -511,7 +509,6 @@ void frmNikki::fillCombo()
 void frmNikki::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
-    tileBackground();
     NikkaWindows().Add(this);
     if (m_page >= 0 && m_page <= 5)
         common::cards::cardState().CardType = nikka().TabTable[size_t(m_page)].KindCd;

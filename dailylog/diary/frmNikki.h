@@ -20,10 +20,6 @@ class QTimer;
 // The diary page window on the daily log's diary tab: the diary combo, the shown day with its
 // moves, the page text on ruled lines in the diary's font and colour, the month calendar, the
 // picture area with its slide show and the tool buttons (search, print, settings, end).
-namespace common::ui {
-class SkinBackTiles;
-}
-
 namespace dailylog::diary {
 
 // The page text box: a ruled line under every text line, at the font's line height.
@@ -111,7 +107,6 @@ protected:
 
 private:
     void buildMenus();
-    void tileBackground();
     void fillCombo();
     void onComboChosen(int index);
     void openChosen(int index);
@@ -139,7 +134,6 @@ private:
     QLabel* ImgPhoto = nullptr;
     QLabel* imgFamily = nullptr;
     QLabel* imgLin = nullptr;
-    common::ui::SkinBackTiles* m_backTiles = nullptr;
     QWidget* picTool = nullptr;
     NikkiPrintRun m_print;
     QTimer* timPhoto = nullptr;

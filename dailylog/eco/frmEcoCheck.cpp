@@ -126,7 +126,7 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     root->addWidget(tool);
     picTool = tool;
     // The background below the strip is tiled from the skin's six pieces.
-    m_backTiles = new common::ui::SkinBackTiles(this, picTool);
+    new common::ui::SkinBackTiles(this, picTool);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmEcoCheck::SubShowGraph);
     connect(imgToolIcon[1], &QToolButton::clicked, this, &frmEcoCheck::SubShowPrint);
     connect(imgToolIcon[2], &QToolButton::clicked, this, [this] { SubShowMemoSet(true); });
@@ -448,7 +448,6 @@ int frmEcoCheck::FncItemColumnTwips() const
 void frmEcoCheck::showEvent(QShowEvent* event)
 {
     NikkaTabWindow::showEvent(event);
-    SubTileBackground();
     NikkaWindows().Add(this);
     common::cards::cardState().CardType = 207;
     if (!m_started) {
@@ -470,8 +469,6 @@ void frmEcoCheck::showEvent(QShowEvent* event)
         SubShowMemoSet(false);
     }
 }
-
-void frmEcoCheck::SubTileBackground() { m_backTiles->SubTile(); }
 
 void frmEcoCheck::SubShowMonth()
 {

@@ -24,10 +24,6 @@ class FlexGrid;
 // Nothing typed is lost: every move that leaves the month (a month button, JUMP, 今月, the
 // chart, printing, closing) saves it first; a save that fails says so and the move does not
 // happen, with the screen as it was.
-namespace common::ui {
-class SkinBackTiles;
-}
-
 namespace dailylog::eco {
 
 class frmEcoCheck : public NikkaTabWindow, public common::cards::PrintOwner
@@ -75,7 +71,6 @@ private:
     // Puts the item icons over their columns' headings.
     void SubPlaceItemIcons();
     bool FncGridEvent(QEvent* event);
-    void SubTileBackground();
     void SubShowMonth();
     void SubFillGrid();
     void onDayButton(int index);
@@ -99,7 +94,6 @@ private:
     QMenuBar* m_menuBar = nullptr;
     std::array<QToolButton*, 5> imgToolIcon{};
     QWidget* picTool = nullptr;
-    common::ui::SkinBackTiles* m_backTiles = nullptr;
     std::array<QPushButton*, 4> BtnDay{};
     QLabel* lblNen = nullptr;
     QLabel* lblTuki = nullptr;
