@@ -2,6 +2,8 @@
 
 // A ledger with the accounting year 2005-04 to 2006-03 (calendar months), WorkDate in April,
 // and helpers to put rows and budgets straight into the yearly database.
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QTest>
 #include <memory>
@@ -17,6 +19,16 @@
 #include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger::cashtest {
+
+// The cash book as a person opens it: shown at the given size and on the screen.
+inline std::unique_ptr<frmSuitouG> OpenCashBook(const QSize& size)
+{
+    auto w = std::make_unique<frmSuitouG>();
+    w->resize(size);
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    return w;
+}
 
 class CashMonth : public ledgertest::LedgerTest
 {
@@ -39,14 +51,7 @@ protected:
         LedgerTest::TearDown();
     }
 
-    std::unique_ptr<frmSuitouG> open()
-    {
-        auto w = std::make_unique<frmSuitouG>();
-        w->resize(1200, 700);
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        return w;
-    }
+    std::unique_ptr<frmSuitouG> open() { return OpenCashBook(QSize(1200, 700)); }
 
     // A stored row; seq numbers itself per date.
     void put(SuitouRecord r)

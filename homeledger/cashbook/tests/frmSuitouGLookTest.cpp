@@ -17,6 +17,7 @@
 #include "homeledger/cashbook/SuitouSkin.h"
 #include "homeledger/cashbook/frmSuitouG.h"
 #include "homeledger/data/KakeiState.h"
+#include "homeledger/testsupport/CashMonthFixture.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/ui/Twips.h"
@@ -36,14 +37,7 @@ protected:
         LedgerTest::SetUp();
         cashtest::SetCalendarYear2005();
     }
-    std::unique_ptr<frmSuitouG> open()
-    {
-        auto w = std::make_unique<frmSuitouG>();
-        w->resize(1000, 600);
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        return w;
-    }
+    std::unique_ptr<frmSuitouG> open() { return cashtest::OpenCashBook(QSize(1000, 600)); }
 };
 
 // Colours compared where stretching a piece may blend a little.

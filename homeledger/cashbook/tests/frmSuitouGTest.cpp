@@ -66,6 +66,7 @@
 #include "homeledger/masters/frmHimoku.h"
 #include "homeledger/masters/frmKouzaSet.h"
 #include "homeledger/setup/frmSyokiSet.h"
+#include "homeledger/testsupport/CashMonthFixture.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/GridTyping.h"
 #include "homeledger/testsupport/LedgerFixture.h"
@@ -102,14 +103,7 @@ protected:
         kakei().HozonMode = 0;
         LedgerTest::TearDown();
     }
-    std::unique_ptr<frmSuitouG> open()
-    {
-        auto w = std::make_unique<frmSuitouG>();
-        w->resize(1000, 600);
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        return w;
-    }
+    std::unique_ptr<frmSuitouG> open() { return cashtest::OpenCashBook(QSize(1000, 600)); }
     // One whole row: date, item by reading, payment.
     static void typeRow(frmSuitouG& w, int row, int month, int day, const QString& reading,
                         int price)
