@@ -52,11 +52,24 @@ inline QString e2eArtifacts()
     return folder;
 }
 
+// The artifact file of one step's picture. A case run once per parameter runs its steps in
+// several shards at once, so each run's pictures carry its parameter ("backup-1-umask002.png"):
+// otherwise one run removes or overwrites the picture the other is reading.
+inline QString stepPicture(const QString& step)
+{
+    QString file = e2eArtifacts() + step;
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        test && test->value_param()) {
+        file += u'-' + QString::fromUtf8(test->name()).section(u'/', -1);
+    }
+    return file + QStringLiteral(".png");
+}
+
 // Saves a picture of the named window of one program's probe into the artifacts.
 template <class P>
 void picture(const P& probe, const QString& window, const QString& step)
 {
-    const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+    const QString file = stepPicture(step);
     QFile::remove(file);
     EXPECT_TRUE(probe.ok({{"op", "grab"}, {"name", window}, {"file", file}})) << step.toStdString();
     EXPECT_GT(QImage(file).width(), 100) << step.toStdString();
@@ -66,7 +79,7 @@ void picture(const P& probe, const QString& window, const QString& step)
 template <class P>
 void pictureFront(const P& probe, const QString& step)
 {
-    const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+    const QString file = stepPicture(step);
     QFile::remove(file);
     EXPECT_TRUE(probe.ok({{"op", "grab"}, {"file", file}})) << step.toStdString();
     EXPECT_GT(QImage(file).width(), 50) << step.toStdString();
@@ -328,9 +341,12 @@ protected:
         // Whatever a program started in turn, after the sweep above included.
         endDescendants();
         // The logs stay with the test's pictures, to read after a failed run.
-        const QString artifacts = e2eArtifacts() +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                  QStringLiteral("-");
+        // A case run per parameter is named "Case/umask002": its logs go beside the others.
+        const QString artifacts =
+            e2eArtifacts() +
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .replace(u'/', u'-') +
+            QStringLiteral("-");
         for (const QString& name : {QStringLiteral("suite.log"), QStringLiteral("messages.log")}) {
             QFile::remove(artifacts + "e2e-" + name);
             QFile::copy(m_root + name, artifacts + "e2e-" + name);

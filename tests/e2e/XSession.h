@@ -226,7 +226,7 @@ public:
     // A picture of the whole screen, frames and all, into the artifacts.
     void picture(const QString& step) const
     {
-        const QString file = e2eArtifacts() + step + QStringLiteral(".png");
+        const QString file = stepPicture(step);
         QFile::remove(file);
         QProcess p;
         p.setProcessEnvironment(environment());
