@@ -100,11 +100,17 @@ protected:
                 continue;
             }
             // A page icon is not taken while the program still holds a window of the page
-            // before as modal (it was just closed): the page is there once its own column
-            // picture shows, and a person clicks again until it does.
+            // before as modal (it was just closed), and a page may wait on another program
+            // while it opens (the health page asks the recipe book for the day's calories):
+            // the page is there once its own column picture shows, and a person clicks again
+            // until it does. Only the shown column picture is found, so a program is known to
+            // have them by the one of the page before.
             const QString column = QStringLiteral("imgMainTab1_%1").arg(i);
-            if (probe.find(column).value("ok").toBool()) {
-                for (int tries = 0; tries < 10 && !probe.shown(column); ++tries) {
+            bool columns = false;
+            for (int k = 0; k < int(pages.size()) && !columns; ++k)
+                columns = probe.shown(QStringLiteral("imgMainTab1_%1").arg(k));
+            if (columns) {
+                for (int tries = 0; tries < 15 && !probe.shown(column); ++tries) {
                     if (!waitFor([&] { return probe.shown(column); }, 2)) probe.click(icon);
                 }
             }
