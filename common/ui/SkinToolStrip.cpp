@@ -84,10 +84,17 @@ std::array<QLabel*, 6> SkinToolStrip::FncBackgroundPieces(QWidget* window)
     return pieces;
 }
 
+void SkinToolStrip::setSlotCount(int slots)
+{
+    m_slots = slots;
+    if (isVisible()) SubDrawToolBar();
+}
+
 void SkinToolStrip::SubDrawToolBar()
 {
     common::basFrmDisp::SubDrawToolBar(this, m_imgToolBase[0], m_imgToolBase[1], m_imgToolBase[2],
-                                       m_imgToolBase[3], m_imgToolBase[4], int16_t(iconCount()));
+                                       m_imgToolBase[3], m_imgToolBase[4],
+                                       int16_t(m_slots >= 0 ? m_slots : iconCount()));
     update();
 }
 

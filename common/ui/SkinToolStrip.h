@@ -32,6 +32,9 @@ public:
 
     int iconCount() const { return int(m_icons.size()); }
     BevelToolButton* icon(int index) const;
+    // How many icon slots the strip paints (all its icons unless set): a strip whose icons
+    // come and go paints as many as it shows.
+    void setSlotCount(int slots);
 
     // The six background pieces a skinned window tiles below its strips, as hidden image
     // controls of the window named "imgMainTabBase_" + index.
@@ -49,6 +52,7 @@ private:
 
     std::vector<BevelToolButton*> m_icons;
     std::array<QLabel*, 5> m_imgToolBase{};  // hidden: left, slot, separator, fill, right
+    int m_slots = -1;
 };
 
 // The background of a skinned window below one of its strips: tiled from the skin's six pieces

@@ -1,5 +1,6 @@
 #include "dailylog/health/frmKenkou.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -48,6 +50,7 @@
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::health {
@@ -328,8 +331,39 @@ void frmKenkou::enterTab(int index)
 
 void frmKenkou::SubSetToolIcons(int16_t kind)
 {
-    for (QPushButton* b : imgToolIcon) b->hide();
-    for (QPushButton* b : imgToolIconF)
+    // The icons of the tab, slot after slot from the left (slot k at 480 + 850 k twips); the
+    // faded twins of overwrite and delete take their places, the page pair's three looks share one.
+    std::vector<int> slots;
+    if (kind == -999)
+        slots = {7, 8};
+    else if (kind <= 210)
+        slots = {4, 5, 6, 7, 8};
+    else if (kind == 211)
+        slots = {0, 1, 2, 3, 5, 6, 7, 8};
+    else
+        slots = {9, 0, 1, 2, 3, 10, 5, 6, 7, 8};
+    const int top = platform::ui::twipsToPixelsY(120);
+    const int height = platform::ui::twipsToPixelsY(720);
+    const auto place = [&](QAbstractButton* icon, int leftTwips, int widthTwips) {
+        if (!icon) return;
+        const int left = platform::ui::twipsToPixelsX(leftTwips);
+        const int right = platform::ui::twipsToPixelsX(leftTwips + widthTwips);
+        icon->setGeometry(left, top, right - left + 1, height);
+    };
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const int left = 480 + 850 * int(k);
+        if (slots[k] == 10) {
+            for (size_t pair : {10, 11, 12}) place(imgToolIcon[pair], left, 840);
+            continue;
+        }
+        place(imgToolIcon[size_t(slots[k])], left, 840);
+        if (slots[k] == 2 || slots[k] == 3) place(imgToolIconF[size_t(slots[k])], left, 840);
+    }
+    if (picTool) picTool->setSlotCount(int(slots.size()));
+    mToolIdx = -1;
+
+    for (QAbstractButton* b : imgToolIcon) b->hide();
+    for (QAbstractButton* b : imgToolIconF)
         if (b) b->hide();
     imgToolIcon[7]->show();
     imgToolIcon[8]->show();
@@ -341,8 +375,7 @@ void frmKenkou::SubSetToolIcons(int16_t kind)
         imgToolIcon[1]->show();
         if (kind == 212) {
             imgToolIcon[9]->show();
-            imgToolIcon[11]->show();
-            imgToolIcon[12]->show();
+            imgToolIcon[10]->show();
         }
     }
     imgToolIcon[5]->show();

@@ -9,6 +9,7 @@
 #include "dailylog/health/DnaviExchange.h"
 #include "dailylog/health/KenkouBook.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -22,6 +23,9 @@ class QTabBar;
 class QTimer;
 class QAction;
 
+namespace common::ui {
+class SkinToolStrip;
+}
 namespace platform::familyctl {
 class ComFamily;
 }
@@ -93,10 +97,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The pointer over the tool strip: the page pair lights the half it is over.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // frame
-    void buildToolBar(QWidget* strip);
+    void buildToolBar();
     void buildMenus();
     QWidget* buildDayPage();
     QWidget* buildMonthPage();
@@ -182,8 +188,9 @@ private:
     QMenuBar* m_menuBar = nullptr;
     std::array<QAction*, 12> mnuData{};
     QMenu* mnuPageMenu = nullptr;
-    std::array<QPushButton*, 13> imgToolIcon{};
-    std::array<QPushButton*, 4> imgToolIconF{};
+    std::array<QAbstractButton*, 13> imgToolIcon{};
+    std::array<QAbstractButton*, 4> imgToolIconF{};
+    common::ui::SkinToolStrip* picTool = nullptr;
     QLabel* imgFamily = nullptr;
     QComboBox* cboKenkou = nullptr;
     QPushButton* cmdDateJump = nullptr;
@@ -247,6 +254,11 @@ private:
     int16_t m_page = 3;
     int m_kenkouIdx = -1;
     int m_tab = 0;
+    // The tool icon under the pointer, -1 none; 10 while a half of the page pair is lit.
+    int mToolIdx = -1;
+    bool m_pairSwitching = false;  // the enter and leave its own showing and hiding cause
+    void SubPagePairHover(size_t index, qreal x);
+    void SubPagePairNeutral();
     int32_t mBirthDate = 0;
     bool mLoading = false;
     bool m_started = false;

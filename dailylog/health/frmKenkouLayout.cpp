@@ -2,18 +2,22 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -29,10 +33,13 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/BevelToolButton.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaMessages.h"
+#include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/app/basNikkaHelpers.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/data/NikkaState.h"
@@ -92,13 +99,19 @@ frmKenkou::frmKenkou(QWidget* parent) : NikkaTabWindow(parent)
 {
     setObjectName(QStringLiteral("frmKenkou"));
     setWindowTitle(QStringLiteral("日課（健康）"));
-    auto* root = new QVBoxLayout(this);
+    // The tool strip spans the view from its left edge; the rest keeps the usual margins.
+    auto* outer = new QVBoxLayout(this);
+    const QMargins usual = outer->contentsMargins();
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     buildMenus();
-    root->setMenuBar(m_menuBar);
-    auto* strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("picTool"));
-    buildToolBar(strip);
-    root->addWidget(strip);
+    outer->setMenuBar(m_menuBar);
+    buildToolBar();
+    outer->addWidget(picTool);
+    new common::ui::SkinBackTiles(this, picTool);
+    auto* root = new QVBoxLayout;
+    root->setContentsMargins(usual);
+    outer->addLayout(root, 1);
 
     auto* head = new QHBoxLayout;
     imgFamily = label(this, QStringLiteral("imgFamily"));
@@ -149,25 +162,130 @@ frmKenkou::frmKenkou(QWidget* parent) : NikkaTabWindow(parent)
 
 frmKenkou::~frmKenkou() = default;
 
-void frmKenkou::buildToolBar(QWidget* strip)
+namespace {
+
+// The picture of tool icon index (40 x 36): the daily log's own where its views share the
+// command, drawn here for the card commands, the graph and the page pair.
+QPixmap FncHealthToolPicture(int index)
 {
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    // The strip's slot order: search first, the card commands, the graph or the page pair, then
-    // print, settings, help and end; a tab shows the icons it needs and the rest close up.
-    const std::array<size_t, 13> order = {9, 0, 1, 2, 3, 4, 10, 11, 12, 5, 6, 7, 8};
-    for (size_t i : order) {
-        imgToolIcon[i] = button(strip, QStringLiteral("imgToolIcon_%1").arg(i),
-                                QString::fromUtf8(kToolCaptions[i]));
-        row->addWidget(imgToolIcon[i]);
-        if (i == 2 || i == 3) {
-            imgToolIconF[i] = button(strip, QStringLiteral("imgToolIconF_%1").arg(i),
-                                     QString::fromUtf8(kToolCaptions[i]));
-            imgToolIconF[i]->setEnabled(false);
-            row->addWidget(imgToolIconF[i]);
-        }
+    switch (index) {
+        case 5:
+            return NikkaToolStrip::FncToolPicture(ToolPicture::Print);
+        case 6:
+            return NikkaToolStrip::FncToolPicture(ToolPicture::Settings);
+        case 7:
+            return NikkaToolStrip::FncToolPicture(ToolPicture::Help);
+        case 8:
+            return NikkaToolStrip::FncToolPicture(ToolPicture::End);
+        case 9:
+            return NikkaToolStrip::FncToolPicture(ToolPicture::Search);
+        default:
+            break;
     }
-    row->addStretch();
+    QPixmap pm(40, 36);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 60, 110);
+    p.setPen(QPen(ink, 2));
+    const auto card = [&](const QColor& ground) {
+        p.setBrush(ground);
+        p.drawRoundedRect(QRectF(6, 4, 24, 28), 2, 2);
+        p.setPen(QPen(ink, 1));
+        for (int y = 11; y <= 19; y += 4) p.drawLine(10, y, 26, y);
+        p.setPen(QPen(ink, 2));
+    };
+    switch (index) {
+        case 0:  // a new card: a blank card with a plus
+            card(Qt::white);
+            p.setPen(QPen(QColor(30, 140, 60), 3));
+            p.drawLine(28, 22, 28, 34);
+            p.drawLine(22, 28, 34, 28);
+            break;
+        case 1:  // add-save: a card with an arrow into it
+            card(QColor(235, 245, 255));
+            p.setPen(QPen(QColor(30, 110, 210), 3));
+            p.drawLine(29, 16, 29, 32);
+            p.drawLine(24, 27, 29, 32);
+            p.drawLine(34, 27, 29, 32);
+            break;
+        case 2:  // overwrite-save: a card and a pencil over it
+            card(QColor(255, 250, 225));
+            p.setPen(QPen(QColor(200, 120, 30), 4));
+            p.drawLine(20, 32, 34, 18);
+            break;
+        case 3:  // delete: a card crossed out
+            card(Qt::white);
+            p.setPen(QPen(QColor(200, 40, 40), 3));
+            p.drawLine(22, 22, 34, 34);
+            p.drawLine(34, 22, 22, 34);
+            break;
+        case 4:  // the graph: axes and a rising line
+            p.drawLine(6, 4, 6, 31);
+            p.drawLine(6, 31, 35, 31);
+            p.setPen(QPen(QColor(200, 60, 60), 2));
+            p.drawPolyline(
+                QPolygonF({QPointF(9, 26), QPointF(16, 18), QPointF(23, 22), QPointF(32, 8)}));
+            break;
+        case 10:  // the page pair: two pages side by side
+        case 11:  // its left half: the previous check
+        case 12:  // its right half: the next check
+            for (int half = 0; half < 2; ++half) {
+                const bool lit = (index == 11 && half == 0) || (index == 12 && half == 1);
+                p.setBrush(lit ? QColor(255, 230, 150) : QColor(Qt::white));
+                p.drawRect(QRectF(3 + half * 18, 6, 16, 24));
+                p.setPen(QPen(ink, 2));
+            }
+            p.setBrush(ink);
+            p.drawPolygon(QPolygonF({QPointF(13, 13), QPointF(7, 18), QPointF(13, 23)}));
+            p.drawPolygon(QPolygonF({QPointF(27, 13), QPointF(33, 18), QPointF(27, 23)}));
+            break;
+        default:
+            break;
+    }
+    return pm;
+}
+
+}  // namespace
+
+void frmKenkou::buildToolBar()
+{
+    // Thirteen icons and the faded twins of overwrite and delete, all on the skin's strip; the
+    // tab decides which stand in its slots (SubSetToolIcons).
+    std::vector<int> lefts(15, 0);
+    picTool = new common::ui::SkinToolStrip(lefts, QStringLiteral("imgToolIcon_%1"), this);
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+        common::ui::BevelToolButton* icon = picTool->icon(int(i));
+        const QString caption = QString::fromUtf8(kToolCaptions[i]);
+        icon->setIconSize(QSize(40, 36));
+        icon->setIcon(QIcon(FncHealthToolPicture(int(i))));
+        icon->setText(caption);
+        icon->setToolTip(caption);
+        icon->setAccessibleName(caption);
+        icon->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        imgToolIcon[i] = icon;
+    }
+    for (size_t i : {size_t(2), size_t(3)}) {
+        common::ui::BevelToolButton* twin = picTool->icon(i == 2 ? 13 : 14);
+        twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(i));
+        const QString caption = QString::fromUtf8(kToolCaptions[i]);
+        twin->setIconSize(QSize(40, 36));
+        // The faded picture, standing in for a command that cannot run yet; it reacts to nothing.
+        twin->setIcon(QIcon(QIcon(FncHealthToolPicture(int(i))).pixmap(40, 36, QIcon::Disabled)));
+        twin->setText(caption);
+        twin->setAccessibleName(caption);
+        twin->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        twin->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imgToolIconF[i] = twin;
+    }
+    // The page pair's neutral picture and its two lit halves stand in one slot; the pointer
+    // over a half shows that half lit (eventFilter), another icon or the bare strip the neutral.
+    picTool->setMouseTracking(true);
+    picTool->installEventFilter(this);
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+        imgToolIcon[i]->installEventFilter(this);
+        if (i >= 10) imgToolIcon[i]->setMouseTracking(true);
+    }
     auto guarded = [this](auto fn) {
         return [this, fn] {
             if (platform::vb::Trim(cboKenkou->currentText()).isEmpty()) return;
@@ -175,19 +293,77 @@ void frmKenkou::buildToolBar(QWidget* strip)
             fn();
         };
     };
-    connect(imgToolIcon[0], &QPushButton::clicked, this, guarded([this] { SubNewCard(); }));
-    connect(imgToolIcon[1], &QPushButton::clicked, this, guarded([this] { SubSaveCard(0); }));
-    connect(imgToolIcon[2], &QPushButton::clicked, this, guarded([this] { SubSaveCard(1); }));
-    connect(imgToolIcon[3], &QPushButton::clicked, this, guarded([this] { SubDeleteCard(); }));
-    connect(imgToolIcon[4], &QPushButton::clicked, this, guarded([this] { SubShowGraph(); }));
-    connect(imgToolIcon[5], &QPushButton::clicked, this, guarded([this] { SubShowPrint(); }));
-    connect(imgToolIcon[6], &QPushButton::clicked, this, guarded([this] { SubShowKset(); }));
-    connect(imgToolIcon[7], &QPushButton::clicked, this,
+    connect(imgToolIcon[0], &QAbstractButton::clicked, this, guarded([this] { SubNewCard(); }));
+    connect(imgToolIcon[1], &QAbstractButton::clicked, this, guarded([this] { SubSaveCard(0); }));
+    connect(imgToolIcon[2], &QAbstractButton::clicked, this, guarded([this] { SubSaveCard(1); }));
+    connect(imgToolIcon[3], &QAbstractButton::clicked, this, guarded([this] { SubDeleteCard(); }));
+    connect(imgToolIcon[4], &QAbstractButton::clicked, this, guarded([this] { SubShowGraph(); }));
+    connect(imgToolIcon[5], &QAbstractButton::clicked, this, guarded([this] { SubShowPrint(); }));
+    connect(imgToolIcon[6], &QAbstractButton::clicked, this, guarded([this] { SubShowKset(); }));
+    connect(imgToolIcon[7], &QAbstractButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
-    connect(imgToolIcon[8], &QPushButton::clicked, this, &frmKenkou::SubEndNikka);
-    connect(imgToolIcon[9], &QPushButton::clicked, this, guarded([this] { SubShowSindanList(); }));
-    connect(imgToolIcon[11], &QPushButton::clicked, this, guarded([this] { SubSindanPage(0); }));
-    connect(imgToolIcon[12], &QPushButton::clicked, this, guarded([this] { SubSindanPage(1); }));
+    connect(imgToolIcon[8], &QAbstractButton::clicked, this, &frmKenkou::SubEndNikka);
+    connect(imgToolIcon[9], &QAbstractButton::clicked, this,
+            guarded([this] { SubShowSindanList(); }));
+    connect(imgToolIcon[11], &QAbstractButton::clicked, this,
+            guarded([this] { SubSindanPage(0); }));
+    connect(imgToolIcon[12], &QAbstractButton::clicked, this,
+            guarded([this] { SubSindanPage(1); }));
+}
+
+bool frmKenkou::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Enter && type != QEvent::MouseMove) || m_pairSwitching)
+        return NikkaTabWindow::eventFilter(watched, event);
+    QPointF at;
+    if (type == QEvent::Enter) {
+        at = static_cast<QEnterEvent*>(event)->position();
+    } else {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        // A held button keeps the icon it went down on.
+        if (move->buttons() != Qt::NoButton) return NikkaTabWindow::eventFilter(watched, event);
+        at = move->position();
+    }
+    // The strip's own ground: a move an icon passes on to the strip is the icon's.
+    if (watched == picTool && !picTool->childAt(at.toPoint())) {
+        if (mToolIdx == 10) SubPagePairNeutral();
+        mToolIdx = -1;
+    }
+    for (size_t i = 0; i < imgToolIcon.size(); ++i) {
+        if (watched != imgToolIcon[i] || imgToolIcon[i]->isHidden()) continue;
+        if (i >= 10) {
+            SubPagePairHover(i, at.x());
+        } else {
+            if (mToolIdx == 10) SubPagePairNeutral();
+            mToolIdx = int(i);
+        }
+    }
+    return NikkaTabWindow::eventFilter(watched, event);
+}
+
+void frmKenkou::SubPagePairHover(size_t index, qreal x)
+{
+    // The left half runs to the middle of the icon, inclusive.
+    const bool left = x <= imgToolIcon[index]->width() / 2.0;
+    if ((index == 11 && left) || (index == 12 && !left)) return;
+    QAbstractButton* lit = imgToolIcon[left ? 11 : 12];
+    const QScopedValueRollback switching(m_pairSwitching, true);
+    imgToolIcon[left ? 12 : 11]->hide();
+    imgToolIcon[10]->hide();
+    lit->show();
+    lit->raise();
+    mToolIdx = 10;
+}
+
+void frmKenkou::SubPagePairNeutral()
+{
+    // Only while the pair is on the strip (the health check tab).
+    if (imgToolIcon[11]->isHidden() && imgToolIcon[12]->isHidden()) return;
+    const QScopedValueRollback switching(m_pairSwitching, true);
+    imgToolIcon[11]->hide();
+    imgToolIcon[12]->hide();
+    imgToolIcon[10]->show();
 }
 
 void frmKenkou::buildMenus()

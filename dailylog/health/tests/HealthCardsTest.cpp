@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/cards/CardsState.h"
 #include "common/text/basApi.h"
@@ -29,9 +31,11 @@
 #include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/health/frmKenkouDialogs.h"
+#include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 // The history and check cards, the guide values and the navigator as a person uses them.
 namespace dailylog::health {
@@ -70,6 +74,9 @@ protected:
         view->resize(900, 700);
         view->show();
         QCoreApplication::processEvents();
+        // The pointer rests low on the view, off the strip, where an earlier case may have left
+        // it over the page pair (which lights the half under it when it shows).
+        QTest::mouseMove(view, QPoint(view->width() / 2, view->height() - 4));
         return std::unique_ptr<frmKenkou>(view);
     }
 
@@ -90,7 +97,7 @@ protected:
     }
     static void click(QWidget* w, const char* name)
     {
-        QTest::mouseClick(find<QPushButton>(w, name), Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>(w, name), Qt::LeftButton);
     }
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
@@ -260,11 +267,11 @@ TEST_F(HealthCardsTest, ChecksPageInDateOrderAndListByDate)
         scalar(dataFolder() + "Kenk1001/Kenkou.mdb", "SELECT BS FROM 健康診断 WHERE RecSeqCd=2")
             .toInt(),
         100);
-    click(w.get(), "imgToolIcon_12");  // next from an empty card: the earliest
+    ASSERT_TRUE(turnCheckPage(w.get(), true));  // next from an empty card: the earliest
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("1995"));
-    click(w.get(), "imgToolIcon_12");
+    ASSERT_TRUE(turnCheckPage(w.get(), true));
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("2019"));
-    click(w.get(), "imgToolIcon_12");  // on the latest: unchanged
+    ASSERT_TRUE(turnCheckPage(w.get(), true));  // on the latest: unchanged
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("2019"));
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSEye_0")->text(), QStringLiteral("0.0"));
 
@@ -502,7 +509,7 @@ TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)
 {
     auto w = open();
     auto shown = [&](int i) {
-        return find<QPushButton>(w.get(), QStringLiteral("imgToolIcon_%1").arg(i).toLatin1())
+        return find<QAbstractButton>(w.get(), QStringLiteral("imgToolIcon_%1").arg(i).toLatin1())
             ->isVisibleTo(w.get());
     };
     EXPECT_TRUE(shown(4));
@@ -518,26 +525,106 @@ TEST_F(HealthCardsTest, ToolIconsAndMenusFollowTheTab)
     EXPECT_FALSE(w->findChild<QAction*>("mnuData_0")->isVisible());
     // The strip as a person reads it, left to right, on each kind of tab.
     auto strip = [&] {
-        QList<QPushButton*> icons;
-        for (QPushButton* b : w->findChildren<QPushButton*>())
+        QList<QAbstractButton*> icons;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (b->objectName().startsWith(QLatin1String("imgToolIcon")) && b->isVisibleTo(w.get()))
                 icons << b;
         std::sort(icons.begin(), icons.end(),
-                  [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+                  [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
         QStringList texts;
-        for (QPushButton* b : icons) texts << b->text();
+        for (QAbstractButton* b : icons) texts << b->text();
         return texts.join(QLatin1Char(' '));
     };
     QCoreApplication::processEvents();
     EXPECT_EQ(strip(),
-              QStringLiteral("検索 新規 追加保存 上書保存 削除 前データ 次データ 印刷 設定 "
-                             "ヘルプ 終了"));
+              QStringLiteral("検索 新規 追加保存 上書保存 削除 前／次 印刷 設定 ヘルプ 終了"));
     find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(3);
     QCoreApplication::processEvents();
     EXPECT_EQ(strip(), QStringLiteral("新規 追加保存 上書保存 削除 印刷 設定 ヘルプ 終了"));
     find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(strip(), QStringLiteral("グラフ 印刷 設定 ヘルプ 終了"));
+}
+
+// The tool strip is the skin's, 960 twips high across the view, and each tab's icons stand in
+// its slots from the left, slot k at 480 + 850 k twips, each showing its picture; the page
+// pair's three looks share one slot, and the faded twins of overwrite and delete take their
+// places.
+TEST_F(HealthCardsTest, TheToolStripHoldsEachTabsPicturesInItsSlots)
+{
+    auto w = open();
+    auto* strip = find<QWidget>(w.get(), "picTool");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strip->height(), platform::ui::twipsToPixelsY(960));
+    EXPECT_EQ(strip->width(), w->width());
+    const auto slotLeft = [](int k) { return platform::ui::twipsToPixelsX(480 + 850 * k); };
+    const struct
+    {
+        int tab;
+        std::vector<const char*> slots;
+    } tabs[] = {
+        {0, {"imgToolIcon_4", "imgToolIcon_5", "imgToolIcon_6", "imgToolIcon_7", "imgToolIcon_8"}},
+        {3,
+         {"imgToolIcon_0", "imgToolIcon_1", "imgToolIconF_2", "imgToolIconF_3", "imgToolIcon_5",
+          "imgToolIcon_6", "imgToolIcon_7", "imgToolIcon_8"}},
+        {4,
+         {"imgToolIcon_9", "imgToolIcon_0", "imgToolIcon_1", "imgToolIconF_2", "imgToolIconF_3",
+          "imgToolIcon_10", "imgToolIcon_5", "imgToolIcon_6", "imgToolIcon_7", "imgToolIcon_8"}},
+    };
+    for (const auto& t : tabs) {
+        find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(t.tab);
+        QCoreApplication::processEvents();
+        const QImage shot = strip->grab().toImage();
+        for (size_t k = 0; k < t.slots.size(); ++k) {
+            auto* icon = find<QAbstractButton>(w.get(), t.slots[k]);
+            ASSERT_TRUE(icon->isVisibleTo(w.get())) << t.tab << " " << t.slots[k];
+            EXPECT_EQ(icon->parentWidget(), strip) << t.slots[k];
+            EXPECT_EQ(icon->x(), slotLeft(int(k))) << t.tab << " " << t.slots[k];
+            EXPECT_EQ(icon->y(), platform::ui::twipsToPixelsY(120)) << t.slots[k];
+            EXPECT_EQ(icon->height(), platform::ui::twipsToPixelsY(720)) << t.slots[k];
+            // Its picture shows: more than a few pixels of ink inside the icon.
+            const QRect r = icon->geometry().adjusted(4, 4, -4, -4);
+            QColor ground = shot.pixelColor(r.topLeft());
+            int ink = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (shot.pixelColor(x, y) != ground) ++ink;
+            EXPECT_GT(ink, 20) << t.tab << " " << t.slots[k];
+        }
+    }
+    // The page pair: its neutral picture, lit on the half the pointer is over, in one slot;
+    // another icon or the bare strip brings the neutral picture back.
+    auto* pair = find<QAbstractButton>(w.get(), "imgToolIcon_10");
+    auto* previous = find<QAbstractButton>(w.get(), "imgToolIcon_11");
+    auto* next = find<QAbstractButton>(w.get(), "imgToolIcon_12");
+    EXPECT_EQ(previous->geometry(), pair->geometry());
+    EXPECT_EQ(next->geometry(), pair->geometry());
+    EXPECT_FALSE(previous->isVisibleTo(w.get()));
+    EXPECT_FALSE(next->isVisibleTo(w.get()));
+    const int half = pair->width() / 2;
+    const struct
+    {
+        const char* over;
+        QPoint at;
+        const char* lit;
+    } moves[] = {
+        {"imgToolIcon_10", {half - 4, 10}, "imgToolIcon_11"},
+        {"imgToolIcon_11", {half + 4, 10}, "imgToolIcon_12"},
+        {"imgToolIcon_12", {half, 10}, "imgToolIcon_11"},  // the middle belongs to the left
+        {"imgToolIcon_11", {4, 10}, "imgToolIcon_11"},
+        {"imgToolIcon_5", {10, 10}, "imgToolIcon_10"},
+        {"imgToolIcon_10", {half + 10, 10}, "imgToolIcon_12"},
+        {"picTool", {2, 2}, "imgToolIcon_10"},
+    };
+    for (const auto& m : moves) {
+        QTest::mouseMove(find<QWidget>(w.get(), m.over), m.at);
+        for (const char* look : {"imgToolIcon_10", "imgToolIcon_11", "imgToolIcon_12"})
+            EXPECT_EQ(find<QWidget>(w.get(), look)->isVisibleTo(w.get()), QByteArray(look) == m.lit)
+                << m.over << " " << m.at.x() << " " << look;
+    }
+    // A faded twin takes no click.
+    EXPECT_TRUE(
+        find<QWidget>(w.get(), "imgToolIconF_2")->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(HealthCardsTest, NavigatorWeightClassStartsAt55AndStoresTheChosenClass)
@@ -664,7 +751,7 @@ TEST_F(HealthCardsTest, EraChoiceConvertsTheTypedYearAndIsRemembered)
     EXPECT_EQ(row[0][0].toInt(), 20030401);
     EXPECT_EQ(row[0][1].toInt(), 1);
     EXPECT_EQ(row[0][2].toInt(), 3);
-    click(w.get(), "imgToolIcon_11");
+    ASSERT_TRUE(turnCheckPage(w.get(), false));
     EXPECT_EQ(era->currentText(), QStringLiteral("平成"));
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSNen")->text(), QStringLiteral("15"));
     const int showa = era->findText(QStringLiteral("昭和"));

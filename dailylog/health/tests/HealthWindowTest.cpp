@@ -18,6 +18,7 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/health/KenkouMessages.h"
 #include "dailylog/health/frmKenkou.h"
+#include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
@@ -132,7 +133,7 @@ TEST_F(HealthWindowTest, ANewUserRegistersTypesAndFindsEverythingAgain)
     type(w.get(), "txtKHi", "14");
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtKAge")->text(), QStringLiteral("9"));
     find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("風邪をひいた"));
-    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
     auto* list = find<FlexGrid>(w.get(), "grdKiroku");
     EXPECT_EQ(list->TextMatrix(1, 0), QStringLiteral("2010(平22)年 3月14日"));
     EXPECT_EQ(list->TextMatrix(1, 2), QStringLiteral("風邪をひいた"));
@@ -140,17 +141,17 @@ TEST_F(HealthWindowTest, ANewUserRegistersTypesAndFindsEverythingAgain)
     // A check without a date is refused, then stored.
     tabs->setCurrentIndex(4);
     type(w.get(), "txtSBs", "98.5");
-    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
     ASSERT_FALSE(shownMessages.isEmpty());
     EXPECT_EQ(shownMessages.last(), msg::kEnterCheckDate);
     type(w.get(), "txtSNen", "2019");
     type(w.get(), "txtSTuki", "5");
     type(w.get(), "txtSHi", "1");
-    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
     EXPECT_EQ(scalar(kenkou(1), "SELECT BS FROM 健康診断").toInt(), 98);
-    QTest::mouseClick(find<QPushButton>(w.get(), "imgToolIcon_11"), Qt::LeftButton);
+    ASSERT_TRUE(turnCheckPage(w.get(), false));
     EXPECT_EQ(find<QLineEdit>(w.get(), "txtSBs")->text(), QStringLiteral("98"));
-    EXPECT_TRUE(find<QPushButton>(w.get(), "imgToolIcon_2")->isVisibleTo(w.get()));
+    EXPECT_TRUE(find<QAbstractButton>(w.get(), "imgToolIcon_2")->isVisibleTo(w.get()));
 
     // Another person, then close and reopen.
     choosePerson(w.get(), 1);
