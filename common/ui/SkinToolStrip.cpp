@@ -48,24 +48,31 @@ SkinToolStrip::SkinToolStrip(const std::vector<int>& iconLefts, const QString& i
         m_imgToolBase[size_t(i)] = piece;
     }
 
-    const int top = platform::ui::twipsToPixelsY(kIconTop);
-    const int h = platform::ui::twipsToPixelsY(kIconHeight);
     for (size_t i = 0; i < iconLefts.size(); ++i) {
         auto* icon = new BevelToolButton(this);
         icon->setObjectName(iconName.arg(i));
-        const int left = platform::ui::twipsToPixelsX(iconLefts[i]);
-        const int right = platform::ui::twipsToPixelsX(iconLefts[i] + kIconWidth);
-        icon->setGeometry(left, top, right - left + 1, h);
         icon->setFrameMargins(QMargins(1, 1, 0, 1));
         icon->setFocusPolicy(Qt::NoFocus);
         connect(icon, &QAbstractButton::clicked, this, [this, i] { emit IconClicked(int(i)); });
         m_icons.push_back(icon);
+        setIconLeft(int(i), iconLefts[i]);
     }
 }
 
 BevelToolButton* SkinToolStrip::icon(int index) const
 {
     return index >= 0 && index < iconCount() ? m_icons[size_t(index)] : nullptr;
+}
+
+void SkinToolStrip::setIconLeft(int index, int leftTwips)
+{
+    BevelToolButton* button = icon(index);
+    if (!button) return;
+    // One pixel wider than the icon: the frame's right line stands on the first column past it.
+    const int left = platform::ui::twipsToPixelsX(leftTwips);
+    const int right = platform::ui::twipsToPixelsX(leftTwips + kIconWidth);
+    button->setGeometry(left, platform::ui::twipsToPixelsY(kIconTop), right - left + 1,
+                        platform::ui::twipsToPixelsY(kIconHeight));
 }
 
 std::array<QLabel*, 6> SkinToolStrip::FncBackgroundPieces(QWidget* window)

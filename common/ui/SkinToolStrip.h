@@ -32,6 +32,9 @@ public:
 
     int iconCount() const { return int(m_icons.size()); }
     BevelToolButton* icon(int index) const;
+    // Moves an icon to stand with its left edge at leftTwips, at the strip's icon top and size:
+    // a strip whose icons change places with the view's state.
+    void setIconLeft(int index, int leftTwips);
     // How many icon slots the strip paints (all its icons unless set): a strip whose icons
     // come and go paints as many as it shows.
     void setSlotCount(int slots);

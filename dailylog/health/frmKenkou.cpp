@@ -50,7 +50,6 @@
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::health {
@@ -342,24 +341,18 @@ void frmKenkou::SubSetToolIcons(int16_t kind)
         slots = {0, 1, 2, 3, 5, 6, 7, 8};
     else
         slots = {9, 0, 1, 2, 3, 10, 5, 6, 7, 8};
-    const int top = platform::ui::twipsToPixelsY(120);
-    const int height = platform::ui::twipsToPixelsY(720);
-    const auto place = [&](QAbstractButton* icon, int leftTwips, int widthTwips) {
-        if (!icon) return;
-        const int left = platform::ui::twipsToPixelsX(leftTwips);
-        const int right = platform::ui::twipsToPixelsX(leftTwips + widthTwips);
-        icon->setGeometry(left, top, right - left + 1, height);
-    };
     for (size_t k = 0; k < slots.size(); ++k) {
         const int left = 480 + 850 * int(k);
-        if (slots[k] == 10) {
-            for (size_t pair : {10, 11, 12}) place(imgToolIcon[pair], left, 840);
+        const int icon = slots[k];
+        if (icon == 10) {
+            for (int pair : {10, 11, 12}) picTool->setIconLeft(pair, left);
             continue;
         }
-        place(imgToolIcon[size_t(slots[k])], left, 840);
-        if (slots[k] == 2 || slots[k] == 3) place(imgToolIconF[size_t(slots[k])], left, 840);
+        picTool->setIconLeft(icon, left);
+        // The faded twins of overwrite and delete are the strip's icons 13 and 14.
+        if (icon == 2 || icon == 3) picTool->setIconLeft(icon + 11, left);
     }
-    if (picTool) picTool->setSlotCount(int(slots.size()));
+    picTool->setSlotCount(int(slots.size()));
     mToolIdx = -1;
 
     for (QAbstractButton* b : imgToolIcon) b->hide();
