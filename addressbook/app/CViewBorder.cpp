@@ -10,7 +10,14 @@ namespace addressbook {
 
 CViewBorder::CViewBorder(QWidget* view) : QObject(view), m_view(view)
 {
+    cutPicture();
     view->installEventFilter(this);
+}
+
+void CViewBorder::cutPicture()
+{
+    m_picture.LoadImageA(Picture(m_view->palette()));
+    m_picture.SetDivisor(3, 3);
 }
 
 QPixmap CViewBorder::Picture(const QPalette& palette)
@@ -60,12 +67,10 @@ void CViewBorder::Draw(QPainter& painter, const QRect& area,
 
 bool CViewBorder::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view && event->type() == QEvent::PaletteChange) cutPicture();
     if (watched == m_view && event->type() == QEvent::Paint) {
-        platform::qln3cmn32::CPicture picture;
-        picture.LoadImageA(Picture(m_view->palette()));
-        picture.SetDivisor(3, 3);
         QPainter p(m_view);
-        Draw(p, m_view->rect(), picture);
+        Draw(p, m_view->rect(), m_picture);
     }
     return QObject::eventFilter(watched, event);
 }

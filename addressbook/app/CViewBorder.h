@@ -35,6 +35,9 @@ protected:
 
 private:
     QWidget* m_view;
+    // The pieces, cut once and again when the view's palette changes.
+    platform::qln3cmn32::CPicture m_picture;
+    void cutPicture();
 };
 
 }  // namespace addressbook
