@@ -1,6 +1,7 @@
 #include "common/ui/SkinToolStrip.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QPainter>
 #include <algorithm>
 
@@ -62,6 +63,27 @@ SkinToolStrip::SkinToolStrip(const std::vector<int>& iconLefts, const QString& i
 BevelToolButton* SkinToolStrip::icon(int index) const
 {
     return index >= 0 && index < iconCount() ? m_icons[size_t(index)] : nullptr;
+}
+
+std::vector<int> SkinToolStrip::FncSideBySide(int count)
+{
+    constexpr int kFirstLeft = 510;  // twips
+    constexpr int kSlot = 840;
+    std::vector<int> lefts;
+    for (int i = 0; i < count; ++i) lefts.push_back(kFirstLeft + i * kSlot);
+    return lefts;
+}
+
+void SkinToolStrip::setIconPicture(int index, const QPixmap& picture, const QString& caption)
+{
+    BevelToolButton* button = icon(index);
+    if (!button) return;
+    button->setIconSize(picture.deviceIndependentSize().toSize());
+    button->setIcon(QIcon(picture));
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setAccessibleName(caption);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void SkinToolStrip::setIconLeft(int index, int leftTwips)

@@ -32,6 +32,12 @@ public:
 
     int iconCount() const { return int(m_icons.size()); }
     BevelToolButton* icon(int index) const;
+    // The icons' left edges side by side from 510 twips on, one slot of 840 twips each: the
+    // strip of a window whose commands always stand in the same places.
+    static std::vector<int> FncSideBySide(int count);
+    // Gives an icon its picture, shown alone at the picture's size, and its caption as its
+    // text, tip and accessible name.
+    void setIconPicture(int index, const QPixmap& picture, const QString& caption);
     // Moves an icon to stand with its left edge at leftTwips, at the strip's icon top and size:
     // a strip whose icons change places with the view's state.
     void setIconLeft(int index, int leftTwips);

@@ -12,33 +12,15 @@
 #include "common/ui/BevelToolButton.h"
 
 namespace dailylog {
-namespace {
-
-constexpr int kFirstLeft = 510;  // twips
-constexpr int kSlot = 840;
-
-// Each icon stands on its slot, side by side from the first on.
-std::vector<int> iconLefts(int count)
-{
-    std::vector<int> lefts;
-    for (int i = 0; i < count; ++i) lefts.push_back(kFirstLeft + i * kSlot);
-    return lefts;
-}
-
-}  // namespace
 
 NikkaToolStrip::NikkaToolStrip(const QList<Tool>& tools, QWidget* parent)
-    : SkinToolStrip(iconLefts(int(tools.size())), QStringLiteral("imgToolIcon_%1"), parent)
+    : SkinToolStrip(FncSideBySide(int(tools.size())), QStringLiteral("imgToolIcon_%1"), parent)
 {
     for (int i = 0; i < int(tools.size()); ++i) {
         const Tool& tool = tools[i];
+        setIconPicture(i, FncToolPicture(tool.picture), tool.tip);
         QToolButton* b = icon(i);
         b->setObjectName(tool.name);
-        b->setIcon(QIcon(FncToolPicture(tool.picture)));
-        b->setIconSize(QSize(40, 36));
-        b->setToolTip(tool.tip);
-        b->setText(tool.tip);
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         m_icons.append(b);
     }
 }

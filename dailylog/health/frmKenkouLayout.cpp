@@ -251,30 +251,22 @@ QPixmap FncHealthToolPicture(int index)
 void frmKenkou::buildToolBar()
 {
     // Thirteen icons and the faded twins of overwrite and delete, all on the skin's strip; the
-    // tab decides which stand in its slots (SubSetToolIcons).
-    std::vector<int> lefts(15, 0);
-    picTool = new common::ui::SkinToolStrip(lefts, QStringLiteral("imgToolIcon_%1"), this);
+    // tab decides which stand in its slots (SubSetToolIcons); until then they stand at its left.
+    picTool = new common::ui::SkinToolStrip(std::vector<int>(15, 0),
+                                            QStringLiteral("imgToolIcon_%1"), this);
     for (size_t i = 0; i < imgToolIcon.size(); ++i) {
-        common::ui::BevelToolButton* icon = picTool->icon(int(i));
-        const QString caption = QString::fromUtf8(kToolCaptions[i]);
-        icon->setIconSize(QSize(40, 36));
-        icon->setIcon(QIcon(FncHealthToolPicture(int(i))));
-        icon->setText(caption);
-        icon->setToolTip(caption);
-        icon->setAccessibleName(caption);
-        icon->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        imgToolIcon[i] = icon;
+        picTool->setIconPicture(int(i), FncHealthToolPicture(int(i)),
+                                QString::fromUtf8(kToolCaptions[i]));
+        imgToolIcon[i] = picTool->icon(int(i));
     }
     for (size_t i : {size_t(2), size_t(3)}) {
-        common::ui::BevelToolButton* twin = picTool->icon(i == 2 ? 13 : 14);
-        twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(i));
-        const QString caption = QString::fromUtf8(kToolCaptions[i]);
-        twin->setIconSize(QSize(40, 36));
+        const int index = i == 2 ? 13 : 14;
         // The faded picture, standing in for a command that cannot run yet; it reacts to nothing.
-        twin->setIcon(QIcon(QIcon(FncHealthToolPicture(int(i))).pixmap(40, 36, QIcon::Disabled)));
-        twin->setText(caption);
-        twin->setAccessibleName(caption);
-        twin->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        picTool->setIconPicture(index,
+                                QIcon(FncHealthToolPicture(int(i))).pixmap(40, 36, QIcon::Disabled),
+                                QString::fromUtf8(kToolCaptions[i]));
+        common::ui::BevelToolButton* twin = picTool->icon(index);
+        twin->setObjectName(QStringLiteral("imgToolIconF_%1").arg(i));
         twin->setAttribute(Qt::WA_TransparentForMouseEvents);
         imgToolIconF[i] = twin;
     }

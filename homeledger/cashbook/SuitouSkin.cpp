@@ -31,15 +31,7 @@ SuitouToolStrip::SuitouToolStrip(QWidget* parent)
     : SkinToolStrip(std::vector<int>(kIconLeft.begin(), kIconLeft.end()),
                     QStringLiteral("imgToolIcon_%1"), parent)
 {
-    for (int i = 0; i < kIconCount; ++i) {
-        common::ui::BevelToolButton* button = icon(i);
-        button->setIconSize(QSize(kPictureWidth, kPictureHeight));
-        button->setIcon(QIcon(FncToolPicture(i)));
-        button->setText(FncToolTip(i));
-        button->setToolTip(FncToolTip(i));
-        button->setAccessibleName(FncToolTip(i));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
+    for (int i = 0; i < kIconCount; ++i) setIconPicture(i, FncToolPicture(i), FncToolTip(i));
 }
 
 int SuitouToolStrip::FncIconLeft(int index)
