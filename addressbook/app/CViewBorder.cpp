@@ -35,42 +35,12 @@ QPixmap CViewBorder::Picture(const QPalette& palette)
     return pix;
 }
 
-void CViewBorder::Draw(QPainter& painter, const QRect& area,
-                       const platform::qln3cmn32::CPicture& picture)
-{
-    const int w = picture.Width();
-    const int h = picture.Height();
-    if (w <= 0 || h <= 0 || area.width() < 2 * w || area.height() < 2 * h) return;
-    const int left = area.left();
-    const int top = area.top();
-    const int right = area.right() + 1 - w;
-    const int bottom = area.bottom() + 1 - h;
-    painter.save();
-    // The edges, each cut short of the corners.
-    painter.setClipRect(QRect(left + w, top, right - left - w, area.height()));
-    for (int x = left + w; x < right; x += w) {
-        picture.Draw(painter, x, top, 1, 0);
-        picture.Draw(painter, x, bottom, 1, 2);
-    }
-    painter.setClipRect(QRect(left, top + h, area.width(), bottom - top - h));
-    for (int y = top + h; y < bottom; y += h) {
-        picture.Draw(painter, left, y, 0, 1);
-        picture.Draw(painter, right, y, 2, 1);
-    }
-    painter.setClipping(false);
-    picture.Draw(painter, left, top, 0, 0);
-    picture.Draw(painter, right, top, 2, 0);
-    picture.Draw(painter, left, bottom, 0, 2);
-    picture.Draw(painter, right, bottom, 2, 2);
-    painter.restore();
-}
-
 bool CViewBorder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view && event->type() == QEvent::PaletteChange) cutPicture();
     if (watched == m_view && event->type() == QEvent::Paint) {
         QPainter p(m_view);
-        Draw(p, m_view->rect(), m_picture);
+        m_picture.DrawAround(p, m_view->rect());
     }
     return QObject::eventFilter(watched, event);
 }

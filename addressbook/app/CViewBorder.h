@@ -26,9 +26,6 @@ public:
     explicit CViewBorder(QWidget* view);
     // The picture of 3 x 3 pieces: a raised outer edge and a sunken inner one.
     static QPixmap Picture(const QPalette& palette);
-    // Tiles the pieces of the picture around the rectangle.
-    static void Draw(QPainter& painter, const QRect& area,
-                     const platform::qln3cmn32::CPicture& picture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

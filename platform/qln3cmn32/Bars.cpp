@@ -32,6 +32,35 @@ void CPicture::Draw(QPainter& painter, int x, int y, int column, int row) const
     painter.drawPixmap(QRectF(x, y, Width() / ratio, Height() / ratio), m_picture, source);
 }
 
+void CPicture::DrawAround(QPainter& painter, const QRect& area) const
+{
+    const int w = Width();
+    const int h = Height();
+    if (w <= 0 || h <= 0 || area.width() < 2 * w || area.height() < 2 * h) return;
+    const int left = area.left();
+    const int top = area.top();
+    const int right = area.right() + 1 - w;
+    const int bottom = area.bottom() + 1 - h;
+    painter.save();
+    // The edges, each cut short of the corners.
+    painter.setClipRect(QRect(left + w, top, right - left - w, area.height()));
+    for (int x = left + w; x < right; x += w) {
+        Draw(painter, x, top, 1, 0);
+        Draw(painter, x, bottom, 1, 2);
+    }
+    painter.setClipRect(QRect(left, top + h, area.width(), bottom - top - h));
+    for (int y = top + h; y < bottom; y += h) {
+        Draw(painter, left, y, 0, 1);
+        Draw(painter, right, y, 2, 1);
+    }
+    painter.setClipping(false);
+    Draw(painter, left, top, 0, 0);
+    Draw(painter, right, top, 2, 0);
+    Draw(painter, left, bottom, 0, 2);
+    Draw(painter, right, bottom, 2, 2);
+    painter.restore();
+}
+
 CCustomBar::CCustomBar(QWidget* parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("CCustomBar"));

@@ -70,6 +70,10 @@ public:
     int Width() const;
     int Height() const;
     void Draw(QPainter& painter, int x, int y, int column, int row) const;
+    // A picture of 3 x 3 cells round the rectangle: its corner cells in the corners, its edge
+    // cells repeated along the sides between them. Nothing where the rectangle is smaller than
+    // two cells either way.
+    void DrawAround(QPainter& painter, const QRect& area) const;
     bool isNull() const { return m_picture.isNull(); }
 
 private:

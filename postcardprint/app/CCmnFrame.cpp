@@ -118,26 +118,12 @@ void CCmnFrame::paintEvent(QPaintEvent* event)
     CBaseView* shown = view();
     if (m_preview || !shown || !shown->isVisible() || m_background.isNull()) return;
     QPainter painter(this);
-    const int w = m_background.Width(), h = m_background.Height();
     const QRect c = rect();
     // The view and the status bar's face, in the frame's coordinates.
     const QRect v = shown->contentsRect().translated(shown->mapTo(this, QPoint(0, 0)));
     const QRect s = m_status->faceRect().translated(m_status->mapTo(this, QPoint(0, 0)));
     const int top = v.top() - kBandAboveView;
-    const int right = c.left() + c.width() - w;
-    const int bottom = c.top() + c.height() - h;
-    for (int y = top + h; y < c.height() - h; y += h) {
-        m_background.Draw(painter, c.left(), y, 0, 1);
-        m_background.Draw(painter, right, y, 2, 1);
-    }
-    m_background.Draw(painter, c.left(), top, 0, 0);
-    m_background.Draw(painter, c.left(), bottom, 0, 2);
-    for (int x = w; x < c.width() - w; x += w) {
-        m_background.Draw(painter, x, top, 1, 0);
-        m_background.Draw(painter, x, bottom, 1, 2);
-    }
-    m_background.Draw(painter, right, top, 2, 0);
-    m_background.Draw(painter, right, bottom, 2, 2);
+    m_background.DrawAround(painter, QRect(c.left(), top, c.width(), c.bottom() + 1 - top));
     // One line round the view and the status bar together.
     painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
     painter.drawLine(v.left(), v.top() - 1, v.right(), v.top() - 1);

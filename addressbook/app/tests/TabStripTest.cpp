@@ -158,7 +158,7 @@ TEST(TabStripTest, TheViewsBorderTilesThePicturesPiecesAroundTheView)
     small.fill(Qt::red);
     {
         QPainter p(&small);
-        CViewBorder::Draw(p, small.rect(), picture);
+        picture.DrawAround(p, small.rect());
     }
     EXPECT_EQ(small.pixel(0, 0), QColor(Qt::red).rgb());
 }
