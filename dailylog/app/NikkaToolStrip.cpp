@@ -23,6 +23,8 @@ NikkaToolStrip::NikkaToolStrip(const QList<Tool>& tools, QWidget* parent)
         b->setObjectName(tool.name);
         m_icons.append(b);
     }
+    // Every view of the daily log tiles the skin below its strip.
+    if (parent) new common::ui::SkinBackTiles(parent, this);
 }
 
 QPixmap NikkaToolStrip::FncToolPicture(ToolPicture picture)

@@ -10,7 +10,8 @@ class QToolButton;
 
 // The tool strip of the daily log's views: the suite's skin strip, 960 twips high, with a drawn
 // picture in every slot; the icons are 840 x 720 twips, side by side from 510 twips on, 120
-// twips down. A tool raises its frame under the mouse and sinks while pressed.
+// twips down. A tool raises its frame under the mouse and sinks while pressed. Below the strip
+// the view it is made for tiles the skin's background.
 namespace dailylog {
 
 enum class ToolPicture { Print, List, Notice, Help, End, Search, Settings };

@@ -17,7 +17,6 @@
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/SkinToolStrip.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaToolStrip.h"
@@ -79,7 +78,6 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
         this);
     for (size_t i = 0; i < imgToolIcon.size(); ++i) imgToolIcon[i] = tool->icons()[int(i)];
     root->addWidget(tool);
-    new common::ui::SkinBackTiles(this, tool);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmBio::SubShowPrint);
     connect(imgToolIcon[1], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });

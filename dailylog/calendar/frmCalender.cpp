@@ -30,13 +30,9 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
-#include "common/ui/DefaultSkin.h"
-#include "common/ui/SkinCanvas.h"
-#include "common/ui/SkinToolStrip.h"
 #include "common/ui/SubToolButton.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
-#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/DrawDateTarget.h"
 #include "dailylog/app/NikkaForms.h"
@@ -77,8 +73,6 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     buildTools();
     buildMenus(root);
     root->addWidget(picTool);
-    // The background below the strip is tiled from the skin's six pieces.
-    new common::ui::SkinBackTiles(this, picTool);
 
     auto* body = new QHBoxLayout;
     grdCal = new FlexGrid(this);

@@ -127,7 +127,6 @@ private:
     QPushButton* cmdTodayBtn = nullptr;
     QPushButton* cmdDateJumpBtn = nullptr;
     NikkaToolStrip* picTool = nullptr;
-    // The skin's six background pieces, tiled below the tool bar.
     std::array<QToolButton*, 7> imgToolIcon{};
     QLabel* picGomiBako = nullptr;
     QWidget* picSealArea = nullptr;

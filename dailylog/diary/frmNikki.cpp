@@ -27,12 +27,8 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
-#include "common/ui/DefaultSkin.h"
-#include "common/ui/SkinCanvas.h"
-#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basCalDay.h"
-#include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaToolStrip.h"
@@ -234,8 +230,6 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
         this);
     root->addWidget(strip);
     picTool = strip;
-    // The background below the strip is tiled from the skin's six pieces.
-    new common::ui::SkinBackTiles(this, picTool);
     QToolButton* search = strip->icons()[0];
     QToolButton* print = strip->icons()[1];
     QToolButton* setting = strip->icons()[2];

@@ -19,9 +19,6 @@
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
-#include "common/ui/DefaultSkin.h"
-#include "common/ui/SkinCanvas.h"
-#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
@@ -125,8 +122,6 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
     }
     root->addWidget(tool);
     picTool = tool;
-    // The background below the strip is tiled from the skin's six pieces.
-    new common::ui::SkinBackTiles(this, picTool);
     connect(imgToolIcon[0], &QToolButton::clicked, this, &frmEcoCheck::SubShowGraph);
     connect(imgToolIcon[1], &QToolButton::clicked, this, &frmEcoCheck::SubShowPrint);
     connect(imgToolIcon[2], &QToolButton::clicked, this, [this] { SubShowMemoSet(true); });

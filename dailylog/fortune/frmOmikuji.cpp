@@ -17,7 +17,6 @@
 
 #include "common/cards/CardsState.h"
 #include "common/text/basApiOld.h"
-#include "common/ui/SkinToolStrip.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/NikkaToolStrip.h"
@@ -64,7 +63,6 @@ frmOmikuji::frmOmikuji(QWidget* parent) : NikkaTabWindow(parent), m_random(clock
         this);
     for (size_t i = 0; i < imgToolIcon.size(); ++i) imgToolIcon[i] = bar->icons()[int(i)];
     root->addWidget(bar);
-    new common::ui::SkinBackTiles(this, bar);
     connect(imgToolIcon[0], &QToolButton::clicked, this,
             [this] { common::basApiOld::SubShowHelp(this); });
     connect(imgToolIcon[1], &QToolButton::clicked, this, &frmOmikuji::SubExit);

@@ -16,7 +16,6 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApiOld.h"
-#include "common/ui/SkinToolStrip.h"
 #include "common/ui/SubToolButton.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/personal/basCalFamily.h"
@@ -252,7 +251,6 @@ NikkaToolStrip* FncCalToolStrip(QWidget* parent, std::array<QToolButton*, 5>& ic
             {pictures[i], QString::fromUtf8(kTips[i]), QStringLiteral("imgToolIcon_%1").arg(i)});
     auto* strip = new NikkaToolStrip(tools, parent);
     for (int i = 0; i < 5; ++i) icons[size_t(i)] = strip->icons()[i];
-    new common::ui::SkinBackTiles(parent, strip);
     return strip;
 }
 
