@@ -198,9 +198,10 @@ void frmSuitouG::buildViewBar(QVBoxLayout* top)
     // The card reading is a picture button; its name is in its tip.
     cmdFelica = new QPushButton(this);
     cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
-    cmdFelica->setIcon(QIcon(FncFelicaPicture()));
-    cmdFelica->setIconSize(FncFelicaPicture().size());
-    cmdFelica->setFixedWidth(FncFelicaPicture().width() + 12);
+    const QPixmap felica = FncFelicaPicture();
+    cmdFelica->setIcon(QIcon(felica));
+    cmdFelica->setIconSize(felica.size());
+    cmdFelica->setFixedWidth(felica.width() + 12);
     cmdFelica->setToolTip(QStringLiteral("Felica読込み"));
     cmdFelica->setAccessibleName(cmdFelica->toolTip());
     cmdFelica->setVisible(kakei().FelicaFlg != 0);
