@@ -17,6 +17,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/SubToolButton.h"
+#include "common/ui/UiMetrics.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "dailylog/personal/basCalFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -156,8 +157,7 @@ QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
     row->setFixedSize((2130 + 250) / 15, 255 / 15);
     const char* const arrows[] = {"＜", "＜", "＞", "＞"};
     const int buttonLefts[] = {0, 1335, 1020, 2130};
-    QFont small(QStringLiteral("ＭＳ ゴシック"));
-    small.setPointSizeF(9);
+    const QFont small = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9);
     for (int i = 0; i < 4; ++i) {
         buttons[size_t(i)] = new QPushButton(QString::fromUtf8(arrows[i]), row);
         buttons[size_t(i)]->setObjectName(QStringLiteral("cmdChgDate_%1").arg(i));
@@ -165,9 +165,7 @@ QHBoxLayout* FncMonthRow(QWidget* view, std::array<QPushButton*, 4>& buttons,
         buttons[size_t(i)]->setGeometry(buttonLefts[i] / 15, 0, 250 / 15, 250 / 15);
         QObject::connect(buttons[size_t(i)], &QPushButton::clicked, view, [move, i] { move(i); });
     }
-    QFont bold(QStringLiteral("ＭＳ ゴシック"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
+    const QFont bold = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true);
     const std::array<std::pair<QPushButton*, QPushButton*>, 2> between = {
         std::pair{buttons[0], buttons[2]}, std::pair{buttons[1], buttons[3]}};
     for (int i = 0; i < 2; ++i) {
