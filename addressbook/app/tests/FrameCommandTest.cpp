@@ -59,6 +59,17 @@ protected:
             l << abk().store.GetRecord(p)->m_items[kItemName];
         return l;
     }
+    // 阿部 and 伊藤 in the book, the window in front and 伊藤 chosen in the focused list, as a
+    // person leaves it before a key.
+    void chooseTheSecondOfTwo()
+    {
+        add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+        add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        frame->list()->setFocus();
+        frame->list()->SelectRow(2);
+    }
     static void ime(QWidget* w, const QString& preedit, const QString& commit = QString())
     {
         QInputMethodEvent e(preedit, {});
@@ -423,12 +434,7 @@ TEST_F(FrameCommandTest, RecordsAreCopiedCutAndPastedThroughTheClipboard)
 
 TEST_F(FrameCommandTest, CtrlInsertCopiesAndShiftInsertPastesAndTheSettingsAreInTheFileMenu)
 {
-    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
-    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    frame->list()->setFocus();
-    frame->list()->SelectRow(2);
+    ASSERT_NO_FATAL_FAILURE(chooseTheSecondOfTwo());
     QTest::keyClick(frame->list(), Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_TRUE(action("cmdPaste")->isEnabled());
     QTest::keyClick(frame->list(), Qt::Key_Insert, Qt::ShiftModifier);
@@ -473,12 +479,7 @@ TEST_F(FrameCommandTest, APasteTooLargeForTheMemoryLeftSaysSoAndKeepsTheList)
 // records, not the selection, not the focus, and no box is shown.
 TEST_F(FrameCommandTest, TheUndoAndPaneKeysChangeNothing)
 {
-    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
-    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    frame->list()->setFocus();
-    frame->list()->SelectRow(2);
+    ASSERT_NO_FATAL_FAILURE(chooseTheSecondOfTwo());
     abk().store.m_modified = 0;
     boxes.clear();
     const std::vector<int> chosen = frame->list()->SelectedRows();
