@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -254,7 +255,11 @@ TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
     using F = modInet::Pop3Session::Failure;
     int refusals = 0;
     F last = F::None;
-    for (int attempt = 0; attempt < 3 && refusals == 0; ++attempt) {
+    QElapsedTimer asking;
+    asking.start();
+    // A server whose login processes are still starting may close a connection without a
+    // word, for a few seconds on a loaded machine: it is asked again until it answers.
+    for (int attempt = 0; refusals == 0 && (attempt < 3 || asking.elapsed() < 30000); ++attempt) {
         modInet::Pop3Session pop3;
         // This server greets in plain text; on a loaded machine its greeting may come later
         // than the wait after which a silent server is asked over TLS, which this case is not
@@ -267,12 +272,11 @@ TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
         ASSERT_TRUE(ended.wait(15000));
         refusals = int(refused.count());
         last = pop3.failure();
-        // A server whose login processes are still starting may close the first connection
-        // without a word: it is asked once more. Any other outcome is the answer.
+        // Any outcome but no answer is the answer.
         if (refusals == 0 && last != F::NoAnswer) break;
         if (refusals == 0) QTest::qWait(500);
     }
-    EXPECT_EQ(refusals, 1) << int(last);
+    EXPECT_EQ(refusals, 1) << int(last) << log().toStdString();
     EXPECT_EQ(last, F::PlainTextRefused);
     EXPECT_EQ(modInet::g_lngMail_count(), 0);
     EXPECT_FALSE(log().contains(QStringLiteral("user=<taro>"))) << log().toStdString();
