@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -15,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
 #include "infopanel/net/modInet.h"
 #include "platform/testing/LoopbackCertificate.h"
@@ -24,8 +24,24 @@
 namespace infopanel {
 namespace {
 
+// A loopback port free now that no connection is handed as its own end: below the range the
+// system takes those from (a port of that range, free when chosen, may be some connection's
+// end by the time the server listens on it).
 int freePort()
 {
+    int handedOut = 32768;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> bounds = range.readAll().simplified().split(' ');
+        if (!bounds.isEmpty() && bounds.front().toInt() > 12000) handedOut = bounds.front().toInt();
+    }
+    static std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<int> below(10000, handedOut - 1);
+    for (int tries = 0; tries < 100; ++tries) {
+        const int port = below(pick);
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, quint16(port))) return port;
+    }
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
@@ -84,6 +100,11 @@ protected:
             mailUser = QString::fromLocal8Bit(me->pw_name);
             mailGroup = QString::fromLocal8Bit(mine->gr_name);
         }
+        pickPorts();
+    }
+
+    void pickPorts()
+    {
         plainPort = freePort();
         tlsPort = freePort();
         while (tlsPort == plainPort || tlsPort == 995) tlsPort = freePort();
@@ -92,7 +113,7 @@ protected:
     void TearDown() override { stop(); }
 
     // starttls: the plain port offers STLS (else the server offers no TLS there at all).
-    void start(bool starttls)
+    void start(bool starttls, int tries = 3)
     {
         stop();
         const QString conf =
@@ -140,17 +161,30 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write((own + conf).toUtf8());
         f.close();
+        const qsizetype logged = log().size();
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start(dovecot, {QStringLiteral("-F"), QStringLiteral("-c"), f.fileName()});
         ASSERT_TRUE(server.waitForStarted(5000));
-        // Ready when the plain port answers.
-        const bool up = QTest::qWaitFor(
+        // Ready when the plain port answers and the server still runs a moment later: a server
+        // that could not listen gives up at once, and a connection to a port nobody listens on
+        // may meet itself (its own end on that port).
+        const bool answers = QTest::qWaitFor(
             [&] {
+                if (server.state() != QProcess::Running) return true;
                 QTcpSocket s;
                 s.connectToHost(QHostAddress::LocalHost, quint16(plainPort));
-                return s.waitForConnected(200);
+                return s.waitForConnected(200) && s.localPort() != s.peerPort();
             },
             10000);
+        const bool up = answers && !server.waitForFinished(300);
+        // Another program took one of the ports meanwhile: the server is started on two others.
+        if (!up && tries > 1 &&
+            log().mid(logged).contains(QStringLiteral("Address already in use"))) {
+            stop();
+            pickPorts();
+            start(starttls, tries - 1);
+            return;
+        }
         ASSERT_TRUE(up) << server.readAll().toStdString() << log().toStdString();
     }
 
@@ -255,11 +289,7 @@ TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
     using F = modInet::Pop3Session::Failure;
     int refusals = 0;
     F last = F::None;
-    QElapsedTimer asking;
-    asking.start();
-    // A server whose login processes are still starting may close a connection without a
-    // word, for a few seconds on a loaded machine: it is asked again until it answers.
-    for (int attempt = 0; refusals == 0 && (attempt < 3 || asking.elapsed() < 30000); ++attempt) {
+    for (int attempt = 0; attempt < 3 && refusals == 0; ++attempt) {
         modInet::Pop3Session pop3;
         // This server greets in plain text; on a loaded machine its greeting may come later
         // than the wait after which a silent server is asked over TLS, which this case is not
@@ -272,7 +302,8 @@ TEST_F(MailServer, AServerWithoutEncryptionNeverSeesThePassword)
         ASSERT_TRUE(ended.wait(15000));
         refusals = int(refused.count());
         last = pop3.failure();
-        // Any outcome but no answer is the answer.
+        // A server whose login processes are still starting may close the first connection
+        // without a word: it is asked once more. Any other outcome is the answer.
         if (refusals == 0 && last != F::NoAnswer) break;
         if (refusals == 0) QTest::qWait(500);
     }
