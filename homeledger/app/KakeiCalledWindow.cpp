@@ -21,14 +21,14 @@ bool FncShowModalWindow(const QString& formName, QWidget* caller)
 {
     QWidget* window = common::WindowRegistry::Create(formName, caller);
     auto* dialog = qobject_cast<QDialog*>(window);
-    auto* modal = dynamic_cast<KakeiModalWindow*>(window);
-    if (!dialog || !modal) {
+    if (!dialog) {
         delete window;
         return false;
     }
+    // Dialogs that report back to the caller take it first; the others only need their parent.
+    if (auto* modal = dynamic_cast<KakeiModalWindow*>(window)) modal->SetForm(caller);
     // A dialog that deletes itself on close must not be deleted twice.
     QPointer<QDialog> guard(dialog);
-    modal->SetForm(caller);
     dialog->exec();
     delete guard.data();
     return true;

@@ -508,9 +508,8 @@ void frmSuitouG::buildToolMenu()
              [this] { FncShowModalWindow(QStringLiteral("frmHozonMode"), this); });
     tool->addSeparator();
     toolItem(10, QStringLiteral("項目並替設定(&N)"), [this] { SubListSetShow(); });
-    toolItem(11, QStringLiteral("消費期限設定(&P)"), [this] {
-        if (SuitoHozon() != 1) FncShowModalWindow(QStringLiteral("frmPullDateChkSet"), this);
-    });
+    toolItem(11, QStringLiteral("消費期限設定(&P)"),
+             [this] { FncShowModalWindow(QStringLiteral("frmPullDateSet"), this); });
     tool->addSeparator();
     // The initial settings reload the grid when they are saved: typed rows are settled first.
     toolItem(13, QStringLiteral("初期設定(&I)"), [this] {

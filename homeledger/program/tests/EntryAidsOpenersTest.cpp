@@ -265,6 +265,34 @@ TEST_F(AidsOpeners, TheCashBooksMenuOpensCalculatorSettingsAndColumnOrder)
     }
 }
 
+// 保存モード設定(&S) and 消費期限設定(&P) open the save-mode and use-by-file dialogs modally over
+// the cash book, as the installed ledger registers them.
+TEST_F(AidsOpeners, TheCashBooksMenuOpensSaveModeAndUseBySettings)
+{
+    std::unique_ptr<QWidget> book(common::WindowRegistry::Create("frmSuitouG"));
+    book->show();
+    for (auto [action, form, caption] :
+         {std::tuple{"mnuToolItem_8", "frmHozonMode", "保存モード設定(&S)"},
+          std::tuple{"mnuToolItem_11", "frmPullDateSet", "消費期限設定(&P)"}}) {
+        auto* item = book->findChild<QAction*>(action);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(caption));
+        ASSERT_TRUE(item->isEnabled());
+        bool opened = false;
+        bool modal = false;
+        QTimer::singleShot(0, [&opened, &modal, f = form] {
+            QPointer<QWidget> d = shown(f);
+            if (!d) return;
+            opened = true;
+            modal = QApplication::activeModalWidget() == d;
+            d->close();
+        });
+        item->trigger();
+        EXPECT_TRUE(opened) << form;
+        EXPECT_TRUE(modal) << form;
+    }
+}
+
 // The settings window's 自動記入 hands the window to the cash book, which reads its rows
 // again when an entry was stored.
 TEST_F(AidsOpeners, TheSettingsWindowHandsTheAutomaticEntriesToTheCashBook)
