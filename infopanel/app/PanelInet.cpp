@@ -183,7 +183,14 @@ bool PanelControlClass::PANEL_inet_stop_syncing()
         inet_set_connected_state(true);
     }
     refresh_top_icons();
-    log("PANEL_inet_stop_syncing", QString::fromUtf8("同期処理終了"), QStringLiteral("OK"));
+    // A mail count that failed is not logged as a check that went well: the line names why.
+    const auto failure =
+        m_config.mail_bEnabled ? m_pop3.failure() : modInet::Pop3Session::Failure::None;
+    if (failure == modInet::Pop3Session::Failure::None)
+        log("PANEL_inet_stop_syncing", QString::fromUtf8("同期処理終了"), QStringLiteral("OK"));
+    else
+        log("PANEL_inet_stop_syncing", QString::fromUtf8("同期処理終了"), QStringLiteral("ERROR"),
+            modInet::Pop3Session::failureText(failure));
     return false;
 }
 

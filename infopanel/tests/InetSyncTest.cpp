@@ -204,6 +204,12 @@ protected:
                             QDateTime::currentDateTime());
     }
     void TearDown() override { modCommon::setLogFolder(QString()); }
+    QByteArray logText() const
+    {
+        QFile f(modCommon::logFile());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
     int endLines() const
     {
         QFile f(modCommon::logFile());
@@ -339,6 +345,12 @@ TEST_F(InetSync, RefusedLoginQuitsAndCountsNothing)
     EXPECT_FALSE(pop3.commands.contains(QStringLiteral("STAT")));
     EXPECT_EQ(panel->mailCount(), 0);
     EXPECT_EQ(panel->pop3().failure(), modInet::Pop3Session::Failure::Login);
+    // The check's end is logged as failed, with the reason the panel tells.
+    const QByteArray log = logText();
+    EXPECT_FALSE(log.contains(QString::fromUtf8("同期処理終了,OK").toUtf8())) << log.constData();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("同期処理終了,ERROR").toUtf8())) << log.constData();
+    EXPECT_TRUE(log.contains(
+        modInet::Pop3Session::failureText(modInet::Pop3Session::Failure::Login).toUtf8()));
 }
 
 TEST_F(InetSync, SilentMailServerEndsTheCountByItsTimeOut)
