@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -349,6 +350,9 @@ void frmEcoCheck::SubInitGrid()
         pic[size_t(j - 1)] = icon;
     }
     m_grid->installEventFilter(this);
+    // A scroll of the family's own ends the keeping of the row the month was shown at.
+    connect(m_grid->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { m_shownTop = 0; });
     grdTotal->setCols(10);
     grdTotal->setRows(1);
     grdTotal->setFixedRows(0);
@@ -398,6 +402,7 @@ void frmEcoCheck::SubSetDayRowHeights()
     const int least = int((QFontMetrics(m_grid->font()).height() + 2) * ty);
     const int day = std::max(least, qRound((inside.height() * ty - heading) / 10.0));
     for (int r = 1; r < m_grid->Rows(); ++r) m_grid->setRowHeight(r, day);
+    if (m_shownTop > 0) m_grid->setTopRowNow(m_shownTop);
 }
 
 void frmEcoCheck::SubPlaceItemIcons()
@@ -476,6 +481,8 @@ void frmEcoCheck::SubShowMonth()
     m_month.SubLoadMonth();
     SubFillGrid();
     m_grid->setRedraw(true);
+    // The grid raises its heading row again as it redraws: the item icons go back over it.
+    SubPlaceItemIcons();
 }
 
 void frmEcoCheck::SubFillGrid()
@@ -501,10 +508,11 @@ void frmEcoCheck::SubFillGrid()
     const QDate today = QDate::currentDate();
     if (today.year() == m_month.year && today.month() == m_month.month) {
         m_grid->setCellBackColor(today.day(), 0, QColor(255, 128, 255));
-        m_grid->setTopRow(today.day());
+        m_shownTop = today.day();
     } else {
-        m_grid->setTopRow(1);
+        m_shownTop = 1;
     }
+    m_grid->setTopRowNow(m_shownTop);
     m_filling = false;
 }
 

@@ -91,6 +91,9 @@ private:
     bool m_started = false;
     bool m_closed = false;
     bool m_filling = false;
+    // The day row the month was shown at, kept over the view's first lay-out (which gives the
+    // days their height after they were filled) until the family scrolls; 0 for none.
+    int m_shownTop = 0;
     QMenuBar* m_menuBar = nullptr;
     std::array<QToolButton*, 5> imgToolIcon{};
     QWidget* picTool = nullptr;

@@ -180,8 +180,8 @@ frmCalFamily::frmCalFamily(QWidget* parent) : QWidget(parent)
     connect(imgCmdInput, &QPushButton::clicked, this, &frmCalFamily::openMember);
 
     connect(scrVer, &QScrollBar::valueChanged, this, [this](int v) {
-        grdYotei->setTopRow(v * 3 + 2);
-        grdCal->setTopRow(v * 3 + 1);
+        grdYotei->setTopRowNow(v * 3 + 2);
+        grdCal->setTopRowNow(v * 3 + 1);
     });
     connect(grdYotei->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         grdCal->setTopRow(grdYotei->TopRow() - 1);

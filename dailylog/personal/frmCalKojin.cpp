@@ -140,7 +140,7 @@ frmCalKojin::frmCalKojin(QWidget* parent) : QWidget(parent)
     connect(grdYotei, &FlexGrid::Click, this, &frmCalKojin::yoteiClicked);
     connect(grdNikki, &FlexGrid::Click, this, &frmCalKojin::nikkiClicked);
     connect(grdNikki->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        grdYotei->setTopRow(qMax(1, 3 * grdNikki->TopRow() - 2));
+        grdYotei->setTopRowNow(qMax(1, 3 * grdNikki->TopRow() - 2));
         placeEditors();
     });
     resize(10500 / kKojinTwips, 6800 / kKojinTwips);
@@ -173,8 +173,8 @@ void frmCalKojin::showEvent(QShowEvent* event)
     imgFamily->setPixmap(icon);
     FncOpenMemberDiary(m_kazokuCd, m_year);
     SubDispMonth();
-    grdNikki->setTopRow(qMin(QDate::currentDate().day(), m_monthDays));
-    grdYotei->setTopRow(qMax(1, 3 * grdNikki->TopRow() - 2));
+    grdNikki->setTopRowNow(qMin(QDate::currentDate().day(), m_monthDays));
+    grdYotei->setTopRowNow(qMax(1, 3 * grdNikki->TopRow() - 2));
     if (auto* main = qobject_cast<frmNikka*>(window()))
         main->ProDispKojinCalender(m_kazokuCd, this);
 }

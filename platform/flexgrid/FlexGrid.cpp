@@ -616,6 +616,12 @@ void FlexGrid::setTopRow(int row)
     verticalScrollBar()->setValue(verticalHeader()->sectionPosition(row) - fixedPx);
 }
 
+void FlexGrid::setTopRowNow(int row)
+{
+    updateGeometries();
+    setTopRow(row);
+}
+
 int FlexGrid::BottomRow() const
 {
     const int r = rowAt(viewport()->height() - 1);

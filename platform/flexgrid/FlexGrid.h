@@ -207,6 +207,10 @@ public:
     int SelectedRow(int index) const;  // index 0-based, rows in ascending order
     int TopRow() const;
     void setTopRow(int row);
+    // setTopRow() after the scroll range has taken in rows just added or given another height
+    // (the view otherwise does so only when it next lays itself out, and the row would be cut
+    // back to where the old range ended).
+    void setTopRowNow(int row);
     int BottomRow() const;
     // The first and the last scrollable column in view (a partly shown column counts).
     int LeftCol() const;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -24,6 +27,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
@@ -324,6 +328,122 @@ TEST_F(MainWindowTest, EveryViewsToolStripIsTheSkinsStripWithIconsInTheirSlots)
         ASSERT_NE(last, nullptr) << v.name;
         EXPECT_EQ(last->toolTip(), QString::fromUtf8(v.lastTip)) << v.name;
     }
+    main->close();
+}
+
+// Opened as the family opens them, the personal schedules, a member's calendar and the eco
+// check stand on today's day, once the main window has given them their size; the eco check's
+// item icons stay over their columns after a month move and back.
+TEST_F(MainWindowTest, TheDayViewsOpenOnTodayAndTheEcoIconsStayAfterAMonthMove)
+{
+    addDiaries();
+    setFamily({{5, QStringLiteral("五郎")}});
+    clsNikka cls;
+    cls.MainShow(QStringLiteral("1"));
+    frmNikka* main = cls.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    const QDate today = QDate::currentDate();
+    const auto view = [main](const char* name) {
+        return main->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(20);
+        }
+    };
+
+    // The eco check: today's row at the top.
+    clickTab(main, 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view("frmEcoCheck") && view("frmEcoCheck")->isVisible(); }, 3000));
+    settle();
+    QWidget* eco = view("frmEcoCheck");
+    auto* days = eco->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("GrdCalendar"));
+    ASSERT_NE(days, nullptr);
+    // Today's row at the top, or as near it as the grid's end lets it come.
+    const auto onToday = [days, today] {
+        QScrollBar* bar = days->verticalScrollBar();
+        return days->TopRow() == today.day() ||
+               (bar->value() == bar->maximum() && days->TopRow() < today.day() &&
+                today.day() <= days->BottomRow());
+    };
+    EXPECT_TRUE(onToday()) << "eco check: top row " << days->TopRow();
+    // An icon is shown when the grid, as it is drawn, holds its picture over its column.
+    const auto iconsShown = [eco, days] {
+        const QImage grid = days->grab().toImage();
+        int shown = 0;
+        for (int j = 1; j <= 9; ++j) {
+            auto* icon = eco->findChild<QLabel*>(QStringLiteral("pic_%1").arg(j));
+            if (!icon || !icon->isVisible()) continue;
+            const QImage own = icon->grab().toImage();
+            const QImage there = grid.copy(icon->geometry());
+            if (own.convertToFormat(QImage::Format_RGB32) ==
+                there.convertToFormat(QImage::Format_RGB32))
+                ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(iconsShown(), 9);
+    // The memo settings the eco check opens at its first start are closed first.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmMemoSet") && w->isVisible()) w->close();
+    settle();
+    QTest::mouseClick(eco->findChild<QPushButton*>(QStringLiteral("BtnDay_3")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(days->TopRow(), 1) << "another month starts at its first day";
+    EXPECT_EQ(iconsShown(), 9) << "after a month move";
+    QTest::mouseClick(eco->findChild<QPushButton*>(QStringLiteral("cmdToday")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(iconsShown(), 9) << "back on this month";
+    EXPECT_TRUE(onToday()) << "eco check, back on this month: top row " << days->TopRow();
+
+    // The personal schedules from the calendar's view switch: today's day minus one, at most
+    // the scroll bar's end, and both grids follow it.
+    clickTab(main, 0);
+    settle();
+    QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("imgSubToolIconT_1")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view("frmCalFamily") && view("frmCalFamily")->isVisible(); }, 3000));
+    settle();
+    QWidget* family = view("frmCalFamily");
+    auto* scroll = family->findChild<QScrollBar*>(QStringLiteral("scrVer"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), qMin(today.day() - 1, scroll->maximum())) << "personal schedules";
+    // Both grids follow it, as far as their end lets them.
+    const auto follows = [](platform::flexgrid::FlexGrid* grid, int row) {
+        QScrollBar* bar = grid->verticalScrollBar();
+        return grid->TopRow() == row ||
+               (bar->value() == bar->maximum() && grid->TopRow() < row && row <= grid->BottomRow());
+    };
+    auto* yotei = family->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdYotei"));
+    auto* cal = family->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdCal"));
+    EXPECT_GT(yotei->TopRow(), 2);
+    EXPECT_TRUE(follows(yotei, 3 * scroll->value() + 2)) << yotei->TopRow();
+    EXPECT_TRUE(follows(cal, 3 * scroll->value() + 1)) << cal->TopRow();
+
+    // A member's calendar, opened from the member's button over the schedules: today's day at
+    // the top of its diary grid.
+    QTest::mouseMove(yotei->viewport(),
+                     QPoint(yotei->columnViewportPosition(1) + yotei->columnWidth(1) / 2, 10));
+    auto* input = family->findChild<QPushButton*>(QStringLiteral("imgCmdInput_0"));
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([input] { return input->isVisible(); }, 2000));
+    QTest::mouseClick(input, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view("frmCalKojin") && view("frmCalKojin")->isVisible(); }, 3000));
+    settle();
+    auto* diary =
+        view("frmCalKojin")->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdNikki"));
+    ASSERT_NE(diary, nullptr);
+    EXPECT_GT(diary->TopRow(), 1);
+    // Today's day at the top, or shown in the last page when the grid cannot scroll so far.
+    EXPECT_TRUE(diary->TopRow() == today.day() ||
+                (diary->TopRow() < today.day() && today.day() <= diary->BottomRow() &&
+                 diary->BottomRow() == diary->Rows() - 1))
+        << "member's calendar: top row " << diary->TopRow() << ", bottom " << diary->BottomRow();
     main->close();
 }
 

@@ -400,6 +400,9 @@ TEST_F(EcoWindowTest, TenDaysShowUnderTheHeadingAtTheSizeTheViewEndsUpWith)
         const int day = qRound((inside.height() * 15 - (inside.width() * 15 - 2000) / 9) / 10.0);
         for (int r = 1; r <= view->month().dayCount; ++r)
             EXPECT_NEAR(grid->RowHeight(r), day, 15) << page.width() << " " << r;
+        // This month's view stands on today: the family scrolls back to the first day.
+        grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCoreApplication::processEvents();
         const int tenthBottom = grid->rowViewportPosition(10) + grid->rowHeight(10);
         EXPECT_LE(tenthBottom, grid->viewport()->height()) << page.width();
         EXPECT_GT(tenthBottom, grid->viewport()->height() * 3 / 4) << page.width();
