@@ -15,6 +15,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
+#include "platform/paths/DriveKind.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
@@ -220,7 +221,11 @@ void SubAppInit()
 
 int16_t FncMakePath(QString& path)
 {
-    if (!path.startsWith(QLatin1Char('/'))) {
+    // A data folder lies on a disk of the machine: a network share or a disc is refused as a
+    // path without a drive is.
+    const auto kind =
+        path.startsWith(QLatin1Char('/')) ? paths::driveKindOf(path) : paths::DriveKind::Network;
+    if (kind != paths::DriveKind::Fixed && kind != paths::DriveKind::Removable) {
         showMessage(QStringLiteral("ハードディスクのドライブを指定してください。"));
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
+#include "platform/paths/DriveKind.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
@@ -283,6 +285,51 @@ TEST_F(Folders, MakePathAsksForAHardDiskFolderWhenThePathIsNotAbsolute)
                   QStringList{QStringLiteral("ハードディスクのドライブを指定してください。")});
         EXPECT_EQ(path, given);
     }
+}
+
+// A folder on a network share or a CD or DVD is refused as the hard-disk question, and nothing
+// is made there; a memory stick and the machine's own disk are taken.
+TEST_F(Folders, MakePathRefusesNetworkSharesAndDiscs)
+{
+    const QString table = m_root + QStringLiteral("mounts");
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QString root = QDir::cleanPath(m_root);
+    f.write(("/dev/vda / ext4 rw 0 0\n"
+             "srv:/home " +
+             root +
+             "/Nfs nfs4 rw 0 0\n"
+             "//nas/family " +
+             root +
+             "/Smb\\040Share cifs rw 0 0\n"
+             "/dev/sr0 " +
+             root +
+             "/Disc iso9660 ro 0 0\n"
+             "/dev/sdb1 " +
+             root + "/Stick vfat rw 0 0\n")
+                .toUtf8());
+    f.close();
+    platform::paths::setMountTableForTests(table);
+    struct Case
+    {
+        const char* folder;
+        bool made;
+    };
+    for (const Case c :
+         {Case{"Nfs/kakeibo/", false}, Case{"Smb Share/data/", false}, Case{"Disc/new/", false},
+          Case{"Stick/kakeibo/", true}, Case{"Local/kakeibo/", true}}) {
+        QDir().mkpath(m_root + QString::fromUtf8(c.folder).section(u'/', 0, 0));
+        m_messages.clear();
+        QString path = m_root + QString::fromUtf8(c.folder);
+        EXPECT_EQ(chg::FncMakePath(path), c.made ? 0 : 1) << c.folder;
+        EXPECT_EQ(QFileInfo::exists(m_root + QString::fromUtf8(c.folder)), c.made) << c.folder;
+        EXPECT_EQ(m_messages,
+                  c.made
+                      ? QStringList()
+                      : QStringList{QStringLiteral("ハードディスクのドライブを指定してください。")})
+            << c.folder;
+    }
+    platform::paths::setMountTableForTests(QString());
 }
 
 TEST_F(Folders, MakePathReportsAFolderThatCannotBeCreated)
