@@ -1450,6 +1450,42 @@ TEST_F(PostcardWindows, AChosenFrameIsMarkedByAnInvertedDarkRedFrameOneMillimetr
     doc->SetModifiedFlag(false);
 }
 
+// A click on the picture side while another window is in front only brings it forward: the
+// frame under the pointer is not chosen, and nothing is dragged; the next click chooses it.
+TEST_F(PostcardWindows, TheFirstClickOnAPictureSideBehindAnotherWindowOnlyBringsItForward)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdPictureSide"), Qt::LeftButton);
+    CBaseView* view = shell->GetTailView();
+    CBaseDocument* doc = view->GetDocument();
+    CPostTextObject* text = doc->CreatePostTextObject();
+    text->SetPosition({100, 200, 500, 400}, doc);
+    view->Select(nullptr);
+    QWidget front;
+    front.setWindowTitle(QStringLiteral("front"));
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+    ASSERT_FALSE(view->isActiveWindow());
+    QWidget* port = view->viewport();
+    const QRect before = text->GetRect().toQRect();
+    const QPoint at = view->DocToClient(before).center();
+    QTest::mousePress(port, Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 30)),
+                     port->mapToGlobal(QPointF(at + QPoint(40, 30))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(40, 30));
+    EXPECT_TRUE(view->selection().empty()) << "the first click chose a frame";
+    EXPECT_EQ(text->GetRect().toQRect(), before) << "the first click moved a frame";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
+    QTest::qWait(200);
+    QTest::mouseClick(port, Qt::LeftButton, {}, at);
+    ASSERT_EQ(view->selection().size(), 1u);
+    EXPECT_EQ(view->selection().front(), text);
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(PostcardWindows, ADraggedFrameShowsItsOutlineWhereItGoesUntilTheButtonIsLetGo)
 {
     start({QStringLiteral("/ORBWIDE6")});
@@ -1460,6 +1496,9 @@ TEST_F(PostcardWindows, ADraggedFrameShowsItsOutlineWhereItGoesUntilTheButtonIsL
     CPostTextObject* text = doc->CreatePostTextObject();
     text->SetPosition({100, 200, 500, 400}, doc);
     view->Select(text);
+    // The picture side is the window in front, as after the family opened it.
+    view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
     QWidget* port = view->viewport();
     const QRect before = text->GetRect().toQRect();
     const QPoint from = view->DocToClient(before).center();

@@ -1,5 +1,6 @@
 #include "postcardprint/views/CTailView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 
@@ -14,6 +15,69 @@ namespace postcardprint {
 CTailView::CTailView(QWidget* parent) : CBaseView(parent)
 {
     setObjectName(QStringLiteral("CTailView"));
+}
+
+namespace {
+// A press this soon after the window became active is the press that activated it.
+constexpr qint64 kActivationPressMs = 150;
+// An activation this soon after the window was shown comes with the showing.
+constexpr qint64 kShowActivationMs = 500;
+}  // namespace
+
+void CTailView::changeEvent(QEvent* event)
+{
+    CBaseView::changeEvent(event);
+    // A window activated as it is shown was not activated by a press.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown.isValid() &&
+        m_shown.elapsed() > kShowActivationMs)
+        m_activated.start();
+}
+
+void CTailView::showEvent(QShowEvent* event)
+{
+    CBaseView::showEvent(event);
+    m_shown.start();
+}
+
+void CTailView::mousePressEvent(QMouseEvent* event)
+{
+    m_afterActivation = false;
+    const bool activating =
+        !isActiveWindow() || (m_activated.isValid() && m_activated.elapsed() < kActivationPressMs);
+    if (activating) {
+        m_activated.invalidate();
+        m_activationPress = true;
+        activateWindow();
+        event->accept();
+        return;
+    }
+    CBaseView::mousePressEvent(event);
+}
+
+void CTailView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_activationPress) return;
+    CBaseView::mouseMoveEvent(event);
+}
+
+void CTailView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_activationPress) {
+        m_activationPress = false;
+        m_afterActivation = true;
+        return;
+    }
+    CBaseView::mouseReleaseEvent(event);
+}
+
+void CTailView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_afterActivation) {
+        m_afterActivation = false;
+        mousePressEvent(event);
+        return;
+    }
+    CBaseView::mouseDoubleClickEvent(event);
 }
 
 void CTailView::drawObjects(DrawContext& dc)

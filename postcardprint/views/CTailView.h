@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "postcardprint/document/CTailDoc.h"
 #include "postcardprint/views/CBaseView.h"
 #include "postcardprint/views/PostcardPrint.h"
@@ -27,8 +29,25 @@ public:
 
 protected:
     void drawObjects(DrawContext& dc) override;
+    // A press on the view while its window is not the active one only brings the window
+    // forward: the view acts from the next press on (the press, its moves and its release are
+    // the window's, as a press on its border would be).
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The press being taken by the window's activation, until its button is let go.
+    bool m_activationPress = false;
+    // The press after an activation press arrives as a double click: it is a first press.
+    bool m_afterActivation = false;
+    // When the window last became active (a window manager activates it on the very press
+    // that reaches the view after it).
+    QElapsedTimer m_activated;
+    QElapsedTimer m_shown;
     int m_recordIndex = -1;
     int m_savedRecordIndex = -1;
 };
