@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
+#include "platform/printer/PrintDialogs.h"
+
 namespace addressbook {
 
 CMyPrintDlg::CMyPrintDlg(QWidget* parent) : QPrintDialog(parent) { init(); }
@@ -78,6 +80,7 @@ void CMyPrintDlg::relabel()
             }
         }
     }
+    platform::printer::relabelPrintDialog(this);
     // A list of page numbers has no meaning for records.
     for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
         if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->hide();

@@ -1,8 +1,10 @@
 #include "platform/printer/PrintDialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -48,8 +50,21 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent)
     if (dialogRunner()) return dialogRunner()(printer, parent);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    relabelPrintDialog(&dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void relabelPrintDialog(QWidget* dialog)
+{
+    if (!dialog) return;
+    if (auto* group = dialog->findChild<QGroupBox*>(QStringLiteral("duplex")))
+        group->setTitle(QStringLiteral("両面印刷"));
+    const std::pair<const char*, const char*> choices[] = {
+        {"noDuplex", "なし"}, {"duplexLong", "長辺綴じ"}, {"duplexShort", "短辺綴じ"}};
+    for (const auto& [name, text] : choices)
+        if (auto* b = dialog->findChild<QAbstractButton*>(QLatin1String(name)))
+            b->setText(QString::fromUtf8(text));
 }
 
 }  // namespace platform::printer

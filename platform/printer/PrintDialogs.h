@@ -24,5 +24,8 @@ QString defaultPdfPath();
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 void setPrintDialogRunner(PrintDialogRunner runner);
 bool runPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
+// Gives Qt's print dialog the Japanese texts its own translation lacks (the double-sided
+// group); call it once the dialog is built, and again when it is shown.
+void relabelPrintDialog(QWidget* dialog);
 
 }  // namespace platform::printer

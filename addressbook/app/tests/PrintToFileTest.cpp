@@ -2,15 +2,21 @@
 // there is the one the preview shows.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/CAddressbooklistView.h"
@@ -63,6 +69,40 @@ TEST_F(PrintToFileTest, WithoutAPrinterTheDialogOffersAPdfFile)
         pdf, platform::testing::artifactFolder() + QStringLiteral("addressbook-print-to-file.pdf"));
     EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("1阿.*部.*2伊.*藤"))))
         << printed.toStdString();
+}
+
+// With Qt's Japanese texts loaded, as every program loads them, the print dialog shows no
+// English caption: its own record range, and the double-sided group Qt leaves untranslated.
+TEST_F(PrintToFileTest, ThePrintDialogSpeaksJapaneseEvenWhereQtLeavesEnglish)
+{
+    QTranslator* qt = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!qt->load(QStringLiteral("qtbase_ja"), folder)) GTEST_SKIP() << "no Qt translations";
+    QCoreApplication::installTranslator(qt);
+    QStringList english;
+    test::whenModal(QStringLiteral("CMyPrintDlg"), [&](QWidget* d) {
+        // Every page of the dialog, the options shown.
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text().contains(QStringLiteral(">>"))) b->click();
+        QCoreApplication::processEvents();
+        // A word of Latin letters other than the names of file kinds (PDF).
+        const QRegularExpression latin(QStringLiteral("(?!PDF)[A-Za-z]{3,}"));
+        const auto check = [&](QWidget* w, const QString& text) {
+            // The page list is hidden for good; every other part shows with some printer.
+            if (w->objectName() != QLatin1String("pagesRadioButton") &&
+                latin.match(text).hasMatch())
+                english << text + QStringLiteral(" (") + w->objectName() + u')';
+        };
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) check(b, b->text());
+        for (QGroupBox* g : d->findChildren<QGroupBox*>()) check(g, g->title());
+        for (QLabel* l : d->findChildren<QLabel*>()) check(l, l->text());
+        static_cast<QDialog*>(d)->reject();
+    });
+    frame->findChild<QAction*>(QStringLiteral("cmdPrint"))->trigger();
+    QCoreApplication::removeTranslator(qt);
+    delete qt;
+    english.removeDuplicates();
+    EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(PrintToFileTest, AColumnTooNarrowForTwoCharactersShowsNoTextAndMakesNoRowTaller)
