@@ -46,6 +46,12 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     bool cut = false;
     if (!opt.text.isEmpty()) {
+        // A cell one line high shows the lines of a text with line breaks side by side, parted
+        // by a blank, as a list row shows a card's several names.
+        if (opt.rect.height() < 2 * opt.fontMetrics.lineSpacing()) {
+            opt.text.replace(u'\n', u' ');
+            opt.text.replace(QChar::LineSeparator, u' ');
+        }
         // The style's item painter takes this rectangle less a margin on each side. A text too
         // wide for its cell (the fonts here run wider than the ones the sizes were made for) is
         // drawn up to a quarter smaller before it is shortened with "…".

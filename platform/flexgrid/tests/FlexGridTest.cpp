@@ -885,3 +885,31 @@ TEST(FlexGrid, AWidthSetInTwipsReadsBackAsSetUntilTheColumnIsResized)
 }
 
 }  // namespace
+
+// A cell one line high shows the lines of a text with breaks side by side, parted by a blank:
+// drawn as the same text written on one line is.
+TEST(FlexGrid, ACellOneLineHighShowsTheLinesOfItsTextPartedByBlanks)
+{
+    FlexGrid grid;
+    grid.setCols(1);
+    grid.setRows(4);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setColWidth(0, 6000);
+    grid.resize(500, 200);
+    // Row 0 holds the current cell, drawn apart.
+    grid.setTextMatrix(1, 0, QStringLiteral("佐藤 健一\r\n鈴木 誠\r\n高橋 浩二"));
+    grid.setTextMatrix(2, 0, QStringLiteral("佐藤 健一 鈴木 誠 高橋 浩二"));
+    grid.setTextMatrix(3, 0, QStringLiteral("佐藤 健一鈴木 誠高橋 浩二"));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage shot = grid.viewport()->grab().toImage();
+    const auto cell = [&](int row) {
+        const QRect r(grid.columnViewportPosition(0), grid.rowViewportPosition(row),
+                      grid.columnWidth(0), grid.rowHeight(row));
+        // The cell's inside, its grid lines left out.
+        return shot.copy(r.adjusted(1, 1, -2, -2)).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(cell(1), cell(2));
+    EXPECT_NE(cell(1), cell(3));
+}
