@@ -83,10 +83,19 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
     lblTitle->setText(basMenu::FncKindName(cardState().CardType));
     lblTitle->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
 
+    // Each list is headed by what it holds (the design's background picture carried these
+    // captions over the lists; the skin tiled here carries none).
+    const char* listCaptions[2] = {"表示しない項目", "表示する項目"};
     for (int i = 0; i < 2; ++i) {
         List[i] = new QListWidget(this);
         List[i]->setObjectName(QStringLiteral("List%1").arg(i));
         List[i]->setGeometry(tw(i == 0 ? 1110 : 3570, 3150, 1950, 1230));
+        auto* caption = new QLabel(QString::fromUtf8(listCaptions[i]), this);
+        caption->setObjectName(QStringLiteral("lblList%1").arg(i));
+        caption->setGeometry(tw(i == 0 ? 1110 : 3570, 2880, 1950, 255));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        caption->setBuddy(List[i]);
+        List[i]->setAccessibleName(caption->text());
     }
     connect(List[1], &QListWidget::currentRowChanged, this, [this](int row) { selectShown(row); });
 

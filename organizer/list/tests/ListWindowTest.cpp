@@ -442,6 +442,21 @@ TEST_F(ListWindow, ColumnDialogReordersAndHidesAndTheListFollows)
         ASSERT_TRUE(dialog);
         auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
         auto* hidden = dialog->findChild<QListWidget*>(QStringLiteral("List0"));
+        // Each list is headed by its caption, standing whole just above it.
+        const std::pair<QListWidget*, const char*> headed[] = {{hidden, "表示しない項目"},
+                                                               {shown, "表示する項目"}};
+        for (const auto& [box, text] : headed) {
+            const QLabel* caption = nullptr;
+            for (QLabel* l : dialog->findChildren<QLabel*>())
+                if (l->text() == QString::fromUtf8(text)) caption = l;
+            ASSERT_NE(caption, nullptr) << text;
+            EXPECT_TRUE(caption->isVisible()) << text;
+            EXPECT_EQ(caption->geometry().left(), box->geometry().left()) << text;
+            EXPECT_LE(caption->geometry().bottom(), box->geometry().top()) << text;
+            EXPECT_GE(caption->geometry().bottom(), box->geometry().top() - 8) << text;
+            EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()))
+                << text;
+        }
         ASSERT_EQ(shown->count(), 13);
         EXPECT_EQ(hidden->count(), 0);
         // Move 著者 in front of 書名, then hide 書名.
