@@ -173,6 +173,16 @@ void frmGolfScore::buildGrids()
     grdScore2 = make("grdScore2", 20, 8, twipsGS(1740, 1185 + 500, 6765, 2685 - 50));
     for (int c = 0; c < 8; ++c) grdScore2->setColWidth(c, c % 2 == 0 ? 1100 : 510);
     for (int r = 0; r < 20; ++r) grdScore2->setRowHeight(r, 250);
+    // Beside the hole grid's heading and OUT holes, the scores show holes 1 to 9 and OUT and
+    // no strip of the 10th hole, with their sideways scroll bar under them while it is shown.
+    const auto fitScores = [this] {
+        const QScrollBar* bar = grdScore2->horizontalScrollBar();
+        const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
+        grdScore2->resize(grdScore2->width(), grdScore2->rowViewportPosition(10) +
+                                                  2 * grdScore2->frameWidth() + barHeight);
+    };
+    fitScores();
+    connect(grdScore2->horizontalScrollBar(), &QScrollBar::rangeChanged, this, fitScores);
     grdTotal = make("grdTotal", 3, 9, twipsGS(120, 4320, 8130, 855));
     grdTotal->setFixedCols(1);
     grdTotal->setColWidth(0, 1635);

@@ -92,6 +92,15 @@ TEST_F(GolfSheet, TheSheetShowsTheOutHolesUpToTheirSumAndNoMore)
     const QRect tenth = holes->visualRect(holes->model()->index(11, 0));
     EXPECT_FALSE(view.intersects(tenth))
         << "the 10th hole at " << tenth.top() << "-" << tenth.bottom() << " in " << view.height();
+    // The members' scores beside them the same: holes 1 to 9 and OUT, no strip of hole 10.
+    FlexGrid* scores = grid(sheet, "grdScore2");
+    const QRect inside = scores->viewport()->rect();
+    const QRect sum = scores->visualRect(scores->model()->index(9, 0));
+    EXPECT_TRUE(inside.contains(sum))
+        << "OUT at " << sum.top() << "-" << sum.bottom() << " in " << inside.height();
+    const QRect next = scores->visualRect(scores->model()->index(10, 0));
+    EXPECT_FALSE(inside.intersects(next))
+        << "the 10th hole at " << next.top() << "-" << next.bottom() << " in " << inside.height();
 }
 
 TEST_F(GolfSheet, EditsUpdateTheirSumsAndNetScores)
