@@ -131,7 +131,7 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     setWindowTitle(QStringLiteral("口座・通帳 - ") + kakei().KakeiNm.trimmed());
     m_book.ClearChanged();
     DentakuFlg = basNew4::FncGetDentakuUse() == QLatin1String("1") ? 1 : 0;
-    imgEditT0->setChecked(DentakuFlg == 1);
+    SubDentakuPictures();
     // The stored item list switch is applied by presetting the other value and switching once,
     // which writes it back.
     const QString listShown = basNew4::FncGetHimokuListDisp();
@@ -206,11 +206,6 @@ void frmSuitouK::buildControls()
     for (int i = 0; i < 2; ++i)
         connect(ssBtnMonth[i], &QPushButton::clicked, this,
                 [this, i] { ssBtnMonth_Click(int16_t(i)); });
-    cmdCalendar = new QPushButton(QStringLiteral("月指定"), this);
-    cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
-    cmdCalendar->setToolTip(QStringLiteral("ミニカレンダー"));
-    connect(cmdCalendar, &QPushButton::clicked, this, &frmSuitouK::SubMiniCalendarShow);
-    head->addWidget(cmdCalendar);
     lblKikanData = new QLabel(this);
     lblKikanData->setObjectName(QStringLiteral("lblKikanData"));
     head->addWidget(lblKikanData);
@@ -221,114 +216,20 @@ void frmSuitouK::buildControls()
     head->addStretch(1);
     top->addLayout(head);
 
-    // The edit strip: 行コピー, 行貼付け, 行挿入, 行削除 and the end.
+    // The tool bar across the top; below the month the option strips, then the edit strip.
+    buildToolBar(top);
+    auto* options = new QHBoxLayout;
+    buildOptionStrips(options);
+    top->addLayout(options);
     auto* edits = new QHBoxLayout;
-    const QString captions[5] = {QString(), QStringLiteral("行コピー"), QStringLiteral("行貼付け"),
-                                 QStringLiteral("行挿入"), QStringLiteral("行削除")};
-    const int16_t modes[5] = {-1, 0, 1, 3, 2};
-    for (int i = 1; i < 5; ++i) {
-        imgEditT[i] = new QPushButton(captions[i], this);
-        imgEditT[i]->setObjectName(QStringLiteral("imgEditT_%1").arg(i));
-        imgEditT[i]->setToolTip(captions[i]);
-        const int16_t mode = modes[i];
-        connect(imgEditT[i], &QPushButton::clicked, this, [this, mode] {
-            SubCboInputHide();
-            grdSuitou->setCol(0);
-            SubRowEdit(mode);
-        });
-        edits->addWidget(imgEditT[i]);
-    }
     cmdFelica = new QPushButton(QStringLiteral("Felica読込み"), this);
     cmdFelica->setObjectName(QStringLiteral("cmdFelica"));
     cmdFelica->setVisible(kakei().FelicaFlg != 0);
     connect(cmdFelica, &QPushButton::clicked, this, &frmSuitouK::cmdFelica_Click);
     edits->addWidget(cmdFelica);
     edits->addStretch(1);
-    // The strip's buttons are as wide as their captions: at a push button's usual least width
-    // the strip was wider than the main window's document area on the smallest screen.
-    for (QPushButton* b : {imgEditT[1], imgEditT[2], imgEditT[3], imgEditT[4]})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
-
-    // The tool bar across the top: 検索, 印刷, クイック入力, ヘルプ, 終了 from left to right. A
-    // click first leaves cell editing; the same commands from the menus do not.
-    auto* tools = new QHBoxLayout;
-    const auto tool = [this, tools](int index, const QString& caption,
-                                    void (frmSuitouK::*command)()) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QStringLiteral("imgToolIcon_%1").arg(index));
-        connect(b, &QPushButton::clicked, this, [this, command] {
-            SubCboInputHide();
-            grdSuitou->setCol(0);
-            (this->*command)();
-        });
-        tools->addWidget(b);
-        return b;
-    };
-    tool(0, QStringLiteral("検索"), &frmSuitouK::OpenSearch);
-    cmdPrint = tool(1, QStringLiteral("印刷"), &frmSuitouK::SubPrintSelect);
-    cmdAssist = tool(4, QStringLiteral("クイック入力"), &frmSuitouK::SubAssistShow);
-    cmdAssist->setIcon(suitou::FncToolIcon(6));
-    tool(2, QStringLiteral("ヘルプ"), &frmSuitouK::ShowHelp);
-    cmdEnd = tool(3, QStringLiteral("終了"), &frmSuitouK::SubKouzaEnd);
-    tools->addStretch(1);
-    top->insertLayout(0, tools);
-
-    // The optional columns and the input mode have a row of their own between the month and
-    // the edit strip: on the month's row they made the window wider than the screen.
-    auto* options = new QHBoxLayout;
-    top->addLayout(options);
+    buildEditStrip(edits);
     top->addLayout(edits);
-
-    const QString groups[3] = {QStringLiteral("購入量"), QStringLiteral("環境項目"),
-                               QStringLiteral("消費期限")};
-    for (int i = 0; i < 3; ++i) {
-        chkKoumoku[i] = new QCheckBox(groups[i], this);
-        chkKoumoku[i]->setObjectName(QStringLiteral("chkKoumoku_%1").arg(i));
-        connect(chkKoumoku[i], &QCheckBox::clicked, this,
-                [this, i] { chkKoumoku_Click(int16_t(i)); });
-        options->addWidget(chkKoumoku[i]);
-    }
-    options->addStretch(1);
-    imgEditT0 = new QPushButton(QStringLiteral("電卓"), this);
-    imgEditT0->setObjectName(QStringLiteral("imgEditT_0"));
-    imgEditT0->setToolTip(QStringLiteral("電卓の表示／非表示を切替え"));
-    imgEditT0->setCheckable(true);
-    connect(imgEditT0, &QPushButton::clicked, this, &frmSuitouK::SubDentakuSwitch);
-    edits->insertWidget(0, imgEditT0);
-    // The item list switch: its off and on buttons take turns at the strip's left end.
-    const QString listTip = QStringLiteral("費目一覧の表示／非表示を切替え(直接入力のみ有効)");
-    imgEditT5 = new QPushButton(QStringLiteral("費目一覧"), this);
-    imgEditT5->setObjectName(QStringLiteral("imgEditT_5"));
-    imgEditF5 = new QPushButton(QStringLiteral("費目一覧"), this);
-    imgEditF5->setObjectName(QStringLiteral("imgEditF_5"));
-    for (QPushButton* b : {imgEditF5, imgEditT5}) {
-        b->setToolTip(listTip);
-        connect(b, &QPushButton::clicked, this, &frmSuitouK::SubHimokuListToggle);
-    }
-    // The on button looks pressed in, as the number pad's switch does when it is on.
-    imgEditT5->setCheckable(true);
-    imgEditT5->setChecked(true);
-    imgEditT5->hide();
-    edits->insertWidget(0, imgEditT5);
-    edits->insertWidget(0, imgEditF5);
-    const QString inputModes[2] = {QStringLiteral("直接入力"), QStringLiteral("カード式入力")};
-    const QString inputTips[2] = {
-        QStringLiteral("表の入力したい欄をクリックし、直接入力する方法"),
-        QStringLiteral("入力したい行をクリックし、カード画面で家計簿を入力する方法")};
-    // カード式入力 stands on the left, 直接入力 on the right.
-    for (int i : {1, 0}) {
-        optInputMode[i] = new QRadioButton(inputModes[i], this);
-        optInputMode[i]->setObjectName(QStringLiteral("optInputMode_%1").arg(i));
-        optInputMode[i]->setToolTip(inputTips[i]);
-        connect(optInputMode[i], &QRadioButton::clicked, this,
-                [this, i] { optInputMode_Click(int16_t(i)); });
-        options->addWidget(optInputMode[i]);
-    }
-    optInputMode[0]->setChecked(true);
-    chkSuitouSyukei = new QCheckBox(QStringLiteral("月計表示"), this);
-    chkSuitouSyukei->setObjectName(QStringLiteral("chkSuitouSyukei"));
-    connect(chkSuitouSyukei, &QCheckBox::clicked, this, [this] { chkSuitouSyukei_Click(); });
-    options->addWidget(chkSuitouSyukei);
 
     grdSuitou = new FlexGrid(this);
     grdSuitou->setObjectName(QStringLiteral("grdSuitou"));
@@ -962,7 +863,7 @@ void frmSuitouK::cmbKSel_Click()
     SubColumnsSet();
     SetKoumokuChecks();
     DentakuFlg = basNew4::FncGetDentakuUse() == QLatin1String("1") ? 1 : 0;
-    imgEditT0->setChecked(DentakuFlg == 1);
+    SubDentakuPictures();
     m_building = true;
     SubListsSet();
     m_building = false;

@@ -27,6 +27,9 @@ class QMenu;
 class QMenuBar;
 class QRadioButton;
 class QPushButton;
+class QToolButton;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace homeledger {
 class SuitouAssistWindow;
@@ -256,6 +259,12 @@ protected:
 
 private:
     void buildControls();
+    // The tool bar, the edit strip and the option strips (frmSuitouKBars.cpp).
+    void buildToolBar(QVBoxLayout* top);
+    void buildEditStrip(QHBoxLayout* edits);
+    void buildOptionStrips(QHBoxLayout* options);
+    // The number pad switch shows the picture of its state: on (T) or off (F).
+    void SubDentakuPictures();
     void buildMenus();
     void connectGrid();
     void SubColumnsSet();
@@ -339,28 +348,29 @@ private:
     QPushButton* cmdSuitouRedraw = nullptr;
     QPushButton* cmdZei = nullptr;
     QFrame* shaWaku = nullptr;  // the frame around the current cell in direct input
-    QPushButton* cmdEnd = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* imgEditT[5] = {};
+    QWidget* picTool = nullptr;
+    QWidget* picCmdBase = nullptr;
+    // The edit strip's pictures: T the plain buttons and the switches' on state (1-4 the row
+    // commands, 0 the number pad, 5 the item list, 6 the mini calendar), F the switches' off.
+    QToolButton* imgEditT[7] = {};
     QComboBox* cboInput = nullptr;
     QLineEdit* txtHimoku = nullptr;  // never shown: the reading typed into cboInput's item
     QMenuBar* m_menuBar = nullptr;
     QCheckBox* chkKoumoku[3] = {};
-    QPushButton* imgEditT0 = nullptr;  // the number pad switch
-    QPushButton* imgEditT5 = nullptr;  // the item list switch, on
-    QPushButton* imgEditF5 = nullptr;  // the item list switch, off
+    QToolButton* imgEditF0 = nullptr;  // the number pad switch, off
+    QToolButton* imgEditF5 = nullptr;  // the item list switch, off
+    QLabel* imgOptOn = nullptr;        // hidden: the pictures the options copy
+    QLabel* imgOptOff = nullptr;
     int16_t mHimokuListFlg = 0;
     QPointer<QWidget> m_numpad;
     QPointer<common::frmCal> EvtFrmCalSuitou;
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPushButton* cmdFelica = nullptr;
-    QPushButton* cmdCalendar = nullptr;
     int mNumpadCol = 0;
     QRadioButton* optInputMode[2] = {};
     QPointer<SuitouEntryDialog> EvtFrmSuitouDialog;
     QPointer<SuitouAssistWindow> EvtFrmSuitouAssist;
     QPointer<QObject> m_bikouSetForm;
-    QPushButton* cmdAssist = nullptr;
     QMenu* mnuEdit = nullptr;
     SuitouTotals* grdSyukei = nullptr;
     QCheckBox* chkSuitouSyukei = nullptr;

@@ -318,7 +318,7 @@ void frmSuitouK::optInputMode_Click(int16_t index)
         // Direct input starts with the calculator off; the stored choice returns at the next
         // opening, so the setting is not written.
         DentakuFlg = 0;
-        imgEditT0->setChecked(false);
+        SubDentakuPictures();
         SubCellShapeSet();
         // The 外税 button stands at an amount cell the cursor is on, unless the row is a card
         // payment or a salary posting (a blank row is neither).
@@ -513,17 +513,15 @@ void frmSuitouK::SubMoveFreeRow()
 void frmSuitouK::SubDentakuSwitch()
 {
     DentakuFlg = DentakuFlg == 1 ? 0 : 1;
-    imgEditT0->setChecked(DentakuFlg == 1);
+    SubDentakuPictures();
     if (!kakei().SuitouIniPath.isEmpty())
         basNew4::SubSetDentakuUse(DentakuFlg == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmSuitouK::SubHimokuListToggle()
 {
-    // The on button stays pressed in however it is clicked.
-    imgEditT5->setChecked(true);
     suitou::SubHimokuListToggle(
-        mHimokuListFlg, imgEditT5, imgEditF5,
+        mHimokuListFlg, imgEditT[5], imgEditF5,
         mInputMode == 0 && grdSuitou->Col() > 0 && FncKindOf(grdSuitou->Col()) == SuitouCol::Himoku,
         this, this);
 }

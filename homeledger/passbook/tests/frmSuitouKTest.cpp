@@ -1,5 +1,6 @@
 // The passbook window as a person uses it: the main window's second tab, typing a month over
 // two accounts with a transfer, the balances, the tax button and the ledger switch.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,11 +18,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 #include <memory>
 
 #include "common/text/basApi.h"
+#include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/frmCal.h"
 #include "homeledger/app/CHimoku.h"
@@ -48,6 +51,7 @@
 #include "homeledger/passbook/tests/PassbookFixture.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
@@ -143,7 +147,10 @@ protected:
         w->resize(1200, 600);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        if ((w->DentakuFlg == 1) != numpad) w->findChild<QPushButton*>("imgEditT_0")->click();
+        // The number pad switch shows one picture: the on one turns it off, the off one on.
+        if ((w->DentakuFlg == 1) != numpad)
+            w->findChild<QAbstractButton*>(w->DentakuFlg == 1 ? "imgEditT_0" : "imgEditF_0")
+                ->click();
         return w;
     }
     static QLineEdit* editor(FlexGrid* g)
@@ -282,7 +289,7 @@ TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
     auto w = open();
     w->accountList()->setCurrentIndex(1);
     w->grid()->Select(1, 0);
-    w->findChild<QPushButton*>("imgEditT_4")->click();
+    w->findChild<QAbstractButton*>("imgEditT_4")->click();
     EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "");
     w->close();
     EXPECT_EQ(stored("SuitouDate>0"), 0);
@@ -298,7 +305,7 @@ TEST_F(Window, PastingWithNothingCopiedOnlyClearsTheSelection)
     g->Select(1, 0);
     g->setIsSelected(1, true);
     g->setIsSelected(2, true);
-    w->findChild<QPushButton*>("imgEditT_2")->click();
+    w->findChild<QAbstractButton*>("imgEditT_2")->click();
     // Only the cursor's own row may stay marked.
     for (int r = 1; r < g->Rows(); ++r)
         if (r != g->Row()) EXPECT_FALSE(g->IsSelected(r)) << r;
@@ -529,9 +536,9 @@ TEST_F(Window, RowsCopiedAndPastedTakeTheShownMonthAndAreSavedAsNewRows)
     FlexGrid* g = w->grid();
     g->Select(1, 0);
     for (int r = 1; r < g->Rows(); ++r) g->setIsSelected(r, r == 1);
-    w->findChild<QPushButton*>("imgEditT_1")->click();
+    w->findChild<QAbstractButton*>("imgEditT_1")->click();
     g->Select(2, 0);
-    w->findChild<QPushButton*>("imgEditT_2")->click();
+    w->findChild<QAbstractButton*>("imgEditT_2")->click();
     EXPECT_EQ(cell(*w, 2, SuitouCol::Out), "1,000");
     EXPECT_EQ(cell(*w, 3, SuitouCol::Zandaka), "");
     EXPECT_EQ(w->book().ChgFlg, 1);
@@ -548,9 +555,9 @@ TEST_F(Window, DirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
     put(1, 1, 20050405, 1000, 1);
     auto w = open();
     ASSERT_EQ(w->mInputMode, 1);
-    if (w->DentakuFlg != 1) w->findChild<QPushButton*>("imgEditT_0")->click();
+    if (w->DentakuFlg != 1) w->findChild<QAbstractButton*>("imgEditF_0")->click();
     ASSERT_EQ(w->DentakuFlg, 1);
-    w->findChild<QPushButton*>("cmdCalendar")->click();
+    w->findChild<QAbstractButton*>("imgEditT_6")->click();
     QCoreApplication::processEvents();
     const auto calendars = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -566,7 +573,8 @@ TEST_F(Window, DirectInputClosesTheDialogsAndTurnsTheCalculatorOff)
     EXPECT_EQ(w->mInputMode, 0);
     EXPECT_EQ(calendars(), 0);
     EXPECT_EQ(w->DentakuFlg, 0);
-    EXPECT_FALSE(w->findChild<QPushButton*>("imgEditT_0")->isChecked());
+    EXPECT_FALSE(w->findChild<QAbstractButton*>("imgEditT_0")->isVisible());
+    EXPECT_TRUE(w->findChild<QAbstractButton*>("imgEditF_0")->isVisible());
     // The stored choice is left for the next opening.
     EXPECT_EQ(basNew4::FncGetDentakuUse(), "1");
 }
@@ -774,7 +782,7 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     pull->close();
     QCoreApplication::processEvents();
 
-    w->findChild<QPushButton*>("cmdCalendar")->click();
+    w->findChild<QAbstractButton*>("imgEditT_6")->click();
     common::frmCal* month = nullptr;
     for (auto* c : w->findChildren<common::frmCal*>())
         if (c->isVisible()) month = c;
@@ -783,6 +791,77 @@ TEST_F(Window, TheCalendarsPickTheMonthAndAUseByDate)
     emit month->CalenderClick(20050615);
     EXPECT_EQ(w->monthList()->currentText(), "2005年 6月");
     EXPECT_EQ(stored("PullDate=20050420"), 1);
+}
+
+// The tool bar is the skin's strip, 960 twips high, its five picture icons of 840 x 720 twips
+// 120 twips down at their places; the edit strip holds its 390-twip pictures side by side, each
+// switch showing one of its two; the input mode and the column groups are pictures on strips.
+TEST_F(Window, TheToolBarEditStripAndOptionsArePicturesAtTheirPlaces)
+{
+    auto w = open();
+    using platform::ui::twipsToPixelsX;
+    using platform::ui::twipsToPixelsY;
+    auto* strip = w->findChild<common::ui::SkinToolStrip*>(QStringLiteral("picTool"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height(), twipsToPixelsY(960));
+    const std::pair<const char*, int> icons[] = {{"imgToolIcon_0", 510},
+                                                 {"imgToolIcon_1", 1350},
+                                                 {"imgToolIcon_4", 2190},
+                                                 {"imgToolIcon_2", 3030},
+                                                 {"imgToolIcon_3", 3870}};
+    for (const auto& [name, left] : icons) {
+        auto* icon = strip->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_EQ(icon->x(), twipsToPixelsX(left)) << name;
+        EXPECT_EQ(icon->y(), twipsToPixelsY(120)) << name;
+        EXPECT_EQ(icon->height(), twipsToPixelsY(720)) << name;
+        EXPECT_FALSE(icon->icon().isNull()) << name;
+    }
+    auto* edits = w->findChild<QWidget*>(QStringLiteral("picCmdBase"));
+    ASSERT_NE(edits, nullptr);
+    EXPECT_EQ(edits->size(), QSize(twipsToPixelsX(2805), twipsToPixelsY(470)));
+    const std::pair<const char*, int> pictures[] = {
+        {"imgEditF_5", 30},   {"imgEditF_0", 420},  {"imgEditT_1", 810}, {"imgEditT_2", 1200},
+        {"imgEditT_3", 1590}, {"imgEditT_4", 1980}, {"imgEditT_6", 2370}};
+    for (const auto& [name, left] : pictures) {
+        auto* b = edits->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        EXPECT_EQ(b->x(), twipsToPixelsX(left)) << name;
+        EXPECT_EQ(b->y(), twipsToPixelsY(45)) << name;
+        EXPECT_EQ(b->width(), twipsToPixelsX(390)) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << name;
+    }
+    EXPECT_EQ(edits->findChild<QToolButton*>(QStringLiteral("imgEditT_6"))->toolTip(),
+              QStringLiteral("ミニカレンダー"));
+    // The number pad switch: one picture at a time, each click turning it over.
+    auto* off = edits->findChild<QToolButton*>(QStringLiteral("imgEditF_0"));
+    auto* on = edits->findChild<QToolButton*>(QStringLiteral("imgEditT_0"));
+    EXPECT_FALSE(on->isVisible());
+    QTest::mouseClick(off, Qt::LeftButton);
+    EXPECT_EQ(w->DentakuFlg, 1);
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_EQ(on->geometry(), off->geometry());
+    QTest::mouseClick(on, Qt::LeftButton);
+    EXPECT_EQ(w->DentakuFlg, 0);
+    EXPECT_TRUE(off->isVisible());
+    // The options stand on their strips: カード式入力 left of 直接入力.
+    auto* modes = w->findChild<QWidget*>(QStringLiteral("picOptBase_1"));
+    ASSERT_NE(modes, nullptr);
+    auto* card = modes->findChild<QRadioButton*>(QStringLiteral("optInputMode_1"));
+    auto* direct = modes->findChild<QRadioButton*>(QStringLiteral("optInputMode_0"));
+    ASSERT_TRUE(card && direct);
+    EXPECT_LT(card->x(), direct->x());
+    EXPECT_EQ(card->text(), QStringLiteral("カード式入力"));
+    EXPECT_EQ(direct->text(), QStringLiteral("直接入力"));
+    auto* groups = w->findChild<QWidget*>(QStringLiteral("picOptBase_2"));
+    ASSERT_NE(groups, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(groups->findChild<QCheckBox*>(QStringLiteral("chkKoumoku_%1").arg(i)), nullptr)
+            << i;
+    w->grab().save(platform::testing::artifactFolder() + QStringLiteral("passbook-strips.png"));
 }
 
 TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
@@ -796,7 +875,7 @@ TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
                                                          {"imgToolIcon_3", "終了"}};
     int left = -1;
     for (const auto& [name, caption] : icons) {
-        auto* b = w->findChild<QPushButton*>(name);
+        auto* b = w->findChild<QAbstractButton*>(name);
         ASSERT_NE(b, nullptr) << name;
         EXPECT_TRUE(b->isVisible()) << name;
         EXPECT_EQ(b->text(), QString::fromUtf8(caption));
@@ -811,7 +890,7 @@ TEST_F(Window, TheToolBarRunsItsCommandsLeftToRightAndEndsCellEditingFirst)
     QCoreApplication::processEvents();
     ASSERT_TRUE(w->listEditor()->isVisible());
     prompts.clear();
-    w->findChild<QPushButton*>("imgToolIcon_2")->click();
+    w->findChild<QAbstractButton*>("imgToolIcon_2")->click();
     EXPECT_FALSE(w->listEditor()->isVisible());
     EXPECT_EQ(g->Col(), 0);
     ASSERT_EQ(prompts.size(), 1);
@@ -897,7 +976,7 @@ TEST_F(Window, TheMiniCalendarIsTheOnlyCalendarAndAsksForTheDate)
     QTest::qWait(20);
     QPointer<common::frmCal> pull = w->findChild<common::frmCal*>();
     ASSERT_FALSE(pull.isNull());
-    auto* button = w->findChild<QPushButton*>("cmdCalendar");
+    auto* button = w->findChild<QAbstractButton*>("imgEditT_6");
     EXPECT_EQ(button->toolTip(), "ミニカレンダー");
     const auto shown = [&] {
         QList<common::frmCal*> up;
@@ -926,7 +1005,7 @@ TEST_F(Window, TheUseByCalendarClosesTheMiniCalendar)
             if (c->isVisible()) up << c;
         return up;
     };
-    w->findChild<QPushButton*>("cmdCalendar")->click();
+    w->findChild<QAbstractButton*>("imgEditT_6")->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(shown().size(), 1);
     ASSERT_EQ(shown()[0]->windowTitle(), "入力日指定");
@@ -944,11 +1023,11 @@ TEST_F(Window, ACellTakingTheCursorPutsTheOpenDialogsAwayButTheQuickInputList)
     common::WindowRegistry::Register(QStringLiteral("frmSuitouDialog"), {});
     auto w = open();
     const int remark = w->FncColOf(SuitouCol::Bikou);
-    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    w->findChild<QAbstractButton*>("imgToolIcon_4")->click();
     QPointer<SuitouAssistWindow> assist = w->suitouAssist();
     ASSERT_FALSE(assist.isNull());
     ASSERT_TRUE(assist->isVisible());
-    w->findChild<QPushButton*>("cmdCalendar")->click();
+    w->findChild<QAbstractButton*>("imgEditT_6")->click();
     QCoreApplication::processEvents();
     QPointer<common::frmCal> calendar;
     for (auto* c : w->findChildren<common::frmCal*>())
@@ -1081,8 +1160,8 @@ TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
     const auto picker = [](frmSuitouK& w) { return w.findChild<frmHimoku*>("frmHimoku"); };
     const auto shown = [&](frmSuitouK& w) { return picker(w) && picker(w)->isVisible(); };
     auto w = open();
-    auto* on = w->findChild<QPushButton*>("imgEditT_5");
-    auto* off = w->findChild<QPushButton*>("imgEditF_5");
+    auto* on = w->findChild<QAbstractButton*>("imgEditT_5");
+    auto* off = w->findChild<QAbstractButton*>("imgEditF_5");
     ASSERT_NE(on, nullptr);
     ASSERT_NE(off, nullptr);
     EXPECT_EQ(off->toolTip(), "費目一覧の表示／非表示を切替え(直接入力のみ有効)");
@@ -1117,7 +1196,7 @@ TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
     QCoreApplication::processEvents();
     EXPECT_TRUE(shown(*w));
     // The quick-input list puts the picker away; the item cell brings it back.
-    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    w->findChild<QAbstractButton*>("imgToolIcon_4")->click();
     EXPECT_FALSE(shown(*w));
     w->grid()->Select(1, item);
     QCoreApplication::processEvents();
@@ -1131,7 +1210,7 @@ TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
     w->close();
     w.reset();
     auto again = open();
-    EXPECT_TRUE(again->findChild<QPushButton*>("imgEditT_5")->isVisible());
+    EXPECT_TRUE(again->findChild<QAbstractButton*>("imgEditT_5")->isVisible());
     EXPECT_EQ(stored(), "1");
     again->grid()->Select(1, item);
     QCoreApplication::processEvents();
@@ -1458,7 +1537,7 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
     common::WindowRegistry::Scoped quick(
         frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
     auto w = open();
-    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    w->findChild<QAbstractButton*>("imgToolIcon_4")->click();
     QPointer<SuitouAssistWindow> assist = w->suitouAssist();
     ASSERT_FALSE(assist.isNull());
     EXPECT_TRUE(assist->isVisible());
@@ -1804,7 +1883,7 @@ TEST_F(Window, InCardInputTheUseByBoxTicksAndQuickInputChoosesRows)
     EXPECT_EQ(g->CellChecked(1, col), 1);
     EXPECT_EQ(w->book().ChgFlg, 1);
 
-    w->findChild<QPushButton*>("imgToolIcon_4")->click();
+    w->findChild<QAbstractButton*>("imgToolIcon_4")->click();
     QPointer<SuitouAssistWindow> assist = w->suitouAssist();
     ASSERT_FALSE(assist.isNull());
     const int memo = w->FncColOf(SuitouCol::Bikou);
