@@ -32,6 +32,51 @@ QMap<QString, QString> entryKeys(const QString& file)
     return keys;
 }
 
+// The words of an Exec value as the desktop entry format reads it: the string's escapes first
+// (\\s, \\n, \\t, \\r, \\\\), then words split at blanks outside double quotes, where a
+// backslash takes the next character as it is; field codes dropped, %% a percent sign.
+QStringList execWords(const QString& value)
+{
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != u'\\' || i + 1 == value.size()) {
+            text += c;
+            continue;
+        }
+        const QChar e = value.at(++i);
+        text += e == u's'   ? QChar(u' ')
+                : e == u'n' ? QChar(u'\n')
+                : e == u't' ? QChar(u'\t')
+                : e == u'r' ? QChar(u'\r')
+                            : e;
+    }
+    QStringList words;
+    QString word;
+    bool inWord = false, quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted && c == u'\\' && i + 1 < text.size()) {
+            word += text.at(++i);
+        } else if (c == u'"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && c == u' ') {
+            if (inWord) words << word;
+            word.clear();
+            inWord = false;
+        } else if (c == u'%' && i + 1 < text.size()) {
+            if (text.at(++i) == u'%') word += u'%';
+            inWord = inWord || text.at(i) == u'%';
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words << word;
+    return words;
+}
+
 class DesktopInstall : public InstalledSuite
 {
 protected:
@@ -48,9 +93,9 @@ protected:
     // The build tree installed with `cmake --install --prefix` into a folder of the test's own
     // (also where the run command's tree is given: the road is the install itself), laid out
     // as the run command lays it out.
-    void installElsewhere()
+    void installElsewhere(const QString& folder = QStringLiteral("elsewhere"))
     {
-        m_prefix = m_root + "elsewhere";
+        m_prefix = m_root + folder;
         QString out;
         ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
                           {"--install", kBinary, "--prefix", m_prefix}, &out),
@@ -164,6 +209,9 @@ TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
         << out.toStdString();
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", newer}, &out), 0)
         << out.toStdString();
+    // The older install's registration run again: the account's entries are its own now.
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", older}, &out), 0)
+        << out.toStdString();
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", older}, &out), 0)
         << out.toStdString();
     const QStringList found = QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"});
@@ -172,6 +220,85 @@ TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(entryKeys(m_apps + name).value("Exec").startsWith(newer + "/bin/"));
         EXPECT_TRUE(QFileInfo::exists(m_icons + name.chopped(8) + ".svg"));
+    }
+    // The layouts stay the newer install's postcard program's.
+    const QString layout = m_root + "home/お礼.QLR";
+    ASSERT_TRUE(QFile::copy(newer + "/bin/ｻﾝﾌﾟﾙ/お礼/THANKS01.QLR", layout));
+    EXPECT_TRUE(tool("gio", {"info", "-a", "standard::content-type", layout})
+                    .contains("standard::content-type: application/x-lumora6-qlr"));
+    for (const char* type : {"application/x-lumora6-qlf", "application/x-lumora6-qlr"})
+        EXPECT_EQ(tool("xdg-mime", {"query", "default", type}), kPostcardEntry) << type;
+    // Removing the newer one as well takes them away.
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", newer}, &out), 0)
+        << out.toStdString();
+    EXPECT_TRUE(QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"}).isEmpty());
+    EXPECT_TRUE(tool("xdg-mime", {"query", "default", "application/x-lumora6-qlr"}).isEmpty());
+}
+
+// An install folder whose name holds a blank and Japanese letters: every desktop entry starts
+// its program of that folder as the desktop starts it (gio launch, on a bus of the install's
+// configuration, which starts the utility for the panel's first set-up through its service
+// file), and no entry becomes the desktop's opener of CSV files.
+TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(installElsewhere(QStringLiteral("家族 ソフト/_install")));
+    QString out;
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", m_prefix}, &out), 0)
+        << out.toStdString();
+    // What every account reads of the install is readable by every account, and the install
+    // carries no lock file.
+    EXPECT_EQ(tool("find", {m_prefix, "-name", ".*lock"}), QString());
+    EXPECT_EQ(tool("find", {m_prefix + "/share", "!", "-perm", "-o=r"}), QString());
+    EXPECT_NE(tool("xdg-mime", {"query", "default", "text/csv"}),
+              "jp.orvanta.Lumora6.addressbook.desktop");
+    EXPECT_FALSE(tool("gio", {"mime", "text/csv"}).contains("jp.orvanta.Lumora6."));
+    for (const QString& service :
+         QDir(m_prefix + "/share/dbus-1/services").entryList({"*.service"})) {
+        QSettings keys(m_prefix + "/share/dbus-1/services/" + service, QSettings::IniFormat);
+        EXPECT_TRUE(keys.value("D-BUS Service/Exec").toString().startsWith("'" + m_prefix + "/"))
+            << service.toStdString();
+    }
+
+    const QStringList found = QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"});
+    EXPECT_GE(found.size(), 10);
+    for (const QString& name : found) {
+        SCOPED_TRACE(name.toStdString());
+        const QString program = name.section(u'.', 3, 3);
+        const QStringList words = execWords(entryKeys(m_apps + name).value("Exec"));
+        ASSERT_FALSE(words.isEmpty());
+        EXPECT_EQ(words.first(), m_prefix + "/bin/" + program);
+        out.clear();
+        EXPECT_EQ(runTool("desktop-file-validate", {m_apps + name}, &out), 0) << out.toStdString();
+        EXPECT_FALSE(out.contains("error:")) << out.toStdString();
+
+        // Started from its entry; the start program of the suite starts the panel.
+        const QString deliverable = program == "lumora6-suite" ? "infopanel" : program;
+        const Probe probe(m_root + "probe/" + deliverable + ".sock");
+        QProcess launched;
+        launched.setProcessEnvironment(m_env);
+        launched.setProcessChannelMode(QProcess::MergedChannels);
+        launched.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        launched.setChildProcessModifier([] { ::setsid(); });
+        launched.start(
+            "dbus-run-session",
+            {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--", "bash", "-c",
+             "gio launch \"$1\" && exec tail -f /dev/null", "launch", m_apps + name});
+        ASSERT_TRUE(launched.waitForStarted());
+        EXPECT_TRUE(waitFor([&] { return probe.pid() != 0; }, 90))
+            << messages().join('\n').toStdString();
+        const qint64 pid = probe.pid();
+        if (pid != 0)
+            EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(),
+                      m_prefix + "/bin/" + deliverable);
+        // The panel's first set-up ran the utility its bus started from the service file.
+        if (deliverable == "infopanel")
+            EXPECT_TRUE(waitFor([&] { return probe.shown("frmPanel"); }, 90))
+                << probe.describe().toStdString() << "\n"
+                << messages().join('\n').toStdString();
+        ::kill(-pid_t(launched.processId()), SIGTERM);
+        launched.waitForFinished(10000);
+        endLeftovers(m_prefix, m_root + "probe");
+        EXPECT_TRUE(waitFor([&] { return pid == 0 || processEnded(pid); }, 30));
     }
 }
 
