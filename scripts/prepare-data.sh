@@ -57,13 +57,19 @@ household_shaped() {
 # Makes the household's data root, once, as the packages are installed (sudo may ask for the
 # password; root makes it directly).
 make_household_root() {
-  local dir=$1 parent
+  local dir=$1 parent acl="g:$household_group:rwx,m::rwx,o::---"
+  local default="u::rwx,g::rwx,g:$household_group:rwx,m::rwx,o::---"
   parent=$(dirname "$dir")
   echo "Making the household's data root $dir (once, as root)"
-  [ -d "$parent" ] || as_root install -d -m 0755 "$parent"
-  as_root install -d -m 2770 -g "$household_group" "$dir"
-  as_root setfacl -m "g:$household_group:rwx,m::rwx,o::---" \
-    -d -m "u::rwx,g::rwx,g:$household_group:rwx,m::rwx,o::---" "$dir"
+  if { [ -d "$parent" ] || as_root install -d -m 0755 "$parent"; } &&
+    as_root install -d -m 2770 -g "$household_group" "$dir" &&
+    as_root setfacl -m "$acl" -d -m "$default" "$dir"; then
+    return 0
+  fi
+  echo "The household's data root $dir could not be made. An administrator makes it once with:" >&2
+  echo "  sudo install -d -m 2770 -g $household_group '$dir' && sudo setfacl -m '$acl' -d -m '$default' '$dir'" >&2
+  echo "then run this command again." >&2
+  exit 1
 }
 
 move=()

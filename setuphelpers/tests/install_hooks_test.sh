@@ -180,6 +180,17 @@ household_link_case() {
   [ "$(cat "$mother/com/Family.mdb")" = mine ] || fail "sister: her data root changed"
   [ -z "$(find "$household" -type f)" ] || fail "sister: files copied though the move was refused"
   echo "ok: household, a link in the private data root"
+
+  # Without the right to make it, the household's data root is named with the way to make it, and
+  # nothing is prepared elsewhere.
+  rm -rf "$household"
+  printf '#!/bin/sh\necho "Sorry, user may not run sudo" >&2\nexit 1\n' > "$tmp/fake-bin/sudo"
+  if member aunt 1 bash "$tmp/scripts/prepare-data.sh" "$prefix" > "$tmp/out-aunt" 2>&1; then
+    cat "$tmp/out-aunt"; fail "aunt: prepared without the household's data root"
+  fi
+  grep -q "An administrator makes it once with:" "$tmp/out-aunt" || { cat "$tmp/out-aunt"; fail "aunt: the way to make the household's data root not named"; }
+  [ ! -e "$tmp/home-aunt/.local/share/lumora6/data" ] || fail "aunt: a private data root made instead"
+  echo "ok: household, no right to make its data root"
 }
 
 if [ "$(id -u)" = 0 ]; then

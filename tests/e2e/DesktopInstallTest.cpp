@@ -300,6 +300,20 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
         endLeftovers(m_prefix, m_root + "probe");
         EXPECT_TRUE(waitFor([&] { return pid == 0 || processEnded(pid); }, 30));
     }
+
+    // The start script of the install, on the private bus of the install's configuration.
+    QProcess run;
+    run.setProcessEnvironment(m_env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+    run.setChildProcessModifier([] { ::setsid(); });
+    run.start("bash", {m_prefix + "/share/lumora6/start-suite.sh", m_prefix});
+    ASSERT_TRUE(run.waitForStarted());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << messages().join('\n').toStdString();
+    ::kill(-pid_t(run.processId()), SIGTERM);
+    run.waitForFinished(10000);
 }
 
 // A prefix whose share folder is one of the system's data folders: the desktop finds its
