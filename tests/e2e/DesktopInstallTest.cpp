@@ -32,51 +32,6 @@ QMap<QString, QString> entryKeys(const QString& file)
     return keys;
 }
 
-// The words of an Exec value as the desktop entry format reads it: the string's escapes first
-// (\\s, \\n, \\t, \\r, \\\\), then words split at blanks outside double quotes, where a
-// backslash takes the next character as it is; field codes dropped, %% a percent sign.
-QStringList execWords(const QString& value)
-{
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c != u'\\' || i + 1 == value.size()) {
-            text += c;
-            continue;
-        }
-        const QChar e = value.at(++i);
-        text += e == u's'   ? QChar(u' ')
-                : e == u'n' ? QChar(u'\n')
-                : e == u't' ? QChar(u'\t')
-                : e == u'r' ? QChar(u'\r')
-                            : e;
-    }
-    QStringList words;
-    QString word;
-    bool inWord = false, quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted && c == u'\\' && i + 1 < text.size()) {
-            word += text.at(++i);
-        } else if (c == u'"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && c == u' ') {
-            if (inWord) words << word;
-            word.clear();
-            inWord = false;
-        } else if (c == u'%' && i + 1 < text.size()) {
-            if (text.at(++i) == u'%') word += u'%';
-            inWord = inWord || text.at(i) == u'%';
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words << word;
-    return words;
-}
-
 class DesktopInstall : public InstalledSuite
 {
 protected:
@@ -264,9 +219,6 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
     for (const QString& name : found) {
         SCOPED_TRACE(name.toStdString());
         const QString program = name.section(u'.', 3, 3);
-        const QStringList words = execWords(entryKeys(m_apps + name).value("Exec"));
-        ASSERT_FALSE(words.isEmpty());
-        EXPECT_EQ(words.first(), m_prefix + "/bin/" + program);
         out.clear();
         EXPECT_EQ(runTool("desktop-file-validate", {m_apps + name}, &out), 0) << out.toStdString();
         EXPECT_FALSE(out.contains("error:")) << out.toStdString();
@@ -286,10 +238,16 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
         ASSERT_TRUE(launched.waitForStarted());
         EXPECT_TRUE(waitFor([&] { return probe.pid() != 0; }, 90))
             << messages().join('\n').toStdString();
+        // The program of the install, its name given whole as the entry's first word.
         const qint64 pid = probe.pid();
-        if (pid != 0)
+        if (pid != 0) {
             EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(),
                       m_prefix + "/bin/" + deliverable);
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(cmdline.readAll().split('\0').value(0)),
+                      m_prefix + "/bin/" + deliverable);
+        }
         // The panel's first set-up ran the utility its bus started from the service file.
         if (deliverable == "infopanel")
             EXPECT_TRUE(waitFor([&] { return probe.shown("frmPanel"); }, 90))
