@@ -236,6 +236,7 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
             {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--", "bash", "-c",
              "gio launch \"$1\" && exec tail -f /dev/null", "launch", m_apps + name});
         ASSERT_TRUE(launched.waitForStarted());
+        const pid_t group = pid_t(launched.processId());
         EXPECT_TRUE(waitFor([&] { return probe.pid() != 0; }, 90))
             << messages().join('\n').toStdString();
         // The program of the install, its name given whole as the entry's first word.
@@ -253,7 +254,7 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
             EXPECT_TRUE(waitFor([&] { return probe.shown("frmPanel"); }, 90))
                 << probe.describe().toStdString() << "\n"
                 << messages().join('\n').toStdString();
-        ::kill(-pid_t(launched.processId()), SIGTERM);
+        ::kill(-group, SIGTERM);
         launched.waitForFinished(10000);
         endLeftovers(m_prefix, m_root + "probe");
         EXPECT_TRUE(waitFor([&] { return pid == 0 || processEnded(pid); }, 30));
@@ -267,10 +268,11 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
     run.setChildProcessModifier([] { ::setsid(); });
     run.start("bash", {m_prefix + "/share/lumora6/start-suite.sh", m_prefix});
     ASSERT_TRUE(run.waitForStarted());
+    const pid_t group = pid_t(run.processId());
     const Probe panel(m_root + "probe/infopanel.sock");
     EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
         << messages().join('\n').toStdString();
-    ::kill(-pid_t(run.processId()), SIGTERM);
+    ::kill(-group, SIGTERM);
     run.waitForFinished(10000);
 }
 
@@ -297,6 +299,38 @@ TEST_F(DesktopInstall, ASystemPrefixIsFoundWhereItWasInstalled)
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", m_prefix}, &out), 0)
         << out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_prefix + "/share/mime"));
+}
+
+// A first set-up that cannot run (the utility that does it is missing from the install): the
+// panel tells the family in Japanese that it cannot start, and the run ends with a failure
+// instead of success.
+TEST_F(DesktopInstall, AFirstSetUpThatCannotRunIsToldAndTheRunFails)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const QString tree = treeWithout(QStringLiteral("suiteutil"));
+    QProcess run;
+    run.setProcessEnvironment(m_env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+    run.setChildProcessModifier([] { ::setsid(); });
+    run.start("bash", {kSource + "/scripts/start-suite.sh", tree});
+    ASSERT_TRUE(run.waitForStarted());
+    const pid_t group = pid_t(run.processId());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return panel.messageBox().contains(QString::fromUtf8("「Lumora６」を起動できません"));
+        },
+        120))
+        << panel.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(panel.answerJapanese("Ok")) << panel.describe().toStdString();
+    EXPECT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_FALSE(panel.shown("frmPanel"));
+    ::kill(-group, SIGTERM);
+    run.waitForFinished(5000);
 }
 
 }  // namespace
