@@ -40,20 +40,38 @@ bool failed(QString* why, const QString& text)
     return false;
 }
 
-// Copies source to target unless something stands at target already (a file the family has,
-// or anything else, which is kept as it is).
+// Copies source to target unless something stands at target already: a file the family has is
+// kept; a link, FIFO, socket or device there, or on the way to it, is kept too, and told (the
+// notice of the layer names it).
 bool copyNew(const QString& source, const QString& target, QString* why)
 {
-    if (dataroot::kindOf(target) != dataroot::Kind::Missing) return true;
+    const dataroot::Kind kind = dataroot::kindOf(target);
+    if (kind == dataroot::Kind::Other || kind == dataroot::Kind::Folder) dataroot::refuse(target);
+    if (kind != dataroot::Kind::Missing) return true;
     if (dataroot::copyFile(source, target)) return true;
     return failed(why, QStringLiteral("cannot copy %1 to %2").arg(source, target));
+}
+
+// Makes folder unless it stands already; something else at its name (or on the way) is kept and
+// told, and nothing is laid out below it: false then, with no reason given.
+bool folderFor(const QString& folder, QString* why)
+{
+    const dataroot::Kind kind = dataroot::kindOf(folder);
+    if (kind == dataroot::Kind::Folder) return true;
+    if (kind != dataroot::Kind::Missing) {
+        dataroot::refuse(folder);
+        return false;
+    }
+    if (dataroot::makeFolder(folder)) return true;
+    failed(why, QStringLiteral("cannot make ") + folder);
+    return false;
 }
 
 // Copies the install's tree from into the data root's folder to, keeping every file there.
 // Hidden names (an editor's or a build's lock files) are no templates.
 bool copyMissing(const QString& from, const QString& to, QString* why)
 {
-    if (!dataroot::makeFolder(to)) return failed(why, QStringLiteral("cannot make ") + to);
+    if (!folderFor(to, why)) return why == nullptr || why->isEmpty();
     for (const dataroot::Item& item : dataroot::list(from)) {
         if (item.name.startsWith(u'.')) continue;
         const QString source = joined(from, item.name);
@@ -132,10 +150,12 @@ bool layOut(const QString& installShare, const QString& rootIn, QString* why)
 {
     const QString root = dataroot::setRoot(rootIn);
     if (root.isEmpty()) return failed(why, QStringLiteral("no data root folder at ") + rootIn);
+    // What stands where a folder or file of the lay-out belongs is kept and told; only a file
+    // system that fails ends the lay-out.
+    if (why) why->clear();
     for (const char* sub : {"com", "orb", "kakeibo", "ryori", "life", "backup", "Panel", "Def"}) {
-        const QString folder = child(root, QString::fromLatin1(sub));
-        if (!dataroot::makeFolder(folder))
-            return failed(why, QStringLiteral("cannot make ") + folder);
+        if (!folderFor(child(root, QString::fromLatin1(sub)), why) && why && !why->isEmpty())
+            return false;
     }
     // Template databases and pictures built with the suite ("Def/kakdef/", "Def/Panel/", …),
     // read from the install's own tree, never from what the data root's "Def/" holds.
