@@ -50,7 +50,11 @@ run_case() {   # run_case USER-LABEL COMMAND-PREFIX...
   [ "$who" != nobody ] || chown -R nobody:nogroup "$home" "$prefix"
   local before
   before=$(snapshot)
-  local run=("$@" env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 LUMORA6_HOUSEHOLD_ROOT="$household")
+  # A member of the household group running the test gets its private data root here too: the
+  # household's is tried by household_case, as root.
+  local shared=$household
+  if "$@" id -nG | tr ' ' '\n' | grep -qx users; then shared=; fi
+  local run=("$@" env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 LUMORA6_HOUSEHOLD_ROOT="$shared")
   "${run[@]}" bash "$tmp/scripts/prepare-data.sh" "$prefix" > "$tmp/out-$who" 2>&1 || { cat "$tmp/out-$who"; fail "$who: prepare-data"; }
   "${run[@]}" bash "$tmp/scripts/install-hooks.sh" "$prefix" >> "$tmp/out-$who" 2>&1 || { cat "$tmp/out-$who"; fail "$who: install-hooks"; }
 
