@@ -127,14 +127,13 @@ QString holderOf(const QString& folder)
             if (n <= 0) continue;
             const QByteArray t(target, int(n));
             if (t == exact || t.startsWith(inside)) {
-                QByteArray comm;
-                if (FILE* f = std::fopen((base + "/comm").constData(), "r")) {
-                    char name[64] = {};
-                    if (std::fgets(name, sizeof name, f)) comm = QByteArray(name).trimmed();
-                    std::fclose(f);
-                }
-                holder = QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(comm),
-                                                       QString::fromLatin1(pid));
+                char program[4096];
+                const ssize_t m =
+                    ::readlink((base + "/exe").constData(), program, sizeof program - 1);
+                const QString name =
+                    m > 0 ? QFileInfo(QFile::decodeName(QByteArray(program, int(m)))).fileName()
+                          : QStringLiteral("a program");
+                holder = QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(pid));
                 break;
             }
         }

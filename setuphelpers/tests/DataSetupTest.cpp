@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -197,6 +198,29 @@ TEST(DataSetup, APrivateRootMovesWholeOnceIntoAnEmptyOne)
     EXPECT_EQ(setup::moveRoot(from, to, &why), setup::Move::Kept);
     EXPECT_EQ(read(from + "/com/Family.mdb"), QByteArray("another account's own"));
     EXPECT_EQ(read(to + "/com/Family.mdb"), QByteArray("family"));
+    platform::dataroot::clearRoot();
+}
+
+// A private data root that a program still works in is not moved: what that program writes
+// after the copy would be lost with the removal.
+TEST(DataSetup, APrivateRootInUseIsNotMoved)
+{
+    QTemporaryDir tmp;
+    const QString from = tmp.path() + "/private", to = tmp.path() + "/household";
+    write(from + "/kakeibo/Kakeibo.mdb", "the family's ledger");
+    ASSERT_TRUE(QDir().mkpath(to));
+    QProcess program;
+    program.setWorkingDirectory(from + "/kakeibo");
+    program.start("sleep", {"60"});
+    ASSERT_TRUE(program.waitForStarted());
+    QString why;
+    EXPECT_EQ(setup::moveRoot(from, to, &why), setup::Move::Failed);
+    EXPECT_TRUE(why.contains(QStringLiteral("sleep (%1)").arg(program.processId())))
+        << why.toStdString();
+    EXPECT_EQ(read(from + "/kakeibo/Kakeibo.mdb"), QByteArray("the family's ledger"));
+    EXPECT_TRUE(QDir(to).isEmpty());
+    program.kill();
+    program.waitForFinished();
     platform::dataroot::clearRoot();
 }
 
