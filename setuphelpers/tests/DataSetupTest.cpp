@@ -16,24 +16,14 @@
 
 #include "platform/dataroot/DataRoot.h"
 #include "setuphelpers/datasetup/DataSetup.h"
+#include "setuphelpers/tests/TestFiles.h"
 
 namespace {
 
 namespace setup = setuphelpers::DataSetup;
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using setuphelpers::testfiles::read;
+using setuphelpers::testfiles::write;
 
 enum class Plant { FileLink, FolderLink, Fifo, HardLink, Device };
 

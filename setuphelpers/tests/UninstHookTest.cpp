@@ -5,25 +5,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "setuphelpers/tests/TestFiles.h"
 #include "setuphelpers/uninsthook/UninstHook.h"
 
 using setuphelpers::UninstHook;
 
 namespace {
 
-void write(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using setuphelpers::testfiles::read;
+using setuphelpers::testfiles::write;
 
 QByteArray package(const char* ext)
 {

@@ -68,6 +68,17 @@ protected:
             << out.toStdString();
         return out.trimmed();
     }
+    // Starts a command in a process group of its own, its output into the suite's log, in this
+    // case's environment; the group's number, to end it with.
+    pid_t startInGroup(QProcess& process, const QString& program, const QStringList& args)
+    {
+        process.setProcessEnvironment(m_env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        process.setChildProcessModifier([] { ::setsid(); });
+        process.start(program, args);
+        return process.waitForStarted() ? pid_t(process.processId()) : 0;
+    }
     QString m_apps, m_icons;
 };
 
@@ -227,16 +238,11 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
         const QString deliverable = program == "lumora6-suite" ? "infopanel" : program;
         const Probe probe(m_root + "probe/" + deliverable + ".sock");
         QProcess launched;
-        launched.setProcessEnvironment(m_env);
-        launched.setProcessChannelMode(QProcess::MergedChannels);
-        launched.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-        launched.setChildProcessModifier([] { ::setsid(); });
-        launched.start(
-            "dbus-run-session",
+        const pid_t group = startInGroup(
+            launched, "dbus-run-session",
             {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--", "bash", "-c",
              "gio launch \"$1\" && exec tail -f /dev/null", "launch", m_apps + name});
-        ASSERT_TRUE(launched.waitForStarted());
-        const pid_t group = pid_t(launched.processId());
+        ASSERT_NE(group, 0);
         EXPECT_TRUE(waitFor([&] { return probe.pid() != 0; }, 90))
             << messages().join('\n').toStdString();
         // The program of the install, its name given whole as the entry's first word.
@@ -262,13 +268,9 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
 
     // The start script of the install, on the private bus of the install's configuration.
     QProcess run;
-    run.setProcessEnvironment(m_env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-    run.setChildProcessModifier([] { ::setsid(); });
-    run.start("bash", {m_prefix + "/share/lumora6/start-suite.sh", m_prefix});
-    ASSERT_TRUE(run.waitForStarted());
-    const pid_t group = pid_t(run.processId());
+    const pid_t group =
+        startInGroup(run, "bash", {m_prefix + "/share/lumora6/start-suite.sh", m_prefix});
+    ASSERT_NE(group, 0);
     const Probe panel(m_root + "probe/infopanel.sock");
     EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
         << messages().join('\n').toStdString();
@@ -309,13 +311,8 @@ TEST_F(DesktopInstall, AFirstSetUpThatCannotRunIsToldAndTheRunFails)
     ASSERT_NO_FATAL_FAILURE(install());
     const QString tree = treeWithout(QStringLiteral("suiteutil"));
     QProcess run;
-    run.setProcessEnvironment(m_env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
-    run.setChildProcessModifier([] { ::setsid(); });
-    run.start("bash", {kSource + "/scripts/start-suite.sh", tree});
-    ASSERT_TRUE(run.waitForStarted());
-    const pid_t group = pid_t(run.processId());
+    const pid_t group = startInGroup(run, "bash", {kSource + "/scripts/start-suite.sh", tree});
+    ASSERT_NE(group, 0);
     const Probe panel(m_root + "probe/infopanel.sock");
     EXPECT_TRUE(waitFor(
         [&] {
