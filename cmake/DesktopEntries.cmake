@@ -4,8 +4,10 @@
 # The desktop menu's entry of one program and its icon:
 # - the entry jp.orvanta.Lumora6.<name>.desktop is written at install time from the template,
 #   whose @<var>@ becomes the program in the bin folder of the prefix actually installed into
-#   (`cmake --install --prefix P` names P) and whose @SUITE_DESKTOP_ICON@ becomes the icon's
-#   name; the file goes into <prefix>/share/applications and the install manifest;
+#   (`cmake --install --prefix P` names P), written as the desktop entry format quotes a word
+#   for any prefix (ExecLine.cmake), and whose @SUITE_DESKTOP_ICON@ becomes the icon's name; the
+#   file, readable by every account, goes into <prefix>/share/applications and the install
+#   manifest;
 # - the icon, the program's character on a rounded square of its colour, is installed as
 #   <prefix>/share/icons/hicolor/scalable/apps/jp.orvanta.Lumora6.<name>.svg.
 # scripts/install-hooks.sh then puts both where the account's desktop looks, unless the prefix
@@ -29,11 +31,14 @@ function(suite_install_desktop_entry)
 ")
   install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
   install(CODE "
-    set(${ARG_VARIABLE} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ARG_PROGRAM}\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/ExecLine.cmake\")
+    suite_desktop_exec_word(${ARG_VARIABLE}
+                            \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ARG_PROGRAM}\")
     set(SUITE_DESKTOP_ICON \"${id}\")
     set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
     file(MAKE_DIRECTORY \"\${_dir}\")
-    configure_file(\"${template}\" \"\${_dir}/${id}.desktop\" @ONLY)
+    configure_file(\"${template}\" \"\${_dir}/${id}.desktop\" @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_dir}/${id}.desktop\")
     message(STATUS \"Installing: \${_dir}/${id}.desktop\")
   ")

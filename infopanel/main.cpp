@@ -57,7 +57,7 @@ int main(int argc, char** argv)
             QString::fromUtf8("Lumora６"));
     };
     infopanel::modMain::StartResult start = infopanel::modMain::Main(options);
-    if (!start.run) return 0;
+    if (!start.run) return start.status;
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     const int rc = app.exec();
     infopanel::modMain::releaseInstance();

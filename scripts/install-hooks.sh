@@ -9,12 +9,18 @@
 #    "lumora6/associations.list", so that the removal (uninstall.sh) gives them back to it;
 #  - privcheck: may this user install here (the registry store and the install prefix);
 #  - privlauncher: when the check passes, the data root is opened to the household's group; the
-#    last line says whether it was.
+#    last line says whether it was. The household's own data root (prepare-data.sh) is made so
+#    from the start and is only looked at;
+#  - the prefix, in "lumora6/installs.list" of the account's data folder, so that the removal of
+#    one install leaves what another still uses.
 # Works as root and as a normal user, without a display. It writes only below the install
 # prefix, the data root and the user's own MIME database and settings.
 # Usage: install-hooks.sh PREFIX
 set -euo pipefail
 prefix=$(cd "$1" && pwd)
+case "$prefix" in
+  *$'\n'* | *$'\r'*) echo "An install folder whose name holds a line break cannot be registered: $prefix" >&2; exit 1 ;;
+esac
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 config_home=${XDG_CONFIG_HOME:-$HOME/.config}
 config=${LUMORA6_CONFIG_DIR:-$config_home/lumora6}
@@ -104,8 +110,9 @@ else
     [ -f "$entry" ] || continue
     name=$(basename "$entry" .desktop)
     tmp=$(mktemp "$menu_folder/.$name.XXXXXX")
-    # The mark tells the removal which install the copy belongs to.
-    { cat "$entry"; printf 'X-Lumora6-Prefix=%s\n' "$prefix"; } > "$tmp"
+    # The mark tells the removal which install the copy belongs to (a string value of the
+    # desktop entry format, its backslashes escaped).
+    { cat "$entry"; printf 'X-Lumora6-Prefix=%s\n' "${prefix//\\/\\\\}"; } > "$tmp"
     chmod 644 "$tmp"
     mv -f "$tmp" "$menu_folder/$name.desktop"
     if [ -f "$icons/$name.svg" ]; then cp -f "$icons/$name.svg" "$icon_folder/$name.svg"; fi
@@ -129,6 +136,26 @@ if command -v update-desktop-database >/dev/null 2>&1 && [ -w "$menu_folder" ]; 
   update-desktop-database "$menu_folder" >/dev/null 2>&1 || echo "update-desktop-database failed for $menu_folder" >&2
 fi
 echo "Postcard types registered in $data_home/mime"
+# The installs that registered the types and entries, one prefix a line.
+installs="$data_home/lumora6/installs.list"
+mkdir -p "$(dirname "$installs")"
+if ! grep -qxF -- "$prefix" "$installs" 2>/dev/null; then printf '%s\n' "$prefix" >> "$installs"; fi
+
+# The household's data root is made for the group by prepare-data.sh, owned by root: it is looked
+# at, not changed.
+household_group=users
+household_root=${LUMORA6_HOUSEHOLD_ROOT-/var/lib/lumora6/household}
+data_path=$(tr -d '\r' < "$config/registry/HKLM.ini" 2>/dev/null | sed -n 's/^DataPath="\(.*\)"$/\1/p' | tail -n 1)
+if [ -n "$household_root" ] && [ "${data_path%/}" = "${household_root%/}" ]; then
+  if [ "$(stat -L -c '%G %a' "$household_root" 2>/dev/null)" = "$household_group 2770" ] &&
+    getfacl -pc "$household_root" 2>/dev/null | grep -qx "default:group:$household_group:rwx" &&
+    getfacl -pc "$household_root" 2>/dev/null | grep -qx 'default:other::---'; then
+    echo "Data root opened to the household group: $household_root is the household's"
+  else
+    echo "Data root not opened: $household_root is not 2770 of the group $household_group with its default ACL" >&2
+  fi
+  exit 0
+fi
 
 # The privilege check tests the suite's settings store (the registry folder) and the prefix.
 if [ ! -x "$prefix/bin/setuphook" ] || [ ! -x "$prefix/bin/privlauncher" ]; then

@@ -10,19 +10,36 @@ set -euo pipefail
 prefix=$(cd "$1" && pwd)
 manifest=${2:-}
 if [ -x "$prefix/bin/setuphook" ]; then
-  "$prefix/bin/setuphook" uninstall
+  LUMORA6_INSTALL_DIR="$prefix" "$prefix/bin/setuphook" uninstall
 else
   echo "setuphook is not installed in $prefix/bin: registrations left as they are" >&2
 fi
 # The desktop entries and icons install-hooks.sh copied into the account's data folder for
-# this prefix (each entry carries the prefix it starts); another install's stay.
+# this prefix (each entry carries the prefix it starts); another install's stay. Where another
+# install that registered itself (lumora6/installs.list, which the hook above has taken this
+# prefix out of) has the same entry, its entry and icon take the place of this one's.
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 menu_folder="$data_home/applications"
+icon_folder="$data_home/icons/hicolor/scalable/apps"
+others=()
+if [ -f "$data_home/lumora6/installs.list" ]; then
+  while IFS= read -r other; do
+    [ -n "$other" ] && [ "$other" != "$prefix" ] && [ -d "$other/share/applications" ] && others+=("$other")
+  done < "$data_home/lumora6/installs.list"
+fi
 for entry in "$menu_folder"/jp.orvanta.Lumora6.*.desktop; do
   [ -f "$entry" ] || continue
-  grep -qxF "X-Lumora6-Prefix=$prefix" "$entry" || continue
+  grep -qxF "X-Lumora6-Prefix=${prefix//\\/\\\\}" "$entry" || continue
   name=$(basename "$entry" .desktop)
-  rm -f -- "$entry" "$data_home/icons/hicolor/scalable/apps/$name.svg"
+  rm -f -- "$entry" "$icon_folder/$name.svg"
+  for other in "${others[@]}"; do
+    [ -f "$other/share/applications/$name.desktop" ] || continue
+    { cat "$other/share/applications/$name.desktop"; printf 'X-Lumora6-Prefix=%s\n' "${other//\\/\\\\}"; } > "$entry"
+    if [ -f "$other/share/icons/hicolor/scalable/apps/$name.svg" ]; then
+      cp -f "$other/share/icons/hicolor/scalable/apps/$name.svg" "$icon_folder/$name.svg"
+    fi
+    break
+  done
 done
 if command -v update-desktop-database >/dev/null 2>&1 && [ -d "$menu_folder" ] && [ -w "$menu_folder" ]; then
   update-desktop-database "$menu_folder" >/dev/null 2>&1 || true

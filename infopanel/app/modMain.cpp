@@ -164,14 +164,27 @@ StartResult Main(const StartOptions& o)
     };
     if (firstSetup().toLower() != QStringLiteral("success")) {
         const QString program = PanelControlClass::suiteProgram(QStringLiteral("dataport"));
+        int code = 0;
         if (o.runConversion)
             o.runConversion(program);
         else
-            QProcess::execute(program, {});
+            code = QProcess::execute(program, {});
         const QString value = firstSetup();
         if (value.toLower() != QStringLiteral("success")) {
             modCommon::write_log(place, QString::fromUtf8("データ変換EXE"),
-                                 QString::fromUtf8("ERROR: 失敗"), value);
+                                 QString::fromUtf8("ERROR: 失敗"),
+                                 QStringLiteral("%1 (%2)").arg(value).arg(code));
+            // The family is told, and the run that started the panel learns it failed.
+            const QString why = code == -2 ? QString::fromUtf8(
+                                                 "データの準備をするプログラムを起動で"
+                                                 "きませんでした。")
+                                           : QString::fromUtf8("データの準備ができませんでした。");
+            if (o.showMessage)
+                o.showMessage(why + QString::fromUtf8(
+                                        "初めての設定が終わらなかったため、「Lumora６」を起動"
+                                        "できません。もう一度起動してください。何度起動しても同じ"
+                                        "ときは、スイートをインストールし直してください。"));
+            result.status = 1;
             return result;
         }
         modCommon::write_log(place, QString::fromUtf8("データ変換EXE"), QStringLiteral("OK"));

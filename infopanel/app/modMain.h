@@ -40,6 +40,7 @@ struct StartOptions
 struct StartResult
 {
     bool run = false;  // false: the program ends now
+    int status = 0;    // the program's exit status when it ends now
     StartMode mode = StartMode::None;
     std::unique_ptr<PanelControlClass> panel;
 };

@@ -302,3 +302,26 @@ TEST(MemoTakeover, APanelFolderWithoutDatabaseGetsTheTemplate)
     QFile::remove(modConfig::paths().dataRoot + QStringLiteral("Def/Panel/PanelDat.mdb"));
     EXPECT_FALSE(db.open());
 }
+
+// A first set-up that does not finish ends the start with a failure status, and the family is
+// told in Japanese why the panel does not come up.
+TEST(MemoTakeover, AFailedFirstSetUpIsToldAndEndsTheStartWithAFailure)
+{
+    setUpPrevious(QStringLiteral("fusen1=20240301%2548"));
+    QFile::remove(modConfig::paths().dataRoot + QStringLiteral("bootlog.ini"));
+    paneltest::FakeMenuControl menu;
+    modMain::StartOptions o;
+    o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+    o.menu = &menu;
+    int runs = 0;
+    o.runConversion = [&](const QString&) { ++runs; };  // records no success
+    QStringList messages;
+    o.showMessage = [&](const QString& m) { messages << m; };
+    const modMain::StartResult r = modMain::Main(o);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(r.run);
+    EXPECT_NE(r.status, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("「Lumora６」を起動できません")))
+        << messages[0].toStdString();
+}

@@ -27,12 +27,17 @@ function(automation_add_dbus_service)
   if(NOT ARG_DESTINATION)
     set(ARG_DESTINATION "${CMAKE_INSTALL_BINDIR}")
   endif()
-  # Written at install time, so that the file names the prefix actually installed into.
+  # Written at install time, so that the file names the prefix actually installed into: the
+  # program as one word of the bus's command line (quoted as a shell quotes it, for any prefix),
+  # readable by every account.
   install(CODE "
+    include(\"${PROJECT_SOURCE_DIR}/cmake/ExecLine.cmake\")
+    suite_shell_word(_exec \"\${CMAKE_INSTALL_PREFIX}/${ARG_DESTINATION}/$<TARGET_FILE_NAME:${ARG_TARGET}>\")
     set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\")
     file(MAKE_DIRECTORY \"\${_dir}\")
     file(WRITE \"\${_dir}/${bus_name}.service\"
-         \"[D-BUS Service]\\nName=${bus_name}\\nExec=\${CMAKE_INSTALL_PREFIX}/${ARG_DESTINATION}/$<TARGET_FILE_NAME:${ARG_TARGET}>${exec_args}\\n\")
+         \"[D-BUS Service]\\nName=${bus_name}\\nExec=\${_exec}${exec_args}\\n\")
+    file(CHMOD \"\${_dir}/${bus_name}.service\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     message(STATUS \"Installing: \${_dir}/${bus_name}.service\")
   ")
 endfunction()

@@ -5,25 +5,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "setuphelpers/tests/TestFiles.h"
 #include "setuphelpers/uninsthook/UninstHook.h"
 
 using setuphelpers::UninstHook;
 
 namespace {
 
-void write(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using setuphelpers::testfiles::read;
+using setuphelpers::testfiles::write;
 
 QByteArray package(const char* ext)
 {
@@ -53,12 +43,18 @@ protected:
             "application/x-lumora6-qlr=lumora6-postcardprint.desktop\ntext/plain=editor.desktop\n");
         write(data + QStringLiteral("lumora6/associations.list"),
               "[.QLF]\nB4LMR6=otherpostcard.desktop\n");
+        // The install being removed, with the service file it put where the desktop bus looks.
+        own = QDir::homePath() + QStringLiteral("/own install");
+        write(own + QStringLiteral("/share/dbus-1/services/jp.orvanta.Lumora6.homeledger.service"),
+              ownService);
+        hook.prefix = own;
         write(data + QStringLiteral("dbus-1/services/jp.orvanta.Lumora6.homeledger.service"),
-              "[D-BUS Service]\n");
+              ownService);
         write(data + QStringLiteral("dbus-1/services/org.example.other.service"),
               "[D-BUS Service]\n");
         write(data + QStringLiteral("applications/lumora6-homeledger.desktop"),
-              "[Desktop Entry]\n");
+              "[Desktop Entry]\nX-Lumora6-Prefix=" + own.toUtf8() + "\n");
+        write(data + QStringLiteral("lumora6/installs.list"), own.toUtf8() + "\n");
         write(data + QStringLiteral("applications/otherpostcard.desktop"), "[Desktop Entry]\n");
         if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
             QProcess::execute(QStringLiteral("update-mime-database"),
@@ -68,7 +64,24 @@ protected:
         };
     }
 
-    QString data, config;
+    // A second install of the suite, still there: its postcard program and its service file.
+    QString makeOtherInstall()
+    {
+        const QString other = QDir::homePath() + QStringLiteral("/other install");
+        const QString program = other + QStringLiteral("/bin/postcardprint");
+        write(program, "#!/bin/sh\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+        write(
+            other + QStringLiteral("/share/dbus-1/services/jp.orvanta.Lumora6.homeledger.service"),
+            otherService);
+        write(data + QStringLiteral("lumora6/installs.list"),
+              own.toUtf8() + "\n" + other.toUtf8() + "\n");
+        return other;
+    }
+
+    const QByteArray ownService = "[D-BUS Service]\nExec='/own install/bin/homeledger'\n";
+    const QByteArray otherService = "[D-BUS Service]\nExec='/other install/bin/homeledger'\n";
+    QString data, config, own;
     QStringList shown;
     UninstHook hook;
 };
@@ -97,6 +110,34 @@ TEST_F(UninstHookTest, ExtensionsGetTheirEarlierProgramsBackAndTheSuiteRegistrat
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("dbus-1/services/org.example.other.service")));
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("applications/lumora6-homeledger.desktop")));
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("applications/otherpostcard.desktop")));
+}
+
+// Another install registered the same types and entries: removing this one leaves them, the
+// desktop bus starts the other's programs, and only this install's own mark goes.
+TEST_F(UninstHookTest, AnotherInstallKeepsWhatItRegistered)
+{
+    const QString other = makeOtherInstall();
+    const QString service =
+        data + QStringLiteral("dbus-1/services/jp.orvanta.Lumora6.homeledger.service");
+    write(data + QStringLiteral("applications/lumora6-organizer.desktop"),
+          "[Desktop Entry]\nX-Lumora6-Prefix=" + other.toUtf8() + "\n");
+    hook.Initialize();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFile::exists(UninstHook::PackageFileOf(QStringLiteral(".QLR"))));
+    EXPECT_TRUE(QFile::exists(UninstHook::PackageFileOf(QStringLiteral(".QLF"))));
+    EXPECT_TRUE(read(config + QStringLiteral("mimeapps.list"))
+                    .contains("application/x-lumora6-qlr=lumora6-postcardprint.desktop"));
+    // This install's service file gave way to the other's.
+    EXPECT_EQ(read(service), otherService);
+    EXPECT_FALSE(QFile::exists(data + QStringLiteral("applications/lumora6-homeledger.desktop")));
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("applications/lumora6-organizer.desktop")));
+    EXPECT_EQ(read(data + QStringLiteral("lumora6/installs.list")), other.toUtf8() + "\n");
+
+    // The other install's service file, now in use, is not this install's to take away.
+    write(data + QStringLiteral("lumora6/installs.list"),
+          own.toUtf8() + "\n" + other.toUtf8() + "\n");
+    hook.Initialize();
+    EXPECT_EQ(read(service), otherService);
 }
 
 TEST_F(UninstHookTest, ASecondCallRemovesTheRestWithoutMessages)

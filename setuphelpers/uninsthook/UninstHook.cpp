@@ -153,21 +153,98 @@ bool UninstHook::RestoreAssociation(const QString& extension)
 }
 
 namespace {
-bool removeMatching(const QString& folder, const QString& pattern)
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Removes the files of folder matching pattern that mine(file) says are this install's.
+bool removeMatching(const QString& folder, const QString& pattern,
+                    const std::function<bool(const QFileInfo&)>& mine)
 {
     bool ok = true;
     const auto entries =
         QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
-    for (const QFileInfo& info : entries) ok = QFile::remove(info.filePath()) && ok;
+    for (const QFileInfo& info : entries)
+        if (mine(info)) ok = QFile::remove(info.filePath()) && ok;
     return ok;
+}
+
+QString withoutSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+}  // namespace
+
+QString UninstHook::InstallsFile() { return DataHome() + QStringLiteral("lumora6/installs.list"); }
+
+QString UninstHook::Prefix() const
+{
+    QString given = prefix;
+    if (given.isEmpty()) given = qEnvironmentVariable("LUMORA6_INSTALL_DIR");
+    if (given.isEmpty()) given = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    const QString canonical = QFileInfo(given).canonicalFilePath();
+    return withoutSlash(canonical.isEmpty() ? QDir::cleanPath(given) : canonical);
+}
+
+QStringList UninstHook::OtherInstalls() const
+{
+    const QString own = Prefix();
+    QStringList others;
+    for (const QByteArray& line : contentOf(InstallsFile()).split('\n')) {
+        const QString listed = withoutSlash(QString::fromUtf8(line));
+        if (listed.isEmpty() || listed == own || others.contains(listed)) continue;
+        if (QFileInfo(QFileInfo(listed).canonicalFilePath()) == QFileInfo(own)) continue;
+        if (QFileInfo(listed + QStringLiteral("/bin/postcardprint")).isExecutable())
+            others << listed;
+    }
+    return others;
+}
+
+namespace {
+// Takes the prefix out of the list of installs; the list goes when it names none.
+void forgetInstall(const QString& list, const QString& own)
+{
+    QFile f(list);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    QByteArrayList kept;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty() && withoutSlash(QString::fromUtf8(line)) != own) kept << line;
+    f.close();
+    if (kept.isEmpty()) {
+        QFile::remove(list);
+        return;
+    }
+    QSaveFile out(list);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(kept.join('\n') + '\n');
+        out.commit();
+    }
 }
 }  // namespace
 
 bool UninstHook::DeleteServiceFiles()
 {
-    if (removeMatching(DataHome() + QStringLiteral("dbus-1/services"),
-                       QStringLiteral("jp.orvanta.Lumora6.*.service")))
-        return true;
+    const QString folder = DataHome() + QStringLiteral("dbus-1/services/");
+    const QString own = Prefix() + QStringLiteral("/share/dbus-1/services/");
+    const QStringList others = OtherInstalls();
+    bool ok = removeMatching(folder, QStringLiteral("jp.orvanta.Lumora6.*.service"),
+                             [&](const QFileInfo& info) {
+                                 const QByteArray ours = contentOf(own + info.fileName());
+                                 return !ours.isEmpty() && contentOf(info.filePath()) == ours;
+                             });
+    // The desktop bus starts the remaining install's programs where it started this one's.
+    for (const QString& other : others) {
+        const auto files =
+            QDir(other + QStringLiteral("/share/dbus-1/services"))
+                .entryInfoList({QStringLiteral("jp.orvanta.Lumora6.*.service")}, QDir::Files);
+        for (const QFileInfo& info : files)
+            if (!QFileInfo::exists(folder + info.fileName()))
+                ok = QFile::copy(info.filePath(), folder + info.fileName()) && ok;
+    }
+    if (ok) return true;
     Show(QStringLiteral("削除できませんでした。(WIN32_NT)"), QStringLiteral("レジストリ削除ミス"));
     return false;
 }
@@ -175,7 +252,15 @@ bool UninstHook::DeleteServiceFiles()
 bool UninstHook::DeleteDesktopEntries()
 {
     const QString folder = DataHome() + QStringLiteral("applications");
-    const bool ok = removeMatching(folder, QStringLiteral("lumora6-*.desktop"));
+    // The entries copied for this install carry its prefix (a string value, its backslashes
+    // escaped).
+    QString mark = Prefix();
+    mark.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    const QByteArray line = "X-Lumora6-Prefix=" + mark.toUtf8();
+    const bool ok =
+        removeMatching(folder, QStringLiteral("lumora6-*.desktop"), [&](const QFileInfo& info) {
+            return contentOf(info.filePath()).split('\n').contains(line);
+        });
     if (!ok)
         Show(QStringLiteral("削除できませんでした。(WIN32_NT)"),
              QStringLiteral("レジストリ削除ミス"));
@@ -186,10 +271,14 @@ bool UninstHook::DeleteDesktopEntries()
 
 void UninstHook::Initialize()
 {
-    RestoreAssociation(QStringLiteral(".QLR"));
-    RestoreAssociation(QStringLiteral(".QLF"));
+    // While another install is there, the layouts stay its postcard program's.
+    if (OtherInstalls().isEmpty()) {
+        RestoreAssociation(QStringLiteral(".QLR"));
+        RestoreAssociation(QStringLiteral(".QLF"));
+    }
     DeleteServiceFiles();
     DeleteDesktopEntries();
+    forgetInstall(InstallsFile(), Prefix());
 }
 
 }  // namespace setuphelpers

@@ -18,6 +18,11 @@ namespace setuphelpers {
 //   value "B4LMR6" of the extension's group in "lumora6/associations.list" (a desktop key file).
 //   With a saved value the extension opens with that program again; without one the package goes;
 // - the D-Bus service files and the desktop entries of the suite.
+// Only what the install being removed registered goes: the install step lists every prefix it
+// registered in "lumora6/installs.list" (one a line); while another listed install is still
+// there, the extensions stay registered for it, and a service file goes only when it is this
+// install's own (another install's that the desktop bus uses stays; where this install's goes,
+// the remaining install's takes its place).
 class UninstHook
 {
 public:
@@ -26,6 +31,13 @@ public:
     bool RestoreAssociation(const QString& extension);
     bool DeleteServiceFiles();
     bool DeleteDesktopEntries();
+
+    // The install being removed: $LUMORA6_INSTALL_DIR, else the folder above the program's.
+    QString prefix;
+    QString Prefix() const;
+    // The other listed installs that are still there (their postcard program is installed).
+    QStringList OtherInstalls() const;
+    static QString InstallsFile();  // <data home>lumora6/installs.list
 
     static QString DataHome();    // $XDG_DATA_HOME or ~/.local/share, ending "/"
     static QString ConfigHome();  // $XDG_CONFIG_HOME or ~/.config, ending "/"

@@ -48,9 +48,9 @@ protected:
     // The build tree installed with `cmake --install --prefix` into a folder of the test's own
     // (also where the run command's tree is given: the road is the install itself), laid out
     // as the run command lays it out.
-    void installElsewhere()
+    void installElsewhere(const QString& folder = QStringLiteral("elsewhere"))
     {
-        m_prefix = m_root + "elsewhere";
+        m_prefix = m_root + folder;
         QString out;
         ASSERT_EQ(runTool(QStringLiteral(SUITE_CMAKE_COMMAND),
                           {"--install", kBinary, "--prefix", m_prefix}, &out),
@@ -67,6 +67,17 @@ protected:
             << program.toStdString() << " " << args.join(' ').toStdString() << ": "
             << out.toStdString();
         return out.trimmed();
+    }
+    // Starts a command in a process group of its own, its output into the suite's log, in this
+    // case's environment; the group's number, to end it with.
+    pid_t startInGroup(QProcess& process, const QString& program, const QStringList& args)
+    {
+        process.setProcessEnvironment(m_env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(m_root + "suite.log", QIODevice::Append);
+        process.setChildProcessModifier([] { ::setsid(); });
+        process.start(program, args);
+        return process.waitForStarted() ? pid_t(process.processId()) : 0;
     }
     QString m_apps, m_icons;
 };
@@ -164,6 +175,9 @@ TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
         << out.toStdString();
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", newer}, &out), 0)
         << out.toStdString();
+    // The older install's registration run again: the account's entries are its own now.
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", older}, &out), 0)
+        << out.toStdString();
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", older}, &out), 0)
         << out.toStdString();
     const QStringList found = QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"});
@@ -173,6 +187,95 @@ TEST_F(DesktopInstall, RemovingAnOlderInstallLeavesTheEntriesOfTheNewerOne)
         EXPECT_TRUE(entryKeys(m_apps + name).value("Exec").startsWith(newer + "/bin/"));
         EXPECT_TRUE(QFileInfo::exists(m_icons + name.chopped(8) + ".svg"));
     }
+    // The layouts stay the newer install's postcard program's.
+    const QString layout = m_root + "home/お礼.QLR";
+    ASSERT_TRUE(QFile::copy(newer + "/bin/ｻﾝﾌﾟﾙ/お礼/THANKS01.QLR", layout));
+    EXPECT_TRUE(tool("gio", {"info", "-a", "standard::content-type", layout})
+                    .contains("standard::content-type: application/x-lumora6-qlr"));
+    for (const char* type : {"application/x-lumora6-qlf", "application/x-lumora6-qlr"})
+        EXPECT_EQ(tool("xdg-mime", {"query", "default", type}), kPostcardEntry) << type;
+    // Removing the newer one as well takes them away.
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", newer}, &out), 0)
+        << out.toStdString();
+    EXPECT_TRUE(QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"}).isEmpty());
+    EXPECT_TRUE(tool("xdg-mime", {"query", "default", "application/x-lumora6-qlr"}).isEmpty());
+}
+
+// An install folder whose name holds a blank and Japanese letters: every desktop entry starts
+// its program of that folder as the desktop starts it (gio launch, on a bus of the install's
+// configuration, which starts the utility for the panel's first set-up through its service
+// file), and no entry becomes the desktop's opener of CSV files.
+TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(installElsewhere(QStringLiteral("家族 ソフト/_install")));
+    QString out;
+    ASSERT_EQ(runTool("bash", {kSource + "/scripts/install-hooks.sh", m_prefix}, &out), 0)
+        << out.toStdString();
+    // What every account reads of the install is readable by every account, and the install
+    // carries no lock file.
+    EXPECT_EQ(tool("find", {m_prefix, "-name", ".*lock"}), QString());
+    EXPECT_EQ(tool("find", {m_prefix + "/share", "!", "-perm", "-o=r"}), QString());
+    EXPECT_NE(tool("xdg-mime", {"query", "default", "text/csv"}),
+              "jp.orvanta.Lumora6.addressbook.desktop");
+    EXPECT_FALSE(tool("gio", {"mime", "text/csv"}).contains("jp.orvanta.Lumora6."));
+    for (const QString& service :
+         QDir(m_prefix + "/share/dbus-1/services").entryList({"*.service"})) {
+        QSettings keys(m_prefix + "/share/dbus-1/services/" + service, QSettings::IniFormat);
+        EXPECT_TRUE(keys.value("D-BUS Service/Exec").toString().startsWith("'" + m_prefix + "/"))
+            << service.toStdString();
+    }
+
+    const QStringList found = QDir(m_apps).entryList({"jp.orvanta.Lumora6.*.desktop"});
+    EXPECT_GE(found.size(), 10);
+    for (const QString& name : found) {
+        SCOPED_TRACE(name.toStdString());
+        const QString program = name.section(u'.', 3, 3);
+        out.clear();
+        EXPECT_EQ(runTool("desktop-file-validate", {m_apps + name}, &out), 0) << out.toStdString();
+        EXPECT_FALSE(out.contains("error:")) << out.toStdString();
+
+        // Started from its entry; the start program of the suite starts the panel.
+        const QString deliverable = program == "lumora6-suite" ? "infopanel" : program;
+        const Probe probe(m_root + "probe/" + deliverable + ".sock");
+        QProcess launched;
+        const pid_t group = startInGroup(
+            launched, "dbus-run-session",
+            {"--config-file=" + m_prefix + "/share/lumora6/dbus-session.conf", "--", "bash", "-c",
+             "gio launch \"$1\" && exec tail -f /dev/null", "launch", m_apps + name});
+        ASSERT_NE(group, 0);
+        EXPECT_TRUE(waitFor([&] { return probe.pid() != 0; }, 90))
+            << messages().join('\n').toStdString();
+        // The program of the install, its name given whole as the entry's first word.
+        const qint64 pid = probe.pid();
+        if (pid != 0) {
+            EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(),
+                      m_prefix + "/bin/" + deliverable);
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(cmdline.readAll().split('\0').value(0)),
+                      m_prefix + "/bin/" + deliverable);
+        }
+        // The panel's first set-up ran the utility its bus started from the service file.
+        if (deliverable == "infopanel")
+            EXPECT_TRUE(waitFor([&] { return probe.shown("frmPanel"); }, 90))
+                << probe.describe().toStdString() << "\n"
+                << messages().join('\n').toStdString();
+        ::kill(-group, SIGTERM);
+        launched.waitForFinished(10000);
+        endLeftovers(m_prefix, m_root + "probe");
+        EXPECT_TRUE(waitFor([&] { return pid == 0 || processEnded(pid); }, 30));
+    }
+
+    // The start script of the install, on the private bus of the install's configuration.
+    QProcess run;
+    const pid_t group =
+        startInGroup(run, "bash", {m_prefix + "/share/lumora6/start-suite.sh", m_prefix});
+    ASSERT_NE(group, 0);
+    const Probe panel(m_root + "probe/infopanel.sock");
+    EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << messages().join('\n').toStdString();
+    ::kill(-group, SIGTERM);
+    run.waitForFinished(10000);
 }
 
 // A prefix whose share folder is one of the system's data folders: the desktop finds its
@@ -198,6 +301,33 @@ TEST_F(DesktopInstall, ASystemPrefixIsFoundWhereItWasInstalled)
     ASSERT_EQ(runTool("bash", {kSource + "/scripts/uninstall.sh", m_prefix}, &out), 0)
         << out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_prefix + "/share/mime"));
+}
+
+// A first set-up that cannot run (the utility that does it is missing from the install): the
+// panel tells the family in Japanese that it cannot start, and the run ends with a failure
+// instead of success.
+TEST_F(DesktopInstall, AFirstSetUpThatCannotRunIsToldAndTheRunFails)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const QString tree = treeWithout(QStringLiteral("suiteutil"));
+    QProcess run;
+    const pid_t group = startInGroup(run, "bash", {kSource + "/scripts/start-suite.sh", tree});
+    ASSERT_NE(group, 0);
+    const Probe panel(m_root + "probe/infopanel.sock");
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return panel.messageBox().contains(QString::fromUtf8("「Lumora６」を起動できません"));
+        },
+        120))
+        << panel.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(panel.answerJapanese("Ok")) << panel.describe().toStdString();
+    EXPECT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_FALSE(panel.shown("frmPanel"));
+    ::kill(-group, SIGTERM);
+    run.waitForFinished(5000);
 }
 
 }  // namespace
