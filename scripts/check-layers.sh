@@ -49,7 +49,7 @@ shared = ["common", "platform"]
 frame_folders = ("app", "shell")
 # Panels built into the windows of more than one area: parts of those windows, not windows.
 # The cash book's and the passbook's month totals beside their grid.
-window_parts = {"homeledger/cashbook/SuitouTotals.h"}
+window_parts = {"homeledger/cashbook/SuitouTotals.h", "homeledger/cashbook/SuitouSkin.h"}
 
 qt_widgets = set("""
 QWidget QDialog QMainWindow QFrame QLabel QAbstractScrollArea QScrollArea QAbstractItemView
