@@ -48,8 +48,8 @@ apps = ["homeledger", "organizer", "dailylog", "recipebook", "socialbook", "life
 shared = ["common", "platform"]
 frame_folders = ("app", "shell")
 # Panels built into the windows of more than one area: parts of those windows, not windows.
-# The cash book's and the passbook's month totals beside their grid.
-window_parts = {"homeledger/cashbook/SuitouTotals.h"}
+# The cash book's and the passbook's month totals beside their grid, and their skinned strips.
+window_parts = {"homeledger/cashbook/SuitouTotals.h", "homeledger/cashbook/SuitouSkin.h"}
 
 qt_widgets = set("""
 QWidget QDialog QMainWindow QFrame QLabel QAbstractScrollArea QScrollArea QAbstractItemView

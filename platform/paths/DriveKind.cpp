@@ -67,20 +67,28 @@ bool holds(const QString& mountPoint, const QString& path)
 
 void setMountTableForTests(const QString& file) { mountTable() = file; }
 
-DriveKind driveKindOf(const QString& path)
+QList<Mount> mountedFileSystems()
 {
-    const QString where = nearestExisting(path);
+    QList<Mount> out;
     QFile f(mountTable().isEmpty() ? QStringLiteral("/proc/self/mounts") : mountTable());
-    if (!f.open(QIODevice::ReadOnly)) return DriveKind::Fixed;
-    QString best;
-    QByteArray bestType;
+    if (!f.open(QIODevice::ReadOnly)) return out;
     for (const QByteArray& line : f.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 3) continue;
-        const QString point = QDir::cleanPath(unescape(fields[1]));
-        if (!holds(point, where) || point.size() < best.size()) continue;
-        best = point;
-        bestType = fields[2].toLower();
+        out.append({QDir::cleanPath(unescape(fields[1])), fields[2].toLower()});
+    }
+    return out;
+}
+
+DriveKind driveKindOf(const QString& path)
+{
+    const QString where = nearestExisting(path);
+    QString best;
+    QByteArray bestType;
+    for (const Mount& m : mountedFileSystems()) {
+        if (!holds(m.point, where) || m.point.size() < best.size()) continue;
+        best = m.point;
+        bestType = m.type;
     }
     if (bestType == "iso9660" || bestType == "udf") return DriveKind::CdRom;
     if (isNetworkType(bestType)) return DriveKind::Network;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 // What kind of drive holds a path, as the mount table tells it: the family's data folders are
@@ -12,6 +14,17 @@ enum class DriveKind {
     Network,    // NFS, SMB/CIFS, SSHFS, WebDAV and the like
     CdRom,      // a CD or DVD file system (iso9660, udf)
 };
+
+// A mounted file system as the mount table lists it: its mount point (blanks and the like
+// unescaped, no trailing "/" but for the root) and its type in lower case.
+struct Mount
+{
+    QString point;
+    QByteArray type;
+};
+// Every mounted file system, in the mount table's order (of two on one point, the later is on
+// top).
+QList<Mount> mountedFileSystems();
 
 // The kind of the file system mounted where path (or its nearest existing level) lies: the
 // mount point that holds it longest wins.

@@ -3,49 +3,19 @@
 #include <QFile>
 #include <algorithm>
 
+#include "platform/paths/DriveKind.h"
 #include "recipebook/data/RyoriState.h"
 
 namespace recipebook::basApi {
-namespace {
-QString& mountTable()
-{
-    static QString path;
-    return path;
-}
 
-// Mount points escape blanks and a few other characters as "\ooo".
-QString unescape(const QByteArray& field)
-{
-    QByteArray out;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int v = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(v));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QString::fromUtf8(out);
-}
-}  // namespace
-
-void SetMountTable(const QString& path) { mountTable() = path; }
+void SetMountTable(const QString& path) { platform::paths::setMountTableForTests(path); }
 
 QStringList FncCdRoots()
 {
-    QFile f(mountTable().isEmpty() ? QStringLiteral("/proc/self/mounts") : mountTable());
     QStringList roots;
-    if (!f.open(QIODevice::ReadOnly)) return roots;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 3) continue;
-        const QByteArray type = fields[2].toLower();
-        if (type != "iso9660" && type != "udf") continue;
-        QString root = unescape(fields[1]);
+    for (const platform::paths::Mount& m : platform::paths::mountedFileSystems()) {
+        if (m.type != "iso9660" && m.type != "udf") continue;
+        QString root = m.point;
         if (!root.endsWith(u'/')) root += u'/';
         if (!roots.contains(root)) roots << root;
     }

@@ -76,6 +76,14 @@ protected:
         exec(db, "INSERT INTO 日記設定 VALUES(0,2,1,5,'',0,'','',0,0,0,0)");
         basIniIO::SubSaveDiarySelectScreen(QStringLiteral("0"));
     }
+    // The main window on the diary tab, with member 5 in the family and its diary in use.
+    frmNikka* openWithMember5(clsNikka& cls)
+    {
+        addDiaries();
+        setFamily({{5, QStringLiteral("五郎")}});
+        cls.MainShow(QStringLiteral("1"));
+        return cls.mainWindow();
+    }
     QStringList prompts;
 };
 
@@ -254,12 +262,9 @@ TEST_F(MainWindowTest, TheTitleTakesTheWarmSkinsBackgroundAndTheToolPiecesStandB
 
 TEST_F(MainWindowTest, EveryViewsToolStripIsTheSkinsStripWithIconsInTheirSlots)
 {
-    addDiaries();
-    setFamily({{5, QStringLiteral("五郎")}});
     clsNikka cls;
-    cls.MainShow(QStringLiteral("1"));
-    frmNikka* main = cls.mainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    frmNikka* main = openWithMember5(cls);
+    ASSERT_TRUE(main && QTest::qWaitForWindowExposed(main));
     // The diary straight after member 5's calendar, so no password is asked for; the family's
     // schedules from the calendar's view switch.
     main->ProDispKojinCalender(5);
@@ -336,12 +341,9 @@ TEST_F(MainWindowTest, EveryViewsToolStripIsTheSkinsStripWithIconsInTheirSlots)
 // item icons stay over their columns after a month move and back.
 TEST_F(MainWindowTest, TheDayViewsOpenOnTodayAndTheEcoIconsStayAfterAMonthMove)
 {
-    addDiaries();
-    setFamily({{5, QStringLiteral("五郎")}});
     clsNikka cls;
-    cls.MainShow(QStringLiteral("1"));
-    frmNikka* main = cls.mainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    frmNikka* main = openWithMember5(cls);
+    ASSERT_TRUE(main && QTest::qWaitForWindowExposed(main));
     const QDate today = QDate::currentDate();
     const auto view = [main](const char* name) {
         return main->findChild<QWidget*>(QString::fromLatin1(name));
