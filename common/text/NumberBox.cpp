@@ -20,8 +20,7 @@ const char* const kKindProperty = "suiteNumberBoxKind";
 class NumberBoxValidator : public QValidator
 {
 public:
-    NumberBoxValidator(NumberKind kind, int maxChars, const QValidator* previous,
-                       QLineEdit* edit)
+    NumberBoxValidator(NumberKind kind, int maxChars, const QValidator* previous, QLineEdit* edit)
         : QValidator(edit), m_kind(kind), m_maxChars(maxChars), m_previous(previous), m_edit(edit)
     {
     }

@@ -114,7 +114,8 @@ protected:
                  .arg(kind)
                  .arg(item)
                  .arg(cardNo));
-        exec(kakei().DbKakeiData.get(), QStringLiteral("INSERT INTO 残高 VALUES (%1, 0)").arg(code));
+        exec(kakei().DbKakeiData.get(),
+             QStringLiteral("INSERT INTO 残高 VALUES (%1, 0)").arg(code));
     }
     // The year 2005 as it is now is where restart() goes back to.
     void snapshot()
@@ -184,7 +185,8 @@ protected:
         st.FelicaRecCount = int32_t(st.FelicaRecTbl.size());
         const int index = indexOf(bankCd);
         if (index < 0) return false;
-        if (kind == basFelicaRead::kEdy) st.FelicaCardNo = tenki.FelicaKouzaTbl[size_t(index)].CardNo;
+        if (kind == basFelicaRead::kEdy)
+            st.FelicaCardNo = tenki.FelicaKouzaTbl[size_t(index)].CardNo;
         tenki.ReadCardKind = kind == basFelicaRead::kRailway ? 1 : 3;
         if (!tenki.FncKeepRecordsFor(index)) return false;
         return tenki.FncFelicaTenki(index, tenki.FncFillRows(index, nullptr));

@@ -10,7 +10,7 @@ using namespace platform::text;
 namespace {
 
 const double kNot = std::numeric_limits<double>::quiet_NaN();  // refused
-constexpr double kEmpty = -1e300;      // read as empty
+constexpr double kEmpty = -1e300;                              // read as empty
 
 struct Case
 {
@@ -100,8 +100,9 @@ TEST(NumberRead, WhatABoxKeepsOfTheInput)
         const char* whole;
         const char* decimal;
     } cases[] = {
-        {"３０００", "3000", "3000"}, {"3,000", "3000", "3.000"},     {"２、０", "20", "2.0"},
-        {"３　０００", "3 000", "3 000"}, {"－１．５", "-1.5", "-1.5"}, {"٣٠٠٠", "3000", "3000"},
+        {"３０００", "3000", "3000"}, {"3,000", "3000", "3.000"},
+        {"２、０", "20", "2.0"},      {"３　０００", "3 000", "3 000"},
+        {"－１．５", "-1.5", "-1.5"}, {"٣٠٠٠", "3000", "3000"},
         {"1e3", "1e3", "1e3"},        {"￥５", "￥5", "￥5"},
     };
     for (const auto& c : cases) {
@@ -120,10 +121,9 @@ TEST(NumberRead, ABoxTellsWhatCanStillBecomeANumber)
         bool whole;
         bool decimal;
     } cases[] = {
-        {"", true, true},       {"-", true, true},        {"12", true, true},
-        {"1.", false, true},    {".", false, true},       {"1.5", false, true},
-        {"1.5.", false, false}, {"1 2", false, false},    {"1e", false, false},
-        {"5-", false, false},   {"1\n2", false, false},   {"￥5", false, false},
+        {"", true, true},     {"-", true, true},    {"12", true, true},     {"1.", false, true},
+        {".", false, true},   {"1.5", false, true}, {"1.5.", false, false}, {"1 2", false, false},
+        {"1e", false, false}, {"5-", false, false}, {"1\n2", false, false}, {"￥5", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isNumberOnTheWay(QString::fromUtf8(c.text), NumberKind::Whole), c.whole)
