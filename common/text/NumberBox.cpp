@@ -93,7 +93,7 @@ void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
 
 QString FncNotANumberMessage(const QString& name)
 {
-    return name + QStringLiteral("は数値で入力してください。");
+    return platform::text::notANumberMessage(name);
 }
 
 Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)

@@ -59,6 +59,11 @@ bool groupedThousands(const QString& body)
 
 }  // namespace
 
+QString notANumberMessage(const QString& name)
+{
+    return name + QStringLiteral("は数値で入力してください。");
+}
+
 QString toNumberInput(const QString& text, NumberKind kind)
 {
     QString out;

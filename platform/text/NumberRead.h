@@ -31,6 +31,9 @@ struct NumberReading
 // The text read as a box of the kind holds it; blanks around it are dropped.
 NumberReading readNumber(const QString& text, NumberKind kind);
 
+// The message for a text in the box named `name` that is no number.
+QString notANumberMessage(const QString& name);
+
 // What a box of the kind keeps of text the user put in: digits, signs and points made ASCII, a
 // whole amount's thousands separators dropped, a decimal box's comma made its point. Every
 // other character is kept as it is, so the box can tell it is not a number.
