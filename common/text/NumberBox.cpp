@@ -96,12 +96,28 @@ QString FncNotANumberMessage(const QString& name)
     return platform::text::notANumberMessage(name);
 }
 
+namespace {
+
+platform::text::NumberReading readingOf(const QLineEdit* edit)
+{
+    const QVariant kind = edit->property(kKindProperty);
+    return platform::text::readNumber(
+        edit->text(), kind.isValid() ? NumberKind(kind.toInt()) : NumberKind::Whole);
+}
+
+}  // namespace
+
+double FncBoxNumber(const QLineEdit* edit)
+{
+    if (edit == nullptr) return 0;
+    const platform::text::NumberReading r = readingOf(edit);
+    return r.status == platform::text::NumberReading::Number ? r.value : 0;
+}
+
 Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
 {
     if (edit == nullptr) return Read::Empty;
-    const QVariant kind = edit->property(kKindProperty);
-    const platform::text::NumberReading r = platform::text::readNumber(
-        edit->text(), kind.isValid() ? NumberKind(kind.toInt()) : NumberKind::Whole);
+    const platform::text::NumberReading r = readingOf(edit);
     if (r.status == platform::text::NumberReading::Empty) return Read::Empty;
     if (r.status == platform::text::NumberReading::Number) {
         value = r.value;

@@ -37,4 +37,8 @@ enum class Read {
 // value is left as it was unless a number was read.
 Read FncReadBox(const QLineEdit* edit, double& value, const QString& title = QString());
 
+// The figure a number box holds, read as FncReadBox reads it but telling nothing: 0 when it is
+// empty or holds no number. For a box already checked, and for figures shown as typed.
+double FncBoxNumber(const QLineEdit* edit);
+
 }  // namespace common::numberbox

@@ -659,7 +659,7 @@ QWidget* frmKenkou::buildKirokuPage()
     });
     for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
-            const int v = int(platform::vb::Val(e->text()));
+            const int v = int(boxNumber(e));
             e->setText(v != 0 ? QString::number(v) : QString());
             age();
         });
@@ -830,7 +830,7 @@ QWidget* frmKenkou::buildSindanPage()
     });
     for (QLineEdit* e : {txtSNen, txtSTuki, txtSHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
-            const int v = int(platform::vb::Val(e->text()));
+            const int v = int(boxNumber(e));
             e->setText(v != 0 ? QString::number(v) : QString());
             age();
         });

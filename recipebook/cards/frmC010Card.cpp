@@ -39,7 +39,6 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
-#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/CardSettings.h"
@@ -656,12 +655,7 @@ bool frmC010::FncRyPageMove(int16_t mode)
     return true;
 }
 
-double frmC010::numberIn(const QLineEdit* box)
-{
-    const platform::text::NumberReading r =
-        platform::text::readNumber(box->text(), platform::text::NumberKind::Whole);
-    return r.status == platform::text::NumberReading::Number ? r.value : 0;
-}
+double frmC010::numberIn(const QLineEdit* box) { return common::numberbox::FncBoxNumber(box); }
 
 bool frmC010::FncRyInputCheck()
 {
