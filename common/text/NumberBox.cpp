@@ -91,6 +91,17 @@ void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
     edit->setValidator(new NumberBoxValidator(kind, maxChars, previous, edit));
 }
 
+bool FncIsNumberBox(const QObject* widget)
+{
+    return widget != nullptr && widget->property(kKindProperty).isValid();
+}
+
+NumberKind FncNumberBoxKind(const QObject* widget)
+{
+    return FncIsNumberBox(widget) ? NumberKind(widget->property(kKindProperty).toInt())
+                                  : NumberKind::Whole;
+}
+
 QString FncNotANumberMessage(const QString& name)
 {
     return platform::text::notANumberMessage(name);
@@ -100,9 +111,7 @@ namespace {
 
 platform::text::NumberReading readingOf(const QLineEdit* edit)
 {
-    const QVariant kind = edit->property(kKindProperty);
-    return platform::text::readNumber(
-        edit->text(), kind.isValid() ? NumberKind(kind.toInt()) : NumberKind::Whole);
+    return platform::text::readNumber(edit->text(), FncNumberBoxKind(edit));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/text/NumberRead.h"
 
 class QLineEdit;
+class QObject;
 
 // The suite's boxes that hold a number. Every such box reads through platform::text::readNumber,
 // whatever the input came by: what the user types, what the input method commits and what is
@@ -23,6 +24,10 @@ using platform::text::NumberKind;
 // this is called) holds for the converted text, and an input that would pass it is refused
 // whole, never cut. Limit the box (setMaxLength, basApi::SubLimitNumber) before.
 void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind);
+
+// Whether the widget is a number box made by SubNumberBox, and the kind it holds.
+bool FncIsNumberBox(const QObject* widget);
+NumberKind FncNumberBoxKind(const QObject* widget);
 
 // The message for a text in the box that is no number.
 QString FncNotANumberMessage(const QString& name);

@@ -110,9 +110,7 @@ public:
         const QString t = key->text();
         if (t.isEmpty()) return false;  // arrows, Delete and the like move or delete
         // A number box converts and refuses what it is given itself, naming itself.
-        if (auto* edit = qobject_cast<QLineEdit*>(watched);
-            edit && edit->property("suiteNumberBoxName").isValid())
-            return false;
+        if (common::numberbox::FncIsNumberBox(watched)) return false;
         return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
     }
 };
