@@ -810,8 +810,7 @@ QWidget* frmKenkou::buildSindanPage()
             markChanged();
         });
     connect(txtSWbc, &QLineEdit::textEdited, this, [this] {
-        if (platform::vb::Val(txtSWbc->text()) > 32767)
-            txtSWbc->setText(txtSWbc->text().chopped(1));
+        if (boxNumber(txtSWbc) > 32767) txtSWbc->setText(txtSWbc->text().chopped(1));
     });
     connect(txtSTaijyu, &QLineEdit::returnPressed, this, [this] { txtSEye[0]->setFocus(); });
     auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
