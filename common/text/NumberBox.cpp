@@ -27,6 +27,10 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
+        // The edit keeps its undo steps for what the user did; a text the program sets clears
+        // them, and is left as it was set (a formatted amount keeps its separators).
+        const bool user = !m_edit.isNull() && m_edit->isUndoAvailable();
+        if (!user) return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
         const QString converted = platform::text::toNumberInput(input, m_kind);
         if (!platform::text::isNumberOnTheWay(converted, m_kind)) {
             tell();
