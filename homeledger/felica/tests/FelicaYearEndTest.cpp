@@ -108,12 +108,7 @@ protected:
     void addAccount(int code, const QString& name, int kind, const QString& cardNo, int32_t item)
     {
         exec(kakei().DbKakeiset.get(),
-             QStringLiteral("INSERT INTO 口座 VALUES(%1,2,'%2','%3','%4','%5',0,'',0,%1)")
-                 .arg(code)
-                 .arg(name)
-                 .arg(kind)
-                 .arg(item)
-                 .arg(cardNo));
+             felicatest::felicaAccountInsert(code, name, kind, cardNo, item));
         exec(kakei().DbKakeiData.get(),
              QStringLiteral("INSERT INTO 残高 VALUES (%1, 0)").arg(code));
     }
@@ -191,20 +186,6 @@ protected:
         if (!tenki.FncKeepRecordsFor(index)) return false;
         return tenki.FncFelicaTenki(index, tenki.FncFillRows(index, nullptr));
     }
-    static QByteArray railDump(const std::vector<Block>& blocks)
-    {
-        QByteArray t = "system 0003 0102030405060708\nservice 090F\n";
-        for (const Block& b : blocks) t += felicatest::hex(b).toLatin1() + "\n";
-        return t;
-    }
-    static QByteArray emoneyDump(const std::vector<Block>& blocks)
-    {
-        QByteArray t = "system FE00 1112131415161718\nservice 110B\n0000" + kEdyCardNo.toLatin1() +
-                       "000000000000\nservice 170F\n";
-        for (const Block& b : blocks) t += felicatest::hex(b).toLatin1() + "\n";
-        return t;
-    }
-
     // The ledger's own balance of the account at the end of the open year: its start balance
     // and every row of the year, as the passbook and the totals compute it.
     int ledgerBalance(int bankCd)
@@ -237,8 +218,8 @@ TEST_F(FelicaYearEnd, TheCardAccountsEqualTheCardsAcrossTheCarryOver)
     edy.charge(8000);
     edy.pay(300);
     edy.pay(650);
-    readAndPost(railDump(rail.read()));
-    readAndPost(emoneyDump(edy.read()));
+    readAndPost(felicatest::railDumpOf(rail.read()));
+    readAndPost(felicatest::emoneyDumpOf(kEdyCardNo, edy.read()));
     EXPECT_EQ(ledgerBalance(kRailAccount), rail.balance()) << "December";
     EXPECT_EQ(ledgerBalance(kEdyAccount), edy.balance()) << "December";
 
@@ -252,8 +233,8 @@ TEST_F(FelicaYearEnd, TheCardAccountsEqualTheCardsAcrossTheCarryOver)
     edy.dateIn(2006, 1);
     edy.pay(400);
     edy.charge(2000);
-    readAndPost(railDump(rail.read()));
-    readAndPost(emoneyDump(edy.read()));
+    readAndPost(felicatest::railDumpOf(rail.read()));
+    readAndPost(felicatest::emoneyDumpOf(kEdyCardNo, edy.read()));
     EXPECT_EQ(ledgerBalance(kRailAccount), rail.balance()) << "January";
     EXPECT_EQ(ledgerBalance(kEdyAccount), edy.balance()) << "January";
     EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
@@ -264,8 +245,8 @@ TEST_F(FelicaYearEnd, TheCardAccountsEqualTheCardsAcrossTheCarryOver)
         << "nothing went unread: January needs no adjustment";
 
     // The same cards again: nothing more is booked.
-    readAndPost(railDump(rail.read()));
-    readAndPost(emoneyDump(edy.read()));
+    readAndPost(felicatest::railDumpOf(rail.read()));
+    readAndPost(felicatest::emoneyDumpOf(kEdyCardNo, edy.read()));
     EXPECT_EQ(ledgerBalance(kRailAccount), rail.balance()) << "read twice";
     EXPECT_EQ(ledgerBalance(kEdyAccount), edy.balance()) << "read twice";
 }
