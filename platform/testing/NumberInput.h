@@ -1,11 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/text/NumberRead.h"
 
 // The three ways a number reaches a box as a person puts it there: typed key by key, committed
 // by the input method in one go, pasted from the clipboard. Each empties the box first.
@@ -52,6 +59,42 @@ inline void putInto(QLineEdit* edit, InputWay way, const QString& text)
             break;
     }
     QApplication::processEvents();
+}
+
+// One number box of a window and what it should make of a text: the text it keeps, or nullptr
+// when it refuses the text naming itself (`name`).
+struct NumberBoxCase
+{
+    const char* box;
+    const char* name;
+    const char* text;
+    const char* kept;
+};
+
+// Puts each case's text into its box of the window, each way, and checks it: the box keeps what
+// it should and tells nothing, or it tells the refusal naming itself at once and, for a commit
+// or a paste, keeps nothing of the text. `messages` collects what the window showed.
+inline void expectNumberBoxes(QWidget* window, std::initializer_list<InputWay> ways,
+                              const std::vector<NumberBoxCase>& cases, QStringList& messages)
+{
+    for (const InputWay way : ways) {
+        for (const NumberBoxCase& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + inputWayName(way) + " " + c.text);
+            auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr);
+            messages.clear();
+            putInto(box, way, QString::fromUtf8(c.text));
+            if (c.kept == nullptr) {
+                EXPECT_TRUE(
+                    messages.contains(platform::text::notANumberMessage(QString::fromUtf8(c.name))))
+                    << messages.join(QStringLiteral("|")).toStdString();
+                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
+            } else {
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("|")).toStdString();
+                EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
+            }
+        }
+    }
 }
 
 }  // namespace platform::testing

@@ -381,35 +381,13 @@ TEST_F(HealthCardsTest, GuideValuesReadEveryWayANumberComesIn)
     frmMeyas dlg(w.get());
     dlg.ProKenkouSeqCd(1);
     dlg.show();
-    const struct
-    {
-        const char* box;
-        const char* name;
-        const char* text;
-        const char* kept;  // nullptr: refused
-    } cases[] = {
+    const std::vector<platform::testing::NumberBoxCase> cases = {
         {"text_2", "体重", "６０．５", "60.5"}, {"text_2", "体重", "60,5", "60.5"},
         {"text_2", "体重", "6 0", nullptr},     {"text_4", "脈拍", "７２", "72"},
         {"text_4", "脈拍", "7e1", nullptr},     {"text_4", "脈拍", "٧٢", "72"},
     };
-    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
-                         c.text);
-            auto* box = dlg.findChild<QLineEdit*>(QString::fromLatin1(c.box));
-            ASSERT_NE(box, nullptr);
-            shownMessages.clear();
-            platform::testing::putInto(box, way, QString::fromUtf8(c.text));
-            if (c.kept == nullptr) {
-                EXPECT_TRUE(shownMessages.contains(
-                    common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name))))
-                    << shownMessages.join("|").toStdString();
-                EXPECT_EQ(box->text(), QString());
-            } else {
-                EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
-            }
-        }
-    }
+    platform::testing::expectNumberBoxes(&dlg, {InputWay::Commit, InputWay::Paste}, cases,
+                                         shownMessages);
     platform::testing::putInto(dlg.findChild<QLineEdit*>("text_2"), InputWay::Commit,
                                QStringLiteral("６０．５"));
     QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);

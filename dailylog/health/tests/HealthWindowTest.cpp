@@ -179,13 +179,7 @@ TEST_F(HealthWindowTest, TheCheckCardsNumberBoxesReadEveryWayANumberComesIn)
     m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
     auto w = open();
     find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
-    const struct
-    {
-        const char* box;
-        const char* name;
-        const char* text;
-        const char* kept;  // nullptr: refused
-    } cases[] = {
+    const std::vector<platform::testing::NumberBoxCase> cases = {
         {"txtSSintyo", "身長", "１７０．５", "170.5"},
         {"txtSSintyo", "身長", "170,5", "170.5"},
         {"txtSSintyo", "身長", "１７０、５", "170.5"},
@@ -199,25 +193,8 @@ TEST_F(HealthWindowTest, TheCheckCardsNumberBoxesReadEveryWayANumberComesIn)
         {"txtSKetuatuH", "最高血圧", "１２０", "120"},
         {"txtSKetuatuH", "最高血圧", "1 20", nullptr},
     };
-    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
-                         c.text);
-            shownMessages.clear();
-            auto* box = find<QLineEdit>(w.get(), c.box);
-            platform::testing::putInto(box, way, QString::fromUtf8(c.text));
-            const QString message =
-                common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name));
-            if (c.kept == nullptr) {
-                EXPECT_TRUE(shownMessages.contains(message))
-                    << shownMessages.join("|").toStdString();
-                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
-            } else {
-                EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
-                EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
-            }
-        }
-    }
+    platform::testing::expectNumberBoxes(
+        w.get(), {InputWay::Keys, InputWay::Commit, InputWay::Paste}, cases, shownMessages);
     type(w.get(), "txtSNen", "2019");
     type(w.get(), "txtSTuki", "5");
     type(w.get(), "txtSHi", "1");

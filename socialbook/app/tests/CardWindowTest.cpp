@@ -483,13 +483,7 @@ TEST_F(CardWindowTest, TheGiftAmountsReadEveryWayANumberComesIn)
 {
     using platform::testing::InputWay;
     open(QStringLiteral("2"));
-    const struct
-    {
-        const char* box;
-        const char* name;
-        const char* text;
-        const char* kept;  // nullptr: refused
-    } cases[] = {
+    const std::vector<platform::testing::NumberBoxCase> cases = {
         {"OtuTxt_1", "金額", "３０００", "3000"},
         {"OtuTxt_1", "金額", "3,000", "3000"},
         {"OtuTxt_1", "金額", "３，０００", "3000"},
@@ -501,23 +495,8 @@ TEST_F(CardWindowTest, TheGiftAmountsReadEveryWayANumberComesIn)
         {"OtuTxt_3", "お返しの金額", "１，５００", "1500"},
         {"OtuTxt_3", "お返しの金額", "1 500", nullptr},
     };
-    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
-                         c.text);
-            prompts.clear();
-            QLineEdit* edit = box(QString::fromLatin1(c.box));
-            platform::testing::putInto(edit, way, QString::fromUtf8(c.text));
-            const QString message = platform::text::notANumberMessage(QString::fromUtf8(c.name));
-            if (c.kept == nullptr) {
-                EXPECT_TRUE(prompts.contains(message)) << prompts.join("|").toStdString();
-                if (way != InputWay::Keys) EXPECT_EQ(edit->text(), QString()) << "nothing kept";
-            } else {
-                EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
-                EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
-            }
-        }
-    }
+    platform::testing::expectNumberBoxes(w(), {InputWay::Keys, InputWay::Commit, InputWay::Paste},
+                                         cases, prompts);
     typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
     typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
     choose(QStringLiteral("cboReki_1"), QStringLiteral("令和"));
