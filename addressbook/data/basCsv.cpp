@@ -131,10 +131,33 @@ QStringList SplitCsvLine(const QString& line, int max)
     return t.rows.empty() ? QStringList() : t.rows.front().fields;
 }
 
+namespace {
+
+// An older plain export escaped a quote inside a field with a backslash ("say \"hi\""): a
+// backslash and a quote followed by more of the field. The export now doubles its quotes, and
+// a backslash and a quote there stand only before another quote (a backslash, then a quote of
+// the text) or end the field (a text ending in a backslash).
+bool backslashEscaped(const QString& text)
+{
+    for (qsizetype i = text.indexOf(QStringLiteral("\\\"")); i >= 0;
+         i = text.indexOf(QStringLiteral("\\\""), i + 1)) {
+        const qsizetype next = i + 2;
+        if (next >= text.size()) continue;
+        const QChar c = text[next];
+        if (c != QLatin1Char('"') && c != QLatin1Char(',') && c != QLatin1Char('\r') &&
+            c != QLatin1Char('\n'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 text::CsvQuoting CsvQuotingOf(const QString& text)
 {
-    // The suite's own files (the hand-over file and the plain export, known by its fixed 43rd
-    // title) escape with backslashes; anything else is read as a spreadsheet writes it.
+    // The hand-over file escapes with backslashes. The plain export (known by its fixed 43rd
+    // title) doubles its quotes as a spreadsheet does; one written by older versions escaped
+    // them with a backslash, and is read so. Anything else is read as a spreadsheet writes it.
     if (text.startsWith(QStringLiteral("#GENCSV")) ||
         text.startsWith(QStringLiteral("\uFEFF#GENCSV")))
         return text::CsvQuoting::Book;
@@ -142,7 +165,7 @@ text::CsvQuoting CsvQuotingOf(const QString& text)
     while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
         ++end;
     const QStringList first = SplitCsvLine(text.left(end), 256);
-    if (first.size() == 44 && first[42] == QStringLiteral("分類フラグ"))
+    if (first.size() == 44 && first[42] == QStringLiteral("分類フラグ") && backslashEscaped(text))
         return text::CsvQuoting::Book;
     return text::CsvQuoting::Spreadsheet;
 }
@@ -492,9 +515,10 @@ QString EscapeHandOver(const QString& text)
 
 QString EscapePlain(const QString& text)
 {
+    // The plain export is for other programs: a double quote is doubled as spreadsheets write
+    // it (RFC 4180), a backslash is itself.
     QString t = text;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     // A line break, or a lone CR or LF, becomes one full-width space: other programs read one
     // line per address.
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
@@ -683,6 +707,15 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
     const QString content = text::DecodeCsvBytes(f.read(1 << 20), &why);
     if (refusal) *refusal = why;
     if (!why.isEmpty()) return false;
+    // A file without a single line to read (empty, or blank lines only) is told so, before a
+    // mapping of no columns is shown for it.
+    if (skip == 0 && f.atEnd() && std::all_of(content.begin(), content.end(), [](QChar c) {
+            return c.isSpace() || c == QChar(0xFEFF) || c == QChar(0x1A);
+        })) {
+        why = QStringLiteral("このファイルには住所のデータがありません。");
+        if (refusal) *refusal = why;
+        return false;
+    }
     const text::CsvTable t = text::ReadCsvText(content, CsvQuotingOf(content), 256, skip);
     if (!t.rows.empty() && (t.errors.empty() || t.rows.front().line < t.errors.front().line))
         *fields = t.rows.front().fields;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "common/text/NumberBox.h"
 #include "platform/text/Cp932.h"
 
 namespace common {
@@ -88,10 +89,15 @@ bool KeyAsciiFilter::eventFilter(QObject* watched, QEvent* event)
         QString committed = ime->commitString();
         if (committed.isEmpty()) return false;
         // A box that holds a number (basApi::SubLimitNumber) takes the full-width digits an
-        // input method types as digits.
+        // input method types as digits; a number box of the shared reader (NumberBox.h)
+        // converts them as it holds them (a decimal box's comma is its point).
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->property("suiteNumberBox").toBool()) {
-            const QString converted = platform::text::toNumberText(committed);
+        const bool numberBox = numberbox::FncIsNumberBox(widget);
+        if (widget != nullptr && (numberBox || widget->property("suiteNumberBox").toBool())) {
+            const QString converted =
+                numberBox
+                    ? platform::text::toNumberInput(committed, numberbox::FncNumberBoxKind(widget))
+                    : platform::text::toNumberText(committed);
             if (converted != committed) {
                 ime->setCommitString(converted, ime->replacementStart(), ime->replacementLength());
                 committed = converted;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basSuji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -96,6 +97,8 @@ void frmDateJump::loadOnce()
     NikkaDialogs().Add(this);
     txtNen->setMaxLength(4);
     common::basApi::SubLimitNumber(txtNen, 4);
+    common::numberbox::SubNumberBox(txtNen, QStringLiteral("年"),
+                                    common::numberbox::NumberKind::Whole);
 }
 
 void frmDateJump::ProSyurui(int16_t kind)
@@ -141,7 +144,7 @@ void frmDateJump::showValues()
 
 void frmDateJump::onArrow(int index)
 {
-    m_year = int16_t(platform::vb::Val(txtNen->text().trimmed()));
+    m_year = int16_t(common::numberbox::FncBoxNumber(txtNen));
     auto refuse = [](const QString& text) {
         common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly);
     };
@@ -180,11 +183,11 @@ void frmDateJump::onArrow(int index)
 
 void frmDateJump::onOk()
 {
-    if (platform::vb::Val(txtNen->text()) < 1900) {
+    if (common::numberbox::FncBoxNumber(txtNen) < 1900) {
         common::basModalShow::FncMsgBox(msg::kYearFrom1900, common::basModalShow::vbOKOnly);
         return;
     }
-    const int year = int(platform::vb::Val(txtNen->text().trimmed()));
+    const int year = int(common::numberbox::FncBoxNumber(txtNen));
     int month = 1;
     if (lblTuki->isVisibleTo(this)) {
         QString t = lblTuki->text();

@@ -34,6 +34,13 @@ int32_t EcoMonth::FncFactor(int code)
     return code >= 0 && code < int(factors.size()) ? factors[size_t(code)] : 0;
 }
 
+QString EcoMonth::FncCo2Text(double kg)
+{
+    QString text = platform::vb::Format(kg, QStringLiteral("#,###,##0.###"));
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
 double EcoMonth::FncCo2Kg(int32_t value, int code)
 {
     // The 32-bit product wraps as the stored widths do; the entry limits keep it in range.

@@ -65,6 +65,10 @@ public:
     std::array<int32_t, 3> meters{};  // electricity, water, gas
     double co2 = 0;                   // kilograms of CO2; saved as the carbon weight
 
+    // The CO2 total as the view and the print show it: grouped thousands, up to three
+    // decimals, and no point left behind when there are none ("0", "12", "91.007").
+    static QString FncCo2Text(double kg);
+
     int32_t dayKey(int day) const { return int32_t(year) * 10000 + month * 100 + day; }
     int32_t monthKey() const { return int32_t(year) * 100 + month; }
 };

@@ -88,8 +88,7 @@ bool FncPrintEcoMonth(const EcoMonth& m, const QDate& today)
             unitPicture.setPixmap(wordPicture(QStringLiteral("CO₂の排出量"), 192, 48));
             pr.PaintPictureImage(&unitPicture, 224, 38, 16, 4);
             pr.SubPrStrInrectLeft(240, top, bottom, QStringLiteral(" (kg) ----"));
-            pr.SubPrStrInrectRight(275, top, bottom,
-                                   Format(m.co2, QStringLiteral("#,###,###.###")));
+            pr.SubPrStrInrectRight(275, top, bottom, EcoMonth::FncCo2Text(m.co2));
         }
     }
 

@@ -522,7 +522,7 @@ void frmEcoCheck::showTotals()
         grdTotal->setTextMatrix(0, i, groupNumber(m_month.sums[size_t(i - 1)]));
     for (size_t i = 0; i < TxtQuant.size(); ++i)
         TxtQuant[i]->setText(groupNumber(m_month.meters[i]));
-    lblCo2->setText(platform::vb::Format(m_month.co2, QStringLiteral("#,###,##0.###")));
+    lblCo2->setText(EcoMonth::FncCo2Text(m_month.co2));
 }
 
 void frmEcoCheck::onAfterEdit(int row, int col)
@@ -543,7 +543,7 @@ void frmEcoCheck::onAfterEdit(int row, int col)
     m_month.SubSumItem(col - 1);
     grdTotal->setTextMatrix(0, col - 1, groupNumber(m_month.sums[size_t(col - 2)]));
     m_month.SubCalcCo2();
-    lblCo2->setText(platform::vb::Format(m_month.co2, QStringLiteral("#,###,##0.###")));
+    lblCo2->setText(EcoMonth::FncCo2Text(m_month.co2));
 }
 
 bool frmEcoCheck::eventFilter(QObject* watched, QEvent* event)
@@ -576,7 +576,7 @@ void frmEcoCheck::commitMeter(int index)
     m_month.meters[size_t(index)] = meterValue(box->text());
     box->setText(groupNumber(m_month.meters[size_t(index)]));
     m_month.SubCalcCo2();
-    lblCo2->setText(platform::vb::Format(m_month.co2, QStringLiteral("#,###,##0.###")));
+    lblCo2->setText(EcoMonth::FncCo2Text(m_month.co2));
 }
 
 bool frmEcoCheck::SubSaveMonth()

@@ -100,7 +100,7 @@ void frmKenkou::SubGetKirokuInput()
                                            leading(txtKTuki), leading(txtKHi), reki, r.Year,
                                            r.Month, r.Day);
     r.RecRekiFlg = reki;
-    r.Age = int16_t(platform::vb::Val(platform::vb::Trim(txtKAge->text())));
+    r.Age = int16_t(boxNumber(txtKAge));
     r.KirokuMemo = platform::vb::Trim(txtKMemo->toPlainText());
 }
 
@@ -116,11 +116,9 @@ void frmKenkou::SubSindanGet()
                                            leading(txtSTuki), leading(txtSHi), reki, r.Year,
                                            r.Month, r.Day);
     r.RecRekiFlg = reki;
-    auto whole = [](QLineEdit* e) {
-        return int16_t(platform::vb::Val(platform::vb::Trim(e->text())));
-    };
-    auto single = [](QLineEdit* e) { return float(platform::vb::Val(e->text())); };
-    auto even = [](QLineEdit* e) { return platform::vb::CInt(platform::vb::Val(e->text())); };
+    auto whole = [](QLineEdit* e) { return int16_t(boxNumber(e)); };
+    auto single = [](QLineEdit* e) { return float(boxNumber(e)); };
+    auto even = [](QLineEdit* e) { return platform::vb::CInt(boxNumber(e)); };
     r.Age = whole(txtSAge);
     r.Sintyo = single(txtSSintyo);
     r.Taijyu = single(txtSTaijyu);

@@ -15,6 +15,7 @@
 #include "common/cards/CardsState.h"
 #include "common/cards/basFixedForm.h"
 #include "common/cards/basOrb.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
@@ -188,8 +189,14 @@ frmMeyas::frmMeyas(QWidget* parent) : QDialog(parent)
         e->setAlignment(Qt::AlignRight);
         // Wide enough for the longest value the weight box takes, all boxes alike.
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
-        // Numbers: the input method stays off in the box.
+        // Numbers: the input method stays off in the box; what reaches it all the same (a
+        // commit, a paste) is read by the suite's number reader. Weight and temperature take
+        // decimals.
         common::basApi::SubImeMode(e, 0);
+        common::numberbox::SubNumberBox(
+            e, QString::fromUtf8(caption).remove(u' ').remove(QChar(0x3000)),
+            index == 1 || index == 2 ? common::numberbox::NumberKind::Decimal
+                                     : common::numberbox::NumberKind::Whole);
         text[size_t(index)] = e;
         const int row = 1 + int(i) / 2 * 2;
         const int col = (int(i) % 2) * 3;
@@ -277,7 +284,7 @@ void frmMeyas::onChanged(int index)
 void frmMeyas::onOk()
 {
     auto& r = nikka().KenkouSetRec;
-    auto val = [this](int i) { return platform::vb::Val(text[size_t(i)]->text()); };
+    auto val = [this](int i) { return common::numberbox::FncBoxNumber(text[size_t(i)]); };
     r.GoalTaion = float(val(1));
     r.GoalTaijyu = float(val(2));
     r.GoalSibouRate = platform::vb::CInt(val(3));

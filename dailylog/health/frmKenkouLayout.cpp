@@ -659,7 +659,7 @@ QWidget* frmKenkou::buildKirokuPage()
     });
     for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
-            const int v = int(platform::vb::Val(e->text()));
+            const int v = int(boxNumber(e));
             e->setText(v != 0 ? QString::number(v) : QString());
             age();
         });
@@ -810,8 +810,7 @@ QWidget* frmKenkou::buildSindanPage()
             markChanged();
         });
     connect(txtSWbc, &QLineEdit::textEdited, this, [this] {
-        if (platform::vb::Val(txtSWbc->text()) > 32767)
-            txtSWbc->setText(txtSWbc->text().chopped(1));
+        if (boxNumber(txtSWbc) > 32767) txtSWbc->setText(txtSWbc->text().chopped(1));
     });
     connect(txtSTaijyu, &QLineEdit::returnPressed, this, [this] { txtSEye[0]->setFocus(); });
     auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
@@ -830,7 +829,7 @@ QWidget* frmKenkou::buildSindanPage()
     });
     for (QLineEdit* e : {txtSNen, txtSTuki, txtSHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
-            const int v = int(platform::vb::Val(e->text()));
+            const int v = int(boxNumber(e));
             e->setText(v != 0 ? QString::number(v) : QString());
             age();
         });

@@ -28,6 +28,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmCardMemo.h"
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
@@ -72,21 +73,59 @@ inline QLabel* label(QWidget* parent, const QString& name, const QString& text =
     return l;
 }
 
-// A number box: digits only, or digits with one point.
+// The caption a number box of the card is named by in its messages.
+inline QString numberBoxCaption(const QString& name)
+{
+    static const std::array<std::pair<const char*, const char*>, 23> captions = {{
+        {"txtKNen", "年"},
+        {"txtKTuki", "月"},
+        {"txtKHi", "日"},
+        {"txtKAge", "年齢"},
+        {"txtSNen", "年"},
+        {"txtSTuki", "月"},
+        {"txtSHi", "日"},
+        {"txtSAge", "年齢"},
+        {"txtSSintyo", "身長"},
+        {"txtSTaijyu", "体重"},
+        {"txtSGot", "ＧＯＴ"},
+        {"txtSGpt", "ＧＰＴ"},
+        {"txtSRbc", "赤血球"},
+        {"txtSWbc", "白血球"},
+        {"txtSAllcl", "総ｺﾚｽﾃﾛｰﾙ"},
+        {"txtSHdlcl", "HDLｺﾚｽﾃﾛｰﾙ"},
+        {"txtSBp", "血色素量"},
+        {"txtSBs", "血糖"},
+        {"txtSNf", "尿酸"},
+        {"txtSUa", "中性脂肪"},
+        {"txtSKetuatuH", "最高血圧"},
+        {"txtSKetuatuL", "最低血圧"},
+        {"", "視力"},
+    }};
+    for (const auto& [object, caption] : captions)
+        if (name == QLatin1String(object)) return QString::fromUtf8(caption);
+    return name;
+}
+
+// A number box of the suite (common::numberbox): whole numbers, or numbers with one point;
+// full-width digits and separators are taken as the box holds them, anything else is refused
+// naming the box.
 inline QLineEdit* numberBox(QWidget* parent, const char* name, int maxLength, bool decimal)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
     e->setAlignment(Qt::AlignRight);
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(decimal ? QStringLiteral("[0-9]*\\.?[0-9]*") : QStringLiteral("[0-9]*")),
-        e));
+    common::numberbox::SubNumberBox(
+        e, numberBoxCaption(e->objectName()),
+        decimal ? common::numberbox::NumberKind::Decimal : common::numberbox::NumberKind::Whole);
     e->setInputMethodHints(Qt::ImhDigitsOnly);
     return e;
 }
 
-inline int16_t leading(const QLineEdit* e) { return int16_t(platform::vb::Val(e->text())); }
+// The number a box holds, read as the suite reads every number box; 0 when it holds none.
+inline double boxNumber(const QLineEdit* e) { return common::numberbox::FncBoxNumber(e); }
+
+inline int16_t leading(const QLineEdit* e) { return int16_t(boxNumber(e)); }
 
 inline QString cellNumber(float v) { return v != 0 ? platform::vb::SingleToString(v) : QString(); }
 inline QString cellWhole(int v) { return v != 0 ? QString::number(v) : QString(); }

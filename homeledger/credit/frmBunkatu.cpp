@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basSuji.h"
 #include "common/ui/basModalShow.h"
@@ -108,6 +109,9 @@ void frmBunkatu::buildControls()
         // The number of payments takes three digits: plans of 100 to 120 payments are allowed.
         Txt1[i]->setMaxLength(i == 0 ? 3 : 2);
         common::basApi::SubLimitNumber(Txt1[i], i == 0 ? 3 : 2);
+        // Read by the suite's number reader: what is no number is refused naming the box.
+        common::numberbox::SubNumberBox(Txt1[i], QString::fromUtf8(labels[i][0]),
+                                        common::numberbox::NumberKind::Whole);
         split->addWidget(new QLabel(QString::fromUtf8(labels[i][0]), frBunkatu), i, 0);
         split->addWidget(Txt1[i], i, 1);
         split->addWidget(new QLabel(QString::fromUtf8(labels[i][1]), frBunkatu), i, 2);
@@ -116,11 +120,7 @@ void frmBunkatu::buildControls()
             if (key == 13) {
                 key = 0;
                 SubInputCheck();
-                return;
             }
-            int k = key;
-            kakeibo::SubNumKeyCheck(k, 0, 1);
-            key = int16_t(k);
         });
         connect(box, &QLineEdit::textEdited, this, [box] {
             if (box->text().trimmed() != QLatin1String("-")) common::basSuji::SubNumTextCheck(box);

@@ -15,11 +15,10 @@
 #include <QVariant>
 
 #include "common/print/basPrint3.h"
-#include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
-#include "common/text/basMojiOld.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -199,11 +198,14 @@ void frmKankyo::buildControls()
     body->addLayout(right, 2);
     top->addLayout(body, 1);
 
-    // Bag boxes: digits only, two bytes, input method off.
-    for (QLineEdit* box : txtDustNum) {
-        common::KeyAsciiFilter::install(
-            box, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
-        common::basApi::SubLimitText(box, 2);
+    // Bag boxes: two bytes, input method off; what reaches them (a key, a paste) is read by the
+    // suite's number reader, which refuses what is no number naming the box.
+    const char* bagNames[3] = {"生ごみ個数（小）", "生ごみ個数（中）", "生ごみ個数（大）"};
+    for (size_t i = 0; i < txtDustNum.size(); ++i) {
+        QLineEdit* box = txtDustNum[i];
+        common::basApi::SubLimitNumber(box, 2);
+        common::numberbox::SubNumberBox(box, QString::fromUtf8(bagNames[i]),
+                                        common::numberbox::NumberKind::Whole);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(box, &QLineEdit::textEdited, this, [this] { markChanged(); });
     }
@@ -389,7 +391,7 @@ bool frmKankyo::SubDaySave()
     for (FlexGrid* g : vsGrid)
         if (g->isEditing()) g->setFocus();  // ends the cell edit, storing its text
     eco::DayValues v;
-    auto bag = [](QLineEdit* box) { return vb::CInt(vb::Val(box->text())); };
+    auto bag = [](QLineEdit* box) { return vb::CInt(common::numberbox::FncBoxNumber(box)); };
     v.big = bag(txtDustNum[2]);
     v.mdl = bag(txtDustNum[1]);
     v.sml = bag(txtDustNum[0]);

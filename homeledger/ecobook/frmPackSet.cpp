@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
@@ -122,17 +123,15 @@ frmPackSet::frmPackSet(QWidget* parent) : QDialog(parent)
     }
     for (size_t i = 0; i < 4; ++i) btn[i]->setObjectName(QStringLiteral("btn_%1").arg(i));
 
-    common::KeyAsciiFilter::install(Text2, [this](int16_t& key) {
-        if (key == 8) return;
-        if (key == 13) {
-            key = 0;
-            return;
-        }
-        const bool digit = key >= '0' && key <= '9';
-        if (!digit && !(key == '.' && !Text2->text().contains('.'))) key = 0;
+    // Enter registers nothing from the factor; what else is typed goes to the number box, which
+    // converts it and refuses what is no number naming the box.
+    common::KeyAsciiFilter::install(Text2, [](int16_t& key) {
+        if (key == 13) key = 0;
     });
     common::basApi::SubLimitText(Text1, 20);
     common::basApi::SubLimitNumber(Text2, 6);
+    common::numberbox::SubNumberBox(Text2, QStringLiteral("CO2係数"),
+                                    common::numberbox::NumberKind::Decimal);
     connect(List1, &QListWidget::itemClicked, this, [this] { listClicked(); });
     connect(btn1, &QPushButton::clicked, this, [this] { setEditMode(!m_edit); });
     connect(btn[3], &QPushButton::clicked, this, &QWidget::close);
@@ -249,7 +248,9 @@ void frmPackSet::registerKind()
     k.recycle = cmbRecycle->currentIndex() >= 0 && cmbRecycle->currentText() != kEdit
                     ? cmbRecycle->currentText().trimmed()
                     : QString();
-    k.co2 = float(platform::vb::Val(Text2->text().trimmed()));
+    double co2 = 0;
+    if (common::numberbox::FncReadBox(Text2, co2) == common::numberbox::Read::Refused) return;
+    k.co2 = float(co2);
     QListWidgetItem* item = List1->currentItem();
     const bool change = item != nullptr && item->isSelected();
     if (change) k.code = int16_t(item->data(Qt::UserRole).toInt());

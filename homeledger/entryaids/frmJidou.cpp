@@ -10,10 +10,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <utility>
 
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -76,8 +76,11 @@ frmJidou::frmJidou(QWidget* parent)
     txtKingaku = new QLineEdit(this);
     txtKingaku->setObjectName(QStringLiteral("txtKingaku"));
     txtKingaku->setAlignment(Qt::AlignRight);
-    txtKingaku->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,8}")), txtKingaku));
+    // Eight digits and a sign; read by the suite's number reader, which refuses what is no
+    // number naming the box.
+    txtKingaku->setMaxLength(9);
+    common::numberbox::SubNumberBox(txtKingaku, QStringLiteral("金額"),
+                                    common::numberbox::NumberKind::Whole);
     cboKouza = new QComboBox(this);
     cboKouza->setObjectName(QStringLiteral("cboKouza"));
     lblKouza = new QPushButton(this);
@@ -85,8 +88,9 @@ frmJidou::frmJidou(QWidget* parent)
     txtRyo = new QLineEdit(this);
     txtRyo->setObjectName(QStringLiteral("txtRyo"));
     txtRyo->setAlignment(Qt::AlignRight);
-    txtRyo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtRyo));
+    txtRyo->setMaxLength(6);
+    common::numberbox::SubNumberBox(txtRyo, QStringLiteral("量"),
+                                    common::numberbox::NumberKind::Whole);
     cmbTani = new QComboBox(this);
     cmbTani->setObjectName(QStringLiteral("cmbTani"));
     txtBikou = new QLineEdit(this);
@@ -506,15 +510,13 @@ JidouRecord frmJidou::SubJidouGetForm() const
     JidouRecord r;
     r.JidouDay = int16_t(cmbDay->currentData().toInt());
     r.StartMonth = int16_t(cmbMonth->currentData().toInt());
-    const QString qty = txtRyo->text().trimmed();
-    r.HmkBunryo = qty == QStringLiteral("-") ? 0 : qty.toInt();
+    r.HmkBunryo = int32_t(common::numberbox::FncBoxNumber(txtRyo));
     r.BankCd = isTransfer() ? m_bank1 : int16_t(cboKouza->currentData().toInt());
     r.HmkType = m_hmkType;
     r.HmkSeqCd = m_hmkSeqCd;
     r.HmkTaniNm =
         cmbTani->currentIndex() >= 0 ? cmbTani->currentText().trimmed().left(10) : QString();
-    const QString price = txtKingaku->text().trimmed();
-    r.Price = price == QStringLiteral("-") ? 0 : price.toInt();
+    r.Price = int32_t(common::numberbox::FncBoxNumber(txtKingaku));
     r.JMemo = txtBikou->text().trimmed().left(30);
     r.JidouType = uint8_t(cboJidouType->currentData().toInt());
     return r;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -35,6 +36,9 @@ frmNumpadSet::frmNumpadSet(QWidget* parent)
     txt->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txt));
     common::basApi::SubLimitNumber(txt, 2);
+    // Read by the suite's number reader first: what is no number is refused naming the box.
+    common::numberbox::SubNumberBox(txt, QStringLiteral("税率"),
+                                    common::numberbox::NumberKind::Whole);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("税率"), frame));
     row->addWidget(txt);

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -184,6 +185,12 @@ frmSuitouDialog::frmSuitouDialog(QWidget* parent) : SuitouEntryDialog(parent)
     common::basApi::SubLimitNumber(txtKingaku, 9);
     common::basApi::SubLimitNumber(txtRyo, 6);
     common::basApi::SubLimitNumber(txtPackNum, 6);
+    // What reaches them is read by the suite's number reader: what is no number is refused at
+    // once, naming the box.
+    namespace number = common::numberbox;
+    number::SubNumberBox(txtKingaku, QStringLiteral("金額"), number::NumberKind::Whole);
+    number::SubNumberBox(txtRyo, QStringLiteral("購入量"), number::NumberKind::Whole);
+    number::SubNumberBox(txtPackNum, QStringLiteral("容器数"), number::NumberKind::Whole);
     // The remark column holds 60 bytes: the grid and quick input stop there too.
     common::basApi::SubLimitText(cboBikou, 60);
 

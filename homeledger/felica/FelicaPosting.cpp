@@ -43,7 +43,7 @@ bool Kept::covered(int32_t number) const
 int32_t Kept::balanceBefore(int32_t number) const
 {
     const std::optional<int16_t> c = prev(number);
-    return c ? balance(*c) : 0;
+    return c ? balance(*c) : start;
 }
 
 bool listed(const FelicaRec& r, bool railway)
@@ -57,9 +57,10 @@ std::optional<Adjustment> adjustmentFor(const Kept& kept, int32_t history, int16
 {
     // The balance kept after the entry before this one against the balance before this one.
     // They differ when entries went unread between them, and also without a gap when an amount
-    // was not known; either way the difference is what brings the account to the card.
+    // was not known; either way the difference is what brings the account to the card. Before
+    // the year's first entry the account holds its start balance, so that is what is compared.
     const std::optional<int16_t> c = kept.prev(history);
-    const int32_t e = c ? kept.balance(*c) : 0;
+    const int32_t e = c ? kept.balance(*c) : kept.start;
     const int32_t b = hmkType == 1 ? balance + price : balance - price;
     if (e - b == 0) return std::nullopt;
     Adjustment a;

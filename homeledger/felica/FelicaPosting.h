@@ -23,11 +23,15 @@ int32_t stepsBack(int32_t from, int32_t to);
 
 // What the ledger keeps of one account's posted rows: the stored numbers of its entries and
 // adjustments (出納帳 rows of origin 3) and the card balance kept after each (フェリカ残高; the
-// first row of a number counts, as a lookup finds it).
+// first row of a number counts, as a lookup finds it), and the account's balance at the start
+// of the year (残高). A year's first posting starts from that balance: after the year-end
+// carry-over it is the card's balance carried from the year before, and the new year's table of
+// kept balances is still empty.
 struct Kept
 {
     std::vector<int16_t> posted;
     std::vector<std::pair<int16_t, int32_t>> balances;
+    int32_t start = 0;
 
     // The posted entry that comes last before the card's number; none when none does. An
     // entry numbered 0 is one like any other.
@@ -37,7 +41,8 @@ struct Kept
     // Posted, or older than a posted entry: the balance that entry was posted against
     // already holds what this one moved, so it is not booked again.
     bool covered(int32_t number) const;
-    // The balance kept after the entry before the number, 0 when there is none.
+    // The balance kept after the entry before the number; the year's start balance when no
+    // entry of the year comes before it.
     int32_t balanceBefore(int32_t number) const;
 };
 
@@ -46,7 +51,8 @@ struct Kept
 bool listed(const FelicaRec& r, bool railway);
 
 // The adjustment booked before a posted entry (the account already holds the entry and its
-// kept balance): the balance kept after the entry before it less the balance before it. None
+// kept balance): the balance kept after the entry before it (the year's start balance when none
+// comes before it) less the balance before it. None
 // when they agree. The row is numbered one below the entry; keepBalance says whether the
 // balance before the entry is kept under that number (not when the number below is the entry
 // before, whose kept balance stays).

@@ -9,6 +9,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOKouza.h"
 #include "homeledger/data/basIOSuitou.h"
+#include "homeledger/data/basIOZan.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/felica/FelicaPosting.h"
 #include "homeledger/felica/basFelicaKakei.h"
@@ -24,7 +25,7 @@ QString num(int64_t v) { return QString::number(v); }
 using felicaposting::stepsBack;
 using felicaposting::storedNo;
 
-// What the year database keeps of the account's posted rows and card balances.
+// What the year database keeps of the account's posted rows, card balances and start balance.
 felicaposting::Kept keptOf(int16_t bankCd)
 {
     felicaposting::Kept kept;
@@ -48,6 +49,12 @@ felicaposting::Kept keptOf(int16_t bankCd)
                 db.GetData(z, QStringLiteral("Zandaka"), 0).toInt());
         } while (db.RCNext(z));
         db.RcClose(z);
+    }
+    const int16_t start =
+        db.RcOpen("SELECT StartBalance", "FROM " + basIOZan::kTable, "WHERE KouzaCd=" + account);
+    if (start > 0) {
+        kept.start = db.GetData(start, QStringLiteral("StartBalance"), 0).toInt();
+        db.RcClose(start);
     }
     return kept;
 }
@@ -212,7 +219,8 @@ std::vector<FelicaGridRow> FelicaTenki::FncFillRows(int index, bool* gap)
                 p.HmkSeqCd = basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kAdjust);
                 if (unknown) {
                     // What the read cannot tell: the balance the ledger kept after the entry
-                    // before this one (0 when it kept none) less the balance this one shows.
+                    // before this one (the year's start balance when it kept none) less the
+                    // balance this one shows.
                     p.Price = kept.balanceBefore(r.HistoryNo) - r.Balance;
                 } else {
                     p.Price = i + 1 < recs.size() ? recs[i + 1].Balance - r.Balance : 0;

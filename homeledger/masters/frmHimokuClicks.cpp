@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -298,7 +299,7 @@ void frmHimoku::SubEditToRec(HimokuRecord& rec) const
         cboTani->currentIndex() >= 0 ? cboTani->currentText().trimmed() : QString();
     rec.HmkTaniNm = tani == QStringLiteral("<<編集>>") ? QString() : tani;
     rec.PackCd = cboPack->currentIndex() >= 0 ? int16_t(cboPack->currentData().toInt()) : 0;
-    rec.PullDays = int16_t(platform::vb::Val(txtPullDays->text()));
+    rec.PullDays = int16_t(common::numberbox::FncBoxNumber(txtPullDays));
 }
 
 void frmHimoku::txtTekiyouChanged(const QString& text)

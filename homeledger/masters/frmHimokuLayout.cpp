@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -293,6 +294,8 @@ void frmHimoku::buildControls()
     common::basApi::SubLimitText(txtTekiyou, 20);
     common::basApi::SubLimitText(txtYomi, 20);
     common::basApi::SubLimitNumber(txtPullDays, 3);
+    common::numberbox::SubNumberBox(txtPullDays, QStringLiteral("消費日数"),
+                                    common::numberbox::NumberKind::Whole);
 }
 
 }  // namespace homeledger

@@ -17,6 +17,7 @@
 #include "common/db/basOrb.h"
 #include "common/print/basPrint3.h"
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -158,24 +159,21 @@ void frmKouzaSet::buildControls()
     connect(btn[5], &QPushButton::clicked, this, &frmKouzaSet::deleteClicked);
     connect(btn[4], &QPushButton::clicked, this, &frmKouzaSet::zivClicked);
     connect(btnPrint, &QPushButton::clicked, this, &frmKouzaSet::printClicked);
-    // Enter registers nothing from a box (the window has no default button), and the balance
-    // takes digits and a minus sign only.
+    // Enter registers nothing from a box (the window has no default button); the balance is a
+    // number box of its own (below).
     for (QWidget* box :
          std::initializer_list<QWidget*>{Txt[0], Txt[1], Txt[2], Txt[3], Txt[4], Txt5}) {
         box->installEventFilter(this);
         common::KeyAsciiFilter::install(box, [box, this](int16_t& key) {
-            if (key == 13) {
-                key = 0;
-                return;
-            }
-            if (box != Txt[4]) return;
-            int code = key;
-            kakeibo::SubNumKeyCheck(code, 0, 1);
-            key = int16_t(code);
+            if (key == 13) key = 0;
         });
     }
     for (int i = 0; i < 4; ++i) common::basApi::SubLimitText(Txt[size_t(i)], 20);
-    common::basApi::SubLimitText(Txt[4], 9);
+    // The balance reads through the suite's number reader: full-width digits, a minus sign and
+    // thousands separators are taken, anything else is refused naming the box.
+    common::basApi::SubLimitNumber(Txt[4], 9);
+    common::numberbox::SubNumberBox(Txt[4], QStringLiteral("残高"),
+                                    common::numberbox::NumberKind::Whole);
     common::basApi::SubLimitText(Txt5, 800);
 }
 
@@ -421,7 +419,10 @@ bool frmKouzaSet::registerClicked()
     }
     r.BankType = m_kind;
     if (Txt[4]->text().trimmed() == QLatin1String("-")) Txt[4]->clear();
-    const int32_t balance = int32_t(platform::vb::Val(Txt[4]->text()));
+    double typed = 0;
+    if (common::numberbox::FncReadBox(Txt[4], typed) == common::numberbox::Read::Refused)
+        return false;
+    const int32_t balance = int32_t(typed);
     r.CancelFlg = 0;
     r.KMemo = Txt5->toPlainText().trimmed();
     const int16_t code = KouzaMaster::FncRegister(r, balance);

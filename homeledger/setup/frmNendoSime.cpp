@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
@@ -65,11 +66,9 @@ frmNendoSime::frmNendoSime(QWidget* parent)
         txtData[size_t(i)]->setObjectName(QStringLiteral("txtData_%1").arg(i));
         txtData[size_t(i)]->setAlignment(Qt::AlignRight);
         common::basApi::SubImeMode(txtData[size_t(i)], 0);
-        const bool minus = i == 3;
-        common::KeyAsciiFilter::install(txtData[size_t(i)], [minus](int16_t& code) {
-            int key = code;
-            kakeibo::SubNumKeyCheck(key, 0, minus ? 1 : 0);
-            code = int16_t(key);
+        // Enter in a box runs nothing (the dialog's buttons take their own).
+        common::KeyAsciiFilter::install(txtData[size_t(i)], [](int16_t& code) {
+            if (code == 13) code = 0;
         });
         connect(txtData[size_t(i)], &QLineEdit::textChanged, this, [this, i] { onChanged(i); });
     }
@@ -100,7 +99,13 @@ frmNendoSime::frmNendoSime(QWidget* parent)
     txtData[1]->setText(QString::number(kakei().NendoStartMonth));
     txtData[2]->setText(QString::number(kakei().NendoStartDay));
     txtData[3]->setText(QString::number(basNendoSime::FncYearEndCash()));
-    for (int i = 0; i < 4; ++i) common::basApi::SubLimitNumber(txtData[size_t(i)], limits[i]);
+    // Number boxes of the suite's number reader: what is no number is refused naming the box.
+    const char* names[4] = {"年", "月", "日", "開始残高"};
+    for (int i = 0; i < 4; ++i) {
+        common::basApi::SubLimitNumber(txtData[size_t(i)], limits[i]);
+        common::numberbox::SubNumberBox(txtData[size_t(i)], QString::fromUtf8(names[i]),
+                                        common::numberbox::NumberKind::Whole);
+    }
 
     connect(btn[0], &QPushButton::clicked, this, &frmNendoSime::onRun);
     connect(btn[1], &QPushButton::clicked, this, &QDialog::reject);

@@ -16,6 +16,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basSuji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -55,12 +56,6 @@ int valueOf(const QString& text, bool* ok = nullptr)
     const int v = t == QLatin1String("-") ? 0 : t.toInt(&good);
     if (ok) *ok = good;
     return good ? v : 0;
-}
-
-void digitsOnly(QWidget* w)
-{
-    common::KeyAsciiFilter::install(
-        w, [](int16_t& code) { common::basSuji::SubKeyNumOnly2(code, 0); });
 }
 
 }  // namespace
@@ -169,8 +164,12 @@ frmSyokiSet::frmSyokiSet(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(txtPassword), static_cast<QWidget*>(txtNen),
                        static_cast<QWidget*>(txtZandaka)})
         common::basApi::SubImeMode(w, 0);
-    digitsOnly(txtNen);
-    digitsOnly(txtZandaka);
+    // The year and the cash are number boxes (below): they take what can be a number, and
+    // name themselves refusing the rest. Enter in them runs nothing.
+    for (QLineEdit* box : {txtNen, txtZandaka})
+        common::KeyAsciiFilter::install(box, [](int16_t& code) {
+            if (code == 13) code = 0;
+        });
     for (QLineEdit* box : txtLimit)
         common::KeyAsciiFilter::install(box, [](int16_t& code) { code = 0; });
 
@@ -251,6 +250,10 @@ void frmSyokiSet::Load()
     common::basApi::SubLimitText(txtPassword, 4);
     common::basApi::SubLimitNumber(txtNen, 4);
     common::basApi::SubLimitNumber(txtZandaka, 9);
+    common::numberbox::SubNumberBox(txtNen, QStringLiteral("年"),
+                                    common::numberbox::NumberKind::Whole);
+    common::numberbox::SubNumberBox(txtZandaka, QStringLiteral("開始時現金残高"),
+                                    common::numberbox::NumberKind::Whole);
     const int limits[3] = {4, 2, 2};
     for (int i = 0; i < 3; ++i) common::basApi::SubLimitNumber(txtLimit[size_t(i)], limits[i]);
     chkFelica->setChecked(kakei().FelicaFlg == 1);

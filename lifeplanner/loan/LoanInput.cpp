@@ -5,7 +5,7 @@
 
 #include "lifeplanner/data/basLife.h"
 #include "lifeplanner/data/basLifeLoan.h"
-#include "platform/text/Cp932.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace lifeplanner {
@@ -22,19 +22,28 @@ const QString kPurchaseTooLarge =
     QStringLiteral("購入金額が３億円を超えています。正しく設定を行ってください。");
 
 // A single-precision field: a value beyond float's range would read as infinity.
-bool toSingle(const QString& text, float& out)
+bool toSingle(double value, float& out)
 {
-    const double value = FncLoanNumber(text);
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(value);
     return true;
+}
+
+// The number of one box, 0 when it is empty; false when it holds no number.
+bool readBox(const QString& text, platform::text::NumberKind kind, double& value)
+{
+    const platform::text::NumberReading r = platform::text::readNumber(text, kind);
+    value = r.status == platform::text::NumberReading::Number ? r.value : 0;
+    return r.status != platform::text::NumberReading::NotANumber;
 }
 
 }  // namespace
 
 double FncLoanNumber(const QString& text)
 {
-    return platform::vb::Val(platform::text::toNumberText(text));
+    double value = 0;
+    readBox(text, platform::text::NumberKind::Whole, value);
+    return value;
 }
 
 int FncLoanLastYear(const LoanSetting& loan)
@@ -47,17 +56,40 @@ int FncLoanLastYear(const LoanSetting& loan)
 
 QString FncLoanInputCheck(const LoanInputTexts& texts, LoanSetting& loan, const SheetYears& sheet)
 {
+    // Every box first: one that holds no number is refused naming it, before anything is read
+    // as 0 or as missing.
+    using platform::text::NumberKind;
+    double year = 0, purchase = 0, down = 0, period = 0, bonus = 0, rate1 = 0, rate2 = 0;
+    const struct
+    {
+        const QString& text;
+        NumberKind kind;
+        const char* name;
+        double& value;
+    } boxes[] = {
+        {texts.year, NumberKind::Whole, "返済開始年", year},
+        {texts.purchase, NumberKind::Whole, "購入金額", purchase},
+        {texts.downPayment, NumberKind::Whole, "自己資金", down},
+        {texts.period, NumberKind::Whole, "返済期間", period},
+        {texts.bonusMoney, NumberKind::Whole, "ボーナス返済額", bonus},
+        {texts.rate1, NumberKind::Decimal, "金利", rate1},
+        {texts.rate2, NumberKind::Decimal, "１１年目からの金利", rate2},
+    };
+    for (const auto& box : boxes)
+        if (!readBox(box.text, box.kind, box.value))
+            return platform::text::notANumberMessage(QString::fromUtf8(box.name));
+
     bool yearOk = true, periodOk = true, bonusOk = true;
-    loan.StartYear = platform::vb::CInt(FncLoanNumber(texts.year), &yearOk);
+    loan.StartYear = platform::vb::CInt(year, &yearOk);
     loan.StartMonth = static_cast<int16_t>(texts.month);
-    const bool purchaseOk = toSingle(texts.purchase, loan.KounyuKingaku);
-    const bool downOk = toSingle(texts.downPayment, loan.Atamakin);
-    loan.Kikan = platform::vb::CInt(FncLoanNumber(texts.period), &periodOk);
-    loan.BonusMoney = platform::vb::CLng(FncLoanNumber(texts.bonusMoney), &bonusOk);
+    const bool purchaseOk = toSingle(purchase, loan.KounyuKingaku);
+    const bool downOk = toSingle(down, loan.Atamakin);
+    loan.Kikan = platform::vb::CInt(period, &periodOk);
+    loan.BonusMoney = platform::vb::CLng(bonus, &bonusOk);
     loan.BounsMonth = {static_cast<int16_t>(texts.bonusMonth1),
                        static_cast<int16_t>(texts.bonusMonth2)};
-    bool rate1Ok = toSingle(texts.rate1, loan.Rate[0]);
-    bool rate2Ok = toSingle(texts.rate2, loan.Rate[1]);
+    bool rate1Ok = toSingle(rate1, loan.Rate[0]);
+    bool rate2Ok = toSingle(rate2, loan.Rate[1]);
     loan.Kind = texts.how == 1 ? 1 : 2;
 
     const bool housing = loan.RoonKind == 1;

@@ -31,17 +31,19 @@ struct SheetYears
     int last = 0;
 };
 
-// The number a box of the input window holds: full-width digits, signs and decimal points as
-// their ASCII forms and thousands separators dropped ("３，０００" and "3,000" are 3000), then
-// read as the runtime reads a number (its leading numeric part; 0 for none).
+// The whole amount a box of the input window holds, read by the suite's number reader
+// ("３，０００" and "3,000" are 3000); 0 when it is empty or holds no number.
 double FncLoanNumber(const QString& text);
 
 // The last calendar year that holds a monthly repayment of `loan` (its start, kind and period
 // as read), or the start year itself for a period below one month.
 int FncLoanLastYear(const LoanSetting& loan);
 
-// Reads `texts` into `loan` (numbers are the texts' leading numeric parts, whole numbers
-// rounded half to even), then checks them in the input window's order. Returns the message of
+// Reads `texts` into `loan` (through the suite's number reader: amounts, years and periods as
+// whole amounts with thousands separators, the rates as decimals whose comma is the point;
+// whole numbers rounded half to even), then checks them in the input window's order. A box
+// that holds no number (a blank inside it, an exponent, a second line, a currency sign) is
+// refused first, naming the box. Returns the message of
 // the first refusal, or an empty text when the settings are accepted, in which case
 // BonusGankin is set. On a refusal the values read stay in `loan` and BonusGankin keeps its
 // former value. Besides the window's own checks, a number too large for its field is refused

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
@@ -167,6 +168,18 @@ frmLoan02::frmLoan02(LoanOwner& owner, QWidget* parent)
     common::basApi::SubLimitNumber(txtBonusMoney, 6);
     common::basApi::SubLimitNumber(txtRate[0], 5);
     common::basApi::SubLimitNumber(txtRate[1], 5);
+    // Each reads through the suite's number reader: amounts, years and periods are whole
+    // amounts, the rates decimals whose comma is the point; what is no number is refused.
+    namespace number = common::numberbox;
+    number::SubNumberBox(txtYear, QStringLiteral("返済開始年"), number::NumberKind::Whole);
+    number::SubNumberBox(txtKounyuKingaku, QStringLiteral("購入金額"), number::NumberKind::Whole);
+    number::SubNumberBox(txtAtamakin, QStringLiteral("自己資金"), number::NumberKind::Whole);
+    number::SubNumberBox(txtKikan, QStringLiteral("返済期間"), number::NumberKind::Whole);
+    number::SubNumberBox(txtBonusMoney, QStringLiteral("ボーナス返済額"),
+                         number::NumberKind::Whole);
+    number::SubNumberBox(txtRate[0], QStringLiteral("金利"), number::NumberKind::Decimal);
+    number::SubNumberBox(txtRate[1], QStringLiteral("１１年目からの金利"),
+                         number::NumberKind::Decimal);
 
     connect(txtKounyuKingaku, &QLineEdit::textChanged, this, &frmLoan02::SubShowBorrowed);
     connect(txtAtamakin, &QLineEdit::textChanged, this, &frmLoan02::SubShowBorrowed);

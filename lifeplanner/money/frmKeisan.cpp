@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -52,6 +53,11 @@ frmKeisan::frmKeisan(QWidget* owner) : QDialog(owner)
     txtYearStart->setAlignment(Qt::AlignCenter);
     txtYearEnd = edit("txtYearEnd", 4);
     txtRate = edit("txtRate", 3);
+    namespace number = common::numberbox;
+    number::SubNumberBox(txtKingaku, QStringLiteral("基準額"), number::NumberKind::Whole);
+    number::SubNumberBox(txtYearStart, QStringLiteral("開始年"), number::NumberKind::Whole);
+    number::SubNumberBox(txtYearEnd, QStringLiteral("終了年"), number::NumberKind::Whole);
+    number::SubNumberBox(txtRate, lblRate->text(), number::NumberKind::Decimal);
     cmdKeisan = new QPushButton(QStringLiteral("計算"), this);
     cmdKeisan->setObjectName(QStringLiteral("cmdKeisan"));
     cmdKakeibo = new QPushButton(QStringLiteral("家計簿デ－タ"), this);
@@ -107,6 +113,8 @@ void frmKeisan::formLoad()
             break;
         case 2:
             lblRate->setText(QStringLiteral("増額率"));
+            common::numberbox::SubNumberBox(txtRate, lblRate->text(),
+                                            common::numberbox::NumberKind::Decimal);
             lblKind->setText(QStringLiteral("貯  蓄"));
             lblSheetNm->setText(m_sheetNm);
             break;
@@ -135,18 +143,12 @@ bool frmKeisan::eventFilter(QObject* watched, QEvent* event)
             next->setFocus();
             return true;
         }
+        // Five typed digits in the base amount; every other key goes to the number box, which
+        // converts what it can and tells the family what it refused.
         const QString text = key->text();
-        if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
-            key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
-            key->key() == Qt::Key_Delete)
-            return false;
-        const QChar ch = text.at(0);
-        if (ch.isDigit() && ch.unicode() < 0x80)
-            return e == txtKingaku && e->text().size() >= 5 && !e->hasSelectedText();
-        // The rate takes one decimal point.
-        if (e == txtRate && ch == QLatin1Char('.') && !e->text().contains(QLatin1Char('.')))
-            return false;
-        return true;
+        if (e == txtKingaku && !text.isEmpty() && text.at(0).isDigit())
+            return e->text().size() >= 5 && !e->hasSelectedText();
+        return false;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -160,20 +162,32 @@ bool frmKeisan::refuse(const QString& text, std::initializer_list<QLineEdit*> em
 
 void frmKeisan::cmdKeisan_Click()
 {
-    const QString rate = txtRate->text();
-    if (rate.isEmpty() || rate == QStringLiteral(".") || vb::Val(rate) > 20) {
+    namespace number = common::numberbox;
+    const QString title = QStringLiteral("計算");
+    double rate = 0;
+    // A lone point is a rate not yet typed.
+    const bool point = vb::Trim(txtRate->text()) == QStringLiteral(".");
+    const number::Read rateRead =
+        point ? number::Read::Empty : number::FncReadBox(txtRate, rate, title);
+    if (rateRead == number::Read::Refused) return;
+    if (rateRead == number::Read::Empty || rate < 0 || rate > 20) {
         refuse(vb::Trim(lblKind->text()) == QStringLiteral("貯  蓄")
                    ? QStringLiteral("増加率は ０ から ２０ までです。")
                    : QStringLiteral("上昇率は ０ から ２０ までです。"),
                {txtRate});
         return;
     }
-    if (txtKingaku->text().isEmpty() || vb::Val(txtKingaku->text()) > 100000) {
+    double kingaku = 0;
+    const number::Read kingakuRead = number::FncReadBox(txtKingaku, kingaku, title);
+    if (kingakuRead == number::Read::Refused) return;
+    if (kingakuRead == number::Read::Empty || kingaku > 100000) {
         refuse(QStringLiteral("基準額が設定されていません。"), {txtKingaku});
         return;
     }
     const double last = m_planStartYear + 79;
-    const double from = vb::Val(txtYearStart->text());
+    double from = 0;
+    const number::Read fromRead = number::FncReadBox(txtYearStart, from, title);
+    if (fromRead == number::Read::Refused) return;
     if (from > last) {
         refuse(QStringLiteral("年数が最終年数を超えています。"), {txtYearStart});
         return;
@@ -182,8 +196,10 @@ void frmKeisan::cmdKeisan_Click()
         refuse(QStringLiteral("年数が開始年数より前です。"), {txtYearStart});
         return;
     }
-    const double to = vb::Val(txtYearEnd->text());
-    if (txtYearEnd->text().isEmpty() || to > last) {
+    double to = 0;
+    const number::Read toRead = number::FncReadBox(txtYearEnd, to, title);
+    if (toRead == number::Read::Refused) return;
+    if (toRead == number::Read::Empty || to > last) {
         refuse(QStringLiteral("年数が最終年数を超えています。"), {txtYearEnd});
         return;
     }
@@ -195,10 +211,10 @@ void frmKeisan::cmdKeisan_Click()
         refuse(QStringLiteral("年数が正しくありません。"), {txtYearStart});
         return;
     }
-    m_ritu = float(vb::Val(vb::Trim(rate)));
+    m_ritu = float(rate);
     m_endYear = int16_t(to);
-    m_kingaku = int32_t(vb::Val(vb::Trim(txtKingaku->text())));
-    emit CmdClick(2, txtYearStart->text());
+    m_kingaku = int32_t(kingaku);
+    emit CmdClick(2, QString::number(int(from)));
     close();
 }
 

@@ -41,7 +41,7 @@ public:
     void EvtKakeibo1_GrdClick(int32_t amount);
 
 Q_SIGNALS:
-    // 2 after 計算 passed its checks, 1 for ｷｬﾝｾﾙ; the first year's text as typed.
+    // 2 after 計算 passed its checks (the first year as read), 1 for ｷｬﾝｾﾙ (its text as typed).
     void CmdClick(int16_t command, const QString& fromYear);
     void ULoadForm();
 

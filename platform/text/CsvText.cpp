@@ -63,14 +63,23 @@ bool lineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 // bounded look at the lines after each.
 constexpr int kMaxFieldLines = 64;
 
-// The separator of the record that begins at i, decided by the record's whole text: the tab
-// when the record holds a tab and no comma outside its quoted fields. A quoted field may hold
-// either, and line breaks, so the record's first line alone would misread it. A quote that
-// does not close leaves the decision to the first line's unquoted part.
-bool recordUsesTabs(const QString& text, qsizetype i, bool book)
+// What separators the record that begins at i holds outside its quoted fields, and where it
+// ends (at the line end after it). A quoted field may hold either separator, and line breaks,
+// so the record's first line alone would misread it. A quote that does not close ends the
+// record at its first line's end.
+struct RecordSeparators
+{
+    bool tabs = false;
+    bool commas = false;
+    qsizetype end = 0;
+};
+
+RecordSeparators scanRecord(const QString& text, qsizetype i, bool book)
 {
     const qsizetype n = text.size();
-    bool tabs = false, commas = false, fieldStart = true;
+    const qsizetype start = i;
+    RecordSeparators r;
+    bool fieldStart = true;
     while (i < n && !lineEnd(text[i])) {
         const QChar c = text[i];
         if (fieldStart && book && c == QLatin1Char(' ')) {
@@ -99,23 +108,49 @@ bool recordUsesTabs(const QString& text, qsizetype i, bool book)
                 if (lineEnd(q) && ++breaks > kMaxFieldLines) break;
                 ++k;
             }
-            if (!closed) break;
+            if (!closed) {
+                i = start;
+                while (i < n && !lineEnd(text[i])) ++i;
+                break;
+            }
             i = k + 1;
             fieldStart = false;
             continue;
         }
         if (c == QLatin1Char('\t')) {
-            tabs = true;
+            r.tabs = true;
             fieldStart = true;
         } else if (c == QLatin1Char(',')) {
-            commas = true;
+            r.commas = true;
             fieldStart = true;
         } else {
             fieldStart = false;
         }
         ++i;
     }
-    return tabs && !commas;
+    r.end = i;
+    return r;
+}
+
+// The separator of the whole text from i on, decided from all its records: the tab when some
+// record holds a tab outside its quoted fields and every record that holds a comma there holds a
+// tab too. So a tab-separated file keeps the commas inside its fields (a spreadsheet writes
+// them unquoted), and a comma-separated file whose field holds a tab stays comma-separated.
+bool textUsesTabs(const QString& text, qsizetype i, bool book)
+{
+    const qsizetype n = text.size();
+    bool tabs = false;
+    while (i < n) {
+        if (lineEnd(text[i])) {
+            ++i;
+            continue;
+        }
+        const RecordSeparators r = scanRecord(text, i, book);
+        if (r.commas && !r.tabs) return false;
+        tabs = tabs || r.tabs;
+        i = std::max(r.end, i + 1);
+    }
+    return tabs;
 }
 
 }  // namespace
@@ -172,6 +207,8 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
         while (i < n && !lineEnd(text[i])) ++i;
         endOfLine();
     }
+    const bool tabs = textUsesTabs(text, i, book);
+    const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
     while (i < n) {
         const int first = line;
         qsizetype eol = i;
@@ -180,8 +217,6 @@ CsvTable ReadCsvText(const QString& text, CsvQuoting quoting, int maxFields, int
             endOfLine();
             continue;
         }
-        const bool tabs = recordUsesTabs(text, i, book);
-        const QChar sep = tabs ? QLatin1Char('\t') : QLatin1Char(',');
         QStringList fields;
         QString error;
         while (true) {

@@ -6,8 +6,10 @@
 #include <vector>
 
 // Comma-separated text as both books read it: bytes in, rows and the rows that could not be
-// read out. A record's separator is the tab when the record holds a tab and no comma outside
-// its quoted fields, else the comma; a quoted field may hold line breaks (a quote still open at the
+// read out. The separator is decided for the whole text from all its records: the tab when
+// some record holds a tab outside its quoted fields and every record holding a comma there
+// holds a tab too (a tab-separated file keeps the commas in its fields), else the comma; a
+// quoted field may hold line breaks (a quote still open at the
 // end names its row, and reading goes on at the line after the row's first); empty lines give no
 // row.
 namespace platform::text {

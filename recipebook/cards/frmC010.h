@@ -178,6 +178,8 @@ private:
     void SubDispSeibunChart();
     void onKijunChosen(int index);
     void recompute();
+    // A number box's figure; 0 when it holds none.
+    static double numberIn(const QLineEdit* box);
 
     // The ingredient grid.
     void onGridClick();

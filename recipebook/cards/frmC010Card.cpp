@@ -31,6 +31,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basSuji.h"
 #include "common/ui/WindowRegistry.h"
@@ -654,6 +655,8 @@ bool frmC010::FncRyPageMove(int16_t mode)
     return true;
 }
 
+double frmC010::numberIn(const QLineEdit* box) { return common::numberbox::FncBoxNumber(box); }
+
 bool frmC010::FncRyInputCheck()
 {
     const auto refuse = [](const QString& text, QWidget* focus) {
@@ -663,11 +666,21 @@ bool frmC010::FncRyInputCheck()
     };
     if (txtRyNm->text().trimmed().isEmpty()) return refuse(msg::kNoName, txtRyNm);
     if (txtRyYomi->text().trimmed().isEmpty()) return refuse(msg::kNoYomi, txtRyYomi);
-    const QString num = txtRyNum->text().trimmed();
-    const double value = platform::vb::Val(num);
+    namespace number = common::numberbox;
+    double value = 0;
+    const number::Read servings = number::FncReadBox(txtRyNum, value);
+    if (servings == number::Read::Refused) {
+        txtRyNum->setFocus();
+        return false;
+    }
     const double rounded = roundEven(value);
-    if (num.isEmpty() || rounded <= 0) return refuse(msg::kNumMin, txtRyNum);
+    if (servings == number::Read::Empty || rounded <= 0) return refuse(msg::kNumMin, txtRyNum);
     if (float(rounded) != float(value)) return refuse(msg::kNumInt, txtRyNum);
+    double budget = 0;
+    if (number::FncReadBox(txtRyPrice, budget) == number::Read::Refused) {
+        txtRyPrice->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -691,13 +704,13 @@ RyCardData frmC010::cardFromScreen() const
     d.RyNm = txtRyNm->text().trimmed();
     d.RyYomi = txtRyYomi->text().trimmed();
     d.RyNmSub = m_CardNmSub;
-    d.RyNum = int16_t(roundEven(platform::vb::Val(txtRyNum->text())));
+    d.RyNum = int16_t(roundEven(numberIn(txtRyNum)));
     d.RySpFlg = uint8_t(m_SpFlg);
     d.RyTyoriKubun = uint8_t(cboRyTyoriKubun->currentData().toInt());
     d.RyZaiKubun = uint8_t(cboRyZaiKubun->currentData().toInt());
     d.RyKisetuKubun = uint8_t(cboRyKisetuKubun->currentData().toInt());
     d.RyDispFlg = chkRyDispType->isChecked() ? 1 : 0;
-    d.RyPrice = int32_t(roundEven(platform::vb::Val(txtRyPrice->text())));
+    d.RyPrice = int32_t(roundEven(numberIn(txtRyPrice)));
     d.RyTime = cboTime->currentIndex() < 0 ? 0 : uint8_t(cboTime->currentData().toInt());
     for (int g = 0; g < 2; ++g) {
         d.keyGroupInUse[size_t(g)] = !FrameRyKeyNm[size_t(g)]->isHidden();

@@ -31,6 +31,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basSuji.h"
 #include "common/ui/WindowRegistry.h"
@@ -167,6 +168,10 @@ void frmC010::buildControls()
     auto* lbl13 = new QLabel(QStringLiteral("円"), this);
     place(lbl13, 4950, 1830, 300, 300);
     for (QLineEdit* e : {txtRyNum, txtRyPrice}) e->installEventFilter(this);
+    common::numberbox::SubNumberBox(txtRyNum, QStringLiteral("人分"),
+                                    common::numberbox::NumberKind::Whole);
+    common::numberbox::SubNumberBox(txtRyPrice, QStringLiteral("予算"),
+                                    common::numberbox::NumberKind::Whole);
 
     const char* catLabels[4] = {"調理区分", "材料区分", "季節区分", "調理時間"};
     const int catLeft[4] = {60, 1620, 3210, 4110};
@@ -397,15 +402,10 @@ bool frmC010::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    // The servings and the budget take digits only; every key press in the servings marks
-    // the card changed.
+    // The servings and the budget are number boxes (they take digits and refuse the rest
+    // naming themselves); every key press in the servings marks the card changed.
     if (watched == txtRyNum && event->type() == QEvent::FocusOut) recompute();
-    if ((watched == txtRyNum || watched == txtRyPrice) && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (watched == txtRyNum) markChanged();
-        const QString t = k->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0) >= u'0' && t.at(0) <= u'9')) return true;
-    }
+    if (watched == txtRyNum && event->type() == QEvent::KeyPress) markChanged();
     return RyoriTabWindow::eventFilter(watched, event);
 }
 

@@ -82,7 +82,7 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtDetail) m_EvtDetail->close();
 }
 
-void frmC010::recompute() { SubCalcRySeibun(float(platform::vb::Val(txtRyNum->text()))); }
+void frmC010::recompute() { SubCalcRySeibun(float(numberIn(txtRyNum))); }
 
 void frmC010::SubCalcRySeibun(float servings)
 {

@@ -29,6 +29,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmPhoto.h"
 #include "common/cards/frmSyurui.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
@@ -553,8 +554,8 @@ void frmOtukiai::SubGetGift()
     g.ToPersonNm = Trim(cboToPersonNm->currentText());
     g.SinaNm = Trim(OtuTxt[0]->text());
     g.OkaesiNm = Trim(OtuTxt[2]->text());
-    g.SPrice = platform::vb::CLng(platform::vb::Val(Trim(OtuTxt[1]->text())));
-    g.OPrice = platform::vb::CLng(platform::vb::Val(Trim(OtuTxt[3]->text())));
+    g.SPrice = platform::vb::CLng(common::numberbox::FncBoxNumber(OtuTxt[1]));
+    g.OPrice = platform::vb::CLng(common::numberbox::FncBoxNumber(OtuTxt[3]));
 }
 
 void frmOtukiai::SubCheckGift()

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "common/cards/basLeadControl.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
@@ -108,6 +109,8 @@ public:
         if (key->key() == Qt::Key_Backspace) return false;
         const QString t = key->text();
         if (t.isEmpty()) return false;  // arrows, Delete and the like move or delete
+        // A number box converts and refuses what it is given itself, naming itself.
+        if (common::numberbox::FncIsNumberBox(watched)) return false;
         return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
     }
 };
@@ -386,6 +389,12 @@ void frmOtukiai::buildWindow()
     common::basApi::SubLimitText(OtuTxt[2], 40);
     OtuTxt[1]->setMaxLength(9);
     OtuTxt[3]->setMaxLength(9);
+    // The gift amounts read through the suite's number reader: full-width digits and thousands
+    // separators are taken, anything else is refused naming the box.
+    common::numberbox::SubNumberBox(OtuTxt[1], QStringLiteral("金額"),
+                                    common::numberbox::NumberKind::Whole);
+    common::numberbox::SubNumberBox(OtuTxt[3], QStringLiteral("お返しの金額"),
+                                    common::numberbox::NumberKind::Whole);
 
     // The card sheet's picture last: one read ahead has had the building's time.
     QImage sheet = PicturesAhead::FncTakeRead(sheetPath());

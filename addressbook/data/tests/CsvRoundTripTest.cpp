@@ -120,7 +120,8 @@ TEST_F(CsvRoundTrip, TheBooksOwnFormsReadBackFieldForField)
         EXPECT_EQ(r->m_items[kItemRemarks], want) << k;
     }
 
-    // Python's csv module reads the same file (its escape character is the backslash).
+    // Python's csv module reads the same file as a spreadsheet does, in its own dialect (RFC
+    // 4180: a doubled quote is one, a backslash is itself): every field whole.
     const QJsonArray rows =
         QJsonDocument::fromJson(python({QStringLiteral("read"), plain}).toUtf8()).array();
     ASSERT_EQ(rows.size(), texts().size() + 1);
@@ -218,20 +219,26 @@ TEST_F(CsvRoundTrip, SpreadsheetFilesReadFieldForField)
         for (int c = 1; c < 3; ++c) row[c] = afterCp932(row[c].toString());
         cp932Rows[k] = row;
     }
+    // Separated by tabs too: the module quotes no comma then, and the file's commas stay in
+    // their fields.
     const struct
     {
         const char* encoding;
         const char* quoting;
-    } kinds[] = {{"cp932", "minimal"},    {"cp932", "all"},      {"utf-8", "minimal"},
-                 {"utf-8-sig", "all"},    {"utf-16", "minimal"}, {"utf-16-le", "all"},
-                 {"utf-16-be", "minimal"}};
+        const char* separator;
+    } kinds[] = {{"cp932", "minimal", "comma"},     {"cp932", "all", "comma"},
+                 {"utf-8", "minimal", "comma"},     {"utf-8-sig", "all", "comma"},
+                 {"utf-16", "minimal", "comma"},    {"utf-16-le", "all", "comma"},
+                 {"utf-16-be", "minimal", "comma"}, {"cp932", "minimal", "tab"},
+                 {"utf-8", "minimal", "tab"},       {"utf-8-sig", "all", "tab"}};
     for (const auto& kind : kinds) {
-        const QString name = QStringLiteral("%1-%2.csv").arg(kind.encoding, kind.quoting);
+        const QString name =
+            QStringLiteral("%1-%2-%3.csv").arg(kind.encoding, kind.quoting, kind.separator);
         SCOPED_TRACE(name.toStdString());
         const QString path = m_dir + name;
         const bool cp932 = QByteArray(kind.encoding) == "cp932";
         python({QStringLiteral("write"), path, QString::fromLatin1(kind.encoding),
-                QString::fromLatin1(kind.quoting)},
+                QString::fromLatin1(kind.quoting), QString::fromLatin1(kind.separator)},
                QJsonDocument(cp932 ? cp932Rows : rows).toJson(QJsonDocument::Compact));
         recstore_c back;
         ASSERT_EQ(back.NewBook(), 0);

@@ -43,7 +43,8 @@ TEST_F(CsvTest, SplitsLines)
     } cases[] = {
         {QStringLiteral("山田,太郎"), {"山田", "太郎"}},
         {QStringLiteral("山田\t太郎"), {"山田", "太郎"}},
-        {QStringLiteral("a\tb,c"), {"a\tb", "c"}},
+        // A line of tabs is tab-separated, whatever commas its fields hold.
+        {QStringLiteral("a\tb,c"), {"a", "b,c"}},
         {QStringLiteral("\"東京都,港区\",x"), {"東京都,港区", "x"}},
         {QStringLiteral("\"say \\\"hi\\\"\"tail,y"), {"say \"hi\"", "y"}},
         {QStringLiteral("  a , b"), {"a ", "b"}},
@@ -108,6 +109,8 @@ TEST_F(CsvTest, PlainExportReadsBackAndQuotesSurvive)
     const QString text = platform::text::fromCp932(f.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("\"氏名\",\"読み\",\"敬称\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"東京都,港区　1-1\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"山田 \"\"太郎\"\"\""))) << "a quote doubled";
+    EXPECT_FALSE(text.contains(QStringLiteral("\\\""))) << "no backslash before a quote";
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
 
     // Read back twice: the quotes come back whole every round.
@@ -128,6 +131,52 @@ TEST_F(CsvTest, PlainExportReadsBackAndQuotesSurvive)
     QFile g(path);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll().count("\r\n"), 1);
+}
+
+// A plain export written by older versions escaped its quotes with backslashes: it still reads
+// back whole. A file with nothing to read is told so in Japanese, before any mapping is shown.
+TEST_F(CsvTest, AnOlderExportReadsBackAndAnEmptyFileIsToldAsEmpty)
+{
+    CsvFlags flags;
+    addressbookrec_c r;
+    NewRecordDefaults(r, 1);
+    r.m_items[kItemReading] = QStringLiteral("やまだ");
+    r.m_items[kItemName] = QStringLiteral("山田 \"太郎\"");
+    r.m_items[kItemRemarks] = QStringLiteral("C:\\住所");
+    ASSERT_EQ(store().AddRecord(r, true), 0);
+    const QString path = m_dir + QStringLiteral("older.csv");
+    ASSERT_EQ(WriteAddressFileCsv(store(), path, flags), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text = platform::text::fromCp932(f.readAll());
+    f.close();
+    text.replace(QStringLiteral("\"山田 \"\"太郎\"\"\""), QStringLiteral("\"山田 \\\"太郎\\\"\""));
+    text.replace(QStringLiteral("C:\\住所"), QStringLiteral("C:\\\\住所"));
+    ASSERT_TRUE(text.contains(QStringLiteral("\\\"太郎\\\"")) &&
+                text.contains(QStringLiteral("C:\\\\住所")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(platform::text::toCp932(text));
+    f.close();
+    recstore_c again;
+    ASSERT_EQ(again.NewBook(), 0);
+    ASSERT_EQ(ReadCsvFile(path, 1, 44, PlainLayoutMapping(), again, flags), 0);
+    ASSERT_EQ(again.VisibleCount(), 1);
+    EXPECT_EQ(again.GetRecord(1)->m_items[kItemName], "山田 \"太郎\"");
+    EXPECT_EQ(again.GetRecord(1)->m_items[kItemRemarks], "C:\\住所");
+
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("\xEF\xBB\xBF")}) {
+        const QString empty = m_dir + QStringLiteral("empty.csv");
+        QFile e(empty);
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        e.write(bytes);
+        e.close();
+        QStringList fields;
+        QString refusal;
+        EXPECT_FALSE(ReadCsvSample(empty, 0, &fields, &refusal)) << bytes.toHex().toStdString();
+        EXPECT_EQ(refusal, QStringLiteral("このファイルには住所のデータがありません。"));
+        EXPECT_TRUE(fields.isEmpty());
+    }
 }
 
 // Another member may have put a link at the name; the export replaces it, never writes through.

@@ -69,6 +69,21 @@ TEST(EcoCo2, RefuseCansAndElectricityMake24Point82KilogramsOfCarbonShownAsCo2)
     EXPECT_EQ(EcoMonth::FncDayCount(2024, 2), 29);
 }
 
+// The CO2 total is shown with its decimals only when it has some: never with a point left
+// behind.
+TEST(EcoMonthTest, TheCo2TotalIsShownWithoutATrailingPoint)
+{
+    const struct
+    {
+        double kg;
+        const char* shown;
+    } cases[] = {{0, "0"},           {12, "12"},           {1234567, "1,234,567"},
+                 {91.007, "91.007"}, {0.5, "0.5"},         {2.0004, "2"},
+                 {-3, "-3"},         {9999.9996, "10,000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EcoMonth::FncCo2Text(c.kg), QString::fromUtf8(c.shown)) << c.kg;
+}
+
 // A month of 40 L petrol, 20 L kerosene, 30 m³ gas and 300 kWh, item by item.
 TEST(EcoCo2, FuelsAndElectricityGiveTheirCo2)
 {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/cards/CardsState.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -35,6 +36,7 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/ui/Twips.h"
 
 // The history and check cards, the guide values and the navigator as a person uses them.
@@ -367,6 +369,32 @@ TEST_F(HealthCardsTest, GuideValuesRefuseTooMuchAndKeepTheGraphSwitch)
     ASSERT_EQ(row.size(), 1);
     EXPECT_FLOAT_EQ(row[0][0].toFloat(), 41.0f);
     EXPECT_EQ(row[0][1].toInt(), 1);
+}
+
+// A guide value that reaches its box by the input method or a paste all the same is read by the
+// shared number reader: full-width figures and a decimal comma are kept, anything else is
+// refused naming the box.
+TEST_F(HealthCardsTest, GuideValuesReadEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    auto w = open();
+    frmMeyas dlg(w.get());
+    dlg.ProKenkouSeqCd(1);
+    dlg.show();
+    const std::vector<platform::testing::NumberBoxCase> cases = {
+        {"text_2", "体重", "６０．５", "60.5"}, {"text_2", "体重", "60,5", "60.5"},
+        {"text_2", "体重", "6 0", nullptr},     {"text_4", "脈拍", "７２", "72"},
+        {"text_4", "脈拍", "7e1", nullptr},     {"text_4", "脈拍", "٧٢", "72"},
+    };
+    platform::testing::expectNumberBoxes(&dlg, {InputWay::Commit, InputWay::Paste}, cases,
+                                         shownMessages);
+    platform::testing::putInto(dlg.findChild<QLineEdit*>("text_2"), InputWay::Commit,
+                               QStringLiteral("６０．５"));
+    QTest::mouseClick(dlg.findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+    const auto row =
+        rows(dataFolder() + "SetKenko.mdb", "SELECT GoalTaijyu FROM 健康設定 WHERE KenkouSeqCd=1");
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_FLOAT_EQ(row[0][0].toFloat(), 60.5f);
 }
 
 TEST_F(HealthCardsTest, TheGuideValuesAreTypedWithTheInputMethodOff)

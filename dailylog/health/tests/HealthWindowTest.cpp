@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/cards/CardsState.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
@@ -23,6 +24,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 
 namespace dailylog::health {
 namespace {
@@ -166,6 +168,48 @@ TEST_F(HealthWindowTest, ANewUserRegistersTypesAndFindsEverythingAgain)
     find<QTabBar>(again.get(), "tabKenkou")->setCurrentIndex(3);
     EXPECT_EQ(find<FlexGrid>(again.get(), "grdKiroku")->TextMatrix(1, 1), QStringLiteral("9"));
     EXPECT_TRUE(again->close());
+}
+
+// The health check's number boxes as a person fills them, by key, by the input method and by
+// a paste: each keeps the figure it was given, or refuses it at once naming itself; the check
+// then stores the figure shown.
+TEST_F(HealthWindowTest, TheCheckCardsNumberBoxesReadEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    auto w = open();
+    find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(4);
+    const std::vector<platform::testing::NumberBoxCase> cases = {
+        {"txtSSintyo", "身長", "１７０．５", "170.5"},
+        {"txtSSintyo", "身長", "170,5", "170.5"},
+        {"txtSSintyo", "身長", "１７０、５", "170.5"},
+        {"txtSSintyo", "身長", "١٧٠", "170"},
+        {"txtSSintyo", "身長", "１７０　５", nullptr},
+        {"txtSSintyo", "身長", "1e2", nullptr},
+        {"txtSTaijyu", "体重", "６０．２", "60.2"},
+        {"txtSTaijyu", "体重", "６０kg", nullptr},
+        {"txtSGot", "ＧＯＴ", "２５", "25"},
+        {"txtSGot", "ＧＯＴ", "2.5", nullptr},
+        {"txtSKetuatuH", "最高血圧", "１２０", "120"},
+        {"txtSKetuatuH", "最高血圧", "1 20", nullptr},
+    };
+    platform::testing::expectNumberBoxes(
+        w.get(), {InputWay::Keys, InputWay::Commit, InputWay::Paste}, cases, shownMessages);
+    type(w.get(), "txtSNen", "2019");
+    type(w.get(), "txtSTuki", "5");
+    type(w.get(), "txtSHi", "1");
+    platform::testing::putInto(find<QLineEdit>(w.get(), "txtSSintyo"), InputWay::Commit,
+                               QStringLiteral("１７０．５"));
+    platform::testing::putInto(find<QLineEdit>(w.get(), "txtSTaijyu"), InputWay::Paste,
+                               QStringLiteral("60,2"));
+    platform::testing::putInto(find<QLineEdit>(w.get(), "txtSGot"), InputWay::Commit,
+                               QStringLiteral("２５"));
+    shownMessages.clear();
+    QTest::mouseClick(find<QAbstractButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
+    EXPECT_FLOAT_EQ(scalar(kenkou(1), "SELECT Sintyo FROM 健康診断").toFloat(), 170.5f);
+    EXPECT_FLOAT_EQ(scalar(kenkou(1), "SELECT Taijyu FROM 健康診断").toFloat(), 60.2f);
+    EXPECT_EQ(scalar(kenkou(1), "SELECT GOT FROM 健康診断").toInt(), 25);
 }
 
 TEST_F(HealthWindowTest, AFailedSaveKeepsTheMonthAndWhatWasTyped)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -20,6 +21,7 @@
 #include "homeledger/ecobook/tests/EcoFixture.h"
 #include "homeledger/ecobook/tests/EcoHands.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 
 namespace homeledger {
 namespace {
@@ -64,6 +66,50 @@ TEST_F(EcoMastersTest, APackagingKindGetsTheNextCodeAndAUniqueName)
     w.findChild<QPushButton*>("btn_2")->click();
     EXPECT_EQ(answers.prompts, QStringList{eco::duplicateName("kind2")});
     EXPECT_EQ(scalar(set(), "SELECT COUNT(*) FROM 容器包装").toInt(), 4);
+}
+
+// The CO2 factor as a person puts it in: a full-width commit or a decimal comma is the figure it
+// shows, anything else is refused at once naming the box.
+TEST_F(EcoMastersTest, TheCo2FactorReadsEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    Listener listener;
+    frmPackSet w;
+    w.setHensyu(1);
+    w.SetForm(&listener);
+    w.show();
+    const struct
+    {
+        InputWay way;
+        const char* text;
+        float stored;  // < 0: refused
+    } cases[] = {
+        {InputWay::Commit, "０．５", 0.5f}, {InputWay::Paste, "0,25", 0.25f},
+        {InputWay::Keys, "1.5", 1.5f},      {InputWay::Commit, "０　５", -1},
+        {InputWay::Paste, "5e-1", -1},      {InputWay::Paste, "0.5\n1", -1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(platform::testing::inputWayName(c.way)) + " " + c.text);
+        w.findChild<QPushButton*>("btn_1")->click();  // 新規
+        const QString name = QString("kind%1").arg(++n);
+        w.findChild<QLineEdit*>("Text1")->setText(name);
+        answers.prompts.clear();
+        auto* factor = w.findChild<QLineEdit*>("Text2");
+        platform::testing::putInto(factor, c.way, QString::fromUtf8(c.text));
+        if (c.stored < 0) {
+            EXPECT_TRUE(
+                answers.prompts.contains(common::numberbox::FncNotANumberMessage("CO2係数")))
+                << answers.prompts.join("|").toStdString();
+            EXPECT_EQ(factor->text(), QString());
+            continue;
+        }
+        w.findChild<QPushButton*>("btn_2")->click();  // 登録
+        EXPECT_FLOAT_EQ(
+            scalar(set(), QString("SELECT Co2Keisu FROM 容器包装 WHERE PackNm='%1'").arg(name))
+                .toFloat(),
+            c.stored);
+    }
 }
 
 // A kind that a cash-book row or a garbage record of any year still names is not deleted; a new

@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "common/print/PrintState.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/BaseNotify.h"
 #include "common/ui/WindowRegistry.h"
@@ -35,6 +36,7 @@
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -281,6 +283,56 @@ TEST_F(Card, OpensInsideTheWorkAreaOfTheSmallestScreen)
         EXPECT_TRUE(area.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
             << " in " << area.width() << "x" << area.height();
+    }
+}
+
+// The amount and the quantity as a person puts them in, by key, by the input method and by a
+// paste: the row takes the figure the box shows, or the box refuses the input at once naming
+// itself and the row takes nothing of it.
+TEST_F(Card, TheAmountReadsEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    auto d = open(SuitouRecord{});
+    const struct
+    {
+        const char* box;
+        const char* name;
+        const char* text;
+        int stored;  // -1: refused
+    } cases[] = {
+        {"txtKingaku", "金額", "３０００", 3000},   {"txtKingaku", "金額", "3,000", 3000},
+        {"txtKingaku", "金額", "３，０００", 3000}, {"txtKingaku", "金額", "٣٠٠٠", 3000},
+        {"txtKingaku", "金額", "３　０００", -1},   {"txtKingaku", "金額", "3.000", -1},
+        {"txtKingaku", "金額", "1e3", -1},          {"txtKingaku", "金額", "￥3,000", -1},
+        {"txtRyo", "購入量", "１，５００", 1500},   {"txtRyo", "購入量", "1 500", -1},
+    };
+    size_t rows = 0;
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
+                         c.text);
+            pickItem(d.get(), 1, "パン");
+            auto* box = d->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr);
+            prompts.clear();
+            platform::testing::putInto(box, way, QString::fromUtf8(c.text));
+            if (c.stored < 0) {
+                EXPECT_TRUE(prompts.contains(
+                    common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name))))
+                    << prompts.join("|").toStdString();
+                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
+                continue;
+            }
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+            if (QLatin1String(c.box) != QLatin1String("txtKingaku"))
+                platform::testing::putInto(d->findChild<QLineEdit*>("txtKingaku"), InputWay::Keys,
+                                           QStringLiteral("100"));
+            click(d.get(), "cmdEdit_1");
+            ASSERT_EQ(entered.size(), ++rows);
+            const SuitouRecord& r = entered.back().second;
+            EXPECT_EQ(QLatin1String(c.box) == QLatin1String("txtKingaku") ? r.Price : r.HmkBunryo,
+                      c.stored);
+        }
     }
 }
 

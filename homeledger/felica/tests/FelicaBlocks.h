@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "platform/felica/FelicaReader.h"
 
@@ -54,6 +56,35 @@ inline QString hex(const Block& b)
     QString s;
     for (uint8_t v : b) s += QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper();
     return s;
+}
+
+// The dump texts the replaying reader reads: a railway card's history, an e-money card's number
+// and history.
+inline QByteArray railDumpOf(const std::vector<Block>& blocks)
+{
+    QByteArray t = "system 0003 0102030405060708\nservice 090F\n";
+    for (const Block& b : blocks) t += hex(b).toLatin1() + "\n";
+    return t;
+}
+inline QByteArray emoneyDumpOf(const QString& cardNo, const std::vector<Block>& blocks)
+{
+    QByteArray t = "system FE00 1112131415161718\nservice 110B\n0000" + cardNo.toLatin1() +
+                   "000000000000\nservice 170F\n";
+    for (const Block& b : blocks) t += hex(b).toLatin1() + "\n";
+    return t;
+}
+
+// The statement that adds a FeliCa account (口座 of the master database): its code, name, card
+// kind, card number and item.
+inline QString felicaAccountInsert(int code, const QString& name, int kind, const QString& cardNo,
+                                   int32_t item)
+{
+    return QStringLiteral("INSERT INTO 口座 VALUES(%1,2,'%2','%3','%4','%5',0,'',0,%1)")
+        .arg(code)
+        .arg(name)
+        .arg(kind)
+        .arg(item)
+        .arg(cardNo);
 }
 
 }  // namespace homeledger::felicatest

@@ -53,18 +53,10 @@ protected:
         common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "FelicaReader", "replay:" + path,
                                     kakei().KakeiIniPath);
     }
-    static QByteArray railDump(const std::vector<Block>& blocks)
-    {
-        QByteArray t = "system 0003 0102030405060708\nservice 090F\n";
-        for (const Block& b : blocks) t += hex(b).toLatin1() + "\n";
-        return t;
-    }
+    static QByteArray railDump(const std::vector<Block>& blocks) { return railDumpOf(blocks); }
     static QByteArray emoneyDump(const QString& cardNo, const std::vector<Block>& blocks)
     {
-        QByteArray t = "system FE00 1112131415161718\nservice 110B\n0000" + cardNo.toLatin1() +
-                       "000000000000\nservice 170F\n";
-        for (const Block& b : blocks) t += hex(b).toLatin1() + "\n";
-        return t;
+        return emoneyDumpOf(cardNo, blocks);
     }
 
     // The FeliCa tables and items, as opening the ledger makes them.
@@ -76,13 +68,7 @@ protected:
     }
     void addAccount(int code, const QString& name, int kind, const QString& cardNo, int32_t item)
     {
-        exec(kakei().DbKakeiset.get(),
-             QStringLiteral("INSERT INTO 口座 VALUES(%1,2,'%2','%3','%4','%5',0,'',0,%1)")
-                 .arg(code)
-                 .arg(name)
-                 .arg(kind)
-                 .arg(item)
-                 .arg(cardNo));
+        exec(kakei().DbKakeiset.get(), felicaAccountInsert(code, name, kind, cardNo, item));
     }
     int count(common::clsDBIO* db, const QString& sql) { return scalar(db, sql).toInt(); }
 

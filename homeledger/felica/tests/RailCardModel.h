@@ -18,6 +18,12 @@ public:
     explicit RailCard(uint16_t firstNo) : m_next(firstNo) {}
 
     int balance() const { return m_balance; }
+    // The month the next entries are dated in (June 2005 unless told), days 1-28 in turn.
+    void dateIn(int year, int month)
+    {
+        m_year = year;
+        m_month = month;
+    }
     uint16_t nextNo() const { return m_next; }
 
     // A charge (bytes 2-3 and 8-9 zero), a fare or a purchase of goods.
@@ -57,11 +63,12 @@ private:
     {
         m_balance = balance;
         const int day = 1 + int(m_entries.size() % 28);
-        m_entries.push_back(rail(2005, 6, day, balance, m_next, b23, b89));
+        m_entries.push_back(rail(m_year, m_month, day, balance, m_next, b23, b89));
         ++m_next;  // 16 bits: 65535 is followed by 0
     }
 
     uint16_t m_next;
+    int m_year = 2005, m_month = 6;
     int m_balance = 0;
     std::vector<Block> m_entries;  // oldest first
 };

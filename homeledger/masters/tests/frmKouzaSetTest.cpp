@@ -13,12 +13,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 
 #include "common/db/DbMessage.h"
 #include "common/db/OrbBox.h"
 #include "common/db/PasswordHash.h"
 #include "common/db/basOrb.h"
 #include "common/print/PrintState.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmKinkobanList.h"
@@ -31,6 +33,7 @@
 #include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -130,6 +133,49 @@ TEST_F(KouzaWindow, ANewAccountGetsTheNextCodeAndADeletedCodeIsNeverGivenAgain)
     txt(0)->setText("次の口座");
     press("btn_3");
     EXPECT_EQ(value("SELECT BankCd FROM 口座 WHERE BankNm='次の口座'").toInt(), 6);
+}
+
+// The balance as a person puts it in, by key, by the input method and by a paste: the account
+// starts from the figure the box shows, or the box refuses the input at once naming itself.
+TEST_F(KouzaWindow, TheBalanceReadsEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    open();
+    const struct
+    {
+        const char* text;
+        int stored;  // INT_MIN: refused
+    } cases[] = {
+        {"１２０００", 12000}, {"12,000", 12000}, {"１２，０００", 12000},
+        {"－５００", -500},    {"٣٠٠٠", 3000},    {"１２　０００", INT_MIN},
+        {"1e3", INT_MIN},      {"12.5", INT_MIN}, {"￥100", INT_MIN},
+    };
+    int n = 0;
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.text);
+            const QString name = QString("口座%1").arg(++n);
+            press("btn_2");  // 新規
+            txt(0)->setText(name);
+            prompts.clear();
+            platform::testing::putInto(txt(4), way, QString::fromUtf8(c.text));
+            const QString message = common::numberbox::FncNotANumberMessage("残高");
+            if (c.stored == INT_MIN) {
+                EXPECT_TRUE(prompts.contains(message)) << prompts.join("|").toStdString();
+                if (way != InputWay::Keys) EXPECT_EQ(txt(4)->text(), QString()) << "nothing kept";
+                continue;
+            }
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+            press("btn_3");  // 登録
+            const int code =
+                value(QString("SELECT BankCd FROM 口座 WHERE BankNm='%1'").arg(name)).toInt();
+            ASSERT_GT(code, 0);
+            EXPECT_EQ(scalar(kakei().DbKakeiData.get(),
+                             QString("SELECT StartBalance FROM 残高 WHERE KouzaCd=%1").arg(code))
+                          .toInt(),
+                      c.stored);
+        }
+    }
 }
 
 TEST_F(KouzaWindow, AFailedBalanceWriteLeavesNoAccountAndKeepsWhatWasTyped)

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basKakei.h"
@@ -18,6 +19,7 @@
 #include "homeledger/setup/frmNendoSime.h"
 #include "homeledger/testsupport/AppFixture.h"
 #include "platform/jet/Jet.h"
+#include "platform/testing/NumberInput.h"
 
 namespace homeledger::apptest {
 namespace {
@@ -415,6 +417,30 @@ TEST_F(NendoSimeDialog, RunsAndSwitchesToTheNewYear)
     EXPECT_EQ(kakei().NendoFrDate, 20060401);
     EXPECT_EQ(kakei().CashStartZan, 777);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// The opening cash as a person puts it in: a full-width commit with a thousands separator is the
+// figure it shows; a blank inside it is refused at once naming the box, never read as less.
+TEST_F(NendoSimeDialog, TheOpeningCashReadsEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    frmNendoSime dlg;
+    dlg.show();
+    auto* cash = dlg.findChild<QLineEdit*>("txtData_3");
+    const QString message = common::numberbox::FncNotANumberMessage(QStringLiteral("開始残高"));
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
+        SCOPED_TRACE(platform::testing::inputWayName(way));
+        shownMessages.clear();
+        platform::testing::putInto(cash, way, QStringLiteral("１　２３４"));
+        ASSERT_FALSE(shownMessages.empty());
+        EXPECT_EQ(shownMessages.back(), message);
+        EXPECT_EQ(cash->text(), QString());
+    }
+    platform::testing::putInto(cash, InputWay::Commit, QStringLiteral("１，２３４"));
+    EXPECT_EQ(cash->text(), QStringLiteral("1234"));
+    QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+    EXPECT_EQ(kakei().KakeiDataYear(), 2006);
+    EXPECT_EQ(kakei().CashStartZan, 1234);
 }
 
 TEST_F(NendoSimeDialog, CancelAtTheQuestionChangesNothing)

@@ -23,7 +23,9 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/NumberRead.h"
 
 namespace lp = lifeplanner;
 namespace modal = common::basModalShow;
@@ -171,6 +173,101 @@ TEST(LoanInputWindow, SeparatedAndFullWidthAmountsAreReadWhole)
     EXPECT_EQ(lp::FncLoanInputCheck(texts, loan), QString());
     EXPECT_FLOAT_EQ(loan.KounyuKingaku, 3000.0f);
     EXPECT_FLOAT_EQ(loan.Rate[0], 2.0f);
+}
+
+// The amounts and the rate as a person puts them in, by key, by the input method and by a
+// paste: each read as the figure the box shows, or refused at once naming the box, never read as
+// a smaller figure (3 万円 for 3,000 万円, 20 % for 2,0 %).
+TEST(LoanInputWindow, EveryWayANumberComesInIsReadRightOrRefusedNamingTheBox)
+{
+    using platform::testing::InputWay;
+    const struct
+    {
+        const char* box;
+        const char* name;
+        const char* text;
+        float read;  // < 0: refused
+    } cases[] = {
+        {"txtKounyuKingaku", "購入金額", "３０００", 3000},
+        {"txtKounyuKingaku", "購入金額", "3,000", 3000},
+        {"txtKounyuKingaku", "購入金額", "３，０００", 3000},
+        {"txtKounyuKingaku", "購入金額", "٣٠٠٠", 3000},
+        {"txtKounyuKingaku", "購入金額", "３　０００", -1},
+        {"txtKounyuKingaku", "購入金額", "3 000", -1},
+        {"txtKounyuKingaku", "購入金額", "3.000", -1},
+        {"txtKounyuKingaku", "購入金額", "３．０００", -1},
+        {"txtKounyuKingaku", "購入金額", "1e3", -1},
+        {"txtKounyuKingaku", "購入金額", "￥3000", -1},
+        {"txtRate_1", "金利", "2,0", 2},
+        {"txtRate_1", "金利", "２、０", 2},
+        {"txtRate_1", "金利", "1e1", -1},
+        {"txtRate_1", "金利", "1.5\n2.0", -1},
+    };
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf8(c.text);
+            if (way == InputWay::Keys && text.contains(u'\n')) continue;  // no key types it
+            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
+                         c.text);
+            TestOwner owner;
+            owner.loan.RoonKind = 2;
+            Boxes boxes;
+            lp::frmLoan02 window(owner);
+            window.show();
+            typeInto(window, "txtYear", QStringLiteral("2027"));
+            typeInto(window, "txtKounyuKingaku", QStringLiteral("4000"));
+            typeInto(window, "txtAtamakin", QStringLiteral("0"));
+            typeInto(window, "txtKikan", QStringLiteral("60"));
+            typeInto(window, "txtRate_1", QStringLiteral("3.0"));
+            auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr);
+            platform::testing::putInto(box, way, text);
+            const QString message = platform::text::notANumberMessage(QString::fromUtf8(c.name));
+            const auto told = [&] {
+                for (const auto& r : boxes.shown)
+                    if (r.prompt == message) return true;
+                return false;
+            };
+            if (c.read < 0) {
+                EXPECT_TRUE(told()) << "refused at once";
+                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
+                continue;
+            }
+            QTest::mouseClick(window.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+            EXPECT_TRUE(boxes.shown.empty())
+                << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+            EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{2});
+            if (QLatin1String(c.box) == QLatin1String("txtRate_1"))
+                EXPECT_FLOAT_EQ(owner.loan.Rate[0], c.read);
+            else
+                EXPECT_FLOAT_EQ(owner.loan.KounyuKingaku, c.read);
+        }
+    }
+
+    // Texts that reach the check another way than through the boxes are refused the same.
+    const struct
+    {
+        const char* purchase;
+        const char* rate;
+        const char* name;
+    } texts[] = {{"３　０００", "2.0", "購入金額"},
+                 {"1e3", "2.0", "購入金額"},
+                 {"3000", "2 0", "金利"},
+                 {"3000", "1.5\n2.0", "金利"}};
+    for (const auto& t : texts) {
+        lp::LoanSetting loan;
+        loan.RoonKind = 2;
+        lp::LoanInputTexts in;
+        in.year = QStringLiteral("2027");
+        in.month = 1;
+        in.purchase = QString::fromUtf8(t.purchase);
+        in.downPayment = QStringLiteral("0");
+        in.period = QStringLiteral("60");
+        in.rate1 = QString::fromUtf8(t.rate);
+        EXPECT_EQ(lp::FncLoanInputCheck(in, loan),
+                  platform::text::notANumberMessage(QString::fromUtf8(t.name)))
+            << t.purchase << " " << t.rate;
+    }
 }
 
 TEST(LoanInputWindow, TypedHousingLoanIsCheckedStoredAndReported)

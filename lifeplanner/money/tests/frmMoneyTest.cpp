@@ -20,6 +20,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/print/PrintState.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/app/tests/ToolStripProbe.h"
@@ -38,6 +39,7 @@
 #include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -371,6 +373,77 @@ TEST_F(frmMoneyTest, RateDialogRefusesBadValuesWithTheBlocksWording)
     EXPECT_EQ(grids[1]->TextMatrix(0, 81), QStringLiteral("100000"));
     // The rows with a rate keep their name on a later cancel.
     EXPECT_EQ(grids[1]->TextMatrix(0, 0), QStringLiteral("給与"));
+}
+
+// The base amount and the rate as a person puts them in, by key, by the input method and by a
+// paste: each is read as the figure it shows, or refused naming its box with nothing written.
+TEST_F(frmMoneyTest, TheRateDialogReadsEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    open();
+    // A row that holds something, so that a refused figure read as 0 would show.
+    clickCell(grids[1], 0, 0);
+    calculate(QStringLiteral("7777"), QStringLiteral("0"));
+    ASSERT_EQ(grids[1]->TextMatrix(0, 2), QStringLiteral("7777"));
+    const struct
+    {
+        const char* box;
+        const char* text;
+        const char* year1;  // the row's first year afterwards; nullptr: refused, row untouched
+        const char* year2;
+    } cases[] = {
+        {"txtKingaku", "３０００", "3000", "3000"},     {"txtKingaku", "3,000", "3000", "3000"},
+        {"txtKingaku", "３，０００", "3000", "3000"},   {"txtKingaku", "٣٠٠٠", "3000", "3000"},
+        {"txtKingaku", "３　０００", nullptr, nullptr}, {"txtKingaku", "3 000", nullptr, nullptr},
+        {"txtKingaku", "3.000", nullptr, nullptr},      {"txtKingaku", "1e3", nullptr, nullptr},
+        {"txtKingaku", "￥3000", nullptr, nullptr},     {"txtRate", "2,0", "3000", "3060"},
+        {"txtRate", "２、０", "3000", "3060"},          {"txtRate", "２．０", "3000", "3060"},
+        {"txtRate", "1e1", nullptr, nullptr},           {"txtRate", "1.5\n2.0", nullptr, nullptr},
+    };
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf8(c.text);
+            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
+                         c.text);
+            if (way == InputWay::Keys && text.contains(u'\n')) continue;  // no key types it
+            const QString before2 = grids[1]->TextMatrix(0, 2);
+            const QString before50 = grids[1]->TextMatrix(0, 50);
+            boxes.clear();
+            clickCell(grids[1], 0, 0);
+            auto* k = dialog<frmKeisan>(frmKeisan::kFormName);
+            ASSERT_NE(k, nullptr);
+            const bool base = QLatin1String(c.box) == QLatin1String("txtKingaku");
+            auto* kingaku = k->findChild<QLineEdit*>(QStringLiteral("txtKingaku"));
+            auto* rate = k->findChild<QLineEdit*>(QStringLiteral("txtRate"));
+            platform::testing::putInto(kingaku, base ? way : InputWay::Keys,
+                                       base ? text : QStringLiteral("3000"));
+            platform::testing::putInto(rate, base ? InputWay::Keys : way,
+                                       base ? QStringLiteral("0") : text);
+            clickButton(k, "cmdKeisan");
+            if (c.year1 == nullptr && way == InputWay::Keys) {
+                // Refused at the key that makes it no number; the keys after it go on.
+                const QString name = base ? QStringLiteral("基準額") : QStringLiteral("上昇率");
+                ASSERT_FALSE(boxes.isEmpty());
+                EXPECT_EQ(boxes.first(), common::numberbox::FncNotANumberMessage(name));
+                if (auto* open = dialog<frmKeisan>(frmKeisan::kFormName))
+                    clickButton(open, "cmdCancel");
+            } else if (c.year1 == nullptr) {
+                const QString name = base ? QStringLiteral("基準額") : QStringLiteral("上昇率");
+                ASSERT_FALSE(boxes.isEmpty());
+                EXPECT_EQ(boxes.first(), common::numberbox::FncNotANumberMessage(name));
+                EXPECT_EQ(grids[1]->TextMatrix(0, 2), before2) << "nothing written";
+                EXPECT_EQ(grids[1]->TextMatrix(0, 50), before50) << "nothing written";
+                if (auto* open = dialog<frmKeisan>(frmKeisan::kFormName))
+                    clickButton(open, "cmdCancel");
+            } else {
+                EXPECT_EQ(boxes, QStringList());
+                EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+                EXPECT_EQ(grids[1]->TextMatrix(0, 2), QString::fromUtf8(c.year1));
+                EXPECT_EQ(grids[1]->TextMatrix(0, 3), QString::fromUtf8(c.year2));
+            }
+        }
+    }
 }
 
 // A rate fill that would pass the 32-bit limit stops at the last year below it and says so; the

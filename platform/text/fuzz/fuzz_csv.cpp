@@ -37,7 +37,13 @@ QString rfc4180(const QString& field)
 // no comma outside its quoted fields (a quoted field opens at a field's start, after the
 // blanks an own file skips there), else the comma. Absent when such a quote does not close on
 // the line: the reader then tells the separator from the lines the quote spans.
-std::optional<QChar> lineSeparator(const QString& line, bool book)
+struct LineSeparators
+{
+    bool tabs = false;
+    bool commas = false;
+};
+
+std::optional<LineSeparators> lineSeparators(const QString& line, bool book)
 {
     bool tabs = false, commas = false, fieldStart = true;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -67,26 +73,35 @@ std::optional<QChar> lineSeparator(const QString& line, bool book)
             fieldStart = false;
         }
     }
-    return tabs && !commas ? u'\t' : u',';
+    return LineSeparators{tabs, commas};
 }
 
 // The rows of a text whose quoted fields all close on their own line, split here by the two
-// quoting rules: a record is a non-empty line; its separator as lineSeparator says; a field in
-// quotes ends at its closing quote (a doubled quote is one; in the suite's own files a backslash
-// before a quote or a backslash stands for it), and what follows up to the separator is dropped
-// (own files) or kept (spreadsheets); a plain field is the text up to the separator; own files skip
-// blanks before a field in the comma form. Absent when a quote does not close on its line.
+// quoting rules: a record is a non-empty line; one separator for the whole text, the tab when
+// some line holds a tab outside its quotes and every line holding a comma there holds a tab; a
+// field in quotes ends at its closing quote (a doubled quote is one; in the suite's own files a
+// backslash before a quote or a backslash stands for it), and what follows up to the separator is
+// dropped (own files) or kept (spreadsheets); a plain field is the text up to the separator; own
+// files skip blanks before a field in the comma form. Absent when a quote does not close on its
+// line.
 std::optional<std::vector<QStringList>> referenceRows(const QString& text, bool book)
 {
     std::vector<QStringList> rows;
     QString all = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     all.replace(u'\r', u'\n');
-    for (const QString& line : all.split(u'\n')) {
+    const QStringList lines = all.split(u'\n');
+    bool anyTabs = false, commasOnly = false;
+    for (const QString& line : lines) {
         if (line.isEmpty()) continue;
-        const std::optional<QChar> separator = lineSeparator(line, book);
-        if (!separator) return std::nullopt;
-        const QChar sep = *separator;
+        const std::optional<LineSeparators> s = lineSeparators(line, book);
+        if (!s) return std::nullopt;
+        anyTabs = anyTabs || s->tabs;
+        commasOnly = commasOnly || (s->commas && !s->tabs);
+    }
+    const QChar sep = anyTabs && !commasOnly ? u'\t' : u',';
+    for (const QString& line : lines) {
+        if (line.isEmpty()) continue;
         QStringList fields;
         qsizetype i = 0;
         for (;;) {
@@ -169,8 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QStringList written;
         for (const QString& f : row.fields)
             written << (quoting == t::CsvQuoting::Book ? t::CsvQuoteBook(f) : rfc4180(f));
-        // The separator is told from the record's first line: a field holding a tab before its
-        // line break makes the reader take the tab, so the row is written with either.
+        // Written alone the row's separator is decided by the row itself, which may differ from
+        // the file's (a comma file's field holding a tab): the row is written with either.
         const auto readsBack = [&](QChar separator) {
             const t::CsvTable back =
                 t::ReadCsvText(written.join(separator) + QStringLiteral("\r\n"), quoting);

@@ -30,7 +30,8 @@ TEST(CsvText, ReadsBothQuotings)
         {CsvQuoting::Book, QStringLiteral("\"a\\\\\",\"b\"\r\n"), {{"a\\", "b"}}},
         {CsvQuoting::Book, QStringLiteral("\"say \\\"hi\\\"\",x"), {{"say \"hi\"", "x"}}},
         {CsvQuoting::Book, QStringLiteral("\"a\"\"b\",\"c:\\d\""), {{"a\"b", "c:\\d"}}},
-        {CsvQuoting::Book, QStringLiteral("\"ab\"junk,c\n\nd\te"), {{"ab", "c"}, {"d", "e"}}},
+        // One separator for the text: a record of commas makes the tab of another a character.
+        {CsvQuoting::Book, QStringLiteral("\"ab\"junk,c\n\nd\te"), {{"ab", "c"}, {"d\te"}}},
         {CsvQuoting::Book, QStringLiteral("  a , b\r"), {{"a ", "b"}}},
         {CsvQuoting::Book, QStringLiteral("\"1\r\n2\",\"\\\\\"\r\n"), {{"1\r\n2", "\\"}}},
         {CsvQuoting::Spreadsheet, QStringLiteral("\"a\\\",b"), {{"a\\", "b"}}},
@@ -81,6 +82,38 @@ TEST(CsvText, TabSeparatedRecordsWithQuotedBreaksAndCommasReadWhole)
          {{"改行\n, 読点", "b", "c"}}},
         {CsvQuoting::Spreadsheet, QStringLiteral("\"a\tb\",c\n"), {{"a\tb", "c"}}},
         {CsvQuoting::Book, QStringLiteral("\"x,\\\"y\"\t\"2\"\r\n"), {{"x,\"y", "2"}}},
+    };
+    for (const auto& c : cases) {
+        const CsvTable t = ReadCsvText(c.text, c.quoting);
+        EXPECT_EQ(rowsOf(t), c.rows) << c.text.toStdString();
+        EXPECT_TRUE(t.errors.empty()) << c.text.toStdString();
+    }
+}
+
+// The separator is decided for the file from all its records: a tab-separated file whose fields
+// hold unquoted commas (as a spreadsheet writes them) keeps them in the fields, and a
+// comma-separated file whose field holds a tab keeps the tab.
+TEST(CsvText, TheSeparatorIsDecidedForTheWholeFile)
+{
+    const struct
+    {
+        CsvQuoting quoting;
+        QString text;
+        Rows rows;
+    } cases[] = {
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("カンマ,あり\tｶﾝﾏ\t様\t\t大阪府,大阪市\r\n"),
+         {{"カンマ,あり", "ｶﾝﾏ", "様", "", "大阪府,大阪市"}}},
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("氏名\t住所\r\n山田\t東京都,港区\r\n佐藤,鈴木\t大阪\r\n"),
+         {{"氏名", "住所"}, {"山田", "東京都,港区"}, {"佐藤,鈴木", "大阪"}}},
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("\"a,b\"\t\"c\"\"d\"\r\ne\tf,g\r\n"),
+         {{"a,b", "c\"d"}, {"e", "f,g"}}},
+        {CsvQuoting::Spreadsheet,
+         QStringLiteral("a,b\r\nタブ\tあり,c\r\n"),
+         {{"a", "b"}, {"タブ\tあり", "c"}}},
+        {CsvQuoting::Book, QStringLiteral("x\ty,z\r\n1\t2\r\n"), {{"x", "y,z"}, {"1", "2"}}},
     };
     for (const auto& c : cases) {
         const CsvTable t = ReadCsvText(c.text, c.quoting);

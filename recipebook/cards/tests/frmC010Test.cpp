@@ -24,10 +24,12 @@
 #include <memory>
 
 #include "CardFixture.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/uiprobe/PaintedText.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
@@ -180,6 +182,73 @@ TEST_F(CardWindow, ANewUserEntersACardThatComesBackAfterClosing)
     EXPECT_EQ(grid()->TextMatrix(1, 5), QStringLiteral("g"));
     EXPECT_EQ(find<QPlainTextEdit>("txtRyHouhou")->toPlainText(),
               QStringLiteral("せん切りにする。"));
+}
+
+// The servings and the budget as a person puts them in, by key, by the input method and by a
+// paste: the card keeps the figure the box shows, or the box is refused naming itself and
+// nothing is saved.
+TEST_F(CardWindow, TheServingsAndTheBudgetReadEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    const struct
+    {
+        const char* box;
+        const char* text;
+        int stored;  // -1: refused
+    } cases[] = {
+        {"txtRyPrice", "１２００", 1200},
+        {"txtRyPrice", "1,200", 1200},
+        {"txtRyPrice", "１，２００", 1200},
+        {"txtRyPrice", "٣٠٠٠", 3000},
+        {"txtRyPrice", "３　０００", -1},
+        {"txtRyPrice", "1e3", -1},
+        {"txtRyPrice", "12.5", -1},
+        {"txtRyNum", "２", 2},
+        {"txtRyNum", "٣", 3},
+        {"txtRyNum", "2.5", -1},
+        {"txtRyNum", "1 2", -1},
+    };
+    int n = 0;
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(way) + " " +
+                         c.text);
+            const QString name = QStringLiteral("サラダ%1").arg(++n);
+            open();
+            tool(1);  // 新規
+            typeName(QStringLiteral("さらだ"), name);
+            const bool budget = QLatin1String(c.box) == QLatin1String("txtRyPrice");
+            shownMessages.clear();
+            platform::testing::putInto(find<QLineEdit>("txtRyNum"), budget ? InputWay::Keys : way,
+                                       budget ? QStringLiteral("2") : QString::fromUtf8(c.text));
+            platform::testing::putInto(find<QLineEdit>("txtRyPrice"), budget ? way : InputWay::Keys,
+                                       budget ? QString::fromUtf8(c.text) : QStringLiteral("800"));
+            const QString held = find<QLineEdit>(c.box)->text();
+            tool(2);  // 追加保存
+            QApplication::processEvents();
+            const QString where = QStringLiteral("RyNm='%1'").arg(name);
+            const QString message = common::numberbox::FncNotANumberMessage(
+                budget ? QStringLiteral("予算") : QStringLiteral("人分"));
+            if (c.stored < 0 && way == InputWay::Keys) {
+                // Refused at the key that makes it no number.
+                EXPECT_TRUE(shownMessages.contains(message))
+                    << shownMessages.join("|").toStdString();
+            } else if (c.stored < 0) {
+                EXPECT_TRUE(shownMessages.contains(message))
+                    << shownMessages.join("|").toStdString();
+                // Refused whole at once: the box holds nothing of it, never a part or a 0.
+                EXPECT_EQ(held, QString());
+            } else {
+                EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
+                EXPECT_EQ(value(budget ? QStringLiteral("RyPrice") : QStringLiteral("RyNum"),
+                                QStringLiteral("R_料理マスタ"), where),
+                          QString::number(c.stored));
+            }
+            w->SubToolCommand(1);
+            w->close();
+            w.reset();
+        }
+    }
 }
 
 // A food chosen for a row that the user has scrolled out of sight brings the row back as the

@@ -11,7 +11,9 @@
 #include "common/ui/BevelToolButton.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/NumberRead.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
 #include "socialbook/cards/OtukiaiIcons.h"
@@ -433,7 +435,7 @@ TEST_F(CardWindowTest, SwitchingKindsOverAChangedCardAsksFirst)
     EXPECT_EQ(listCodes().size(), 1);
 }
 
-// A gift: the category is required, the amounts take digits only and come back; a zero amount
+// A gift: the category is required, the amounts take numbers only and come back; a zero amount
 // shows an empty box.
 TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
 {
@@ -447,6 +449,10 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("OtuTxt_1"), QStringLiteral("3,0-00a"));
     EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3000"));
+    // The minus inside the amount and the letter were refused as they were typed, naming the box.
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.contains(QStringLiteral("金額は数値で入力してください。")))
+        << prompts.join("|").toStdString();
     choose(QStringLiteral("cboReki_1"), QStringLiteral("令和"));
     typeInto(QStringLiteral("txtNen_1"), QStringLiteral("6"));
     typeInto(QStringLiteral("txtTuki_1"), QStringLiteral("7"));
@@ -468,6 +474,48 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
                QStringLiteral("FROM いただき物メイン"), QStringLiteral("GiftDate"))
             .toInt(),
         20240715);
+}
+
+// The gift amounts as a person puts them in, by key, by the input method and by a paste: each
+// keeps the figure it was given, or refuses it at once naming the box, never keeping a part of
+// it; the gift stores the figures shown.
+TEST_F(CardWindowTest, TheGiftAmountsReadEveryWayANumberComesIn)
+{
+    using platform::testing::InputWay;
+    open(QStringLiteral("2"));
+    const std::vector<platform::testing::NumberBoxCase> cases = {
+        {"OtuTxt_1", "金額", "３０００", "3000"},
+        {"OtuTxt_1", "金額", "3,000", "3000"},
+        {"OtuTxt_1", "金額", "３，０００", "3000"},
+        {"OtuTxt_1", "金額", "٣٠٠٠", "3000"},
+        {"OtuTxt_1", "金額", "３　０００", nullptr},
+        {"OtuTxt_1", "金額", "1e3", nullptr},
+        {"OtuTxt_1", "金額", "￥3000", nullptr},
+        {"OtuTxt_1", "金額", "3.000", nullptr},
+        {"OtuTxt_3", "お返しの金額", "１，５００", "1500"},
+        {"OtuTxt_3", "お返しの金額", "1 500", nullptr},
+    };
+    platform::testing::expectNumberBoxes(w(), {InputWay::Keys, InputWay::Commit, InputWay::Paste},
+                                         cases, prompts);
+    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+    typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
+    choose(QStringLiteral("cboReki_1"), QStringLiteral("令和"));
+    typeInto(QStringLiteral("txtNen_1"), QStringLiteral("6"));
+    typeInto(QStringLiteral("txtTuki_1"), QStringLiteral("7"));
+    typeInto(QStringLiteral("txtHi_1"), QStringLiteral("15"));
+    platform::testing::putInto(box(QStringLiteral("OtuTxt_1")), InputWay::Commit,
+                               QStringLiteral("３０００"));
+    platform::testing::putInto(box(QStringLiteral("OtuTxt_3")), InputWay::Paste,
+                               QStringLiteral("1,500"));
+    prompts.clear();
+    tool(1);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    const QString file = dataFolder() + QStringLiteral("Itadakim.mdb");
+    const QString from = QStringLiteral("FROM いただき物メイン");
+    EXPECT_EQ(scalar(file, QStringLiteral("SELECT SPrice"), from, QStringLiteral("SPrice")).toInt(),
+              3000);
+    EXPECT_EQ(scalar(file, QStringLiteral("SELECT OPrice"), from, QStringLiteral("OPrice")).toInt(),
+              1500);
 }
 
 // With the list stepped aside, a gift saved by the question of 新規 still gets its row, and an

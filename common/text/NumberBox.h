@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/text/NumberRead.h"
+
+class QLineEdit;
+class QObject;
+
+// The suite's boxes that hold a number. Every such box reads through platform::text::readNumber,
+// whatever the input came by: what the user types, what the input method commits and what is
+// pasted or dropped has its digits, signs and separators made ASCII as the box holds them (a
+// whole amount drops its thousands separators, a decimal box takes a comma as its point), and
+// an input that can no longer become a number (a blank inside it, an exponent, a second line,
+// any other character) is refused at once with a message naming the box. Texts the program
+// sets are left as they are and read the same way.
+namespace common::numberbox {
+
+using platform::text::NumberKind;
+
+// Makes the line edit a number box named `name` in its messages ("基準額", "予算"). A validator
+// the edit had before (a byte limit among them) still has its say after the conversion; a
+// second call replaces the name and the kind. The edit's length limit (its maximum length when
+// this is called) holds for the converted text, and an input that would pass it is refused
+// whole, never cut. Limit the box (setMaxLength, basApi::SubLimitNumber) before.
+void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind);
+
+// Whether the widget is a number box made by SubNumberBox, and the kind it holds.
+bool FncIsNumberBox(const QObject* widget);
+NumberKind FncNumberBoxKind(const QObject* widget);
+
+// The message for a text in the box that is no number.
+QString FncNotANumberMessage(const QString& name);
+
+enum class Read {
+    Number,   // value holds it
+    Empty,    // nothing typed
+    Refused,  // no number: the message naming the box was shown
+};
+// Reads a number box (or any line edit, as a whole amount named by its object name). A text
+// that is no number shows FncNotANumberMessage with the dialog title given and is Refused;
+// value is left as it was unless a number was read.
+Read FncReadBox(const QLineEdit* edit, double& value, const QString& title = QString());
+
+// The figure a number box holds, read as FncReadBox reads it but telling nothing: 0 when it is
+// empty or holds no number. For a box already checked, and for figures shown as typed.
+double FncBoxNumber(const QLineEdit* edit);
+
+}  // namespace common::numberbox
