@@ -200,6 +200,20 @@ function(suite_add_test_support name)
   suite_use_test_pch(${name})
 endfunction()
 
+# suite_set_test_locale(TEST ...): the tests run in the locale a Japanese household's desktop
+# runs (scripts/install-deps.sh generates it), given by LANG alone as a desktop's login gives it;
+# what would override LANG for a part of a program (the locale's categories, fontconfig's
+# language) is taken out of their environment.
+set(SUITE_TEST_LOCALE ja_JP.UTF-8)
+function(suite_set_test_locale)
+  set(changes "LANG=set:${SUITE_TEST_LOCALE}")
+  foreach(over LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LANGUAGE
+               FC_LANG)
+    list(APPEND changes "${over}=unset:")
+  endforeach()
+  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION "${changes}")
+endfunction()
+
 # suite_add_gtest(NAME SOURCES ... [LIBS ...] [DBUS] [TIMEOUT s] [ENV k=v ...] [APART ...])
 # One test executable, run by CTest offscreen. DBUS runs it under a private session bus
 # whose configuration names the build tree's service files. Its sources are compiled in
@@ -249,7 +263,8 @@ function(suite_add_gtest name)
   endif()
   # Tests read the reference tables where the build unpacked them.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;LUMORA6_MODULE_DIR=${SUITE_MODULE_BUILD_DIR};${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;LUMORA6_MODULE_DIR=${SUITE_MODULE_BUILD_DIR};${ARG_ENV}")
+  suite_set_test_locale(${name})
 endfunction()
 
 # Windows few starts open (the graphs, which bring Qt Charts and OpenGL with them) are modules in

@@ -23,6 +23,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/NikkaForms.h"
 #include "dailylog/app/basStart.h"
@@ -70,6 +71,9 @@ frmYotei::frmYotei(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmYotei"));
     setWindowTitle(QStringLiteral("予定一覧"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window's Gothic, whose blank is half a letter wide: the OK picture fits the hint's gap
+    // of six blanks.
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* l = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     cboKikan = new QComboBox(this);

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/frmPassword.h"
@@ -27,6 +28,7 @@
 #include "common/print/frmPrCancel.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basCalDay.h"
 #include "common/ui/basModalShow.h"
@@ -251,6 +253,10 @@ frmNikki::frmNikki(QWidget* parent) : NikkaTabWindow(parent)
     head->addWidget(imgFamily);
     cboNikki = new QComboBox(this);
     cboNikki->setObjectName(QStringLiteral("cboNikki"));
+    // As designed: "ＭＳ ゴシック" 9.75 points and 2580 twips wide, so that the row of the date's
+    // buttons never squeezes a diary's name.
+    cboNikki->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    cboNikki->setMinimumWidth(int(std::lround(2580 / common::ui::twipsPerPixel())));
     head->addWidget(cboNikki);
     const char* const widest[4] = {"0000年", "00月", "00日", "日"};
     for (size_t i = 0; i < lblDate.size(); ++i) {

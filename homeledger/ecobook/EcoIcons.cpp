@@ -49,7 +49,7 @@ QIcon ecoIcon(EcoIcon which)
         case EcoIcon::Help:
             p.setBrush(QColor(0xF4, 0xE0, 0x80));
             p.drawEllipse(6, 6, 36, 36);
-            p.setFont(QFont(QStringLiteral("Sans"), 20, QFont::Bold));
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 20, QFont::Bold));
             p.drawText(QRect(6, 6, 36, 36), Qt::AlignCenter, QStringLiteral("?"));
             break;
         case EcoIcon::Exit:

@@ -75,10 +75,11 @@ protected:
     QList<QPair<const char*, QByteArray>> m_saved;
 };
 
+// The tests run in the family's locale: an entry's Japanese name is the one listed.
 TEST_F(MailProgramsTest, TheDesktopsMailProgramsAreListedWithTheDefaultFirst)
 {
     EXPECT_EQ(names(),
-              QStringList({"mail-letters.desktop=Letters", "org.example.Post.desktop=Post"}));
+              QStringList({"mail-letters.desktop=Letters", "org.example.Post.desktop=ポスト"}));
     const struct
     {
         const char* where;
@@ -87,15 +88,15 @@ TEST_F(MailProgramsTest, TheDesktopsMailProgramsAreListedWithTheDefaultFirst)
     } cases[] = {
         {"config/mimeapps.list",
          "[Default Applications]\nx-scheme-handler/mailto=org.example.Post.desktop;\n",
-         {"org.example.Post.desktop=Post", "mail-letters.desktop=Letters"}},
+         {"org.example.Post.desktop=ポスト", "mail-letters.desktop=Letters"}},
         // A default that names no entry on this machine is passed over for the next one.
         {"config/mimeapps.list",
          "[Default Applications]\nx-scheme-handler/mailto=none.desktop;mail-letters.desktop\n",
-         {"mail-letters.desktop=Letters", "org.example.Post.desktop=Post"}},
+         {"mail-letters.desktop=Letters", "org.example.Post.desktop=ポスト"}},
         {"home/applications/mimeapps.list",
          "[Added Associations]\nx-scheme-handler/mailto=org.example.Viewer.desktop;\n"
          "[Removed Associations]\nx-scheme-handler/mailto=mail-letters.desktop;\n",
-         {"org.example.Post.desktop=Post", "org.example.Viewer.desktop=Viewer"}},
+         {"org.example.Post.desktop=ポスト", "org.example.Viewer.desktop=Viewer"}},
     };
     const QString& root = m_root;
     for (const auto& c : cases) {
@@ -108,8 +109,8 @@ TEST_F(MailProgramsTest, TheDesktopsMailProgramsAreListedWithTheDefaultFirst)
 
 TEST_F(MailProgramsTest, TheSettingsStartTheChosenProgramWithoutItsFieldCodes)
 {
-    EXPECT_EQ(modConfig::list_mail_clients(), QStringList({"Letters", "Post"}));
-    EXPECT_EQ(modConfig::get_mailer_command("Post"), "post --compose");
+    EXPECT_EQ(modConfig::list_mail_clients(), QStringList({"Letters", "ポスト"}));
+    EXPECT_EQ(modConfig::get_mailer_command("ポスト"), "post --compose");
     EXPECT_EQ(modConfig::get_mailer_command("Letters"), "\"/opt/letters/bin/letters app\"");
     EXPECT_TRUE(modConfig::get_mailer_command("Viewer").isEmpty());
     EXPECT_TRUE(modConfig::get_mailer_command(QString()).isEmpty());

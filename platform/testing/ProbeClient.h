@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/testing/TestLocale.h"
+
 // The tests' side of a program's window probe (platform/uiprobe): one request, one answer,
 // over the program's local socket. An empty object when the program does not answer (not
 // started yet, ended, or busy for more than 15 seconds). Needs Qt6::Network.
@@ -47,7 +49,7 @@ inline void setAccount(QProcessEnvironment& env, const QString& root)
 }
 
 // The environment a program of the suite is started in by a test whose folder is root: its
-// account (setAccount), its probe's socket in "probe", offscreen in a plain UTF-8 locale, with
+// account (setAccount), its probe's socket in "probe", offscreen in the family's locale, with
 // no session bus or display of the machine's and without the variables named in drop.
 inline QProcessEnvironment probedEnvironment(const QString& root,
                                              std::initializer_list<const char*> drop = {})
@@ -58,7 +60,7 @@ inline QProcessEnvironment probedEnvironment(const QString& root,
     for (const char* name : drop) env.remove(QString::fromLatin1(name));
     setAccount(env, root);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LANG", "C.UTF-8");
+    setLocale(env, familyLocale());
     env.insert("LUMORA6_UI_PROBE", root + "probe");
     return env;
 }

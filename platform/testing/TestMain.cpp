@@ -6,6 +6,7 @@
 
 #include "platform/automation/BusNames.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Twips.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     QDir().mkpath(install);
     qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
     QApplication app(argc, argv);
+    // The windows a test opens take the suite's fonts, as a program's start gives them.
+    platform::ui::useSuiteFonts();
     // Programs the test's private bus starts use the same moved folders.
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         platform::automation::updateActivationEnvironment(

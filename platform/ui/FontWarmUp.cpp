@@ -21,6 +21,23 @@ std::shared_future<void>& configurationRead()
 
 }  // namespace
 
+void fixFontLanguage()
+{
+    static const bool fixed = [] {
+        // fontconfig reads FC_LANG before the locale's variables, once, and keeps what it read.
+        const QByteArray given = qgetenv("FC_LANG");
+        const bool wasSet = qEnvironmentVariableIsSet("FC_LANG");
+        qputenv("FC_LANG", "en");
+        FcStrSetDestroy(FcGetDefaultLangs());
+        if (wasSet)
+            qputenv("FC_LANG", given);
+        else
+            qunsetenv("FC_LANG");
+        return true;
+    }();
+    (void)fixed;
+}
+
 struct FontWarmUp::Helper
 {
     std::thread thread;
@@ -30,6 +47,7 @@ void FontWarmUp::readConfigurationAhead()
 {
     std::shared_future<void>& read = configurationRead();
     if (read.valid()) return;
+    fixFontLanguage();
     // The font list reads the configuration through the same call, which then finds it read.
     read = std::async(std::launch::async, [] { (void)FcInit(); }).share();
 }

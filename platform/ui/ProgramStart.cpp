@@ -13,6 +13,7 @@
 #include "platform/ui/RunHold.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
+#include "platform/ui/Twips.h"
 
 namespace platform::ui {
 
@@ -115,6 +116,7 @@ bool startProgram(QCoreApplication& app, const QString& japaneseName)
 {
     RunHold::hold();
     const bool japanese = loadQtJapanese(app);
+    useSuiteFonts();
     if (!japaneseName.isEmpty()) QGuiApplication::setApplicationDisplayName(japaneseName);
     if (qobject_cast<QApplication*>(&app)) {
         keepWindowsWithOwners(app);

@@ -51,17 +51,18 @@ struct Column
     int dateCol, dateWidth, kindCol, kindWidth, align;
 };
 
-// "買う", "日付", "料理", "買うもの", "必要量", "購入量", "ＭＥＭＯ". The food's name takes 240
+// "買う", "日付", "料理", "買うもの", "必要量", "購入量", "ＭＥＭＯ". The food's name takes 480
 // twips of the memo's room in date order (and as much of the spare room in food-kind order):
-// the delivered foods' names, a class, the food and its state, show whole there.
+// the delivered foods' names, a class, the food and its state, show whole there in the
+// window's Gothic, whose blanks are half a letter wide.
 const Column kColumns[7] = {
     {"買う", 0, 550, 0, 435, fg::flexAlignCenterCenter},
     {"日付", 1, 550, -1, 0, fg::flexAlignCenterCenter},
     {"料理", 2, 1500, -1, 0, fg::flexAlignLeftCenter},
-    {"買うもの", 3, 3240, 1, 3240, fg::flexAlignLeftCenter},
+    {"買うもの", 3, 3480, 1, 3480, fg::flexAlignLeftCenter},
     {"必要量", 4, 1035, 2, 1035, fg::flexAlignRightCenter},
     {"購入量", 5, 945, 3, 945, fg::flexAlignRightCenter},
-    {"ＭＥＭＯ", 6, 1760, 4, 3300, fg::flexAlignLeftCenter},
+    {"ＭＥＭＯ", 6, 1520, 4, 3300, fg::flexAlignLeftCenter},
 };
 
 }  // namespace

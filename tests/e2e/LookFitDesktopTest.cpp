@@ -600,6 +600,8 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         }
         ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 60))
             << ledger.describe().toStdString();
+        // The first screen of the new ledger: its cash book, still empty, under its heads.
+        m_check->look(ledger, "homeledger", "new-ledger", {{"frmMain", "frmSuitouG"}});
         // The salary page of a new ledger starts with its wizard.
         if (ledger.click("ImgMainTabIcon_2") &&
             waitFor([&] { return ledger.shown("frmKyuyoNavi1"); }, 30)) {

@@ -1,13 +1,21 @@
 #include "tests/lookfit/LookFitRun.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -73,6 +81,89 @@ QString ProgramReport::text(const QString& program) const
             QStringLiteral("%1: dialogs the windows opened on their own, closed by the check: %2\n")
                 .arg(program, closedDialogs.join(QStringLiteral(", ")));
     return out;
+}
+
+namespace {
+
+// A control's name in its window: its object name, else its class and its place among its
+// parent's children of that class, below its parent's name.
+QString controlPath(const QWidget* window, const QWidget* w)
+{
+    QStringList parts;
+    for (const QWidget* at = w; at && at != window; at = at->parentWidget()) {
+        QString part = at->objectName();
+        if (part.isEmpty()) {
+            int index = 0;
+            if (const QObject* parent = at->parent()) {
+                for (const QObject* sibling : parent->children()) {
+                    if (sibling == at) break;
+                    if (sibling->metaObject() == at->metaObject()) ++index;
+                }
+            }
+            part = QStringLiteral("%1#%2")
+                       .arg(QString::fromLatin1(at->metaObject()->className()))
+                       .arg(index);
+        }
+        parts.prepend(part);
+    }
+    return parts.join(u'/');
+}
+
+// The text a control shows of itself.
+QString shownText(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+    if (const auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+    if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i) names << tabs->tabText(i);
+        return names.join(u'|');
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList layoutOf(const QWidget* window)
+{
+    QStringList lines;
+    lines << QStringLiteral("window %1x%2").arg(window->width()).arg(window->height());
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QString text = shownText(w);
+        QString line = QStringLiteral("%1 %2,%3 %4x%5")
+                           .arg(controlPath(window, w))
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height());
+        if (!text.isEmpty())
+            line += QStringLiteral(" \"%1\" %2px")
+                        .arg(text)
+                        .arg(QFontMetrics(w->font()).horizontalAdvance(text));
+        lines << line;
+        const auto* table = qobject_cast<const QTableView*>(w);
+        if (!table || !table->model()) continue;
+        const QAbstractItemModel* model = table->model();
+        QStringList widths;
+        for (int c = 0; c < model->columnCount(); ++c)
+            widths << QString::number(table->columnWidth(c));
+        lines << QStringLiteral("  columns %1").arg(widths.join(u' '));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->data(model->index(row, c)).toString();
+            lines << QStringLiteral("  row %1 %2px: %3")
+                         .arg(row)
+                         .arg(table->rowHeight(row))
+                         .arg(cells.join(u'|'));
+        }
+    }
+    return lines;
 }
 
 QString pngFolder()

@@ -67,6 +67,12 @@ struct ProgramReport
     QString text(const QString& program) const;
 };
 
+// What a person sees of a shown window, one line a control in the order the window made them:
+// where it stands and how large it is, its text and how wide that text is in its font, and of a
+// table its column widths, row heights and cell texts. The same window looks the same in two
+// runs when their lines are the same.
+QStringList layoutOf(const QWidget* window);
+
 // The folder the PNGs go to (made when missing) and the exemption table beside the check.
 QString pngFolder();
 const QList<platform::uiprobe::FitExemption>& exemptions();

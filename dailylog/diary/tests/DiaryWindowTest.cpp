@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "common/cards/frmPhoto.h"
@@ -264,8 +265,34 @@ TEST_F(DiaryWindow, TheMonthCalendarMarksTheShownDayAndTheDaysWithTextAndColours
     EXPECT_EQ(beside(10), diary::NikkiCalendar::FncTextMark());
     EXPECT_EQ(beside(12), diary::NikkiCalendar::FncTextMark());
     EXPECT_EQ(beside(11), QColor(Qt::white));
-    EXPECT_GT(count(8, diary::NikkiCalendar::FncSaturday()), 0);
-    EXPECT_EQ(count(8, QColor(Qt::blue)), 0);
+    // A number's pixels: its colour over the white ground, at least half covered (the suite's
+    // faces are smoothed, so a thin stroke may cover no pixel whole).
+    auto drawnIn = [&](int day, const QColor& colour) {
+        const QRect cell = cellOf(day);
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor px = img.pixelColor(x, y);
+                const int channels[3][2] = {{px.red(), colour.red()},
+                                            {px.green(), colour.green()},
+                                            {px.blue(), colour.blue()}};
+                double cover = -1;
+                bool blend = true;
+                for (const auto& ch : channels) {
+                    if (ch[1] == 255) {
+                        blend = blend && ch[0] >= 250;
+                        continue;
+                    }
+                    const double a = double(255 - ch[0]) / double(255 - ch[1]);
+                    if (cover < 0) cover = a;
+                    blend = blend && std::abs(a - cover) < 0.15;
+                }
+                if (blend && cover >= 0.5) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(drawnIn(8, diary::NikkiCalendar::FncSaturday()), 0);
+    EXPECT_EQ(drawnIn(8, QColor(Qt::blue)), 0);
     int reddish = 0;  // the Sunday's number
     const QRect sunday = cellOf(9);
     for (int y = sunday.top(); y <= sunday.bottom(); ++y)
