@@ -327,11 +327,26 @@ std::unique_ptr<platform::recovery::restore::RestoreLock> FncRestoreLock(QString
     basFileControl::FncUseDataRoot();
     auto lock = std::make_unique<platform::recovery::restore::RestoreLock>(kLockWaitMs);
     if (lock->held()) return lock;
-    if (message)
-        *message = lock->busy() ? QStringLiteral(
-                                      "ほかのプログラムが、途中で止まった復元を済ませているところ"
-                                      "です。しばらくしてから、もう一度お試しください。")
-                                : QStringLiteral("復元の準備ができませんでした。");
+    if (!message) return nullptr;
+    if (!lock->busy()) {
+        *message = QStringLiteral("復元の準備ができませんでした。");
+        return nullptr;
+    }
+    // The lock is held by a program's start that finishes an interrupted restore, or else by
+    // another restore of the utility's: the family is told which, as the presence tells.
+    const QStringList owners{QStringLiteral("homeledger"), QStringLiteral("organizer"),
+                             QStringLiteral("dailylog"),   QStringLiteral("socialbook"),
+                             QStringLiteral("recipebook"), QStringLiteral("lifeplanner")};
+    const platform::dataroot::presence::Holder starting =
+        platform::dataroot::presence::firstRunning(utility().DataRoot, owners);
+    *message = starting.program.isEmpty()
+                   ? QStringLiteral(
+                         "ほかの復元をおこなっているところです。終わってから、もう一度お"
+                         "試しください。")
+                   : QStringLiteral(
+                         "「%1」が、途中で止まった復元を済ませているところです。しばら"
+                         "くしてから、もう一度お試しください。")
+                         .arg(FncProgramTitle(starting.program));
     return nullptr;
 }
 
