@@ -3,10 +3,12 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdlib>
@@ -59,6 +61,7 @@ bool hasSudo() { return !QStandardPaths::findExecutable(QStringLiteral("sudo")).
 // What this program made, removed at its end (accounts last: their folders first).
 struct Made
 {
+    QString meeting;  // where the accounts make their folders (01733, like the temporary folder)
     std::vector<Account> accounts;
     QStringList householdFolders;
     std::vector<std::pair<Account, QString>> accountFolders;
@@ -201,20 +204,37 @@ QStringList commandAs(const Account& account, const QStringList& command,
 
 bool signalAs(const Account& account, qint64 pid, int signal)
 {
-    if (pid <= 0) return false;
+    if (pid == 0) return false;
     if (::getuid() == 0) return ::kill(pid_t(pid), signal) == 0;
-    const QStringList c = commandAs(
-        account, {QStringLiteral("kill"), QStringLiteral("-%1").arg(signal), QString::number(pid)},
-        {});
+    const QStringList c = commandAs(account,
+                                    {QStringLiteral("kill"), QStringLiteral("-%1").arg(signal),
+                                     QStringLiteral("--"), QString::number(pid)},
+                                    {});
     return run(c.first(), c.mid(1)) == 0;
+}
+
+// The folder the accounts make theirs in: the test's temporary folder may be its own alone.
+QString meetingFolder()
+{
+    Made& m = made();
+    if (m.meeting.isEmpty()) {
+        const QString folder =
+            QDir::tempPath() + QStringLiteral("/lumora-accounts-%1").arg(::getpid());
+        if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01733) != 0)
+            return {};
+        m.meeting = folder;
+        removeAtEnd();
+    }
+    return m.meeting;
 }
 
 QString makeHouseholdFolder(const QString& hint)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/lumora-household-%1-%2-%3/")
-                                                  .arg(::getpid())
-                                                  .arg(made().householdFolders.size())
-                                                  .arg(hint);
+    if (meetingFolder().isEmpty()) return {};
+    const QString folder = meetingFolder() + QStringLiteral("/household-%1-%2-%3/")
+                                                 .arg(::getpid())
+                                                 .arg(made().householdFolders.size())
+                                                 .arg(hint);
     QStringList make{QStringLiteral("sh"), QStringLiteral("-c"),
                      QStringLiteral("umask 007 && mkdir -m 2770 \"$0\" && chgrp %1 \"$0\" && "
                                     "chmod 2770 \"$0\"")
@@ -237,9 +257,10 @@ QString makeHouseholdFolder(const QString& hint)
 
 QString makeAccountFolder(const Account& account, const QString& hint)
 {
+    if (meetingFolder().isEmpty()) return {};
     const QString folder =
-        QDir::tempPath() +
-        QStringLiteral("/lumora-account-%1-%2-%3/").arg(::getpid()).arg(account.name, hint);
+        meetingFolder() +
+        QStringLiteral("/account-%1-%2-%3/").arg(::getpid()).arg(account.name, hint);
     const QStringList as = commandAs(
         account, {QStringLiteral("mkdir"), QStringLiteral("-m"), QStringLiteral("700"), folder},
         {});

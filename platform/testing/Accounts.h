@@ -36,7 +36,7 @@ QStringList commandAs(const Account& account, const QStringList& command,
                       const QStringList& environment);
 
 // Sends signal to process pid of account (as that account: a test outside root may not signal
-// another account's process). True when the signal was sent.
+// another account's process); a negative pid names a process group. True when it was sent.
 bool signalAs(const Account& account, qint64 pid, int signal);
 
 // A folder every member of the household reaches (02770, the household group, in the system's
