@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
@@ -139,6 +140,21 @@ bool ownFile(struct stat* st)
     return o.fd >= 0 && o.pid == ::getpid() && ::fstat(o.fd, st) == 0;
 }
 
+// The presence folder is shared by the household's group; its maker gives it the sticky bit,
+// so that a member removes no file of another's (a run another account holds is not made to
+// vanish).
+void keepFilesToTheirOwners(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st = {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        !(st.st_mode & S_ISVTX))
+        ::fchmod(fd, (st.st_mode & 07777) | S_ISVTX);
+    ::close(fd);
+}
+
 }  // namespace
 
 Entered enter(const QString& rootIn, const QString& programIn)
@@ -154,6 +170,7 @@ Entered enter(const QString& rootIn, const QString& programIn)
     const QString root = withSlash(rootIn);
     const QString folder = root + kFolder;
     if (!makeFolder(folder)) return o.answer = Entered::NoRoot;
+    keepFilesToTheirOwners(folder);
     const RootLock rootLock(folder);
     const uid_t me = ::getuid();
     for (const Holder& h : holders(folder, {}, nullptr)) {
@@ -167,10 +184,16 @@ Entered enter(const QString& rootIn, const QString& programIn)
     int fd = openFile(file, O_RDWR | O_CREAT);
     struct stat st = {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != me)) {
-        // Another member's file under this account's name: it is not this account's to hold.
+        // Another member's file under this account's name: it is not this account's to hold
+        // (it would name that member). Where it cannot be removed the run goes unrecorded.
         ::close(fd);
         removeFile(file);
         fd = openFile(file, O_RDWR | O_CREAT);
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != me)) {
+            ::close(fd);
+            qCWarning(lcPresence) << file << "belongs to another account; the run is not recorded";
+            return o.answer = Entered::NoRoot;
+        }
     }
     if (fd < 0 || ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         if (fd >= 0) ::close(fd);

@@ -163,7 +163,7 @@ TEST(PresenceAccounts, ASecondAccountIsRefusedNamingTheFirstUntilItsRunEnds)
     // The folder and the files are the household's: group-shared, nothing for other accounts.
     struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(root + QStringLiteral(".presence")).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, mode_t(02770));
+    EXPECT_EQ(st.st_mode & 07777, mode_t(03770));
     ASSERT_TRUE(platform::testing::signalAs(mother, firstPid, SIGKILL));
     first.process->waitForFinished();
     Held after = start(
