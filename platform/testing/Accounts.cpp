@@ -103,9 +103,15 @@ void removeWhatWasMade()
             system(commandAs(m.accounts.front(),
                              {QStringLiteral("rm"), QStringLiteral("-rf"), folder}, {}));
     }
-    for (const Account& account : m.byUs)
+    if (!m.meeting.isEmpty()) system({QStringLiteral("rmdir"), m.meeting});
+    // An account made here goes with whatever of its processes a failed case left.
+    for (const Account& account : m.byUs) {
+        system(commandAs(account,
+                         {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("kill -9 -1")},
+                         {QStringLiteral("PATH=/usr/bin:/bin")}));
         system(
             {QStringLiteral("userdel"), QStringLiteral("-r"), QStringLiteral("-f"), account.name});
+    }
 }
 
 void removeAtEnd()
@@ -206,10 +212,13 @@ bool signalAs(const Account& account, qint64 pid, int signal)
 {
     if (pid == 0) return false;
     if (::getuid() == 0) return ::kill(pid_t(pid), signal) == 0;
-    const QStringList c = commandAs(account,
-                                    {QStringLiteral("kill"), QStringLiteral("-%1").arg(signal),
-                                     QStringLiteral("--"), QString::number(pid)},
-                                    {});
+    // The shell's own kill (a minimal system has no kill program); a negative number names the
+    // process group.
+    const QStringList c =
+        commandAs(account,
+                  {QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("kill -%1 \"$0\"").arg(signal), QString::number(pid)},
+                  {QStringLiteral("PATH=/usr/bin:/bin")});
     return run(c.first(), c.mid(1)) == 0;
 }
 
