@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "platform/dataroot/DataRoot.h"
@@ -155,6 +157,22 @@ void keepFilesToTheirOwners(const QString& folder)
     ::close(fd);
 }
 
+// At the program's orderly end its file goes, unless another process of the same account and
+// program holds it too (a second start on its way to hand over): the data root keeps no file
+// of a run that ended. Under the root's lock, so that no start meets it half way.
+void leaveAtEnd()
+{
+    QMutexLocker lock(&ownMutex());
+    Own& o = own();
+    if (o.fd < 0 || o.pid != ::getpid()) return;
+    {
+        const RootLock rootLock(o.root + kFolder);
+        if (::flock(o.fd, LOCK_EX | LOCK_NB) == 0) removeFile(o.file);
+    }
+    ::close(o.fd);
+    o.fd = -1;
+}
+
 }  // namespace
 
 Entered enter(const QString& rootIn, const QString& programIn)
@@ -203,6 +221,8 @@ Entered enter(const QString& rootIn, const QString& programIn)
     o.root = root;
     o.file = file;
     o.fd = fd;
+    static std::once_flag atEnd;
+    std::call_once(atEnd, [] { std::atexit(leaveAtEnd); });
     return o.answer = Entered::Yes;
 }
 

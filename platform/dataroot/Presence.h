@@ -11,7 +11,8 @@
 // holds a lock file of its own in the root's ".presence/" folder, "<uid>.<program>.lock", for as
 // long as it runs (a shared flock on a descriptor that no child inherits). The kernel lets go of
 // it at any end of the process, a crash or a kill included, so nothing is ever left that claims a
-// run that has ended; the files themselves stay and are used again by the next run.
+// run that has ended. An orderly end removes the file too; one a kill left is no claim (nothing
+// holds it) and is used again by the next run.
 //
 // Whether another process holds a file is asked by trying it exclusively without waiting. Every
 // start and every such question runs under a short exclusive lock of ".presence/root.lock", so a

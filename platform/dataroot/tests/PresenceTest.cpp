@@ -112,6 +112,28 @@ TEST_F(PresenceTest, AProgramsRunIsSeenWhileItRunsAndNotAfterItsKill)
               platform::dataroot::Kind::Folder);
 }
 
+// An orderly end takes the program's file away, unless another process of the same account and
+// program still holds it.
+TEST_F(PresenceTest, AnOrderlyEndLeavesNoFileOfTheRunBehind)
+{
+    const QString file = m_root + QStringLiteral(".presence/") + QString::number(::getuid()) +
+                         QStringLiteral(".homeledger.lock");
+    QProcess first, second;
+    for (QProcess* p : {&first, &second}) {
+        p->start(kTool, {QStringLiteral("hold"), m_root, QStringLiteral("homeledger")});
+        ASSERT_TRUE(p->waitForReadyRead(30000));
+        ASSERT_EQ(p->readLine().trimmed(), "held");
+    }
+    first.closeWriteChannel();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_TRUE(QFile::exists(file)) << "the second's run lost its file";
+    EXPECT_EQ(presence::running(m_root).size(), 1u);
+    second.closeWriteChannel();
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(presence::running(m_root).empty());
+}
+
 TEST_F(PresenceTest, PlantedEntriesAreNeitherFollowedNorWaitedFor)
 {
     const QString folder = m_root + QStringLiteral(".presence/");

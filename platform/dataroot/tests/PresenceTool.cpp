@@ -1,7 +1,8 @@
 // A program of the suite as far as the data root's presence goes, for the tests that run it as
 // the household's accounts:
 //   presence_tool hold ROOT PROGRAM   records the run and prints "held", or prints
-//                                     "refused ACCOUNT" and ends; held, it waits to be killed
+//                                     "refused ACCOUNT" and ends; held, it runs until it is
+//                                     killed or its input ends (an orderly end)
 //   presence_tool who ROOT [PROGRAM…] prints "ACCOUNT PROGRAM" for every run found
 #include <unistd.h>
 
@@ -25,7 +26,10 @@ int main(int argc, char** argv)
         }
         std::printf(entered == presence::Entered::Yes ? "held\n" : "noroot\n");
         std::fflush(stdout);
-        for (;;) ::pause();
+        char c;
+        while (::read(STDIN_FILENO, &c, 1) > 0) {
+        }
+        return 0;
     }
     if (a.size() >= 3 && a[1] == QStringLiteral("who")) {
         for (const presence::Holder& h : presence::running(a[2], a.mid(3)))
