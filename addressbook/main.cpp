@@ -15,6 +15,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[])
     const platform::ui::FontWarmUp fontWarmUp;
     platform::ui::startProgram(app, QStringLiteral("はがき印刷 －住所録－"));
     platform::paths::startDataRights();
+    if (platform::dataroot::presence::atStart(QStringLiteral("addressbook")) ==
+        platform::dataroot::presence::Start::Refused)
+        return 1;
     platform::ui::preloadInBackground();
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);

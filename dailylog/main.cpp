@@ -4,9 +4,9 @@
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
 #include "dailylog/program/NikkaProgram.h"
-#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -26,7 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("dailylog"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
-    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("dailylog"))) {
+    const auto presence = platform::dataroot::presence::atStart(QStringLiteral("dailylog"));
+    if (presence == platform::dataroot::presence::Start::Refused) return 1;
+    if (show && presence == platform::dataroot::presence::Start::CopyRuns) {
         platform::automation::ClassProxy proxy(QStringLiteral("dailylog"),
                                                QStringLiteral("clsNikka"));
         if (!proxy.create()) return 1;

@@ -3,9 +3,9 @@
 
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/program/KakeiProgram.h"
-#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -26,7 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("homeledger"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
-    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
+    const auto presence = platform::dataroot::presence::atStart(QStringLiteral("homeledger"));
+    if (presence == platform::dataroot::presence::Start::Refused) return 1;
+    if (show && presence == platform::dataroot::presence::Start::CopyRuns) {
         platform::automation::ClassProxy proxy(QStringLiteral("homeledger"),
                                                QStringLiteral("clsKakeibo"));
         if (!proxy.create()) return 1;

@@ -7,6 +7,7 @@
 #include "infopanel/app/SuiteMenuControl.h"
 #include "infopanel/app/modMain.h"
 #include "infopanel/parts/BuiltinParts.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/ProgramStart.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::ui::startProgram(app, QStringLiteral("Lumora６"));
     platform::paths::startDataRights();
+    if (platform::dataroot::presence::atStart(QStringLiteral("infopanel")) ==
+        platform::dataroot::presence::Start::Refused)
+        return 1;
     app.setApplicationName(QStringLiteral("infopanel"));
     platform::probehook::startIfAsked(QStringLiteral("infopanel"));
     infopanel::registerStandInParts();

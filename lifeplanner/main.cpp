@@ -3,9 +3,9 @@
 
 #include "lifeplanner/app/clsLife.h"
 #include "lifeplanner/program/LifeProgram.h"
-#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -29,7 +29,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("lifeplanner"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
-    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("lifeplanner"))) {
+    const auto presence = platform::dataroot::presence::atStart(QStringLiteral("lifeplanner"));
+    if (presence == platform::dataroot::presence::Start::Refused) return 1;
+    if (show && presence == platform::dataroot::presence::Start::CopyRuns) {
         platform::automation::ClassProxy proxy(QStringLiteral("lifeplanner"),
                                                QStringLiteral("clsLife"));
         if (!proxy.create()) return 1;

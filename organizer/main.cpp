@@ -4,9 +4,9 @@
 #include "organizer/app/clsSeiri.h"
 #include "organizer/list/ListWindows.h"
 #include "organizer/program/SeiriProgram.h"
-#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -26,7 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("organizer"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
-    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("organizer"))) {
+    const auto presence = platform::dataroot::presence::atStart(QStringLiteral("organizer"));
+    if (presence == platform::dataroot::presence::Start::Refused) return 1;
+    if (show && presence == platform::dataroot::presence::Start::CopyRuns) {
         platform::automation::ClassProxy proxy(QStringLiteral("organizer"),
                                                QStringLiteral("clsSeiri"));
         if (!proxy.create()) return 1;

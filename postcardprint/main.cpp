@@ -5,6 +5,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
@@ -41,6 +42,9 @@ int main(int argc, char* argv[])
     if (command.kind == Lane2Command::Switch::None) return -1;
     platform::ui::startProgram(app, QStringLiteral("はがき印刷"));
     platform::paths::startDataRights();
+    if (platform::dataroot::presence::atStart(QStringLiteral("postcardprint")) ==
+        platform::dataroot::presence::Start::Refused)
+        return 1;
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();

@@ -7,6 +7,8 @@
 # The account is made as a family's machine makes its first one: `useradd -m`, allowed to use
 # sudo (by a file in /etc/sudoers.d; without a password, as nobody is there to type it), in no
 # group but its own. Both commands run as that account; its name and `id` are printed first.
+# Beside it two members of the household group ("users"), "mother" and "father", whom the
+# tests that need two accounts run programs as (`sudo -n -u`).
 #
 # The root is made once with `debootstrap --variant=minbase` (and git and ca-certificates, which
 # a new user has to have to clone the suite, and sudo) and kept pristine as a tar file in the
@@ -155,6 +157,14 @@ main() {
   chroot "$root" /usr/sbin/useradd -m -s /bin/bash "$account"
   printf '%s ALL=(ALL:ALL) NOPASSWD: ALL\n' "$account" >"$root/etc/sudoers.d/$account"
   chmod 440 "$root/etc/sudoers.d/$account"
+  # Two members of the household, as a family's machine makes them (the household group,
+  # "users"; the account above stays outside it). The tests run programs as them with
+  # `sudo -n -u`, which the line above allows; they reach the clone's build through a home
+  # that lets them pass (never read).
+  for member in mother father; do
+    chroot "$root" /usr/sbin/useradd -m -G users -s /bin/bash "$member"
+  done
+  chroot "$root" /bin/chmod 0711 "$home"
   ccache_dir=${CCACHE_DIR:-$HOME/.cache/ccache}
   moc_dir=${SUITE_MOC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumora-moc}
   mkdir -p "$root$home/.cache"

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -33,7 +33,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("socialbook"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
-    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"))) {
+    const auto presence = platform::dataroot::presence::atStart(QStringLiteral("socialbook"));
+    if (presence == platform::dataroot::presence::Start::Refused) return 1;
+    if (show && presence == platform::dataroot::presence::Start::CopyRuns) {
         platform::automation::ClassProxy proxy(QStringLiteral("socialbook"),
                                                QStringLiteral("clsOtukiai"));
         if (!proxy.create()) return 1;

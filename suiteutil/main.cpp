@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -28,7 +28,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(suiteutil::msg::kAppTitle);
     platform::probehook::startIfAsked(QStringLiteral("suiteutil"));
     const bool show = app.arguments().contains(QStringLiteral("--show"));
-    if (show && platform::automation::anotherInstanceRunning(QStringLiteral("suiteutil"))) {
+    const auto presence = platform::dataroot::presence::atStart(QStringLiteral("suiteutil"));
+    if (presence == platform::dataroot::presence::Start::Refused) return 1;
+    if (show && presence == platform::dataroot::presence::Start::CopyRuns) {
         platform::automation::ClassProxy proxy(QStringLiteral("suiteutil"),
                                                QStringLiteral("clsUtility"));
         if (!proxy.create()) return 1;

@@ -271,7 +271,10 @@ void CAddressbookFrame::OpenFile(const QString& path)
     }
     m_status->EndProgress();
     if (result != 0) {
-        FncMsgBox(notMade ? msg::kOpenBookNotMade : msg::kOpenFailed, vbExclamation, msg::kTitle);
+        FncMsgBox(notMade                                ? msg::kOpenBookNotMade
+                  : result == recstore_c::kHeldElsewhere ? msg::kOpenElsewhere
+                                                         : msg::kOpenFailed,
+                  vbExclamation, msg::kTitle);
         if (m_link) m_link->Post(common::postcardlink::QLNCMD_ABORTED);
         // An empty book stands after a failed open; one that cannot be made either is told.
         if (!notMade && s.RecordCount() == 0 && !s.m_isNew && s.NewBook() != 0)

@@ -13,6 +13,9 @@ inline const QString kNewBookFailed = QStringLiteral("住所録ファイルを�
 inline const QString kOpenBookNotMade = QStringLiteral("住所録ファイルを作成できませんでした。");
 inline const QString kCreateFailed = QStringLiteral("住所録ファイルを作成できませんでした。");
 inline const QString kOpenFailed = QStringLiteral("住所録ファイルが開けません。");
+inline const QString kOpenElsewhere = QStringLiteral(
+    "他のアプリケーションで指定したファイルがすでに開かれていますのでファイルを開けません。\n"
+    "他のアプリケーションでファイルを閉じてから、開いてください");
 inline const QString kSaveError = QStringLiteral("保存エラー");
 inline const QString kNotDataFile = QStringLiteral("%1はデータファイルではありません");
 inline const QString kEadNotConvertible = QStringLiteral(".eadファイルの変換が出来ません");

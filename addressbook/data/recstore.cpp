@@ -17,6 +17,7 @@
 #include "addressbook/data/recstoreLeftovers.h"
 #include "addressbook/data/recstoreParts.h"
 #include "addressbook/data/recstoreSource.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
 
@@ -365,7 +366,10 @@ int recstore_c::CreateDatabase(const QString& path)
         QFile::remove(path);
         return -1;
     }
-    ::chmod(QFile::encodeName(path).constData(), 0600);
+    // A book gets the rights of a new file of its folder: the household's group shares one in
+    // the household's folder; elsewhere it is the account's alone.
+    ::chmod(QFile::encodeName(path).constData(),
+            platform::dataroot::fileModeFor(QFileInfo(path).absolutePath()));
     dropSearchTexts();
     m_output = std::move(db);
     m_kind = kKindCurrent;
@@ -420,6 +424,7 @@ int recstore_c::CloseRecordStore()
     }
     if (m_lockFd >= 0) ::close(m_lockFd);
     m_lockFd = -1;
+    dropBookLock();
     m_savedMark = false;
     m_workPath.clear();
     m_workFolder.clear();
@@ -863,6 +868,11 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
         setError(msg::kSaveError);
         return -1;
     }
+    // Not over a book another program holds open: its work would be lost at its own save.
+    if (HeldElsewhere(path)) {
+        setError(msg::kOpenElsewhere);
+        return -1;
+    }
     // Written beside the target under a fresh name and put in its place in one rename, so a
     // failed save leaves both the old file and the working set as they were.
     const QFileInfo target(path);
@@ -933,12 +943,24 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
     }
     if (!Workspace::instance().commitTrans(&err)) return fail(err.text);
     out.reset();
+    // The saved book keeps the rights and the group of the file it replaces (a book the
+    // household shares stays shared).
+    struct stat before = {};
+    if (::stat(QFile::encodeName(path).constData(), &before) == 0 && S_ISREG(before.st_mode)) {
+        ::chmod(QFile::encodeName(temp).constData(), before.st_mode & 0666);
+        // A group this account is no member of cannot be given: the book then has the
+        // account's own, as any file it makes.
+        if (::chown(QFile::encodeName(temp).constData(), uid_t(-1), before.st_gid) != 0) {
+        }
+    }
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temp);
         setError(msg::kSaveError);
         return -1;
     }
     if (isWhole) {
+        // The lock goes with the book to its new file.
+        if (!takeBookLock(path)) dropBookLock();
         m_isNew = 0;
         m_path = path;
         if (closeAfter) {

@@ -128,6 +128,10 @@ public:
     bool ReadOlderRecord(const QByteArray& file, qint64 offset);
 
     QString lastError() const { return m_lastError; }
+    // LoadFile's answer when another program holds the book open (lastError() says so).
+    static constexpr int kHeldElsewhere = -3;
+    // Whether another program holds the book at path open (a book this store holds is not).
+    bool HeldElsewhere(const QString& path) const;
     QString workingDatabasePath() const { return m_workPath; }
 
     // --- members
@@ -189,7 +193,13 @@ private:
     std::unique_ptr<Source> m_source;
     QString m_workPath;
     QString m_workFolder;
-    int m_lockFd = -1;         // the working folder's lock, held while the book is open
+    int m_lockFd = -1;  // the working folder's lock, held while the book is open
+    // The book file's own lock (flock, exclusive), held while the book is open, so that another
+    // program (another account's address book) is refused the same book; after a save it is
+    // taken on the new file.
+    int m_bookLockFd = -1;
+    bool takeBookLock(const QString& path);
+    void dropBookLock();
     bool m_savedMark = false;  // what the working copy says of the book being saved
     // The book's part as last written into the working copy (m_partKept once written).
     struct KeptPart

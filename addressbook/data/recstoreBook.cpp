@@ -91,6 +91,12 @@ int recstore_c::LoadFile(const QString& path, bool append)
 {
     // A save of this book that a killed run left half-written goes first.
     RemoveLeftoverSaves(path);
+    // A book another program holds open is not read: both would change it, and one's work
+    // would be lost at the other's save.
+    if (!append && HeldElsewhere(path)) {
+        setError(msg::kOpenElsewhere);
+        return kHeldElsewhere;
+    }
     if (!append) CloseBook();
     if (OpenAddressFile(path, append) != 0) {
         const bool notAddress = m_kind < 0;
@@ -143,6 +149,13 @@ int recstore_c::LoadFile(const QString& path, bool append)
     }
     finishBulk();
     CloseAddressFile();
+    // Held from now on (the engine has let go of the file); one that another program took
+    // meanwhile is given up.
+    if (!append && !takeBookLock(path) && HeldElsewhere(path)) {
+        CloseBook();
+        setError(msg::kOpenElsewhere);
+        return kHeldElsewhere;
+    }
     m_modified = append ? 1 : 0;
     KeepAsSaved(!append);
     progress(100);

@@ -64,9 +64,9 @@ struct CardsData
 
     // Called with 1 before and 0 after the end-of-run backup, so no window closes meanwhile.
     std::function<void(int)> SetModalFlag;
-    // Whether another program that shares the operation flag runs now (the daily log, the
-    // social book or the organizer in another process). While one runs, the start check
-    // repairs nothing it may hold open and the end step leaves the flag at 1 for it.
+    // Tests: whether another program that shares the operation flag runs now. Unset, the
+    // presence of the data root answers (the daily log, the social book or the organizer in
+    // another process, of any account).
     std::function<bool()> OtherFlagOwnerRunning;
 };
 

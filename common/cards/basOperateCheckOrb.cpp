@@ -12,6 +12,7 @@
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/Presence.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/recovery/RestoreJournal.h"
@@ -45,10 +46,16 @@ void showRefusedRecords()
         common::FncDataMessage(refused, basModalShow::vbOKOnly | basModalShow::vbExclamation);
 }
 
+// The programs that share the flag. While one of them runs in another process (of any account:
+// the presence of the data root tells), the flag is its own: a start does not take it for a broken
+// run, nothing it may hold open is repaired, and an end leaves it set.
 bool otherOwnerRunning()
 {
     const auto& running = cardsData().OtherFlagOwnerRunning;
-    return running && running();
+    if (running) return running();
+    static const QStringList sharers{QStringLiteral("organizer"), QStringLiteral("dailylog"),
+                                     QStringLiteral("socialbook")};
+    return !platform::dataroot::presence::running(cards().DataPath, sharers).empty();
 }
 
 }  // namespace

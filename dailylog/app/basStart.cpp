@@ -12,7 +12,7 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/takeover/basDBCovOrb.h"
 #include "dailylog/takeover/basDBCvtCsv.h"
-#include "platform/automation/BusNames.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -68,7 +68,7 @@ bool FncStart(const QString& command)
     s.DataRoot = platform::paths::withSlash(c.DataPath);
     s.OrbPath = c.OrbPath;
     s.ComPath = c.ComPath;
-    if (platform::automation::anotherInstanceRunning(QStringLiteral("dailylog"))) {
+    if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("dailylog"))) {
         QCoreApplication::exit(0);
         return false;
     }

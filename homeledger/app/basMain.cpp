@@ -23,7 +23,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
-#include "platform/automation/BusNames.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -151,7 +151,7 @@ bool FncKakeiboStart(const QString& command)
 
     // 4: one instance.
     kakei().GridCharUnit = 90;
-    if (platform::automation::anotherInstanceRunning(QStringLiteral("homeledger"))) {
+    if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("homeledger"))) {
         QCoreApplication::exit(0);
         return false;
     }

@@ -15,7 +15,7 @@
 #include "lifeplanner/data/LifeMessages.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/takeover/basLifeVerUp.h"
-#include "platform/automation/BusNames.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RestoreJournal.h"
 #include "platform/vb/Vb.h"
@@ -139,7 +139,7 @@ bool FncLifeStart(const QString& command)
     QStringList parts;
     int16_t count = 0;
     SubSplitComma(parts, command, count);
-    if (platform::automation::anotherInstanceRunning(QStringLiteral("lifeplanner"))) {
+    if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("lifeplanner"))) {
         QCoreApplication::exit(0);
         return false;
     }

@@ -27,7 +27,6 @@
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/takeover/basDBCovOrb.h"
 #include "organizer/takeover/basDBCvtCsv.h"
-#include "platform/automation/BusNames.h"
 
 namespace organizer {
 
@@ -94,12 +93,6 @@ void SubConnectDataLayer()
     };
     cc::cardsData().SetModalFlag = [](int flag) {
         common::basModalShow::SubSetModalFlg(int16_t(flag));
-    };
-    // The daily log and the social book share the run flag; while one runs, nothing it may hold
-    // open is repaired and the flag stays set for it.
-    cc::cardsData().OtherFlagOwnerRunning = [] {
-        return platform::automation::anotherInstanceRunning(QStringLiteral("dailylog")) ||
-               platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"));
     };
 }
 

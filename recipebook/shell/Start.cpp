@@ -16,7 +16,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
-#include "platform/automation/BusNames.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RestoreJournal.h"
 #include "platform/vb/Vb.h"
@@ -183,7 +183,7 @@ bool FncRyoriStart(const QString& command)
         << QStringLiteral("start: code \"%1\", fields: %2").arg(code).arg(count);
 
     // 3. One process per application: the bus name decides.
-    if (platform::automation::anotherInstanceRunning(QStringLiteral("recipebook"))) {
+    if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("recipebook"))) {
         qCInfo(lcRecipeStart) << "another recipe book serves the class; this start ends";
         return false;
     }

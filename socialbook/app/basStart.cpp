@@ -10,7 +10,7 @@
 #include "common/cards/basStart.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
-#include "platform/automation/BusNames.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/app/frmList.h"
@@ -152,7 +152,7 @@ bool FncStart(const QString& command)
     s.DataRoot = platform::paths::withSlash(c.DataPath);
     s.OrbPath = c.OrbPath;
     s.ComPath = c.ComPath;
-    if (platform::automation::anotherInstanceRunning(QStringLiteral("socialbook"))) {
+    if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("socialbook"))) {
         QCoreApplication::exit(0);
         return false;
     }

@@ -17,7 +17,6 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "dailylog/personal/frmAddTopics.h"
-#include "platform/automation/BusNames.h"
 #include "socialbook/app/basOtukiaiForm.h"
 #include "socialbook/app/basStart.h"
 #include "socialbook/app/frmOtukiai.h"
@@ -136,12 +135,6 @@ void SubRegisterProgramWindows()
             dialog->SubSetProvider(std::make_shared<OtukiaiListPrint>());
             return dialog;
         });
-    // The organizer and the daily log share the run flag; while one runs, nothing it may hold
-    // open is repaired and the flag stays set for it.
-    common::cards::cardsData().OtherFlagOwnerRunning = [] {
-        return platform::automation::anotherInstanceRunning(QStringLiteral("organizer")) ||
-               platform::automation::anotherInstanceRunning(QStringLiteral("dailylog"));
-    };
     SubInstallJobs();
 }
 

@@ -7,8 +7,8 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
-#include "platform/automation/BusNames.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/vb/Vb.h"
@@ -110,7 +110,7 @@ bool SubUtilityStart()
 {
     common::basUniChgAnsi::SubAppInit();
     common::basFrmDisp::SubSetWindowSizes();
-    if (platform::automation::anotherInstanceRunning(QStringLiteral("suiteutil"))) {
+    if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("suiteutil"))) {
         QCoreApplication::exit(0);
         return false;
     }

@@ -1,12 +1,14 @@
 #include "suiteutil/backup/BackupFiles.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 
 #include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
@@ -256,6 +258,11 @@ QString SubMakeWorkFolder(int16_t area, const QString& ledgerCode)
     const UtilityState& s = utility();
     QString work = s.DataRoot + QStringLiteral("Tmp/") + SubGetAreaFolder(area);
     if (area == AreaLedger) work += QStringLiteral("kakeibo") + ledgerCode + u'/';
+    // Each job works in a folder of its own: no job empties or reads another's, a job of an
+    // earlier run that was killed included (its folder goes with the next job's cleanup of
+    // Tmp/ or stays apart).
+    static std::atomic<int> jobs{0};
+    work += QStringLiteral("job%1-%2/").arg(::getpid()).arg(++jobs);
     basFileControl::DeleteOptions options;
     options.removeFolder = true;
     options.removeSubFolders = true;

@@ -72,8 +72,8 @@ int16_t FncFileItemNo(int16_t tab, int16_t area, const QString& name, int csv);
 // full-width forms, so that it can stand in a file name.
 QString FncFileNameSafe(const QString& name);
 
-// The work folder of the area (the ledger's per ledger code) under data root + "Tmp/", emptied
-// and made anew. "" when it cannot be made.
+// The work folder of one job of the area (below the area's, the ledger's per ledger code,
+// under data root + "Tmp/"): a new empty folder of the job's own. "" when it cannot be made.
 QString SubMakeWorkFolder(int16_t area, const QString& ledgerCode);
 // The fixed file lists of the areas 11 to 14 ("address.mdb"; "nikki" + YY + ".mdb";
 // "kenkou.mdb"; "kakeiset.mdb" and "kakei" + YY + ".mdb", YY the last two characters of

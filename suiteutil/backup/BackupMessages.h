@@ -47,10 +47,6 @@ inline const QString kNoHealthData = QStringLiteral("健康のデータが登録
 inline const QString kRecoverProcessFailed = QStringLiteral("リカバリ処理に失敗しました。");
 inline const QString kRecoverProcessFailedHalf = QStringLiteral("リカバリ処理に失敗しました｡");
 inline const QString kNameRequired = QStringLiteral("家計簿の名前を指定してください");
-// The restore would replace files a running program holds open.
-inline const QString kOwnerRunning = QStringLiteral(
-    "リカバリするデータを使うプログラムが起動しています。プログラムを終了してから、もう一度リカバリ"
-    "をおこなってください。");
 inline const QString kNoRecoverData =
     QStringLiteral("リカバリファイルにはデータがありませんでした。");
 inline const QString kNoCsvData = QStringLiteral("指定のＣＳＶにはデータがありません。");

@@ -357,9 +357,11 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
         if (basFileControl::FncDeleteFolder(folder, options))
             JobJournal::FncCreateEnd(parent, folderName);
     };
-    if (!FncReplaceFiles(staged, folder, names, {AreaLedger, QString::number(code)})) {
+    QString replaceError;
+    if (!FncReplaceFiles(staged, folder, names, {AreaLedger, QString::number(code)},
+                         &replaceError)) {
         undoNew();
-        say(ui, msg::kRecoverFailed);
+        say(ui, replaceError.startsWith(kHeldOpen) ? replaceError : msg::kRecoverFailed);
         return false;
     }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
@@ -88,6 +90,23 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
         if (it == groups.end()) it = groups.insert(groups.end(), Group{folder, {}, {}});
         it->sources << src + name;
         it->names << onDisk;
+    }
+    // No file is replaced that a program holds open (its later writes would go to the replaced
+    // file and be lost): each database's lock is taken exclusively, without waiting, and kept
+    // until every folder is replaced.
+    std::vector<std::unique_ptr<platform::jet::ExclusiveUse>> held;
+    for (const Group& g : groups) {
+        for (const QString& name : g.names) {
+            const QString place = g.folder + name;
+            if (!name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) ||
+                platform::dataroot::kindOf(place) != platform::dataroot::Kind::File)
+                continue;
+            held.push_back(std::make_unique<platform::jet::ExclusiveUse>(place));
+            if (!held.back()->acquired()) {
+                if (error) *error = kHeldOpen + QDir::toNativeSeparators(place);
+                return false;
+            }
+        }
     }
     for (const Group& g : groups) {
         if (!JobJournal::FncReplaceInFolder(g.sources, g.folder, g.names, item, error))

@@ -28,7 +28,11 @@ bool FncCheckDatabases(const QString& folder, const QStringList& files, QString*
 // all new files or all old ones (false, the reason in error). Existing places are found
 // whatever their letter case and keep their spelling. Each journal names item, and a folder
 // that item does not serve is not written (false).
+// A database that a program holds open is not replaced: nothing is, and error begins with
+// kHeldOpen and names the file.
 bool FncReplaceFiles(const QString& source, const QString& target, const QStringList& names,
                      const platform::recovery::restore::Item& item, QString* error = nullptr);
+inline const QString kHeldOpen =
+    QStringLiteral("ほかのプログラムが開いているため、リカバリできませんでした。\r\n");
 
 }  // namespace suiteutil::backup

@@ -77,7 +77,7 @@ private:
     bool recoverOldCsv(const QString& folder, const QString& file, int item);
     bool recoverOldItems(const QString& folder, const QString& file, int item);
     bool runJob(const QString& folder);
-    bool ownerRunning(int16_t area) const;
+    QString ownerRefusal(int16_t area) const;
     int16_t passwordCheck(const QString& name, uint8_t flag, const QString& stored);
     BackupUi jobUi();
     int16_t areaIndex(int16_t area) const;

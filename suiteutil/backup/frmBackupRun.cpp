@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,7 +14,6 @@
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
-#include "platform/automation/BusNames.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/app/TakeOverApps.h"
@@ -35,6 +32,7 @@
 #include "suiteutil/backup/frmBackup.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/backup/frmSelKenkouCsvPerson.h"
+#include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityState.h"
 #include "suiteutil/data/basAutoBack.h"
 #include "suiteutil/data/basFileControl.h"
@@ -164,13 +162,12 @@ int16_t frmBackup::FncCheckRun()
     }
 }
 
-bool frmBackup::ownerRunning(int16_t area) const
+QString frmBackup::ownerRefusal(int16_t area) const
 {
     const QString deliverable = FncOwnerDeliverable(area);
-    if (deliverable.isEmpty()) return false;
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(
-                      platform::automation::busName(utility().AppBusPrefix + deliverable));
+    if (deliverable.isEmpty()) return {};
+    return JobJournal::FncRefusalWhileRunning(
+        {deliverable}, m_tabNo == 1 ? QStringLiteral("バックアップ") : QStringLiteral("リカバリ"));
 }
 
 BackupUi frmBackup::jobUi()
@@ -198,6 +195,18 @@ bool frmBackup::runJob(const QString& folder)
     const QString file = lstFileNm->currentItem() ? lstFileNm->currentItem()->text() : QString();
     const int item =
         lstFileNm->currentItem() ? lstFileNm->currentItem()->data(Qt::UserRole).toInt() : 0;
+    // Nothing is backed up or restored while a program that uses the item runs, in any account.
+    // The ledger's CSV and the older versions' take-overs are the programs' own work (the
+    // utility hands them to the program's class, which checks what it holds open).
+    const bool programsJob =
+        m_tabNo == 3 || (m_kinouNo == AreaLedger && m_tabNo == 1 && optFileType[1]->isChecked());
+    if (!programsJob) {
+        const QString refusal = ownerRefusal(m_kinouNo);
+        if (!refusal.isEmpty()) {
+            FncMsgBox(refusal);
+            return false;
+        }
+    }
     if (m_tabNo == 1) {
         switch (m_kinouNo) {
             case AreaAddress:
@@ -259,10 +268,6 @@ bool frmBackup::runJob(const QString& folder)
         return recoverOldItems(folder, file, item);
     if (m_tabNo == 3 && oldCsv()) return recoverOldCsv(folder, file, item);
     if (m_tabNo == 3) return FncRecoverOldFamily(folder, file, ui);
-    if (ownerRunning(m_kinouNo)) {
-        FncMsgBox(msg::kOwnerRunning);
-        return false;
-    }
     switch (m_kinouNo) {
         case AreaAddress: {
             int32_t code = 0;

@@ -63,6 +63,13 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
         if (message) *message = msg::kAddressDeleteFailed;
         return false;
     };
+    // Not while the social book runs, in any account: it may hold the book open.
+    const QString busy =
+        JobJournal::FncRefusalWhileRunning({QStringLiteral("socialbook")}, QStringLiteral("削除"));
+    if (!busy.isEmpty()) {
+        if (message) *message = busy;
+        return false;
+    }
     QString folder = bookFolder(code);
     if (folder.endsWith(u'/')) folder.chop(1);
     const QString parent = QFileInfo(folder).path() + u'/';

@@ -1,5 +1,7 @@
 #include "suiteutil/data/JobJournal.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DurableFile.h"
+#include "platform/dataroot/Presence.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/JournalFiles.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -324,11 +327,26 @@ std::unique_ptr<platform::recovery::restore::RestoreLock> FncRestoreLock(QString
     basFileControl::FncUseDataRoot();
     auto lock = std::make_unique<platform::recovery::restore::RestoreLock>(kLockWaitMs);
     if (lock->held()) return lock;
-    if (message)
-        *message = lock->busy() ? QStringLiteral(
-                                      "ほかのプログラムが、途中で止まった復元を済ませているところ"
-                                      "です。しばらくしてから、もう一度お試しください。")
-                                : QStringLiteral("復元の準備ができませんでした。");
+    if (!message) return nullptr;
+    if (!lock->busy()) {
+        *message = QStringLiteral("復元の準備ができませんでした。");
+        return nullptr;
+    }
+    // The lock is held by a program's start that finishes an interrupted restore, or else by
+    // another restore of the utility's: the family is told which, as the presence tells.
+    const QStringList owners{QStringLiteral("homeledger"), QStringLiteral("organizer"),
+                             QStringLiteral("dailylog"),   QStringLiteral("socialbook"),
+                             QStringLiteral("recipebook"), QStringLiteral("lifeplanner")};
+    const platform::dataroot::presence::Holder starting =
+        platform::dataroot::presence::firstRunning(utility().DataRoot, owners);
+    *message = starting.program.isEmpty()
+                   ? QStringLiteral(
+                         "ほかの復元をおこなっているところです。終わってから、もう一度お"
+                         "試しください。")
+                   : QStringLiteral(
+                         "「%1」が、途中で止まった復元を済ませているところです。しばら"
+                         "くしてから、もう一度お試しください。")
+                         .arg(FncProgramTitle(starting.program));
     return nullptr;
 }
 
@@ -369,6 +387,37 @@ void FncFinishRestores(const QString& dataRootIn)
         return;
     }
     for (const QString& folder : std::as_const(touched)) FncFinishRestore(folder);
+}
+
+QString FncProgramTitle(const QString& program)
+{
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("homeledger"), QStringLiteral("家計簿")},
+        {QStringLiteral("dailylog"), QStringLiteral("日課")},
+        {QStringLiteral("organizer"), QStringLiteral("dez")},
+        {QStringLiteral("socialbook"), QStringLiteral("rorov")},
+        {QStringLiteral("recipebook"), QStringLiteral("Lumora６－料理")},
+        {QStringLiteral("lifeplanner"), QStringLiteral("ライフプラン")},
+        {QStringLiteral("addressbook"), QStringLiteral("はがき印刷 －住所録－")},
+        {QStringLiteral("postcardprint"), QStringLiteral("はがき印刷")},
+        {QStringLiteral("infopanel"), QStringLiteral("Lumora６")},
+        {QStringLiteral("suiteutil"), QStringLiteral("ユーティリティ")}};
+    return titles.value(program, program);
+}
+
+QString FncRefusalWhileRunning(const QStringList& programs, const QString& job)
+{
+    const platform::dataroot::presence::Holder h =
+        platform::dataroot::presence::firstRunning(utility().DataRoot, programs);
+    if (h.program.isEmpty()) return {};
+    const QString title = FncProgramTitle(h.program);
+    const QString who =
+        h.uid == ::getuid()
+            ? QStringLiteral("「%1」が起動しています。").arg(title)
+            : QStringLiteral("「%1」が、他のユーザー（%2）によって起動されています。")
+                  .arg(title, h.account);
+    return who + QStringLiteral("\r\n「%1」を終了してから、もう一度%2をおこなってください。")
+                     .arg(title, job);
 }
 
 }  // namespace suiteutil::JobJournal

@@ -86,4 +86,14 @@ void FncFinishRestores(const QString& dataRoot);
 // for a while. Null when it cannot be had, with what the family is to be told in message.
 std::unique_ptr<platform::recovery::restore::RestoreLock> FncRestoreLock(QString* message);
 
+// A job on an item (a backup, a restore, a deletion) is not done while a program that uses the
+// item runs, in any account: the data root's presence tells, not this account's bus. The
+// answer is the family's words naming the program (and the account, when it is another's), or
+// "" when none of programs (bus names: "homeledger", …) runs. job: the job's Japanese word
+// ("バックアップ", "リカバリ", "削除").
+QString FncRefusalWhileRunning(const QStringList& programs, const QString& job);
+
+// The Japanese name of a program of the suite by its bus name.
+QString FncProgramTitle(const QString& program);
+
 }  // namespace suiteutil::JobJournal

@@ -119,6 +119,10 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
         if (message) *message = text;
         return false;
     };
+    // Not while the ledger program runs, in any account: it may hold the ledger open.
+    const QString busy =
+        JobJournal::FncRefusalWhileRunning({QStringLiteral("homeledger")}, QStringLiteral("削除"));
+    if (!busy.isEmpty()) return fail(busy);
     // 1. The ledger's folder goes aside under a name no program opens, after the journal that
     //    lets the next start finish or undo a deletion a kill interrupts.
     QString folder = ledgerFolder(code);

@@ -138,6 +138,7 @@ TEST(Leftovers, AKilledRunsFilesGoAtTheNextStartALiveRunsStay)
         file.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
                          QFileDevice::FileModificationTime);
     }
+    next.CloseBook();  // a book held open elsewhere is not read
     recstore_c reader;
     ASSERT_EQ(reader.LoadFile(book, false), 0);
     EXPECT_FALSE(QFileInfo::exists(dead));

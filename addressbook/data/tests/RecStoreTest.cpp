@@ -137,6 +137,8 @@ TEST_F(RecStoreTest, AddSaveAndLoadKeepsRecordsNamesAndConditions)
             EXPECT_EQ(rs->rowCount(), rows) << table;
         }
     }
+    // The saved book stays held while it is open here; another store reads it once closed.
+    store().CloseBook();
     recstore_c loaded;
     ASSERT_EQ(loaded.LoadFile(path, false), 0);
     ASSERT_EQ(loaded.VisibleCount(), 2);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include "CardsTestSupport.h"
 #include "common/cards/CardsData.h"
@@ -124,6 +125,36 @@ TEST_F(OperateCheck, RunningPeerKeepsItsFlag)
               "working");
     EXPECT_TRUE(basOperateCheckOrb::FncOperateEnd());
     EXPECT_EQ(flag(), 1);
+}
+
+// The same with the data root's presence telling (no stand-in): the daily log's end while the
+// organizer or the social book runs (in a process of its own) leaves the flag set, and a start
+// that finds it set while one of them runs takes it for that run, not for a broken one.
+TEST_F(OperateCheck, TheFlagStaysSetWhileAnotherProgramSharingItRuns)
+{
+    for (const char* peer : {"organizer", "socialbook", "dailylog"}) {
+        SCOPED_TRACE(peer);
+        QProcess other;
+        other.start(QStringLiteral(PRESENCE_TOOL),
+                    {QStringLiteral("hold"), root, QString::fromLatin1(peer)});
+        ASSERT_TRUE(other.waitForReadyRead(30000));
+        ASSERT_EQ(other.readLine().trimmed(), "held");
+        EXPECT_TRUE(basOperateCheckOrb::FncOperateCheck());
+        EXPECT_TRUE(basOperateCheckOrb::FncOperateEnd());
+        EXPECT_EQ(flag(), 1);
+        makeChanged(root + "orb/", "Book.old", "previous");
+        makeChanged(root + "orb/", "Book.mdb", "working");
+        EXPECT_TRUE(basOperateCheckOrb::FncOperateCheck());
+        EXPECT_EQ(cardstest::scalar(root + "orb/", "Book.mdb", "SELECT v", "FROM t").toString(),
+                  "working");
+        other.kill();
+        other.waitForFinished();
+        // Alone, the end step sets it back.
+        EXPECT_TRUE(basOperateCheckOrb::FncOperateEnd());
+        EXPECT_EQ(flag(), 0);
+        QFile::remove(root + "orb/Book.old");
+        QFile::remove(root + "orb/Book.mdb");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -143,21 +144,27 @@ TEST_F(BackupWindow, ARestoreIsRefusedWhileTheProgramOwningTheDataRuns)
     const QString yearDb = ledgerRoot() + "kakeibo1/kakei08.mdb";
     putBytes(yearDb, "damaged");
 
-    // The ledger program holds its bus name on this session's bus.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.isConnected());
-    const QString name = platform::automation::busName(utility().AppBusPrefix + "homeledger");
-    ASSERT_TRUE(bus.registerService(name));
+    // The ledger program runs (in a process of its own; the data root's presence tells).
+    QProcess ledger;
+    ledger.start(QStringLiteral(PRESENCE_TOOL),
+                 {QStringLiteral("hold"), utility().DataRoot, QStringLiteral("homeledger")});
+    ASSERT_TRUE(ledger.waitForReadyRead(30000));
+    ASSERT_EQ(ledger.readLine().trimmed(), "held");
     clickTab(w.get(), 1);
     boxes.clear();
     click(w.get(), "CmdOk");
-    EXPECT_EQ(boxes.value(1), msg::kOwnerRunning) << boxes.join("|").toStdString();
+    EXPECT_EQ(
+        boxes.value(1),
+        QStringLiteral("「家計簿」が起動しています。\r\n「家計簿」を終了してから、もう一度リカバリ"
+                       "をおこなってください。"))
+        << boxes.join("|").toStdString();
     EXPECT_FALSE(boxes.contains(msg::kRecoverDone));
     EXPECT_EQ(bytesOf(yearDb), QByteArray("damaged"));
     screenshot(w.get(), "06-owner-running");
 
-    // Once it has ended, the same restore goes through.
-    ASSERT_TRUE(bus.unregisterService(name));
+    // Once it has ended (killed: the kernel lets go of its run), the same restore goes through.
+    ledger.kill();
+    ledger.waitForFinished();
     boxes.clear();
     whenModal(QStringLiteral("frmRecovKakeiName"), [](QWidget* dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_0"), Qt::LeftButton);

@@ -54,6 +54,27 @@ TEST_F(WorkFolders, ALedgerBackupAndItsRestoreLeaveNothingInTmp)
     EXPECT_EQ(bytesOf(utility().DataRoot + "Tmp/KakeiOld/家計2003(x).LZH"), "collected");
 }
 
+// Two jobs of one item at once (a restore waiting for its name while a backup runs) each work
+// in a folder of their own: the second's start empties nothing of the first's.
+TEST_F(WorkFolders, EachJobHasAWorkFolderOfItsOwn)
+{
+    const QString first = SubMakeWorkFolder(AreaLedger, QStringLiteral("1"));
+    ASSERT_FALSE(first.isEmpty());
+    putBytes(first + "kakei08.mdb", "the first job's");
+    const QString second = SubMakeWorkFolder(AreaLedger, QStringLiteral("1"));
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(bytesOf(first + "kakei08.mdb"), "the first job's");
+    {
+        const WorkFolderCleanup done(second);
+    }
+    EXPECT_EQ(bytesOf(first + "kakei08.mdb"), "the first job's");
+    {
+        const WorkFolderCleanup done(first);
+    }
+    EXPECT_EQ(leftInTmp(), QStringList());
+}
+
 TEST_F(WorkFolders, ARefusedOrFailedRestoreLeavesNothingInTmp)
 {
     makeLedgerList({{1, QStringLiteral("生活費"), QString()}});

@@ -203,6 +203,29 @@ TEST_F(LedgerRestore, AnExistingLedgerGetsTheBackupBackByteForByteExceptItsStart
     EXPECT_TRUE(QFileInfo::exists(utility().DataRoot + "backup/kakeibo/kakeibo1/kakei08.mdb"));
 }
 
+// The ledger program (here this test's own connection) holds the year open: its later writes
+// would go to a replaced file, so nothing is replaced, and the family is told why.
+TEST_F(LedgerRestore, AYearAProgramHoldsOpenIsNotReplaced)
+{
+    const QString archive = backupOf2008();
+    makeLedgerYear(1, 2008, 20080401, 40);
+    const QByteArray afterwards = yearBytes(1);
+    common::clsDBIO open;
+    ASSERT_TRUE(open.DbOpen(ledgerRoot() + "kakeibo1/", "kakei08.mdb"));
+    boxes.clear();
+    EXPECT_FALSE(FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()));
+    EXPECT_EQ(yearBytes(1), afterwards);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("ほかのプログラムが開いているため")))
+        << boxes.join("|").toStdString();
+    EXPECT_EQ(open.GetRcCount("出納帳", QString()), 40);
+    open.DbClose();
+    // Closed, the same restore goes through.
+    EXPECT_TRUE(FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()))
+        << boxes.join("|").toStdString();
+    EXPECT_NE(yearBytes(1), afterwards);
+}
+
 TEST_F(LedgerRestore, ANewLedgerBesideCodesOneAndThreeGetsCodeFourAndKeepsItsPassword)
 {
     const QString archive = backupOf2008(QStringLiteral("himitsu"));

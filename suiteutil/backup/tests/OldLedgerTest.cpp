@@ -89,8 +89,12 @@ TEST_F(OldLedger, YearsAreUnpackedInOrderAndTheLatestArchiveNamesTheLedger)
     ASSERT_TRUE(FncRecoverOldVerKakei(false, ui(), conversion(&commands), &code))
         << boxes.join("|").toStdString();
     EXPECT_EQ(code, 1);
-    const QString work = utility().DataRoot + "Tmp/kakeibo/kakeibo1/";
-    EXPECT_EQ(commands, QStringList{work + QStringLiteral(",5,家計2003(生活費).LZH,1")});
+    // The job's own work folder below the ledger's.
+    ASSERT_EQ(commands.size(), 1);
+    const QString work = commands[0].section(u',', 0, 0);
+    EXPECT_TRUE(work.startsWith(utility().DataRoot + "Tmp/kakeibo/kakeibo1/job"))
+        << work.toStdString();
+    EXPECT_EQ(commands[0].section(u',', 1), QStringLiteral("5,家計2003(生活費).LZH,1"));
     // 2002 first: the later year's file of the same name is the one left.
     EXPECT_EQ(handedOver.value("KAKEI.DAT"), QByteArray("kakei of 2003"));
     EXPECT_EQ(handedOver.value("YOSAN02.DAT"), QByteArray("budget of 2002"));
@@ -123,7 +127,8 @@ TEST_F(OldLedger, TwoArchivesOfOneYearStopBeforeAnythingIsUnpacked)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("家計2003(生活費).LZH")));
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("家計2003(生活費).ZIP")));
     EXPECT_TRUE(commands.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(utility().DataRoot + "Tmp/kakeibo/kakeibo1/2003"));
+    // Nothing was unpacked: no work folder of the job is left.
+    EXPECT_FALSE(QFileInfo::exists(utility().DataRoot + "Tmp/kakeibo/kakeibo1"));
 }
 
 TEST_F(OldLedger, AFailedConversionLeavesNoLedgerBehind)
@@ -198,7 +203,7 @@ TEST_F(OldLedger, AnOlderRecipeArchiveUnpacksIntoItsFolderAndLiftsItsCommonFile)
     makeZip(m_root + "RY03.ZIP", {{"rycom.dat", "common recipes"}, {"ry01.dat", "recipes"}});
     const QString work = FncPrepareOldItems(5, m_root, "RY03.ZIP", ui());
     ASSERT_FALSE(work.isEmpty()) << boxes.join("|").toStdString();
-    EXPECT_EQ(work, utility().DataRoot + "Tmp/ryori/");
+    EXPECT_TRUE(work.startsWith(utility().DataRoot + "Tmp/ryori/job")) << work.toStdString();
     EXPECT_EQ(bytesOf(work + "rd03/ry01.dat"), QByteArray("recipes"));
     EXPECT_EQ(bytesOf(work + "rycom.dat"), QByteArray("common recipes"));
     EXPECT_FALSE(QFileInfo::exists(work + "ry03.zip"));
