@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "platform/testing/TestLocale.h"
+
 namespace {
 
 const char* const kPrograms[] = {"homeledger", "organizer",   "dailylog",      "recipebook",
@@ -35,7 +37,7 @@ void runCheck(const QString& program, benchmark::State& state)
     // The graph windows' modules and the reference foods, as the tests find them.
     env.insert(QStringLiteral("LUMORA6_MODULE_DIR"), QStringLiteral(LOOKFIT_MODULE_DIR));
     env.insert(QStringLiteral("SUITE_REFERENCE_FOODS"), QStringLiteral(LOOKFIT_REFERENCE_FOODS));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    platform::testing::setLocale(env, platform::testing::familyLocale());
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(exe, {});

@@ -42,6 +42,7 @@
 #include <cstdio>
 
 #include "platform/testing/Leftovers.h"
+#include "platform/testing/TestLocale.h"
 
 namespace {
 
@@ -260,7 +261,8 @@ int main(int argc, char** argv)
     env.insert("XDG_CACHE_HOME", root + "home/.cache");
     env.insert("LUMORA6_CONFIG_DIR", root + "config");
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LANG", "C.UTF-8");
+    // The family's locale, as the programs are tested in.
+    platform::testing::setLocale(env, platform::testing::familyLocale());
     const QString traceFolder = root + "trace";
     env.insert("LUMORA6_START_TRACE", traceFolder);
     env.insert("LUMORA6_UI_PROBE", root + "probe");
