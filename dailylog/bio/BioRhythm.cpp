@@ -188,10 +188,15 @@ void SubBioPaint(QPainter& p, const QSizeF& size, int slotIndex, const BioSlot& 
 
 void SubLegendDraw(QImage& image)
 {
-    image.fill(QColor(0x98, 0xD7, 0xFE));
     QPainter p(&image);
+    SubLegendPaint(p, image.size());
+}
+
+void SubLegendPaint(QPainter& p, const QSize& size)
+{
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0x98, 0xD7, 0xFE));
     p.setRenderHint(QPainter::Antialiasing);
-    const double sx = image.width() / 16.0, sy = image.height() / 16.0;
+    const double sx = size.width() / 16.0, sy = size.height() / 16.0;
     auto pt = [&](double x, double y) { return QPointF((x + 1) * sx, y * sy); };
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPointSizeF(9);

@@ -59,5 +59,7 @@ void SubBioPaint(QPainter& painter, const QSizeF& size, int slotIndex, const Bio
                  int16_t year, int16_t month, const QDate& today);
 // The legend: the three rhythms' lines, markers and names.
 void SubLegendDraw(QImage& image);
+// The same legend painted on painter over size.
+void SubLegendPaint(QPainter& painter, const QSize& size);
 
 }  // namespace dailylog::bio
