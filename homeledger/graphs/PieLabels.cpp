@@ -5,34 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ui/LineInBox.h"
+
 namespace homeledger::pielabels {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // How far off the slice's edge an arm starts.
 constexpr double kGap = 5;
-
-// The length of line inside box (cut by each side in turn).
-double lengthInside(const QLineF& line, const QRectF& box)
-{
-    const double p[4] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
-    const double q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                         box.bottom() - line.y1()};
-    double t0 = 0, t1 = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return 0;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1) return 0;
-    }
-    return (t1 - t0) * line.length();
-}
 
 // The glyphs of a label fill the middle of its box: an arm through that part crosses its text.
 QRectF core(const QRectF& box)
@@ -43,8 +23,8 @@ QRectF core(const QRectF& box)
 bool crosses(const Placed& arm, const QRectF& box)
 {
     const QRectF c = core(box);
-    return lengthInside(QLineF(arm.start, arm.elbow), c) > 1 ||
-           lengthInside(QLineF(arm.elbow, arm.end), c) > 1;
+    return platform::ui::lengthInside(QLineF(arm.start, arm.elbow), c) > 1 ||
+           platform::ui::lengthInside(QLineF(arm.elbow, arm.end), c) > 1;
 }
 
 // How many ways a and b run into each other.

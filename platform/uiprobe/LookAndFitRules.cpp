@@ -34,6 +34,7 @@
 #include <typeinfo>
 
 #include "platform/text/LineBreak.h"
+#include "platform/ui/LineInBox.h"
 #include "platform/uiprobe/PaintedText.h"
 
 namespace platform::uiprobe::rules {
@@ -183,6 +184,15 @@ void checkTexts(QList<FitFault>& out, const PaintedPicture& picture, QWidget* pa
     }
 }
 
+// The part of a painted text its glyphs fill (the line box's top and bottom are mostly empty),
+// as far as it shows.
+QRectF coreOf(const PaintedText& t)
+{
+    return QRectF(t.box.left(), t.box.top() + t.box.height() * 0.2, t.box.width(),
+                  t.box.height() * 0.6)
+        .intersected(t.room);
+}
+
 // Texts of picture painted over each other (a day label into the next one, two legends run
 // together): their glyphs' cores, as far as each shows, cross by more than two pixels both
 // ways. The same text painted twice a pixel or two apart is a shadow or a bold stroke.
@@ -196,10 +206,8 @@ void checkTextOverlaps(QList<FitFault>& out, const PaintedPicture& picture, QWid
     };
     QList<Shown> shown;
     for (const PaintedText& t : picture.texts) {
-        const QRectF core = QRectF(t.box.left(), t.box.top() + t.box.height() * 0.2, t.box.width(),
-                                   t.box.height() * 0.6)
-                                .intersected(t.room);
-        if (core.width() <= 0 || core.height() <= 0 || t.text.trimmed().isEmpty()) continue;
+        const QRectF core = coreOf(t);
+        if (core.isEmpty() || t.text.trimmed().isEmpty()) continue;
         shown << Shown{t.text, t.box, core};
     }
     std::sort(shown.begin(), shown.end(),
@@ -228,30 +236,6 @@ void checkTextOverlaps(QList<FitFault>& out, const PaintedPicture& picture, QWid
     }
 }
 
-// The length of line inside box.
-qreal lengthInside(const QLineF& line, const QRectF& box)
-{
-    // Cut by each side in turn (Liang-Barsky).
-    const qreal dx = line.dx(), dy = line.dy();
-    qreal t0 = 0, t1 = 1;
-    const qreal p[4] = {-dx, dx, -dy, dy};
-    const qreal q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                        box.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return 0;
-            continue;
-        }
-        const qreal r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1) return 0;
-    }
-    return (t1 - t0) * line.length();
-}
-
 // Texts of picture run through by a stroke it paints (a leader or an underline of another
 // label): a stroke crosses a text's glyphs' core, as far as it shows, by more than two pixels.
 // A label's own underline lies below its core.
@@ -259,13 +243,11 @@ void checkCrossings(QList<FitFault>& out, const PaintedPicture& picture, QWidget
 {
     QSet<QString> said;
     for (const PaintedText& t : picture.texts) {
-        const QRectF core = QRectF(t.box.left(), t.box.top() + t.box.height() * 0.2, t.box.width(),
-                                   t.box.height() * 0.6)
-                                .intersected(t.room);
-        if (core.width() <= 0 || core.height() <= 0 || t.text.trimmed().isEmpty()) continue;
+        const QRectF core = coreOf(t);
+        if (core.isEmpty() || t.text.trimmed().isEmpty()) continue;
         if (said.contains(t.text)) continue;
         for (const QLineF& stroke : picture.strokes) {
-            const qreal inside = lengthInside(stroke, core);
+            const qreal inside = platform::ui::lengthInside(stroke, core);
             if (inside <= 2) continue;
             said.insert(t.text);
             add(out, FitKind::Overlap, named(painted),
