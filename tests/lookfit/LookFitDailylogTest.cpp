@@ -251,6 +251,7 @@ TEST_F(LookFitDailylog, TheCheckReadsTheBiorhythmChartsLabels)
         [box] { return box->image.rect(); });
     const QString planted =
         lookfit::shownReport(main, QStringLiteral("dailylog"), QStringLiteral("frmBio"));
+    std::cout << planted.toStdString();
     bool found = false;
     for (const QString& line : planted.split(QLatin1Char('\n')))
         found = found || (line.startsWith(QStringLiteral("dailylog frmBio Overlap [shown] ")) &&

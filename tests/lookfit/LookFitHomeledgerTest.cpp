@@ -301,6 +301,7 @@ TEST_F(LookFitHomeledger, ThePieOfSpendingShowsEveryLabelClearOfTheOthers)
     QApplication::processEvents();
     const QString usual = lookfit::shownReport(graph, QStringLiteral("homeledger"),
                                                QStringLiteral("frmSyukeiGraphBar"), hooks);
+    std::cout << usual.toStdString();
     bool crossed = false;
     for (const QString& line : usual.split(QLatin1Char('\n')))
         crossed = crossed || (line.startsWith(QStringLiteral(

@@ -308,6 +308,7 @@ TEST_F(LookFitRecipebook, TheCheckReadsTheAdviceHeading)
     });
     const QString planted = lookfit::shownReport(advice.get(), QStringLiteral("recipebook"),
                                                  QStringLiteral("frmAdvice"));
+    std::cout << planted.toStdString();
     bool found = false;
     for (const QString& line : planted.split(QLatin1Char('\n')))
         found = found || (line.startsWith(QStringLiteral(
