@@ -104,14 +104,6 @@ QRect FncBoxRect(int k, int count, int width, int height, int minimum)
     return QRect(column * (w + 1), (k % 2) * (h + 1), w, h);
 }
 
-void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year, int16_t month,
-                const QDate& today)
-{
-    image.fill(Qt::white);
-    QPainter p(&image);
-    SubBioPaint(p, image.size(), slotIndex, slot, year, month, today);
-}
-
 void SubBioPaint(QPainter& p, const QSizeF& size, int slotIndex, const BioSlot& slot, int16_t year,
                  int16_t month, const QDate& today)
 {
@@ -184,12 +176,6 @@ void SubBioPaint(QPainter& p, const QSizeF& size, int slotIndex, const BioSlot& 
     p.setPen(Qt::black);
     p.drawText(QRectF(at(size, 0.5, -1.55), size), Qt::AlignLeft | Qt::AlignTop,
                QChar(0x2460 + slotIndex) + QStringLiteral(" ") + slot.name);
-}
-
-void SubLegendDraw(QImage& image)
-{
-    QPainter p(&image);
-    SubLegendPaint(p, image.size());
 }
 
 void SubLegendPaint(QPainter& p, const QSize& size)
