@@ -104,14 +104,6 @@ QRect FncBoxRect(int k, int count, int width, int height, int minimum)
     return QRect(column * (w + 1), (k % 2) * (h + 1), w, h);
 }
 
-void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year, int16_t month,
-                const QDate& today)
-{
-    image.fill(Qt::white);
-    QPainter p(&image);
-    SubBioPaint(p, image.size(), slotIndex, slot, year, month, today);
-}
-
 void SubBioPaint(QPainter& p, const QSizeF& size, int slotIndex, const BioSlot& slot, int16_t year,
                  int16_t month, const QDate& today)
 {
@@ -186,12 +178,11 @@ void SubBioPaint(QPainter& p, const QSizeF& size, int slotIndex, const BioSlot& 
                QChar(0x2460 + slotIndex) + QStringLiteral(" ") + slot.name);
 }
 
-void SubLegendDraw(QImage& image)
+void SubLegendPaint(QPainter& p, const QSize& size)
 {
-    image.fill(QColor(0x98, 0xD7, 0xFE));
-    QPainter p(&image);
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0x98, 0xD7, 0xFE));
     p.setRenderHint(QPainter::Antialiasing);
-    const double sx = image.width() / 16.0, sy = image.height() / 16.0;
+    const double sx = size.width() / 16.0, sy = size.height() / 16.0;
     auto pt = [&](double x, double y) { return QPointF((x + 1) * sx, y * sy); };
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPointSizeF(9);

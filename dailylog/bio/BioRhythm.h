@@ -9,7 +9,7 @@
 #include <cstdint>
 
 // The biorhythm's work without widgets: the three rhythms of a person over the 31 chart days
-// from the 1st of a month, one chart drawn into a picture, the slots as "Orbwide6.ini" keeps
+// from the 1st of a month, one chart painted, the slots as "Orbwide6.ini" keeps
 // them, the birth dates typed into the name grid and where the chart boxes go.
 namespace dailylog::bio {
 
@@ -50,14 +50,12 @@ bool FncParseBirth(const QString& text, int currentYear, int32_t& serial, QStrin
 // is never smaller than minimum in either direction.
 QRect FncBoxRect(int k, int count, int width, int height, int minimum);
 
-// Draws one chart into image (its size is the chart's): the number and name always, the axis,
-// day labels and the three curves when the slot has a birth date.
-void SubBioDraw(QImage& image, int slotIndex, const BioSlot& slot, int16_t year, int16_t month,
-                const QDate& today);
-// The same chart painted on painter over size, on what it already holds.
+// One chart painted on painter over size, on what it already holds: the number and name
+// always, the axis, day labels and the three curves when the slot has a birth date.
 void SubBioPaint(QPainter& painter, const QSizeF& size, int slotIndex, const BioSlot& slot,
                  int16_t year, int16_t month, const QDate& today);
-// The legend: the three rhythms' lines, markers and names.
-void SubLegendDraw(QImage& image);
+// The legend painted on painter over size: the three rhythms' lines, markers and names on the
+// legend's blue.
+void SubLegendPaint(QPainter& painter, const QSize& size);
 
 }  // namespace dailylog::bio

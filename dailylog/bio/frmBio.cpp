@@ -27,6 +27,7 @@
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/TargetError.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 
@@ -143,9 +144,7 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
     top->addWidget(panel);
     lblPicture = new QLabel(this);
     lblPicture->setObjectName(QStringLiteral("lblPicture"));
-    QImage legend(121, 55, QImage::Format_RGB32);
-    SubLegendDraw(legend);
-    lblPicture->setPixmap(QPixmap::fromImage(legend));
+    platform::probehook::showDrawnPicture(lblPicture, QSize(121, 55), SubLegendPaint);
     top->addWidget(lblPicture, 0, Qt::AlignTop);
     top->addStretch();
     root->addLayout(top);
@@ -378,12 +377,27 @@ void frmBio::SubBioDrawAll()
     const QDate today = QDate::currentDate();
     for (int i = 0; i < 6 && k < 6; ++i) {
         if (m_slots[size_t(i)].show != QLatin1String("1")) continue;
-        BioChartBox* box = picBio[size_t(k++)];
-        QImage image(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        SubBioDraw(image, i, m_slots[size_t(i)], m_year, m_month, today);
-        box->image = image;
-        box->update();
+        drawBox(picBio[size_t(k++)], i, today);
     }
+}
+
+void frmBio::drawBox(BioChartBox* box, int i, const QDate& today)
+{
+    const BioSlot slot = m_slots[size_t(i)];
+    const int16_t year = m_year, month = m_month;
+    const auto draw = [i, slot, year, month, today](QPainter& p, const QSize& size) {
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        SubBioPaint(p, size, i, slot, year, month, today);
+    };
+    QImage image(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        draw(p, image.size());
+    }
+    box->image = image;
+    // The check of what a person sees reads the chart's labels by drawing it once more.
+    platform::probehook::keepPictureDrawing(box, draw, [box] { return box->image.rect(); });
+    box->update();
 }
 
 void frmBio::redrawSlot(int i)
@@ -391,11 +405,7 @@ void frmBio::redrawSlot(int i)
     if (m_slots[size_t(i)].show != QLatin1String("1")) return;
     int k = -1;
     for (int j = 0; j <= i; ++j) k += m_slots[size_t(j)].show == QLatin1String("1") ? 1 : 0;
-    BioChartBox* box = picBio[size_t(k)];
-    QImage image(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    SubBioDraw(image, i, m_slots[size_t(i)], m_year, m_month, QDate::currentDate());
-    box->image = image;
-    box->update();
+    drawBox(picBio[size_t(k)], i, QDate::currentDate());
 }
 
 void frmBio::toggleSlot(int row)

@@ -82,6 +82,8 @@ private:
     void onAfterEdit(int row, int col);
     void onMemberPicked(int32_t code, const QString& name, int16_t sex, int32_t birthDate);
     void redrawSlot(int i);
+    // Draws slot i's chart into box's picture at the box's size.
+    void drawBox(BioChartBox* box, int i, const QDate& today);
     void onJump();
     void SubExit();
 

@@ -327,6 +327,13 @@ void frmKenkouGraph::SubSetLegend(int index)
         lblSyurui2->adjustSize();
         colorLabel(lblSyurui2, 2);
     }
+    // The unit's title stands at its place over the axis, or right of a longer legend
+    // ("最高血圧") beside it.
+    int x = tw(810);
+    for (const QLabel* legend : {lblSyurui1, lblSyurui2})
+        if (!legend->text().isEmpty() && legend->geometry().bottom() >= tw(120))
+            x = std::max(x, legend->geometry().right() + 4);
+    lblTitleY->move(x, lblTitleY->y());
 }
 
 void frmKenkouGraph::optGraph_Click(int index)

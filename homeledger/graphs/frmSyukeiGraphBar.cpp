@@ -23,6 +23,7 @@
 #include <QStackedBarSeries>
 #include <QToolButton>
 #include <QValueAxis>
+#include <cmath>
 
 #include "common/print/basPrint3.h"
 #include "common/text/basSuji.h"
@@ -32,6 +33,7 @@
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/graphs/GraphPalette.h"
+#include "homeledger/graphs/PieLabels.h"
 #include "homeledger/graphs/basComGraph.h"
 #include "homeledger/graphs/frmPRSELECT4.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -151,6 +153,10 @@ frmSyukeiGraphBar::frmSyukeiGraphBar(QWidget* parent) : QDialog(parent)
     // Axis numbers carry thousands separators, as the printed graph's do.
     ch2DSyukei->chart()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     ch2DSyukei->chart()->setLocalizeNumbers(true);
+    // The pie's labels are placed again whenever the chart's area changes size.
+    connect(ch2DSyukei->chart(), &QChart::plotAreaChanged, this, [this] {
+        if (m_graphKind == 1) placePieLabels();
+    });
 
     grdHimokuList = new platform::flexgrid::FlexGrid(this);
     grdHimokuList->setObjectName(QStringLiteral("grdHimokuList"));
@@ -552,7 +558,54 @@ void frmSyukeiGraphBar::SubGraphDrawPie()
     }
     ch2DSyukei->chart()->addSeries(pie);
     setUnitLabel(factor);
+    placePieLabels();
     ch2DSyukei->setUpdatesEnabled(true);
+}
+
+void frmSyukeiGraphBar::placePieLabels()
+{
+    QChart* c = ch2DSyukei->chart();
+    const QList<QAbstractSeries*> series = c->series();
+    auto* pie = series.isEmpty() ? nullptr : qobject_cast<QPieSeries*>(series.first());
+    const QRectF area = c->plotArea();
+    if (!pie || area.isEmpty()) return;
+    const QPointF center(area.left() + area.width() * pie->horizontalPosition(),
+                         area.top() + area.height() * pie->verticalPosition());
+    const double whole = std::min(area.width(), area.height()) / 2;
+    std::vector<pielabels::Label> labels;
+    QList<QPieSlice*> shown;
+    for (QPieSlice* slice : pie->slices()) {
+        if (!slice->isLabelVisible() || slice->label().isEmpty()) continue;
+        const QFontMetricsF metrics(slice->labelFont());
+        labels.push_back(
+            {slice->startAngle() + slice->angleSpan() / 2,
+             QSizeF(metrics.horizontalAdvance(slice->label()) + 4, metrics.height() + 2)});
+        shown << slice;
+    }
+    // Labels stand whole inside the pie's area: the chart shortens a label at its sides and
+    // leaves out one that reaches past it by more than the margin of its text. The pie as large
+    // as its usual size with every label beside it, smaller while labels still clash.
+    const QRectF room = area.adjusted(6, 6, -6, -6);
+    const double usual = 0.15;
+    // Qt's usual pie: seven tenths of the area's half.
+    double radius = whole * 0.7;
+    for (const pielabels::Label& label : labels) {
+        const double across = std::sin(label.angle * M_PI / 180) * (1 + usual);
+        if (across > 0.01)
+            radius = std::min(radius, (room.right() - center.x() - label.text.width()) / across);
+        else if (across < -0.01)
+            radius = std::min(radius, (center.x() - room.left() - label.text.width()) / -across);
+    }
+    std::vector<double> factors;
+    for (double r = std::max(radius, whole * 0.2); r >= whole * 0.2; r *= 0.92) {
+        bool clear = false;
+        factors = pielabels::armFactors(labels, center, r, room, usual, &clear);
+        radius = r;
+        if (clear) break;
+    }
+    pie->setPieSize(radius / whole);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        shown[i]->setLabelArmLengthFactor(factors[size_t(i)]);
 }
 
 void frmSyukeiGraphBar::showHover(int row)

@@ -82,6 +82,9 @@ private:
     void SubSetHimokuList(int n);
     void SubGraphDrawBar();
     void SubGraphDrawPie();
+    // The pie's size and its labels' arms, so that every label shows whole beside the pie and
+    // clear of the others.
+    void placePieLabels();
     void SubPrintGraph();
     void onGraphKind(int index);
     void onSyukeiKind(int index);

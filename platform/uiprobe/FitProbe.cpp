@@ -76,6 +76,8 @@ QJsonObject fitReport(QWidget* window, const QString& program, const QJsonObject
     }
     for (const QJsonValue& text : request.value("texts").toArray())
         options.wholeTexts << text.toString();
+    for (const QJsonValue& mode : request.value("modes").toArray())
+        options.modes << mode.toString();
     const FitResult result = checkShownWindow(window, name, options);
     QJsonArray faults, knownFaults;
     for (const FitFault& f : result.faults) {

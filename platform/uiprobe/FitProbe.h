@@ -17,6 +17,7 @@ namespace platform::uiprobe {
 //   known       absolute path of a table of the same form naming faults not mended yet
 //   screen      {"w", "h"}: the smallest screen the window must fit (default 800×600)
 //   texts       texts of the window's data that must be painted whole
+//   modes       the buttons that switch its graph between its modes (FitOptions::modes)
 // Answers "ok", "window", "w" and "h", "faults" (each {kind, control, detail}) after the
 // exemptions, "known" (the faults the second table names, as text), "exempted" (how many);
 // "ok" false with "error" when a table is named by a relative path or cannot be read or parsed.

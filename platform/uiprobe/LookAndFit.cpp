@@ -580,6 +580,7 @@ namespace {
 void settle()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
@@ -693,6 +694,7 @@ QList<FitFault> inspectShown(QWidget* window, const QList<PictureSpot>& pictures
     rules::checkEdges(out, window);
     rules::checkCaptions(out, window);
     rules::checkLineBreaks(out, window);
+    rules::checkPictureDrawings(out, window);
     // A graph drawn into a picture is measured where it shows, on the page that shows it.
     for (const PaintHook& hook : hooks) {
         QWidget* control = findShown(window, hook.control);
@@ -719,7 +721,7 @@ bool showPage(const QPointer<QStackedWidget>& stack, int index)
 }  // namespace
 
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures, bool titled,
-                              const QList<PaintHook>& hooks)
+                              const QList<PaintHook>& hooks, const QStringList& modes)
 {
     // Turning a page processes events, and a window may close itself then: nothing it owns is
     // held over that without a guard.
@@ -745,6 +747,47 @@ QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& picture
         }
         showPage(stack, first);
     }
+    // Every mode of a graph, as a person clicks its options; the options checked first are
+    // clicked again at the end.
+    QList<QPointer<QAbstractButton>> buttons;
+    QList<QPointer<QAbstractButton>> checkedFirst;
+    for (const QString& path : modes) {
+        if (!held) break;
+        auto* b = qobject_cast<QAbstractButton*>(findShown(held, path));
+        if (!b) {
+            out << FitFault{FitKind::NotOpened, path,
+                            QStringLiteral("the mode's button is not shown"), QString(), path};
+            continue;
+        }
+        buttons << b;
+        if (b->isCheckable() && b->isChecked()) checkedFirst << b;
+    }
+    for (const QPointer<QAbstractButton>& b : buttons) {
+        if (!held || !b || (b->isCheckable() && b->isChecked())) continue;
+        if (!b->isVisible() || !b->isEnabled()) {
+            out << FitFault{FitKind::NotOpened, controlPath(b),
+                            QStringLiteral("the mode's button cannot be clicked"), QString(),
+                            controlPath(b)};
+            continue;
+        }
+        b->click();
+        settle();
+        if (!held) break;
+        QStringList mode;
+        for (const QPointer<QAbstractButton>& o : buttons)
+            if (o && (o == b || (o->isCheckable() && o->isChecked()))) mode << shownText(o->text());
+        mode.removeDuplicates();
+        for (FitFault f : inspectShown(held, pictures, titled, hooks)) {
+            f.detail +=
+                QStringLiteral(" (in the mode \"%1\")").arg(mode.join(QStringLiteral(", ")));
+            out << f;
+        }
+    }
+    for (const QPointer<QAbstractButton>& b : checkedFirst) {
+        if (!held || !b || b->isChecked()) continue;
+        b->click();
+        settle();
+    }
     return out;
 }
 
@@ -756,8 +799,8 @@ void takeShown(QWidget* window, const QString& name, const FitOptions& options, 
                bool placed, QList<FitFault>& all, QSet<QString>& exempted)
 {
     const QPointer<QWidget> held = window;
-    QList<FitFault> found =
-        inspectWindow(window, options.pictures, !options.embedded, options.paintHooks);
+    QList<FitFault> found = inspectWindow(window, options.pictures, !options.embedded,
+                                          options.paintHooks, options.modes);
     for (FitFault& f : found) {
         f.size = size;
         if (exempt(f, options.program, name, options.exemptions)) {

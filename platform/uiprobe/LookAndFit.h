@@ -118,6 +118,10 @@ struct FitOptions
     bool embedded = false;
     // The program's main window: a modal window opened while it shows must stand over it.
     QWidget* main = nullptr;
+    // The buttons that switch a graph between its modes (its option boxes: weight, blood
+    // pressure …; bars or a pie), by path or the end of a path: each is clicked in turn, the
+    // window looked at in each mode, and the mode shown first clicked again.
+    QStringList modes;
 };
 
 // Shows window (offscreen), checks it at its default size and grown, saves
@@ -134,9 +138,11 @@ FitResult checkShownWindow(QWidget* window, const QString& name, const FitOption
 
 // The faults of a shown window at its current size, without the growth check. Every page of
 // each tab control and stack of pages is shown in turn and looked at, then the first put back.
-// A window thrown away while its pages are turned gives the faults found so far.
+// Each of modes (FitOptions::modes) is then clicked and the window looked at again. A window
+// thrown away while its pages are turned or its modes switched gives the faults found so far.
 QList<FitFault> inspectWindow(QWidget* window, const QList<PictureSpot>& pictures = {},
-                              bool titled = true, const QList<PaintHook>& hooks = {});
+                              bool titled = true, const QList<PaintHook>& hooks = {},
+                              const QStringList& modes = {});
 
 // Whether fault of window of program matches an entry of table.
 bool matches(const FitFault& fault, const QString& program, const QString& window,

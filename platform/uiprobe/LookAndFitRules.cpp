@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,6 +34,7 @@
 #include <typeinfo>
 
 #include "platform/text/LineBreak.h"
+#include "platform/ui/LineInBox.h"
 #include "platform/uiprobe/PaintedText.h"
 
 namespace platform::uiprobe::rules {
@@ -151,7 +153,9 @@ void checkTexts(QList<FitFault>& out, const PaintedPicture& picture, QWidget* pa
         if (shows.isEmpty() && !outside) continue;
         QString why;
         const QString text = t.text.trimmed();
-        if (text.endsWith(QChar(0x2026)) || text == QStringLiteral("..."))
+        // A picture drawn by a library (a chart's label) may shorten with three full stops.
+        if (text.endsWith(QChar(0x2026)) || text == QStringLiteral("...") ||
+            (outside && text.endsWith(QStringLiteral("..."))))
             why = QStringLiteral("is painted shortened");
         const qreal hiddenLeft = t.room.left() - t.box.left();
         const qreal hiddenRight = t.box.right() - t.room.right();
@@ -180,6 +184,15 @@ void checkTexts(QList<FitFault>& out, const PaintedPicture& picture, QWidget* pa
     }
 }
 
+// The part of a painted text its glyphs fill (the line box's top and bottom are mostly empty),
+// as far as it shows.
+QRectF coreOf(const PaintedText& t)
+{
+    return QRectF(t.box.left(), t.box.top() + t.box.height() * 0.2, t.box.width(),
+                  t.box.height() * 0.6)
+        .intersected(t.room);
+}
+
 // Texts of picture painted over each other (a day label into the next one, two legends run
 // together): their glyphs' cores, as far as each shows, cross by more than two pixels both
 // ways. The same text painted twice a pixel or two apart is a shadow or a bold stroke.
@@ -193,10 +206,8 @@ void checkTextOverlaps(QList<FitFault>& out, const PaintedPicture& picture, QWid
     };
     QList<Shown> shown;
     for (const PaintedText& t : picture.texts) {
-        const QRectF core = QRectF(t.box.left(), t.box.top() + t.box.height() * 0.2, t.box.width(),
-                                   t.box.height() * 0.6)
-                                .intersected(t.room);
-        if (core.width() <= 0 || core.height() <= 0 || t.text.trimmed().isEmpty()) continue;
+        const QRectF core = coreOf(t);
+        if (core.isEmpty() || t.text.trimmed().isEmpty()) continue;
         shown << Shown{t.text, t.box, core};
     }
     std::sort(shown.begin(), shown.end(),
@@ -225,15 +236,75 @@ void checkTextOverlaps(QList<FitFault>& out, const PaintedPicture& picture, QWid
     }
 }
 
+// Texts of picture run through by a stroke it paints (a leader or an underline of another
+// label): a stroke crosses a text's glyphs' core, as far as it shows, by more than two pixels.
+// A label's own underline lies below its core.
+void checkCrossings(QList<FitFault>& out, const PaintedPicture& picture, QWidget* painted)
+{
+    QSet<QString> said;
+    for (const PaintedText& t : picture.texts) {
+        const QRectF core = coreOf(t);
+        if (core.isEmpty() || t.text.trimmed().isEmpty()) continue;
+        if (said.contains(t.text)) continue;
+        for (const QLineF& stroke : picture.strokes) {
+            const qreal inside = platform::ui::lengthInside(stroke, core);
+            if (inside <= 2) continue;
+            said.insert(t.text);
+            add(out, FitKind::Overlap, named(painted),
+                QStringLiteral("painted \"%1\" is crossed by a line painted from %2,%3 to %4,%5 "
+                               "for %6 px")
+                    .arg(shortText(t.text))
+                    .arg(qRound(stroke.x1()))
+                    .arg(qRound(stroke.y1()))
+                    .arg(qRound(stroke.x2()))
+                    .arg(qRound(stroke.y2()))
+                    .arg(qRound(inside)),
+                t.text + QStringLiteral(" / (line)"));
+            break;
+        }
+    }
+}
+
+void checkRecorded(QList<FitFault>& out, const PaintedPicture& picture, QWidget* control)
+{
+    checkTexts(out, picture, control, control->size(), false, false, true);
+    checkTextOverlaps(out, picture, control);
+    checkCrossings(out, picture, control);
+}
+
 }  // namespace
 
 void checkDrawing(QList<FitFault>& out, QWidget* control,
                   const std::function<void(QPainter&, const QSize&)>& draw)
 {
     if (!control || control->width() <= 0 || control->height() <= 0) return;
-    const PaintedPicture picture = recordDrawing(control->size(), control, draw);
-    checkTexts(out, picture, control, control->size(), false, false, true);
-    checkTextOverlaps(out, picture, control);
+    checkRecorded(out, recordDrawing(control->size(), control, draw), control);
+}
+
+void checkPictureDrawings(QList<FitFault>& out, QWidget* window)
+{
+    QList<QWidget*> controls = window->findChildren<QWidget*>();
+    controls.prepend(window);
+    for (QWidget* w : controls) {
+        if (w->window() != window || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        QObject* drawing = w->findChild<QObject*>(QStringLiteral("lumora6_pictureDrawing"),
+                                                  Qt::FindDirectChildrenOnly);
+        if (!drawing) continue;
+        QRect place;
+        if (!QMetaObject::invokeMethod(drawing, "place", Qt::DirectConnection,
+                                       Q_RETURN_ARG(QRect, place)) ||
+            place.isEmpty())
+            continue;
+        const PaintedPicture picture = recordDrawing(w->size(), w, [&](QPainter& p, const QSize&) {
+            // The picture shows in its place and no further: its own edge cuts its texts.
+            p.setClipRect(place);
+            p.translate(place.topLeft());
+            QMetaObject::invokeMethod(drawing, "draw", Qt::DirectConnection, Q_ARG(QPainter*, &p),
+                                      Q_ARG(QSize, place.size()));
+        });
+        checkRecorded(out, picture, w);
+    }
 }
 
 void checkPainted(QList<FitFault>& out, QWidget* control)

@@ -25,10 +25,16 @@ void checkPainted(QList<FitFault>& out, QWidget* control);
 
 // The texts a window's own drawing code paints for control (a graph drawn into a picture the
 // control then shows), drawn once more at the control's size into the recording device: each
-// text cut by the picture's edge or its clip. The paint hook of a graph that no paint event
+// text cut by the picture's edge or its clip, painted over another or crossed by a line it paints
+// (a leader or underline of another label). The paint hook of a graph that no paint event
 // shows.
 void checkDrawing(QList<FitFault>& out, QWidget* control,
                   const std::function<void(QPainter&, const QSize&)>& draw);
+
+// The pictures the window's own code draws and keeps its drawing of (platform/probehook's
+// PictureDrawing.h), drawn once more where each shows: each text cut by the picture's edge,
+// painted over another or crossed by a line the picture paints.
+void checkPictureDrawings(QList<FitFault>& out, QWidget* window);
 
 // The current text of a drop-down list wider than its field.
 void checkCombo(QList<FitFault>& out, QWidget* combo);

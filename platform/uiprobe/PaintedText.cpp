@@ -24,9 +24,29 @@ public:
     {
         ++picture.pictures;
     }
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    // An open stroke (not a closed shape's outline) is kept segment by segment.
+    void drawPath(const QPainterPath& path) override
+    {
+        const QTransform t = transform();
+        for (const QPolygonF& part : path.toSubpathPolygons(t)) {
+            if (part.size() < 2 || part.isClosed()) continue;
+            for (qsizetype i = 1; i < part.size(); ++i)
+                picture.strokes << QLineF(part[i - 1], part[i]);
+        }
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        if (mode != PolylineMode) return;
+        const QTransform t = transform();
+        for (int i = 1; i < count; ++i) picture.strokes << t.map(QLineF(points[i - 1], points[i]));
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        if (mode != PolylineMode) return;
+        const QTransform t = transform();
+        for (int i = 1; i < count; ++i)
+            picture.strokes << t.map(QLineF(QPointF(points[i - 1]), QPointF(points[i])));
+    }
 
     void drawLines(const QLineF* lines, int count) override
     {

@@ -27,7 +27,10 @@ struct PaintedPicture
 {
     QList<PaintedText> texts;
     QList<QLineF> lines;  // lines and hairline rectangles it painted, in its coordinates
-    int pictures = 0;     // pixmaps and images it painted
+    // The segments of the open strokes it painted (a label's leader and underline, a polyline),
+    // in its coordinates: what may run across a text.
+    QList<QLineF> strokes;
+    int pictures = 0;  // pixmaps and images it painted
 };
 
 // Paints control alone (not its children) into the recording device.

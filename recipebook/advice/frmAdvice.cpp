@@ -14,6 +14,7 @@
 
 #include "common/cards/frmPhoto.h"
 #include "common/ui/UiMetrics.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "recipebook/advice/AdviceTexts.h"
 #include "recipebook/data/RyoriState.h"
 
@@ -49,15 +50,22 @@ QPixmap frame(bool portrait)
     return pm;
 }
 
-QPixmap titlePicture()
+const QString& headingText()
 {
-    // The picture is as wide as its heading needs, whatever the font the desktop gives.
-    const QString heading = QStringLiteral("楽しくテーブルセッティング");
-    const QFont f = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 16, true);
-    const int textWidth = QFontMetrics(f).horizontalAdvance(heading);
-    QPixmap pm(62 + textWidth + 8, 60);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    static const QString heading = QStringLiteral("楽しくテーブルセッティング");
+    return heading;
+}
+
+QFont headingFont() { return common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 16, true); }
+
+// The picture is as wide as its heading needs, whatever the font the desktop gives.
+QSize titleSize()
+{
+    return {62 + QFontMetrics(headingFont()).horizontalAdvance(headingText()) + 8, 60};
+}
+
+void drawTitle(QPainter& p, const QSize& size)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 200, 120));
@@ -65,23 +73,19 @@ QPixmap titlePicture()
     p.setBrush(Qt::white);
     p.drawEllipse(QPoint(30, 30), 14, 14);
     p.setPen(QColor(40, 110, 60));
-    p.setFont(f);
-    p.drawText(QRect(62, 0, textWidth + 8, 60), Qt::AlignVCenter | Qt::AlignLeft, heading);
-    return pm;
+    p.setFont(headingFont());
+    p.drawText(QRect(62, 0, size.width() - 62, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               headingText());
 }
 
-QPixmap commentPicture()
+void drawComment(QPainter& p, const QSize& size)
 {
-    QPixmap pm(180, 60);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 170, 120), 2));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(pm.rect().adjusted(4, 4, -4, -14), 12, 12);
-    p.drawText(pm.rect().adjusted(4, 4, -4, -14), Qt::AlignCenter,
-               QStringLiteral("器と布でひと工夫"));
-    return pm;
+    const QRect box = QRect(QPoint(0, 0), size).adjusted(4, 4, -4, -14);
+    p.drawRoundedRect(box, 12, 12);
+    p.drawText(box, Qt::AlignCenter, QStringLiteral("器と布でひと工夫"));
 }
 
 QPixmap load(const QString& path)
@@ -108,13 +112,14 @@ frmAdvice::frmAdvice(QWidget* parent) : RyoriChildWindow(parent)
 
     imgTitle = new QLabel(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
-    const QPixmap title = titlePicture();
-    imgTitle->setGeometry(10, 8, title.width(), 60);
-    imgTitle->setPixmap(title);
+    // Both pictures keep their drawing, so the check of what a person sees reads their texts.
+    const QSize title = titleSize();
+    imgTitle->setGeometry(10, 8, title.width(), title.height());
+    platform::probehook::showDrawnPicture(imgTitle, title, drawTitle);
     imgComment = new QLabel(this);
     imgComment->setObjectName(QStringLiteral("imgComment_0"));
     imgComment->setGeometry(560, 10, 180, 60);
-    imgComment->setPixmap(commentPicture());
+    platform::probehook::showDrawnPicture(imgComment, QSize(180, 60), drawComment);
     const auto& pages = advicePages();
     for (int i = 0; i < 6; ++i) {
         auto* b = new QLabel(this);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
+#include "dailylog/bio/frmBio.h"
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basIniIO.h"
@@ -23,6 +25,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/testing/TestSupport.h"
 #include "tests/lookfit/LookFitRun.h"
 
@@ -183,10 +186,78 @@ TEST_F(LookFitDailylog, EveryWindowShowsItsContentWhole)
         return main;
     });
     run.pictures.insert(QStringLiteral("frmNikki"), {{QStringLiteral("frmNikki/ImgPhoto"), mono}});
+    // The health graph opens from the health view's graph icon on the family's month, and is
+    // looked at in each of its measures.
+    run.openers.insert(QStringLiteral("frmKenkouGraph"), [main]() -> QWidget* {
+        main->show();
+        QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("ImgMainTabIcon_3")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        showHealthMonth(main);
+        auto* icon = main->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_4"));
+        if (!icon) return nullptr;
+        icon->click();
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmKenkouGraph") && top->isVisible())
+                return top;
+        return nullptr;
+    });
+    for (int i = 0; i < 5; ++i)
+        run.modes[QStringLiteral("frmKenkouGraph")] << QStringLiteral("optGraph_%1").arg(i);
     const lookfit::ProgramReport report = lookfit::runProgram(run);
     std::cout << report.text(run.program).toStdString()
               << "PNG folder: " << lookfit::pngFolder().toStdString() << std::endl;
     EXPECT_EQ(report.faults(), 0);
+}
+
+// The biorhythm's charts are pictures the view draws: the check reads their labels. A label of
+// the 30th planted as "3031" runs into the label beside it (the 30th's own, or today's on the
+// 31st of the month shown) and is a fault of the chart's box.
+TEST_F(LookFitDailylog, TheCheckReadsTheBiorhythmChartsLabels)
+{
+    dailylog::clsNikka cls;
+    cls.MainShow(QStringLiteral("0"));
+    QApplication::processEvents();
+    dailylog::frmNikka* main = cls.mainWindow();
+    QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("ImgMainTabIcon_4")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    auto* bio = main->findChild<dailylog::bio::frmBio*>();
+    ASSERT_NE(bio, nullptr);
+    bio->SubSetMonth(2026, 12);
+    QApplication::processEvents();
+    dailylog::bio::BioChartBox* box = bio->chartBox(0);
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_GT(bio->slot(0).birth, 0);
+    const platform::probehook::PictureDraw chart = platform::probehook::pictureDrawing(box);
+    ASSERT_TRUE(chart);
+
+    const QString clean =
+        lookfit::shownReport(main, QStringLiteral("dailylog"), QStringLiteral("frmBio"));
+    EXPECT_FALSE(clean.contains(QStringLiteral("picBio_"))) << clean.toStdString();
+    EXPECT_FALSE(clean.contains(QStringLiteral("lblPicture"))) << clean.toStdString();
+
+    // Where the chart writes the 30th's label: a fifth of a day left of its tick, under the axis.
+    platform::probehook::keepPictureDrawing(
+        box,
+        [chart](QPainter& p, const QSize& size) {
+            chart(p, size);
+            const double day = size.width() / 33.0;
+            const QPointF at((29 - 0.2 + 1) * day, (0.16 + 1.6) / 2.7 * size.height());
+            p.drawText(QRectF(at, QSizeF(3 * day, size.height())), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("3031"));
+        },
+        [box] { return box->image.rect(); });
+    const QString planted =
+        lookfit::shownReport(main, QStringLiteral("dailylog"), QStringLiteral("frmBio"));
+    std::cout << planted.toStdString();
+    bool found = false;
+    for (const QString& line : planted.split(QLatin1Char('\n')))
+        found = found || (line.startsWith(QStringLiteral("dailylog frmBio Overlap [shown] ")) &&
+                          line.contains(QStringLiteral("/picBio_0: painted \"")) &&
+                          line.contains(QStringLiteral("\"3031\"")));
+    EXPECT_TRUE(found) << planted.toStdString();
 }
 
 }  // namespace

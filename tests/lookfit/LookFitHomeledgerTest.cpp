@@ -4,13 +4,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPointer>
 #include <QProcess>
 #include <QTabWidget>
@@ -177,6 +181,11 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
                           {chartOf(graph, QStringLiteral("ch2DSyukei"))});
     run.paintHooks.insert(QStringLiteral("frmSyukeiGraphLine"),
                           {chartOf(graph, QStringLiteral("ch2DSyukei"))});
+    // The totals graph is looked at as bars and as a pie of each kind of totals.
+    run.modes.insert(QStringLiteral("frmSyukeiGraphBar"),
+                     {QStringLiteral("optGraphKind_0"), QStringLiteral("optGraphKind_1"),
+                      QStringLiteral("optSyukeiKind_0"), QStringLiteral("optSyukeiKind_1"),
+                      QStringLiteral("optSyukeiKind_2")});
 
     // The environmental totals' graph of the electricity bought over the year.
     QPointer<QWidget> ecoTotals;
@@ -317,6 +326,70 @@ TEST_F(LookFitHomeledger, TheCashBookAndThePassbookLookTheSameInEveryLocale)
     }
     std::cout << "seen alike in C.UTF-8 and ja_JP.UTF-8: " << family.size() << " lines"
               << std::endl;
+}
+
+// The pie of June's spending, as a person switches the totals graph to it: the small items
+// side by side (日用品, 教育費, 交通費 …) each show their label, clear of the others' labels,
+// arms and underlines. The same pie with every arm at the chart's usual length and the pie at
+// its usual size is what the check names: a label crossed by another's line.
+TEST_F(LookFitHomeledger, ThePieOfSpendingShowsEveryLabelClearOfTheOthers)
+{
+    QPointer<frmSyukei> totals = openShown<frmSyukei>(QStringLiteral("frmSyukei"));
+    ASSERT_TRUE(totals);
+    totals->findChild<QTabWidget*>(QStringLiteral("tabSyukei"))->setCurrentIndex(0);
+    totals->findChild<QAbstractButton*>(QStringLiteral("optKikan_1"))->click();
+    totals->SubSyukeiExec();
+    QApplication::processEvents();
+    totals->findChild<QAbstractButton*>(QStringLiteral("imgToolIcon_0"))->click();
+    QApplication::processEvents();
+    QPointer<QWidget> graph = shownTopLevel(QStringLiteral("frmSyukeiGraphBar"));
+    ASSERT_TRUE(graph);
+    graph->findChild<QAbstractButton*>(QStringLiteral("optGraphKind_1"))->click();
+    graph->findChild<QAbstractButton*>(QStringLiteral("optSyukeiKind_1"))->click();
+    QApplication::processEvents();
+    // The bars' axes go when control returns to the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* view = graph->findChild<QChartView*>(QStringLiteral("ch2DSyukei"));
+    ASSERT_NE(view, nullptr);
+    auto* pie = qobject_cast<QPieSeries*>(view->chart()->series().value(0));
+    ASSERT_NE(pie, nullptr);
+
+    QStringList labelled;
+    for (const QPieSlice* slice : pie->slices())
+        if (slice->isLabelVisible() && !slice->label().isEmpty()) labelled << slice->label();
+    QStringList shown;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    for (const QString& item :
+         {QStringLiteral("日用品"), QStringLiteral("教育費"), QStringLiteral("交通費")}) {
+        EXPECT_TRUE(std::any_of(labelled.begin(), labelled.end(), [&](const QString& l) {
+            return l.startsWith(item);
+        })) << item.toStdString();
+    }
+    for (const QString& label : labelled) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
+
+    const QList<platform::uiprobe::PaintHook> hooks = {
+        chartOf(graph, QStringLiteral("ch2DSyukei"))};
+    const QString clean = lookfit::shownReport(graph, QStringLiteral("homeledger"),
+                                               QStringLiteral("frmSyukeiGraphBar"), hooks);
+    EXPECT_FALSE(clean.contains(QStringLiteral(" ch2DSyukei: "))) << clean.toStdString();
+
+    pie->setPieSize(0.7);
+    for (QPieSlice* slice : pie->slices()) slice->setLabelArmLengthFactor(0.15);
+    QApplication::processEvents();
+    const QString usual = lookfit::shownReport(graph, QStringLiteral("homeledger"),
+                                               QStringLiteral("frmSyukeiGraphBar"), hooks);
+    std::cout << usual.toStdString();
+    bool crossed = false;
+    for (const QString& line : usual.split(QLatin1Char('\n')))
+        crossed = crossed || (line.startsWith(QStringLiteral(
+                                  "homeledger frmSyukeiGraphBar Overlap [shown] ch2DSyukei: "
+                                  "painted \"")) &&
+                              line.contains(QStringLiteral("is crossed by a line painted")));
+    EXPECT_TRUE(crossed) << usual.toStdString();
+    delete graph.data();
+    delete totals.data();
 }
 
 }  // namespace

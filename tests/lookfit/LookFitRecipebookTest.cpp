@@ -16,6 +16,7 @@
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
 #include "recipebook/menutable/frmK010.h"
@@ -280,6 +281,40 @@ TEST_F(LookFitRecipebook, TheFamilysWeekShowsInTheMenuTableAndTheShoppingList)
     const QStringList foods = columnTexts(grid, 3);
     EXPECT_TRUE(foods.contains(QStringLiteral("（液状乳類） 普通牛乳")));
     EXPECT_TRUE(foods.contains(QStringLiteral("ぶた ［大型種肉］ ばら 脂身つき 生")));
+}
+
+// The advice window's heading is a picture the window draws: the check reads its text. The
+// heading drawn as if its picture were 40 px narrower than the heading needs is cut at the edge
+// of the room it is drawn in, a fault of the heading's label.
+TEST_F(LookFitRecipebook, TheCheckReadsTheAdviceHeading)
+{
+    std::unique_ptr<QWidget> advice(
+        common::WindowRegistry::Create(QStringLiteral("frmAdvice"), nullptr));
+    ASSERT_NE(advice, nullptr);
+    advice->show();
+    QApplication::processEvents();
+    auto* title = advice->findChild<QLabel*>(QStringLiteral("imgTitle"));
+    ASSERT_NE(title, nullptr);
+    const platform::probehook::PictureDraw heading = platform::probehook::pictureDrawing(title);
+    ASSERT_TRUE(heading);
+
+    const QString clean = lookfit::shownReport(advice.get(), QStringLiteral("recipebook"),
+                                               QStringLiteral("frmAdvice"));
+    EXPECT_FALSE(clean.contains(QStringLiteral(" imgTitle: "))) << clean.toStdString();
+    EXPECT_FALSE(clean.contains(QStringLiteral(" imgComment_0: "))) << clean.toStdString();
+
+    platform::probehook::keepPictureDrawing(title, [heading](QPainter& p, const QSize& size) {
+        heading(p, QSize(size.width() - 40, size.height()));
+    });
+    const QString planted = lookfit::shownReport(advice.get(), QStringLiteral("recipebook"),
+                                                 QStringLiteral("frmAdvice"));
+    std::cout << planted.toStdString();
+    bool found = false;
+    for (const QString& line : planted.split(QLatin1Char('\n')))
+        found = found || (line.startsWith(QStringLiteral(
+                              "recipebook frmAdvice CutText [shown] imgTitle: painted \"")) &&
+                          line.contains(QStringLiteral("テーブルセッティング\" needs ")));
+    EXPECT_TRUE(found) << planted.toStdString();
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ ProgramReport runProgram(const ProgramRun& run)
         options.paintHooks.clear();
         for (auto it = run.paintHooks.cbegin(); it != run.paintHooks.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.paintHooks = it.value();
+        options.modes = run.modes.value(name);
         options.wholeTexts.clear();
         for (auto it = run.wholeTexts.cbegin(); it != run.wholeTexts.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) options.wholeTexts = it.value();
@@ -355,6 +356,19 @@ ProgramReport runProgram(const ProgramRun& run)
                     QString::fromUtf8(line.trimmed()));
     }
     return report;
+}
+
+QString shownReport(QWidget* window, const QString& program, const QString& name,
+                    const QList<platform::uiprobe::PaintHook>& hooks)
+{
+    platform::uiprobe::FitOptions options;
+    options.paintHooks = hooks;
+    options.program = program;
+    options.exemptions = &exemptions();
+    options.embedded = true;
+    ProgramReport report;
+    report.results << platform::uiprobe::checkShownWindow(window, name, options);
+    return report.text(program);
 }
 
 }  // namespace lookfit

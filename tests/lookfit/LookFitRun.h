@@ -36,6 +36,9 @@ struct ProgramRun
     QHash<QString, QList<platform::uiprobe::PictureSpot>> pictures;
     // Graphs a window draws into pictures, by window name: their drawing code, measured again.
     QHash<QString, QList<platform::uiprobe::PaintHook>> paintHooks;
+    // The buttons that switch a window's graph between its modes, by window name: the check
+    // looks at the window in every mode.
+    QHash<QString, QStringList> modes;
     // Texts of the family's data each window must show whole, by window name.
     QHash<QString, QStringList> wholeTexts;
     // Registered names that are no window of their own (a view opened inside another and checked
@@ -83,5 +86,10 @@ const QList<platform::uiprobe::FitExemption>& knownFaults();
 // once more; closing a second time is its Closed fault. What an opener opens, a modal window
 // included, is the window checked, never a dialog the guard closes.
 ProgramReport runProgram(const ProgramRun& run);
+
+// The check's lines over window of program as it is shown now (under name in the tables), as
+// the check prints them: one line a fault, then the totals.
+QString shownReport(QWidget* window, const QString& program, const QString& name,
+                    const QList<platform::uiprobe::PaintHook>& hooks = {});
 
 }  // namespace lookfit

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "platform/uiprobe/FitProbe.h"
@@ -156,6 +157,37 @@ TEST(FitProbe, AWindowLargerThanTheScreenGivenIsOutside)
 }
 
 // A table the probe cannot take whole is an error, never a report without it.
+// The modes the request names are each clicked and looked at: the second measure's legend is
+// cut, and the first measure is shown again afterwards.
+TEST(FitProbe, LooksAtEveryModeTheRequestNames)
+{
+    ShownWindow w;
+    w.label->setText(QStringLiteral("体重"));
+    w.label->setGeometry(8, 8, 80, 20);
+    auto* first = new QRadioButton(QStringLiteral("体重"), &w.dialog);
+    first->setObjectName(QStringLiteral("optGraph_0"));
+    first->setGeometry(8, 40, 100, 24);
+    first->setChecked(true);
+    auto* second = new QRadioButton(QStringLiteral("血圧"), &w.dialog);
+    second->setObjectName(QStringLiteral("optGraph_2"));
+    second->setGeometry(120, 40, 100, 24);
+    QObject::connect(second, &QRadioButton::clicked, w.label,
+                     [&w] { w.label->setText(QStringLiteral("最高血圧と最低血圧の目安")); });
+    QObject::connect(first, &QRadioButton::clicked, w.label,
+                     [&w] { w.label->setText(QStringLiteral("体重")); });
+    first->show();
+    second->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(faultsOf(fitReport(&w.dialog, QStringLiteral("dailylog"), {})).isEmpty());
+    const QJsonObject report = fitReport(
+        &w.dialog, QStringLiteral("dailylog"),
+        QJsonObject{
+            {"modes", QJsonArray{QStringLiteral("optGraph_0"), QStringLiteral("optGraph_2")}}});
+    EXPECT_TRUE(faultsOf(report).contains(QStringLiteral("CutText lblName")))
+        << faultsOf(report).join(u'\n').toStdString();
+    EXPECT_TRUE(first->isChecked());
+}
+
 TEST(FitProbe, RefusesATableItCannotRead)
 {
     QTemporaryDir dir;

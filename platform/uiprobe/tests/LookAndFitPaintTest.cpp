@@ -7,11 +7,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/uiprobe/LookAndFit.h"
 
 namespace platform::uiprobe {
@@ -199,6 +202,125 @@ TEST(LookAndFitPaint, AGraphDrawnIntoAPictureIsMeasuredByItsPaintHook)
             << height << "\n"
             << describe(faults).toStdString();
     }
+}
+
+// A heading a window draws into the picture a label shows, as the window keeps its drawing:
+// whole in a picture as wide as it needs, cut at the edge of a narrower one, and run into by a
+// second text painted over it. No hook of the caller is needed: the window carries its drawing.
+TEST(LookAndFitPaint, APictureTheWindowDrawsIsMeasuredByTheDrawingItKeeps)
+{
+    struct Case
+    {
+        int less;      // px the picture is narrower than the heading needs
+        bool second;   // a second text painted over the heading
+        FitKind kind;  // the fault, or NotOpened for none
+    };
+    const Case cases[] = {
+        {0, false, FitKind::NotOpened}, {40, false, FitKind::CutText}, {0, true, FitKind::Overlap}};
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("テーブルセッティング"));
+        window.resize(400, 100);
+        auto* label = new QLabel(&window);
+        label->setObjectName(QStringLiteral("imgTitle"));
+        label->setGeometry(10, 10, 380, 60);
+        const QString heading = QStringLiteral("楽しくテーブルセッティング");
+        const int need = window.fontMetrics().horizontalAdvance(heading) + 4;
+        const bool second = c.second;
+        probehook::showDrawnPicture(
+            label, QSize(need - c.less, 40), [heading, second](QPainter& p, const QSize& size) {
+                p.drawText(QRect(QPoint(0, 0), size),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, heading);
+                if (second)
+                    p.drawText(QRect(QPoint(20, 0), size), Qt::AlignLeft | Qt::AlignVCenter,
+                               QStringLiteral("3031"));
+            });
+        window.show();
+        const QList<FitFault> faults = inspectWindow(&window);
+        if (c.kind == FitKind::NotOpened) {
+            EXPECT_TRUE(faults.isEmpty()) << describe(faults).toStdString();
+            continue;
+        }
+        // A Japanese text is painted in runs of one script each: each run is a text of its own.
+        EXPECT_GE(count(faults, c.kind), 1) << c.less << "\n" << describe(faults).toStdString();
+        EXPECT_EQ(count(faults, c.kind), faults.size()) << describe(faults).toStdString();
+        for (const FitFault& f : faults) EXPECT_EQ(f.control, QStringLiteral("imgTitle"));
+    }
+}
+
+// A label's leader painted as an open line: one through another label's text is a fault, one
+// that ends under its own label (its underline) is none.
+TEST(LookAndFitPaint, ALineAPictureRunsThroughAnotherLabelIsAFault)
+{
+    for (const bool through : {false, true}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("集計グラフ"));
+        window.resize(300, 160);
+        auto* chart = new QLabel(&window);
+        chart->setObjectName(QStringLiteral("ch2DSyukei"));
+        chart->setGeometry(0, 0, 300, 160);
+        probehook::showDrawnPicture(chart, QSize(300, 160), [through](QPainter& p, const QSize&) {
+            const QFontMetrics fm = p.fontMetrics();
+            p.drawText(QPointF(100, 60), QStringLiteral("日用品 0.4%"));
+            p.drawText(QPointF(100, 100), QStringLiteral("教育費 3.8%"));
+            // Each label's leader: up from the pie, then under its own label.
+            QPainterPath own;
+            own.moveTo(60, 140);
+            own.lineTo(100, 100 + fm.descent());
+            own.lineTo(100 + fm.horizontalAdvance(QStringLiteral("教育費 3.8%")),
+                       100 + fm.descent());
+            p.drawPath(own);
+            QPainterPath other;
+            other.moveTo(through ? 20 : 60, through ? 56 : 150);
+            other.lineTo(through ? 260 : 90, through ? 56 : 150);
+            p.drawPath(other);
+        });
+        window.show();
+        const QList<FitFault> faults = inspectWindow(&window);
+        EXPECT_EQ(faults.isEmpty(), !through) << describe(faults).toStdString();
+        for (const FitFault& f : faults) {
+            EXPECT_EQ(f.kind, FitKind::Overlap);
+            EXPECT_TRUE(f.detail.contains(QStringLiteral("is crossed by a line")));
+            EXPECT_TRUE(f.text.contains(QStringLiteral("日用品")) ||
+                        f.text.contains(QStringLiteral("0.4%")))
+                << f.text.toStdString();
+        }
+    }
+}
+
+// A graph with two measures chosen by option boxes: the second measure's caption is cut, and
+// only the walk of every mode sees it; the first mode is chosen again afterwards.
+TEST(LookAndFitPaint, EveryModeOfAGraphIsLookedAt)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("健康グラフ"));
+    window.resize(300, 100);
+    auto* weight = new QRadioButton(QStringLiteral("体重"), &window);
+    weight->setObjectName(QStringLiteral("optGraph_0"));
+    weight->setGeometry(0, 0, 100, 24);
+    auto* pressure = new QRadioButton(QStringLiteral("血圧"), &window);
+    pressure->setObjectName(QStringLiteral("optGraph_2"));
+    pressure->setGeometry(110, 0, 100, 24);
+    weight->setChecked(true);
+    auto* caption = new QLabel(QStringLiteral("体重"), &window);
+    caption->setObjectName(QStringLiteral("lblSyurui1"));
+    caption->setGeometry(0, 40, 40, 20);
+    QObject::connect(pressure, &QRadioButton::clicked, caption,
+                     [caption] { caption->setText(QStringLiteral("最高血圧と最低血圧")); });
+    QObject::connect(weight, &QRadioButton::clicked, caption,
+                     [caption] { caption->setText(QStringLiteral("体重")); });
+    window.show();
+    EXPECT_TRUE(inspectWindow(&window).isEmpty());
+    const QList<FitFault> faults = inspectWindow(
+        &window, {}, true, {}, {QStringLiteral("optGraph_0"), QStringLiteral("optGraph_2")});
+    ASSERT_EQ(count(faults, FitKind::CutText), 1) << describe(faults).toStdString();
+    EXPECT_EQ(faults[0].control, QStringLiteral("lblSyurui1"));
+    EXPECT_TRUE(faults[0].detail.contains(QStringLiteral("(in the mode \"血圧\")")));
+    EXPECT_TRUE(weight->isChecked());
+    // A mode whose button is not there is named.
+    const QList<FitFault> missing =
+        inspectWindow(&window, {}, true, {}, {QStringLiteral("optGraph_9")});
+    EXPECT_EQ(count(missing, FitKind::NotOpened), 1) << describe(missing).toStdString();
 }
 
 TEST(LookAndFitPaint, AGridMeantToShowItsColumnsMustNotScrollSideways)
