@@ -1,5 +1,6 @@
 #include "platform/ui/WindowPlace.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -47,6 +48,20 @@ QPoint placeOnScreen(QPoint saved, int width, QPoint fallback)
     return titleBarOnScreen(place, width) ? place : fallback;
 }
 
+QPoint placeInArea(QPoint topLeft, QSize frame, const QRect& area)
+{
+    const QRect wanted(topLeft, frame);
+    if (area.isEmpty() || area.contains(wanted)) return topLeft;
+    // Right and bottom first, so that a frame larger than the area keeps its left and top
+    // edges (and the title bar) on it.
+    QPoint place = topLeft;
+    if (wanted.right() > area.right()) place.rx() -= wanted.right() - area.right();
+    if (wanted.bottom() > area.bottom()) place.ry() -= wanted.bottom() - area.bottom();
+    place.setX(std::max(place.x(), area.left()));
+    place.setY(std::max(place.y(), area.top()));
+    return place;
+}
+
 QPoint placeInWorkArea(QPoint topLeft, QSize frame)
 {
     const QRect wanted(topLeft, frame);
@@ -61,16 +76,7 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame)
         }
     }
     if (!home) return topLeft;
-    const QRect area = home->availableGeometry();
-    if (area.contains(wanted)) return topLeft;
-    // Right and bottom first, so that a frame larger than the area keeps its left and top
-    // edges (and the title bar) on it.
-    QPoint place = topLeft;
-    if (wanted.right() > area.right()) place.rx() -= wanted.right() - area.right();
-    if (wanted.bottom() > area.bottom()) place.ry() -= wanted.bottom() - area.bottom();
-    place.setX(std::max(place.x(), area.left()));
-    place.setY(std::max(place.y(), area.top()));
-    return place;
+    return placeInArea(topLeft, frame, home->availableGeometry());
 }
 
 QSize frameSizeOf(const QWidget* window)
@@ -235,6 +241,73 @@ void keepInWorkArea(QWidget* window)
     // Looked at once more when framed: a manager whose border differs from the guess puts the
     // frame a pixel or more past the edge.
     if (!framedOnScreen(window)) whenFramed(window, QStringLiteral("framedCheck"), keepInWorkArea);
+}
+
+namespace {
+
+// The windows the work area holds: every top-level window the window manager frames and the
+// family sees, in its normal state (menus and tips place themselves beside what they serve).
+bool keptInWorkArea(const QWidget* window)
+{
+    if (!window->isWindow() || !window->isVisible()) return false;
+    if (window->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+    const Qt::WindowType type = window->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
+    return !(window->windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The frame's borders as last looked at, kept on the window itself.
+constexpr char kSeenBorder[] = "lumora6SeenBorder";
+
+QSize borderOf(const QWidget* window)
+{
+    return framedOnScreen(window) ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+}
+
+void moveIntoWorkArea(QWidget* window)
+{
+    const QPoint at = window->frameGeometry().topLeft();
+    const QPoint place = placeInWorkArea(at, frameSizeOf(window));
+    if (place != at) window->move(place);
+}
+
+class WorkAreaKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
+            type != QEvent::Paint && type != QEvent::WindowActivate)
+            return false;
+        if (!watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!keptInWorkArea(window)) return false;
+        const QSize border = borderOf(window);
+        if (type == QEvent::Show) {
+            // Placed on the guess of a frame before the manager maps it; looked at again once
+            // the frame is known.
+            window->setProperty(kSeenBorder, border);
+            moveIntoWorkArea(window);
+            return false;
+        }
+        // A move or a paint with the frame seen before is the family's or the program's own.
+        if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return false;
+        window->setProperty(kSeenBorder, border);
+        moveIntoWorkArea(window);
+        return false;
+    }
+};
+
+}  // namespace
+
+void keepWindowsInWorkArea(QCoreApplication& app)
+{
+    app.installEventFilter(new WorkAreaKeeper(&app));
 }
 
 void setWindowHint(QWidget* window, Qt::WindowType hint, bool on)

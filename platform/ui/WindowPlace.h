@@ -4,6 +4,8 @@
 #include <QSize>
 #include <Qt>
 
+class QCoreApplication;
+class QRect;
 class QWidget;
 
 namespace platform::ui {
@@ -26,6 +28,10 @@ QPoint placeOnScreen(QPoint saved, int width, QPoint fallback);
 // fits there. A larger frame keeps its top-left corner on the work area.
 QPoint placeInWorkArea(QPoint topLeft, QSize frame);
 
+// The same inside a given area: unchanged when the frame lies inside it, else moved the least
+// way that puts it inside; a frame larger than the area keeps its top-left corner on it.
+QPoint placeInArea(QPoint topLeft, QSize frame, const QRect& area);
+
 // The size of the window's frame on the screen: its own size with the borders and the title bar
 // the window manager adds; before the window is first shown (when the manager has not framed it
 // yet) those of a usual title bar and 4-pixel borders, around the size it will open at.
@@ -35,6 +41,14 @@ QSize frameSizeOf(const QWidget* window);
 // work area (placeInWorkArea); a window that already does stays where it is. One not framed yet
 // is looked at once more when the window manager has framed it.
 void keepInWorkArea(QWidget* window);
+
+// Keeps every top-level window the application shows (main windows, dialogs and message boxes,
+// modal or not; not menus or tips) inside the work area as keepInWorkArea does, when it is
+// shown and again each time its frame is seen to differ from the one last looked at: the
+// window manager frames a window only after it is shown, on a busy desktop late, and a frame
+// the guess missed would put the window's edge past the screen's. A window the family moves
+// keeps its frame and so stays where it is put. The program's start installs it.
+void keepWindowsInWorkArea(QCoreApplication& app);
 
 // Sizes a top-level window so that the whole window, the window manager's frame included, is
 // `whole`; one not framed yet is sized again when the manager has framed it (unless it is
