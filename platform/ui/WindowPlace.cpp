@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -79,8 +80,19 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame)
     return placeInArea(topLeft, frame, home->availableGeometry());
 }
 
+// The name of the act that sizes a window once it is framed, and what it sizes it to.
+constexpr char kFrameSize[] = "frameSize";
+constexpr char kWhole[] = "whole";
+
 QSize frameSizeOf(const QWidget* window)
 {
+    // A window to be sized to a whole size once it is framed will have that frame (a place
+    // checked before the act would move it by the border the act takes off).
+    if (const QObject* sizing = window->findChild<QObject*>(QString::fromLatin1(kFrameSize),
+                                                            Qt::FindDirectChildrenOnly)) {
+        const QSize whole = sizing->property(kWhole).toSize();
+        if (whole.isValid()) return whole;
+    }
     const QRect frame = window->frameGeometry();
     if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
         frame.size() != window->size())
@@ -126,6 +138,7 @@ protected:
         if ((type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize) &&
             framedOnScreen(window)) {
             window->removeEventFilter(this);
+            setProperty(kWhole, QVariant());
             deleteLater();
             m_act(window);
         }
@@ -224,13 +237,42 @@ void resizeFrameTo(QWidget* window, QSize whole)
 {
     if (!window || !window->isWindow()) return;
     const bool framed = framedOnScreen(window);
-    const QSize border = framed ? window->frameGeometry().size() - window->size() : QSize();
+    const QSize border = framed ? window->frameGeometry().size() - window->size() : QSize(0, 0);
     window->resize(whole - border);
-    if (!framed)
-        whenFramed(window, QStringLiteral("frameSize"), [whole](QWidget* w) {
+    if (!framed) {
+        whenFramed(window, QString::fromLatin1(kFrameSize), [whole](QWidget* w) {
             if (!w->isMaximized() && !w->isMinimized())
                 w->resize(whole - (w->frameGeometry().size() - w->size()));
         });
+        if (QObject* sizing = window->findChild<QObject*>(QString::fromLatin1(kFrameSize),
+                                                          Qt::FindDirectChildrenOnly))
+            sizing->setProperty(kWhole, whole);
+    }
+}
+
+QRect normalFrameGeometry(const QWidget* window)
+{
+    if (!window) return {};
+    const QRect frame = window->frameGeometry();
+    if (!(window->windowState() &
+          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return frame;
+    // The borders as the frame shows them now, around the place the window comes back to.
+    const QRect inner = window->geometry();
+    const QMargins border =
+        framedOnScreen(window)
+            ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                       frame.right() - inner.right(), frame.bottom() - inner.bottom())
+            : QMargins();
+    return window->normalGeometry().marginsAdded(border);
+}
+
+void placeFrameAt(QWidget* window, const QRect& whole)
+{
+    if (!window || !window->isWindow() || !whole.isValid()) return;
+    window->move(whole.topLeft());
+    resizeFrameTo(window, whole.size());
+    keepInWorkArea(window);
 }
 
 void keepInWorkArea(QWidget* window)

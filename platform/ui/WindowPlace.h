@@ -34,7 +34,8 @@ QPoint placeInArea(QPoint topLeft, QSize frame, const QRect& area);
 
 // The size of the window's frame on the screen: its own size with the borders and the title bar
 // the window manager adds; before the window is first shown (when the manager has not framed it
-// yet) those of a usual title bar and 4-pixel borders, around the size it will open at.
+// yet) those of a usual title bar and 4-pixel borders, around the size it will open at; for a
+// window resizeFrameTo sized and the manager has not framed yet, the whole size it was given.
 QSize frameSizeOf(const QWidget* window);
 
 // Moves a top-level window that is about to open, or is open, so that its frame lies inside the
@@ -54,6 +55,18 @@ void keepWindowsInWorkArea(QCoreApplication& app);
 // `whole`; one not framed yet is sized again when the manager has framed it (unless it is
 // maximised or minimised by then).
 void resizeFrameTo(QWidget* window, QSize whole);
+
+// The rectangle of the whole window, the window manager's frame included, in its normal state
+// (for a maximised or minimised window, the one it had before): what a window that remembers
+// its place stores, so that placeFrameAt puts it back at exactly that rectangle. Stored as the
+// window's own area and put back as the frame's, a place would move by the title bar's height
+// at every start.
+QRect normalFrameGeometry(const QWidget* window);
+
+// Puts a top-level window's whole frame at `whole` (as normalFrameGeometry gave it) and keeps it
+// inside the work area; a window not framed yet takes its size again once the manager has
+// framed it (resizeFrameTo).
+void placeFrameAt(QWidget* window, const QRect& whole);
 
 // Keeps a top-level window from being made smaller than `whole`, the window manager's frame
 // included, by a drag of its border as by the program (a stored place, a move asked by another
