@@ -1,5 +1,6 @@
 #include "platform/ui/WindowPlace.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -314,10 +316,45 @@ void moveIntoWorkArea(QWidget* window)
     if (place != at) window->move(place);
 }
 
-class WorkAreaKeeper : public QObject
+// Looks at a shown window's frame again: a frame other than the one last looked at (the first
+// one, or one whose borders came later) is kept inside the work area.
+void lookAtFrame(QWidget* window)
+{
+    if (!keptInWorkArea(window)) return;
+    const QSize border = borderOf(window);
+    // A move or a paint with the frame seen before is the family's or the program's own.
+    if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return;
+    window->setProperty(kSeenBorder, border);
+    moveIntoWorkArea(window);
+}
+
+class WorkAreaKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
     using QObject::QObject;
+
+    // The window manager tells a window its frame by a property of the window (the frame's
+    // extents), which gives the window no event of its own: a change of a property of one of
+    // the program's windows has its frame looked at again once the program has taken it in.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !message) return false;
+        // An X event: its code in the first byte (the top bit marks one another client sent);
+        // a property change (28) names its window in the four bytes from the fifth on.
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        constexpr unsigned char kPropertyNotify = 28;
+        if ((bytes[0] & 0x7f) != kPropertyNotify) return false;
+        quint32 id = 0;
+        std::memcpy(&id, bytes + 4, sizeof id);
+        QMetaObject::invokeMethod(
+            this,
+            [id] {
+                if (QWidget* window = QWidget::find(WId(id)); window && window->isWindow())
+                    lookAtFrame(window);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -329,18 +366,14 @@ protected:
         if (!watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!keptInWorkArea(window)) return false;
-        const QSize border = borderOf(window);
         if (type == QEvent::Show) {
             // Placed on the guess of a frame before the manager maps it; looked at again once
             // the frame is known.
-            window->setProperty(kSeenBorder, border);
+            window->setProperty(kSeenBorder, borderOf(window));
             moveIntoWorkArea(window);
             return false;
         }
-        // A move or a paint with the frame seen before is the family's or the program's own.
-        if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return false;
-        window->setProperty(kSeenBorder, border);
-        moveIntoWorkArea(window);
+        lookAtFrame(window);
         return false;
     }
 };
@@ -349,7 +382,9 @@ protected:
 
 void keepWindowsInWorkArea(QCoreApplication& app)
 {
-    app.installEventFilter(new WorkAreaKeeper(&app));
+    auto* keeper = new WorkAreaKeeper(&app);
+    app.installEventFilter(keeper);
+    app.installNativeEventFilter(keeper);
 }
 
 void setWindowHint(QWidget* window, Qt::WindowType hint, bool on)
