@@ -40,31 +40,43 @@ quint64 windowId(const Probe& probe, const QString& name)
     return 0;
 }
 
-// The whole window once it has come to rest: framed, and where the program itself sees its
-// frame, twice in a row (a program that moves its window once the frame is known has done so).
-QRect settledFrame(const XSession& x, const Probe& probe, const QString& name, int seconds = 30)
+QString describe(const QRect& r)
 {
-    QRect last;
+    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where a window stands once it has come to rest, as the window system shows it (framed) and as
+// the program itself sees its frame (what its own placing and the look-and-fit check go by):
+// both the same twice in a row, so a program that moves its window once the frame is known has
+// done so. False when it does not come to rest in time.
+struct Rest
+{
+    QRect shown, program;
+};
+bool settle(const XSession& x, const Probe& probe, const QString& name, Rest* rest,
+            int seconds = 30)
+{
+    Rest last;
     int same = 0;
     waitFor(
         [&] {
             const quint64 id = windowId(probe, name);
-            const QRect now = id ? wholeFrame(x, id) : QRect();
+            Rest now;
+            now.shown = id ? wholeFrame(x, id) : QRect();
             const QJsonObject seen = probe.find(name);
-            const bool agreed = !now.isEmpty() && seen.value("left").toInt() == now.left() &&
-                                seen.value("top").toInt() == now.top() &&
-                                seen.value("w").toInt() > 0;
-            same = agreed && now == last ? same + 1 : 0;
+            now.program = QRect(QPoint(seen.value("left").toInt(), seen.value("top").toInt()),
+                                now.shown.size());
+            const bool framed = !now.shown.isEmpty();
+            same =
+                framed && now.shown == last.shown && now.program.topLeft() == last.program.topLeft()
+                    ? same + 1
+                    : 0;
             last = now;
-            return same >= 1;
+            return same >= 2;
         },
         seconds);
-    return same >= 1 ? last : QRect();
-}
-
-QString describe(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    *rest = last;
+    return same >= 2;
 }
 
 class SmallScreen : public DesktopSuite
@@ -79,9 +91,9 @@ protected:
     QSize screenSize() const override { return QSize(1024, 768); }
 };
 
-// The picture side's dialogs on the smallest screen, the side moved down to the screen's bottom
-// edge first: each dialog, centred on the side by its own place, opens with its whole frame on
-// the screen once the window manager has framed it, however late the frame comes.
+// The picture side's dialogs on the smallest screen, the side dragged mostly below the screen's
+// bottom edge first: each dialog, centred on the side by its own place, opens with its whole
+// frame on the screen once the window manager has framed it, however late the frame comes.
 TEST_F(SmallScreen, ThePictureSidesDialogsOpenWithTheirWholeFrameOnTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(install());
@@ -96,16 +108,15 @@ TEST_F(SmallScreen, ThePictureSidesDialogsOpenWithTheirWholeFrameOnTheScreen)
     ASSERT_TRUE(waitFor([&] { return card.shown("CTailFrame"); }, 30))
         << card.describe().toStdString();
     const QRect screen = m_x->screen();
-    const QRect side = settledFrame(*m_x, card, "CTailFrame");
-    ASSERT_FALSE(side.isEmpty()) << "the picture side was not framed";
-    // The side as the family may have dragged it: its bottom on the screen's bottom edge.
-    ASSERT_TRUE(card.ok({{"op", "move"},
-                         {"name", "CTailFrame"},
-                         {"left", 0},
-                         {"top", screen.bottom() + 1 - side.height()}}));
+    Rest side;
+    ASSERT_TRUE(settle(*m_x, card, "CTailFrame", &side)) << "the picture side was not framed";
+    // The side as the family may have dragged it: most of it below the screen's bottom edge,
+    // so that a dialog centred on it would open past that edge.
+    const int top = screen.bottom() + 1 - 160;
+    ASSERT_TRUE(card.ok({{"op", "move"}, {"name", "CTailFrame"}, {"left", 0}, {"top", top}}));
     ASSERT_TRUE(waitFor(
-        [&] { return settledFrame(*m_x, card, "CTailFrame").bottom() == screen.bottom(); }, 30))
-        << describe(settledFrame(*m_x, card, "CTailFrame")).toStdString();
+        [&] { return settle(*m_x, card, "CTailFrame", &side, 5) && side.shown.top() == top; }, 30))
+        << describe(side.shown).toStdString();
     const struct
     {
         int command;
@@ -127,11 +138,17 @@ TEST_F(SmallScreen, ThePictureSidesDialogsOpenWithTheirWholeFrameOnTheScreen)
             },
             20))
             << card.describe().toStdString();
-        const QRect frame = settledFrame(*m_x, card, dialog);
-        ASSERT_FALSE(frame.isEmpty()) << dialog.toStdString() << " was not framed";
-        EXPECT_TRUE(screen.contains(frame))
-            << dialog.toStdString() << " lies at " << describe(frame).toStdString()
+        Rest rest;
+        ASSERT_TRUE(settle(*m_x, card, dialog, &rest))
+            << dialog.toStdString() << " did not come to rest: shown at "
+            << describe(rest.shown).toStdString();
+        EXPECT_TRUE(screen.contains(rest.shown))
+            << dialog.toStdString() << " is shown at " << describe(rest.shown).toStdString()
             << ", outside the screen " << describe(screen).toStdString();
+        EXPECT_TRUE(screen.contains(rest.program))
+            << dialog.toStdString() << " takes its frame to lie at "
+            << describe(rest.program).toStdString() << ", outside the screen "
+            << describe(screen).toStdString();
         ASSERT_TRUE(card.ok({{"op", "close"}, {"name", dialog}}));
         ASSERT_TRUE(waitFor([&] { return !card.shown(dialog); }, 20));
     }
@@ -170,12 +187,15 @@ TEST_F(UsualScreen, TheAddressBookOpensAtTheSamePlaceAtEveryStart)
         ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
             << book.describe().toStdString() << "\n"
             << messages().join('\n').toStdString();
-        const QRect frame = settledFrame(*m_x, book, "QLN6ADDRS");
-        ASSERT_FALSE(frame.isEmpty()) << "the address book was not framed";
+        Rest rest;
+        ASSERT_TRUE(settle(*m_x, book, "QLN6ADDRS", &rest)) << "the address book was not framed";
+        const QRect frame = rest.shown;
         places << frame;
         if (start == 1 || start == 10)
             m_x->picture(QStringLiteral("window-frame-addressbook-start-%1").arg(start));
         EXPECT_TRUE(screen.contains(frame)) << describe(frame).toStdString();
+        EXPECT_EQ(rest.program.topLeft(), frame.topLeft())
+            << "the program takes its frame elsewhere";
         const qint64 pid = book.pid();
         ASSERT_TRUE(closeUntilEnded(book, "QLN6ADDRS", pid, 60)) << book.describe().toStdString();
         program.waitForFinished(30000);
