@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -301,8 +302,27 @@ bool keptInWorkArea(const QWidget* window)
              (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-// The frame's borders as last looked at, kept on the window itself.
+// The frame's borders as last looked at, and when the frame was first known after the window was
+// shown (on a clock of the program's own), kept on the window itself.
 constexpr char kSeenBorder[] = "lumora6SeenBorder";
+constexpr char kFramedAt[] = "lumora6FramedAt";
+// How long after the frame is first known the window manager may still be placing the window:
+// it moves the window of its own accord (to where its placing rules put a dialog, say), and the
+// program takes the new place in with the frame it already knows.
+constexpr qint64 kPlacingMs = 3000;
+
+qint64 clockMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
+bool beingPlaced(const QWidget* window)
+{
+    const QVariant at = window->property(kFramedAt);
+    return at.isValid() && clockMs() - at.toLongLong() < kPlacingMs;
+}
 
 QSize borderOf(const QWidget* window)
 {
@@ -325,6 +345,7 @@ void lookAtFrame(QWidget* window)
     // A move or a paint with the frame seen before is the family's or the program's own.
     if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return;
     window->setProperty(kSeenBorder, border);
+    if (!window->property(kFramedAt).isValid()) window->setProperty(kFramedAt, clockMs());
     moveIntoWorkArea(window);
 }
 
@@ -370,6 +391,14 @@ protected:
             // Placed on the guess of a frame before the manager maps it; looked at again once
             // the frame is known.
             window->setProperty(kSeenBorder, borderOf(window));
+            window->setProperty(kFramedAt, QVariant());
+            moveIntoWorkArea(window);
+            return false;
+        }
+        // A move the window system reports (not one the program made) while the manager may
+        // still be placing the window is the manager's: where it put the window is looked at.
+        if ((type == QEvent::Move || type == QEvent::Resize) && event->spontaneous() &&
+            beingPlaced(window)) {
             moveIntoWorkArea(window);
             return false;
         }
