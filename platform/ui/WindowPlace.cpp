@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -83,6 +82,21 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame)
     return placeInArea(topLeft, frame, home->availableGeometry());
 }
 
+namespace {
+
+// Whether the program knows the frame the window manager put around the shown window. A frame
+// smaller than the window is one read while the manager was still making it (its first frame
+// is a pixel large): not known.
+bool frameKnown(const QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible()) return false;
+    const QSize frame = window->frameGeometry().size();
+    return frame != window->size() && frame.width() >= window->width() &&
+           frame.height() >= window->height();
+}
+
+}  // namespace
+
 // The name of the act that sizes a window once it is framed, and what it sizes it to.
 constexpr char kFrameSize[] = "frameSize";
 constexpr char kWhole[] = "whole";
@@ -96,10 +110,7 @@ QSize frameSizeOf(const QWidget* window)
         const QSize whole = sizing->property(kWhole).toSize();
         if (whole.isValid()) return whole;
     }
-    const QRect frame = window->frameGeometry();
-    if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
-        frame.size() != window->size())
-        return frame.size();
+    if (frameKnown(window)) return window->frameGeometry().size();
     // A window not sized yet opens at its size hint (Qt's default size stands until then).
     QSize size = window->size();
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) {
@@ -114,11 +125,7 @@ QSize frameSizeOf(const QWidget* window)
 
 namespace {
 
-bool framedOnScreen(const QWidget* window)
-{
-    return window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
-           window->frameGeometry().size() != window->size();
-}
+bool framedOnScreen(const QWidget* window) { return frameKnown(window); }
 
 // Acts once the window manager has framed the window. It frames a window only after it is
 // shown, on a busy desktop seconds later; until then the frame is only guessed. By the window's
@@ -302,27 +309,8 @@ bool keptInWorkArea(const QWidget* window)
              (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-// The frame's borders as last looked at, and when the frame was first known after the window was
-// shown (on a clock of the program's own), kept on the window itself.
+// The frame's borders as last looked at, kept on the window itself.
 constexpr char kSeenBorder[] = "lumora6SeenBorder";
-constexpr char kFramedAt[] = "lumora6FramedAt";
-// How long after the frame is first known the window manager may still be placing the window:
-// it moves the window of its own accord (to where its placing rules put a dialog, say), and the
-// program takes the new place in with the frame it already knows.
-constexpr qint64 kPlacingMs = 3000;
-
-qint64 clockMs()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed();
-}
-
-bool beingPlaced(const QWidget* window)
-{
-    const QVariant at = window->property(kFramedAt);
-    return at.isValid() && clockMs() - at.toLongLong() < kPlacingMs;
-}
 
 QSize borderOf(const QWidget* window)
 {
@@ -345,7 +333,6 @@ void lookAtFrame(QWidget* window)
     // A move or a paint with the frame seen before is the family's or the program's own.
     if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return;
     window->setProperty(kSeenBorder, border);
-    if (!window->property(kFramedAt).isValid()) window->setProperty(kFramedAt, clockMs());
     moveIntoWorkArea(window);
 }
 
@@ -391,14 +378,6 @@ protected:
             // Placed on the guess of a frame before the manager maps it; looked at again once
             // the frame is known.
             window->setProperty(kSeenBorder, borderOf(window));
-            window->setProperty(kFramedAt, QVariant());
-            moveIntoWorkArea(window);
-            return false;
-        }
-        // A move the window system reports (not one the program made) while the manager may
-        // still be placing the window is the manager's: where it put the window is looked at.
-        if ((type == QEvent::Move || type == QEvent::Resize) && event->spontaneous() &&
-            beingPlaced(window)) {
             moveIntoWorkArea(window);
             return false;
         }
