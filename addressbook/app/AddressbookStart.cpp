@@ -15,6 +15,7 @@
 #include "common/text/basApiOld.h"
 #include "common/text/basRegist.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace addressbook {
 
@@ -146,9 +147,9 @@ QString placementKey(int kind, int number)
 void RememberPlacement(int kind, int number, const QWidget* window)
 {
     if (!window) return;
-    const QRect normal = window->isMaximized() ? window->normalGeometry() : window->geometry();
+    // The whole window, its frame included: the rectangle RestorePlacement puts the frame at.
     Placement p;
-    p.rect = QRect(QPoint(normal.left(), normal.top()), normal.size());
+    p.rect = platform::ui::normalFrameGeometry(window);
     p.maximised = window->isMaximized();
     PlacementTable& t = placements();
     for (PlacementEntry& e : t.entries) {
@@ -191,8 +192,7 @@ int RestorePlacement(int kind, int number, QWidget* window)
     if (!window || GetPlacement(kind, number, &p) != 0) return -1;
     // A stored size that cannot be a window leaves the window as it is.
     if (p.rect.width() <= 0 || p.rect.height() <= 0) return -1;
-    window->move(p.rect.topLeft());
-    window->resize(p.rect.size());
+    platform::ui::placeFrameAt(window, p.rect);
     if (p.maximised) window->setWindowState(window->windowState() | Qt::WindowMaximized);
     return 0;
 }

@@ -42,7 +42,9 @@ void AddRecentFile(const QString& path);
 QString RecentFileMenuText(int index, const QString& path);
 
 // Window placements (section "WINSZ", key "WS<kind>_<number>", value "left,top,right,bottom,
-// maximised"), kept in memory during the run and written once by SavePlacements.
+// maximised"), kept in memory during the run and written once by SavePlacements. The rectangle
+// is the whole window's, its frame included, in its normal state: remembered and restored the
+// same, so that the window opens where it was (kept on the work area).
 struct Placement
 {
     QRect rect;  // left, top, right and bottom as stored (right and bottom exclusive)

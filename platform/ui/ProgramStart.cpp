@@ -7,13 +7,13 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/RunHold.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace platform::ui {
 
@@ -44,15 +44,9 @@ void keepInsideScreen(QWidget* window, const QWidget* owner)
     QScreen* screen = owner ? owner->screen() : window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
-    if (area.contains(frame)) return;
-    QPoint p = frame.topLeft();
-    if (frame.right() > area.right()) p.setX(area.right() - frame.width() + 1);
-    if (frame.bottom() > area.bottom()) p.setY(area.bottom() - frame.height() + 1);
-    p.setX(std::max(p.x(), area.left()));
-    p.setY(std::max(p.y(), area.top()));
-    window->move(p);
+    const QPoint place = placeInArea(frame.topLeft(), frame.size(), screen->availableGeometry());
+    if (place != frame.topLeft()) window->move(place);
 }
 
 class WindowOwnerFilter : public QObject
@@ -109,6 +103,9 @@ void keepWithOwner(QWidget* window)
 
 void keepWindowsWithOwners(QCoreApplication& app)
 {
+    // Filters installed last run first: a dialog comes to its owner's screen, then every window
+    // is kept inside the work area, there and once its frame is known.
+    keepWindowsInWorkArea(app);
     app.installEventFilter(new WindowOwnerFilter(&app));
 }
 

@@ -15,6 +15,8 @@ namespace platform::ui {
 // - (for a widget application) every dialog and tool window that opens is kept transient for
 //   a visible window of the program and inside that window's screen, so that a window manager
 //   keeps it in front of the window it serves;
+// - (for a widget application) every window it shows is kept inside the screen's work area,
+//   also once the window manager has framed it, however late (keepWindowsInWorkArea);
 // - (for a widget application) its end on SIGTERM, SIGHUP and the session manager's end of
 //   the session, as its own end does, without asking (SessionEnd.h);
 // - (for a widget application) pages and files opened with the desktop's viewer tell the family
@@ -26,8 +28,9 @@ bool startProgram(QCoreApplication& app, const QString& japaneseName);
 // top-level window shown last that is no dialog, tool or popup. Null when none is visible.
 QWidget* visibleOwnerFor(const QWidget* window);
 
-// Installs for every window the application shows what keepWithOwner does (the start installs
-// it; a test that opens a program's windows without its start installs it the same way).
+// Installs for every window the application shows what keepWithOwner and keepWindowsInWorkArea
+// do (the start installs it; a test that opens a program's windows without its start installs it
+// the same way).
 void keepWindowsWithOwners(QCoreApplication& app);
 
 // Keeps a window that is being shown transient for a visible window and inside that window's

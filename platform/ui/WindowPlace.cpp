@@ -1,13 +1,17 @@
 #include "platform/ui/WindowPlace.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -47,6 +51,20 @@ QPoint placeOnScreen(QPoint saved, int width, QPoint fallback)
     return titleBarOnScreen(place, width) ? place : fallback;
 }
 
+QPoint placeInArea(QPoint topLeft, QSize frame, const QRect& area)
+{
+    const QRect wanted(topLeft, frame);
+    if (area.isEmpty() || area.contains(wanted)) return topLeft;
+    // Right and bottom first, so that a frame larger than the area keeps its left and top
+    // edges (and the title bar) on it.
+    QPoint place = topLeft;
+    if (wanted.right() > area.right()) place.rx() -= wanted.right() - area.right();
+    if (wanted.bottom() > area.bottom()) place.ry() -= wanted.bottom() - area.bottom();
+    place.setX(std::max(place.x(), area.left()));
+    place.setY(std::max(place.y(), area.top()));
+    return place;
+}
+
 QPoint placeInWorkArea(QPoint topLeft, QSize frame)
 {
     const QRect wanted(topLeft, frame);
@@ -61,24 +79,38 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame)
         }
     }
     if (!home) return topLeft;
-    const QRect area = home->availableGeometry();
-    if (area.contains(wanted)) return topLeft;
-    // Right and bottom first, so that a frame larger than the area keeps its left and top
-    // edges (and the title bar) on it.
-    QPoint place = topLeft;
-    if (wanted.right() > area.right()) place.rx() -= wanted.right() - area.right();
-    if (wanted.bottom() > area.bottom()) place.ry() -= wanted.bottom() - area.bottom();
-    place.setX(std::max(place.x(), area.left()));
-    place.setY(std::max(place.y(), area.top()));
-    return place;
+    return placeInArea(topLeft, frame, home->availableGeometry());
 }
+
+namespace {
+
+// Whether the program knows the frame the window manager put around the shown window. A frame
+// smaller than the window is one read while the manager was still making it (its first frame
+// is a pixel large): not known.
+bool frameKnown(const QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible()) return false;
+    const QSize frame = window->frameGeometry().size();
+    return frame != window->size() && frame.width() >= window->width() &&
+           frame.height() >= window->height();
+}
+
+}  // namespace
+
+// The name of the act that sizes a window once it is framed, and what it sizes it to.
+constexpr char kFrameSize[] = "frameSize";
+constexpr char kWhole[] = "whole";
 
 QSize frameSizeOf(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
-        frame.size() != window->size())
-        return frame.size();
+    // A window to be sized to a whole size once it is framed will have that frame (a place
+    // checked before the act would move it by the border the act takes off).
+    if (const QObject* sizing = window->findChild<QObject*>(QString::fromLatin1(kFrameSize),
+                                                            Qt::FindDirectChildrenOnly)) {
+        const QSize whole = sizing->property(kWhole).toSize();
+        if (whole.isValid()) return whole;
+    }
+    if (frameKnown(window)) return window->frameGeometry().size();
     // A window not sized yet opens at its size hint (Qt's default size stands until then).
     QSize size = window->size();
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) {
@@ -93,11 +125,7 @@ QSize frameSizeOf(const QWidget* window)
 
 namespace {
 
-bool framedOnScreen(const QWidget* window)
-{
-    return window->testAttribute(Qt::WA_WState_Created) && window->isVisible() &&
-           window->frameGeometry().size() != window->size();
-}
+bool framedOnScreen(const QWidget* window) { return frameKnown(window); }
 
 // Acts once the window manager has framed the window. It frames a window only after it is
 // shown, on a busy desktop seconds later; until then the frame is only guessed. By the window's
@@ -120,6 +148,7 @@ protected:
         if ((type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize) &&
             framedOnScreen(window)) {
             window->removeEventFilter(this);
+            setProperty(kWhole, QVariant());
             deleteLater();
             m_act(window);
         }
@@ -218,13 +247,42 @@ void resizeFrameTo(QWidget* window, QSize whole)
 {
     if (!window || !window->isWindow()) return;
     const bool framed = framedOnScreen(window);
-    const QSize border = framed ? window->frameGeometry().size() - window->size() : QSize();
+    const QSize border = framed ? window->frameGeometry().size() - window->size() : QSize(0, 0);
     window->resize(whole - border);
-    if (!framed)
-        whenFramed(window, QStringLiteral("frameSize"), [whole](QWidget* w) {
+    if (!framed) {
+        whenFramed(window, QString::fromLatin1(kFrameSize), [whole](QWidget* w) {
             if (!w->isMaximized() && !w->isMinimized())
                 w->resize(whole - (w->frameGeometry().size() - w->size()));
         });
+        if (QObject* sizing = window->findChild<QObject*>(QString::fromLatin1(kFrameSize),
+                                                          Qt::FindDirectChildrenOnly))
+            sizing->setProperty(kWhole, whole);
+    }
+}
+
+QRect normalFrameGeometry(const QWidget* window)
+{
+    if (!window) return {};
+    const QRect frame = window->frameGeometry();
+    if (!(window->windowState() &
+          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return frame;
+    // The borders as the frame shows them now, around the place the window comes back to.
+    const QRect inner = window->geometry();
+    const QMargins border =
+        framedOnScreen(window)
+            ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                       frame.right() - inner.right(), frame.bottom() - inner.bottom())
+            : QMargins();
+    return window->normalGeometry().marginsAdded(border);
+}
+
+void placeFrameAt(QWidget* window, const QRect& whole)
+{
+    if (!window || !window->isWindow() || !whole.isValid()) return;
+    window->move(whole.topLeft());
+    resizeFrameTo(window, whole.size());
+    keepInWorkArea(window);
 }
 
 void keepInWorkArea(QWidget* window)
@@ -235,6 +293,106 @@ void keepInWorkArea(QWidget* window)
     // Looked at once more when framed: a manager whose border differs from the guess puts the
     // frame a pixel or more past the edge.
     if (!framedOnScreen(window)) whenFramed(window, QStringLiteral("framedCheck"), keepInWorkArea);
+}
+
+namespace {
+
+// The windows the work area holds: every top-level window the window manager frames and the
+// family sees, in its normal state (menus and tips place themselves beside what they serve).
+bool keptInWorkArea(const QWidget* window)
+{
+    if (!window->isWindow() || !window->isVisible()) return false;
+    if (window->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+    const Qt::WindowType type = window->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
+    return !(window->windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The frame's borders as last looked at, kept on the window itself.
+constexpr char kSeenBorder[] = "lumora6SeenBorder";
+
+QSize borderOf(const QWidget* window)
+{
+    return framedOnScreen(window) ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+}
+
+void moveIntoWorkArea(QWidget* window)
+{
+    const QPoint at = window->frameGeometry().topLeft();
+    const QPoint place = placeInWorkArea(at, frameSizeOf(window));
+    if (place != at) window->move(place);
+}
+
+// Looks at a shown window's frame again: a frame other than the one last looked at (the first
+// one, or one whose borders came later) is kept inside the work area.
+void lookAtFrame(QWidget* window)
+{
+    if (!keptInWorkArea(window)) return;
+    const QSize border = borderOf(window);
+    // A move or a paint with the frame seen before is the family's or the program's own.
+    if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return;
+    window->setProperty(kSeenBorder, border);
+    moveIntoWorkArea(window);
+}
+
+class WorkAreaKeeper : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    using QObject::QObject;
+
+    // The window manager tells a window its frame by a property of the window (the frame's
+    // extents), which gives the window no event of its own: a change of a property of one of
+    // the program's windows has its frame looked at again once the program has taken it in.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !message) return false;
+        // An X event: its code in the first byte (the top bit marks one another client sent);
+        // a property change (28) names its window in the four bytes from the fifth on.
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        constexpr unsigned char kPropertyNotify = 28;
+        if ((bytes[0] & 0x7f) != kPropertyNotify) return false;
+        quint32 id = 0;
+        std::memcpy(&id, bytes + 4, sizeof id);
+        QMetaObject::invokeMethod(
+            this,
+            [id] {
+                if (QWidget* window = QWidget::find(WId(id)); window && window->isWindow())
+                    lookAtFrame(window);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
+            type != QEvent::Paint && type != QEvent::WindowActivate)
+            return false;
+        if (!watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!keptInWorkArea(window)) return false;
+        if (type == QEvent::Show) {
+            // Placed on the guess of a frame before the manager maps it; looked at again once
+            // the frame is known.
+            window->setProperty(kSeenBorder, borderOf(window));
+            moveIntoWorkArea(window);
+            return false;
+        }
+        lookAtFrame(window);
+        return false;
+    }
+};
+
+}  // namespace
+
+void keepWindowsInWorkArea(QCoreApplication& app)
+{
+    auto* keeper = new WorkAreaKeeper(&app);
+    app.installEventFilter(keeper);
+    app.installNativeEventFilter(keeper);
 }
 
 void setWindowHint(QWidget* window, Qt::WindowType hint, bool on)

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <Qt>
 
+class QCoreApplication;
+class QRect;
 class QWidget;
 
 namespace platform::ui {
@@ -26,9 +28,14 @@ QPoint placeOnScreen(QPoint saved, int width, QPoint fallback);
 // fits there. A larger frame keeps its top-left corner on the work area.
 QPoint placeInWorkArea(QPoint topLeft, QSize frame);
 
+// The same inside a given area: unchanged when the frame lies inside it, else moved the least
+// way that puts it inside; a frame larger than the area keeps its top-left corner on it.
+QPoint placeInArea(QPoint topLeft, QSize frame, const QRect& area);
+
 // The size of the window's frame on the screen: its own size with the borders and the title bar
 // the window manager adds; before the window is first shown (when the manager has not framed it
-// yet) those of a usual title bar and 4-pixel borders, around the size it will open at.
+// yet) those of a usual title bar and 4-pixel borders, around the size it will open at; for a
+// window resizeFrameTo sized and the manager has not framed yet, the whole size it was given.
 QSize frameSizeOf(const QWidget* window);
 
 // Moves a top-level window that is about to open, or is open, so that its frame lies inside the
@@ -36,10 +43,30 @@ QSize frameSizeOf(const QWidget* window);
 // is looked at once more when the window manager has framed it.
 void keepInWorkArea(QWidget* window);
 
+// Keeps every top-level window the application shows (main windows, dialogs and message boxes,
+// modal or not; not menus or tips) inside the work area as keepInWorkArea does, when it is
+// shown and again each time its frame is seen to differ from the one last looked at: the
+// window manager frames a window only after it is shown, on a busy desktop late, and a frame
+// the guess missed would put the window's edge past the screen's. A window the family moves
+// keeps its frame and so stays where it is put. The program's start installs it.
+void keepWindowsInWorkArea(QCoreApplication& app);
+
 // Sizes a top-level window so that the whole window, the window manager's frame included, is
 // `whole`; one not framed yet is sized again when the manager has framed it (unless it is
 // maximised or minimised by then).
 void resizeFrameTo(QWidget* window, QSize whole);
+
+// The rectangle of the whole window, the window manager's frame included, in its normal state
+// (for a maximised or minimised window, the one it had before): what a window that remembers
+// its place stores, so that placeFrameAt puts it back at exactly that rectangle. Stored as the
+// window's own area and put back as the frame's, a place would move by the title bar's height
+// at every start.
+QRect normalFrameGeometry(const QWidget* window);
+
+// Puts a top-level window's whole frame at `whole` (as normalFrameGeometry gave it) and keeps it
+// inside the work area; a window not framed yet takes its size again once the manager has
+// framed it (resizeFrameTo).
+void placeFrameAt(QWidget* window, const QRect& whole);
 
 // Keeps a top-level window from being made smaller than `whole`, the window manager's frame
 // included, by a drag of its border as by the program (a stored place, a move asked by another

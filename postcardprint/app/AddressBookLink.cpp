@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
+#include <csignal>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -34,13 +36,53 @@ QElapsedTimer& monotonic()
 
 }  // namespace
 
+class SpawnedProcess
+{
+public:
+    explicit SpawnedProcess(pid_t pid) : m_pid(pid) {}
+
+    bool running() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_ended;
+    }
+
+    bool terminate()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_ended && ::kill(m_pid, SIGTERM) == 0;
+    }
+
+    // On the waiting thread: the process has ended but is not reaped yet, so its number is
+    // still its own while the end is noted.
+    void ended()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = true;
+    }
+
+    pid_t pid() const { return m_pid; }
+
+private:
+    const pid_t m_pid;
+    mutable std::mutex m_mutex;
+    bool m_ended = false;
+};
+
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    return spawnDetached(program, arguments, folder, nullptr);
+}
+
 // Starts the program in a session of its own, in the folder, with this process's environment
 // and standard channels. It is spawned without copying this process first (a fork copies the
 // page tables of the whole program, milliseconds beside the strip's first paint); the program
 // runs on by itself, and a thread of ours waits for its end so that it never lingers after it.
 // False when it cannot be run (missing, not executable, the folder cannot be entered).
-bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder)
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder,
+                   std::shared_ptr<SpawnedProcess>* started)
 {
+    if (started) started->reset();
     const QString path =
         program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
     if (path.isEmpty()) return false;
@@ -61,11 +103,18 @@ bool spawnDetached(const QString& program, const QStringList& arguments, const Q
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
-    std::thread([pid] {
+    auto process = std::make_shared<SpawnedProcess>(pid);
+    std::thread([process] {
+        siginfo_t info = {};
+        while (::waitid(P_PID, id_t(process->pid()), &info, WEXITED | WNOWAIT) < 0 &&
+               errno == EINTR) {
+        }
+        process->ended();
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(process->pid(), &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+    if (started) *started = std::move(process);
     return true;
 }
 
@@ -78,7 +127,10 @@ AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
                    ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.addressbook"))
                    .value();
     };
-    startProcess = spawnDetached;
+    startProcess = [this](const QString& program, const QStringList& arguments,
+                          const QString& folder) {
+        return spawnDetached(program, arguments, folder, &m_lastStarted);
+    };
     clockMs = [] { return monotonic().elapsed(); };
     // The address book's class on the bus; never started for this.
     auto call = [](const QString& method, const QVariantList& arguments) {
@@ -116,14 +168,29 @@ bool AddressBookLink::StartAddressBook(const QStringList& arguments)
     if (!program.isEmpty() && !program.endsWith(QLatin1Char('/'))) program += QLatin1Char('/');
     program += name.isEmpty() ? QStringLiteral("addressbook") : name;
     int failure = 0;
+    m_lastStarted.reset();
     if (!QFileInfo(program).isExecutable())
         failure = 2;  // the file is not there
     else if (!startProcess(program, arguments, programFolder))
         failure = 31;
-    if (failure == 0) return true;
+    if (failure == 0) {
+        m_startedBook = std::move(m_lastStarted);
+        return true;
+    }
     if (FindAddressBookWindow()) return true;
     app.showMessage(QString::fromUtf16(Lane2Messages::kAddressBookNotStarted).arg(failure));
     return false;
+}
+
+bool AddressBookLink::AddressBookStarting() const
+{
+    return m_startedBook && m_startedBook->running() && !FindAddressBookWindow();
+}
+
+bool AddressBookLink::EndStartingAddressBook()
+{
+    if (!AddressBookStarting()) return false;
+    return m_startedBook->terminate();
 }
 
 int AddressBookLink::WaitForAddressBookReply(int previous, int limitSeconds)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // The postcard program's half of its partnership with the address book, without windows:
 // whether the address book runs (its bus name is owned), starting it, and the wait for its
@@ -14,6 +15,14 @@ namespace postcardprint {
 // Starts the program in a session of its own, in the folder, with this process's environment;
 // false when it cannot be run. The default start of AddressBookLink::startProcess.
 bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder);
+
+// A program started by spawnDetached, as long as it runs: a thread of ours waits for its end,
+// and the process is never signalled once it has ended (its number may then be another's).
+class SpawnedProcess;
+
+// The same, keeping the process started in `started` (null when nothing was started).
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder,
+                   std::shared_ptr<SpawnedProcess>* started);
 
 class AddressBookLink : public QObject
 {
@@ -60,10 +69,24 @@ public:
     // Tells a running wait that a reply was stored.
     void replyArrived() { Q_EMIT replyStored(); }
 
+    // Whether the address book this program started is still coming up: its process runs but
+    // it does not hold its bus name yet, so it cannot be asked anything, nor to close.
+    bool AddressBookStarting() const;
+    // The strip's end while the address book it started is still coming up: the address book
+    // is ended as the session's end ends it (SIGTERM), closing as its own close does, so that it
+    // neither stays behind the ended strip nor leaves its working copy. False when there was
+    // none to end.
+    bool EndStartingAddressBook();
+
 Q_SIGNALS:
     void replyStored();
     // The strip comes to the front (the address book has no address file open).
     void raiseStrip();
+
+private:
+    // What the default start started last, and the address book among it.
+    std::shared_ptr<SpawnedProcess> m_lastStarted;
+    std::shared_ptr<SpawnedProcess> m_startedBook;
 };
 
 }  // namespace postcardprint

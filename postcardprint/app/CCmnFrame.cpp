@@ -192,7 +192,9 @@ void CCmnFrame::SaveWindowRect(int paperIndex)
 {
     // A minimised or maximised window keeps the place it had before.
     if (isMinimized() || isMaximized()) return;
-    CLane2App::instance().SaveWindowRect(m_kind, paperIndex, QRect(pos(), size()));
+    // The whole window, its frame included, as PlaceFrameWindow puts it back.
+    CLane2App::instance().SaveWindowRect(m_kind, paperIndex,
+                                         platform::ui::normalFrameGeometry(this));
 }
 
 void CCmnFrame::InitialUpdateFrame(CBaseDocument& document, bool makeVisible)
@@ -218,7 +220,7 @@ void CCmnFrame::PlaceFrameWindow(const CBaseDocument& document)
     if (isMaximized()) return;
     QRect place;
     if (CLane2App::instance().LoadWindowRect(m_kind, document.paperIndex, place)) {
-        setGeometry(place);
+        platform::ui::placeFrameAt(this, place);
         return;
     }
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();

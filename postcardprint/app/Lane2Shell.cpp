@@ -243,6 +243,9 @@ bool Lane2Shell::SaveAllModified()
         QDBusConnection::sessionBus().send(call);
         return false;
     }
+    // An address book still coming up is not on the bus to be asked: it would come up after the
+    // strip has gone and stay, its working copy with it. It ends as the session's end ends it.
+    m_link.EndStartingAddressBook();
     return true;
 }
 

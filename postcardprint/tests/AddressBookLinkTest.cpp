@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 
 #include "TestHelpers.h"
 #include "common/postcardlink/HandOverRecord.h"
@@ -158,4 +159,69 @@ TEST(AddressBookStart, TheProgramRunsOnItsOwnInTheFolderWithItsArguments)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.setPermissions(QFileDevice::ReadOwner);
     EXPECT_FALSE(link.startProcess(plain.fileName(), {}, work));
+}
+
+// Whether `done` comes true within `ms` milliseconds, looked at every 20.
+bool until(const std::function<bool()>& done, int ms)
+{
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (done()) return true;
+        QThread::msleep(20);
+    }
+    return done();
+}
+
+// The strip's end while the address book it started is still coming up (not on the bus yet):
+// the address book is ended as the session's end ends it, once; one that has joined the bus, or
+// has ended, is left to the bus's close.
+TEST(AddressBookStart, AnAddressBookStillComingUpEndsWithTheStrip)
+{
+    const QString folder = platform::testing::makeTempFolder();
+    {
+        QFile f(folder + QStringLiteral("addressbook"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Comes up slowly; a SIGTERM is what ends it, and it says so.
+        f.write(
+            "#!/bin/sh\n"
+            "trap 'echo ended > ended.txt; exit 0' TERM\n"
+            "echo up > up.txt\n"
+            "i=0; while [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    struct Case
+    {
+        const char* what;
+        bool onTheBus;
+        bool ended;
+    };
+    const Case cases[] = {{"coming up", false, true}, {"on the bus", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(folder + QStringLiteral("up.txt"));
+        QFile::remove(folder + QStringLiteral("ended.txt"));
+        AddressBookLink link;
+        link.programFolder = folder;
+        bool onTheBus = false;
+        link.isRunning = [&onTheBus] { return onTheBus; };
+        EXPECT_FALSE(link.AddressBookStarting()) << "nothing started yet";
+        ASSERT_TRUE(link.StartAddressBook({QStringLiteral("/LANE6")}));
+        ASSERT_TRUE(until([&] { return QFile::exists(folder + QStringLiteral("up.txt")); }, 10000));
+        onTheBus = c.onTheBus;
+        EXPECT_EQ(link.AddressBookStarting(), !c.onTheBus);
+        EXPECT_EQ(link.EndStartingAddressBook(), c.ended);
+        if (c.ended) {
+            EXPECT_TRUE(
+                until([&] { return QFile::exists(folder + QStringLiteral("ended.txt")); }, 10000));
+            EXPECT_TRUE(until([&] { return !link.AddressBookStarting(); }, 10000));
+            EXPECT_FALSE(link.EndStartingAddressBook()) << "an ended address book is not signalled";
+        } else {
+            QThread::msleep(300);
+            EXPECT_FALSE(QFile::exists(folder + QStringLiteral("ended.txt")));
+            // The bus's close would end it; here the test does.
+            onTheBus = false;
+            EXPECT_TRUE(link.EndStartingAddressBook());
+            EXPECT_TRUE(
+                until([&] { return QFile::exists(folder + QStringLiteral("ended.txt")); }, 10000));
+        }
+    }
 }

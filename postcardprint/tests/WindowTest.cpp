@@ -2068,19 +2068,27 @@ TEST_F(PostcardWindows, TheAddressSideOpensAtTheWorkAreasCornerUnlessAPlaceIsRem
     app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 0, 400));
     frame->PlaceFrameWindow(*doc);
     EXPECT_EQ(frame->pos(), work.topLeft());
-    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 860, 540));
+    // The remembered rectangle is the whole window's, its frame included.
+    const QRect remembered(work.topLeft() + QPoint(0, 30), QSize(work.width(), 540));
+    app.SaveWindowRect(1, doc->paperIndex, remembered);
     frame->PlaceFrameWindow(*doc);
-    EXPECT_EQ(frame->geometry(), QRect(120, 90, 860, 540));
+    EXPECT_EQ(frame->frameGeometry(), remembered);
     // The place of another paper is not this paper's.
     app.SaveWindowRect(1, doc->paperIndex + 1, QRect(10, 10, 300, 300));
     frame->PlaceFrameWindow(*doc);
-    EXPECT_EQ(frame->geometry(), QRect(120, 90, 860, 540));
+    EXPECT_EQ(frame->frameGeometry(), remembered);
     // A place remembered smaller than the window can be grows to the smallest size, the whole
     // window's.
-    app.SaveWindowRect(1, doc->paperIndex, QRect(120, 90, 500, 400));
+    app.SaveWindowRect(1, doc->paperIndex, QRect(remembered.topLeft(), QSize(500, 400)));
     frame->PlaceFrameWindow(*doc);
-    EXPECT_EQ(frame->geometry().topLeft(), QPoint(120, 90));
+    EXPECT_EQ(frame->frameGeometry().topLeft(), remembered.topLeft());
     EXPECT_EQ(frame->frameGeometry().size(), QSize(800, 507));
+    // One remembered past the screen's bottom edge (a larger screen then) opens on the work area.
+    app.SaveWindowRect(1, doc->paperIndex,
+                       QRect(work.left(), work.bottom() - 100, work.width(), 540));
+    frame->PlaceFrameWindow(*doc);
+    EXPECT_TRUE(work.contains(frame->frameGeometry()))
+        << frame->frameGeometry().y() << " + " << frame->frameGeometry().height();
 }
 
 // Neither side's window can be made smaller than 800 x 507, the whole window with its frame, in
@@ -2124,21 +2132,24 @@ TEST_F(PostcardWindows, ThePictureSideRemembersItsPlacePerPaperAndAMinimisedWind
     ASSERT_NE(doc, nullptr);
     auto& app = CLane2App::instance();
     frame->setGeometry(150, 100, 820, 520);
+    // The whole window, its frame included.
+    const QRect whole = frame->frameGeometry();
     frame->SaveWindowRect(doc->paperIndex);
     QRect place;
     ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
-    EXPECT_EQ(place, QRect(frame->pos(), QSize(820, 520)));
+    EXPECT_EQ(place, whole);
     EXPECT_FALSE(app.LoadWindowRect(2, doc->paperIndex + 1, place));
     // Minimised, the window's place is not written over.
     frame->showMinimized();
     ASSERT_TRUE(frame->isMinimized());
     frame->SaveWindowRect(doc->paperIndex);
     ASSERT_TRUE(app.LoadWindowRect(2, doc->paperIndex, place));
-    EXPECT_EQ(place.size(), QSize(820, 520));
+    EXPECT_EQ(place.size(), whole.size());
     frame->showNormal();
     frame->move(300, 300);
     frame->PlaceFrameWindow(*doc);
     EXPECT_EQ(frame->geometry().size(), QSize(820, 520));
+    EXPECT_EQ(frame->frameGeometry().size(), whole.size());
 }
 
 TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
@@ -2157,7 +2168,8 @@ TEST_F(PostcardWindows, SavingALayoutRemembersItsWindowsPlaceForThePaper)
     app.saveFilePrompt = [path](const QString&, const QString&, CBaseDocument*) { return path; };
     ASSERT_TRUE(doc->OnFileSaveAs());
     ASSERT_TRUE(app.LoadWindowRect(1, doc->paperIndex, place));
-    EXPECT_EQ(place, QRect(frame->pos(), QSize(860, 540)));
+    EXPECT_EQ(place, frame->frameGeometry());
+    EXPECT_EQ(place.topLeft(), frame->pos());
 }
 
 // An inserted picture takes its pixels' size at the view's zoom: twice the zoom, half the frame.

@@ -126,8 +126,9 @@ TEST_F(FrameCommandTest, PlacementsAreReadKeptAndWrittenOnce)
 }
 
 // Without a stored place the whole window, frame included, opens at the work area's top-left
-// corner at 800 × 507, so it fits the smallest screen; a stored place is kept as stored, and one
-// smaller than the window can be grows to 800 × 507, the whole window's size.
+// corner at 800 × 507, so it fits the smallest screen; a stored place (the whole window's) is
+// kept as stored, one past the screen's edge comes onto the work area, and one smaller than the
+// window can be grows to 800 × 507, the whole window's size.
 TEST_F(FrameCommandTest, WithoutAStoredPlaceTheWholeWindowOpensAtTheWorkAreasCorner)
 {
     const QString f = ProfilePath();
@@ -140,21 +141,38 @@ TEST_F(FrameCommandTest, WithoutAStoredPlaceTheWholeWindowOpensAtTheWorkAreasCor
     EXPECT_EQ(fresh->frameGeometry(), QRect(work.topLeft(), QSize(800, 507)));
     delete fresh;
 
-    ResetPlacements();
-    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,870,560,0");
-    fresh = new CAddressbookFrame;
-    fresh->show();
-    QApplication::processEvents();
-    EXPECT_EQ(fresh->pos(), QPoint(10, 20));
-    EXPECT_EQ(fresh->size(), QSize(860, 540));
-    delete fresh;
+    const struct
+    {
+        const char* stored;
+        QRect whole;
+    } places[] = {
+        {"0,20,800,560,0", QRect(0, 20, 800, 540)},
+        {"0,20,800,590,0", QRect(0, 20, 800, 570)},
+        // Past the bottom edge of this screen (left on a larger one): the least move up.
+        {"0,300,800,840,0", QRect(work.left(), work.bottom() + 1 - 540, 800, 540)},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.stored);
+        ResetPlacements();
+        platform::ini::writeString(f, "WINSZ", "WS5_0", QString::fromLatin1(p.stored));
+        fresh = new CAddressbookFrame;
+        fresh->show();
+        QApplication::processEvents();
+        EXPECT_EQ(fresh->frameGeometry(), p.whole);
+        // What its close remembers is the rectangle it opened at.
+        RememberPlacement(5, 0, fresh);
+        Placement kept;
+        ASSERT_EQ(GetPlacement(5, 0, &kept), 0);
+        EXPECT_EQ(kept.rect, p.whole);
+        delete fresh;
+    }
 
     ResetPlacements();
-    platform::ini::writeString(f, "WINSZ", "WS5_0", "10,20,630,470,0");
+    platform::ini::writeString(f, "WINSZ", "WS5_0", "0,20,620,470,0");
     fresh = new CAddressbookFrame;
     fresh->show();
     QApplication::processEvents();
-    EXPECT_EQ(fresh->pos(), QPoint(10, 20));
+    EXPECT_EQ(fresh->pos(), QPoint(0, 20));
     EXPECT_EQ(fresh->frameGeometry().size(), QSize(800, 507));
     // Nor can it be dragged or sized smaller, in either direction.
     const QSize border = fresh->frameGeometry().size() - fresh->size();

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "platform/ui/ProgramStart.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace {
 
@@ -61,6 +62,65 @@ TEST_F(ProgramStart, ADialogOfAHiddenWindowServesTheVisibleOneInsideItsScreen)
     EXPECT_EQ(dialog.windowHandle()->transientParent(), main.windowHandle());
     EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.x() << "," << dialog.y();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("カード式入力"));
+}
+
+// Every window the program shows, modal or not, opens with its frame (as far as it is known
+// before the window manager frames it) inside the work area, wherever its place put it; one the
+// family moves past the edge afterwards stays where it was put.
+TEST_F(ProgramStart, EveryWindowShownPastTheEdgeOpensInsideTheWorkArea)
+{
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("はがき印刷"));
+    main.resize(300, 200);
+    main.show();
+    const QRect area = main.screen()->availableGeometry();
+    const QSize frame = platform::ui::frameSizeOf(&main);
+    ASSERT_TRUE(area.contains(QRect(main.frameGeometry().topLeft(), frame)));
+    struct Case
+    {
+        const char* what;
+        QPoint place;
+        bool modal;
+    };
+    const Case cases[] = {
+        {"a modal dialog 5 px below the bottom edge",
+         QPoint(area.left() + 20, area.bottom() - 120 + 5), true},
+        {"a modal dialog past the right and bottom edges", area.bottomRight() + QPoint(40, 40),
+         true},
+        {"a dialog shown without waiting, above and left of the screen", QPoint(-900, -700), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDialog dialog(&main);
+        dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+        dialog.resize(348, 200);
+        dialog.move(c.place);
+        QRect seen;
+        if (c.modal) {
+            QTimer::singleShot(0, &dialog, [&] {
+                seen = QRect(dialog.frameGeometry().topLeft(), platform::ui::frameSizeOf(&dialog));
+                dialog.reject();
+            });
+            dialog.exec();
+        } else {
+            dialog.show();
+            QCoreApplication::processEvents();
+            seen = QRect(dialog.frameGeometry().topLeft(), platform::ui::frameSizeOf(&dialog));
+        }
+        EXPECT_TRUE(area.contains(seen))
+            << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+    }
+    // The main window itself, moved past the edge by its program and shown again.
+    main.hide();
+    main.move(area.right() - 100, area.bottom() - 50);
+    main.show();
+    EXPECT_TRUE(area.contains(QRect(main.frameGeometry().topLeft(), frame)))
+        << main.x() << "," << main.y();
+    // Moved by the family once shown, it stays where it is put.
+    const QPoint put(area.right() - 100, area.top() + 10);
+    main.move(put);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.frameGeometry().topLeft(), put);
 }
 
 // A main window of its own is left alone: it serves no other window.
