@@ -17,6 +17,7 @@
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/takeover/LMAIN.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -83,11 +84,9 @@ struct Job
     }
 };
 
-bool removeFolder(const QString& folder)
-{
-    if (!QFileInfo(folder).isDir()) return true;
-    return QDir(folder).removeRecursively();
-}
+// Through the layer: the tree is removed without leaving it; a link where it stands (to a
+// folder outside the data root) or inside it is kept and told, never emptied.
+bool removeFolder(const QString& folder) { return platform::dataroot::removeTree(folder); }
 
 QStringList filesOf(const QString& folder, const QString& ext)
 {
@@ -102,11 +101,9 @@ QStringList filesOf(const QString& folder, const QString& ext)
 
 void copyInto(Job& job, const QString& from, const QString& to, bool overwrite)
 {
-    if (QFileInfo::exists(to)) {
-        if (!overwrite) return;
-        job.exec(QFile::remove(to));
-    }
-    job.exec(platform::paths::copyFile(from, to));
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(to) != dr::Kind::Missing && !overwrite) return;
+    job.exec(dr::copyFile(from, to));
 }
 
 // The source of a job: absolute, existing, without "." or ".." levels.
@@ -159,7 +156,7 @@ void moveAside(Job& job)
     }
     for (const QString& f : {job.life, job.life + LifeTemplates::kLifebmp, job.temp,
                              job.temp + LifeTemplates::kLifebmp})
-        job.exec(QDir().mkpath(f));
+        job.exec(platform::dataroot::makeFolder(f));
 }
 
 void rollBack(Job& job)
@@ -683,7 +680,8 @@ QStringList copyOldFiles(Job& job, const QString& folder)
 void copyPictures(Job& job, const QString& olderPictures, int16_t picFlag)
 {
     const QString target = job.life + LifeTemplates::kLifebmp;
-    const QString templ = job.root + LifeTemplates::kLifedef + LifeTemplates::kLifebmp;
+    // The template's pictures are the install's own.
+    const QString templ = LifeTemplates::FncTemplateFolder() + LifeTemplates::kLifebmp;
     const QString saved = job.saved + LifeTemplates::kLifebmp;
     const QStringList older = filesOf(olderPictures, QStringLiteral("bmp"));
     if (picFlag != 0) {
@@ -823,7 +821,8 @@ bool FncRestoreBackup(QString& backupFolder, const QString& version, const QStri
         failMessage(version);
         return false;
     }
-    const QString template_ = life().DataRoot + LifeTemplates::kLifedef;
+    // The template is the install's own, never the data root's shared "Def/".
+    const QString template_ = LifeTemplates::FncTemplateFolder();
     try {
         moveAside(job);
         if (job.moved) {
@@ -835,10 +834,7 @@ bool FncRestoreBackup(QString& backupFolder, const QString& version, const QStri
                          job.life + LifeTemplates::kLifebmp + name, true);
         }
         job.exec(LifeTemplates::FncLifeDbCheck(job.root, job.life));
-        if (!QFileInfo::exists(template_ + QStringLiteral("Life.mdb"))) {
-            QString error;
-            job.exec(LifeTemplates::FncBuildLifedef(job.root, &error));
-        }
+        job.exec(!template_.isEmpty() && QFileInfo::exists(template_ + QStringLiteral("Life.mdb")));
         if (kind == 1) {
             job.exec(job.db.RecCopyEX(job.life, QStringLiteral("Life.mdb"),
                                       QStringLiteral("L_シール"), template_,
