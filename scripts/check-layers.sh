@@ -276,7 +276,7 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "common/db/clsDBIO.cpp": (1, "not yet moved: reaches files below the data root by their path"),
     "common/text/basUniChgAnsi.cpp":
-        (4, "not yet moved: reaches files below the data root by their path"),
+        (3, "not yet moved: reaches files below the data root by their path"),
     "common/ui/basModalShow.cpp":
         (None, "the message log a test names ($LUMORA6_MSGBOX_LOG), outside the data root"),
     "dailylog/app/basNikkaHelpers.cpp":
@@ -352,8 +352,6 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "lifeplanner/plan/basLifeSeal.cpp":
         (7, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/takeover/basLifeVerUp.cpp":
-        (4, "not yet moved: reaches files below the data root by their path"),
     "liveupgrade/app/CFunctionExecuter.cpp":
         (None, "the updater: the install's own tree, its download and run folders; "
          "never the data root"),
@@ -471,8 +469,6 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "suiteutil/data/basAutoBack.cpp":
         (1, "not yet moved: reaches files below the data root by their path"),
-    "suiteutil/data/basDefDatCopy.cpp":
-        (4, "not yet moved: reaches files below the data root by their path"),
     "suiteutil/data/basFileControl.cpp":
         (2, "not yet moved: reaches files below the data root by their path"),
 }

@@ -195,10 +195,8 @@ bool FncKakeiboStart(const QString& command)
     // Through the layer: a link where the ledger's folder or the list belongs is refused, not
     // followed, and the template is copied only when it is a plain file, no more than its size.
     if (platform::dataroot::kindOf(list) == platform::dataroot::Kind::Missing) {
-        platform::dataroot::copyFile(
-            platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir +
-                                     basFileIO::kKakeiboFile),
-            list, false);
+        platform::dataroot::copyFile(basFileIO::FncTemplatePath(basFileIO::kKakeiboFile), list,
+                                     false);
     }
 
     // 8-9.

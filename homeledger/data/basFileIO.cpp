@@ -140,9 +140,18 @@ int32_t FncMinKakeiCd()
     return static_cast<int32_t>(smallest);
 }
 
+QString FncTemplateFolder()
+{
+    const QString install = platform::paths::installTemplates();
+    if (install.isEmpty()) return {};
+    return platform::paths::withSlash(
+        platform::paths::resolve(install + QStringLiteral("kakdef/")));
+}
+
 QString FncTemplatePath(const QString& name)
 {
-    return platform::paths::resolve(kakei().DataRootPath + kTemplateSubDir + name);
+    const QString folder = FncTemplateFolder();
+    return folder.isEmpty() ? QString() : platform::paths::resolve(folder + name);
 }
 
 bool FncCopyTemplate(const QString& name, const QString& target, bool replace)

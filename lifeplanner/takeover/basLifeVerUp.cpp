@@ -92,9 +92,8 @@ QStringList filesOf(const QString& folder, const QString& ext)
 {
     QStringList out;
     const QString f = platform::paths::resolve(folder);
-    if (!QFileInfo(f).isDir()) return out;
-    for (const QFileInfo& fi : QDir(f).entryInfoList(QDir::Files)) {
-        if (fi.fileName().right(3).toLower() == ext) out << fi.fileName();
+    for (const QString& name : platform::dataroot::names(f, platform::dataroot::Kind::File)) {
+        if (name.right(3).toLower() == ext) out << name;
     }
     return out;
 }
@@ -138,18 +137,19 @@ bool prepareFolders(Job& job)
     job.life = job.root + name + QLatin1Char('/');
     job.saved = job.root + QStringLiteral("SV") + name + QLatin1Char('/');
     job.temp = job.life + QStringLiteral("Temp/");
-    if (!QFileInfo(job.saved).isDir()) return true;
-    const bool lifeMissing = !QFileInfo(job.life).isDir();
-    const bool brokeOff = QFileInfo(job.temp).isDir();
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(job.saved) != dr::Kind::Folder) return true;
+    const bool lifeMissing = dr::kindOf(job.life) != dr::Kind::Folder;
+    const bool brokeOff = dr::kindOf(job.temp) == dr::Kind::Folder;
     if (!lifeMissing && !brokeOff) return false;
     if (!lifeMissing && !removeFolder(job.life)) return false;
-    return QDir().rename(job.saved, job.life);
+    return dr::rename(job.saved, job.life);
 }
 
 void moveAside(Job& job)
 {
-    if (QFileInfo(job.life).isDir()) {
-        job.exec(QDir().rename(job.life, job.saved));
+    if (platform::dataroot::kindOf(job.life) == platform::dataroot::Kind::Folder) {
+        job.exec(platform::dataroot::rename(job.life, job.saved));
         job.moved = true;
     } else {
         job.created = true;
@@ -167,7 +167,7 @@ void rollBack(Job& job)
     if (job.life.isEmpty()) return;
     if (job.moved) {
         removeFolder(job.life);
-        QDir().rename(job.saved, job.life);
+        platform::dataroot::rename(job.saved, job.life);
     } else if (job.created) {
         removeFolder(job.life);
     }
