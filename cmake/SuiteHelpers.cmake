@@ -261,9 +261,10 @@ function(suite_add_gtest name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  # Tests read the reference tables where the build unpacked them.
+  # Tests read the reference tables where the build unpacked them, and find the templates the
+  # build made ("<build>/data/Def/") in the install folder of their own (platform/testing).
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;LUMORA6_MODULE_DIR=${SUITE_MODULE_BUILD_DIR};${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_REFERENCE_FOODS=${SUITE_REFERENCE_DIR}/foods/;LUMORA6_MODULE_DIR=${SUITE_MODULE_BUILD_DIR};SUITE_BUILT_TEMPLATES=${PROJECT_BINARY_DIR}/data/Def/;${ARG_ENV}")
   suite_set_test_locale(${name})
 endfunction()
 

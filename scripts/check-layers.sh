@@ -31,6 +31,17 @@
 #     DbDelete, GetRcCount, GetRcMax, RCCopy, RecCopy…, RecOneCopy,
 #     DBBeginTrans/DBCommitTrans/DBRollbackTrans) and the engine entry points openRecordset,
 #     FncExecute and FncGetDatabase.
+#   - code outside platform/ (the applications and common/) reaches a file by its path other
+#     than through platform::dataroot: it opens, copies, lists, renames or removes one itself
+#     (QFile with a path or its static calls, QSaveFile, QDir listings and changes,
+#     QDirIterator, QDir::removeRecursively, std::fstream, fopen, ::open, rename, the
+#     std::filesystem changes, and platform::paths::copyFile/makePath, which follow links).
+#     Whatever stands below the family's data root is outside input (any member's account may
+#     put a link, a FIFO or a device there); the layer is the one way there. The few files that
+#     reach only the install's own read-only tree, or files outside the data root that the
+#     family chose (a backup folder, an import file), are named below with their reason; so
+#     are the files not yet moved to the layer, each with the number of its sites, so that none
+#     gains a new one. Build tools, tests and test support are not looked at.
 # Comments are not looked at.
 #
 # Usage: check-layers.sh [ROOT]   (ROOT defaults to the checkout; tests plant faults in a copy)
@@ -221,7 +232,270 @@ for top in shared:
                 if m and m.group(1).split("/")[0] in apps:
                     faults.append(("shared", f"{f}:{number}:{m.group(1)}"))
 
+# Reaching a file by its path other than through platform::dataroot.
+file_access = re.compile(
+    r'\bQFile\s+\w+\s*[({]\s*[^)}\s]'                       # QFile f(path)
+    r'|\bQFile\s*[({]\s*[^)}\s]'                              # QFile(path)
+    r'|\bQFile::(remove|rename|copy|link|moveToTrash|resize|setPermissions)\s*\('
+    r'|\bQSaveFile\b'
+    r'|\bQDirIterator\b'
+    r'|(\.|->)\s*(mkpath|mkdir|rmdir|rmpath|removeRecursively|entryList|entryInfoList)\s*\('
+    r'|\bQDir\s*\([^;]*?\)\s*\.\s*(remove|rename)\s*\('
+    r'|(\.|->)\s*setFileName\s*\('
+    r'|\bstd::(i|o)?fstream\b|\b(i|o)fstream\s+\w+\s*\('
+    r'|\bfopen\s*\(|(^|[^\w:])::open\s*\(|(^|[^\w:])(std::|::)rename\s*\('
+    r'|\bstd::filesystem::(remove|remove_all|rename|copy|copy_file|create_directory|'
+    r'create_directories)\s*\('
+    r'|\bpaths::(copyFile|makePath)\s*\(')
+
+# Files that may reach a file by its path, with the reason. None of them reaches below the
+# data root except those marked "not yet moved", which are kept at the number of sites they
+# had when the check came in (a file that gains one fails) until they are moved to the layer.
+file_access_exceptions = {
+    "addressbook/app/AddressbookStart.cpp":
+        (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
+    "addressbook/app/CAddressbookFrameFile.cpp":
+        (None, "a hand-over or import file the family chose"),
+    "addressbook/data/basCsv.cpp": (None, "an import or export file the family chose"),
+    "addressbook/data/recstore.cpp":
+        (11, "the book file the family chose and the working folder in the runtime "
+         "folder; not yet moved where a book lies below the data root"),
+    "addressbook/data/recstoreLeftovers.cpp":
+        (None, "the working folders of ended runs in the runtime folder, not the data root"),
+    "common/cards/StagedSwap.cpp":
+        (8, "not yet moved: reaches files below the data root by their path"),
+    "common/cards/basDBCvtCsvLines.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "common/cards/basOperateCheckOrb.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "common/cards/basStart.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "common/db/TemplateCatalog.cpp":
+        (10, "not yet moved: reaches files below the data root by their path"),
+    "common/db/basRegist.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "common/db/clsDBIO.cpp": (1, "not yet moved: reaches files below the data root by their path"),
+    "common/text/basUniChgAnsi.cpp":
+        (3, "not yet moved: reaches files below the data root by their path"),
+    "common/ui/basModalShow.cpp":
+        (None, "the message log a test names ($LUMORA6_MSGBOX_LOG), outside the data root"),
+    "dailylog/app/basNikkaHelpers.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/calendar/basCalBmpAdd.cpp":
+        (5, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/calendar/basCalSeals.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/calendar/frmCalenderPalette.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/data/basMDBCalender.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/data/basNikkaNikki.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/fortune/OmikujiAssets.cpp":
+        (2, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/health/DnaviExchange.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/takeover/CovKenkou.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/takeover/CovNikki.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "dailylog/takeover/basDBCvtCsv.cpp":
+        (3, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/app/basNarab.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/data/KakeiTemplates.cpp":
+        (None, "the template scripts of the source tree, read by the build's template tool"),
+    "homeledger/data/kakeibo.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/ecobook/EcoMasters.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/entryaids/basPullDateChk.cpp":
+        (5, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/felica/FelicaSound.cpp":
+        (None, "the account's cache folder (a sound drawn once), not the data root"),
+    "homeledger/masters/HimokuMaster.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/salary/KyuyoWizardPictures.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/setup/basNendoSime.cpp":
+        (7, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/setup/frmDatInit.cpp":
+        (6, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/setup/frmSyokiSet.cpp":
+        (4, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/takeover/CnvHimoku.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/takeover/CnvYear.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/takeover/TakeoverKeep.cpp":
+        (6, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/takeover/basDbCnvKakeibo.cpp":
+        (5, "not yet moved: reaches files below the data root by their path"),
+    "homeledger/wizard/frmKakeiboNavi2.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "infopanel/app/frmConfig.cpp": (None, "the install's own tree (read only): the panel's skins"),
+    "infopanel/data/MailPrograms.cpp":
+        (None, "the desktop's application entries in the XDG data folders, read only"),
+    "infopanel/data/modConfig.cpp":
+        (6, "not yet moved: reaches files below the data root by their path"),
+    "infopanel/data/modMemoTakeover.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "infopanel/net/modInet.cpp":
+        (2, "not yet moved: reaches files below the data root by their path"),
+    "infopanel/parts/PanelPart.cpp":
+        (None, "the install's own tree (read only): the panel's part plug-ins"),
+    "lifeplanner/data/LifeTemplates.cpp":
+        (2, "not yet moved: reaches files below the data root by their path"),
+    "lifeplanner/data/StickerPictures.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "lifeplanner/data/basLife.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "lifeplanner/plan/basLifeSeal.cpp":
+        (7, "not yet moved: reaches files below the data root by their path"),
+    "liveupgrade/app/CFunctionExecuter.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/app/CSetupExecuter.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/app/CUpdateDownloader.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/app/CUpdaterApp.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/config/CFileDigest.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/config/CUpdaterLog.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/config/UpdateSignature.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/download/CUpdateChecker.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/download/CUpdateUnpacker.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/download/CUrlDownload.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/install/CInstallJournal.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/install/CProcessHelper.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/install/RunFolder.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "liveupgrade/pages/CWizardPage.cpp":
+        (None, "the updater: the install's own tree, its download and run folders; "
+         "never the data root"),
+    "organizer/app/pictures_main.cpp":
+        (None, "a build tool: draws the pictures into the build tree"),
+    "organizer/takeover/basDBCovOrb.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "panelctl/ledger/basSindan.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "postcardprint/app/CLane2App.cpp":
+        (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
+    "postcardprint/app/Lane2Start.cpp":
+        (1, "the hand-over file another program names on the command line; not yet moved"),
+    "postcardprint/dialogs/BunreiFile.cpp": (None, "a sample file of the install's own tree"),
+    "postcardprint/dialogs/CBunreiDlg.cpp":
+        (2, "not yet moved: reaches files below the data root by their path"),
+    "postcardprint/dialogs/CLayoutPreview.cpp":
+        (None, "a layout file of the install's own tree, read only"),
+    "postcardprint/dialogs/CNewFileDialogUra.cpp":
+        (None, "the install's own tree (read only): the sample folders"),
+    "postcardprint/dialogs/CTemplateGrid.cpp":
+        (None, "the install's own tree (read only): the layout templates"),
+    "postcardprint/dialogs/ThumbnailPictures.cpp": (None, "a picture folder the family chose"),
+    "postcardprint/document/CBaseDocument.cpp":
+        (None, "a postcard document the family opened or saves by a file dialog"),
+    "postcardprint/document/OlderFiles.cpp":
+        (None, "a postcard document the family opened or saves by a file dialog"),
+    "postcardprint/images/Images.cpp": (None, "a picture the family chose"),
+    "recipebook/advice/pictures_main.cpp":
+        (None, "a build tool: draws the pictures into the build tree"),
+    "recipebook/cards/CardPictures.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "recipebook/data/basApi.cpp":
+        (None, "the system's mount table (/proc/self/mounts), read only"),
+    "recipebook/data/basLZH.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "recipebook/nutrition/FoodTables.cpp":
+        (None, "the install's own tree (read only): the reference food tables"),
+    "recipebook/nutrition/basDNavi.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "recipebook/takeover/CnvTemplates.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "setuphelpers/privcheck/PrivilegeCheck.cpp":
+        (None, "the set-up helpers: the install and the system's folders, run for the "
+         "installer; never the data root"),
+    "setuphelpers/privlauncher/FolderPermissions.cpp":
+        (None, "the set-up helpers: the install and the system's folders, run for the "
+         "installer; never the data root"),
+    "setuphelpers/uninsthook/UninstHook.cpp":
+        (None, "the set-up helpers: the install and the system's folders, run for the "
+         "installer; never the data root"),
+    "socialbook/cards/pictures_main.cpp":
+        (None, "a build tool: draws the pictures into the build tree"),
+    "socialbook/data/basAddress.cpp":
+        (3, "not yet moved: reaches files below the data root by their path"),
+    "socialbook/handover/basMDBQuillAddress.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "socialbook/handover/basQuillCsv.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "suiteutil/backup/BackupFiles.cpp":
+        (2, "the backup folder the family chose; not yet moved where the backup "
+         "reads the data root"),
+    "suiteutil/backup/BackupReaders.cpp":
+        (2, "the backup folder the family chose; not yet moved where the backup "
+         "reads the data root"),
+    "suiteutil/backup/KakeiBackup.cpp":
+        (1, "the backup folder the family chose; not yet moved where the backup "
+         "reads the data root"),
+    "suiteutil/backup/KakeiOld.cpp":
+        (1, "the backup folder the family chose; not yet moved where the backup "
+         "reads the data root"),
+    "suiteutil/backup/frmBackup.cpp":
+        (3, "the backup folder the family chose; not yet moved where the backup "
+         "reads the data root"),
+    "suiteutil/data/KakeiboDel.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "suiteutil/data/basAutoBack.cpp":
+        (1, "not yet moved: reaches files below the data root by their path"),
+    "suiteutil/data/basFileControl.cpp":
+        (2, "not yet moved: reaches files below the data root by their path"),
+}
+
+access_sites = {}
+for f in app_files + [x for x in all_files if x.startswith("common/")]:
+    parts = f.split("/")
+    if "testsupport" in parts or "tools" in parts or "fuzz" in parts:
+        continue
+    for number, line in enumerate(texts[f].split("\n"), 1):
+        if include_line.match(line) or line.lstrip().startswith("#include"):
+            continue
+        if file_access.search(line):
+            access_sites.setdefault(f, []).append(f"{f}:{number}:{line.strip()}")
+if os.environ.get("CHECK_LAYERS_LIST_FILE_ACCESS"):
+    for f in sorted(access_sites):
+        print("\n".join(access_sites[f]))
+for f in sorted(access_sites):
+    allowed = file_access_exceptions.get(f)
+    if allowed is None:
+        faults.extend(("file", site) for site in access_sites[f])
+    elif allowed[0] is not None and len(access_sites[f]) > allowed[0]:
+        faults.append(("file", f"{f}: {len(access_sites[f])} sites, {allowed[0]} allowed "
+                               f"({allowed[1]})"))
+
 sql = [text for kind, text in faults if kind == "sql"]
+file_faults = [text for kind, text in faults if kind == "file"]
 shared_includes = [text for kind, text in faults if kind == "shared"]
 includes = [text for kind, text in faults if kind == "include"]
 if sql:
@@ -236,5 +510,10 @@ if shared_includes:
     print("check-layers: the shared layers (platform/, common/) must not include an "
           "application's files; move what they need into the shared layer:", file=sys.stderr)
     print("\n".join(sorted(shared_includes)), file=sys.stderr)
+if file_faults:
+    print("check-layers: code outside platform/ reaches these files by their path; go through "
+          "platform::dataroot (platform/dataroot/DataRoot.h), or name the file with its reason "
+          "in file_access_exceptions:", file=sys.stderr)
+    print("\n".join(file_faults), file=sys.stderr)
 sys.exit(1 if faults else 0)
 PY

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/cards/CardsState.h"
+#include "platform/paths/Paths.h"
 
 namespace common::cards {
 
@@ -18,6 +19,13 @@ CardsData& cardsData() { return *holder(); }
 
 void resetCardsData() { holder() = std::make_unique<CardsData>(); }
 
-QString templateFolder() { return cards().DataPath + QStringLiteral("Def/Orbdef/"); }
+QString templateFolder()
+{
+    // The install's own tree, never the data root's shared "Def/".
+    const QString install = platform::paths::installTemplates();
+    return install.isEmpty() ? QString()
+                             : platform::paths::withSlash(
+                                   platform::paths::resolve(install + QStringLiteral("Orbdef/")));
+}
 
 }  // namespace common::cards

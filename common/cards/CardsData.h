@@ -73,8 +73,9 @@ struct CardsData
 CardsData& cardsData();
 void resetCardsData();
 
-// The folders come from the card services' state (cards(): DataPath, OrbPath): the templates
-// of the organizer's databases lie in data root + "Def/Orbdef/".
+// The folders come from the card services' state (cards(): DataPath, OrbPath); the templates
+// of the organizer's databases lie in the install's own "Def/Orbdef/" (platform::paths::
+// installTemplates()), never in the data root's shared "Def/".
 QString templateFolder();
 
 }  // namespace common::cards

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
@@ -16,13 +17,12 @@ namespace common::cards::basDBCvtCsv {
 
 namespace {
 
-// A plain file: a link (which another account may plant in the shared folder) is never taken
-// for a set-aside copy or a database to move, so nothing it leads to is touched.
-bool isFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
-}
+namespace dr = platform::dataroot;
+
+// A plain file, looked at through the layer: a link, a FIFO or a device (which another account
+// may plant in the shared folder) is never taken for a set-aside copy or a database to move, so
+// nothing it leads to is touched; the moves and removals below go through the layer too.
+bool isFile(const QString& path) { return dr::kindOf(path) == dr::Kind::File; }
 
 QString liveOf(const QString& path) { return platform::paths::resolve(FncBaseName(path) + "mdb"); }
 QString oldOf(const QString& path)
@@ -49,9 +49,7 @@ QString FncBaseName(const QString& path) { return path.left(path.size() - 3); }
 
 bool FncDeleteIfExists(const QString& path)
 {
-    const QString p = platform::paths::resolve(path);
-    if (!QFileInfo::exists(p)) return true;
-    return QFile::remove(p);
+    return dr::removeFile(platform::paths::resolve(path));
 }
 
 bool FncKeepOld(const QString& path, uint8_t mode)
@@ -64,7 +62,7 @@ bool FncKeepOld(const QString& path, uint8_t mode)
                 << "a set-aside copy is left from an earlier run; the job is refused:" << old;
             return false;
         }
-        if (!QFile::rename(old, FncBaseName(old) + "mdb")) return false;
+        if (!dr::rename(old, FncBaseName(old) + "mdb")) return false;
         qCInfo(lcCardsCsv).noquote() << "put back a set-aside copy of an earlier run:" << old;
     }
     const QString liveNow = liveOf(path);
@@ -72,20 +70,9 @@ bool FncKeepOld(const QString& path, uint8_t mode)
     platform::jet::ExclusiveUse use(liveNow);
     if (!use.acquired()) return false;
     const QString target = FncBaseName(liveNow) + "old";
-    if (mode == 0) return QFile::rename(liveNow, target);
-    if (mode == 1) {
-        const QString work = target + QStringLiteral(".copying");
-        QFile::remove(work);
-        if (!platform::paths::copyFile(liveNow, work)) {
-            QFile::remove(work);
-            return false;
-        }
-        if (!QFile::rename(work, target)) {
-            QFile::remove(work);
-            return false;
-        }
-        return true;
-    }
+    if (mode == 0) return dr::rename(liveNow, target);
+    // Written beside the target and renamed over it once whole.
+    if (mode == 1) return dr::copyFile(liveNow, target);
     return true;
 }
 
@@ -96,22 +83,21 @@ bool FncRestoreOldMdb(const QString& path)
     const QString live = liveOf(path);
     if (isFile(live)) {
         if (!isFree(live)) return false;
-        if (!QFile::remove(live)) return false;
-        QFile::remove(live + QStringLiteral("-journal"));
+        if (!dr::removeFile(live)) return false;
+        dr::removeFile(live + QStringLiteral("-journal"));
     }
-    return QFile::rename(old, FncBaseName(old) + "mdb");
+    return dr::rename(old, FncBaseName(old) + "mdb");
 }
 
 int FncRecoverOld(const QString& folder, bool brokeOff)
 {
     const QString f = platform::paths::resolve(platform::paths::withSlash(folder));
-    const QStringList olds = QDir(f).entryList(
-        {QStringLiteral("*.old")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     int count = 0;
-    for (const QString& name : olds) {
+    for (const QString& name : dr::names(f, dr::Kind::File)) {
+        if (!name.endsWith(QStringLiteral(".old"))) continue;
         const QString path = f + name.left(name.size() - 3) + "mdb";
         if (!isFile(liveOf(path))) {
-            if (QFile::rename(f + name, liveOf(path))) ++count;
+            if (dr::rename(f + name, liveOf(path))) ++count;
         } else if (brokeOff && FncRestoreOldMdb(path)) {
             ++count;
         }

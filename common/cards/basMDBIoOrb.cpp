@@ -9,6 +9,7 @@
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
 #include "common/db/DbMessage.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -52,71 +53,67 @@ QString FncPreName(const QString& path)
 bool FncDBFileCheck(int16_t kind, const QString& templateFolder, const QString& dataFolder,
                     const QString& fileName)
 {
+    namespace dr = platform::dataroot;
     const QString tf = platform::paths::withSlash(platform::paths::fromWindows(
         templateFolder.isEmpty() ? cards::templateFolder() : templateFolder));
     const QString df = platform::paths::withSlash(
         platform::paths::fromWindows(dataFolder.isEmpty() ? orbFolder() : dataFolder));
-    if (df.isEmpty() || fileName.isEmpty()) return false;
-    if (platform::paths::fileExists(df + fileName)) return true;
-    if (!platform::paths::makePath(df)) return false;
+    if (tf.isEmpty() || df.isEmpty() || fileName.isEmpty()) return false;
+    // Through the layer: a link, a FIFO or a device where the database or its folder belongs
+    // is kept and told, and nothing is copied past it.
+    const QString there = platform::paths::resolve(df + fileName);
+    const dr::Kind kind0 = dr::kindOf(there);
+    if (kind0 == dr::Kind::File) return true;
+    if (kind0 != dr::Kind::Missing) {
+        dr::refuse(there);
+        return false;
+    }
+    if (!dr::makeFolder(df)) return false;
     QString source = fileName;
     if (kind == 101) source = QStringLiteral("Address.mdb");
     if (kind == 204) source = QStringLiteral("Nikki.mdb");
     if (kind == 208) source = QStringLiteral("Kenkou.mdb");
     const QString from = platform::paths::resolve(tf + source);
-    if (!QFileInfo(from).isFile()) return false;
-    // Copied under a work name and renamed, so a broken copy never stands as the database.
+    if (dr::kindOf(from) != dr::Kind::File) return false;
+    // Written under a name of its own and renamed, so a broken copy never stands as the
+    // database; the user's alone, or the household's where the folder is shared.
     const QString to = platform::paths::resolve(df) + fileName;
-    const QString work = to + QStringLiteral(".copying");
-    QFile::remove(work);
-    if (!platform::paths::copyFile(from, work)) {
-        QFile::remove(work);
-        return false;
-    }
-    // The user's alone, or the household's where the folder is shared.
-    ::chmod(QFile::encodeName(work).constData(),
-            platform::recovery::fileModeFor(platform::paths::resolve(df)));
-    if (!QFile::rename(work, to)) {
-        QFile::remove(work);
-        return false;
-    }
-    return true;
+    return dr::copyFile(from, to, false) || dr::kindOf(to) == dr::Kind::File;
 }
 
 bool FncDBFileKill(int16_t mode, int16_t target, const QString& folder, const QString& name)
 {
+    namespace dr = platform::dataroot;
     if (mode != 1) return true;
     const QString f = platform::paths::withSlash(platform::paths::fromWindows(folder));
+    // Through the layer: plain files are removed, a link, a FIFO or a device is kept and told.
     if (target == 0) {
         const QString path = platform::paths::resolve(f + name);
-        if (QFileInfo(path).isFile() && !QFile::remove(path)) return false;
-        QFile::remove(path + QStringLiteral("-journal"));
-        const QString marker = platform::paths::resolve(FncPreName(f + name));
-        if (QFileInfo(marker).isFile() && !QFile::remove(marker)) return false;
-        return true;
+        if (!dr::removeFile(path)) return false;
+        dr::removeFile(path + QStringLiteral("-journal"));
+        return dr::removeFile(platform::paths::resolve(FncPreName(f + name)));
     }
     if (target == 16) {
-        QDir dir(platform::paths::resolve(f));
-        const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-        for (const QString& sub : subs) {
+        const QString parent = platform::paths::withSlash(platform::paths::resolve(f));
+        for (const QString& sub : dr::names(parent, dr::Kind::Folder)) {
             if (!sub.startsWith(name, Qt::CaseInsensitive)) continue;
-            const QFileInfo info(dir.filePath(sub));
-            if (info.isSymLink() || !(info.permissions() & QFile::WriteOwner))
-                continue;  // not plain
-            QDir victim(info.filePath());
-            const QFileInfoList files =
-                victim.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-            for (const QFileInfo& file : files) {
-                if (!(file.permissions() & QFile::WriteOwner)) {  // the read-only attribute
-                    showDbMessage(
-                        QString(),
-                        file.filePath() + QStringLiteral("\n\nの属性が「読み取り専用」です。"),
-                        DbMessageIcon::None);
+            const QString victim = parent + sub + u'/';
+            if (!(QFileInfo(victim).permissions() & QFile::WriteOwner)) continue;  // not plain
+            for (const dr::Item& file : dr::list(victim)) {
+                const QString path = victim + file.name;
+                if (file.kind != dr::Kind::File) {
+                    if (file.kind == dr::Kind::Other) dr::refuse(path);
                     return false;
                 }
-                if (!QFile::remove(file.filePath())) return false;
+                if (!(QFileInfo(path).permissions() & QFile::WriteOwner)) {  // read-only
+                    showDbMessage(QString(),
+                                  path + QStringLiteral("\n\nの属性が「読み取り専用」です。"),
+                                  DbMessageIcon::None);
+                    return false;
+                }
+                if (!dr::removeFile(path)) return false;
             }
-            if (!dir.rmdir(sub)) return false;
+            if (!dr::removeEmptyFolder(parent + sub)) return false;
         }
         return true;
     }

@@ -13,6 +13,7 @@
 #include "common/text/basApi.h"
 #include "common/text/basRegist.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/DriveKind.h"
@@ -229,8 +230,13 @@ int16_t FncMakePath(QString& path)
         showMessage(QStringLiteral("ハードディスクのドライブを指定してください。"));
         return 1;
     }
-    if (!paths::makePath(path)) {
-        showMessage(QStringLiteral("フォルダを作成できませんでした。\r\n\r\n") + path);
+    // Through the layer: a link, a FIFO or a device where a level belongs is kept, and the
+    // family is told what stands there rather than that the folder could not be made.
+    if (!platform::dataroot::makeFolder(path)) {
+        const QString refused = platform::dataroot::takeNotice();
+        showMessage(refused.isEmpty()
+                        ? QStringLiteral("フォルダを作成できませんでした。\r\n\r\n") + path
+                        : refused);
         return 1;
     }
     path = paths::resolve(path);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/db/DataMessage.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ui/SessionEnd.h"
 
 namespace common::basModalShow {
@@ -126,6 +127,12 @@ QString FncAppTitle()
 {
     const QString display = QGuiApplication::applicationDisplayName();
     return display.isEmpty() ? QCoreApplication::applicationName() : display;
+}
+
+void FncTellRefused()
+{
+    const QString notice = platform::dataroot::takeNotice();
+    if (!notice.isEmpty()) FncMsgBox(notice, vbOKOnly | vbExclamation);
 }
 
 int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)

@@ -32,6 +32,11 @@ void SetMsgBoxAnswerer(MsgBoxAnswerer answerer);
 int16_t FncMsgBox(const QString& prompt, int32_t buttons = vbOKOnly,
                   const QString& title = QString());
 
+// What a start refused below the data root (a link, a FIFO, a device where a file or a folder of
+// the family belongs: platform::dataroot::takeNotice()), told once in one box naming each and
+// what it is; nothing when there was none. The program then goes on without it.
+void FncTellRefused();
+
 void SubSetModalFlg(int16_t flag);
 int16_t FncGetModalFlg();
 

@@ -60,6 +60,8 @@ void clsNikka::MainShow(const QString& pCommand)
     connect(mMainForm, &frmNikka::ULoadForm, this, &clsNikka::mMainForm_ULoadForm);
     basStart::SetMainForm(mMainForm);
     basStart::FncStart(pCommand);
+    // What the start refused is told once, naming each; the program goes on without it.
+    common::basModalShow::FncTellRefused();
 }
 
 void clsNikka::mMainForm_ULoadForm() { emit NikkaEnd(true, QString()); }

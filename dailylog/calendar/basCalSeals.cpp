@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/text/basApi.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 
 namespace dailylog::basCalSeals {
@@ -156,17 +157,26 @@ bool FncDrawStandardSeals(const QString& folder)
 
 void SubCopyMissingSeals(const QString& templateFolder, const QString& sealFolder)
 {
-    if (!QDir(templateFolder).exists()) return;
-    QDir().mkpath(sealFolder);
+    // Through the layer: a link where the seal folder belongs is refused, never followed, and
+    // only plain files of the template folder are copied.
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(templateFolder) != dr::Kind::Folder) return;
+    if (!dr::makeFolder(sealFolder)) return;
     QStringList names;
     for (int n = 1; n <= 36; ++n) names << sealName(n);
     for (int n = 1; n <= 6; ++n) names << tenkiName(n);
-    const QStringList present = QDir(sealFolder).entryList(QDir::Files);
+    const std::vector<dr::Item> present = dr::list(sealFolder);
+    const std::vector<dr::Item> offered = dr::list(templateFolder);
     for (const QString& name : names) {
         bool have = false;
-        for (const QString& f : present) have = have || f.compare(name, Qt::CaseInsensitive) == 0;
-        if (!have && QFile::exists(templateFolder + name))
-            platform::paths::copyFile(templateFolder + name, sealFolder + name);
+        for (const dr::Item& f : present) {
+            if (f.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+            have = true;
+            if (f.kind != dr::Kind::File) dr::refuse(sealFolder + f.name);
+        }
+        bool offeredFile = false;
+        for (const dr::Item& f : offered) offeredFile = offeredFile || f.name == name;
+        if (!have && offeredFile) dr::copyFile(templateFolder + name, sealFolder + name, false);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "dailylog/data/NikkaRecords.h"
+#include "platform/paths/Paths.h"
 
 // Everything the daily log keeps between calls lives in one object: its folders, the
 // connections reached by kind code and the person, diary and year they point at, the row
@@ -36,8 +37,14 @@ struct NikkaState
     QString StageFolder;
     QString DataFolder() const { return StageFolder.isEmpty() ? DataRoot + OrbPath : StageFolder; }
     QString RealDataFolder() const { return DataRoot + OrbPath; }
-    QString TemplateFolder() const { return DataRoot + QStringLiteral("Def/Orbdef/"); }
-    QString ComTemplateFolder() const { return DataRoot + QStringLiteral("Def/Comdef/"); }
+    // The templates are the install's own tree, never the data root's shared "Def/".
+    QString TemplateFolder() const { return installed(QStringLiteral("Orbdef/")); }
+    QString ComTemplateFolder() const { return installed(QStringLiteral("Comdef/")); }
+    static QString installed(const QString& sub)
+    {
+        const QString def = platform::paths::installTemplates();
+        return def.isEmpty() ? QString() : platform::paths::resolve(def + sub);
+    }
     QString ComFolder() const { return DataRoot + ComPath; }
 
     // What kind 101, 204/206 and 208-212 open: set by the views, the take-over and the import.

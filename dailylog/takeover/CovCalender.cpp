@@ -8,6 +8,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovNikka.h"
 #include "dailylog/takeover/basDBCovOrb.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -29,16 +30,17 @@ void SubCalBufToRec()
     r.PlanFlg = toByte(valueOf(text(0, 311, 1)));
 }
 
+// Through the layer: only a plain file of the older folder is copied (at most its size), and
+// a link, a FIFO or a device where the picture belongs is kept and told.
 bool copyPicture(const QString& from, const QString& toFolder, const QString& name, bool replace)
 {
+    namespace dr = platform::dataroot;
     const QString source = platform::paths::resolve(from + name);
-    if (!QFileInfo(source).isFile()) return true;
+    if (dr::kindOf(source) != dr::Kind::File) return true;
     const QString existing = platform::paths::resolve(toFolder + name);
-    if (QFileInfo(existing).isFile()) {
-        if (!replace) return true;
-        if (!QFile::remove(existing)) return false;
-    }
-    return platform::paths::copyFile(source, toFolder + name);
+    const dr::Kind there = dr::kindOf(existing);
+    if (there == dr::Kind::File && !replace) return true;
+    return dr::copyFile(source, there == dr::Kind::File ? existing : toFolder + name);
 }
 
 }  // namespace
@@ -77,21 +79,25 @@ bool FncCovCalBmp(const QString& folder, const QString& pOverwriteFlg)
     NikkaState& s = nikka();
     const QString oldFolder = oldPictureFolder(folder);
     const QString oldIni = platform::paths::resolve(oldFolder + QStringLiteral("OrbCal.ini"));
-    QString current = s.DataFolder() + QStringLiteral("CalBmp/");
-    if (!platform::paths::makePath(current)) return false;
-    current = platform::paths::withSlash(platform::paths::resolve(current));
+    namespace dr = platform::dataroot;
+    QString current = platform::paths::resolve(s.DataFolder() + QStringLiteral("CalBmp/"));
+    if (!dr::makeFolder(current)) return false;
+    current = platform::paths::withSlash(current);
     // Emptying the picture folder of the fresh copy; the user's own pictures of the data
     // folder are kept when it is moved into place.
-    for (const QString& f : QDir(current).entryList(QDir::Files | QDir::Hidden))
-        QFile::remove(current + f);
-    const QString defaults =
-        platform::paths::resolve(s.DataRoot + QStringLiteral("Def/Orbdef/CalBmp/"));
-    for (const QString& f : QDir(defaults).entryList(QDir::Files | QDir::Hidden)) {
+    if (!dr::emptyFolder(current, false, {})) return false;
+    // The pictures the suite ships come from the install's own tree.
+    const QString install = platform::paths::installTemplates();
+    const QString defaults = install.isEmpty()
+                                 ? QString()
+                                 : platform::paths::withSlash(platform::paths::resolve(
+                                       install + QStringLiteral("Orbdef/CalBmp/")));
+    for (const QString& f :
+         defaults.isEmpty() ? QStringList() : dr::names(defaults, dr::Kind::File)) {
         if (!f.endsWith(QStringLiteral("bmp"), Qt::CaseInsensitive) &&
             !f.endsWith(QStringLiteral("ini"), Qt::CaseInsensitive))
             continue;
-        if (!platform::paths::copyFile(platform::paths::withSlash(defaults) + f, current + f))
-            return false;
+        if (!dr::copyFile(defaults + f, current + f)) return false;
     }
     if (s.OldVersion < 2 || s.OldVersion > 5) return true;
 

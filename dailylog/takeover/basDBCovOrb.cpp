@@ -8,6 +8,7 @@
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovNikka.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
@@ -58,29 +59,42 @@ void closeEverything()
     basDBCovNikka::SubCloseAll();
 }
 
+// Through the layer: a tree is removed without leaving it, and a link, a FIFO or a device at
+// the name (or inside) is kept and told, never followed.
 bool removePath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) return QDir(path).removeRecursively();
-    if (info.exists()) return QFile::remove(path);
-    return true;
+    namespace dr = platform::dataroot;
+    switch (dr::kindOf(path)) {
+        case dr::Kind::Folder:
+            return dr::removeTree(path);
+        case dr::Kind::File:
+            return dr::removeFile(path);
+        case dr::Kind::Missing:
+            return true;
+        case dr::Kind::Other:
+            break;
+    }
+    dr::refuse(path);
+    return false;
 }
 
 // Renames done so far, undone in reverse order when a later one fails.
 class Moves
 {
 public:
+    // Through the layer: a plain file or a real folder is moved; a link, a FIFO or a device
+    // is kept and told, and the move fails.
     bool move(const QString& from, const QString& to)
     {
-        if (!QFileInfo::exists(from)) return true;
-        if (!QDir().rename(from, to)) return false;
+        if (platform::dataroot::kindOf(from) == platform::dataroot::Kind::Missing) return true;
+        if (!platform::dataroot::rename(from, to)) return false;
         m_done.append({from, to});
         return true;
     }
     void undo()
     {
         for (auto it = m_done.rbegin(); it != m_done.rend(); ++it)
-            QDir().rename(it->second, it->first);
+            platform::dataroot::rename(it->second, it->first);
         m_done.clear();
     }
 
@@ -97,12 +111,13 @@ QStringList ownedItems(int kind, const QString& folder)
     for (const QString& file : items.files) {
         for (const QString& path : {folder + file, basMDBIoOrb::markerOf(folder + file)}) {
             const QString found = platform::paths::resolve(path);
-            if (QFileInfo::exists(found)) names.append(QFileInfo(found).fileName());
+            if (platform::dataroot::kindOf(found) != platform::dataroot::Kind::Missing)
+                names.append(QFileInfo(found).fileName());
         }
     }
     for (const QString& prefix : items.folderPrefixes)
         for (const QString& sub :
-             QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+             platform::dataroot::names(folder, platform::dataroot::Kind::Folder))
             if (sub.toUpper().startsWith(prefix.toUpper())) names.append(sub);
     return names;
 }
@@ -115,7 +130,7 @@ FileCopy& fileCopy()
 
 bool copyFile(const QString& from, const QString& to)
 {
-    return fileCopy() ? fileCopy()(from, to) : platform::paths::copyFile(from, to);
+    return fileCopy() ? fileCopy()(from, to) : platform::dataroot::copyFile(from, to, false);
 }
 
 // Where a fresh picture waits in the picture folder until the swap renames it into place:
@@ -136,16 +151,17 @@ bool swapIn(int kind, const QString& stage, const QString& real, const QString& 
     QStringList pending;
     bool madePictureFolder = false;
     auto dropPending = [&] {
-        for (const QString& path : pending) QFile::remove(path);
+        for (const QString& path : pending) platform::dataroot::removeFile(path);
         pending.clear();
-        if (madePictureFolder) QDir().rmdir(pictureFolder);
+        if (madePictureFolder) platform::dataroot::removeEmptyFolder(pictureFolder);
     };
     if (itemsOf(kind).pictures) {
         const QString from = stage + QStringLiteral("CalBmp/");
-        pictures = QDir(from).entryList(QDir::Files | QDir::Hidden);
+        pictures = platform::dataroot::names(from, platform::dataroot::Kind::File);
         pictureFolder = platform::paths::resolve(real + QStringLiteral("CalBmp/"));
-        madePictureFolder = !QFileInfo(pictureFolder).exists();
-        if (!platform::paths::makePath(pictureFolder)) {
+        madePictureFolder =
+            platform::dataroot::kindOf(pictureFolder) == platform::dataroot::Kind::Missing;
+        if (!platform::dataroot::makeFolder(pictureFolder)) {
             madePictureFolder = false;
             return false;
         }
@@ -153,7 +169,7 @@ bool swapIn(int kind, const QString& stage, const QString& real, const QString& 
         for (const QString& name : pictures) {
             const QString target = pictureFolder + pendingName(name);
             if (!removePath(target) || !copyFile(from + name, target)) {
-                QFile::remove(target);
+                platform::dataroot::removeFile(target);
                 dropPending();
                 return false;
             }
@@ -162,7 +178,7 @@ bool swapIn(int kind, const QString& stage, const QString& real, const QString& 
     }
 
     // 2. The swap: renames only, each undone in reverse order when a later one fails.
-    if (!QDir().mkpath(aside)) {
+    if (!platform::dataroot::makeFolder(aside)) {
         dropPending();
         return false;
     }
@@ -172,7 +188,7 @@ bool swapIn(int kind, const QString& stage, const QString& real, const QString& 
         fresh.undo();
         old.undo();
         dropPending();
-        QDir().rmdir(aside + QStringLiteral("CalBmp/"));
+        platform::dataroot::removeEmptyFolder(aside + QStringLiteral("CalBmp/"));
         return false;
     };
     for (const QString& name : ownedItems(kind, real))
@@ -183,7 +199,7 @@ bool swapIn(int kind, const QString& stage, const QString& real, const QString& 
         // The user's own pictures of other names stay; those the fresh copy brings again
         // are set aside with the rest.
         const QString asidePictures = aside + QStringLiteral("CalBmp/");
-        if (!QDir().mkpath(asidePictures)) return undo();
+        if (!platform::dataroot::makeFolder(asidePictures)) return undo();
         for (const QString& name : pictures) {
             const QString current = platform::paths::resolve(pictureFolder + name);
             if (!old.move(current, asidePictures + QFileInfo(current).fileName())) return undo();
@@ -195,23 +211,27 @@ bool swapIn(int kind, const QString& stage, const QString& real, const QString& 
     // 3. Done: the new files count as changed, so the next backup takes them, and the data
     // set aside goes.
     for (const QString& file : itemsOf(kind).files) {
-        if (!QFileInfo::exists(real + file)) continue;
-        QFile marker(basMDBIoOrb::markerOf(real + file));
-        if (marker.open(QIODevice::WriteOnly)) marker.close();
+        if (platform::dataroot::kindOf(real + file) != platform::dataroot::Kind::File) continue;
+        QFile marker;
+        if (platform::dataroot::openFile(marker, basMDBIoOrb::markerOf(real + file),
+                                         QIODevice::WriteOnly))
+            marker.close();
     }
-    QDir(aside).removeRecursively();
+    platform::dataroot::removeTree(aside);
     return true;
 }
 
 // Prepares the fresh copy of a kind: the sticker kind works on the current calendar database.
 bool prepareStage(int kind, const QString& stage, const QString& real)
 {
-    QDir(stage).removeRecursively();
-    if (!QDir().mkpath(stage)) return false;
+    // A stage that is a link (to a folder outside the data root) is kept and told, never
+    // emptied; the take-over then stops for this kind.
+    if (!platform::dataroot::removeTree(stage) || !platform::dataroot::makeFolder(stage))
+        return false;
     if (kind == 2) {
         const QString db = platform::paths::resolve(real + QStringLiteral("Calender.mdb"));
-        if (QFileInfo(db).isFile() &&
-            !platform::paths::copyFile(db, stage + QStringLiteral("Calender.mdb")))
+        if (platform::dataroot::kindOf(db) == platform::dataroot::Kind::File &&
+            !platform::dataroot::copyFile(db, stage + QStringLiteral("Calender.mdb"), false))
             return false;
     }
     return true;
@@ -318,7 +338,7 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
         return false;
     }
     const QString real = s.RealDataFolder();
-    if (!platform::paths::makePath(real)) return false;
+    if (!platform::dataroot::makeFolder(real)) return false;
     const QString stage = s.DataRoot + QStringLiteral("orb-takeover/");
     const QString aside = s.DataRoot + QStringLiteral("orb-takeover-old/");
     // Data set aside by a run that broke off is the user's: nothing goes on until it is dealt
@@ -361,9 +381,9 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
         }
     }
     s.StageFolder.clear();
-    QDir(stage).removeRecursively();
+    platform::dataroot::removeTree(stage);
     // Left only when a kind's data could not be put back: kept for the user, never removed.
-    QDir().rmdir(aside);
+    platform::dataroot::removeEmptyFolder(aside);
     return ok;
 }
 

@@ -31,6 +31,13 @@ QString templateRoot()
     return root;
 }
 
+// The install folder before the test, put back after it.
+QByteArray& installBefore()
+{
+    static QByteArray value;
+    return value;
+}
+
 void copyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -49,6 +56,9 @@ void NikkaTest::SetUp()
     copyTree(templateRoot() + NikkaTemplates::kComdef, m_root + NikkaTemplates::kComdef);
     QDir().mkpath(m_root + "orb");
     QDir().mkpath(m_root + "com");
+    // The test's folder holds the install's own tree of templates too.
+    installBefore() = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
     nikka().DataRoot = m_root;
     nikka().OrbPath = QStringLiteral("orb/");
     nikka().ComPath = QStringLiteral("com/");
@@ -65,6 +75,7 @@ void NikkaTest::SetUp()
 
 void NikkaTest::TearDown()
 {
+    qputenv("LUMORA6_INSTALL_DIR", installBefore());
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
     NikkaWindows().setCancelflag(0);
     NikkaDialogs().setCancelflag(0);

@@ -23,6 +23,8 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/automation/BusNames.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
@@ -57,8 +59,9 @@ QString subFolderName(const QString& key, const QString& def)
 bool runConversion(const QStringList& fields, bool restore)
 {
     const QString log = kakei().DataRootPath + "cvtkakei.log";
-    QFile file(log);
-    const bool logOpen = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QFile file;
+    const bool logOpen =
+        platform::dataroot::openFile(file, log, QIODevice::WriteOnly | QIODevice::Truncate);
     // The log is read by the suite utility as older versions wrote it: CP932, CR LF.
     const ConvertLog write = [&](const QString& line) {
         if (logOpen) file.write(platform::text::toCp932(line) + "\r\n");
@@ -146,7 +149,8 @@ bool FncKakeiboStart(const QString& command)
          {kakei().DataRootPath, kakei().DataRootPath + kakei().ComPath,
           kakei().DataRootPath + kakei().KakeiPath, kakei().DataRootPath + kakei().OrbPath,
           kakei().DataRootPath + kakei().RyoriPath}) {
-        if (!platform::paths::folderExists(f)) platform::paths::makePath(f);
+        // A link, a FIFO or a device where a folder belongs is kept and told, never followed.
+        platform::dataroot::makeFolder(platform::paths::resolve(f));
     }
 
     // 4: one instance.
@@ -189,11 +193,11 @@ bool FncKakeiboStart(const QString& command)
 
     // 7: the ledger list from its template when missing.
     const QString list = kakei().DataRootPath + kakei().KakeiPath + basFileIO::kKakeiboFile;
-    if (!platform::paths::fileExists(list)) {
-        platform::paths::copyFile(
-            platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir +
-                                     basFileIO::kKakeiboFile),
-            list);
+    // Through the layer: a link where the ledger's folder or the list belongs is refused, not
+    // followed, and the template is copied only when it is a plain file, no more than its size.
+    if (platform::dataroot::kindOf(list) == platform::dataroot::Kind::Missing) {
+        platform::dataroot::copyFile(basFileIO::FncTemplatePath(basFileIO::kKakeiboFile), list,
+                                     false);
     }
 
     // 8-9.

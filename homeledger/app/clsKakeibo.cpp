@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/basMain.h"
 #include "homeledger/app/frmKakeiSel.h"
@@ -76,6 +77,8 @@ void clsKakeibo::MainShow()
     m_starting = true;
     basMain::FncKakeiboStart(QString());
     m_starting = false;
+    // What the start refused is told once, naming each; the program goes on without it.
+    common::basModalShow::FncTellRefused();
 }
 
 void clsKakeibo::BackUpShow(const QString& pCommand)

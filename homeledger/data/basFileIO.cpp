@@ -8,6 +8,7 @@
 
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -63,8 +64,8 @@ int16_t FncYearOfFile(const QString& fileName)
 std::vector<int16_t> FncKakeiFileYears(const QString& folder)
 {
     std::vector<int16_t> years;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : platform::dataroot::names(platform::paths::resolve(folder),
+                                                         platform::dataroot::Kind::File)) {
         const int16_t year = FncYearOfFile(name);
         if (year != 0 && std::find(years.begin(), years.end(), year) == years.end())
             years.push_back(year);
@@ -139,33 +140,37 @@ int32_t FncMinKakeiCd()
     return static_cast<int32_t>(smallest);
 }
 
+QString FncTemplateFolder()
+{
+    const QString install = platform::paths::installTemplates();
+    if (install.isEmpty()) return {};
+    return platform::paths::withSlash(
+        platform::paths::resolve(install + QStringLiteral("kakdef/")));
+}
+
 QString FncTemplatePath(const QString& name)
 {
-    return platform::paths::resolve(kakei().DataRootPath + kTemplateSubDir + name);
+    const QString folder = FncTemplateFolder();
+    return folder.isEmpty() ? QString() : platform::paths::resolve(folder + name);
 }
 
 bool FncCopyTemplate(const QString& name, const QString& target, bool replace)
 {
+    namespace dr = platform::dataroot;
     const QString source = FncTemplatePath(name);
     const QString existing = platform::paths::resolve(target);
-    const bool exists = QFile::exists(existing);
-    if (exists && !replace) return true;
-    if (!QFile::exists(source)) return false;
-    const QString temp = target + QStringLiteral(".new");
-    QFile::remove(temp);
-    if (!platform::paths::copyFile(source, temp)) return false;
-    QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
-    // The copy takes the old file's place in one step: there is never a moment without a
-    // database under that name, and a failed step leaves the old file as it was.
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(temp.toStdString()),
-                            std::filesystem::path((exists ? existing : target).toStdString()),
-                            error);
-    if (error) {
-        QFile::remove(temp);
+    const dr::Kind there = dr::kindOf(existing);
+    if (there == dr::Kind::File && !replace) return true;
+    // A link, a FIFO or a device where the ledger's file belongs is kept and told.
+    if (there != dr::Kind::File && there != dr::Kind::Missing) {
+        dr::refuse(existing);
         return false;
     }
-    return true;
+    if (dr::kindOf(source) != dr::Kind::File) return false;
+    // Through the layer: written beside the target and renamed over it once whole, so there is
+    // never a moment without a database under that name, and a failed step leaves the old file
+    // as it was; no more than the template's size is copied.
+    return dr::copyFile(source, there == dr::Kind::File ? existing : target);
 }
 
 int32_t FncMaxCode(common::clsDBIO* db, const QString& column, const QString& table)

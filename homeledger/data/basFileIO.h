@@ -24,7 +24,7 @@ inline const QString kKakeiboFile = QStringLiteral("Kakeibo.mdb");
 inline const QString kKakeisetFile = QStringLiteral("kakeiset.mdb");
 inline const QString kHimokdefFile = QStringLiteral("himokdef.mdb");
 inline const QString kKakeidatFile = QStringLiteral("kakeidat.mdb");
-// The template folder under the data root.
+// The template folder's name as the older data roots spell it (the install's tree is read).
 inline const QString kTemplateSubDir = QStringLiteral("def/kakdef/");
 
 // "kakei" + the last two characters of the year's decimal text + ".mdb" (kakei05.mdb).
@@ -38,8 +38,11 @@ int16_t FncYearOfFile(const QString& fileName);
 // The data years that have a yearly file in the folder, ascending, each once.
 std::vector<int16_t> FncKakeiFileYears(const QString& folder);
 
-// The template file of that name in the data root's "def/kakdef/".
+// The template file of that name in the install's own "Def/kakdef/" ("" without one).
 QString FncTemplatePath(const QString& name);
+// The ledger's templates: the install's own "Def/kakdef/" (platform::paths::installTemplates()),
+// never the data root's shared one; "" when the install has none.
+QString FncTemplateFolder();
 // Copies the template file into target. With replace an existing target is replaced; without
 // it an existing target is kept (true). False when the template is missing or the copy fails;
 // an existing target is then left as it was. The copy is written beside the target first, so

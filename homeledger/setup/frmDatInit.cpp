@@ -41,10 +41,7 @@ using common::basModalShow::vbOKCancel;
 const QString kFailed =
     QStringLiteral("データの初期化ができませんでした。データは初期化前の状態に戻しました。");
 
-QString templateFolder()
-{
-    return platform::paths::resolve(kakei().DataRootPath + basFileIO::kTemplateSubDir);
-}
+QString templateFolder() { return basFileIO::FncTemplateFolder(); }
 
 // Sets the files a reset removes aside and puts them back when the reset does not finish.
 class FileGuard

@@ -278,7 +278,7 @@ bool Run::ledger(int i, uint8_t mode, int16_t version, int16_t kakeiCd)
 {
     const QString oldFolder = m_cnv.CnvOldFolder.value(i);
     QString newFolder = m_cnv.CnvNewFolder.value(i);
-    const QString templates = kakei().DataRootPath + basFileIO::kTemplateSubDir;
+    const QString templates = basFileIO::FncTemplateFolder();
     log("●" + QString::number(i) + "個目");
     log("\tデータフォルダ作成　　" + newFolder);
     if (!m_keep->touchFolder(newFolder)) return false;
@@ -348,7 +348,7 @@ bool Run::ledger(int i, uint8_t mode, int16_t version, int16_t kakeiCd)
 bool Run::year(const QString& oldFolder, const QString& newFolder, int16_t y, uint8_t mode,
                int16_t version)
 {
-    const QString templates = kakei().DataRootPath + basFileIO::kTemplateSubDir;
+    const QString templates = basFileIO::FncTemplateFolder();
     kakei().CurDataYear = y;
     const QString file = basFileIO::FncKakeiDataFileName(y);
     log("\t\t▼" + QString::number(y) + "年度");

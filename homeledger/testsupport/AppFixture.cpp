@@ -15,6 +15,14 @@
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
+namespace {
+// The install folder before the test, put back after it.
+QByteArray& installBefore()
+{
+    static QByteArray value;
+    return value;
+}
+}  // namespace
 namespace homeledger::apptest {
 
 QString AppTest::templateRoot()
@@ -43,6 +51,9 @@ void AppTest::SetUp()
     }
     ASSERT_TRUE(QDir().mkpath(m_root + "kakeibo"));
     ASSERT_TRUE(QFile::copy(tmpl + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
+    // The test's folder holds the install's own tree of templates too ("def/kakdef/").
+    installBefore() = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
     kakei().DataRootPath = m_root;
     kakei().KakeiSubDir = kakei().KakeiPath = "kakeibo/";
     kakei().KakeiIniPath = m_root + "kakeibo/kakei.ini";
@@ -58,6 +69,7 @@ void AppTest::SetUp()
 
 void AppTest::TearDown()
 {
+    qputenv("LUMORA6_INSTALL_DIR", installBefore());
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
     basFileIO::SubDbCloseAll();
     basFileIO::SubCloseHimokdef();

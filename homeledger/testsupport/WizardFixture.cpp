@@ -21,6 +21,14 @@
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
+namespace {
+// The install folder before the test, put back after it.
+QByteArray& installBefore()
+{
+    static QByteArray value;
+    return value;
+}
+}  // namespace
 namespace homeledger::wizardtest {
 
 QString WizardTest::templateRoot()
@@ -47,6 +55,9 @@ void WizardTest::SetUp()
         ASSERT_TRUE(QFile::copy(tmpl + f, m_root + "def/kakdef/" + f));
     ASSERT_TRUE(QDir().mkpath(m_root + "kakeibo"));
     ASSERT_TRUE(QFile::copy(tmpl + "Kakeibo.mdb", m_root + "kakeibo/Kakeibo.mdb"));
+    // The test's folder holds the install's own tree of templates too ("def/kakdef/").
+    installBefore() = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
     kakei().DataRootPath = m_root;
     kakei().KakeiSubDir = kakei().KakeiPath = "kakeibo/";
     kakei().KakeiIniPath = m_root + "kakeibo/kakei.ini";
@@ -62,6 +73,7 @@ QWidget* WizardTest::newWizard(QWidget* parent) { return new frmKakeiboNavi(pare
 
 void WizardTest::TearDown()
 {
+    qputenv("LUMORA6_INSTALL_DIR", installBefore());
     if (frmKakeiboNavi* navi = frmKakeiboNavi::Running()) navi->Unload();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible()) w->hide();

@@ -24,6 +24,7 @@
 #include "infopanel/parts/BuiltinParts.h"
 #include "infopanel/parts/OwnParts.h"
 #include "infopanel/parts/PanelPart.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 
@@ -151,6 +152,14 @@ bool PanelControlClass::panel_initialize(QString* failure)
             *failure = QString::fromUtf8(
                 "「Lumora」は、他のユーザーによって起動されています。\r\n"
                 "起動中の「Lumora」を終了させた後、再度お試しください");
+        return false;
+    }
+    if (opened == PanelDatabase::Opened::Refused) {
+        // The true cause: what stands at the folder, the lock or the database, by its name.
+        if (failure)
+            *failure = platform::dataroot::takeNotice() + QStringLiteral("\r\n") +
+                       QString::fromUtf8("パネルのデータベース「%1」を開けないため、終了します。")
+                           .arg(PanelDatabase::fileName());
         return false;
     }
     if (opened == PanelDatabase::Opened::No) {

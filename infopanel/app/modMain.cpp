@@ -16,6 +16,7 @@
 #include "infopanel/data/modConfig.h"
 #include "infopanel/data/modMemoTakeover.h"
 #include "infopanel/parts/PanelPart.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/osirase/Osirase.h"
@@ -152,12 +153,38 @@ StartResult Main(const StartOptions& o)
     modConfig::init_panel_paths(o.programFolder);
     if (!o.pluginFolder.isEmpty()) PartRegistry::setPluginFolder(o.pluginFolder);
     const modConfig::Paths& p = modConfig::paths();
+    namespace dr = platform::dataroot;
+    // The panel folder holds the lock, the log and the database: a link, a FIFO or a device in
+    // its place is kept, and the family is told what it is, never that another copy runs.
+    QString panelFolder = p.panelFolder;
+    while (panelFolder.size() > 1 && panelFolder.endsWith(u'/')) panelFolder.chop(1);
+    if (dr::kindOf(panelFolder) != dr::Kind::Folder) {
+        dr::refuse(panelFolder);
+        if (o.showMessage)
+            o.showMessage(
+                dr::takeNotice() + QStringLiteral("\r\n") +
+                QString::fromUtf8("パネルのフォルダを使えないため、パネルを起動できません。"));
+        return result;
+    }
     // A second copy ends before it touches the running panel's log.
     if (anotherCopyRuns()) return result;
     modCommon::setLogFolder(p.panelFolder);
     modCommon::init_log(place);
 
     const QString bootlog = p.dataRoot + QStringLiteral("bootlog.ini");
+    // Whether the data set-up ran is read from "bootlog.ini" alone: a link, a FIFO or a device
+    // there is kept, and the family is told what it is and why the panel does not start.
+    const dr::Kind bootlogKind = dr::kindOf(bootlog);
+    if (bootlogKind != dr::Kind::File && bootlogKind != dr::Kind::Missing) {
+        dr::refuse(bootlog);
+        modCommon::write_log(place, QStringLiteral("bootlog.ini"),
+                             QString::fromUtf8("ERROR: 拒否"));
+        if (o.showMessage)
+            o.showMessage(dr::takeNotice() + QStringLiteral("\r\n") +
+                          QString::fromUtf8("データの準備が済んだかどうかを確かめられないため、"
+                                            "パネルを起動できません。"));
+        return result;
+    }
     const auto firstSetup = [&] {
         return platform::ini::getString(bootlog, QStringLiteral("Environment"),
                                         QStringLiteral("FirstSetup"), QString(), 256);
@@ -285,6 +312,10 @@ StartResult Main(const StartOptions& o)
         return result;
     }
     splash.reset();
+    // What the start refused (a link, a FIFO, a device where a file of the panel belongs) is
+    // told once, naming each; the panel goes on without it.
+    const QString refused = dr::takeNotice();
+    if (!refused.isEmpty() && o.showMessage) o.showMessage(refused);
     result.run = true;
     return result;
 }

@@ -21,8 +21,9 @@ public:
     static QString fileName() { return QStringLiteral("PanelDat.mdb"); }
     // The full path in the panel folder.
     static QString path();
-    // The suite ships the database as a template under the data root's "Def/Panel/"; a panel
-    // folder without one gets a copy of it. False when there is neither.
+    // The suite ships the database as a template in the install's own "Def/Panel/"; a panel
+    // folder without one gets a copy of it. False when there is neither, or when something
+    // other than a plain file stands at its name (refused, kept and told).
     static bool ensureExists();
 
     enum class Opened {
@@ -30,6 +31,8 @@ public:
         Locked,     // another panel holds it (another copy, or another user of the data root)
         Recreated,  // it did not open as a database: kept aside, and made anew from the template
         No,         // neither it nor a new one from the template opens
+        Refused,    // a link, a FIFO, a device… stands at the folder, the lock or the database:
+                    // kept as it is, and named by platform::dataroot::takeNotice()
     };
     // Opens the database writable and exclusively. A file that does not open as a database is
     // renamed beside it (asideFile() names the copy) and a new one is made from the template.
@@ -42,7 +45,9 @@ public:
     common::clsDBIO* db() const { return m_db.get(); }
 
 private:
-    bool lock();
+    // 1: held; 0: another panel holds it; -1: it cannot be made or opened (refused when
+    // anything other than a plain file of a single link stands there).
+    int lock();
     void unlock();
 
     // The lock on "PanelDat.ldb": held by the open file itself, so any other process of any

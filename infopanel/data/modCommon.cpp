@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/text/Cp932.h"
 
 namespace infopanel::modCommon {
@@ -25,8 +26,12 @@ std::optional<QRect>& testWorkArea()
 void appendLine(const QString& line, bool replace)
 {
     if (logFolder().isEmpty()) return;
-    QFile f(logFile());
-    if (!f.open(replace ? (QIODevice::WriteOnly | QIODevice::Truncate) : QIODevice::Append))
+    // Through the layer: a link, a FIFO or a device at the log's name is kept and told, never
+    // truncated, written through or waited on.
+    QFile f;
+    if (!platform::dataroot::openFile(
+            f, logFile(),
+            replace ? (QIODevice::WriteOnly | QIODevice::Truncate) : QIODevice::Append))
         return;  // a log that cannot be written never stops the panel
     f.write(line.toUtf8() + "\r\n");
 }

@@ -10,6 +10,7 @@
 #include "infopanel/data/PanelSecret.h"
 #include "infopanel/data/modCommon.h"
 #include "infopanel/data/modWeather.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -63,10 +64,12 @@ bool init_panel_paths(const QString& programFolder)
                                   QStringLiteral("DataPath"), data);
     data = platform::paths::fromWindows(data);
     p.dataRoot = data.isEmpty() ? default_data_folder() : withSlash(data);
+    // The panel reaches every file below the data root through the layer.
+    platform::dataroot::setRoot(p.dataRoot);
     p.panelFolder = platform::paths::resolve(p.dataRoot + QStringLiteral("Panel/"));
     install = platform::paths::fromWindows(install);
     p.installFolder = install.isEmpty() ? p.programFolder : withSlash(install);
-    platform::paths::makePath(p.panelFolder);
+    platform::dataroot::makeFolder(p.panelFolder);
     p.panelFolder = withSlash(platform::paths::resolve(p.panelFolder));
     p.panelIni = p.panelFolder + QStringLiteral("Panel.ini");
     return true;

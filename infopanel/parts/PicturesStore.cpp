@@ -6,6 +6,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "infopanel/data/modCommon.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 
 namespace infopanel::PicturesStore {
@@ -72,12 +73,9 @@ bool add_data(common::clsDBIO& db, const QString& folder, const QString& path)
     const int32_t id = int32_t(db.GetRcMax(kTable, QStringLiteral("id"), QString()).toLongLong());
     const QString copy = copyName(id, name);
     const QString target = folder + copy;
-    // An older file of the same name gives way to the new copy.
-    if (QFile::exists(target)) {
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
-        QFile::remove(target);
-    }
-    if (id <= 0 || !platform::paths::copyFile(path, target)) {
+    // An older file of the same name gives way to the new copy, which replaces it by rename;
+    // the picture the family chose is copied only when it is a plain file, no more than its size.
+    if (id <= 0 || !platform::dataroot::copyFile(path, target)) {
         db.DBRollbackTrans();
         return false;
     }
@@ -85,7 +83,7 @@ bool add_data(common::clsDBIO& db, const QString& folder, const QString& path)
                            {id}) ||
         !db.DBCommitTrans()) {
         db.DBRollbackTrans();
-        QFile::remove(target);
+        platform::dataroot::removeFile(target);
         return false;
     }
     return true;
@@ -95,10 +93,7 @@ bool delete_data(common::clsDBIO& db, const QString& folder, const PictureEntryT
 {
     if (!db.DbDelete(kTable, QStringLiteral("id=%1").arg(entry.id))) return false;
     const QString file = folder + entry.filename;
-    if (!entry.filename.isEmpty() && QFile::exists(file)) {
-        QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
-        QFile::remove(file);
-    }
+    if (!entry.filename.isEmpty()) platform::dataroot::removeFile(file);
     return true;
 }
 

@@ -299,7 +299,7 @@ TEST(MemoTakeover, APanelFolderWithoutDatabaseGetsTheTemplate)
     db.close();
     // Without the template either, the database cannot be opened.
     QFile::remove(PanelDatabase::path());
-    QFile::remove(modConfig::paths().dataRoot + QStringLiteral("Def/Panel/PanelDat.mdb"));
+    QFile::remove(paneltest::templateFolder() + QStringLiteral("PanelDat.mdb"));
     EXPECT_FALSE(db.open());
 }
 

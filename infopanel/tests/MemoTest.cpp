@@ -44,8 +44,7 @@ protected:
                                    QStringLiteral("Success"));
         if (seed) {
             common::clsDBIO db;
-            ASSERT_TRUE(
-                db.DbOpenWt(data + QStringLiteral("Def/Panel/"), QStringLiteral("PanelDat.mdb")));
+            ASSERT_TRUE(db.DbOpenWt(paneltest::templateFolder(), QStringLiteral("PanelDat.mdb")));
             seed(db);
             db.DbClose();
         }

@@ -48,11 +48,20 @@ inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
     modConfig::setMachineConnectionDefaultForTests(0);
     PanelSecret::setEnabled(false);
     modConfig::init_panel_paths(qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER"));
-    // The panel database comes from the template the build made, as the set-up lays it out.
-    QDir().mkpath(data + QStringLiteral("Def/Panel"));
+    // The panel database comes from the template the build made, in an install's own tree of
+    // templates, as the installer lays it out.
+    const QString install = platform::testing::makeTempFolder(QStringLiteral("install"));
+    qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
+    QDir().mkpath(install + QStringLiteral("Def/Panel"));
     QFile::copy(qEnvironmentVariable("INFOPANEL_DB_TEMPLATE"),
-                data + QStringLiteral("Def/Panel/PanelDat.mdb"));
+                install + QStringLiteral("Def/Panel/PanelDat.mdb"));
     return data;
+}
+
+// The install's folder of the panel's template (after setUpSuite()).
+inline QString templateFolder()
+{
+    return qEnvironmentVariable("LUMORA6_INSTALL_DIR") + QStringLiteral("Def/Panel/");
 }
 
 // A forecast document as the server sends it: the root's timestamp, then the area's element

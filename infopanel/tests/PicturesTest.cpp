@@ -25,8 +25,8 @@ class Album : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString data = paneltest::setUpSuite();
-        folder = data + QStringLiteral("Def/Panel/");
+        paneltest::setUpSuite();
+        folder = paneltest::templateFolder();
         ASSERT_TRUE(db.DbOpenWt(folder, QStringLiteral("PanelDat.mdb")));
         sources = folder + QStringLiteral("sources/");
         QDir().mkpath(sources);

@@ -54,6 +54,8 @@ void clsLife::MainShow()
     connect(mMainForm, &frmMain::ULoadForm, this, &clsLife::mMainForm_ULoadForm);
     basLifeMain::SubSetMainForm(mMainForm);
     basLifeMain::FncLifeStart(QString());
+    // What the start refused is told once, naming each; the program goes on without it.
+    common::basModalShow::FncTellRefused();
 }
 
 void clsLife::mMainForm_ULoadForm() { emit LifeEnd(true, QString()); }

@@ -11,7 +11,9 @@
 #include <iterator>
 
 #include "common/db/TemplateCatalog.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
+#include "platform/paths/Paths.h"
 
 namespace lifeplanner::LifeTemplates {
 namespace {
@@ -66,13 +68,14 @@ QColor categoryColor(int16_t kubun)
     }
 }
 
+// Through the layer: a link where the folder belongs is refused, never followed, and only the
+// plain files of the template folder are copied, each replacing the file of its name.
 bool copyFolderFiles(const QString& from, const QString& to)
 {
-    if (!QDir().mkpath(to)) return false;
-    const QDir source(from);
-    for (const QString& f : source.entryList(QDir::Files)) {
-        QFile::remove(to + f);
-        if (!platform::paths::copyFile(from + f, to + f)) return false;
+    namespace dr = platform::dataroot;
+    if (!dr::makeFolder(to)) return false;
+    for (const QString& f : dr::names(from, dr::Kind::File)) {
+        if (!dr::copyFile(from + f, to + f)) return false;
     }
     return true;
 }
@@ -269,18 +272,35 @@ bool FncBuildLifedef(const QString& root, QString* error)
     return true;
 }
 
+QString FncTemplateFolder()
+{
+    const QString install = platform::paths::installTemplates();
+    if (install.isEmpty()) return {};
+    const QString def =
+        platform::paths::withSlash(platform::paths::resolve(install + QStringLiteral("Lifedef/")));
+    return QFileInfo(def).isDir() ? def : QString();
+}
+
 bool FncLifeDbCheck(const QString& dataRoot, const QString& lifeFolder)
 {
+    namespace dr = platform::dataroot;
     const QString mdb = lifeFolder + QStringLiteral("Life.mdb");
-    if (QFileInfo::exists(mdb)) return true;
-    const QString def = dataRoot + kLifedef;
-    if (!QFileInfo::exists(def + QStringLiteral("Life.mdb"))) {
-        QString error;
-        if (!FncBuildLifedef(dataRoot, &error)) return false;
+    const dr::Kind kind = dr::kindOf(mdb);
+    if (kind == dr::Kind::File) return true;
+    // A link, a FIFO or a device where the plan's file or folder belongs is kept and told;
+    // nothing is copied past it.
+    if (kind != dr::Kind::Missing) {
+        dr::refuse(mdb);
+        return false;
     }
+    // The template comes from the install's own tree, never from the data root's "Def/".
+    Q_UNUSED(dataRoot);
+    const QString def = FncTemplateFolder();
+    if (def.isEmpty() || dr::kindOf(def + QStringLiteral("Life.mdb")) != dr::Kind::File)
+        return false;
+    if (!dr::makeFolder(lifeFolder)) return false;
     if (!copyFolderFiles(def + kLifebmp, lifeFolder + kLifebmp)) return false;
-    return QDir().mkpath(lifeFolder) &&
-           platform::paths::copyFile(def + QStringLiteral("Life.mdb"), mdb);
+    return dr::copyFile(def + QStringLiteral("Life.mdb"), mdb, false);
 }
 
 }  // namespace lifeplanner::LifeTemplates

@@ -37,8 +37,14 @@ bool FncDrawStickerPictures(const QString& folder);
 // Builds "Def/Lifedef/" under root: the database and the pictures.
 bool FncBuildLifedef(const QString& root, QString* error);
 
-// A life folder without "Life.mdb" receives a copy of the data root's "Def/Lifedef/" (built
-// there first when the data root has none). False when no usable "Life.mdb" results.
+// The install's own "Def/Lifedef/" (platform::paths::installTemplates()), ending with "/"; ""
+// when the install has none.
+QString FncTemplateFolder();
+
+// A life folder without "Life.mdb" receives a copy of the install's own "Def/Lifedef/"
+// (platform::paths::installTemplates()), never of the data root's shared "Def/". False when no
+// usable "Life.mdb" results, or when something other than a plain file or a real folder stands
+// where the plan's file or folder belongs (kept and told).
 bool FncLifeDbCheck(const QString& dataRoot, const QString& lifeFolder);
 
 }  // namespace lifeplanner::LifeTemplates

@@ -17,6 +17,7 @@
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/takeover/LMAIN.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -83,30 +84,25 @@ struct Job
     }
 };
 
-bool removeFolder(const QString& folder)
-{
-    if (!QFileInfo(folder).isDir()) return true;
-    return QDir(folder).removeRecursively();
-}
+// Through the layer: the tree is removed without leaving it; a link where it stands (to a
+// folder outside the data root) or inside it is kept and told, never emptied.
+bool removeFolder(const QString& folder) { return platform::dataroot::removeTree(folder); }
 
 QStringList filesOf(const QString& folder, const QString& ext)
 {
     QStringList out;
     const QString f = platform::paths::resolve(folder);
-    if (!QFileInfo(f).isDir()) return out;
-    for (const QFileInfo& fi : QDir(f).entryInfoList(QDir::Files)) {
-        if (fi.fileName().right(3).toLower() == ext) out << fi.fileName();
+    for (const QString& name : platform::dataroot::names(f, platform::dataroot::Kind::File)) {
+        if (name.right(3).toLower() == ext) out << name;
     }
     return out;
 }
 
 void copyInto(Job& job, const QString& from, const QString& to, bool overwrite)
 {
-    if (QFileInfo::exists(to)) {
-        if (!overwrite) return;
-        job.exec(QFile::remove(to));
-    }
-    job.exec(platform::paths::copyFile(from, to));
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(to) != dr::Kind::Missing && !overwrite) return;
+    job.exec(dr::copyFile(from, to));
 }
 
 // The source of a job: absolute, existing, without "." or ".." levels.
@@ -141,25 +137,26 @@ bool prepareFolders(Job& job)
     job.life = job.root + name + QLatin1Char('/');
     job.saved = job.root + QStringLiteral("SV") + name + QLatin1Char('/');
     job.temp = job.life + QStringLiteral("Temp/");
-    if (!QFileInfo(job.saved).isDir()) return true;
-    const bool lifeMissing = !QFileInfo(job.life).isDir();
-    const bool brokeOff = QFileInfo(job.temp).isDir();
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(job.saved) != dr::Kind::Folder) return true;
+    const bool lifeMissing = dr::kindOf(job.life) != dr::Kind::Folder;
+    const bool brokeOff = dr::kindOf(job.temp) == dr::Kind::Folder;
     if (!lifeMissing && !brokeOff) return false;
     if (!lifeMissing && !removeFolder(job.life)) return false;
-    return QDir().rename(job.saved, job.life);
+    return dr::rename(job.saved, job.life);
 }
 
 void moveAside(Job& job)
 {
-    if (QFileInfo(job.life).isDir()) {
-        job.exec(QDir().rename(job.life, job.saved));
+    if (platform::dataroot::kindOf(job.life) == platform::dataroot::Kind::Folder) {
+        job.exec(platform::dataroot::rename(job.life, job.saved));
         job.moved = true;
     } else {
         job.created = true;
     }
     for (const QString& f : {job.life, job.life + LifeTemplates::kLifebmp, job.temp,
                              job.temp + LifeTemplates::kLifebmp})
-        job.exec(QDir().mkpath(f));
+        job.exec(platform::dataroot::makeFolder(f));
 }
 
 void rollBack(Job& job)
@@ -170,7 +167,7 @@ void rollBack(Job& job)
     if (job.life.isEmpty()) return;
     if (job.moved) {
         removeFolder(job.life);
-        QDir().rename(job.saved, job.life);
+        platform::dataroot::rename(job.saved, job.life);
     } else if (job.created) {
         removeFolder(job.life);
     }
@@ -683,7 +680,8 @@ QStringList copyOldFiles(Job& job, const QString& folder)
 void copyPictures(Job& job, const QString& olderPictures, int16_t picFlag)
 {
     const QString target = job.life + LifeTemplates::kLifebmp;
-    const QString templ = job.root + LifeTemplates::kLifedef + LifeTemplates::kLifebmp;
+    // The template's pictures are the install's own.
+    const QString templ = LifeTemplates::FncTemplateFolder() + LifeTemplates::kLifebmp;
     const QString saved = job.saved + LifeTemplates::kLifebmp;
     const QStringList older = filesOf(olderPictures, QStringLiteral("bmp"));
     if (picFlag != 0) {
@@ -823,7 +821,8 @@ bool FncRestoreBackup(QString& backupFolder, const QString& version, const QStri
         failMessage(version);
         return false;
     }
-    const QString template_ = life().DataRoot + LifeTemplates::kLifedef;
+    // The template is the install's own, never the data root's shared "Def/".
+    const QString template_ = LifeTemplates::FncTemplateFolder();
     try {
         moveAside(job);
         if (job.moved) {
@@ -835,10 +834,7 @@ bool FncRestoreBackup(QString& backupFolder, const QString& version, const QStri
                          job.life + LifeTemplates::kLifebmp + name, true);
         }
         job.exec(LifeTemplates::FncLifeDbCheck(job.root, job.life));
-        if (!QFileInfo::exists(template_ + QStringLiteral("Life.mdb"))) {
-            QString error;
-            job.exec(LifeTemplates::FncBuildLifedef(job.root, &error));
-        }
+        job.exec(!template_.isEmpty() && QFileInfo::exists(template_ + QStringLiteral("Life.mdb")));
         if (kind == 1) {
             job.exec(job.db.RecCopyEX(job.life, QStringLiteral("Life.mdb"),
                                       QStringLiteral("L_シール"), template_,

@@ -2,6 +2,7 @@
 
 #include "common/cards/CardForms.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "organizer/app/basStart.h"
 
 namespace organizer {
@@ -54,6 +55,8 @@ void clsSeiri::MainShow(const QString& pCommand)
     common::cards::cardForms().MainForm = mMainForm;
     common::cards::cardForms().ListForm = mListForm;
     basStart::FncStart(pCommand);
+    // What the start refused is told once, naming each; the program goes on without it.
+    common::basModalShow::FncTellRefused();
 }
 
 bool clsSeiri::FncEndCheck(qint16 /*pNo*/)

@@ -15,6 +15,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
@@ -55,8 +56,9 @@ int16_t closeBox()
 
 bool writeDurable(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QFile f;
+    if (!platform::dataroot::openFile(f, path, QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
     return f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
 }
 
@@ -134,15 +136,17 @@ bool FncKeyNewBoxFile(const QString& path)
     platform::jet::Error e;
     if (platform::jet::ownkey::applyTo(path, &e)) return true;
     qCWarning(lcBoxRekey) << "a new box file cannot get the box key:" << e.number;
-    QFile::remove(path);
+    platform::dataroot::removeFile(path);
     return false;
 }
 
 bool FncRekeyStands(const QString& stageFolder)
 {
-    QFile mark(platform::paths::withSlash(stageFolder) + QLatin1String(kRekeyMark));
-    if (!mark.open(QIODevice::ReadOnly)) return false;
-    const QString planned = QString::fromUtf8(mark.readAll());
+    QByteArray bytes;
+    if (!platform::dataroot::readFile(
+            platform::paths::withSlash(stageFolder) + QLatin1String(kRekeyMark), &bytes, 4096))
+        return false;
+    const QString planned = QString::fromUtf8(bytes);
     QString stored;
     basMDBSetSeiri::FncPassWordRead(stored);
     return stored == planned;

@@ -10,6 +10,7 @@
 #include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 
 namespace organizer::takeover {
@@ -63,7 +64,8 @@ bool KindStage::ensureStage()
 {
     if (m_swap) return true;
     const QString folder = liveFolder();
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return false;
+    // A link, a FIFO or a device where the organizer's folder belongs is kept and told.
+    if (!platform::dataroot::makeFolder(folder)) return false;
     QTemporaryDir dir(folder + QStringLiteral(".stage-XXXXXX"));
     if (!dir.isValid()) return false;
     dir.setAutoRemove(false);
@@ -128,8 +130,8 @@ bool KindStage::finish(bool ok)
             m_staged << kind;
             m_swap->add(m_stage + file, platform::paths::resolve(liveFolder() + file));
         } else {
-            QFile::remove(m_stage + file);
-            QFile::remove(basMDBIoOrb::FncPreName(m_stage + file));
+            platform::dataroot::removeFile(m_stage + file);
+            platform::dataroot::removeFile(basMDBIoOrb::FncPreName(m_stage + file));
         }
     }
     m_part.clear();
@@ -149,8 +151,12 @@ void KindStage::keep()
     if (!m_swap) return;
     // The new databases are changed files: the next end of the program backs them up.
     for (int16_t kind : m_staged) {
-        QFile marker(basMDBIoOrb::FncPreName(liveFolder() + basMDBIoOrb::FncDBFileName(kind)));
-        if (!marker.exists() && marker.open(QIODevice::WriteOnly)) marker.close();
+        const QString path =
+            basMDBIoOrb::FncPreName(liveFolder() + basMDBIoOrb::FncDBFileName(kind));
+        QFile marker;
+        if (platform::dataroot::kindOf(path) == platform::dataroot::Kind::Missing &&
+            platform::dataroot::openFile(marker, path, QIODevice::WriteOnly))
+            marker.close();
     }
     m_swap->finish();
 }

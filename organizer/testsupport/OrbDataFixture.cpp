@@ -37,9 +37,15 @@ void OrbDataTest::SetUp()
     for (const QString& f : QDir(from).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(from + f, to + f)) << f.toStdString();
     common::cards::cards().DataPath = m_root;
+    m_install = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
 }
 
-void OrbDataTest::TearDown() { resetSeiriData(); }
+void OrbDataTest::TearDown()
+{
+    resetSeiriData();
+    qputenv("LUMORA6_INSTALL_DIR", m_install);
+}
 
 QVariant OrbDataTest::scalar(const QString& file, const QString& sql) const
 {

@@ -10,7 +10,8 @@
 namespace organizer::orbtest {
 
 // A fresh organizer for every test: the templates are built once per program, then each test
-// gets its own data root with "Def/Orbdef/" filled, the organizer folder "orb/" (empty: kinds
+// gets its own folder with "Def/Orbdef/" filled, which serves as the install's own tree of
+// templates and as the data root, the organizer folder "orb/" (empty: kinds
 // are copied from their templates when first opened), the data state reset and every
 // connection closed.
 class OrbDataTest : public ::testing::Test
@@ -31,6 +32,7 @@ protected:
     QStringList rows(const QString& file, const QString& sql) const;
 
     QString m_root;
+    QByteArray m_install;  // the install folder before the test
 };
 
 // Bytes of a file ("" when it cannot be read).

@@ -527,6 +527,8 @@ int openForLibrary(const char* path, int flags, mode_t mode)
 
 bool openFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
 {
+    // Append writes, as QFile::open() takes it.
+    if (mode & QIODevice::Append) mode |= QIODevice::WriteOnly;
     int flags = O_RDONLY;
     if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
         flags = O_RDWR | O_CREAT;
@@ -669,17 +671,25 @@ QStringList names(const QString& folder, Kind kind)
     return out;
 }
 
-bool copyFile(const QString& source, const QString& target)
+bool copyFile(const QString& source, const QString& target, bool replace)
 {
     QFile in;
     if (!openFile(in, source, QIODevice::ReadOnly)) return false;
+    // The copy holds at most the bytes the source had when it was opened: a file that grows
+    // meanwhile (or anything that reads on and on) never fills the disk.
+    struct stat held
+    {
+    };
+    if (::fstat(in.handle(), &held) != 0 || !S_ISREG(held.st_mode)) return false;
+    qint64 left = held.st_size;
     const Place p = placeOf(target);
     struct stat st
     {
     };
     const Kind kind = statPlace(p, &st);
+    if (kind == Kind::File && !replace) return false;
     if (!p.ok() || p.name.isEmpty() || (kind != Kind::Missing && kind != Kind::File)) {
-        refuse(target);
+        if (p.ok() || p.error != ENOENT) refuse(target);
         return false;
     }
     const mode_t mode =
@@ -701,10 +711,11 @@ bool copyFile(const QString& source, const QString& target)
     };
     if (::fchmod(out.fd, mode) != 0) return fail();
     QByteArray block(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(block.data(), block.size());
+    while (left > 0) {
+        const qint64 n = in.read(block.data(), qMin<qint64>(block.size(), left));
         if (n < 0) return fail();
         if (n == 0) break;
+        left -= n;
         step("write");
         qint64 done = 0;
         while (done < n) {
@@ -717,7 +728,9 @@ bool copyFile(const QString& source, const QString& target)
     if (::fsync(out.fd) != 0) return fail();
     out.reset();
     step("rename");
-    if (::renameat(p.folder.fd, temporary.constData(), p.folder.fd, p.name.constData()) != 0)
+    // Without replace, a file another program put at the name meanwhile is kept.
+    if (::renameat2(p.folder.fd, temporary.constData(), p.folder.fd, p.name.constData(),
+                    replace ? 0 : RENAME_NOREPLACE) != 0)
         return fail();
     syncFolder(QFileInfo(clean(target)).path());
     return true;

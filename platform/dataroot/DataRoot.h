@@ -99,8 +99,10 @@ QStringList names(const QString& folder, Kind kind);
 // Copies source (a plain file) to target: a new file beside target is written, flushed and
 // renamed over it, so a target with other links is replaced, never written through. The copy
 // gets target's rights when target was a plain file, else fileModeFor() its folder. False with
-// target as it was on any failure; a source or target that is no plain file is refused.
-bool copyFile(const QString& source, const QString& target);
+// target as it was on any failure; a source or target that is no plain file is refused. The
+// copy holds at most as many bytes as the source had when it was opened. Without replace, a
+// file at target is kept and the copy fails.
+bool copyFile(const QString& source, const QString& target, bool replace = true);
 
 // Replaces the file at path whole with bytes, as replaceFile() does (a new file of its own
 // beside it, "<name>.new-XXXXXX", synced, renamed over path, the folder synced), with the

@@ -1,11 +1,8 @@
 #include "platform/familyctl/FamilyRegistry.h"
 
-#include <unistd.h>
-
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 
@@ -14,6 +11,7 @@ namespace {
 
 const QString kRegistry = QStringLiteral("Family.mdb");
 const QString kTemplate = QStringLiteral("Def/Comdef/Family.mdb");
+const QString kTemplateInTree = QStringLiteral("Comdef/Family.mdb");
 
 }  // namespace
 
@@ -26,42 +24,41 @@ QString FncInstallFolder()
     return path.isEmpty() ? QString() : paths::withSlash(paths::fromWindows(path));
 }
 
-QString FncRegistryTemplate(const QString& comFolder)
+QString FncRegistryTemplate(const QString& /*comFolder*/)
 {
-    QString folder = paths::fromWindows(comFolder);
-    while (folder.endsWith(u'/')) folder.chop(1);
+    // The install's own tree only: the data root's shared "Def/" is anyone's of the household.
     QStringList candidates;
-    if (!folder.isEmpty()) candidates << QFileInfo(folder).path() + u'/' + kTemplate;
     const QString install = FncInstallFolder();
-    if (!install.isEmpty()) candidates << install + kTemplate;
+    if (!install.isEmpty()) candidates << paths::resolve(install + kTemplate);
+    const QString templates = paths::installTemplates();
+    if (!templates.isEmpty()) candidates << paths::resolve(templates + kTemplateInTree);
     for (const QString& c : candidates) {
-        if (paths::fileExists(c)) return paths::resolve(c);
+        if (paths::fileExists(c)) return c;
     }
     return {};
 }
 
 bool FncEnsureRegistry(const QString& comFolder)
 {
+    namespace dr = platform::dataroot;
     const QString folder = paths::withSlash(paths::fromWindows(comFolder));
     if (folder.isEmpty() || folder == QStringLiteral("/")) return false;
-    if (paths::fileExists(folder + kRegistry)) return true;
+    const QString target = paths::resolve(folder) + kRegistry;
+    const dr::Kind kind = dr::kindOf(target);
+    if (kind == dr::Kind::File) return true;
+    // A link, a FIFO or a device at the registry's name (or a level on the way that is no real
+    // folder) is kept and told; nothing is copied past it.
+    if (kind != dr::Kind::Missing) {
+        dr::refuse(target);
+        return false;
+    }
     const QString source = FncRegistryTemplate(folder);
     if (source.isEmpty()) return false;
-    if (!paths::makePath(folder)) return false;
-    const QString target = paths::resolve(folder) + kRegistry;
-    // Copied under a temporary name and renamed, so a program starting at the same moment
-    // never opens half a file, and a registry another program put there first is kept.
-    QTemporaryFile part(target + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(true);
-    QFile from(source);
-    if (!part.open() || !from.open(QIODevice::ReadOnly)) return false;
-    if (part.write(from.readAll()) < 0 || !part.flush()) return false;
-    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                        QFile::WriteGroup);
-    part.close();
-    // A hard link fails where the name is taken; the temporary name goes with the object.
-    ::link(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target).constData());
-    return paths::fileExists(target);
+    if (!dr::makeFolder(folder)) return false;
+    // Written under a name of its own and renamed without replacing, so a program starting at
+    // the same moment never opens half a file, and a registry another program put there first
+    // is kept.
+    return dr::copyFile(source, target, false) || dr::kindOf(target) == dr::Kind::File;
 }
 
 }  // namespace platform::familyctl

@@ -112,8 +112,24 @@ void useDataUmask(const QString& dataRoot) { ::umask(sharedFolder(dataRoot) ? 00
 
 bool copyFile(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return false;
+    // Opened without waiting on anything (a FIFO, a device), and copied only when it is a plain
+    // file, at most as many bytes as it had then: a link to an endless device or a file that
+    // grows meanwhile never fills the disk. The last name is never followed.
+    const int in = ::open(encoded(from).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) return false;
+    QFile source;
+    if (!source.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(in);
+        return false;
+    }
+    struct stat held
+    {
+    };
+    if (::fstat(in, &held) != 0 || !S_ISREG(held.st_mode)) return false;
+    const int fl = ::fcntl(in, F_GETFL);
+    if (fl < 0 || ::fcntl(in, F_SETFL, fl & ~O_NONBLOCK) != 0) return false;
+    qint64 left = held.st_size;
     struct stat st
     {
     };
@@ -124,10 +140,11 @@ bool copyFile(const QString& from, const QString& to)
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, mode) == 0;
     char buffer[1 << 16];
-    while (ok) {
-        const qint64 n = source.read(buffer, sizeof buffer);
+    while (ok && left > 0) {
+        const qint64 n = source.read(buffer, qMin<qint64>(sizeof buffer, left));
         if (n < 0) ok = false;
         if (n <= 0) break;
+        left -= n;
         qint64 done = 0;
         while (ok && done < n) {
             const ssize_t w = ::write(fd, buffer + done, size_t(n - done));

@@ -22,7 +22,9 @@ void useDataUmask(const QString& dataRoot);
 
 // Copies a file as QFile::copy does (false when `to` exists), but the copy has the rights of
 // a new file of its folder from the start, never the source's (a template of the install is
-// readable by everyone).
+// readable by everyone). Only a plain file is copied (a link at its name, a FIFO or a device is
+// not opened for long, nor read), and at most as many bytes as it had when it was opened. For a
+// file below the data root, platform::dataroot::copyFile() is the one to use.
 bool copyFile(const QString& from, const QString& to);
 
 // Gives an existing plain file, or folder, of the user's the rights of a new one of its folder.

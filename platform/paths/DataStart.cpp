@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
@@ -27,6 +28,9 @@ void startDataRights()
         return;
     }
     useDataUmask(root);
+    // Everything below the root is reached through the layer from here on: the root is
+    // resolved once, and no link below it is followed.
+    platform::dataroot::setRoot(root);
     QString done;
     getString(Root::CurrentUser, kSuiteKey, kTightened, done);
     if (done == root) return;

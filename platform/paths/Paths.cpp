@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +162,21 @@ QString notPlainFileRefusal(const QString& path)
         S_ISREG(st.st_mode))
         return QString();
     return QStringLiteral("%1 はファイルではないため、開けません。").arg(path);
+}
+
+QString installTemplates()
+{
+    const QStringList bases = {
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumora6")
+            : QString(),
+        qEnvironmentVariable("LUMORA6_INSTALL_DIR")};
+    for (const QString& base : bases) {
+        if (base.isEmpty()) continue;
+        const QString def = resolve(withSlash(QDir::cleanPath(base)) + QStringLiteral("Def/"));
+        if (QFileInfo(def).isDir()) return withSlash(QDir::cleanPath(def));
+    }
+    return {};
 }
 
 }  // namespace platform::paths

@@ -28,6 +28,13 @@ bool makePath(const QString& folder);
 // resolved). Used for every path that arrives from outside.
 bool isInside(const QString& path, const QString& root);
 
+// The install's own tree of templates, ending with "/": "Def/" of the installed data beside the
+// program ("<program folder>/../share/lumora6/Def/"), else of $LUMORA6_INSTALL_DIR (a program run
+// from the build tree, tests); "" when neither is a folder. The installer owns it and the
+// household cannot write it, so a template is copied from here only, never from the data
+// root's shared "Def/", where any member's account may have put something else.
+QString installTemplates();
+
 // The message that refuses a chosen path naming something that is there but is no plain file
 // (a folder, a FIFO, a device; a link is followed), "" otherwise: such a path is never opened,
 // since reading a FIFO would wait for a writer for good. A missing path is left to the caller.

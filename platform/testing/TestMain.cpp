@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 #include "platform/automation/BusNames.h"
 #include "platform/testing/TestSupport.h"
@@ -21,6 +24,22 @@ int main(int argc, char** argv)
     const QString install = home + QStringLiteral("install/");
     QDir().mkpath(install);
     qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
+    // Its own tree of templates is a copy of the ones the build made, as the installer lays
+    // them out: the programs copy templates from the install's tree only.
+    const QString built = qEnvironmentVariable("SUITE_BUILT_TEMPLATES");
+    if (!built.isEmpty()) {
+        QDirIterator it(built, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = install + QStringLiteral("Def/") + from.mid(built.size());
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(from, to);
+        }
+        for (QDirIterator dirs(built, QDir::Dirs | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+             dirs.hasNext();)
+            QDir().mkpath(install + QStringLiteral("Def/") + dirs.next().mid(built.size()));
+    }
     QApplication app(argc, argv);
     // The windows a test opens take the suite's fonts, as a program's start gives them.
     platform::ui::useSuiteFonts();

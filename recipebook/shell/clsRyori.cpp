@@ -1,5 +1,6 @@
 #include "recipebook/shell/clsRyori.h"
 
+#include "common/ui/basModalShow.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/shell/Start.h"
 #include "recipebook/shell/frmMain.h"
@@ -63,6 +64,8 @@ void clsRyori::MainShow(const QString& pCommand)
     m_starting = true;
     Start::FncRyoriStart(pCommand);
     m_starting = false;
+    // What the start refused is told once, naming each; the program goes on without it.
+    common::basModalShow::FncTellRefused();
     // No window came up (a missing file, a failed repair, a command that opens none): the
     // client learns at once that the run is over.
     if (!mfrmRyori || !mfrmRyori->isLoaded()) {

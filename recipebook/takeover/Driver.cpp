@@ -9,6 +9,7 @@
 #include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
 #include "common/text/basUniChgAnsi.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -34,11 +35,11 @@ QString noSlash(const QString& folder)
     return f;
 }
 
+// Through the layer: the tree is removed without leaving it; a link where it stands (to a
+// folder outside the data root) or inside it is kept and told, never emptied.
 bool removeTree(const QString& folder)
 {
-    const QString f = platform::paths::resolve(folder);
-    if (!QFileInfo(f).exists()) return true;
-    return QDir(f).removeRecursively();
+    return platform::dataroot::removeTree(platform::paths::resolve(folder));
 }
 
 // The older files that tell a folder of that version (any one of them is enough).
@@ -121,11 +122,12 @@ bool TakeoverJob::guardSource(const QString& folder, uint8_t kind) const
 // and the job is refused.
 bool TakeoverJob::takeBackLeftover()
 {
+    namespace dr = platform::dataroot;
     const QString saved = platform::paths::resolve(DataRoot + kSaved);
-    if (!QFileInfo(saved).isDir()) return true;
+    if (dr::kindOf(saved) != dr::Kind::Folder) return true;
     const QString marker = DataRoot + kSwapMarker;
-    const bool dataMissing = !QFileInfo(noSlash(DataFolder)).isDir();
-    if (!dataMissing && !QFile::exists(marker)) {
+    const bool dataMissing = dr::kindOf(noSlash(DataFolder)) != dr::Kind::Folder;
+    if (!dataMissing && dr::kindOf(marker) != dr::Kind::File) {
         common::FncDataMessage(msg::kLeftover,
                                common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,
                                msg::kUtilTitle);
@@ -133,8 +135,8 @@ bool TakeoverJob::takeBackLeftover()
         return false;
     }
     if (!dataMissing && !removeTree(DataFolder)) return false;
-    if (!QDir().rename(saved, noSlash(DataFolder))) return false;
-    QFile::remove(marker);
+    if (!dr::rename(saved, noSlash(DataFolder))) return false;
+    dr::removeFile(marker);
     LogLines << QStringLiteral("前回の退避フォルダを料理のフォルダに戻しました。");
     return true;
 }
@@ -144,8 +146,7 @@ bool TakeoverJob::beginRun()
     m_placements.clear();
     m_ownFoodSerial = 0;
     if (!removeTree(NewFolder)) return false;
-    QString work = WorkRoot;
-    return platform::paths::makePath(work);
+    return platform::dataroot::makeFolder(WorkRoot);
 }
 
 void TakeoverJob::endRun() { removeTree(NewFolder); }
@@ -161,8 +162,10 @@ bool TakeoverJob::failure(const QString& detail)
 
 void TakeoverJob::writeLog(const QString& outcome)
 {
-    QFile file(DataRoot + QStringLiteral("cvtryori.log"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    QFile file;
+    if (!platform::dataroot::openFile(file, DataRoot + QStringLiteral("cvtryori.log"),
+                                      QIODevice::WriteOnly | QIODevice::Append))
+        return;
     QTextStream out(&file);
     out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) << ' '
         << (RunMode == 0 ? "14" : "19") << " Ver" << Kind << "\n";
@@ -179,39 +182,40 @@ bool TakeoverJob::placeAll()
     {
         QString target, kept;
     };
+    namespace dr = platform::dataroot;
     std::vector<Done> done;
     const QString keep = NewFolder + QStringLiteral("keep/");
-    QString keepPath = keep;
-    bool ok = platform::paths::makePath(keepPath);
+    bool ok = platform::dataroot::makeFolder(keep);
     for (const Placement& p : m_placements) {
         if (!ok) break;
         const QString target = platform::paths::resolve(DataFolder + p.name);
         const QString beside = target + QStringLiteral(".new");
-        QFile::remove(beside);
-        if (!platform::paths::copyFile(p.built, beside)) {
+        // Through the layer: a link, a FIFO or a device at these names is kept and told, never
+        // written through.
+        if (!dr::removeFile(beside) || !dr::copyFile(p.built, beside)) {
             ok = false;
             break;
         }
         Done d{target, QString()};
-        if (QFile::exists(target)) {
+        if (dr::kindOf(target) != dr::Kind::Missing) {
             d.kept = keep + QFileInfo(target).fileName();
-            if (!QFile::rename(target, d.kept)) {
-                QFile::remove(beside);
+            if (!dr::rename(target, d.kept)) {
+                dr::removeFile(beside);
                 ok = false;
                 break;
             }
         }
         done.push_back(d);
-        if (!QFile::rename(beside, target)) {
+        if (!dr::rename(beside, target)) {
             ok = false;
             break;
         }
     }
     if (ok) return true;
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
-        QFile::remove(it->target);
-        QFile::remove(it->target + QStringLiteral(".new"));
-        if (!it->kept.isEmpty()) QFile::rename(it->kept, it->target);
+        dr::removeFile(it->target);
+        dr::removeFile(it->target + QStringLiteral(".new"));
+        if (!it->kept.isEmpty()) dr::rename(it->kept, it->target);
     }
     return false;
 }
@@ -220,25 +224,26 @@ bool TakeoverJob::placeAll()
 // when the new one stands.
 bool TakeoverJob::swapInNewFolder()
 {
+    namespace dr = platform::dataroot;
     if (!removeTree(WorkRoot)) return false;
     const QString data = noSlash(DataFolder);
     const QString saved = DataRoot + kSaved;
     const QString marker = DataRoot + kSwapMarker;
     {
-        QFile m(marker);
-        if (!m.open(QIODevice::WriteOnly)) return false;
+        QFile m;
+        if (!dr::openFile(m, marker, QIODevice::WriteOnly)) return false;
     }
-    const bool hadData = QFileInfo(data).isDir();
-    if (hadData && !QDir().rename(data, saved)) {
-        QFile::remove(marker);
+    const bool hadData = dr::kindOf(data) == dr::Kind::Folder;
+    if (hadData && !dr::rename(data, saved)) {
+        dr::removeFile(marker);
         return false;
     }
-    if (!QDir().rename(noSlash(NewFolder), data)) {
-        if (hadData) QDir().rename(saved, data);
-        QFile::remove(marker);
+    if (!dr::rename(noSlash(NewFolder), data)) {
+        if (hadData) dr::rename(saved, data);
+        dr::removeFile(marker);
         return false;
     }
-    QFile::remove(marker);
+    dr::removeFile(marker);
     if (hadData) removeTree(saved);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/db/DataMessage.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/RecordFields.h"
 #include "platform/paths/DataRights.h"
@@ -119,9 +120,12 @@ void TakeoverJob::copyFile(const QString& source, const QString& target)
 {
     const QString from = found(source);
     const QString to = found(target);
-    if (!QFileInfo(from).isFile())
+    namespace dr = platform::dataroot;
+    // Through the layer: only a plain file is copied (a link, a FIFO or a device is kept and
+    // told), no more than its size, and a planted thing at the target is never written through.
+    if (dr::kindOf(from) != dr::Kind::File)
         throw TakeoverStop(QStringLiteral("%1 がありません").arg(QFileInfo(source).fileName()));
-    if (QFileInfo(to).exists() && !QFile::remove(to))
+    if (!dr::removeFile(to))
         throw TakeoverStop(QStringLiteral("%1 を削除できません").arg(QFileInfo(target).fileName()));
     // An unload that the older version's record manager wrote in place of a file it could no
     // longer use becomes a file of the page format here: the work copies are written in it.
@@ -140,7 +144,7 @@ void TakeoverJob::copyFile(const QString& source, const QString& target)
             return;
         }
     }
-    if (!platform::paths::copyFile(from, QFileInfo(to).exists() ? to : target))
+    if (!dr::copyFile(from, target, false))
         throw TakeoverStop(
             QStringLiteral("%1 をコピーできません").arg(QFileInfo(source).fileName()));
     platform::paths::fitRights(target);
@@ -149,33 +153,31 @@ void TakeoverJob::copyFile(const QString& source, const QString& target)
 void TakeoverJob::removeFile(const QString& path)
 {
     const QString f = found(path);
-    if (QFileInfo(f).isFile() && !QFile::remove(f))
+    if (!platform::dataroot::removeFile(f))
         throw TakeoverStop(QStringLiteral("%1 を削除できません").arg(QFileInfo(path).fileName()));
 }
 
 void TakeoverJob::freshFolder(const QString& folder)
 {
     const QString f = found(folder);
-    if (QFileInfo(f).exists() && !QDir(f).removeRecursively())
+    if (!platform::dataroot::removeTree(f))
         throw TakeoverStop(QStringLiteral("%1 を削除できません").arg(folder));
-    QString made = folder;
-    if (!platform::paths::makePath(made))
+    if (!platform::dataroot::makeFolder(folder))
         throw TakeoverStop(QStringLiteral("%1 を作成できません").arg(folder));
 }
 
 bool TakeoverJob::FncFolderCopy(const QString& source, QString target)
 {
     target = platform::paths::withSlash(target.trimmed());
-    if (!platform::paths::makePath(target)) {
+    if (!platform::dataroot::makeFolder(target)) {
         common::FncDataMessage(msg::kNoFolder, common::basModalShow::vbInformation);
         return false;
     }
-    const QDir dir(found(source));
+    const QString from = platform::paths::withSlash(found(source));
     int copied = 0;
-    for (const QString& name :
-         dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& name : platform::dataroot::names(from, platform::dataroot::Kind::File)) {
         if (name.toUpper() == QStringLiteral("DT5.ORB")) continue;
-        copyFile(dir.filePath(name), target + name);
+        copyFile(from + name, target + name);
         ++copied;
     }
     return copied > 0;
@@ -186,11 +188,8 @@ bool TakeoverJob::FncFolderCopy(const QString& source, QString target)
 bool TakeoverJob::FncVer3Prepare(QString& folder)
 {
     if (RunMode == 0) folder = platform::paths::withSlash(folder);
-    const QDir work(found(WorkRoot));
-    for (const QString& name : work.entryList(QDir::Files | QDir::Hidden))
-        QFile::remove(work.filePath(name));
-    QString v3 = V3Folder;
-    if (!platform::paths::makePath(v3)) {
+    platform::dataroot::emptyFolder(found(WorkRoot), false, {});
+    if (!platform::dataroot::makeFolder(V3Folder)) {
         common::FncDataMessage(msg::kNoVer3Folder, common::basModalShow::vbInformation);
         return false;
     }

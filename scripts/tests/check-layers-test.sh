@@ -113,6 +113,72 @@ plant common-into-app "common/ui/ChildBase.h:2:homeledger/data/BookRows.h" <<'X'
 common/ui/ChildBase.h
 #include "homeledger/data/BookRows.h"
 X
+# Code outside platform/ reaches a file by its path instead of through the layer, each way.
+plant qfile-path "homeledger/data/BookLog.cpp:1:" <<'X'
+homeledger/data/BookLog.cpp
+void log(const QString& path) { QFile f(path); f.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+X
+plant qfile-remove "common/ui/Stage.cpp:1:" <<'X'
+common/ui/Stage.cpp
+bool drop(const QString& p) { return QFile::remove(p); }
+X
+plant remove-tree "homeledger/data/Stage.cpp:1:" <<'X'
+homeledger/data/Stage.cpp
+bool clear(const QString& stage) { return QDir(stage).removeRecursively(); }
+X
+plant listing "homeledger/data/Seals.cpp:1:" <<'X'
+homeledger/data/Seals.cpp
+QStringList seals(const QDir& dir) { return dir.entryList(QDir::Files); }
+X
+plant make-folder "homeledger/data/Folder.cpp:1:" <<'X'
+homeledger/data/Folder.cpp
+bool make(const QString& f) { return QDir().mkpath(f); }
+X
+plant save-file "homeledger/data/Ini.cpp:1:" <<'X'
+homeledger/data/Ini.cpp
+void put(const QString& p) { QSaveFile f(p); }
+X
+plant fstream "homeledger/data/Csv.cpp:1:" <<'X'
+homeledger/data/Csv.cpp
+void read(const std::string& p) { std::ifstream in(p); }
+X
+plant fopen "homeledger/data/Raw.cpp:1:" <<'X'
+homeledger/data/Raw.cpp
+void read(const char* p) { FILE* f = fopen(p, "rb"); }
+X
+plant raw-open "homeledger/data/Lock.cpp:1:" <<'X'
+homeledger/data/Lock.cpp
+int lock(const char* p) { return ::open(p, O_RDWR | O_CREAT, 0666); }
+X
+plant raw-rename "homeledger/data/Swap.cpp:1:" <<'X'
+homeledger/data/Swap.cpp
+bool swap(const char* a, const char* b) { return ::rename(a, b) == 0; }
+X
+plant paths-copy "homeledger/data/Template.cpp:1:" <<'X'
+homeledger/data/Template.cpp
+bool copy(const QString& a, const QString& b) { return platform::paths::copyFile(a, b); }
+X
+# A file not yet moved to the layer keeps the sites it had, and gains none.
+plant not-yet-moved "dailylog/takeover/CovKenkou.cpp: 2 sites, 1 allowed" <<'X'
+dailylog/takeover/CovKenkou.cpp
+void a(const QString& dir) { platform::paths::makePath(dir); }
+void b(const QString& p) { QFile::remove(p); }
+X
+# Through the layer, and in a comment, nothing is found; a test's own files are not looked at.
+layer="$work/layer"
+cp -r "$clean" "$layer"
+mkdir -p "$layer/homeledger/data/tests"
+cat > "$layer/homeledger/data/Log.cpp" <<'X'
+// QFile f(path) opens nothing here: ::rename(a, b) is a comment.
+void log(const QString& path) { QFile f; platform::dataroot::openFile(f, path, QIODevice::Append); }
+bool move(const QString& a, const QString& b) { return platform::dataroot::rename(a, b); }
+void frmRecycleSet::rename();
+X
+cat > "$layer/homeledger/data/tests/LogTest.cpp" <<'X'
+void plant(const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); QDir().mkpath(p); }
+X
+bash "$check" "$layer" 2>"$work/layer.err" || fail "the layer's callers do not pass: $(cat "$work/layer.err")"
+
 echo "homeledger/books/BookWindow.cpp|homeledger/aids/NoteDialog.h" \
     >"$work/listed-include/scripts/layers-known-includes.txt"
 bash "$check" "$work/listed-include" 2>/dev/null && fail "listed-include: a listed include passed"

@@ -77,6 +77,8 @@ void clsOtukiai::MainShow(const QString& pCommand)
     }
     createWindows();
     basStart::FncStart(pCommand);
+    // What the start refused is told once, naming each; the program goes on without it.
+    common::basModalShow::FncTellRefused();
 }
 
 void clsOtukiai::QuillRetShow()

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/db/clsDBIO.h"
+#include "platform/paths/Paths.h"
 
 // Everything the social book keeps between calls lives in one object: its folders, the
 // connections reached by kind code, the address book being worked on, the list of books and
@@ -117,8 +118,14 @@ struct OtukiaiState
     QString OrbPath;   // the organizer's sub-folder name ("orb/"), shared with the social book
     QString ComPath;   // the common sub-folder name ("com/")
     QString DataFolder() const { return DataRoot + OrbPath; }
-    QString OrbTemplateFolder() const { return DataRoot + QStringLiteral("Def/Orbdef/"); }
-    QString ComTemplateFolder() const { return DataRoot + QStringLiteral("Def/Comdef/"); }
+    // The templates are the install's own tree, never the data root's shared "Def/".
+    QString OrbTemplateFolder() const { return installed(QStringLiteral("Orbdef/")); }
+    QString ComTemplateFolder() const { return installed(QStringLiteral("Comdef/")); }
+    static QString installed(const QString& sub)
+    {
+        const QString def = platform::paths::installTemplates();
+        return def.isEmpty() ? QString() : platform::paths::resolve(def + sub);
+    }
     QString BookFolder(int32_t cd) const
     {
         return DataFolder() + QStringLiteral("Address") + QString::number(cd) + QLatin1Char('/');

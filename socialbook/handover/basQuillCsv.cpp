@@ -13,6 +13,7 @@
 #include "common/cards/basOrb.h"
 #include "common/db/MsgBoxCodes.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvText.h"
@@ -369,9 +370,11 @@ void clearCard(Card& card)
 QSet<int32_t> sentCodes()
 {
     QSet<int32_t> out;
-    QFile f(FncSentPath());
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& line : f.readAll().split('\n')) {
+    // Through the layer, as the list beside it is: a FIFO or a device under its name is refused
+    // at once (told, never waited on), and no more than a list's size is read.
+    QByteArray bytes;
+    if (!platform::dataroot::readFile(FncSentPath(), &bytes, qint64(64) << 20)) return out;
+    for (const QByteArray& line : bytes.split('\n')) {
         bool ok = false;
         const int32_t v = line.trimmed().toInt(&ok);
         if (ok) out.insert(v);

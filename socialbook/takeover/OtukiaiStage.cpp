@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/cards/basMDBIoOrb.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -30,30 +31,25 @@ QString bookFolder(const QString& data, int32_t cd)
 bool fill(const QString& stage, const QString& live, const QString& file,
           const QString& templateFolder, bool fromLive, int16_t kind)
 {
+    // Through the layer: the copy is written beside the target and renamed into place whole;
+    // a link, a FIFO or a device at either name is kept and told.
+    namespace dr = platform::dataroot;
     const QString target = stage + file;
-    QFile::remove(target);
-    if (fromLive && QFileInfo(live).isFile()) {
-        if (platform::paths::copyFile(live, target + QStringLiteral(".part")) &&
-            QFile::rename(target + QStringLiteral(".part"), target))
-            return true;
-        QFile::remove(target + QStringLiteral(".part"));
-        return false;
-    }
+    if (!dr::removeFile(target)) return false;
+    if (fromLive && dr::kindOf(live) == dr::Kind::File) return dr::copyFile(live, target);
     return common::cards::basMDBIoOrb::FncDBFileCheck(kind, templateFolder, stage, file);
 }
 
 void touchMarker(const QString& live)
 {
-    QFile marker(common::cards::basMDBIoOrb::FncPreName(live));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Append)) marker.close();
+    QFile marker;
+    if (platform::dataroot::openFile(marker, common::cards::basMDBIoOrb::FncPreName(live),
+                                     QIODevice::WriteOnly | QIODevice::Append))
+        marker.close();
 }
 
-bool removeTree(const QString& folder)
-{
-    std::error_code e;
-    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), e);
-    return !e;
-}
+// Removed without leaving the tree; a link, a FIFO or a device in it is kept and told.
+bool removeTree(const QString& folder) { return platform::dataroot::removeTree(folder); }
 
 }  // namespace
 
@@ -73,7 +69,7 @@ OtukiaiStage::~OtukiaiStage()
 QString OtukiaiStage::dataStage()
 {
     if (m_dataStage.isEmpty()) {
-        if (!QDir().mkpath(m_data)) return QString();
+        if (!platform::dataroot::makeFolder(m_data)) return QString();
         m_dataStage = newStage(m_data);
         if (m_dataStage.isEmpty()) return QString();
         m_dataSwap = std::make_unique<common::cards::StagedSwap>(m_dataStage);
@@ -94,8 +90,8 @@ QString OtukiaiStage::stageBook(int32_t cd, const QString& templateFolder, bool 
     if (m_book != 0 && m_book != cd) return QString();
     const QString folder = platform::paths::resolve(bookFolder(m_data, cd));
     if (m_bookStage.isEmpty()) {
-        if (!QFileInfo(folder).isDir()) {
-            if (!QDir().mkpath(folder)) return QString();
+        if (platform::dataroot::kindOf(folder) != platform::dataroot::Kind::Folder) {
+            if (!platform::dataroot::makeFolder(folder)) return QString();
             m_bookFolderMade = true;
         }
         m_book = cd;
@@ -147,23 +143,24 @@ bool OtukiaiStage::swapIn()
     if (m_dropOthers) {
         // The other books are moved aside in one rename each; any that cannot go brings the
         // ones moved and the swapped files back.
-        const QDir dir(m_data);
+        const QString data = platform::paths::withSlash(m_data);
         const QString keepName = QStringLiteral("Address") + QString::number(m_keepCd);
         bool ok = !dataStage().isEmpty();
-        for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& sub :
+             platform::dataroot::names(data, platform::dataroot::Kind::Folder)) {
             if (!ok) break;
-            if (!sub.fileName().startsWith(QStringLiteral("Address"), Qt::CaseInsensitive) ||
-                sub.fileName().compare(keepName, Qt::CaseInsensitive) == 0)
+            if (!sub.startsWith(QStringLiteral("Address"), Qt::CaseInsensitive) ||
+                sub.compare(keepName, Qt::CaseInsensitive) == 0)
                 continue;
-            const QString to = m_dataStage + QStringLiteral("gone-") + sub.fileName();
-            if (!QDir().rename(sub.absoluteFilePath(), to)) {
+            const QString to = m_dataStage + QStringLiteral("gone-") + sub;
+            if (!platform::dataroot::rename(data + sub, to)) {
                 ok = false;
                 break;
             }
-            m_gone.append({sub.absoluteFilePath(), to});
+            m_gone.append({data + sub, to});
         }
         if (!ok) {
-            for (const auto& [from, to] : m_gone) QDir().rename(to, from);
+            for (const auto& [from, to] : m_gone) platform::dataroot::rename(to, from);
             m_gone.clear();
             if (!m_dataMarked.isEmpty()) m_dataSwap->undo();
             if (m_bookMarked) m_bookSwap->undo();

@@ -207,13 +207,15 @@ bool FncFinishDeletions(const QString& parentIn, const QString& kind,
     const QString parent = platform::paths::withSlash(parentIn);
     if (!rec::isRealFolder(parent)) return true;
     const QString journal = parent + kDeleteJournal;
+    // What a kill inside the journal's writer left ("<journal>.new-XXXXXX", a plain file of the
+    // writer's pattern) goes first, also when the journal itself was never put in place.
+    platform::recovery::restore::removeWriterLeftovers(parent, {kDeleteJournal});
     const rec::ReadResult read = rec::read(journal, deleteShapes());
     if (read.status == rec::Status::Missing) return true;
     if (!read.ok()) {
         refuse(journal, read.why);
         return false;
     }
-    platform::recovery::restore::removeWriterLeftovers(parent, {kDeleteJournal});
     // Every entry of the kind must be a folder set aside by the deletion of that very folder,
     // and the folder the one the item's code gives: never a folder the record chose.
     const QString created = kind + QStringLiteral("-new");
@@ -291,6 +293,9 @@ bool FncFinishDeletionsOf(const QString& parentIn, const QString& kind, const QS
                           const QString& table, const QString& column)
 {
     const QString parent = platform::paths::withSlash(parentIn);
+    // A writer killed before its journal was in place left only its new file: it goes too.
+    if (rec::isRealFolder(parent))
+        platform::recovery::restore::removeWriterLeftovers(parent, {kDeleteJournal});
     if (isMissing(parent, kDeleteJournal)) return true;
     QSet<QString> codes;
     bool read = false;

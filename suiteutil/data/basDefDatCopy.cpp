@@ -25,11 +25,26 @@ QList<CopyPair> FncCopyPairs()
     };
 }
 
+namespace {
+
+// Where a pair's source lies: the install's own tree of templates, never the data root's
+// shared "Def/", where any member's account may have put something else. "" without one.
+QString sourceFolder(const CopyPair& p)
+{
+    const QString def = platform::paths::installTemplates();
+    if (def.isEmpty()) return {};
+    return platform::paths::withSlash(
+        platform::paths::resolve(def + p.source.mid(QStringLiteral("Def/").size())));
+}
+
+}  // namespace
+
 QStringList FncMissingSources()
 {
     QStringList missing;
     for (const CopyPair& p : FncCopyPairs()) {
-        if (!platform::paths::folderExists(utility().DataRoot + p.source)) missing << p.source;
+        const QString source = sourceFolder(p);
+        if (source.isEmpty() || !QFileInfo(source).isDir()) missing << p.source;
     }
     return missing;
 }
@@ -41,25 +56,29 @@ bool FncDefDatCopy(QString* failedFile)
         if (failedFile) *failedFile = name;
         return false;
     };
+    namespace dr = platform::dataroot;
+    // Through the layer: a link, a FIFO or a device where a folder or a file of the family
+    // belongs is kept and told, never followed or written through.
     for (const QString& folder :
          {QString(), s.ComPath, s.OrbPath, s.KakeiPath, s.RyoriPath, s.LifePath, s.PanelPath}) {
-        if (!platform::paths::makePath(s.DataRoot + folder)) return fail(s.DataRoot + folder);
+        if (!dr::makeFolder(s.DataRoot + folder)) return fail(s.DataRoot + folder);
     }
     for (const CopyPair& p : FncCopyPairs()) {
-        if (!platform::paths::makePath(s.DataRoot + p.target)) return fail(s.DataRoot + p.target);
-        const QString source = platform::paths::resolve(s.DataRoot + p.source);
-        const QString target = platform::paths::resolve(s.DataRoot + p.target);
-        if (!QFileInfo(source).isDir()) return fail(s.DataRoot + p.source);
-        const QStringList names =
-            QDir(source).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QString& name : names) {
-            if (platform::paths::fileExists(target + name)) continue;
+        if (!dr::makeFolder(s.DataRoot + p.target)) return fail(s.DataRoot + p.target);
+        const QString source = sourceFolder(p);
+        const QString target =
+            platform::paths::withSlash(platform::paths::resolve(s.DataRoot + p.target));
+        if (source.isEmpty() || !QFileInfo(source).isDir()) return fail(p.source);
+        for (const dr::Item& item : dr::list(source)) {
+            if (item.kind == dr::Kind::Folder) continue;
+            const QString& name = item.name;
+            // A template that is no plain file (a broken install) is not copied, and named.
+            if (item.kind != dr::Kind::File) return fail(name);
+            if (dr::kindOf(platform::paths::resolve(target + name)) != dr::Kind::Missing) continue;
             if (basFileControl::FncFileCopy(source + name, target + name) != 0) {
                 platform::dataroot::removeFile(target + name);
                 return fail(name);
             }
-            QFile::setPermissions(target + name,
-                                  QFile::permissions(target + name) | QFileDevice::WriteOwner);
         }
     }
     return true;

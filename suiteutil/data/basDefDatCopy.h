@@ -4,20 +4,20 @@
 #include <QString>
 #include <QStringList>
 
-// The initial data set: the template folders of the data root's "Def/" copied into the data
+// The initial data set: the template folders of the install's own "Def/" copied into the data
 // folders, keeping every file that is already there.
 namespace suiteutil::basDefDatCopy {
 
 struct CopyPair
 {
-    QString source;  // under the data root ("Def/Orbdef/")
+    QString source;  // in the install's own tree ("Def/Orbdef/")
     QString target;  // under the data root ("orb/")
 };
 
 // The eight pairs in their order, with the sub-folder names of utility().
 QList<CopyPair> FncCopyPairs();
 
-// The sources (under the data root) of the pairs that are not there as folders; empty when
+// The sources (in the install's own tree) of the pairs that are not there as folders; empty when
 // every one is.
 QStringList FncMissingSources();
 

@@ -3,6 +3,9 @@
 // one, a "1" line that would move planted content over another). The start touches neither:
 // both files stay as they were, the planted folders stay, and the family is told which folders
 // hold them before the daily log opens.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/e2e/E2eHarness.h"
 
 namespace e2e {
@@ -65,6 +68,51 @@ TEST_F(InstalledSuite, ThePlantedStageOfAnotherAccountTouchesNoFileBesideTheData
     EXPECT_EQ(contentOf(replacing + "swap.lst"), list2);
     EXPECT_EQ(contentOf(replacing + "victim2.txt"), QByteArray("planted content"));
     EXPECT_EQ(messages().size(), 1) << messages().join('\n').toStdString();
+}
+
+// The installed panel's start where another account planted a link to its private letter at
+// the panel's log, and a link at the data root's shared panel template with the panel's
+// database missing: the letter keeps its bytes, the panel's database is the install's template
+// (never the planted one), the panel comes up, and the family is told the log's name and what
+// stands there.
+TEST_F(InstalledSuite, APlantedLinkAtThePanelsLogOrTemplateTouchesNothingOutside)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const QString letter = m_root + "letter.txt";
+    ASSERT_TRUE(plant(letter, "the other member's own words"));
+    ::chmod(QFile::encodeName(letter).constData(), 0600);
+    const QString log = m_data + "/Panel/Panel.log";
+    QDir().mkpath(m_data + "/Panel");
+    QFile::remove(log);
+    ASSERT_EQ(::symlink(QFile::encodeName(letter).constData(), QFile::encodeName(log).constData()),
+              0);
+    const QString shared = m_data + "/Def/Panel/PanelDat.mdb";
+    QDir().mkpath(m_data + "/Def/Panel");
+    QFile::remove(shared);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(letter).constData(), QFile::encodeName(shared).constData()), 0);
+    QFile::remove(m_data + "/Panel/PanelDat.mdb");
+
+    const Probe panel(m_root + "probe/infopanel.sock");
+    auto run = start();
+    ASSERT_TRUE(
+        waitFor([&] { return !panel.messageBox().isNull() || panel.shown("frmPanel"); }, 90))
+        << panel.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    const QString notice = messages().join(u'\n');
+    EXPECT_TRUE(notice.contains(log)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("リンク"))) << notice.toStdString();
+    if (!panel.messageBox().isNull()) ASSERT_TRUE(panel.answerJapanese("Ok"));
+    EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << panel.describe().toStdString();
+
+    EXPECT_EQ(contentOf(letter), QByteArray("the other member's own words"));
+    EXPECT_TRUE(QFileInfo(log).isSymLink());
+    // The panel's database came from the install's template: it is no copy of the letter.
+    const QByteArray database = contentOf(m_data + "/Panel/PanelDat.mdb");
+    EXPECT_TRUE(database.startsWith(
+        contentOf(m_prefix + "/share/lumora6/Def/Panel/PanelDat.mdb").left(16)));
+    EXPECT_FALSE(database.contains("the other member's own words"));
 }
 
 }  // namespace

@@ -22,11 +22,16 @@ protected:
         resetCards();
         root = platform::testing::makeTempFolder();
         cards().DataPath = root;
+        // The test's folder holds the install's own tree of templates too.
+        install = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", root.toUtf8());
         QDir().mkpath(root + "Def/Orbdef");
         cardstest::makeDb(root + "Def/Orbdef/Book.mdb",
                           {"CREATE TABLE 書籍メイン (RecSeqCd LONG, BookNm TEXT(40))"});
     }
+    void TearDown() override { qputenv("LUMORA6_INSTALL_DIR", install); }
     QString root;
+    QByteArray install;
 };
 
 TEST_F(CardDb, NextCodeIsOneOnAnEmptyTableAndMaxPlusOne)

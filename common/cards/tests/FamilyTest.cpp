@@ -20,7 +20,11 @@ protected:
         resetCardsData();
         folder = platform::testing::makeTempFolder() + "com/";
         QDir().mkpath(folder);
+        // An install without the registry's template.
+        install = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", platform::testing::makeTempFolder().toUtf8());
     }
+    void TearDown() override { qputenv("LUMORA6_INSTALL_DIR", install); }
     void makeRegistry(const QStringList& members, const QString& familyName = "山田")
     {
         QStringList sql = {
@@ -47,6 +51,7 @@ protected:
         return out;
     }
     QString folder;
+    QByteArray install;
 };
 
 TEST_F(Family, MembersComeInDisplayOrderWithoutHiddenOnes)

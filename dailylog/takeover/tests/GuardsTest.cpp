@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/text/basApi.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/takeover/basDBCovOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "dailylog/testsupport/OldFiles.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/testing/TestSupport.h"
 
 namespace dailylog {
@@ -179,6 +182,39 @@ TEST_F(GuardsTest, DataSetAsideByABrokenRunStopsTheNextOne)
     const auto before = snapshot(m_root);
     EXPECT_FALSE(basDBCovOrb::FncCovOldNikka(old, 5, QString(), QString(), "0"));
     EXPECT_EQ(snapshot(m_root), before);
+}
+
+// A link, a FIFO, a hard link or a device where the take-over's stage folders stand (another
+// account's plant): the take-over never empties or writes what a link leads to, never waits,
+// answers false for a folder that is none, and tells the family naming it.
+TEST_F(GuardsTest, APlantedStageFolderIsKeptAndNothingOutsideChanges)
+{
+    for (const char* name : {"orb-takeover", "orb-takeover-old"}) {
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
+            if (p == dataroot_tests::Plant::HardLink) continue;  // no hard link to a folder
+            SCOPED_TRACE(std::string(name) + " / " + dataroot_tests::nameOf(p));
+            fillData();
+            platform::dataroot::setRoot(m_root);
+            const dataroot_tests::Outside outside;
+            const QString at = m_root + name;
+            if (!dataroot_tests::plantOrSkip(p, at, outside, true)) continue;
+            const auto before = outside.snapshot();
+            const QString old = platform::testing::makeTempFolder(QStringLiteral("old"));
+            test::writeKindFile(old, "memolst", {test::OldRecord(32).int16(0, 1).text(2, 12, "a")});
+            platform::dataroot::takeNotice();
+            bool ok = true;
+            ASSERT_TRUE(dataroot_tests::endsWithin(
+                30, [&] { ok = basDBCovOrb::FncCovOldNikka(old, 5, QString(), QString(), "0"); }));
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            EXPECT_TRUE(QFileInfo(at).isSymLink() || QFileInfo::exists(at)) << "the plant is gone";
+            const QString notice = platform::dataroot::takeNotice();
+            if (QByteArray(name) == "orb-takeover")
+                EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(at))) << notice.toStdString();
+            ::unlink(QFile::encodeName(at).constData());
+            platform::dataroot::clearRoot();
+        }
+    }
 }
 
 }  // namespace

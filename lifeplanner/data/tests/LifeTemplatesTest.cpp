@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "common/db/clsDBIO.h"
 #include "lifeplanner/data/LifeTemplates.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace lifeplanner;
@@ -61,9 +64,9 @@ TEST(LifeTemplates, AFreshLifeFolderGetsTheTemplateAndAnExistingOneIsKept)
 {
     const QString root = platform::testing::makeTempFolder(QStringLiteral("liferoot"));
     const QString lifeFolder = root + QStringLiteral("life/");
-    // No "Def/Lifedef/" in the data root: it is built there first.
+    // The template is the install's own: nothing is built in the data root.
     ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(root, lifeFolder));
-    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("Def/Lifedef/Life.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("Def/Lifedef/Life.mdb")));
     EXPECT_TRUE(QFileInfo::exists(lifeFolder + QStringLiteral("Life.mdb")));
     EXPECT_TRUE(QFileInfo::exists(lifeFolder + QStringLiteral("Lifebmp/L001.bmp")));
 
@@ -75,4 +78,55 @@ TEST(LifeTemplates, AFreshLifeFolderGetsTheTemplateAndAnExistingOneIsKept)
     ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(root, lifeFolder));
     ASSERT_TRUE(db.DbOpen(lifeFolder, QStringLiteral("Life.mdb")));
     EXPECT_EQ(db.GetRcCount(QStringLiteral("L_家族"), QString()), 1);
+}
+
+// Another account's plant where the plan's folder, file or pictures belong, or at the data
+// root's shared template: nothing outside the data root changes, nothing blocks, the planted
+// thing stays, nothing of it is copied, and the family is told.
+TEST(LifeTemplates, APlantedNameIsKeptToldAndNothingIsCopiedFromIt)
+{
+    namespace dr = platform::dataroot;
+    struct Name
+    {
+        const char* at;
+        bool folder;
+        bool refused;  // the copy stops there (else it goes on around it)
+    };
+    const Name names[] = {{"life", true, true},
+                          {"life/Life.mdb", false, true},
+                          {"life/Lifebmp", true, true},
+                          {"Def/Lifedef/Life.mdb", false, false}};
+    for (const Name& n : names) {
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
+            if (n.folder && p == dataroot_tests::Plant::HardLink) continue;
+            SCOPED_TRACE(std::string(n.at) + " / " + dataroot_tests::nameOf(p));
+            const QString root = platform::testing::makeTempFolder(QStringLiteral("liferoot"));
+            dr::setRoot(root);
+            const dataroot_tests::Outside outside;
+            const QString at = root + QLatin1String(n.at);
+            if (!dataroot_tests::plantOrSkip(p, at, outside, n.folder)) continue;
+            const auto before = outside.snapshot();
+            dr::takeNotice();
+            bool ok = false;
+            ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] {
+                ok = LifeTemplates::FncLifeDbCheck(root, root + QStringLiteral("life/"));
+            }));
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            EXPECT_TRUE(QFileInfo(at).isSymLink() || QFileInfo::exists(at));
+            const bool plainHardLink = p == dataroot_tests::Plant::HardLink;
+            if (n.refused && !plainHardLink) {
+                EXPECT_FALSE(ok);
+                EXPECT_TRUE(dr::takeNotice().contains(QDir::toNativeSeparators(at)));
+            }
+            if (!n.refused) {
+                // The install's template is taken, never the planted one.
+                EXPECT_TRUE(ok);
+                QFile copy(root + QStringLiteral("life/Life.mdb"));
+                QFile install(LifeTemplates::FncTemplateFolder() + QStringLiteral("Life.mdb"));
+                ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && install.open(QIODevice::ReadOnly));
+                EXPECT_EQ(copy.readAll(), install.readAll());
+            }
+            dr::clearRoot();
+        }
+    }
 }

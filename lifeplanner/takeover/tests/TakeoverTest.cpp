@@ -20,6 +20,7 @@
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/takeover/basLifeVerUp.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
@@ -74,6 +75,8 @@ public:
     void presentLife()
     {
         const QString life = dataRoot + QStringLiteral("life/");
+        // The cases make the data root anew: the take-over before took the old one as its root.
+        platform::dataroot::clearRoot();
         ASSERT_TRUE(LifeTemplates::FncLifeDbCheck(dataRoot, life));
         common::clsDBIO db;
         ASSERT_TRUE(db.DbOpenWt(life, QStringLiteral("Life.mdb")));
@@ -483,7 +486,8 @@ TEST_F(TakeoverTest, RestoreOfPicturesChangesOnlyTheStickers)
 {
     presentLife();
     const QString pictures = dataRoot + QStringLiteral("life/Lifebmp/");
-    const QString templ = dataRoot + QStringLiteral("Def/Lifedef/Lifebmp/");
+    const QString templ =
+        qEnvironmentVariable("LUMORA6_INSTALL_DIR") + QStringLiteral("Def/Lifedef/Lifebmp/");
     const auto write = [](const QString& file, const QByteArray& bytes) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -996,6 +996,8 @@ TEST_F(Belongings, HelpOpensTheSuiteHelpFileFromTheIconAndTheMenu)
 TEST_F(Belongings, TheOwnersEditorRegistersAMemberTheListThenOffers)
 {
     {
+        // The start copied the install's empty registry: this test's own takes its place.
+        QFile::remove(cc::comFolder() + "Family.mdb");
         platform::jet::Error error;
         auto db = platform::jet::Database::create(cc::comFolder() + "Family.mdb", &error);
         ASSERT_TRUE(db) << error.text.toStdString();

@@ -1,6 +1,7 @@
 // The record card window as a person uses it in the organizer: the kinds' fields, the dates,
 // the golf total, saving golf and grades cards with their rows, and the subject patterns.
 #include <QApplication>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <tuple>
@@ -212,6 +213,8 @@ TEST_F(Records, TheDateBoxesCarryTheirYearMonthAndDayCaptions)
 TEST_F(Records, AChangedFamilyRegistryRefillsTheOwnerListWithoutAnOwner)
 {
     {
+        // The start copied the install's empty registry: this test's own takes its place.
+        QFile::remove(cc::comFolder() + "Family.mdb");
         platform::jet::Error error;
         auto db = platform::jet::Database::create(cc::comFolder() + "Family.mdb", &error);
         ASSERT_TRUE(db) << error.text.toStdString();

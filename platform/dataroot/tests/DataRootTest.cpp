@@ -11,6 +11,7 @@
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DurableFile.h"
 #include "platform/dataroot/tests/Plants.h"
+#include "platform/paths/DataRights.h"
 
 namespace dr = platform::dataroot;
 using dataroot_tests::Outside;
@@ -155,6 +156,53 @@ TEST_P(DataRoot, RefusesEveryPlantedThingAtEveryName)
             }
         }
     }
+}
+
+// Copies are bounded: a source that is no plain file (a link to an endless device, the device
+// itself, a FIFO no one writes) is refused at once, and a source that grows while it is copied
+// gives no more than the bytes it had when it was opened. Nothing is left beside the target.
+TEST_P(DataRoot, ACopyIsNeverLargerThanItsSourceWasAndOnlyOfAPlainFile)
+{
+    const QTemporaryDir install;
+    const QString from = install.path() + "/Def/";
+    ASSERT_TRUE(QDir().mkpath(from));
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(from + "zero.mdb").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(from + "fifo.mdb").constData(), 0600), 0);
+    const QStringList refused = {from + "zero.mdb", QStringLiteral("/dev/zero"), from + "fifo.mdb",
+                                 from};
+    for (const QString& source : refused) {
+        SCOPED_TRACE(source.toStdString());
+        bool ok = true;
+        ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] {
+            ok = dr::copyFile(source, root + "a.mdb");
+        })) << "the copy blocked";
+        EXPECT_FALSE(ok);
+        bool plain = true;
+        ASSERT_TRUE(dataroot_tests::endsWithin(
+            10, [&] { plain = platform::paths::copyFile(source, root + "b.mdb"); }));
+        EXPECT_FALSE(plain);
+        EXPECT_TRUE(
+            QDir(root)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .isEmpty());
+    }
+    dr::takeNotice();
+
+    // The source grows by a block at every block written: the copy stops at the size it had.
+    writeFile(from + "grows.mdb", QByteArray(3 << 20, 'a'));
+    QFile grow(from + "grows.mdb");
+    ASSERT_TRUE(grow.open(QIODevice::Append));
+    dr::setStepHook([&grow](const char* what) {
+        if (qstrcmp(what, "write") == 0) grow.write(QByteArray(1 << 20, 'b')), grow.flush();
+    });
+    EXPECT_TRUE(dr::copyFile(from + "grows.mdb", root + "a.mdb"));
+    dr::setStepHook({});
+    EXPECT_EQ(readAll(root + "a.mdb"), QByteArray(3 << 20, 'a'));
+
+    // Without replace, a file at the target is kept.
+    writeFile(root + "kept.mdb", "kept");
+    EXPECT_FALSE(dr::copyFile(from + "grows.mdb", root + "kept.mdb", false));
+    EXPECT_EQ(readAll(root + "kept.mdb"), "kept");
 }
 
 TEST_P(DataRoot, RemovesATreeWithoutLeavingIt)

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <future>
 
 namespace dataroot_tests {
@@ -116,6 +117,16 @@ inline bool plant(Plant p, const QString& path, const Outside& outside, bool fol
             }
             return ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     }
+    return false;
+}
+
+// plant() for a table of cases: false, with a line that says why, when p cannot be planted
+// here (the case is then skipped).
+inline bool plantOrSkip(Plant p, const QString& path, const Outside& outside, bool folderName)
+{
+    QString skip;
+    if (plant(p, path, outside, folderName, &skip)) return true;
+    std::printf("skipped: %s\n", qPrintable(skip));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -76,21 +77,29 @@ TEST(FamilyControl, RefusesAnEmptyNameAndARegistryWithNoTemplateToCopy)
     QString error;
     EXPECT_EQ(familyctl::FncAddMember(makeRegistry({}), "  ", &error), 0);
     EXPECT_EQ(error, "名前を入力してください。");
+    // An install without the registry's template.
+    const QByteArray savedInstall = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", platform::testing::makeTempFolder("install").toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("LUMORA6_INSTALL_DIR", savedInstall); });
     EXPECT_EQ(familyctl::FncAddMember(platform::testing::makeTempFolder(), "太郎", &error), 0);
     EXPECT_EQ(error, "家族を登録できませんでした。");
 }
 
 // A fresh data root has no registry in its common folder yet: the first member is added to a
-// copy of the data root's template, which stays as it was.
+// copy of the install's template, which stays as it was.
 TEST(FamilyControl, TheFirstMemberOfAFreshDataRootGoesIntoACopyOfTheTemplate)
 {
     const QString root = platform::testing::makeTempFolder();
-    ASSERT_TRUE(QDir().mkpath(root + "Def/Comdef"));
-    ASSERT_TRUE(QFile::copy(makeRegistry({}) + "Family.mdb", root + "Def/Comdef/Family.mdb"));
+    const QString install = platform::testing::makeTempFolder("install");
+    ASSERT_TRUE(QDir().mkpath(install + "Def/Comdef"));
+    ASSERT_TRUE(QFile::copy(makeRegistry({}) + "Family.mdb", install + "Def/Comdef/Family.mdb"));
+    const QByteArray savedInstall = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("LUMORA6_INSTALL_DIR", savedInstall); });
     QString error;
     EXPECT_EQ(familyctl::FncAddMember(root + "com/", "太郎", &error), 1) << error.toStdString();
     EXPECT_EQ(codes(root + "com/", "太郎"), (QList<QPair<int, int>>{{1, 1}}));
-    EXPECT_TRUE(codes(root + "Def/Comdef/", "太郎").isEmpty());
+    EXPECT_TRUE(codes(install + "Def/Comdef/", "太郎").isEmpty());
 }
 
 TEST(FamilyControl, TheRegistrationWindowAddsAndSignalsTheChange)

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -466,8 +467,13 @@ namespace {
 TEST_F(FamilyWindow, ADamagedRegistryNamesItsFileAndStartsANewOneWhenAsked)
 {
     const QString file = com + "Family.mdb";
-    ASSERT_TRUE(QDir().mkpath(root + "Def/Comdef"));
-    ASSERT_TRUE(QFile::copy(file, root + "Def/Comdef/Family.mdb"));
+    // The template is the install's own.
+    const QString install = platform::testing::makeTempFolder("family-install");
+    ASSERT_TRUE(QDir().mkpath(install + "Def/Comdef"));
+    ASSERT_TRUE(QFile::copy(file, install + "Def/Comdef/Family.mdb"));
+    const QByteArray savedInstall = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("LUMORA6_INSTALL_DIR", savedInstall); });
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -2,6 +2,7 @@
 
 #include "common/cards/CardsData.h"
 #include "common/db/TemplateCatalog.h"
+#include "platform/testing/TestSupport.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
 #include "recipebook/testsupport/RyoriFixture.h"
@@ -65,7 +66,11 @@ TEST_F(FamilyIndex, ByNameOrCodeOverTheVisibleMembers)
 
 TEST_F(FamilyIndex, ARegistryThatDoesNotOpenFindsNobody)
 {
+    // No registry, and an install without its template to copy.
+    const QByteArray install = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", platform::testing::makeTempFolder().toUtf8());
     EXPECT_EQ(basKazoku::FncFamilyRead(), -1);
+    qputenv("LUMORA6_INSTALL_DIR", install);
     EXPECT_EQ(basKazoku::FncKazokuIndex(11, 0), -1);
     EXPECT_EQ(basKazoku::FncKazokuIndex(QStringLiteral("花子"), 1), -1);
 }

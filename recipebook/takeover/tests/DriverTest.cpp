@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/jet/Jet.h"
 #include "platform/oldrecords/OldRecordFile.h"
 #include "platform/oldrecords/UnloadReader.h"
@@ -316,6 +318,35 @@ TEST_F(Driver, RestoreReplacesOnlyTheNamedPart)
     }
     EXPECT_EQ(count("Kondt.mdb", "SELECT COUNT(*) FROM K_献立材料 WHERE KoGroupCd=1"), 28);
     EXPECT_EQ(count("KJNKo.mdb", "SELECT COUNT(*) FROM KK_個人"), 2);
+}
+
+// Another account's plant where the take-over's run folders stand ("NwRyori6", the saved
+// "SvRyori6"): the take-over never empties or follows it, never waits, stops, and nothing
+// outside the data root changes; the family is told the name.
+TEST_F(Driver, APlantedRunFolderIsKeptAndNothingOutsideChanges)
+{
+    for (const char* name : {"NwRyori6", "SvRyori6"}) {
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
+            if (p == dataroot_tests::Plant::HardLink) continue;  // no hard link to a folder
+            SCOPED_TRACE(std::string(name) + " / " + dataroot_tests::nameOf(p));
+            platform::dataroot::setRoot(m_root);
+            const dataroot_tests::Outside outside;
+            const QString at = m_root + name;
+            if (!dataroot_tests::plantOrSkip(p, at, outside, true)) continue;
+            writeVersion4(m_old, smallInstall());
+            const auto before = outside.snapshot();
+            platform::dataroot::takeNotice();
+            EXPECT_FALSE(convert(m_old, 4));
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            EXPECT_TRUE(QFileInfo(at).isSymLink() || QFileInfo::exists(at)) << "the plant is gone";
+            if (QByteArray(name) == "NwRyori6") {
+                const QString notice = platform::dataroot::takeNotice();
+                EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(at))) << notice.toStdString();
+            }
+            ::unlink(QFile::encodeName(at).constData());
+            platform::dataroot::clearRoot();
+        }
+    }
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ protected:
         }
         QDir().mkpath(m_root + "orb");
         QDir().mkpath(m_root + "com");
+        // The test's folder holds the install's own tree of templates too.
+        m_install = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
         OtukiaiState& s = otukiai();
         s.DataRoot = m_root;
         s.OrbPath = QStringLiteral("orb/");
@@ -59,6 +62,7 @@ protected:
     }
     void TearDown() override
     {
+        qputenv("LUMORA6_INSTALL_DIR", m_install);
         resetOtukiai();
         common::cards::resetCards();
         common::cards::resetCardsData();
@@ -94,6 +98,7 @@ protected:
     }
 
     QString m_root;
+    QByteArray m_install;  // the install folder before the test
 };
 
 }  // namespace socialbook::test

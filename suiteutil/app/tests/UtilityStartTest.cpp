@@ -62,6 +62,9 @@ protected:
               "Def/Panel/PanelDat.mdb", "Def/kakdef/Kakeibo.mdb"})
             write(m_root + t, "template");
         QDir().mkpath(m_root + "Def/Comdef/FamBmp");
+        // The templates are the install's own: its tree is laid out in the test's folder.
+        m_installed = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes << r.prompt;
@@ -70,7 +73,11 @@ protected:
         RecordingDriver::roads.clear();
         RecordingDriver::result = true;
     }
-    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
+    void TearDown() override
+    {
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        qputenv("LUMORA6_INSTALL_DIR", m_installed);
+    }
     void family()
     {
         write(m_root + "com/Family.mdb", "our family");
@@ -90,6 +97,7 @@ protected:
         return ends;
     }
     QString m_root, m_install;
+    QByteArray m_installed;  // the install folder before the test
     QStringList boxes;
 };
 

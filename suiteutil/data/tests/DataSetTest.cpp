@@ -29,6 +29,9 @@ protected:
         resetUtility();
         root = platform::testing::makeTempFolder("dataset");
         utility().DataRoot = root;
+        // The templates are the install's own: its tree is laid out in the test's folder.
+        install = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", root.toUtf8());
         for (const char* t :
              {"Def/Orbdef/SetNikki.mdb", "Def/Orbdef/CalBmp/OrbCal.ini", "Def/Ryodef/Ryori.mdb",
               "Def/Lifedef/Life.mdb", "Def/Lifedef/Lifebmp/1.bmp", "Def/Comdef/Family.mdb",
@@ -36,6 +39,7 @@ protected:
             write(root + t, "template");
         QDir().mkpath(root + "Def/Comdef/FamBmp");
     }
+    void TearDown() override { qputenv("LUMORA6_INSTALL_DIR", install); }
     void family()
     {
         write(root + "com/Family.mdb", "our family");
@@ -49,6 +53,7 @@ protected:
         write(root + "notes.txt", "loose");
     }
     QString root;
+    QByteArray install;
 };
 
 TEST_F(DataSet, CopiesEachPairOnceAndNeverOverwrites)

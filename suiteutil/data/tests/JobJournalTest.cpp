@@ -122,5 +122,24 @@ TEST(JobJournal, ADeletionJournalNamingAnotherFolderRemovesNothing)
     }
 }
 
+// A kill inside the deletion journal's writer leaves its new file beside the journal, with or
+// without the journal itself in place: the next finish removes it, and keeps what only looks
+// like it.
+TEST(JobJournal, AKilledJournalWriterLeavesNothingForTheNextStart)
+{
+    for (const bool journalThere : {false, true}) {
+        const QString parent = platform::testing::makeTempFolder("journal") + "kakeibo/";
+        put(parent + "kakeibo1/kakei08.mdb", "year");
+        put(parent + JobJournal::kDeleteJournal + ".new-Ab3xYz", "ledger\tkakeibo1\t");
+        put(parent + JobJournal::kDeleteJournal + ".new-toolong7", "not the writer's");
+        if (journalThere) put(parent + JobJournal::kDeleteJournal, "");
+        JobJournal::FncFinishDeletionsOf(parent, "ledger", "Kakeibo.mdb", "家計簿設定", "KakeiCd");
+        EXPECT_FALSE(QFileInfo::exists(parent + JobJournal::kDeleteJournal + ".new-Ab3xYz"))
+            << journalThere;
+        EXPECT_EQ(bytes(parent + JobJournal::kDeleteJournal + ".new-toolong7"), "not the writer's");
+        EXPECT_EQ(bytes(parent + "kakeibo1/kakei08.mdb"), "year");
+    }
+}
+
 }  // namespace
 }  // namespace suiteutil
