@@ -1,0 +1,114 @@
+// What the family typed in a window whose close would ask about it outlives the session's end
+// (SIGTERM): the installed program keeps it as a draft in the data root, and its next start
+// offers it back, naming what it is, in front of its windows; taken, the window opens with the
+// typed data; declined, the draft is gone.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/e2e/E2eHarness.h"
+
+namespace {
+
+using namespace e2e;
+
+// A window with a box typed into, reached from the panel's bottom icon.
+struct DraftCase
+{
+    const char* deliverable;
+    int icon;
+    const char* window;  // the window the icon opens
+    const char* box;     // the box typed into
+    const char* typed;
+    bool take;  // the offer taken (else declined)
+};
+
+class Drafts : public InstalledSuite, public ::testing::WithParamInterface<DraftCase>
+{
+protected:
+    QString draftFolder() const
+    {
+        return m_data + "/Drafts/" + QLatin1String(GetParam().deliverable);
+    }
+    QStringList drafts() const
+    {
+        return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    }
+    // Opens the program from the panel: true once its window shows.
+    bool open(const Probe& panel, const Probe& program) const
+    {
+        const DraftCase& c = GetParam();
+        return waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); },
+                       30) &&
+               waitFor([&] { return program.shown(QLatin1String(c.window)); }, 60);
+    }
+};
+
+TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
+{
+    const DraftCase& c = GetParam();
+    const QString typed = QString::fromUtf8(c.typed);
+    const QString box = QLatin1String(c.box);
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe program(m_root + "probe/" + QLatin1String(c.deliverable) + ".sock");
+    auto run = start();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
+        << "the panel did not come up";
+    ASSERT_TRUE(open(panel, program)) << program.describe().toStdString() << "\n"
+                                      << messages().join('\n').toStdString();
+    ASSERT_TRUE(program.click(box));
+    ASSERT_TRUE(program.type(box, typed));
+    ASSERT_TRUE(waitFor([&] { return program.find(box).value("text").toString() == typed; }, 10))
+        << program.describe().toStdString();
+
+    const qint64 pid = program.pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
+        << "still running: " << program.describe().toStdString();
+    ASSERT_EQ(drafts().size(), 1) << "no draft in " << draftFolder().toStdString();
+    const QFileInfo draft(draftFolder() + "/" + drafts().constFirst());
+    EXPECT_EQ(draft.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup |
+                                     QFileDevice::WriteOther),
+              QFileDevice::Permissions())
+        << "the draft is readable by others";
+
+    // The next start offers it, naming what it is, before anything removes it.
+    const qsizetype shownBefore = messages().size();
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); },
+                        30));
+    ASSERT_TRUE(waitFor([&] { return program.messageBox().contains(typed); }, 60))
+        << program.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_TRUE(program.messageBox().contains(QStringLiteral("下書き")))
+        << program.messageBox().toStdString();
+    EXPECT_EQ(drafts().size(), 1) << "the draft went before it was answered";
+    EXPECT_TRUE(program.shown(QLatin1String(c.window))) << "the offer is not in front of it";
+    pictureFront(program, QStringLiteral("drafts-%1-offer").arg(QLatin1String(c.deliverable)));
+    ASSERT_TRUE(program.answerJapanese(c.take ? "Yes" : "No"));
+    ASSERT_TRUE(waitFor([&] { return program.messageBox().isEmpty(); }, 20))
+        << program.describe().toStdString();
+    if (c.take) {
+        EXPECT_TRUE(
+            waitFor([&] { return program.find(box).value("text").toString() == typed; }, 20))
+            << program.describe().toStdString();
+    } else {
+        EXPECT_NE(program.find(box).value("text").toString(), typed);
+    }
+    EXPECT_TRUE(waitFor([&] { return drafts().isEmpty(); }, 10)) << drafts().join(", ").toStdString();
+    // Offered once.
+    const QStringList shown = messages().mid(shownBefore);
+    EXPECT_EQ(shown.filter(typed).size(), 1) << shown.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Drafts,
+    ::testing::Values(
+        DraftCase{"socialbook", 0, "frmOtukiai", "AddTxt_0", "未保存の山川花子", true},
+        DraftCase{"socialbook", 0, "frmOtukiai", "AddTxt_0", "未保存の山川花子", false}),
+    [](const auto& info) {
+        return std::string(info.param.deliverable) + (info.param.take ? "Taken" : "Declined");
+    });
+
+}  // namespace
