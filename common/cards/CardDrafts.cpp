@@ -1,6 +1,8 @@
 #include "common/cards/CardDrafts.h"
 
+#include <QAbstractButton>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "common/cards/CardsState.h"
@@ -55,6 +57,29 @@ bool fill(QWidget* cardWindow, const drafts::Draft& draft)
     // What was typed is a change whatever the boxes' handlers made of it.
     if (c.ChgFlg <= 0 || c.ChgFlg == 999) c.ChgFlg = 1;
     basOrb::SubToolIconState();
+    return true;
+}
+
+QString firstTypedText(QWidget* window)
+{
+    if (!window) return {};
+    QWidget* w = window;
+    // The focus chain runs through every child once, back to the window.
+    for (int i = 0; i < 2000; ++i) {
+        w = w->nextInFocusChain();
+        if (!w || w == window) break;
+        const auto* e = qobject_cast<const QLineEdit*>(w);
+        if (e && !e->isReadOnly() && window->isAncestorOf(e) && !e->text().trimmed().isEmpty())
+            return e->text().trimmed();
+    }
+    return {};
+}
+
+bool clickButton(QWidget* window, const QString& name)
+{
+    auto* b = window ? window->findChild<QAbstractButton*>(name) : nullptr;
+    if (!b || !b->isVisible() || !b->isEnabled()) return false;
+    b->click();
     return true;
 }
 

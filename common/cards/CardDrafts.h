@@ -9,8 +9,8 @@
 class QWidget;
 
 // The card windows' drafts: the card in view, as typed, when its close would ask to save it
-// (作成中のカードを保存しますか / 変更を上書きしますか), kept at the session's end; and the same card
-// shown again in the card window at the next start, its boxes as typed and marked changed, so
+// (作成中のカードを保存しますか / 変更を上書きしますか), kept at the session's end; and the same
+// card shown again in the card window at the next start, its boxes as typed and marked changed, so
 // its close asks again.
 namespace common::cards::CardDrafts {
 
@@ -30,5 +30,11 @@ std::optional<drafts::Draft> draftOf(QWidget* cardWindow, const QString& what);
 bool fill(QWidget* cardWindow, const drafts::Draft& draft);
 // The kind of card the draft holds (the card type), 0 when none.
 int cardTypeOf(const drafts::Draft& draft);
+
+// The first line box with text in the window's focus order (what names a card), "" when none.
+QString firstTypedText(QWidget* window);
+// Clicks the window's shown and enabled button of that object name, as the family clicks it;
+// false when there is none.
+bool clickButton(QWidget* window, const QString& name);
 
 }  // namespace common::cards::CardDrafts

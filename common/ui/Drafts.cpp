@@ -169,9 +169,10 @@ void setRootForTests(const QString& root) { g_rootForTests = root; }
 void keepAtSessionEnd(QObject* window, Keeper keeper)
 {
     hookSessionEnd();
-    g_kept.erase(std::remove_if(g_kept.begin(), g_kept.end(),
-                                [window](const Kept& k) { return !k.window || k.window == window; }),
-                 g_kept.end());
+    g_kept.erase(
+        std::remove_if(g_kept.begin(), g_kept.end(),
+                       [window](const Kept& k) { return !k.window || k.window == window; }),
+        g_kept.end());
     g_kept.push_back({window, std::move(keeper)});
 }
 
@@ -217,9 +218,10 @@ bool removeDraft(const Draft& draft)
 
 QString offerText(const Draft& draft)
 {
-    return QStringLiteral("%1に終了したとき、保存されていない入力が下書きとして残されました。\n"
-                          "%2\n\n下書きを開きますか？\n"
-                          "（「いいえ」を選ぶと、この下書きは削除されます。）")
+    return QStringLiteral(
+               "%1に終了したとき、保存されていない入力が下書きとして残されました。\n"
+               "%2\n\n下書きを開きますか？\n"
+               "（「いいえ」を選ぶと、この下書きは削除されます。）")
         .arg(draft.left.toString(QStringLiteral("yyyy年M月d日 H時mm分")), draft.what);
 }
 

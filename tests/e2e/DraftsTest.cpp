@@ -15,9 +15,11 @@ using namespace e2e;
 // A window with a box typed into, reached from the panel's bottom icon.
 struct DraftCase
 {
+    const char* name;
     const char* deliverable;
     int icon;
     const char* window;  // the window the icon opens
+    const char* clicks;  // the buttons clicked on the way to the box, blank-separated
     const char* box;     // the box typed into
     const char* typed;
     bool take;  // the offer taken (else declined)
@@ -34,13 +36,25 @@ protected:
     {
         return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
     }
-    // Opens the program from the panel: true once its window shows.
+    // Opens the program from the panel and goes to the box: true once it shows.
     bool open(const Probe& panel, const Probe& program) const
     {
         const DraftCase& c = GetParam();
-        return waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); },
-                       30) &&
-               waitFor([&] { return program.shown(QLatin1String(c.window)); }, 60);
+        if (!waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); },
+                     30) ||
+            !waitFor([&] { return program.shown(QLatin1String(c.window)); }, 60))
+            return false;
+        // The organizer's advice at its start, closed as the family closes it.
+        if (waitFor([&] { return program.shown("frmAdvice"); }, 3)) {
+            program.click("cmdEdit");
+            waitFor([&] { return !program.shown("frmAdvice"); }, 10);
+        }
+        for (const QString& button :
+             QString::fromLatin1(c.clicks).split(u' ', Qt::SkipEmptyParts)) {
+            if (!waitFor([&] { return program.shown(button) && program.click(button); }, 30))
+                return false;
+        }
+        return waitFor([&] { return program.shown(QLatin1String(c.box)); }, 30);
     }
 };
 
@@ -57,7 +71,7 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
         << "the panel did not come up";
     ASSERT_TRUE(open(panel, program)) << program.describe().toStdString() << "\n"
                                       << messages().join('\n').toStdString();
-    ASSERT_TRUE(program.click(box));
+    ASSERT_TRUE(program.click(box)) << program.describe().toStdString();
     ASSERT_TRUE(program.type(box, typed));
     ASSERT_TRUE(waitFor([&] { return program.find(box).value("text").toString() == typed; }, 10))
         << program.describe().toStdString();
@@ -69,15 +83,15 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
         << "still running: " << program.describe().toStdString();
     ASSERT_EQ(drafts().size(), 1) << "no draft in " << draftFolder().toStdString();
     const QFileInfo draft(draftFolder() + "/" + drafts().constFirst());
-    EXPECT_EQ(draft.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup |
-                                     QFileDevice::WriteOther),
+    EXPECT_EQ(draft.permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions())
         << "the draft is readable by others";
 
     // The next start offers it, naming what it is, before anything removes it.
     const qsizetype shownBefore = messages().size();
-    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); },
-                        30));
+    ASSERT_TRUE(
+        waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); }, 30));
     ASSERT_TRUE(waitFor([&] { return program.messageBox().contains(typed); }, 60))
         << program.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
@@ -85,7 +99,7 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
         << program.messageBox().toStdString();
     EXPECT_EQ(drafts().size(), 1) << "the draft went before it was answered";
     EXPECT_TRUE(program.shown(QLatin1String(c.window))) << "the offer is not in front of it";
-    pictureFront(program, QStringLiteral("drafts-%1-offer").arg(QLatin1String(c.deliverable)));
+    pictureFront(program, QStringLiteral("drafts-%1-offer").arg(QLatin1String(c.name)));
     ASSERT_TRUE(program.answerJapanese(c.take ? "Yes" : "No"));
     ASSERT_TRUE(waitFor([&] { return program.messageBox().isEmpty(); }, 20))
         << program.describe().toStdString();
@@ -96,7 +110,8 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
     } else {
         EXPECT_NE(program.find(box).value("text").toString(), typed);
     }
-    EXPECT_TRUE(waitFor([&] { return drafts().isEmpty(); }, 10)) << drafts().join(", ").toStdString();
+    EXPECT_TRUE(waitFor([&] { return drafts().isEmpty(); }, 10))
+        << drafts().join(", ").toStdString();
     // Offered once.
     const QStringList shown = messages().mid(shownBefore);
     EXPECT_EQ(shown.filter(typed).size(), 1) << shown.join('\n').toStdString();
@@ -104,11 +119,19 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, Drafts,
-    ::testing::Values(
-        DraftCase{"socialbook", 0, "frmOtukiai", "AddTxt_0", "未保存の山川花子", true},
-        DraftCase{"socialbook", 0, "frmOtukiai", "AddTxt_0", "未保存の山川花子", false}),
+    ::testing::Values(DraftCase{"SocialBook", "socialbook", 0, "frmOtukiai", "", "AddTxt_0",
+                                "未保存の山川花子", true},
+                      DraftCase{"SocialBook", "socialbook", 0, "frmOtukiai", "", "AddTxt_0",
+                                "未保存の山川花子", false},
+                      DraftCase{"Organizer", "organizer", 2, "frmList", "imgToolIcon3", "txtData_0",
+                                "未保存の本の題", true},
+                      DraftCase{"Organizer", "organizer", 2, "frmList", "imgToolIcon3", "txtData_0",
+                                "未保存の本の題", false},
+                      DraftCase{"SafeKeeper", "organizer", 2, "frmList",
+                                "ImgMainTabIcon2 imgToolIcon3", "txtData_0", "未保存の金庫の品",
+                                true}),
     [](const auto& info) {
-        return std::string(info.param.deliverable) + (info.param.take ? "Taken" : "Declined");
+        return std::string(info.param.name) + (info.param.take ? "Taken" : "Declined");
     });
 
 }  // namespace
