@@ -178,6 +178,12 @@ void keepAtSessionEnd(QObject* window, Keeper keeper)
 
 void openWith(const QString& kind, Opener opener) { g_openers[kind] = std::move(opener); }
 
+Opener openerOf(const QString& kind)
+{
+    const auto found = g_openers.find(kind);
+    return found == g_openers.end() ? Opener() : found->second;
+}
+
 int keepAll()
 {
     const QString where = folder();

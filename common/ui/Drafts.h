@@ -47,6 +47,9 @@ void keepAtSessionEnd(QObject* window, Keeper keeper);
 // How a draft of that kind opens again: true when its window opened with the typed data.
 using Opener = std::function<bool(const Draft&)>;
 void openWith(const QString& kind, Opener opener);
+// The opener of that kind (an empty one when none): a program whose window is made on the way
+// registers the window's own opener under a kind of its own, and the program's opener calls it.
+Opener openerOf(const QString& kind);
 
 // Offers the drafts left at the program's first shown window that no dialog holds (queued after
 // its show, so the program has joined its road), once per run.

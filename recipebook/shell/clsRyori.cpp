@@ -1,10 +1,30 @@
 #include "recipebook/shell/clsRyori.h"
 
+#include <QAbstractButton>
+
+#include "common/ui/Drafts.h"
+#include "recipebook/cards/RecipeCardWindow.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/shell/Start.h"
 #include "recipebook/shell/frmMain.h"
 
 namespace recipebook {
+
+void clsRyori::SubOfferDrafts()
+{
+    common::drafts::setProgram(QStringLiteral("recipebook"));
+    common::drafts::openWith(QStringLiteral("recipe"), [](const common::drafts::Draft& draft) {
+        QWidget* main = ryori().MainForm;
+        if (!main) return false;
+        // The recipe card's tab, as the family chooses it.
+        if (auto* tab = main->findChild<QAbstractButton*>(QStringLiteral("ImgMainTabIcon_1")))
+            tab->click();
+        // The card, loaded by its tab, opens it.
+        const common::drafts::Opener card = common::drafts::openerOf(cards::kRecipeCardDrafts);
+        return card && card(draft);
+    });
+    common::drafts::offerAtFirstWindow();
+}
 
 clsRyori::clsRyori(QObject* parent) : QObject(parent) {}
 

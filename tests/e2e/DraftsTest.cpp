@@ -129,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "未保存の本の題", false},
                       DraftCase{"SafeKeeper", "organizer", 2, "frmList",
                                 "ImgMainTabIcon2 imgToolIcon3", "txtData_0", "未保存の金庫の品",
-                                true}),
+                                true},
+                      DraftCase{"RecipeBook", "recipebook", 4, "frmMain",
+                                "ImgMainTabIcon_1 imgToolIcon_1", "txtRyNm", "未保存の料理", true},
+                      DraftCase{"RecipeBook", "recipebook", 4, "frmMain",
+                                "ImgMainTabIcon_1 imgToolIcon_1", "txtRyNm", "未保存の料理",
+                                false}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.take ? "Taken" : "Declined");
     });
