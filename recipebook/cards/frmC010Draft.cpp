@@ -14,12 +14,11 @@ const QString kKind = QStringLiteral("recipe");
 
 QJsonObject rowToJson(const RyZaiRec& r)
 {
-    return QJsonObject{{"kubun", r.RyZaiKubun},     {"cd", r.RyZaiCd},
-                       {"keijyo", r.RyZaiKeijyoCd}, {"bunryo", double(r.RyBunryo)},
-                       {"disp", r.RyDispType},      {"tani", r.RyZaiTaniCd},
-                       {"keisu", r.RyKeisu},        {"kanetu", r.RyKanetuFlg},
-                       {"comment1", r.RyComment1},  {"comment2", r.RyComment2},
-                       {"key", r.Ryzaikey}};
+    return QJsonObject{
+        {"kubun", r.RyZaiKubun},        {"cd", r.RyZaiCd},         {"keijyo", r.RyZaiKeijyoCd},
+        {"bunryo", double(r.RyBunryo)}, {"disp", r.RyDispType},    {"tani", r.RyZaiTaniCd},
+        {"keisu", r.RyKeisu},           {"kanetu", r.RyKanetuFlg}, {"comment1", r.RyComment1},
+        {"comment2", r.RyComment2},     {"key", r.Ryzaikey}};
 }
 
 // A row read back from a draft: numbers outside their ranges are taken as none.
