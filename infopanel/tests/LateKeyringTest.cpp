@@ -76,8 +76,7 @@ protected:
         QDBusConnection bus =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("late"));
         Holder holder(&m_calls);
-        bus.registerVirtualObject(QStringLiteral("/"), &holder,
-                                  QDBusConnection::SubPath);
+        bus.registerVirtualObject(QStringLiteral("/"), &holder, QDBusConnection::SubPath);
         bus.registerService(kSecrets);
         exec();
         bus.unregisterService(kSecrets);
@@ -129,7 +128,8 @@ TEST(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheFil
     ASSERT_TRUE(modConfig::waitForMailSecret(20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
     EXPECT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.value(0).contains(QStringLiteral("ファイルに保存しました"))) << told.join('\n').toStdString();
+    EXPECT_TRUE(told.value(0).contains(QStringLiteral("ファイルに保存しました")))
+        << told.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(file));
     // What the file holds (the keyring, which answers nothing, left out of the read).
     PanelSecret::setEnabled(false);
