@@ -41,6 +41,7 @@ constexpr qint64 kMaxBytes = qint64(4) << 20;
 struct Kept
 {
     QPointer<QObject> window;
+    QString part;
     Keeper keeper;
 };
 
@@ -168,12 +169,18 @@ void setRootForTests(const QString& root) { g_rootForTests = root; }
 
 void keepAtSessionEnd(QObject* window, Keeper keeper)
 {
+    keepAtSessionEnd(window, QString(), std::move(keeper));
+}
+
+void keepAtSessionEnd(QObject* window, const QString& part, Keeper keeper)
+{
     hookSessionEnd();
-    g_kept.erase(
-        std::remove_if(g_kept.begin(), g_kept.end(),
-                       [window](const Kept& k) { return !k.window || k.window == window; }),
-        g_kept.end());
-    g_kept.push_back({window, std::move(keeper)});
+    g_kept.erase(std::remove_if(g_kept.begin(), g_kept.end(),
+                                [&](const Kept& k) {
+                                    return !k.window || (k.window == window && k.part == part);
+                                }),
+                 g_kept.end());
+    g_kept.push_back({window, part, std::move(keeper)});
 }
 
 void openWith(const QString& kind, Opener opener) { g_openers[kind] = std::move(opener); }

@@ -43,6 +43,8 @@ void setRootForTests(const QString& root);
 // typed that its close would ask about. Asked while window lives.
 using Keeper = std::function<std::optional<Draft>()>;
 void keepAtSessionEnd(QObject* window, Keeper keeper);
+// The same for one of several parts of a window (each part keeps a draft of its own).
+void keepAtSessionEnd(QObject* window, const QString& part, Keeper keeper);
 
 // How a draft of that kind opens again: true when its window opened with the typed data.
 using Opener = std::function<bool(const Draft&)>;

@@ -4,6 +4,8 @@
 // typed data; declined, the draft is gone.
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QStringEncoder>
 #include <functional>
 
 #include "tests/e2e/E2eHarness.h"
@@ -138,5 +140,86 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.take ? "Taken" : "Declined");
     });
+
+// A text frame added to the postcard program's address side and not saved: at the session's end
+// the layout is kept as a draft holding the text, and the next start offers it; taken, the side
+// opens with it, changed, so that its close asks to save it.
+TEST_F(InstalledSuite, APostcardLayoutWithATextFrameAddedIsKeptAndOfferedAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe card(m_root + "probe/postcardprint.sock");
+    const QString typed = QStringLiteral("未保存のはがきの文");
+    const QString folder = m_data + "/Drafts/postcardprint";
+    const auto drafts = [&] {
+        return QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files);
+    };
+    const auto openSide = [&](QProcess& program) {
+        startAlone(program, "postcardprint", {"/ORBWIDE6", ""});
+        ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 60))
+            << card.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+    };
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(openSide(first));
+    ASSERT_TRUE(waitFor([&] { return card.find("cmdAddressSide").value("enabled").toBool(); }, 60));
+    ASSERT_TRUE(card.click("cmdAddressSide"));
+    ASSERT_TRUE(waitFor([&] { return card.shown("CHeadFrame"); }, 30))
+        << card.describe().toStdString();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return card.ok({{"op", "trigger"}, {"name", "mnu32793"}});
+        },
+        20))
+        << card.describe().toStdString();  // 文章の入力
+    ASSERT_TRUE(waitFor([&] { return card.shown("txtText"); }, 20))
+        << card.describe().toStdString();
+    ASSERT_TRUE(card.type("txtText", typed));
+    ASSERT_TRUE(card.click("cmdOK"));
+    ASSERT_TRUE(waitFor([&] { return !card.shown("txtText"); }, 20))
+        << card.describe().toStdString();
+
+    const qint64 pid = card.pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40)) << card.describe().toStdString();
+    first.waitForFinished(30000);
+    ASSERT_EQ(drafts().size(), 1) << "no draft in " << folder.toStdString();
+    QFile file(folder + "/" + drafts().constFirst());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray layout = QByteArray::fromBase64(QJsonDocument::fromJson(file.readAll())
+                                                         .object()
+                                                         .value("data")
+                                                         .toObject()
+                                                         .value("bytes")
+                                                         .toString()
+                                                         .toLatin1());
+    QStringEncoder cp932("Shift_JIS");
+    const QByteArray sjis = cp932(typed);
+    EXPECT_TRUE(
+        layout.contains(sjis) || layout.contains(typed.toUtf8()) ||
+        layout.contains(QByteArray(reinterpret_cast<const char*>(typed.utf16()), typed.size() * 2)))
+        << "the draft's layout does not hold the text";
+
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(openSide(second));
+    ASSERT_TRUE(waitFor(
+        [&] { return card.messageBox().contains(QStringLiteral("宛名面のレイアウト")); }, 60))
+        << card.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(drafts().size(), 1);
+    ASSERT_TRUE(card.answerJapanese("Yes"));
+    EXPECT_TRUE(waitFor([&] { return card.shown("CHeadFrame"); }, 30))
+        << card.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return drafts().isEmpty(); }, 10));
+    // Its close asks to save it: the layout came back changed.
+    ASSERT_TRUE(card.ok({{"op", "trigger"}, {"name", "mnu57602"}}));
+    EXPECT_TRUE(waitFor(
+        [&] { return card.messageBox().contains(QStringLiteral("への変更を保存しますか")); }, 20))
+        << card.describe().toStdString();
+    card.answer("Cancel");
+    const qint64 again = card.pid();
+    if (again > 0) ::kill(pid_t(again), SIGKILL);
+    second.waitForFinished(30000);
+}
 
 }  // namespace

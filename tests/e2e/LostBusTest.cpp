@@ -15,8 +15,7 @@ QList<pid_t> busDaemons()
     QList<pid_t> out;
     for (const pid_t pid : descendants()) {
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "dbus-daemon")
-            out << pid;
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "dbus-daemon") out << pid;
     }
     return out;
 }
@@ -36,7 +35,9 @@ TEST_F(InstalledSuite, APanelThatLostItsBusSaysSoAndTheAdvisedStartBringsThePane
 
     // The panel tells the family what happened and what to do.
     ASSERT_TRUE(waitFor(
-        [&] { return panel.messageBox().contains(QStringLiteral("セッションバスとの接続が切れた")); },
+        [&] {
+            return panel.messageBox().contains(QStringLiteral("セッションバスとの接続が切れた"));
+        },
         30))
         << panel.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
@@ -61,7 +62,9 @@ TEST_F(InstalledSuite, APanelThatLostItsBusSaysSoAndTheAdvisedStartBringsThePane
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     };
     EXPECT_TRUE(waitFor(
-        [&] { return newPanel() > 0 && panelLog().contains(QStringLiteral("パネルモードで起動開始")); },
+        [&] {
+            return newPanel() > 0 && panelLog().contains(QStringLiteral("パネルモードで起動開始"));
+        },
         90))
         << panelLog().toStdString() << "\n"
         << messages().join('\n').toStdString();
