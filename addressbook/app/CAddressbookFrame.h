@@ -173,6 +173,8 @@ public:
     void WriteBackAndClose();
     // At the start: offers back the records a run that did not end left in its working copy.
     void OfferLeftovers();
+    // Then the card that was being typed when the session ended, kept as a draft.
+    void OfferDrafts();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

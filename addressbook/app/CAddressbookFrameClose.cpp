@@ -11,6 +11,7 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/basModalShow.h"
 
 namespace addressbook {
@@ -155,6 +156,23 @@ void CAddressbookFrame::OfferLeftovers()
         // One book at a time: any other leftover is offered at the next start.
         return;
     }
+}
+
+void CAddressbookFrame::OfferDrafts()
+{
+    common::drafts::setProgram(QStringLiteral("addressbook"));
+    common::drafts::openWith(QStringLiteral("card"), [this](const common::drafts::Draft& d) {
+        int position = d.data.value("position").toInt();
+        // A record the book no longer has (the working copy declined) comes back as a new card.
+        if (position < 0 || position > abk().store.VisibleCount()) position = 0;
+        openCard(position);
+        const QList<QDialog*> cards =
+            findChildren<QDialog*>(QStringLiteral("CPropAddressbookCard"));
+        if (cards.isEmpty()) return false;
+        common::drafts::fillFields(cards.last(), d.data.value("fields").toObject());
+        return true;
+    });
+    common::drafts::offerNow();
 }
 
 }  // namespace addressbook

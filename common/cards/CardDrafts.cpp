@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "common/cards/CardsState.h"
@@ -58,21 +57,6 @@ bool fill(QWidget* cardWindow, const drafts::Draft& draft)
     if (c.ChgFlg <= 0 || c.ChgFlg == 999) c.ChgFlg = 1;
     basOrb::SubToolIconState();
     return true;
-}
-
-QString firstTypedText(QWidget* window)
-{
-    if (!window) return {};
-    QWidget* w = window;
-    // The focus chain runs through every child once, back to the window.
-    for (int i = 0; i < 2000; ++i) {
-        w = w->nextInFocusChain();
-        if (!w || w == window) break;
-        const auto* e = qobject_cast<const QLineEdit*>(w);
-        if (e && !e->isReadOnly() && window->isAncestorOf(e) && !e->text().trimmed().isEmpty())
-            return e->text().trimmed();
-    }
-    return {};
 }
 
 bool clickButton(QWidget* window, const QString& name)

@@ -31,8 +31,6 @@ bool fill(QWidget* cardWindow, const drafts::Draft& draft);
 // The kind of card the draft holds (the card type), 0 when none.
 int cardTypeOf(const drafts::Draft& draft);
 
-// The first line box with text in the window's focus order (what names a card), "" when none.
-QString firstTypedText(QWidget* window);
 // Clicks the window's shown and enabled button of that object name, as the family clicks it;
 // false when there is none.
 bool clickButton(QWidget* window, const QString& name);

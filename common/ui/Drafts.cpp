@@ -193,12 +193,14 @@ Opener openerOf(const QString& kind)
 
 int keepAll()
 {
-    const QString where = folder();
+    // The data root is looked up only when a window has something to keep.
+    QString where;
     int kept = 0;
     for (const Kept& k : g_kept) {
         if (!k.window || !k.keeper) continue;
         std::optional<Draft> d = k.keeper();
         if (!d || d->kind.isEmpty()) continue;
+        if (where.isEmpty()) where = folder();
         if (where.isEmpty()) {
             qWarning().noquote() << "no data root: a draft could not be kept";
             continue;
@@ -346,6 +348,21 @@ void fillFields(QWidget* window, const QJsonObject& fields)
             if (v.isDouble()) s->setValue(v.toInt());
         }
     }
+}
+
+QString firstTypedText(QWidget* window)
+{
+    if (!window) return {};
+    QWidget* w = window;
+    // The focus chain runs through every child once, back to the window.
+    for (int i = 0; i < 2000; ++i) {
+        w = w->nextInFocusChain();
+        if (!w || w == window) break;
+        const auto* e = qobject_cast<const QLineEdit*>(w);
+        if (e && !e->isReadOnly() && window->isAncestorOf(e) && !e->text().trimmed().isEmpty())
+            return e->text().trimmed();
+    }
+    return {};
 }
 
 }  // namespace common::drafts

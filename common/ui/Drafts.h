@@ -77,5 +77,7 @@ QJsonObject typedFields(const QWidget* window);
 // Puts back what typedFields() read, each box as if typed (its change signals run); a name the
 // window lacks, or a value of the wrong kind, is passed over.
 void fillFields(QWidget* window, const QJsonObject& fields);
+// The first line box with text in the window's focus order (what names a card), "" when none.
+QString firstTypedText(QWidget* window);
 
 }  // namespace common::drafts

@@ -55,8 +55,7 @@ QString frmMain::draftTitle() const
     // The caption names the kind: "dez(衣類 カード)".
     QString kind = windowTitle().section(u'(', 1).section(u')', 0, 0).remove(u' ');
     if (kind.isEmpty()) kind = QStringLiteral("カード");
-    const QString name =
-        common::cards::CardDrafts::firstTypedText(common::cards::cardForms().CardForm);
+    const QString name = common::drafts::firstTypedText(common::cards::cardForms().CardForm);
     return name.isEmpty() ? kind : kind + QStringLiteral("「") + name + QStringLiteral("」");
 }
 

@@ -25,10 +25,10 @@ std::optional<common::drafts::Draft> layoutDraft(CMyDocTemplate& side, bool addr
     if (!doc || !doc->IsModified()) return std::nullopt;
     common::drafts::Draft d;
     d.kind = kKind;
-    const QString name =
-        doc->pathName.isEmpty() ? doc->title : QFileInfo(doc->pathName).fileName();
-    d.what = (addressSide ? QStringLiteral("宛名面のレイアウト") : QStringLiteral("裏面のレイアウト")) +
-             (name.isEmpty() ? QString() : QStringLiteral("「") + name + QStringLiteral("」"));
+    const QString name = doc->pathName.isEmpty() ? doc->title : QFileInfo(doc->pathName).fileName();
+    d.what =
+        (addressSide ? QStringLiteral("宛名面のレイアウト") : QStringLiteral("裏面のレイアウト")) +
+        (name.isEmpty() ? QString() : QStringLiteral("「") + name + QStringLiteral("」"));
     d.data = QJsonObject{{"side", addressSide ? QStringLiteral("head") : QStringLiteral("tail")},
                          {"bytes", QString::fromLatin1(doc->saveToBytes().toBase64())}};
     return d;

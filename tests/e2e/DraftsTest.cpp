@@ -222,4 +222,68 @@ TEST_F(InstalledSuite, APostcardLayoutWithATextFrameAddedIsKeptAndOfferedAtTheNe
     second.waitForFinished(30000);
 }
 
+// A card typed in the address book and not stored: kept at the session's end as a draft and
+// offered at the next start after the book; taken, the card opens as typed; declined, it goes.
+TEST_F(InstalledSuite, TheAddressBooksOpenCardIsKeptAndOfferedAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe book(m_root + "probe/addressbook.sock");
+    const QString typed = QStringLiteral("未保存の住所の名前");
+    const QString folder = m_data + "/Drafts/addressbook";
+    const auto drafts = [&] {
+        return QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files);
+    };
+    for (const bool take : {true, false}) {
+        SCOPED_TRACE(take ? "taken" : "declined");
+        QProcess first;
+        startAlone(first, "addressbook", {"/LANE6"});
+        ASSERT_TRUE(waitFor([&] { return book.shown("QLN6ADDRS"); }, 60))
+            << book.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        // What the round before left open is taken or declined as the family answers.
+        waitFor(
+            [&] {
+                if (!book.messageBox().isEmpty()) book.answer("No");
+                return book.messageBox().isEmpty() && !book.shown("CPropAddressbookCard");
+            },
+            5);
+        ASSERT_TRUE(book.ok({{"op", "trigger"}, {"name", "cmdNewRecord"}}));
+        ASSERT_TRUE(waitFor([&] { return book.shown("CImeEdit"); }, 20));
+        ASSERT_TRUE(book.type("CImeEdit", typed));
+        ASSERT_TRUE(
+            waitFor([&] { return book.find("CImeEdit").value("text").toString() == typed; }, 10));
+        const qint64 pid = book.pid();
+        ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+        ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
+            << book.describe().toStdString();
+        first.waitForFinished(30000);
+        ASSERT_EQ(drafts().size(), 1) << "no draft in " << folder.toStdString();
+
+        QProcess second;
+        startAlone(second, "addressbook", {"/LANE6"});
+        ASSERT_TRUE(waitFor([&] { return book.messageBox().contains(typed); }, 60))
+            << book.describe().toStdString() << "\n"
+            << messages().join('\n').toStdString();
+        EXPECT_TRUE(book.messageBox().contains(QStringLiteral("下書き")));
+        EXPECT_TRUE(book.shown("QLN6ADDRS")) << "the offer is not in front of the book";
+        ASSERT_TRUE(book.answerJapanese(take ? "Yes" : "No"));
+        if (take) {
+            EXPECT_TRUE(waitFor(
+                [&] {
+                    return book.shown("CPropAddressbookCard") &&
+                           book.find("CImeEdit").value("text").toString() == typed;
+                },
+                20))
+                << book.describe().toStdString();
+        } else {
+            EXPECT_FALSE(waitFor([&] { return book.shown("CPropAddressbookCard"); }, 3));
+        }
+        EXPECT_TRUE(waitFor([&] { return drafts().isEmpty(); }, 10));
+        const qint64 again = book.pid();
+        if (again > 0) ::kill(pid_t(again), SIGKILL);
+        second.waitForFinished(30000);
+        QDir(folder).removeRecursively();
+    }
+}
+
 }  // namespace
