@@ -104,6 +104,17 @@ TEST_P(AddressBookKeeps, AKilledRunsAddressesAreOfferedBackAndKept)
     EXPECT_EQ(names.first(), QStringLiteral("住所1"));
     EXPECT_EQ(names.last(), QStringLiteral("住所8"));
     EXPECT_EQ(workingCopies().size(), 1) << "the copy taken back is gone, this run's stays";
+    // After a logout's end the card being typed comes back too, offered after the book (a crash
+    // keeps only the book); declined here, it goes.
+    if (signal == SIGTERM) {
+        ASSERT_TRUE(waitFor([&] { return book().messageBox().contains("Tanaka"); }, 20))
+            << book().describe().toStdString();
+        ASSERT_TRUE(book().answerJapanese("No"));
+        ASSERT_TRUE(waitFor([&] { return book().messageBox().isNull(); }, 10));
+    } else {
+        EXPECT_FALSE(waitFor([&] { return !book().messageBox().isNull(); }, 2))
+            << "offered after a crash: " << book().messageBox().toStdString();
+    }
 
     // Its own close asks about the book; ended so, nothing is offered or left after it.
     ASSERT_TRUE(book().ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
