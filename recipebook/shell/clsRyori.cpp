@@ -5,6 +5,7 @@
 #include "common/ui/Drafts.h"
 #include "recipebook/cards/RecipeCardWindow.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/foodcard/FoodCardWindow.h"
 #include "recipebook/shell/Start.h"
 #include "recipebook/shell/frmMain.h"
 
@@ -13,16 +14,23 @@ namespace recipebook {
 void clsRyori::SubOfferDrafts()
 {
     common::drafts::setProgram(QStringLiteral("recipebook"));
-    common::drafts::openWith(QStringLiteral("recipe"), [](const common::drafts::Draft& draft) {
-        QWidget* main = ryori().MainForm;
-        if (!main) return false;
-        // The recipe card's tab, as the family chooses it.
-        if (auto* tab = main->findChild<QAbstractButton*>(QStringLiteral("ImgMainTabIcon_1")))
-            tab->click();
-        // The card, loaded by its tab, opens it.
-        const common::drafts::Opener card = common::drafts::openerOf(cards::kRecipeCardDrafts);
-        return card && card(draft);
-    });
+    // Each card on its tab of the main window, as the family chooses it; the card, made by its
+    // tab, opens the draft.
+    const struct
+    {
+        QString kind, tab, card;
+    } kinds[] = {
+        {QStringLiteral("recipe"), QStringLiteral("ImgMainTabIcon_1"), cards::kRecipeCardDrafts},
+        {QStringLiteral("food"), QStringLiteral("ImgMainTabIcon_2"), kFoodCardDrafts}};
+    for (const auto& c : kinds) {
+        common::drafts::openWith(c.kind, [c](const common::drafts::Draft& draft) {
+            QWidget* main = ryori().MainForm;
+            if (!main) return false;
+            if (auto* tab = main->findChild<QAbstractButton*>(c.tab)) tab->click();
+            const common::drafts::Opener card = common::drafts::openerOf(c.card);
+            return card && card(draft);
+        });
+    }
     common::drafts::offerAtFirstWindow();
 }
 

@@ -135,8 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DraftCase{"RecipeBook", "recipebook", 4, "frmMain",
                                 "ImgMainTabIcon_1 imgToolIcon_1", "txtRyNm", "未保存の料理", true},
                       DraftCase{"RecipeBook", "recipebook", 4, "frmMain",
-                                "ImgMainTabIcon_1 imgToolIcon_1", "txtRyNm", "未保存の料理",
-                                false}),
+                                "ImgMainTabIcon_1 imgToolIcon_1", "txtRyNm", "未保存の料理", false},
+                      DraftCase{"FoodCard", "recipebook", 4, "frmMain",
+                                "ImgMainTabIcon_2 imgToolIcon_1", "txtShNm_0", "未保存の食品",
+                                true}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.take ? "Taken" : "Declined");
     });
