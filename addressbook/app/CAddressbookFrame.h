@@ -223,6 +223,11 @@ private:
     QAction* m_paste = nullptr;
     QAction* m_writeBack = nullptr;
     bool m_closing = false;
+    // While an offer at the start waits for the family, a file handed over by a second start
+    // waits for its answer, so that it is opened after what the family takes back.
+    bool m_offering = false;
+    QStringList m_afterOffer;
+    void endOffer();
     bool m_closeWithoutQuestion = false;
     std::vector<QAction*> m_recentActions;
     QPointer<QDialog> m_postalResults;

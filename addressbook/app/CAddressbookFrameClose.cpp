@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLocale>
+#include <QScopeGuard>
+#include <utility>
 
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbookFrame.h"
@@ -132,8 +134,17 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void CAddressbookFrame::endOffer()
+{
+    m_offering = false;
+    const QStringList files = std::exchange(m_afterOffer, {});
+    for (const QString& file : files) OpenFile(file);
+}
+
 void CAddressbookFrame::OfferLeftovers()
 {
+    m_offering = true;
+    const auto done = qScopeGuard([this] { endOffer(); });
     for (const WorkLeftover& l : FindWorkLeftovers(WorkFolderBase())) {
         const int answer = FncMsgBox(leftoverQuestion(l), vbYesNo | vbQuestion, msg::kTitle);
         if (answer != vbYes) {
@@ -172,7 +183,9 @@ void CAddressbookFrame::OfferDrafts()
         common::drafts::fillFields(cards.last(), d.data.value("fields").toObject());
         return true;
     });
+    m_offering = true;
     common::drafts::offerNow();
+    endOffer();
 }
 
 }  // namespace addressbook
