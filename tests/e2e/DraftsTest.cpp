@@ -4,6 +4,7 @@
 // typed data; declined, the draft is gone.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QStringEncoder>
 #include <functional>
@@ -92,9 +93,18 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
 
     // The next start offers it, naming what it is, before anything removes it.
     const qsizetype shownBefore = messages().size();
-    ASSERT_TRUE(
-        waitFor([&] { return panel.shown("picIcons1") && clickBottomIcon(panel, c.icon); }, 30));
-    ASSERT_TRUE(waitFor([&] { return program.messageBox().contains(typed); }, 60))
+    // The panel may still be taking back its bar from the program that ended: a click it did
+    // not take (no program answers a while after it) is made again.
+    QElapsedTimer sinceClick;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (program.messageBox().contains(typed)) return true;
+            if ((!sinceClick.isValid() || (sinceClick.elapsed() > 20000 && !program.answers())) &&
+                panel.shown("picIcons1") && clickBottomIcon(panel, c.icon))
+                sinceClick.start();
+            return false;
+        },
+        90))
         << program.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
     EXPECT_TRUE(program.messageBox().contains(QStringLiteral("下書き")))
