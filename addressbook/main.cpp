@@ -83,14 +83,18 @@ int main(int argc, char* argv[])
     frame->show();
     link.Post(QLNCMD_CONNECT);
     frame->NewBook();
-    // What a run that did not end left is offered before anything could remove it.
-    frame->OfferLeftovers();
-    if (!command.file.isEmpty()) frame->OpenFile(command.file);
     // The program lives as long as its window; the link is served on the bus meanwhile (a
-    // session without a bus still gets its window).
+    // session without a bus still gets its window). The bus is joined before anything is
+    // offered: the program that started this one (the postcard program) is answered while the
+    // offer waits for the family, and a second start finds this one instead of offering the
+    // same again.
     platform::automation::ClassServer server(&link, deliverable, addressbookClassName());
     server.setReportUnused(false);
     if (server.start() == platform::automation::ClassServer::StartResult::AlreadyRunning) return 0;
+    // What a run that did not end left is offered before anything could remove it.
+    frame->OfferLeftovers();
+    frame->OfferDrafts();
+    if (!command.file.isEmpty()) frame->OpenFile(command.file);
     QApplication::setQuitOnLastWindowClosed(true);
     const int result = app.exec();
     server.stop();

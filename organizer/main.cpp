@@ -39,6 +39,7 @@ int main(int argc, char* argv[])
     organizer::SubRegisterProgramWindows();
     organizer::SubRegisterListWindows();
     organizer::SubConnectDataLayer();
+    organizer::clsSeiri::SubOfferDrafts();
     organizer::clsSeiri cls;
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
     return platform::automation::ClassServer::run(&cls, QStringLiteral("organizer"),

@@ -93,6 +93,7 @@ int main(int argc, char* argv[])
                 {QStringLiteral("/ORBWIDE6"), command.addressFileOption.value(1)});
         return shell.ExitInstance(command, 0);
     }
+    shell.SubKeepDrafts();
     int code = 0;
     if (shell.InitInstance(command)) {
         QObject::connect(shell.mainFrame(), &QWidget::destroyed, &app, &QApplication::quit);

@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     recipebook::SubRegisterProgramWindows();
+    recipebook::clsRyori::SubOfferDrafts();
     recipebook::clsRyori cls;
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QString()); });
     return platform::automation::ClassServer::run(&cls, QStringLiteral("recipebook"),

@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     socialbook::SubRegisterProgramWindows();
+    socialbook::clsOtukiai::SubOfferDrafts();
     socialbook::clsOtukiai cls;
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
     return platform::automation::ClassServer::run(&cls, QStringLiteral("socialbook"),

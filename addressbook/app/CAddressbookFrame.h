@@ -173,6 +173,8 @@ public:
     void WriteBackAndClose();
     // At the start: offers back the records a run that did not end left in its working copy.
     void OfferLeftovers();
+    // Then the card that was being typed when the session ended, kept as a draft.
+    void OfferDrafts();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -221,6 +223,11 @@ private:
     QAction* m_paste = nullptr;
     QAction* m_writeBack = nullptr;
     bool m_closing = false;
+    // While an offer at the start waits for the family, a file handed over by a second start
+    // waits for its answer, so that it is opened after what the family takes back.
+    bool m_offering = false;
+    QStringList m_afterOffer;
+    void endOffer();
     bool m_closeWithoutQuestion = false;
     std::vector<QAction*> m_recentActions;
     QPointer<QDialog> m_postalResults;

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLocale>
+#include <QScopeGuard>
+#include <utility>
 
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbookFrame.h"
@@ -11,6 +13,7 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/basModalShow.h"
 
 namespace addressbook {
@@ -131,8 +134,17 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void CAddressbookFrame::endOffer()
+{
+    m_offering = false;
+    const QStringList files = std::exchange(m_afterOffer, {});
+    for (const QString& file : files) OpenFile(file);
+}
+
 void CAddressbookFrame::OfferLeftovers()
 {
+    m_offering = true;
+    const auto done = qScopeGuard([this] { endOffer(); });
     for (const WorkLeftover& l : FindWorkLeftovers(WorkFolderBase())) {
         const int answer = FncMsgBox(leftoverQuestion(l), vbYesNo | vbQuestion, msg::kTitle);
         if (answer != vbYes) {
@@ -155,6 +167,25 @@ void CAddressbookFrame::OfferLeftovers()
         // One book at a time: any other leftover is offered at the next start.
         return;
     }
+}
+
+void CAddressbookFrame::OfferDrafts()
+{
+    common::drafts::setProgram(QStringLiteral("addressbook"));
+    common::drafts::openWith(QStringLiteral("card"), [this](const common::drafts::Draft& d) {
+        int position = d.data.value("position").toInt();
+        // A record the book no longer has (the working copy declined) comes back as a new card.
+        if (position < 0 || position > abk().store.VisibleCount()) position = 0;
+        openCard(position);
+        const QList<QDialog*> cards =
+            findChildren<QDialog*>(QStringLiteral("CPropAddressbookCard"));
+        if (cards.isEmpty()) return false;
+        common::drafts::fillFields(cards.last(), d.data.value("fields").toObject());
+        return true;
+    });
+    m_offering = true;
+    common::drafts::offerNow();
+    endOffer();
 }
 
 }  // namespace addressbook

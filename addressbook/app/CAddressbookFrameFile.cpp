@@ -161,6 +161,10 @@ bool CAddressbookFrame::askCsvLayout(const QString& path, CsvMapping* mapping, i
 void CAddressbookFrame::OpenFile(const QString& path)
 {
     if (path.isEmpty()) return;
+    if (m_offering) {
+        m_afterOffer << path;
+        return;
+    }
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("ead") && !IsDataFileName(path)) {
         FncMsgBox(msg::kNotDataFile.arg(path), vbExclamation, msg::kTitle);

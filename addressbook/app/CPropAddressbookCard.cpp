@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "addressbook/data/basNames.h"
 #include "common/text/ImeReadingTracker.h"
 #include "common/text/basApi.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/postdict/PostDict.h"
@@ -712,6 +714,18 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
         if (m_position > 0 && onRecordChanged) onRecordChanged();
     };
     SetRecordPosition(0);
+    // At the session's end a card with changes is kept as a draft (its close would ask).
+    common::drafts::keepAtSessionEnd(this, [this]() -> std::optional<common::drafts::Draft> {
+        if (!isVisible() || !changed()) return std::nullopt;
+        common::drafts::Draft d;
+        d.kind = QStringLiteral("card");
+        const QString name = common::drafts::firstTypedText(this);
+        d.what = QStringLiteral("住所録のカード") +
+                 (name.isEmpty() ? QString() : QStringLiteral("「") + name + QStringLiteral("」"));
+        d.data =
+            QJsonObject{{"position", m_position}, {"fields", common::drafts::typedFields(this)}};
+        return d;
+    });
 }
 
 void CPropAddressbookCard::SetRecordPosition(int position)

@@ -150,21 +150,19 @@ QString insertSql(const QString& table, int count)
     return QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QLatin1Char(',')));
 }
 
-// The folder for the working database: a fresh folder only the user can enter, inside the
-// user's runtime folder (the temporary folder when the session has none). A fresh name for
+// The folder for the working database: a fresh folder, in the family's data root (the user's
+// runtime folder, or the temporary folder, when there is none). A fresh name for
 // every book, so two books, or two users, never meet in one file, and nothing planted there
 // beforehand can be followed. The run holds the folder's lock while the book is open.
 QString makeWorkFolder(int* lockFd)
 {
     const QString base = WorkFolderBase();
     RemoveLeftoverWorkFolders(base);
-    QByteArray templ =
-        QFile::encodeName(base + QStringLiteral("/lumora6-addressbook-") + RunTag() + "XXXXXX");
-    if (!::mkdtemp(templ.data())) return {};
-    const QString folder = QFile::decodeName(templ);
+    const QString folder = MakeWorkFolder(base);
+    if (folder.isEmpty()) return {};
     *lockFd = LockWorkFolder(folder);
     if (*lockFd < 0) {
-        QDir().rmdir(folder);
+        platform::dataroot::removeEmptyFolder(folder);
         return {};
     }
     return folder;

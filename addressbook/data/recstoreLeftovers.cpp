@@ -1,7 +1,8 @@
-// What a run that was killed leaves behind: its working folder in the runtime folder and a
-// half-written save beside the book. Both carry the process number of their run; a working
-// folder also carries the lock its run holds while it goes, so a process number taken over by
-// another program does not keep a folder alive, nor makes a living run's folder look ended.
+// What a run that was killed leaves behind: its working folder (in the family's data root, where a
+// logout and a reboot keep it) and a half-written save beside the book. Both carry the process
+// number of their run; a working folder also carries the lock its run holds while it goes, so a
+// process number taken over by another program does not keep a folder alive, nor makes a living
+// run's folder look ended.
 #include "addressbook/data/recstoreLeftovers.h"
 
 #include <fcntl.h>
@@ -13,12 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <set>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/Paths.h"
+#include "platform/registry/Registry.h"
 
 namespace addressbook {
 namespace {
@@ -54,8 +59,7 @@ bool folderRunEnded(const QString& path, qint64 pid)
     if (pid == ::getpid()) return false;
     const QString lock = path + QLatin1Char('/') + WorkLockName();
     if (!ownPlain(lock, false)) return QFileInfo::exists(lock) ? false : runEnded(pid);
-    const int fd =
-        ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = platform::dataroot::openFile(lock, O_RDONLY);
     if (fd < 0) return false;
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
@@ -95,7 +99,7 @@ std::vector<Found> ownFolders(const QString& base)
 {
     std::vector<Found> out;
     const QDir dir(base);
-    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QString& entry : platform::dataroot::names(base, platform::dataroot::Kind::Folder)) {
         const auto m = folderName().match(entry);
         if (!m.hasMatch()) continue;
         const QString path = dir.filePath(entry);
@@ -111,6 +115,17 @@ QString RunTag() { return QString::number(::getpid()) + QLatin1Char('-'); }
 
 QString WorkFolderBase()
 {
+    // The family's data root, when the install names one: "Drafts/addressbook/" there.
+    QString root;
+    using namespace platform::registry;
+    getString(Root::LocalMachine, kSuiteKey, QStringLiteral("DataPath"), root);
+    root = platform::paths::withSlash(platform::paths::fromWindows(root));
+    if (!root.isEmpty() && root.startsWith(u'/') && platform::paths::folderExists(root)) {
+        root = platform::dataroot::setRoot(root);
+        const QString folder = root + QStringLiteral("Drafts/addressbook");
+        if (!root.isEmpty() && platform::dataroot::makeFolder(folder)) return folder;
+    }
+    // Without one (a session before the first set-up), the user's runtime folder.
     QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     struct stat st
     {
@@ -121,14 +136,30 @@ QString WorkFolderBase()
     return base;
 }
 
+QString MakeWorkFolder(const QString& base)
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QString name = QStringLiteral("lumora6-addressbook-") + RunTag();
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(62)]);
+        const QString folder = base + QLatin1Char('/') + name;
+        // A fresh name: nothing stands there, so nothing planted is taken for the run's folder.
+        if (platform::dataroot::kindOf(folder) != platform::dataroot::Kind::Missing) continue;
+        if (platform::dataroot::makeFolder(folder) && ownPlain(folder, true)) return folder;
+        return {};
+    }
+    return {};
+}
+
 QString WorkLockName() { return QStringLiteral("LANE6AD.LCK"); }
 QString WorkDatabaseName() { return QStringLiteral("LANE6AD.TMP"); }
 
 int LockWorkFolder(const QString& folder)
 {
     const QString lock = folder + QLatin1Char('/') + WorkLockName();
-    const int fd = ::open(QFile::encodeName(lock).constData(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (platform::dataroot::kindOf(lock) != platform::dataroot::Kind::Missing) return -1;
+    const int fd = platform::dataroot::openFile(lock, O_RDWR | O_CREAT);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -160,7 +191,7 @@ bool RemoveWorkLeftover(const QString& folder)
     if (!m.hasMatch() || !ownPlain(folder, true) ||
         !folderRunEnded(folder, m.captured(1).toLongLong()))
         return false;
-    return QDir(folder).removeRecursively();
+    return platform::dataroot::removeTree(folder);
 }
 
 int RemoveLeftoverWorkFolders(const QString& base)
@@ -172,7 +203,7 @@ int RemoveLeftoverWorkFolders(const QString& base)
         // Records nobody saved stay for the offer; a copy no reader can open holds none to
         // offer (its run's lock is free, so no run writes it) and goes like an empty one.
         if (unsavedRecords(f.path + QLatin1Char('/') + WorkDatabaseName(), &leftAt) > 0) continue;
-        if (QDir(f.path).removeRecursively()) ++removed;
+        if (platform::dataroot::removeTree(f.path)) ++removed;
     }
     return removed;
 }

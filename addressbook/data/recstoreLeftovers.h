@@ -14,9 +14,13 @@ namespace addressbook {
 // "<process number>-": the part of a working folder's and a save's temporary name that names
 // the run that made it.
 QString RunTag();
-// The folder the working folders are made in: the user's runtime folder, or the temporary
-// folder when the session has none (shared with the household's other accounts).
+// The folder the working folders are made in: "Drafts/addressbook/" in the family's data root
+// (reached through its layer), where a logout and a reboot keep it; without a data root the
+// user's runtime folder, or the temporary folder when the session has none.
 QString WorkFolderBase();
+// Makes a fresh working folder for this run in base ("lumora6-addressbook-<run>-XXXXXX"); ""
+// when it cannot.
+QString MakeWorkFolder(const QString& base);
 // The name of the lock file inside a working folder, and of the working database.
 QString WorkLockName();
 QString WorkDatabaseName();

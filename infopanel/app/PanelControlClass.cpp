@@ -44,6 +44,11 @@ PanelControlClass::PanelControlClass(MenuControl* menu, QObject* parent)
     startProgram = [](const QString& program, const QStringList& args, const QString& folder) {
         return QProcess::startDetached(program, args, folder);
     };
+    // A store of the mail secret that did not take it is told once, when it is known.
+    modConfig::setMailSecretNotice([](const QString& text) {
+        common::basModalShow::FncMsgBox(
+            text, common::basModalShow::vbOKOnly | common::basModalShow::vbInformation);
+    });
     if (m_menu) {
         connect(m_menu, &MenuControl::CloseActiveX, this, &PanelControlClass::onCloseActiveX);
         connect(m_menu, &MenuControl::OpenHagaki, this, &PanelControlClass::onOpenHagaki);
@@ -767,6 +772,8 @@ void PanelControlClass::removePart(PanelPartType& r)
 
 void PanelControlClass::panel_terminate()
 {
+    // The settings and the panel's place; the mail secret is written only when the family
+    // changed it (in パネル設定), never at the end.
     save_settings();
     free_panel_plugins();
     free_common_plugins();

@@ -1,14 +1,20 @@
 #include "infopanel/app/modMain.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPainter>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 
+#include "common/ui/basModalShow.h"
 #include "infopanel/app/PanelControlClass.h"
 #include "infopanel/app/modLumora.h"
 #include "infopanel/data/PanelDatabase.h"
@@ -20,6 +26,7 @@
 #include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/osirase/Osirase.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/Sound.h"
 
 namespace infopanel::modMain {
@@ -72,6 +79,81 @@ bool anotherCopyRuns()
     return true;
 }
 
+// This account's running panel, whatever bus it is on: a lock in the account's own folder.
+std::unique_ptr<QLockFile>& accountLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// The value of one entry of a process's environment ("" when it has none or cannot be read).
+QString environmentOf(qint64 pid, const QByteArray& name)
+{
+    QFile f(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& entry : f.readAll().split('\0'))
+        if (entry.startsWith(name + '=')) return QString::fromLocal8Bit(entry.mid(name.size() + 1));
+    return {};
+}
+
+// A panel of this account (this program, by its file) that holds the account's lock but not the
+// bus name on this bus, and whose own bus is gone (its daemon ended): it lost its bus, told the
+// family so, and nothing can reach it any more. It is ended as the session's end ends it, so that
+// the start the family was advised to make goes on; a panel on a bus that still answers is kept.
+bool endPanelThatLostItsBus(qint64 pid)
+{
+    if (pid <= 0 || pid == QCoreApplication::applicationPid()) return false;
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    if (exe.isEmpty() || exe != QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget())
+        return false;
+    const QString address = environmentOf(pid, "DBUS_SESSION_BUS_ADDRESS");
+    if (address.isEmpty()) return false;
+    const QString probe = QStringLiteral("lost-bus-probe");
+    const bool answers = QDBusConnection::connectToBus(address, probe).isConnected();
+    QDBusConnection::disconnectFromBus(probe);
+    if (answers) return false;
+    modCommon::write_log(QStringLiteral("modMain::claimInstance()"),
+                         QString::fromUtf8("バスを失った前回のパネルを終了"), QString::number(pid));
+    return ::kill(pid_t(pid), SIGTERM) == 0;
+}
+
+void takeAccountLock()
+{
+    auto lock = std::make_unique<QLockFile>(platform::registry::configFolder() +
+                                            QStringLiteral("infopanel-running.lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        qint64 pid = 0;
+        QString host, app;
+        if (lock->getLockInfo(&pid, &host, &app) && endPanelThatLostItsBus(pid))
+            lock->tryLock(20000);
+    }
+    if (lock->isLocked()) accountLock() = std::move(lock);
+}
+
+// A panel whose bus went away (its daemon ended) says so once: nothing it starts can start any
+// more, and the start of the suite the family is advised to make ends it.
+void watchBus()
+{
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (QDBusConnection::sessionBus().isConnected()) return;
+        timer->stop();
+        modCommon::write_log(QStringLiteral("modMain::watchBus()"),
+                             QString::fromUtf8("セッションバス切断"), QStringLiteral("ERROR"));
+        common::basModalShow::FncMsgBox(
+            QString::fromUtf8("セッションバスとの接続が切れたため、「Lumora」のソフトを起動できなく"
+                              "なりました。\r\nスイートを起動し直してください。起動し直すと、"
+                              "この「Lumora」は終了します。"),
+            common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation);
+    });
+    timer->start();
+}
+
 bool claimInstance()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -81,6 +163,10 @@ bool claimInstance()
                                              QDBusConnectionInterface::DontAllowReplacement);
         holdsBusName() =
             reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+        if (holdsBusName()) {
+            takeAccountLock();
+            if (QCoreApplication::instance()) watchBus();
+        }
         return holdsBusName();
     }
     auto lock =
@@ -108,6 +194,7 @@ void releaseInstance()
         holdsBusName() = false;
     }
     lockFile().reset();
+    accountLock().reset();
 }
 
 namespace {

@@ -2,6 +2,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/registry/Registry.h"
 
@@ -12,6 +17,8 @@
 namespace infopanel::PanelSecret {
 
 namespace {
+
+constexpr int kLookupMs = 5000;
 
 bool& enabledFlag()
 {
@@ -40,7 +47,31 @@ const SecretSchema* schema()
 // Each configuration folder (one per user, or one per test) has its own pair of items.
 QByteArray configKey() { return platform::registry::configFolder().toUtf8(); }
 
-bool storeField(const char* field, const QString& value)
+// Runs call with a cancellable that is cancelled when it has not returned within timeoutMs.
+bool withTimeout(int timeoutMs, const std::function<bool(GCancellable*)>& call)
+{
+    GCancellable* cancellable = g_cancellable_new();
+    std::mutex m;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (!returned.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return done; }))
+            g_cancellable_cancel(cancellable);
+    });
+    const bool ok = call(cancellable);
+    {
+        const std::lock_guard<std::mutex> lock(m);
+        done = true;
+    }
+    returned.notify_all();
+    watch.join();
+    const bool cancelled = g_cancellable_is_cancelled(cancellable);
+    g_object_unref(cancellable);
+    return ok && !cancelled;
+}
+
+bool storeField(const char* field, const QString& value, GCancellable* cancellable)
 {
     GError* error = nullptr;
     const QByteArray config = configKey();
@@ -48,17 +79,17 @@ bool storeField(const char* field, const QString& value)
         QStringLiteral("生活情報パネル メール (%1)").arg(QLatin1String(field)).toUtf8();
     const QByteArray secret = value.toUtf8();
     const gboolean ok = secret_password_store_sync(
-        schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), nullptr, &error,
-        "config", config.constData(), "field", field, nullptr);
+        schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), cancellable,
+        &error, "config", config.constData(), "field", field, nullptr);
     if (error) g_error_free(error);
     return ok;
 }
 
-Read lookupField(const char* field, QString& value)
+Read lookupField(const char* field, QString& value, GCancellable* cancellable)
 {
     GError* error = nullptr;
     const QByteArray config = configKey();
-    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "config",
+    gchar* secret = secret_password_lookup_sync(schema(), cancellable, &error, "config",
                                                 config.constData(), "field", field, nullptr);
     if (error) {
         g_error_free(error);
@@ -72,7 +103,7 @@ Read lookupField(const char* field, QString& value)
     // A locked keyring whose unlocking was refused answers "nothing" as well: ask, without
     // unlocking, whether the item is there.
     GList* items =
-        secret_password_search_sync(schema(), SECRET_SEARCH_ALL, nullptr, &error, "config",
+        secret_password_search_sync(schema(), SECRET_SEARCH_ALL, cancellable, &error, "config",
                                     config.constData(), "field", field, nullptr);
     const bool stored = items != nullptr;
     g_list_free_full(items, g_object_unref);
@@ -83,11 +114,11 @@ Read lookupField(const char* field, QString& value)
     return stored ? Read::Unreadable : Read::Missing;
 }
 
-bool clearField(const char* field)
+bool clearField(const char* field, GCancellable* cancellable)
 {
     GError* error = nullptr;
     const QByteArray config = configKey();
-    secret_password_clear_sync(schema(), nullptr, &error, "config", config.constData(), "field",
+    secret_password_clear_sync(schema(), cancellable, &error, "config", config.constData(), "field",
                                field, nullptr);
     if (error) {
         g_error_free(error);
@@ -114,18 +145,28 @@ bool available()
     return bus.interface()->activatableServiceNames().value().contains(name);
 }
 
-bool store(const QString& user, const QString& password)
+bool store(const QString& user, const QString& password, int timeoutMs)
 {
     if (!available()) return false;
-    return storeField("account", user) && storeField("password", password);
+    return withTimeout(timeoutMs, [&](GCancellable* cancellable) {
+        return storeField("account", user, cancellable) &&
+               storeField("password", password, cancellable);
+    });
 }
 
 Read lookup(QString& user, QString& password)
 {
     if (!available()) return Read::Missing;
     QString u, p;
-    const Read account = lookupField("account", u);
-    const Read secret = lookupField("password", p);
+    Read account = Read::Unreadable, secret = Read::Unreadable;
+    // A keyring that keeps the read waiting (a prompt to unlock it) is given up: what it holds
+    // is then unreadable, and kept.
+    withTimeout(kLookupMs, [&](GCancellable* cancellable) {
+        account = lookupField("account", u, cancellable);
+        if (!g_cancellable_is_cancelled(cancellable))
+            secret = lookupField("password", p, cancellable);
+        return true;
+    });
     if (account == Read::Found && secret == Read::Found) {
         user = u;
         password = p;
@@ -135,12 +176,14 @@ Read lookup(QString& user, QString& password)
     return Read::Missing;
 }
 
-bool clear()
+bool clear(int timeoutMs)
 {
     if (!available()) return false;
-    const bool a = clearField("account");
-    const bool b = clearField("password");
-    return a && b;
+    return withTimeout(timeoutMs, [](GCancellable* cancellable) {
+        const bool a = clearField("account", cancellable);
+        const bool b = clearField("password", cancellable);
+        return a && b;
+    });
 }
 
 }  // namespace infopanel::PanelSecret

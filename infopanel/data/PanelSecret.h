@@ -17,12 +17,15 @@ enum class Read {
                  // that was not unlocked. The stored values must then be left alone.
 };
 
-// Stores both values under this user's configuration folder; false on any failure.
-bool store(const QString& user, const QString& password);
+// Stores both values under this user's configuration folder; false on any failure, and when
+// the service has not answered within timeoutMs (a prompt of the desktop's keyring waiting for
+// the user, a service that answers late): the call is then cancelled and the prompt dismissed.
+// Runs on any thread; the panel calls it off its window thread.
+bool store(const QString& user, const QString& password, int timeoutMs = 10000);
 // Reads both values into user and password (only when Found).
 Read lookup(QString& user, QString& password);
-// Removes both values; true when the service answered.
-bool clear();
+// Removes both values; true when the service answered within timeoutMs.
+bool clear(int timeoutMs = 10000);
 // Drops the connection kept to the secret service, so that a service started anew is reached
 // with a session of its own (the tests restart theirs).
 void forgetService();

@@ -1,10 +1,16 @@
 #include "infopanel/data/modConfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QNetworkInformation>
+#include <QPointer>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "infopanel/data/MailPrograms.h"
 #include "infopanel/data/PanelSecret.h"
@@ -200,10 +206,15 @@ bool load_panel_config(const QString&, PanelConfigType& cfg, int screenSizeMode)
             qCWarning(lcPanelConfig) << "the stored mail account could not be read; mail stays on";
         } else if (user.isEmpty() || pass.isEmpty()) {
             cfg.mail_bEnabled = false;
+            keepMailSecretAsRead(QString(), QString());
         } else {
             cfg.mail_strUser = user;
             cfg.mail_strPass = pass;
+            keepMailSecretAsRead(user, pass);
         }
+    } else {
+        // Mail off: a save with mail still off has nothing to remove.
+        keepMailSecretAsRead(QString(), QString());
     }
 
     cfg.weather_strArea_code1 = str(f, "Weather", "AreaCode1");
@@ -385,19 +396,134 @@ PanelSecret::Read loadMailSecretFile(QString& user, QString& password)
 
 }  // namespace
 
+namespace {
+
+// The secret as it stands (as read at the start, or as last written): a save that does not
+// change it writes nothing, so neither the panel's end nor the session's end reaches the store.
+struct SecretKept
+{
+    std::mutex m;
+    std::condition_variable idle;
+    bool known = false;
+    QString user, password;
+    quint64 generation = 0;  // the newest write; an older one still running leaves the file
+    int running = 0;
+    bool told = false;
+};
+
+SecretKept& kept()
+{
+    static auto* k = new SecretKept;  // never destroyed: a write may outlive the program's end
+    return *k;
+}
+
+std::function<void(const QString&)>& noticeFn()
+{
+    static std::function<void(const QString&)> fn;
+    return fn;
+}
+
+int& storeTimeoutMs()
+{
+    static int ms = 10000;
+    return ms;
+}
+
+const QString kSecretInFile = QStringLiteral(
+    "メールのアカウントとパスワードを、デスクトップのパスワードの保管場所に保存できませんでした。"
+    "\nこのユーザーだけが読めるファイルに保存しました。");
+
+// Told once a run, on the window thread, when the store did not take the secret.
+void tellSecretInFile()
+{
+    SecretKept& k = kept();
+    {
+        const std::lock_guard<std::mutex> lock(k.m);
+        if (k.told) return;
+        k.told = true;
+    }
+    qCWarning(lcPanelConfig) << "the mail secret stays in the owner-only file";
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            if (noticeFn()) noticeFn()(kSecretInFile);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void setMailSecretNotice(std::function<void(const QString&)> notice)
+{
+    noticeFn() = std::move(notice);
+}
+
+void setMailSecretTimeoutForTests(int ms) { storeTimeoutMs() = ms; }
+
+bool waitForMailSecret(int ms)
+{
+    SecretKept& k = kept();
+    std::unique_lock<std::mutex> lock(k.m);
+    return k.idle.wait_for(lock, std::chrono::milliseconds(ms), [&] { return k.running == 0; });
+}
+
+void forgetMailSecretForTests()
+{
+    SecretKept& k = kept();
+    const std::lock_guard<std::mutex> lock(k.m);
+    k.known = false;
+    k.user.clear();
+    k.password.clear();
+    k.told = false;
+}
+
 bool storeMailSecret(const QString& user, const QString& password)
 {
-    if (user.isEmpty() && password.isEmpty()) {
-        PanelSecret::clear();
-        QFile::remove(mailSecretFile());
-        return true;
+    SecretKept& k = kept();
+    quint64 generation = 0;
+    {
+        const std::lock_guard<std::mutex> lock(k.m);
+        if (k.known && k.user == user && k.password == password) return true;
+        k.known = true;
+        k.user = user;
+        k.password = password;
+        generation = ++k.generation;
+        ++k.running;
     }
-    if (PanelSecret::store(user, password)) {
-        // The desktop's store holds them now; no second copy stays on disk.
+    // The owner-only file holds the new secret at once (or goes with it); the desktop's store
+    // is written off the window thread, and only a store that took it removes the file.
+    const bool remove = user.isEmpty() && password.isEmpty();
+    bool written = true;
+    if (remove)
         QFile::remove(mailSecretFile());
-        return true;
-    }
-    return storeMailSecretFile(user, password);
+    else
+        written = storeMailSecretFile(user, password);
+    const int timeout = storeTimeoutMs();
+    std::thread([remove, user, password, generation, timeout] {
+        SecretKept& k = kept();
+        bool stored = false;
+        if (remove)
+            PanelSecret::clear(timeout);
+        else
+            stored = PanelSecret::store(user, password, timeout);
+        bool told = false;
+        {
+            const std::lock_guard<std::mutex> lock(k.m);
+            // A newer write decides about the file.
+            if (generation == k.generation && !remove) {
+                if (stored)
+                    QFile::remove(mailSecretFile());
+                else
+                    told = PanelSecret::available();
+            }
+            --k.running;
+        }
+        k.idle.notify_all();
+        if (told) tellSecretInFile();
+    }).detach();
+    return written;
 }
 
 PanelSecret::Read loadMailSecret(QString& user, QString& password)
@@ -411,6 +537,15 @@ PanelSecret::Read loadMailSecret(QString& user, QString& password)
     user.clear();
     password.clear();
     return store == PanelSecret::Read::Unreadable ? store : file;
+}
+
+void keepMailSecretAsRead(const QString& user, const QString& password)
+{
+    SecretKept& k = kept();
+    const std::lock_guard<std::mutex> lock(k.m);
+    k.known = true;
+    k.user = user;
+    k.password = password;
 }
 
 }  // namespace infopanel::modConfig

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "infopanel/data/PanelSecret.h"
 
@@ -117,10 +118,24 @@ QString defaultNtpServer();
 // desktop's secret store when one answers on the session bus, else in a file of the user's
 // configuration folder that only the owner may read (which is also read when the store has
 // none). Empty values remove both.
+// A write that changes nothing (the same values as read at the start or written last) writes
+// nothing. The file is written at once; the desktop's store off the calling thread, with a
+// time-out, and only a store that took the values removes the file. A store that prompts, is
+// declined or answers late leaves them in the file, told once a run (setMailSecretNotice()).
+// Nothing waits for the store.
 bool storeMailSecret(const QString& user, const QString& password);
 // Found fills both values; Unreadable means something is stored that could not be read, and
 // must be kept.
 PanelSecret::Read loadMailSecret(QString& user, QString& password);
+// What the start read: a save of the same values writes nothing.
+void keepMailSecretAsRead(const QString& user, const QString& password);
 QString mailSecretFile();
+// How the family is told, on the window thread, that the secret stays in the file.
+void setMailSecretNotice(std::function<void(const QString&)> notice);
+// Tests: waits at most ms for the stores still running (true when none runs); the store's
+// time-out; and forgets what was read or written.
+bool waitForMailSecret(int ms);
+void setMailSecretTimeoutForTests(int ms);
+void forgetMailSecretForTests();
 
 }  // namespace infopanel::modConfig

@@ -139,6 +139,7 @@ TEST(MailSecret, WithoutASecretServiceTheOwnerOnlyFileHoldsThem)
                         : QString();
         ASSERT_EQ(outside.isEmpty(), !linkPlanted);
         modConfig::save_panel_config(QString(), mailConfig());
+        ASSERT_TRUE(modConfig::waitForMailSecret(30000));
         expectIniClean();
         if (linkPlanted) EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
         ASSERT_TRUE(platform::testing::isPlainFile(modConfig::mailSecretFile()));
@@ -180,6 +181,7 @@ TEST_P(MailSecretRun, OnlyTheUserSwitchingMailOffDeletesTheSecret)
         ASSERT_TRUE(PanelSecret::available());
     }
     modConfig::save_panel_config(QString(), mailConfig());
+    ASSERT_TRUE(modConfig::waitForMailSecret(30000));
     const QString file = modConfig::mailSecretFile();
     ASSERT_EQ(QFile::exists(file), !c.keyring);
 
@@ -208,6 +210,7 @@ TEST_P(MailSecretRun, OnlyTheUserSwitchingMailOffDeletesTheSecret)
         run.mail_bEnabled = false;
     }
     modConfig::save_panel_config(QString(), run);
+    ASSERT_TRUE(modConfig::waitForMailSecret(30000));
     expectIniClean();
 
     // The next start, with the keyring unlocked again or the file made private again.
@@ -256,6 +259,7 @@ TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
     paneltest::setUpSuite();
     // The owner-only file of an earlier run is still read while the service has nothing.
     modConfig::save_panel_config(QString(), mailConfig());
+    ASSERT_TRUE(modConfig::waitForMailSecret(30000));
     ASSERT_TRUE(QFile::exists(modConfig::mailSecretFile()));
 
     KeyringDaemon daemon;
@@ -271,6 +275,7 @@ TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
     modConfig::PanelConfigType cfg = mailConfig();
     cfg.mail_strPass = QStringLiteral("n3w-pass");
     modConfig::save_panel_config(QString(), cfg);
+    ASSERT_TRUE(modConfig::waitForMailSecret(30000));
     expectIniClean();
     EXPECT_FALSE(QFile::exists(modConfig::mailSecretFile()));
     QString user, pass;
@@ -285,6 +290,7 @@ TEST(MailSecret, TheSecretServiceHoldsThemWhenOneAnswers)
     // Switching the mail check off removes them from the service too.
     cfg.mail_bEnabled = false;
     modConfig::save_panel_config(QString(), cfg);
+    ASSERT_TRUE(modConfig::waitForMailSecret(30000));
     EXPECT_EQ(PanelSecret::lookup(user, pass), PanelSecret::Read::Missing);
     PanelSecret::setEnabled(false);
 }

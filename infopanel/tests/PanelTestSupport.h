@@ -47,6 +47,9 @@ inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
     modCommon::setWorkAreaForTests(QRect(QPoint(0, 0), screen));
     modConfig::setMachineConnectionDefaultForTests(0);
     PanelSecret::setEnabled(false);
+    // A store of an earlier case is finished, and its secret is not this case's.
+    modConfig::waitForMailSecret(30000);
+    modConfig::forgetMailSecretForTests();
     modConfig::init_panel_paths(qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER"));
     // The panel database comes from the template the build made, in an install's own tree of
     // templates, as the installer lays it out.

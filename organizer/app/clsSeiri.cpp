@@ -1,6 +1,8 @@
 #include "organizer/app/clsSeiri.h"
 
+#include "common/cards/CardDrafts.h"
 #include "common/cards/CardForms.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/basStart.h"
@@ -8,6 +10,17 @@
 namespace organizer {
 
 clsSeiri::clsSeiri(QObject* parent) : QObject(parent) {}
+
+void clsSeiri::SubOfferDrafts()
+{
+    common::drafts::setProgram(QStringLiteral("organizer"));
+    common::drafts::openWith(
+        common::cards::CardDrafts::kKind, [](const common::drafts::Draft& draft) {
+            auto* main = qobject_cast<frmMain*>(common::cards::cardForms().MainForm);
+            return main && main->SubOpenDraft(draft);
+        });
+    common::drafts::offerAtFirstWindow();
+}
 
 clsSeiri::~clsSeiri()
 {

@@ -20,6 +20,9 @@ class clsSeiri : public QObject
 public:
     explicit clsSeiri(QObject* parent = nullptr);
     ~clsSeiri() override;
+    // The cards left as drafts at the session's end are offered once the program shows its
+    // windows, and open in the card window (the program's start calls it once).
+    static void SubOfferDrafts();
 
     frmMain* mainWindow() const { return mMainForm; }
     ListWindowBase* listWindow() const { return mListForm; }

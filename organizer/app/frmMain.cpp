@@ -5,7 +5,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include "common/cards/CardDrafts.h"
 #include "common/cards/CardForms.h"
+#include "common/cards/CardsState.h"
 #include "common/cards/basFixedForm.h"
 #include "common/cards/basIniIO.h"
 #include "common/cards/basMenu.h"
@@ -41,6 +43,44 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     placeFromIni();
     m_visibleMode = 1;
     common::cards::cardForms().MainForm = this;
+    // At the session's end the card in view is kept as a draft when its close would ask.
+    common::drafts::keepAtSessionEnd(this, [this] {
+        return common::cards::CardDrafts::draftOf(common::cards::cardForms().CardForm,
+                                                  draftTitle());
+    });
+}
+
+QString frmMain::draftTitle() const
+{
+    // The caption names the kind: "dez(衣類 カード)".
+    QString kind = windowTitle().section(u'(', 1).section(u')', 0, 0).remove(u' ');
+    if (kind.isEmpty()) kind = QStringLiteral("カード");
+    const QString name = common::drafts::firstTypedText(common::cards::cardForms().CardForm);
+    return name.isEmpty() ? kind : kind + QStringLiteral("「") + name + QStringLiteral("」");
+}
+
+bool frmMain::SubOpenDraft(const common::drafts::Draft& draft)
+{
+    namespace cd = common::cards::CardDrafts;
+    const int type = cd::cardTypeOf(draft);
+    const int box = type / 100 - 3;
+    QWidget* list = common::cards::cardForms().ListForm;
+    if (box < 0 || box > 2 || !list) return false;
+    auto kindShown = [type] { return common::cards::cardState().CardType == type; };
+    // The box and the kind are chosen as the family chooses them, on the list's tabs.
+    if (!kindShown()) {
+        if (m_box != box) cd::clickButton(list, QStringLiteral("ImgMainTabIcon%1").arg(box));
+        for (int k = 0; k < 7 && !kindShown(); ++k)
+            cd::clickButton(list, QStringLiteral("lblSubTabNm%1").arg(k));
+    }
+    if (!kindShown()) return false;
+    if (!isVisible()) cd::clickButton(list, QStringLiteral("imgToolIcon3"));
+    QWidget* card = common::cards::cardForms().CardForm;
+    if (!isVisible() || !card || !cd::fill(card, draft)) return false;
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    return true;
 }
 
 frmMain::~frmMain()

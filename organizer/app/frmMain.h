@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <cstdint>
 
+#include "common/ui/Drafts.h"
 #include "organizer/app/SeiriWindows.h"
 
 class QAction;
@@ -38,6 +39,9 @@ public:
     bool FNCFrmUnLoad(int16_t flag);
 
     CardWindowBase* boundWindow(int16_t box) const;
+    // A card left as a draft at the session's end, shown again on its box and kind as it was
+    // typed; false when its kind is not among the household's.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
     QMdiArea* mdiArea() const { return m_mdi; }
     // The box chosen last, written under "Dozuzaroz" when the window closes.
     int16_t rememberedBox() const { return m_box; }
@@ -54,6 +58,8 @@ private:
     // The menu bar carries the menus of the card window in front, or the placeholder without one.
     void showCardMenus(QMdiSubWindow* sub);
     void savePlace();
+    // What a draft of the card in view is, as its offer names it.
+    QString draftTitle() const;
 
     QMdiArea* m_mdi = nullptr;
     QAction* m_placeholder = nullptr;

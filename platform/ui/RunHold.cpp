@@ -64,6 +64,18 @@ bool environmentHolds(const std::string& environment, const std::string& entry)
     return false;
 }
 
+// The run is ending once its file is gone or is another one than the file this program holds:
+// the start script removes the run's folder at its end (a logout), and no program of the run is
+// waited for any more.
+bool runEnding(const std::string& file)
+{
+    struct stat now = {};
+    if (::stat(file.c_str(), &now) != 0) return true;
+    struct stat held = {};
+    if (g_fd < 0 || g_owner != ::getpid() || ::fstat(g_fd, &held) != 0) return false;
+    return held.st_dev != now.st_dev || held.st_ino != now.st_ino;
+}
+
 void atProgramEnd()
 {
     if (g_fd >= 0 && g_owner == ::getpid()) RunHold::handOver();
@@ -147,9 +159,11 @@ std::vector<pid_t> RunHold::startingPrograms()
 
 void RunHold::handOver(int waitMs)
 {
-    if (runFile().empty()) return;
+    const std::string file = runFile();
+    if (file.empty()) return;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (!startingPrograms().empty() && std::chrono::steady_clock::now() < deadline)
+    while (!runEnding(file) && !startingPrograms().empty() &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 

@@ -27,7 +27,9 @@ public:
     // Whether this process holds its lock.
     static bool held();
     // Waits, at most waitMs, until every program of this run that is starting holds its lock
-    // or has ended. hold() makes it run at the program's normal end.
+    // or has ended; not at all, or no longer, once the run is ending (its file removed or
+    // replaced, as the start script's end at a logout does). hold() makes it run at the
+    // program's normal end.
     static void handOver(int waitMs = 10000);
     // The programs of this run (their program lies in this program's folder and their
     // environment names the same run file) that hold no lock on it.

@@ -32,6 +32,7 @@ int g_pipe[2] = {-1, -1};
 std::atomic<int> g_signals{0};
 bool g_ending = false;
 std::function<void()> g_stopForTests;
+std::function<void()> g_first;
 
 void onSignal(int)
 {
@@ -90,6 +91,7 @@ public:
         if (g_ending) return;
         g_ending = true;
         m_refused = 0;
+        if (g_first) g_first();
         step();
     }
 
@@ -177,6 +179,8 @@ void SessionEnd::install()
 }
 
 bool SessionEnd::ending() { return g_ending; }
+
+void SessionEnd::whenEnding(std::function<void()> first) { g_first = std::move(first); }
 
 void SessionEnd::stopAsAfterACrash()
 {

@@ -20,6 +20,9 @@ public:
     static void install();
     // True from the end's start on: a box that only informs is not shown.
     static bool ending();
+    // Runs at the end's start, before any dialog is cancelled or window closed: what the
+    // windows hold is still there (the drafts of what was typed are kept from it).
+    static void whenEnding(std::function<void()> first);
     // The close came to a question: the program stops as after a crash. Does not return
     // (unless a test replaced the stop).
     static void stopAsAfterACrash();

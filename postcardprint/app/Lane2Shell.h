@@ -56,6 +56,9 @@ public:
     CBaseView* GetTailView() const;
     CMyDocTemplate& headTemplate() { return *m_head; }
     CMyDocTemplate& tailTemplate() { return *m_tail; }
+    // The layouts of both sides kept as drafts at the session's end when their close would ask
+    // about them, and offered back once the program shows its strip (the start calls it once).
+    void SubKeepDrafts();
 
     // A layout file opens in its side; an address file ("qla", "csv", "vud" after the first
     // full stop of its name) starts the address book with it.

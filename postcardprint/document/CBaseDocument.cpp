@@ -654,7 +654,11 @@ bool CBaseDocument::OnOpenDocument(const QString& path)
         CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
-    const QByteArray bytes = f.readAll();
+    return OnOpenBytes(f.readAll(), path);
+}
+
+bool CBaseDocument::OnOpenBytes(const QByteArray& bytes, const QString& path)
+{
     // The layout on screen stays as it is until the file is read whole: its frames are kept
     // aside, and its settings as they would be saved.
     const QByteArray before = saveToBytes();

@@ -166,6 +166,10 @@ public:
     // ---- files
     // Reads a layout file into this document; false with the reason shown when it cannot.
     virtual bool OnOpenDocument(const QString& path);
+    // The layout of a file's bytes (a draft kept at the session's end) read as OnOpenDocument
+    // reads the file at path; false, with the layout as it was and the family told, when they
+    // are no layout.
+    bool OnOpenBytes(const QByteArray& bytes, const QString& path);
     // Writes the layout file (replacing it whole); false when it cannot be written.
     bool OnSaveDocument(const QString& path);
     // Saves the layout. A path that is not one of the side's layout files counts as none; without

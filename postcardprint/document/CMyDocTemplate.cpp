@@ -70,9 +70,19 @@ void CMyDocTemplate::giveUntitledName(CBaseDocument& document) const
 
 CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
 {
+    return open(path, nullptr, makeVisible);
+}
+
+CBaseDocument* CMyDocTemplate::OpenDraft(const QByteArray& bytes, const QString& path)
+{
+    return open(path, &bytes, true);
+}
+
+CBaseDocument* CMyDocTemplate::open(const QString& path, const QByteArray* draft, bool makeVisible)
+{
     auto& ctx = CLane2App::instance();
     // A FIFO or a device is refused before the open layout is asked about or touched.
-    if (!path.isEmpty() && CBaseDocument::RefuseNonRegularFile(path)) return nullptr;
+    if (!draft && !path.isEmpty() && CBaseDocument::RefuseNonRegularFile(path)) return nullptr;
     CBaseDocument* document = m_document.get();
     CDocFrame* frame = nullptr;
     if (document) {
@@ -103,7 +113,19 @@ CBaseDocument* CMyDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
         frameMadeHere = true;
     }
 
-    if (path.isEmpty()) {
+    if (draft) {
+        const bool wasModified = document->IsModified();
+        if (!document->OnOpenBytes(*draft, path)) {
+            if (frameMadeHere) m_frame.reset();
+            document->SetModifiedFlag(wasModified);
+            return nullptr;
+        }
+        if (path.isEmpty())
+            giveUntitledName(*document);
+        else
+            document->SetPathName(path);
+        document->SetModifiedFlag(true);
+    } else if (path.isEmpty()) {
         giveUntitledName(*document);
         if (!document->OnNewDocument()) {
             if (frameMadeHere) m_frame.reset();

@@ -52,9 +52,13 @@ public:
     // Opens the layout file at path, or makes a new layout when path is empty; null when the
     // current layout may not be replaced, nothing could be created, or the file did not open.
     CBaseDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
+    // Opens a layout left as a draft at the session's end: its bytes, under the file it was
+    // typed into (empty: a new layout), marked changed, so that its close asks again.
+    CBaseDocument* OpenDraft(const QByteArray& bytes, const QString& path);
 
 private:
     void giveUntitledName(CBaseDocument& document) const;
+    CBaseDocument* open(const QString& path, const QByteArray* draft, bool makeVisible);
 
     QString m_documentName;
     DocumentFactory m_makeDocument;

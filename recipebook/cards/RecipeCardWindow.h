@@ -4,11 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "common/ui/Drafts.h"
 #include "recipebook/shell/RyoriChildWindow.h"
 
 // "frmC010", the recipe card, as the menu table opens it by form name through the window
 // registry to show or pick the recipe of a menu row; the card derives from this view.
 namespace recipebook::cards {
+
+// The recipe card opens a draft under this kind once it is loaded (the program opens it there).
+inline const QString kRecipeCardDrafts = QStringLiteral("recipeCard");
 
 class RecipeCardWindow : public RyoriTabWindow
 {
@@ -30,6 +34,9 @@ public:
     // The standards of the menu table's person (46 values each, index 1 to 46); recomputes.
     virtual void SubGetKoKijunData(const std::array<float, 47>& lower,
                                    const std::array<float, 47>& upper) = 0;
+    // A recipe left as a draft at the session's end, shown again as it was typed (the stored
+    // recipe it was typed over first); false when it cannot be.
+    virtual bool SubOpenDraft(const common::drafts::Draft& draft) = 0;
 
 Q_SIGNALS:
     void NextPage();

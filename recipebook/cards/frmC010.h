@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "recipebook/cards/RecipeCardWindow.h"
@@ -74,6 +75,7 @@ public:
     void SubToolCommand(int16_t index);
     // Loads the stored card into the window.
     void SubDispRyCard(uint8_t kubun, int32_t cd, int16_t sub);
+    bool SubOpenDraft(const common::drafts::Draft& draft) override;
     void SubGetKoKijunData(const std::array<float, 47>& lower,
                            const std::array<float, 47>& upper) override;
 
@@ -142,6 +144,10 @@ private:
     void SubDispBunryo(float quantity, int16_t unit, int16_t dispType, int32_t row);
     void SubDispKeisu(int16_t keisu, int32_t row);
     void SubZaiRowClear(int32_t row, bool withComments);
+    // The ingredient rows (from 1) into the grid and the card's rows, as a stored card shows them.
+    void SubShowZaiRows(const ZaiRowList& rows);
+    // The card as typed when its close would ask about it, for the session's end.
+    std::optional<common::drafts::Draft> draft() const;
     int FncTimeIndex(uint8_t code) const;
     void SubDispPhoto(int16_t kind);
     void setSpecial(int16_t flag);

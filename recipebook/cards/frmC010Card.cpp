@@ -87,6 +87,12 @@ void frmC010::ensureLoaded()
     if (m_loaded) return;
     m_loaded = true;
     m_LoadFlg = 1;
+    // At the session's end the recipe typed is kept as a draft when the close would ask.
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
+    common::drafts::openWith(kRecipeCardDrafts,
+                             [card = QPointer<frmC010>(this)](const common::drafts::Draft& d) {
+                                 return card && card->SubOpenDraft(d);
+                             });
     if (QWidget* main = ryori().MainForm)
         main->setWindowTitle(QStringLiteral("料理（") + msg::kCaption + QStringLiteral("）"));
     openDatabases();
@@ -402,6 +408,39 @@ void frmC010::SubDispPhoto(int16_t kind)
     (kind == 1 ? imgInfo : imgRyPhoto)->setPixmap(QPixmap::fromImage(img));
 }
 
+void frmC010::SubShowZaiRows(const ZaiRowList& rows)
+{
+    grdRY->setRedraw(false);
+    for (size_t n = 1; n < rows.size(); ++n) {
+        const RyZaiRec& r = rows[n];
+        if (!r.holdsFood() && r.RyZaiKubun == 0) continue;
+        const int32_t row = int32_t(n);
+        SubGridRows(row, 0);
+        SubSetShokuhin(r.RyZaiKubun, r.RyZaiCd, r.RyZaiKeijyoCd, row);
+        SubZaiRowsExtend(row);
+        RyZaiRec& e = m_ZaiRows[n];
+        if (e.RyZaiCd.isEmpty()) e = r;  // a row of kind 0 keeps what was stored
+        SubDispBunryo(r.RyBunryo, r.RyZaiTaniCd, r.RyDispType, row);
+        e.RyComment1 = r.RyComment1;
+        e.RyComment2 = r.RyComment2;
+        grdRY->setTextMatrix(row, 2, r.RyComment1);
+        grdRY->setTextMatrix(row, 8, r.RyComment2);
+        e.Ryzaikey = r.Ryzaikey;
+        grdRY->setTextMatrix(row, 1, r.Ryzaikey == 1 ? QStringLiteral("*") : QString());
+        const QColor colour = r.Ryzaikey == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        for (int c = 1; c <= 3; ++c) grdRY->setCellForeColor(row, c, colour);
+        e.RyKanetuFlg = r.RyKanetuFlg;
+        grdRY->setTextMatrix(row, 7,
+                             r.RyKanetuFlg == 1 && !grdRY->TextMatrix(row, 3).isEmpty()
+                                 ? QStringLiteral("○")
+                                 : QString());
+        SubDispKeisu(r.RyKeisu, row);
+        e.RyKeisu = r.RyKeisu;
+    }
+    grdRY->setTopRow(1);
+    grdRY->setRedraw(true);
+}
+
 void frmC010::SubDispRyCard(uint8_t kubun, int32_t cd, int16_t sub)
 {
     ensureLoaded();
@@ -442,35 +481,7 @@ void frmC010::SubDispRyCard(uint8_t kubun, int32_t cd, int16_t sub)
         lblNAME->setVisible(info);
         lblNAME2->setVisible(info);
     }
-    grdRY->setRedraw(false);
-    for (size_t n = 1; n < d.rows.size(); ++n) {
-        const RyZaiRec& r = d.rows[n];
-        if (!r.holdsFood() && r.RyZaiKubun == 0) continue;
-        const int32_t row = int32_t(n);
-        SubGridRows(row, 0);
-        SubSetShokuhin(r.RyZaiKubun, r.RyZaiCd, r.RyZaiKeijyoCd, row);
-        SubZaiRowsExtend(row);
-        RyZaiRec& e = m_ZaiRows[n];
-        if (e.RyZaiCd.isEmpty()) e = r;  // a row of kind 0 keeps what was stored
-        SubDispBunryo(r.RyBunryo, r.RyZaiTaniCd, r.RyDispType, row);
-        e.RyComment1 = r.RyComment1;
-        e.RyComment2 = r.RyComment2;
-        grdRY->setTextMatrix(row, 2, r.RyComment1);
-        grdRY->setTextMatrix(row, 8, r.RyComment2);
-        e.Ryzaikey = r.Ryzaikey;
-        grdRY->setTextMatrix(row, 1, r.Ryzaikey == 1 ? QStringLiteral("*") : QString());
-        const QColor colour = r.Ryzaikey == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0);
-        for (int c = 1; c <= 3; ++c) grdRY->setCellForeColor(row, c, colour);
-        e.RyKanetuFlg = r.RyKanetuFlg;
-        grdRY->setTextMatrix(row, 7,
-                             r.RyKanetuFlg == 1 && !grdRY->TextMatrix(row, 3).isEmpty()
-                                 ? QStringLiteral("○")
-                                 : QString());
-        SubDispKeisu(r.RyKeisu, row);
-        e.RyKeisu = r.RyKeisu;
-    }
-    grdRY->setTopRow(1);
-    grdRY->setRedraw(true);
+    SubShowZaiRows(d.rows);
     for (int g = 0; g < 2; ++g)
         for (int j = 0; j < 8; ++j)
             chkRyKey[size_t(g)][size_t(j)]->setChecked(d.keys[size_t(g)][size_t(j)] == 1);

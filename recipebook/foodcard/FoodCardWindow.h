@@ -8,6 +8,9 @@
 // registry to show the food of a menu row; the card derives from this view.
 namespace recipebook {
 
+// The food card opens a draft under this kind once it is made (the program opens it there).
+inline const QString kFoodCardDrafts = QStringLiteral("foodCard");
+
 class FoodCardWindow : public RyoriTabWindow
 {
     Q_OBJECT

@@ -54,6 +54,12 @@ frmF010::frmF010(QWidget* parent) : FoodCardWindow(parent)
     setWindowTitle(kCaption);
     buildWindow();
     SubSetup();
+    // At the session's end the food typed is kept as a draft when the close would ask.
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
+    common::drafts::openWith(kFoodCardDrafts,
+                             [card = QPointer<frmF010>(this)](const common::drafts::Draft& d) {
+                                 return card && card->SubOpenDraft(d);
+                             });
 }
 
 frmF010::~frmF010() = default;

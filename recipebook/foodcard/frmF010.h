@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "common/ui/Drafts.h"
 #include "recipebook/foodcard/FoodCardStore.h"
 #include "recipebook/foodcard/FoodCardWindow.h"
 
@@ -56,6 +58,8 @@ public:
     void SubToolClick(int icon);
 
     bool modified() const { return m_Modified; }
+    // A food left as a draft at the session's end, shown again as it was typed.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +95,8 @@ private:
     foodcard::FoodData collect() const;
     void openSearch();
     bool askUnsaved();
+    // The food as typed when the card's close would ask about it, for the session's end.
+    std::optional<common::drafts::Draft> draft() const;
     void setModified()
     {
         if (!m_Loading) m_Modified = true;

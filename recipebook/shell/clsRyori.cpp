@@ -1,11 +1,39 @@
 #include "recipebook/shell/clsRyori.h"
 
+#include <QAbstractButton>
+
+#include "common/ui/Drafts.h"
 #include "common/ui/basModalShow.h"
+#include "recipebook/cards/RecipeCardWindow.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/foodcard/FoodCardWindow.h"
 #include "recipebook/shell/Start.h"
 #include "recipebook/shell/frmMain.h"
 
 namespace recipebook {
+
+void clsRyori::SubOfferDrafts()
+{
+    common::drafts::setProgram(QStringLiteral("recipebook"));
+    // Each card on its tab of the main window, as the family chooses it; the card, made by its
+    // tab, opens the draft.
+    const struct
+    {
+        QString kind, tab, card;
+    } kinds[] = {
+        {QStringLiteral("recipe"), QStringLiteral("ImgMainTabIcon_1"), cards::kRecipeCardDrafts},
+        {QStringLiteral("food"), QStringLiteral("ImgMainTabIcon_2"), kFoodCardDrafts}};
+    for (const auto& c : kinds) {
+        common::drafts::openWith(c.kind, [c](const common::drafts::Draft& draft) {
+            QWidget* main = ryori().MainForm;
+            if (!main) return false;
+            if (auto* tab = main->findChild<QAbstractButton*>(c.tab)) tab->click();
+            const common::drafts::Opener card = common::drafts::openerOf(c.card);
+            return card && card(draft);
+        });
+    }
+    common::drafts::offerAtFirstWindow();
+}
 
 clsRyori::clsRyori(QObject* parent) : QObject(parent) {}
 

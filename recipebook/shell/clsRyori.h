@@ -21,6 +21,9 @@ public:
     ~clsRyori() override;
 
     frmMain* mainWindow() const { return mfrmRyori; }
+    // The recipes left as drafts at the session's end are offered once the program shows its
+    // windows, and open in the recipe card (the program's start calls it once).
+    static void SubOfferDrafts();
 
 public Q_SLOTS:
     void KojinAdd(const QString& pCommand);

@@ -1,5 +1,7 @@
 #include "socialbook/app/clsOtukiai.h"
 
+#include "common/cards/CardDrafts.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "socialbook/app/basStart.h"
@@ -9,6 +11,17 @@ namespace socialbook {
 clsOtukiai::clsOtukiai(QObject* parent) : QObject(parent) {}
 
 clsOtukiai::~clsOtukiai() { releaseWindows(); }
+
+void clsOtukiai::SubOfferDrafts()
+{
+    common::drafts::setProgram(QStringLiteral("socialbook"));
+    common::drafts::openWith(common::cards::CardDrafts::kKind,
+                             [](const common::drafts::Draft& draft) {
+                                 frmOtukiai* card = basStart::MainForm();
+                                 return card && card->SubOpenDraft(draft);
+                             });
+    common::drafts::offerAtFirstWindow();
+}
 
 bool clsOtukiai::windowsLoaded() const
 {

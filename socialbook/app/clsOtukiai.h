@@ -19,6 +19,9 @@ class clsOtukiai : public QObject
 
 public:
     explicit clsOtukiai(QObject* parent = nullptr);
+    // The cards left as drafts at the session's end are offered once the program shows its
+    // windows, and open in the card window (the program's start calls it once).
+    static void SubOfferDrafts();
     ~clsOtukiai() override;
     frmOtukiai* mainWindow() const { return mMainForm; }
     OtukiaiListWindow* listWindow() const { return mListForm; }

@@ -1,5 +1,6 @@
 #include "socialbook/app/frmOtukiai.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/cards/CardDrafts.h"
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
@@ -145,9 +147,42 @@ void frmOtukiai::load()
     c.ListState.assign(size_t(kCardTabCount), 1);
     card().PhotoNm.clear();
     markLoaded();
+    // At the session's end the card typed is kept as a draft, its close would ask about it.
+    cc::CardDrafts::keep(this, [this] { return draftTitle(); });
     setCaption();
     show();
     m_visibleMode = 1;
+}
+
+QString frmOtukiai::draftTitle() const
+{
+    const QString kindName = kindTitle() + QStringLiteral("カード");
+    const QString name = Trim(isAddress() ? AddTxt[0]->text() : OtuTxt[0]->text());
+    return name.isEmpty() ? kindName
+                          : kindName + QStringLiteral("「") + name + QStringLiteral("」");
+}
+
+bool frmOtukiai::SubOpenDraft(const common::drafts::Draft& draft)
+{
+    if (!isLoaded()) return false;
+    int16_t tab = -1;
+    for (int16_t i = 0; i < kCardTabCount; ++i)
+        if (tabKind(i) == cc::CardDrafts::cardTypeOf(draft)) tab = i;
+    if (tab < 0) return false;
+    // Another kind is chosen as the family chooses it, on the list's tab.
+    if (tab != m_tab) {
+        QWidget* list = cc::cardForms().ListForm;
+        auto* icon =
+            list ? list->findChild<QAbstractButton*>(QStringLiteral("ImgMainTabIcon%1").arg(tab))
+                 : nullptr;
+        if (icon) icon->click();
+        if (tab != m_tab) return false;
+    }
+    if (!cc::CardDrafts::fill(this, draft)) return false;
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    return true;
 }
 
 void frmOtukiai::PROSelelct(int16_t pTab)

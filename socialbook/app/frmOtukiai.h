@@ -7,6 +7,7 @@
 
 #include "common/cards/CardWindows.h"
 #include "common/cards/frmPrint.h"
+#include "common/ui/Drafts.h"
 #include "socialbook/app/OtukiaiWindow.h"
 
 class QComboBox;
@@ -68,6 +69,8 @@ public:
     // The start shows the window on the kind GetTab chose.
     void ShowCard() { PROSelelct(m_tab); }
     bool FncPrStart(int16_t pShoriNo) override;
+    // A card left as a draft at the session's end, shown again on its kind as it was typed.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
     // The postal-code dialog's answer: the code and the address picked.
     void YubinNotify(const QString& pZip, const QString& pAddress);
 
@@ -123,6 +126,8 @@ private:
     bool isAddress() const;
     int16_t kind() const;
     QString kindTitle() const;
+    // What a draft of the card in view is, as its offer names it.
+    QString draftTitle() const;
 
     void SubClearAddress();
     void SubShowAddress();

@@ -18,10 +18,12 @@ class AddressBookKeeps : public InstalledSuite, public ::testing::WithParamInter
 {
 protected:
     Probe book() const { return Probe(m_root + "probe/addressbook.sock"); }
+    // The working copies lie in the data root, where a logout and a reboot keep them.
     QStringList workingCopies() const
     {
-        return QDir(m_runtime).entryList({QStringLiteral("lumora6-addressbook-*")},
-                                         QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(m_data + "/Drafts/addressbook")
+            .entryList({QStringLiteral("lumora6-addressbook-*")},
+                       QDir::Dirs | QDir::NoDotAndDotDot);
     }
     // The family's own CSV file, as a spreadsheet saves it: name and reading a line.
     QString familyCsv() const
@@ -73,6 +75,11 @@ TEST_P(AddressBookKeeps, AKilledRunsAddressesAreOfferedBackAndKept)
         << "still running: " << book().describe().toStdString();
     first.waitForFinished(30000);
     ASSERT_EQ(workingCopies().size(), 1) << "the working copy went with the run";
+    // The session's end empties the runtime folder, as the system does after a logout.
+    ASSERT_TRUE(QDir(m_runtime).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(m_runtime));
+    QFile::setPermissions(m_runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // The next start asks before anything removes the copy, and names when it was left.
     QProcess second;
@@ -97,6 +104,17 @@ TEST_P(AddressBookKeeps, AKilledRunsAddressesAreOfferedBackAndKept)
     EXPECT_EQ(names.first(), QStringLiteral("住所1"));
     EXPECT_EQ(names.last(), QStringLiteral("住所8"));
     EXPECT_EQ(workingCopies().size(), 1) << "the copy taken back is gone, this run's stays";
+    // After a logout's end the card being typed comes back too, offered after the book (a crash
+    // keeps only the book); declined here, it goes.
+    if (signal == SIGTERM) {
+        ASSERT_TRUE(waitFor([&] { return book().messageBox().contains("Tanaka"); }, 20))
+            << book().describe().toStdString();
+        ASSERT_TRUE(book().answerJapanese("No"));
+        ASSERT_TRUE(waitFor([&] { return book().messageBox().isNull(); }, 10));
+    } else {
+        EXPECT_FALSE(waitFor([&] { return !book().messageBox().isNull(); }, 2))
+            << "offered after a crash: " << book().messageBox().toStdString();
+    }
 
     // Its own close asks about the book; ended so, nothing is offered or left after it.
     ASSERT_TRUE(book().ok({{"op", "close"}, {"name", "QLN6ADDRS"}}));
@@ -197,7 +215,7 @@ protected:
     Probe book() const { return Probe(m_root + "probe/addressbook.sock"); }
     QStringList workingCopies() const
     {
-        return QDir(m_root + "runtime")
+        return QDir(m_data + "/Drafts/addressbook")
             .entryList({QStringLiteral("lumora6-addressbook-*")},
                        QDir::Dirs | QDir::NoDotAndDotDot);
     }

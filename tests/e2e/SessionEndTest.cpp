@@ -165,8 +165,8 @@ TEST_F(SessionEnd, ThePanelEndedBySigtermEndsAsItsOwnEndDoes)
     EXPECT_EQ(messages().mid(shownBefore), QStringList()) << "the end asked or told something";
 }
 
-// The address book keeps its open book in a working copy of its own, in the session's runtime
-// folder; ended with the session it removes it as its own end does.
+// The address book keeps its open book in a working copy of its own, in the data root; ended
+// with the session it removes it as its own end does.
 TEST_F(SessionEnd, TheAddressBookEndedBySigtermLeavesNoWorkingCopy)
 {
     ASSERT_NO_FATAL_FAILURE(install());
@@ -176,8 +176,9 @@ TEST_F(SessionEnd, TheAddressBookEndedBySigtermLeavesNoWorkingCopy)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_env.insert("XDG_RUNTIME_DIR", runtime);
     const auto workingCopies = [&] {
-        return QDir(runtime).entryList({QStringLiteral("lumora6-addressbook-*")},
-                                       QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(m_data + "/Drafts/addressbook")
+            .entryList({QStringLiteral("lumora6-addressbook-*")},
+                       QDir::Dirs | QDir::NoDotAndDotDot);
     };
     const Probe book(m_root + "probe/addressbook.sock");
     QProcess program;

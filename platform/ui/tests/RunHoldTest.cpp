@@ -164,6 +164,34 @@ TEST_F(RunHoldTest, TheEndOfAProgramWaitsForTheProgramItHandsOverTo)
     EXPECT_FALSE(locksExclusively(m_file));
 }
 
+// At a logout the start script's end removes the run's folder: an end then waits for no one,
+// whether the folder went before the end or while it waited.
+TEST_F(RunHoldTest, AnEndWaitsForNoOneOnceTheRunsFileIsGone)
+{
+    for (const bool during : {false, true}) {
+        SCOPED_TRACE(during ? "removed while it waits" : "removed before the end");
+        ASSERT_TRUE(QFile(m_file).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(RunHold::hold());
+        ASSERT_NO_FATAL_FAILURE(startChild(m_file));
+        ASSERT_TRUE(contains(RunHold::startingPrograms(), m_child.processId()));
+        if (!during) ASSERT_TRUE(QFile::remove(m_file));
+        QElapsedTimer clock;
+        clock.start();
+        std::thread remover([&] {
+            if (!during) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QFile::remove(m_file);
+        });
+        RunHold::handOver(20000);
+        remover.join();
+        EXPECT_LT(clock.elapsed(), during ? 3000 : 1000)
+            << "the end waited for the starting program";
+        RunHold::releaseForTests();
+        m_child.closeWriteChannel();
+        if (!m_child.waitForFinished(5000)) m_child.kill();
+    }
+}
+
 // A program the suite's program opens (a browser, a mail program) does not hold the run.
 TEST_F(RunHoldTest, AProgramStartedByAHolderDoesNotKeepTheRunAlive)
 {
