@@ -33,8 +33,8 @@ namespace {
 std::vector<ByteNameEntry> listRaw(const QByteArray& folder)
 {
     std::vector<ByteNameEntry> entries;
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return entries;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(fd), &::closedir);
     if (!dir) {
@@ -122,7 +122,7 @@ int openPlainFile(const QString& shownPath, OpenState* state)
     // No wait for a FIFO's writer, no link taken for the file it names.
     const int fd = ::open(raw.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        told = errno == ENOENT ? OpenState::Missing
+        told = errno == ENOENT                                       ? OpenState::Missing
                : errno == ELOOP || errno == ENXIO || errno == EISDIR ? OpenState::NotPlain
                                                                      : OpenState::Failed;
         return -1;

@@ -33,8 +33,7 @@ std::vector<ByteNameEntry> listByteNames(const QString& folder);
 // missing or two entries are shown alike (neither is taken for the other).
 QByteArray rawPath(const QString& shownPath);
 
-enum class OpenState
-{
+enum class OpenState {
     Opened,
     Missing,   // no such file (or its shown name is ambiguous)
     NotPlain,  // a folder, FIFO, device or link: never opened for reading

@@ -45,6 +45,19 @@ TEST(AddressbookStart, SwitchAndFile)
     for (const char* bad : {"a.txt", "b.ead", "adb"}) EXPECT_FALSE(IsDataFileName(bad)) << bad;
 }
 
+// Arguments are shown as the file system's bytes read: UTF-8, or else CP932 level by level.
+TEST(AddressbookStart, ArgumentsInCp932BytesAreShownAsTheOlderMachineReadsThem)
+{
+    char program[] = "addressbook";
+    char lane[] = "/LANE6";
+    char utf8[] = "/home/太郎/住所録.csv";
+    char cp932[] = "/home/\xe5\xa4\xaa\xe9\x83\x8e/\x94\x4e\x89\xea/\x8f\x5a\x8f\x8a\x98\x5e.csv";
+    char* argv[] = {program, lane, utf8, cp932, nullptr};
+    EXPECT_EQ(ShownArguments(4, argv),
+              (QStringList{"/LANE6", "/home/太郎/住所録.csv", "/home/太郎/年賀/住所録.csv"}));
+    EXPECT_EQ(ShownArguments(1, argv), QStringList{});
+}
+
 TEST(AddressbookStart, ProfileKeepsSettingsBesideThePostcardProgram)
 {
     resetAddressbook();

@@ -54,7 +54,7 @@ TEST(ByteNames, NamesAreShownAsUtf8OrElseAsCp932)
         {QByteArray("住所録.csv"), QStringLiteral("住所録.csv")},
         {QByteArray("plain.qlf"), QStringLiteral("plain.qlf")},
         {QByteArray("\xb1\xb2\xb3.txt"), QStringLiteral("ｱｲｳ.txt")},  // half-width katakana
-        {QByteArray("\x95\x5c.qlr"), QStringLiteral("表.qlr")},  // a trail byte that is "\"
+        {QByteArray("\x95\x5c.qlr"), QStringLiteral("表.qlr")},       // a trail byte that is "\"
     };
     for (const auto& c : cases) EXPECT_EQ(shownName(c.raw), c.shown) << c.raw.toHex().constData();
     EXPECT_EQ(shownPath(QByteArray("/home/太郎/") + kCp932Folder + '/' + kCp932Csv),
