@@ -16,6 +16,7 @@
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
 
 namespace addressbook {
@@ -184,7 +185,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
             return;
         }
         // A hand-over file names, after its "#GENCSV100", the two places it goes back to.
-        if (QByteArray first; ReadChosenFile(path, &first, 8191)) {
+        if (QByteArray first; platform::paths::readChosenFile(path, &first, 8191)) {
             if (const qsizetype end = first.indexOf('\n'); end >= 0) first.truncate(end);
             while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
             if (first.startsWith("#GENCSV") && (first.size() < 12 || first.at(10) != '/')) {
@@ -203,7 +204,7 @@ void CAddressbookFrame::OpenFile(const QString& path)
     if (suffix == QLatin1String("csv")) {
         // The first line, and a hand-over file's titles in the second.
         QByteArray bytes;
-        ReadChosenFile(path, &bytes);
+        platform::paths::readChosenFile(path, &bytes);
         const qsizetype firstEnd = bytes.indexOf('\n');
         const QByteArray first = firstEnd < 0 ? bytes : bytes.left(firstEnd + 1);
         CsvFlags flags;

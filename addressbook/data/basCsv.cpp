@@ -330,7 +330,7 @@ int OlderTextFormatCode(OlderTextKind kind)
 bool IsTextDataFile(const QString& path)
 {
     QByteArray first;
-    if (!ReadChosenFile(path, &first, 1024)) return false;
+    if (!platform::paths::readChosenFile(path, &first, 1024)) return false;
     if (const qsizetype end = first.indexOf('\n'); end >= 0) first.truncate(end + 1);
     const QString line = platform::text::decodeUtf8OrCp932(first);
     return line.startsWith(QStringLiteral("Mr. Lettrix Ver 2.0  データファイル")) ||
@@ -345,7 +345,7 @@ int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMappi
     flags.refusal = NonRegularFileRefusal(path);
     if (!flags.refusal.isEmpty()) return -1;
     QByteArray bytes;
-    if (!ReadChosenFile(path, &bytes)) return -1;
+    if (!platform::paths::readChosenFile(path, &bytes)) return -1;
     const QString content = text::DecodeCsvBytes(bytes, &flags.refusal);
     if (!flags.refusal.isEmpty()) return -1;
     int mode = 0;
@@ -708,7 +708,7 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
     // A byte past the sample tells whether the file ends within it.
     const qint64 sampleBytes = 1 << 20;
     QByteArray bytes;
-    if (!ReadChosenFile(path, &bytes, sampleBytes + 1)) return false;
+    if (!platform::paths::readChosenFile(path, &bytes, sampleBytes + 1)) return false;
     const bool whole = bytes.size() <= sampleBytes;
     bytes.truncate(sampleBytes);
     const QString content = text::DecodeCsvBytes(bytes, &why);
@@ -740,18 +740,6 @@ QString NonRegularFileRefusal(const QString& path)
     return state == platform::paths::OpenState::NotPlain
                ? QStringLiteral("%1 はファイルではないため、開けません。").arg(path)
                : QString();
-}
-
-bool ReadChosenFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
-{
-    bytes->clear();
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) {
-        *bytes = maxBytes < 0 ? f.readAll() : f.read(maxBytes);
-        return true;
-    }
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return false;
-    return platform::paths::readPlainFile(path, bytes, maxBytes);
 }
 
 void TakeHandOverTitles(const QStringList& titles, recstore_c& store)

@@ -104,10 +104,6 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
 // name is never opened, since reading a FIFO waits for a writer for good. Empty for a regular
 // file and for a name that does not exist (the caller's own failure tells that).
 QString NonRegularFileRefusal(const QString& path);
-// A chosen file's bytes (at most maxBytes, all when negative): by its name as given, or, when
-// nothing has that name, by the names on disk shown alike (a name in CP932 bytes, copied from
-// an older Windows machine). false when it cannot be read.
-bool ReadChosenFile(const QString& path, QByteArray* bytes, qint64 maxBytes = -1);
 // The title line of a hand-over file after its record columns: the 32 classification columns'
 // titles, kept to be written back, then the suite's extraction conditions (name, then "mask
 // bits all" in hexadecimal), added to the book's conditions so that they go back too.

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -166,6 +168,18 @@ bool readPlainFile(const QString& shownPath, QByteArray* bytes, qint64 maxBytes,
     }
     ::close(fd);
     return true;
+}
+
+bool readChosenFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
+{
+    bytes->clear();
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        *bytes = maxBytes < 0 ? f.readAll() : f.read(maxBytes);
+        return true;
+    }
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return false;
+    return readPlainFile(path, bytes, maxBytes);
 }
 
 }  // namespace platform::paths

@@ -47,4 +47,8 @@ int openPlainFile(const QString& shownPath, OpenState* state = nullptr);
 bool readPlainFile(const QString& shownPath, QByteArray* bytes, qint64 maxBytes = -1,
                    OpenState* state = nullptr);
 
+// A file the family chose or handed over, read (at most maxBytes, all when negative) by its name
+// as Qt spells it, or, when nothing has that name, by readPlainFile. false when it cannot be.
+bool readChosenFile(const QString& path, QByteArray* bytes, qint64 maxBytes = -1);
+
 }  // namespace platform::paths

@@ -10,6 +10,7 @@
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 
@@ -234,7 +235,7 @@ TEST_F(CsvTest, AFileNamedInCp932BytesIsReadByItsShownName)
     EXPECT_EQ(ReadCsvFile(shownFifo, 0, -1, mapping, store(), flags), -1);
     EXPECT_EQ(flags.refusal, notPlain);
     QByteArray bytes;
-    EXPECT_FALSE(ReadChosenFile(m_dir + QStringLiteral("ない.csv"), &bytes));
+    EXPECT_FALSE(platform::paths::readChosenFile(m_dir + QStringLiteral("ない.csv"), &bytes));
 }
 
 // Another member may have put a link at the name; the export replaces it, never writes through.

@@ -135,3 +135,35 @@ TEST(ByteNames, WhatIsNoPlainFileOrNoOneFileIsRefused)
         EXPECT_EQ(state, c.state) << c.name.toStdString();
     }
 }
+
+// What the family chose is read by the name Qt spells (a link there is followed, as always),
+// and by its bytes on disk only when nothing has that name.
+TEST(ByteNames, AChosenFileIsReadByItsNameOrElseByItsBytes)
+{
+    const QString root = platform::testing::makeTempFolder();
+    const QByteArray rootBytes = QFile::encodeName(root);
+    const RemovedByBytes removed{rootBytes};
+    writeBytes(rootBytes + kCp932Csv, "cp932");
+    writeBytes(rootBytes + "utf8.csv", "utf8");
+    ASSERT_EQ(::symlink((rootBytes + "utf8.csv").constData(), (rootBytes + "link.csv").constData()),
+              0);
+    const struct
+    {
+        QString name;
+        bool read;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("住所録.csv"), true, "cp932"},
+        {QStringLiteral("utf8.csv"), true, "utf8"},
+        {QStringLiteral("link.csv"), true, "utf8"},
+        {QStringLiteral("ない.csv"), false, ""},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes("left over");
+        EXPECT_EQ(readChosenFile(root + c.name, &bytes), c.read) << c.name.toStdString();
+        EXPECT_EQ(bytes, c.bytes) << c.name.toStdString();
+    }
+    QByteArray bytes;
+    ASSERT_TRUE(readChosenFile(root + QStringLiteral("住所録.csv"), &bytes, 2));
+    EXPECT_EQ(bytes, QByteArray("cp"));
+}
