@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("addressbook"));
-    const addressbook::StartCommand command = addressbook::ParseCommandLine(app.arguments().mid(1));
+    // What Qt takes for itself is gone from argv by now.
+    const addressbook::StartCommand command =
+        addressbook::ParseCommandLine(addressbook::ShownArguments(argc, argv));
     if (!command.accepted) return 1;
     using namespace common::postcardlink;
     const QString deliverable = QStringLiteral("addressbook");

@@ -24,6 +24,10 @@ struct StartCommand
 // then the file; or "DEBUG" in characters 2-6 of the first. The file is the argument after
 // the switch (given whole, so "/home/x/Games/a.csv" is never taken for an option).
 StartCommand ParseCommandLine(const QStringList& arguments);
+// The arguments after the program name as the file system's bytes are shown: a file name in
+// CP932 (copied from an older Windows machine) reads as that machine reads it, where Qt's own
+// list would hold replacement characters that name no file.
+QStringList ShownArguments(int argc, char* argv[]);
 // ".nma", ".csv", ".qla" or ".adb" in any case.
 bool IsDataFileName(const QString& path);
 

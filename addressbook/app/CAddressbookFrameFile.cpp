@@ -1,7 +1,6 @@
 // The address book's file commands: a new book, opening one, adding another file's records,
 // saving in place, under a name or only the chosen records, and the CSV copy.
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -17,6 +16,7 @@
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
 
 namespace addressbook {
@@ -189,9 +189,8 @@ void CAddressbookFrame::OpenFile(const QString& path)
             return;
         }
         // A hand-over file names, after its "#GENCSV100", the two places it goes back to.
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) {
-            QByteArray first = f.readLine(8192);
+        if (QByteArray first; platform::paths::readChosenFile(path, &first, 8191)) {
+            if (const qsizetype end = first.indexOf('\n'); end >= 0) first.truncate(end);
             while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
             if (first.startsWith("#GENCSV") && (first.size() < 12 || first.at(10) != '/')) {
                 FncMsgBox(msg::kBadHandOverHeader, vbExclamation, msg::kTitle);
@@ -207,10 +206,11 @@ void CAddressbookFrame::OpenFile(const QString& path)
     int result;
     bool notMade = false;  // no new book could be made to read the file into
     if (suffix == QLatin1String("csv")) {
-        QFile f(path);
-        QByteArray first;
-        if (f.open(QIODevice::ReadOnly)) first = f.readLine();
-        f.close();
+        // The first line, and a hand-over file's titles in the second.
+        QByteArray bytes;
+        platform::paths::readChosenFile(path, &bytes);
+        const qsizetype firstEnd = bytes.indexOf('\n');
+        const QByteArray first = firstEnd < 0 ? bytes : bytes.left(firstEnd + 1);
         CsvFlags flags;
         CsvMapping mapping;
         int skip = 2, mapped = 76;
@@ -224,11 +224,10 @@ void CAddressbookFrame::OpenFile(const QString& path)
             abk().handOverFile = path;
             abk().handOverPaths[0] = line.section(QLatin1Char('/'), 1, 1);
             abk().handOverPaths[1] = line.section(QLatin1Char('/'), 2);
-            if (f.open(QIODevice::ReadOnly)) {
-                f.readLine();
-                titles = f.readLine();
+            if (firstEnd >= 0) {
+                const qsizetype titlesEnd = bytes.indexOf('\n', firstEnd + 1);
+                titles = bytes.mid(firstEnd + 1, titlesEnd < 0 ? -1 : titlesEnd - firstEnd);
             }
-            f.close();
             // Each column holds the item its title names.
             mapping = HandOverMappingFromTitles(
                 SplitCsvLine(platform::text::decodeUtf8OrCp932(titles).trimmed(), 256), &mapped);

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "addressbook/app/AddressbookStart.h"
+#include "platform/paths/ByteNames.h"
 
 // The address book's command line, apart from its start's windows and settings, so that the
 // reading can be tried alone.
@@ -19,6 +20,13 @@ StartCommand ParseCommandLine(const QStringList& arguments)
     c.accepted = lane || first.mid(1, 5).contains(QLatin1String("DEBUG"), Qt::CaseInsensitive);
     if (lane && arguments.size() >= 2) c.file = arguments.at(1);
     return c;
+}
+
+QStringList ShownArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << platform::paths::shownPath(QByteArray(argv[i]));
+    return arguments;
 }
 
 bool IsDataFileName(const QString& path)

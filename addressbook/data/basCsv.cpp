@@ -1,12 +1,16 @@
 #include "addressbook/data/basCsv.h"
 
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <climits>
 #include <new>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
@@ -325,9 +329,9 @@ int OlderTextFormatCode(OlderTextKind kind)
 
 bool IsTextDataFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray first = f.readLine(1024);
+    QByteArray first;
+    if (!platform::paths::readChosenFile(path, &first, 1024)) return false;
+    if (const qsizetype end = first.indexOf('\n'); end >= 0) first.truncate(end + 1);
     const QString line = platform::text::decodeUtf8OrCp932(first);
     return line.startsWith(QStringLiteral("Mr. Lettrix Ver 2.0  データファイル")) ||
            line.startsWith(QStringLiteral("Quillane Ver 1.0  データファイル"));
@@ -340,10 +344,9 @@ int ReadCsvFile(const QString& path, int skip, int mappedColumns, const CsvMappi
     flags.unreadRows.clear();
     flags.refusal = NonRegularFileRefusal(path);
     if (!flags.refusal.isEmpty()) return -1;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QString content = text::DecodeCsvBytes(f.readAll(), &flags.refusal);
-    f.close();
+    QByteArray bytes;
+    if (!platform::paths::readChosenFile(path, &bytes)) return -1;
+    const QString content = text::DecodeCsvBytes(bytes, &flags.refusal);
     if (!flags.refusal.isEmpty()) return -1;
     int mode = 0;
     int skipLines = skip;
@@ -702,14 +705,18 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
     QString why = NonRegularFileRefusal(path);
     if (refusal) *refusal = why;
     if (!why.isEmpty()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString content = text::DecodeCsvBytes(f.read(1 << 20), &why);
+    // A byte past the sample tells whether the file ends within it.
+    const qint64 sampleBytes = 1 << 20;
+    QByteArray bytes;
+    if (!platform::paths::readChosenFile(path, &bytes, sampleBytes + 1)) return false;
+    const bool whole = bytes.size() <= sampleBytes;
+    bytes.truncate(sampleBytes);
+    const QString content = text::DecodeCsvBytes(bytes, &why);
     if (refusal) *refusal = why;
     if (!why.isEmpty()) return false;
     // A file without a single line to read (empty, or blank lines only) is told so, before a
     // mapping of no columns is shown for it.
-    if (skip == 0 && f.atEnd() && std::all_of(content.begin(), content.end(), [](QChar c) {
+    if (skip == 0 && whole && std::all_of(content.begin(), content.end(), [](QChar c) {
             return c.isSpace() || c == QChar(0xFEFF) || c == QChar(0x1A);
         })) {
         why = QStringLiteral("このファイルには住所のデータがありません。");
@@ -724,7 +731,15 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
 
 QString NonRegularFileRefusal(const QString& path)
 {
-    return platform::paths::notPlainFileRefusal(path);
+    const QString why = platform::paths::notPlainFileRefusal(path);
+    if (!why.isEmpty() || QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return why;
+    // A name only its bytes on disk hold (CP932) is refused alike.
+    platform::paths::OpenState state = platform::paths::OpenState::Missing;
+    const int fd = platform::paths::openPlainFile(path, &state);
+    if (fd >= 0) ::close(fd);
+    return state == platform::paths::OpenState::NotPlain
+               ? QStringLiteral("%1 はファイルではないため、開けません。").arg(path)
+               : QString();
 }
 
 void TakeHandOverTitles(const QStringList& titles, recstore_c& store)

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 class QLabel;
+class QLineEdit;
 
 namespace postcardprint {
 
@@ -21,6 +22,7 @@ public:
     CLayoutFileDialog(bool addressSide, QWidget* parent = nullptr);
     CLayoutPreview* preview() const { return m_preview; }
     int DoModal();
+    void accept() override;
     void done(int result) override;
 
 private:
@@ -32,6 +34,8 @@ private:
     QLabel* m_paper = nullptr;
     QLabel* m_orientation = nullptr;
     QLabel* m_comment = nullptr;
+    QLineEdit* m_name = nullptr;
+    QString m_typedPath;  // a typed name only its bytes on disk hold, once taken
 };
 
 class CHeadFileDialog : public CLayoutFileDialog

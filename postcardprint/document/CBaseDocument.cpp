@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/paths/ByteNames.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "postcardprint/app/CLane2App.h"
@@ -649,12 +650,14 @@ bool CBaseDocument::RefuseNonRegularFile(const QString& path)
 bool CBaseDocument::OnOpenDocument(const QString& path)
 {
     if (RefuseNonRegularFile(path)) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A name in CP932 bytes (copied from an older Windows machine) is read by the bytes on
+    // disk that the given name shows.
+    QByteArray bytes;
+    if (!platform::paths::readChosenFile(path, &bytes)) {
         CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
-    return OnOpenBytes(f.readAll(), path);
+    return OnOpenBytes(bytes, path);
 }
 
 bool CBaseDocument::OnOpenBytes(const QByteArray& bytes, const QString& path)

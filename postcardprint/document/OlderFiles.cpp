@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/ini/Profile.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
@@ -25,9 +26,8 @@ bool PlausiblePaper(Archive& ar)
 bool IsOtherSideLayout(const QString& path, bool (*isOwn)(const QByteArray&),
                        bool (*isOther)(const QByteArray&))
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    if (!platform::paths::readChosenFile(path, &bytes)) return false;
     return !isOwn(bytes) && isOther(bytes);
 }
 
@@ -64,12 +64,11 @@ QByteArray withoutAtSign(const QByteArray& face)
 
 bool IsOldHeadFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray line;
+    if (!platform::paths::readChosenFile(path, &line, 1023)) {
         CLane2App::instance().showMessage(QStringLiteral("%1 はオープンできません").arg(path));
         return false;
     }
-    const QByteArray line = f.readLine(1024);
     return line.startsWith(headerLettrix()) || line.startsWith(headerQuillane());
 }
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include "DialogTestSupport.h"
+#include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CCsvMappingDlg.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
@@ -97,6 +100,47 @@ TEST_F(CsvMappingTest, LineThirtyThousandAndOneStopsTheReadingWithTheMessage)
     frame->OpenFile(path);
     EXPECT_EQ(abk().store.RecordCount(), kMaxRecords);
     EXPECT_EQ(boxes, QStringList{"最大レコード数に達しました。\n以降のデータ追加をｷｬﾝｾﾙします。"});
+}
+
+// A CSV copied from an older Windows machine, its name in CP932 bytes, handed to the program
+// under the name that machine shows (as the start reads its argument): the sample is shown and
+// the records come in.
+TEST_F(CsvMappingTest, AFileNamedInCp932BytesOpensUnderItsShownName)
+{
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkcp932"));
+    const QByteArray raw = QFile::encodeName(dir) + "\x8f\x5a\x8f\x8a\x98\x5e.csv";
+    const QByteArray content =
+        platform::text::toCp932(QStringLiteral("山田 太郎,やまだ\r\n鈴木 花子,すずき\r\n"));
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
+    struct Removed
+    {
+        QByteArray name;
+        ~Removed() { ::unlink(name.constData()); }
+    } removed{raw};
+    char program[] = "addressbook";
+    char lane[] = "/LANE6";
+    QByteArray given = raw;
+    char* argv[] = {program, lane, given.data(), nullptr};
+    const StartCommand command = ParseCommandLine(ShownArguments(3, argv));
+    ASSERT_EQ(command.file, dir + QStringLiteral("住所録.csv"));
+
+    QStringList sample;
+    whenModal(QStringLiteral("CCsvMappingDlg"), [&](QWidget* d) {
+        sample = column(static_cast<CCsvMappingDlg*>(d)->view(), 1);
+        static_cast<QDialog*>(d)->accept();
+    });
+    boxes.clear();
+    frame->OpenFile(command.file);
+    EXPECT_EQ(boxes, QStringList{});
+    EXPECT_EQ(sample, (QStringList{"山田 太郎", "やまだ"}));
+    ASSERT_EQ(abk().store.VisibleCount(), 2);
+    QStringList names;
+    for (int i = 1; i <= 2; ++i) names << abk().store.GetRecord(i)->m_items[kItemName];
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"山田 太郎", "鈴木 花子"}));
 }
 
 TEST_F(CsvMappingTest, AnItemHasOneColumnAndNoneUnmapsOnlyItsColumn)

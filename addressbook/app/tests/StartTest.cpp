@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,6 +14,7 @@
 #include "platform/automation/BusNames.h"
 #include "platform/testing/BusClient.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/Cp932.h"
 
 namespace addressbook {
 namespace {
@@ -43,6 +46,19 @@ TEST(AddressbookStart, SwitchAndFile)
     for (const char* ok : {"a.NMA", "b.csv", "c.qla", "/x/d.ADB"})
         EXPECT_TRUE(IsDataFileName(ok)) << ok;
     for (const char* bad : {"a.txt", "b.ead", "adb"}) EXPECT_FALSE(IsDataFileName(bad)) << bad;
+}
+
+// Arguments are shown as the file system's bytes read: UTF-8, or else CP932 level by level.
+TEST(AddressbookStart, ArgumentsInCp932BytesAreShownAsTheOlderMachineReadsThem)
+{
+    char program[] = "addressbook";
+    char lane[] = "/LANE6";
+    char utf8[] = "/home/太郎/住所録.csv";
+    char cp932[] = "/home/\xe5\xa4\xaa\xe9\x83\x8e/\x94\x4e\x89\xea/\x8f\x5a\x8f\x8a\x98\x5e.csv";
+    char* argv[] = {program, lane, utf8, cp932, nullptr};
+    EXPECT_EQ(ShownArguments(4, argv),
+              (QStringList{"/LANE6", "/home/太郎/住所録.csv", "/home/太郎/年賀/住所録.csv"}));
+    EXPECT_EQ(ShownArguments(1, argv), QStringList{});
 }
 
 TEST(AddressbookStart, ProfileKeepsSettingsBesideThePostcardProgram)
@@ -112,6 +128,48 @@ TEST(AddressbookStart, OneInstanceAndASecondStartHandsOverItsFile)
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return countOf(bus) == 2; }, 30000));
+    first.terminate();
+    first.waitForFinished(10000);
+}
+
+// The program handed a file whose name is in CP932 bytes (as a file manager passes it) opens it:
+// the hand-over file's card is in the running book.
+TEST(AddressbookStart, AFileHandedOverUnderItsCp932BytesIsOpened)
+{
+    ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
+    const QString runtime = platform::testing::makeTempFolder(QStringLiteral("abkruntime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString program = QStringLiteral(SUITE_BINARY_DIR "/addressbook/addressbook");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+
+    const QString dir = platform::testing::makeTempFolder(QStringLiteral("abkcp932start"));
+    const QByteArray raw = QFile::encodeName(dir) + "\x8f\x5a\x8f\x8a\x98\x5e.csv";  // 住所録.csv
+    struct Removed
+    {
+        QByteArray name;
+        ~Removed() { ::unlink(name.constData()); }
+    } removed{raw};
+    {
+        QStringList columns;
+        for (int i = 0; i < 76; ++i) columns << QStringLiteral("\"t%1\"").arg(i);
+        const QByteArray bytes = platform::text::toCp932(
+            QStringLiteral("#GENCSV100/\\x\\infopanel/\\x\r\n") + columns.join(u',') +
+            QStringLiteral("\r\n\"山田太郎\",\"やまだ\"\r\n"));
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+    // QProcess passes its arguments as UTF-8; the shell's printf writes the bytes themselves.
+    QString octal;
+    for (char c : raw) octal += QStringLiteral("\\%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
+    QProcess first;
+    first.setProgram(QStringLiteral("/bin/sh"));
+    first.setArguments({QStringLiteral("-c"),
+                        QStringLiteral("exec \"$0\" /LANE6 \"$(printf \"$1\")\""), program, octal});
+    first.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countOf(bus) == 1; }, 30000));
     first.terminate();
     first.waitForFinished(10000);
 }

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <cstdlib>
@@ -7,6 +10,7 @@
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/basCsv.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 
@@ -177,6 +181,61 @@ TEST_F(CsvTest, AnOlderExportReadsBackAndAnEmptyFileIsToldAsEmpty)
         EXPECT_EQ(refusal, QStringLiteral("このファイルには住所のデータがありません。"));
         EXPECT_TRUE(fields.isEmpty());
     }
+}
+
+// Files copied from an older Windows machine keep their names in CP932 bytes, which Qt can
+// neither list nor open: they are read by the names as that machine shows them, and what is no
+// plain file is refused as under any other name.
+TEST_F(CsvTest, AFileNamedInCp932BytesIsReadByItsShownName)
+{
+    const QByteArray dir = QFile::encodeName(m_dir);
+    const QByteArray csv = dir + "\x8f\x5a\x8f\x8a\x98\x5e.csv";           // 住所録.csv
+    const QByteArray fifo = dir + "\x83\x74\x83\x42\x83\x74\x83\x48.csv";  // フィフォ.csv
+    struct Removed
+    {
+        QList<QByteArray> names;
+        ~Removed()
+        {
+            for (const QByteArray& n : names) ::unlink(n.constData());
+        }
+    } removed{{csv, fifo}};
+    const QByteArray content =
+        platform::text::toCp932(QStringLiteral("やまだ,山田 太郎\r\nすずき,鈴木 花子\r\n"));
+    const int fd = ::open(csv.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+
+    const QString shown = m_dir + QStringLiteral("住所録.csv");
+    EXPECT_EQ(NonRegularFileRefusal(shown), QString());
+    QStringList fields;
+    QString refusal;
+    ASSERT_TRUE(ReadCsvSample(shown, 0, &fields, &refusal)) << refusal.toStdString();
+    EXPECT_EQ(fields, (QStringList{"やまだ", "山田 太郎"}));
+    CsvMapping mapping = DefaultCsvAssignment();
+    AssignCsvColumn(mapping, 0, 1);
+    AssignCsvColumn(mapping, 1, 0);
+    CsvFlags flags;
+    ASSERT_EQ(ReadCsvFile(shown, 0, -1, mapping, store(), flags), 0);
+    ASSERT_EQ(store().VisibleCount(), 2);
+    QStringList read;
+    for (int i = 1; i <= 2; ++i)
+        read << store().GetRecord(i)->m_items[kItemReading] + '/' +
+                    store().GetRecord(i)->m_items[kItemName];
+    read.sort();
+    EXPECT_EQ(read, (QStringList{"すずき/鈴木 花子", "やまだ/山田 太郎"}));
+
+    const QString shownFifo = m_dir + QStringLiteral("フィフォ.csv");
+    const QString notPlain =
+        QStringLiteral("%1 はファイルではないため、開けません。").arg(shownFifo);
+    EXPECT_EQ(NonRegularFileRefusal(shownFifo), notPlain);
+    EXPECT_FALSE(ReadCsvSample(shownFifo, 0, &fields, &refusal));
+    EXPECT_EQ(refusal, notPlain);
+    EXPECT_EQ(ReadCsvFile(shownFifo, 0, -1, mapping, store(), flags), -1);
+    EXPECT_EQ(flags.refusal, notPlain);
+    QByteArray bytes;
+    EXPECT_FALSE(platform::paths::readChosenFile(m_dir + QStringLiteral("ない.csv"), &bytes));
 }
 
 // Another member may have put a link at the name; the export replaces it, never writes through.
