@@ -36,6 +36,7 @@
 #include "platform/text/LineBreak.h"
 #include "platform/ui/LineInBox.h"
 #include "platform/uiprobe/PaintedText.h"
+#include "platform/uiprobe/SystemFrame.h"
 
 namespace platform::uiprobe::rules {
 
@@ -512,7 +513,9 @@ void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, 
                         {}});
     }
     if (screen.isEmpty()) return;
-    const QRect frame = window->frameGeometry();
+    // The frame the window system shows, not Qt's idea of it, which can lag behind a busy
+    // window manager's framing.
+    const QRect frame = systemFrameGeometry(window);
     if (frame.width() > screen.width() || frame.height() > screen.height())
         out.append({FitKind::Outside,
                     QString(),

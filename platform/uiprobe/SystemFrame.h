@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace platform::uiprobe {
+
+// Where the window system shows a top-level window with its frame, as the X server holds the
+// window manager's frame around it: the frame the family sees, even while Qt's own idea of the
+// frame's borders is still the one it read before the manager finished the frame. Qt's frame
+// geometry where there is no X server (offscreen) or no frame.
+QRect systemFrameGeometry(const QWidget* window);
+
+}  // namespace platform::uiprobe
