@@ -260,6 +260,9 @@ file_access_exceptions = {
     "addressbook/data/recstore.cpp":
         (11, "the book file the family chose and the working folder in the runtime "
          "folder; not yet moved where a book lies below the data root"),
+    "addressbook/data/recstoreLock.cpp":
+        (None, "the lock on the book file the family chose, opened without following a link "
+         "or waiting"),
     "addressbook/data/recstoreLeftovers.cpp":
         (None, "the working folders of ended runs in the runtime folder, not the data root"),
     "common/cards/StagedSwap.cpp":
@@ -471,6 +474,11 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "suiteutil/data/basFileControl.cpp":
         (2, "not yet moved: reaches files below the data root by their path"),
+    "infopanel/app/modMain.cpp":
+        (None, "the environment of this account's earlier panel in /proc, not the data root"),
+    "setuphelpers/datasetup/main.cpp":
+        (None, "the data root's own folder, held locked while the lay-out runs; below it "
+         "everything goes through the layer"),
 }
 
 access_sites = {}
