@@ -22,8 +22,10 @@ for _ in $(seq 50); do [ -S "$runtime/wayland-0" ] && break; sleep 0.1; done
 prepare() {
   export LUMORA6_CONFIG_DIR="$work/cfg-$1" XDG_DATA_HOME="$work/xdg-$1"
   data="$work/data-$1"
-  mkdir -p "$LUMORA6_CONFIG_DIR/registry" "$data/Def/Panel"
-  cp "$template" "$data/Def/Panel/"
+  # The template comes from the install's own tree, never from the data root.
+  export LUMORA6_INSTALL_DIR="$work/install-$1"
+  mkdir -p "$LUMORA6_CONFIG_DIR/registry" "$data" "$LUMORA6_INSTALL_DIR/Def/Panel"
+  cp "$template" "$LUMORA6_INSTALL_DIR/Def/Panel/"
   printf '[SOFTWARE\\Orvanta\\Lumora６]\r\nDataPath="%s/"\r\n' "$data" > "$LUMORA6_CONFIG_DIR/registry/HKLM.ini"
   printf '[Environment]\r\nFirstSetup=success\r\n' > "$data/bootlog.ini"
   local bus; bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nosyslog)
