@@ -21,13 +21,19 @@ namespace homeledger::felicatest {
 class FelicaTest : public ledgertest::LedgerTest
 {
 protected:
+    QByteArray m_installBefore;
     void SetUp() override
     {
         LedgerTest::SetUp();
+        // The ledger's templates in an install tree of the test's own, since the programs
+        // copy them from the install only and some cases take one away.
         const QString folder = m_root + KakeiTemplates::kFolder;
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(templateRoot() + KakeiTemplates::kFolder + "Felica.mdb",
-                                folder + "Felica.mdb"));
+        const QString built = templateRoot() + KakeiTemplates::kFolder;
+        for (const QString& name : QDir(built).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built + name, folder + name)) << name.toStdString();
+        m_installBefore = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
         kakei().KakeiIniPath = m_root + "kakeibo/kakei.ini";
         kakei().FelicaFlg = 1;
         kakei().NendoYear = 2005;
@@ -39,6 +45,7 @@ protected:
     void TearDown() override
     {
         FelicaSound::SubSetPlayer(nullptr);
+        qputenv("LUMORA6_INSTALL_DIR", m_installBefore);
         LedgerTest::TearDown();
     }
 
