@@ -56,9 +56,17 @@ stop_load() {
   wait "${load_pids[@]}" 2>/dev/null || true
   load_pids=()
 }
+# CTest runs in the background so that a signal to the sweep reaches this script at once; the
+# sweep ends it with its tests, then the load.
+runner=
+stop() {
+  [ -z "$runner" ] || kill -TERM "$runner" 2>/dev/null || true
+  [ -z "$runner" ] || wait "$runner" 2>/dev/null || true
+  stop_load
+}
 trap stop_load EXIT
-trap 'stop_load; exit 130' INT
-trap 'stop_load; exit 143' TERM
+trap 'stop; exit 130' INT
+trap 'stop; exit 143' TERM
 load_note=
 if [ "$load" = 1 ]; then
   workers=${SUITE_LOAD_WORKERS:-$(nproc)}
@@ -75,10 +83,16 @@ if [ "$load" = 1 ]; then
   export SUITE_LOAD_MARK=$load_mark
 fi
 
-echo "Each test program up to $runs times, $jobs at once${regex:+, those matching $regex}${exclude:+, but those matching $exclude}$load_note; log: $log"
+shown=$regex
+[ ${#shown} -le 100 ] || shown="${shown:0:97}..."
+echo "Each test program up to $runs times, $jobs at once${shown:+, those matching $shown}${exclude:+, but those matching $exclude}$load_note; log: $log"
 start=$(date +%s)
 status=0
-ctest "${args[@]}" >"$log" 2>&1 || status=$?
+ctest "${args[@]}" >"$log" 2>&1 &
+runner=$!
+# wait returns early when a signal arrives; then the trap has ended the sweep.
+wait "$runner" || status=$?
+runner=
 stop_load
 elapsed=$(($(date +%s) - start))
 

@@ -107,5 +107,23 @@ for _ in $(seq 100); do [ "$(workers_of "$mark")" = 0 ] && break; sleep 0.1; don
 # The killed sweep's CTest and its program are this test's to end.
 kill -KILL ${runner:-} ${program:-} 2>/dev/null || true
 
+# Ended (as by a CI service's stop), the sweep ends its CTest, its tests and its loops at once.
+rm -f "$work/seen"
+SUITE_LOAD_WORKERS=2 SUITE_BUILD_DIR="$work/loaded" bash "$here/repeat-tests.sh" --load 1 \
+  >/dev/null 2>&1 &
+sweep=$!
+for _ in $(seq 100); do [ -s "$work/seen" ] && break; sleep 0.1; done
+read -r mark seen program <"$work/seen" || fail "the program under load did not start"
+runner=$(pgrep -P "$sweep" ctest || true)
+kill -TERM "$sweep"
+{ wait "$sweep"; } 2>/dev/null || true
+for _ in $(seq 50); do
+  kill -0 ${runner:-} 2>/dev/null || [ "$(workers_of "$mark")" != 0 ] || break
+  sleep 0.1
+done
+if kill -0 ${runner:-} 2>/dev/null; then fail "the ended sweep's CTest still runs"; fi
+[ "$(workers_of "$mark")" = 0 ] || fail "busy loops outlived the ended sweep"
+kill -KILL ${runner:-} ${program:-} 2>/dev/null || true
+
 ((failures == 0)) || exit 1
 echo "repeat-tests: a racy and a crashing program are named with their failures; a sound run passes; the load runs beside the tests and ends with the sweep"
