@@ -70,7 +70,7 @@ suite_made() { # suite_made ROOT BEFORE
       part=${rest%%/*}
       prefix=$prefix/$part
       if suite_name "$part"; then
-        grep -qxF -- "$prefix" <<<"$before" || echo "$prefix"
+        grep -qxF -- "$prefix" <<<"$before" || made_by_another "$part" || echo "$prefix"
         break
       fi
       [ "$rest" != "$part" ] || break
@@ -78,14 +78,49 @@ suite_made() { # suite_made ROOT BEFORE
     done
   done | sort -u
 }
+# A name that carries its maker's process number (the address book's work folders,
+# lumora6-addressbook-PID-…; an X server's lock holds its number) is this run's only when its
+# maker was one of the run's processes, which are noted while the tests run.
+run_pids=$results/run-processes
+made_by_another() { # made_by_another NAME
+  local pid
+  [[ "$1" =~ ^lumora6-[a-z]+-([0-9]+)- ]] || return 1
+  pid=${BASH_REMATCH[1]}
+  ! grep -qxF "$pid" "$run_pids" 2>/dev/null
+}
+# The X servers' locks in /tmp (an X server writes it there whatever TMPDIR says) of the run's
+# own servers: one left behind is a server that did not end as it should.
+x_locks_of_run() {
+  local lock pid
+  for lock in /tmp/.X*-lock; do
+    [ -f "$lock" ] || continue
+    grep -qxF "$lock" <<<"$tmp_before" && continue
+    pid=$(tr -dc '0-9' <"$lock" 2>/dev/null) || continue
+    [ -n "$pid" ] && grep -qxF "$pid" "$run_pids" 2>/dev/null && echo "$lock"
+  done
+  return 0
+}
 home_before=$(home_listing)
 tmp_before=$(tmp_listing)
 # Every process a test starts inherits this mark, unless it is started by a bus (whose own
 # environment carries it too).
 mark="SUITE_TEST_RUN=$$-$(date +%s%N)"
+marked_pids() {
+  { grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null || true; } | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
+}
+: >"$run_pids"
+(
+  while kill -0 $$ 2>/dev/null; do
+    marked_pids
+    sleep 0.5
+  done >>"$run_pids"
+) &
+noter=$!
 
 status=0
 env "$mark" TMPDIR="$run_tmp" GTEST_OUTPUT="xml:$results/" ctest --preset default -j "$jobs" "$@" || status=$?
+kill "$noter" 2>/dev/null || true
+wait "$noter" 2>/dev/null || true
 cases=$(cat "$results"/*.xml 2>/dev/null | grep -c '<testcase ' || true)
 skipped=$({ grep -l 'result="skipped"' "$results"/*.xml 2>/dev/null || true; } | wc -l)
 echo "GoogleTest cases: $cases; programs with skipped cases: $skipped"
@@ -96,20 +131,21 @@ if [ "$skipped" -gt 0 ] && [ "${SUITE_NO_SKIPS:-0}" = 1 ]; then
   status=1
 fi
 
-# Processes the run left: those carrying the mark, and programs of the test build or of a test's
-# own folders (a test's own prefix is gone with its folder: "(deleted)") that run in this run's
-# mount namespace (one of another sees another temporary folder) though they lost the mark. The
-# family's installed programs, started from the desktop, carry no mark and are not the run's.
-of_run() { # of_run EXE: whether the program lies in the test build or in the run's own folder
+# Processes the run left: those carrying the mark, and programs of a test's own folders (a
+# test's own prefix, "(deleted)" once its folder is gone) that run in this run's mount namespace
+# (one of another sees another temporary folder) though they lost the mark. What runs from the
+# build folder or an installed prefix without the mark was started by someone else (the family
+# from its desktop, a program run by hand) and is not the run's.
+of_run() { # of_run EXE: whether the program lies in the run's own folder
   case "$1" in
-    "$top"/build/* | "$run_tmp"/*) return 0 ;;
+    "$run_tmp"/*) return 0 ;;
   esac
   return 1
 }
 own_mounts=$(readlink /proc/self/ns/mnt)
 left_processes() {
   local pid exe marked
-  marked=" $(grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | sed 's|^/proc/\([0-9]*\)/environ$|\1|' | tr '\n' ' ') "
+  marked=" $(marked_pids | tr '\n' ' ') "
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
     [ "$pid" != $$ ] || continue
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || exe=
@@ -144,9 +180,12 @@ if [ -n "$new_home" ]; then
   status=1
 fi
 added_tmp=$(comm -13 <(echo "$tmp_before") <(tmp_listing))
-new_tmp=$(for root in "$tmp" /tmp; do
-  awk -v r="$root/" 'index($0, r) == 1' <<<"$added_tmp" | suite_made "$root" "$tmp_before"
-done | sort -u)
+new_tmp=$({
+  for root in "$tmp" /tmp; do
+    awk -v r="$root/" 'index($0, r) == 1' <<<"$added_tmp" | suite_made "$root" "$tmp_before"
+  done
+  x_locks_of_run
+} | sort -u)
 if [ -n "$new_tmp" ]; then
   echo "FAILED: the tests left files in $tmp$([ "$tmp" = /tmp ] || echo " or /tmp"):"
   echo "$new_tmp" | head -n 50 | sed 's/^/  /'
