@@ -56,11 +56,12 @@ stop_load() {
   wait "${load_pids[@]}" 2>/dev/null || true
   load_pids=()
 }
-# CTest runs in the background so that a signal to the sweep reaches this script at once; the
-# sweep ends it with its tests, then the load.
+# CTest runs in the background, in a process group of its own, so that a signal to the sweep
+# reaches this script at once; the sweep ends CTest and its tests (CTest does not pass a signal
+# on to them), then the load.
 runner=
 stop() {
-  [ -z "$runner" ] || kill -TERM "$runner" 2>/dev/null || true
+  [ -z "$runner" ] || kill -TERM -- "-$runner" 2>/dev/null || true
   [ -z "$runner" ] || wait "$runner" 2>/dev/null || true
   stop_load
 }
@@ -88,7 +89,7 @@ shown=$regex
 echo "Each test program up to $runs times, $jobs at once${shown:+, those matching $shown}${exclude:+, but those matching $exclude}$load_note; log: $log"
 start=$(date +%s)
 status=0
-ctest "${args[@]}" >"$log" 2>&1 &
+setsid ctest "${args[@]}" >"$log" 2>&1 &
 runner=$!
 # wait returns early when a signal arrives; then the trap has ended the sweep.
 wait "$runner" || status=$?

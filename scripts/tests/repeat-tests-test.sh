@@ -107,7 +107,11 @@ for _ in $(seq 100); do [ "$(workers_of "$mark")" = 0 ] && break; sleep 0.1; don
 # The killed sweep's CTest and its program are this test's to end.
 kill -KILL ${runner:-} ${program:-} 2>/dev/null || true
 
-# Ended (as by a CI service's stop), the sweep ends its CTest, its tests and its loops at once.
+# Ended (as by a CI service's stop), the sweep ends its CTest, its tests and its loops at once;
+# the test runs in the runner every test of the suite runs in.
+cat >"$work/loaded/CTestTestfile.cmake" <<CM
+add_test(loaded_tests bash "$here/../cmake/run-test.sh" bash "$work/count.sh" "$work/seen" 30)
+CM
 rm -f "$work/seen"
 SUITE_LOAD_WORKERS=2 SUITE_BUILD_DIR="$work/loaded" bash "$here/repeat-tests.sh" --load 1 \
   >/dev/null 2>&1 &
@@ -118,10 +122,12 @@ runner=$(pgrep -P "$sweep" ctest || true)
 kill -TERM "$sweep"
 { wait "$sweep"; } 2>/dev/null || true
 for _ in $(seq 50); do
-  kill -0 ${runner:-} 2>/dev/null || [ "$(workers_of "$mark")" != 0 ] || break
+  kill -0 ${runner:-} 2>/dev/null || kill -0 ${program:-} 2>/dev/null ||
+    [ "$(workers_of "$mark")" != 0 ] || break
   sleep 0.1
 done
 if kill -0 ${runner:-} 2>/dev/null; then fail "the ended sweep's CTest still runs"; fi
+if kill -0 ${program:-} 2>/dev/null; then fail "the ended sweep's test still runs"; fi
 [ "$(workers_of "$mark")" = 0 ] || fail "busy loops outlived the ended sweep"
 kill -KILL ${runner:-} ${program:-} 2>/dev/null || true
 
