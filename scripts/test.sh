@@ -9,8 +9,9 @@
 # machine (a family's desktop, other work) writes into the home and /tmp meanwhile and may run the
 # suite's installed programs. The run fails when, after CTest, a process of its own tree still
 # runs (every test inherits the run's mark), when its own temporary folder (each test's folders
-# lie in it, made and removed by cmake/run-test.sh) holds anything, or when the home or /tmp
-# holds something new under a name the suite makes.
+# lie in it, made and removed by cmake/run-test.sh) holds anything, when the home holds something
+# new under a name the suite makes, or when /tmp holds a work folder or an X server's lock of
+# one of the run's processes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -25,7 +26,7 @@ mkdir -p "$results"
 tmp=${TMPDIR:-/tmp}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}
 # The run's own temporary folder, entered by every account as a test's own folders are.
-run_tmp=$(mktemp -d "$tmp/lumora6-run.XXXXXX")
+run_tmp=$(mktemp -d "$tmp/lumora6-testrun.XXXXXX")
 chmod 755 "$run_tmp"
 remove_run_tmp() {
   chmod -R u+rwX "$run_tmp" 2>/dev/null || true
@@ -49,19 +50,18 @@ home_listing() {
     -o -path "${SUITE_MOC_CACHE:-$cache/lumora-moc}" -o -path "$cache/lumora6-ci" \
     -o -path "$run_tmp" \) -prune -o -print 2>/dev/null | sort
 }
-# The temporary folder and /tmp, where some programs write whatever TMPDIR says. A test's own
-# folders, and what a test program makes in its temporary folder, are inside this run's own
-# folder: found in /tmp, they are another run's (a test program started by hand, another
-# checkout's test command).
+# The temporary folder and /tmp, where some programs write whatever TMPDIR says.
 tmp_listing() {
-  find "$tmp" /tmp -xdev -mindepth 1 -maxdepth 2 \( -name 'lumora6-run.*' -o -name 'lumora6-test.*' \
-    -o -name 'lumora-test-*' \) -prune -o -print 2>/dev/null | sort -u
+  find "$tmp" /tmp -xdev -mindepth 1 -maxdepth 2 -print 2>/dev/null | sort -u
 }
 # Of the new paths (on the input), the first folder or file with a suite's name on each one's way
 # down from ROOT, when that was new too: new files in a folder of the suite that was there
-# before are the family's own programs' (their data, their settings).
-suite_made() { # suite_made ROOT BEFORE
-  local root=$1 before=$2 path rest prefix part
+# before are the family's own programs' (their data, their settings). With "numbered", only
+# names that carry a process number of the run count: in /tmp the folders of the suite's
+# names come and go with other runs and with programs started by hand (this run's programs make
+# theirs in its own folder), and only such a number tells whose one is.
+suite_made() { # suite_made ROOT BEFORE [numbered]
+  local root=$1 before=$2 numbered=${3:-} path rest prefix part
   while IFS= read -r path; do
     [[ "$path" == "$root"/* ]] || continue
     rest=${path#"$root"/}
@@ -70,7 +70,12 @@ suite_made() { # suite_made ROOT BEFORE
       part=${rest%%/*}
       prefix=$prefix/$part
       if suite_name "$part"; then
-        grep -qxF -- "$prefix" <<<"$before" || made_by_another "$part" || echo "$prefix"
+        if ! grep -qxF -- "$prefix" <<<"$before"; then
+          case $(maker_of "$part") in
+            run) echo "$prefix" ;;
+            none) [ -n "$numbered" ] || echo "$prefix" ;;
+          esac
+        fi
         break
       fi
       [ "$rest" != "$part" ] || break
@@ -82,11 +87,9 @@ suite_made() { # suite_made ROOT BEFORE
 # lumora6-addressbook-PID-…; an X server's lock holds its number) is this run's only when its
 # maker was one of the run's processes, which are noted while the tests run.
 run_pids=$results/run-processes
-made_by_another() { # made_by_another NAME
-  local pid
-  [[ "$1" =~ ^lumora6-[a-z]+-([0-9]+)- ]] || return 1
-  pid=${BASH_REMATCH[1]}
-  ! grep -qxF "$pid" "$run_pids" 2>/dev/null
+maker_of() { # maker_of NAME: run, another or none (no number in the name)
+  [[ "$1" =~ ^lumora6-[a-z]+-([0-9]+)- ]] || { echo none; return; }
+  if grep -qxF "${BASH_REMATCH[1]}" "$run_pids" 2>/dev/null; then echo run; else echo another; fi
 }
 # The X servers' locks in /tmp (an X server writes it there whatever TMPDIR says) of the run's
 # own servers: one left behind is a server that did not end as it should.
@@ -182,7 +185,7 @@ fi
 added_tmp=$(comm -13 <(echo "$tmp_before") <(tmp_listing))
 new_tmp=$({
   for root in "$tmp" /tmp; do
-    awk -v r="$root/" 'index($0, r) == 1' <<<"$added_tmp" | suite_made "$root" "$tmp_before"
+    awk -v r="$root/" 'index($0, r) == 1' <<<"$added_tmp" | suite_made "$root" "$tmp_before" numbered
   done
   x_locks_of_run
 } | sort -u)

@@ -19,7 +19,7 @@ cleanup() {
   [ -z "$writer" ] || kill "$writer" 2>/dev/null || true
   [ -z "$panel" ] || kill "$panel" 2>/dev/null || true
   [ ! -s "$work/left.pid" ] || kill "$(cat "$work/left.pid")" 2>/dev/null || true
-  rm -rf "$work" /tmp/"$(basename "$work")"-* /tmp/lumora6-left-"$(basename "$work")" \
+  rm -rf "$work" /tmp/"$(basename "$work")"-* \
     /tmp/lumora-test-"$(basename "$work")"-* /tmp/lumora6-addressbook-*"$(basename "$work")" \
     /tmp/.X"${other_display:-none}"-lock /tmp/.X"${own_display:-none}"-lock
 }
@@ -116,16 +116,15 @@ kill -0 "$by_hand" 2>/dev/null || fail "the program run by hand was ended"
 ls "$HOME"/.cache/dconf/user-* >/dev/null 2>&1 || fail "the writer wrote nothing into ~/.cache"
 [ -e "/tmp/.X$other_display-lock" ] || fail "the writer made no X server's lock while the tests ran"
 
-# Tests that leave things behind: a process, a folder in the runner's home, files in /tmp (one of
-# the suite's names, its own work folder, its X server's lock) and one in the run's own
-# temporary folder (beside the test's own folder, which goes with it).
+# Tests that leave things behind: a process, a folder in the runner's home, in /tmp a work folder
+# of its own and its X server's lock, and a file in the run's own temporary folder (beside the
+# test's own folder, which goes with it).
 cat >"$co/tests/leaves_process.sh" <<SH
 setsid sleep 301 </dev/null >/dev/null 2>&1 &
 echo \$! >"$work/left.pid"
 SH
 cat >"$co/tests/leaves_files.sh" <<SH
 mkdir -p "$HOME/.cache/lumora6-left"
-: >"/tmp/lumora6-left-$(basename "$work")"
 : >"\$SUITE_TEST_FOLDER/../stray.lck"
 # A work folder of its own number in /tmp and the lock of an X server of its own.
 mkdir "/tmp/lumora6-addressbook-\$\$-own$(basename "$work")"
@@ -141,9 +140,7 @@ grep -q "processes the tests started still run" "$work/left.out" ||
 grep -q "sleep 301" "$work/left.out" || fail "the left process's command is not shown: $(cat "$work/left.out")"
 grep -qF "$HOME/.cache/lumora6-left" "$work/left.out" ||
   fail "the folder in the home is not named: $(cat "$work/left.out")"
-grep -qF "/tmp/lumora6-left-$(basename "$work")" "$work/left.out" ||
-  fail "the file in /tmp is not named: $(cat "$work/left.out")"
-grep -qE "lumora6-run\.[^/]*/stray\.lck" "$work/left.out" ||
+grep -qE "lumora6-testrun\.[^/]*/stray\.lck" "$work/left.out" ||
   fail "the file in the run's own folder is not named: $(cat "$work/left.out")"
 grep -qE "/tmp/lumora6-addressbook-[0-9]+-own" "$work/left.out" ||
   fail "the test's own work folder in /tmp is not named: $(cat "$work/left.out")"
@@ -152,7 +149,7 @@ grep -qF "/tmp/.X$own_display-lock" "$work/left.out" ||
 if grep -qE "infopanel|by_hand|dconf|openbox|desktop-|tile-|panel\.log|$(basename "$work")-X|lumora-test-|addressbook-[0-9]+-[0-9]|X$other_display" "$work/left.out"; then
   fail "what the desktop made is counted: $(cat "$work/left.out")"
 fi
-ls "$TMPDIR" | grep -q '^lumora6-run\.' && fail "the run's own folder outlived it: $(ls "$TMPDIR")"
+ls "$TMPDIR" | grep -q '^lumora6-testrun\.' && fail "the run's own folder outlived it: $(ls "$TMPDIR")"
 
 ((failures == 0)) || exit 1
 echo "test command: passes beside the family's panel and a writer of /tmp and ~/.cache; names a left process and left files"
