@@ -124,6 +124,7 @@ status=0
 env "$mark" TMPDIR="$run_tmp" GTEST_OUTPUT="xml:$results/" ctest --preset default -j "$jobs" "$@" || status=$?
 kill "$noter" 2>/dev/null || true
 wait "$noter" 2>/dev/null || true
+sort -u -o "$run_pids" "$run_pids"
 cases=$(cat "$results"/*.xml 2>/dev/null | grep -c '<testcase ' || true)
 skipped=$({ grep -l 'result="skipped"' "$results"/*.xml 2>/dev/null || true; } | wc -l)
 echo "GoogleTest cases: $cases; programs with skipped cases: $skipped"
