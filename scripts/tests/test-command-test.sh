@@ -102,7 +102,7 @@ own_display=$((other_display + 10000))
       mkdir "/tmp/lumora6-addressbook-$BASHPID-$n$(basename "$work")"
       [ -e "/tmp/.X$other_display-lock" ] || printf '%10d\n' "$BASHPID" >"/tmp/.X$other_display-lock"
     fi
-    sleep 0.1
+    sleep 0.2
   done
 ) &
 writer=$!
