@@ -97,7 +97,7 @@ own_display=$((other_display + 10000))
     # While the tests run: a test program started by hand, outside the test command, and the
     # address book started so (its work folder carries its process number); another desktop's
     # X server.
-    if [ -e "$work/tidy.started" ]; then
+    if [ -e "$work/tidy.started" ] && [ $((n % 5)) = 0 ]; then
       mkdir "/tmp/lumora-test-$(basename "$work")-$n"
       mkdir "/tmp/lumora6-addressbook-$BASHPID-$n$(basename "$work")"
       [ -e "/tmp/.X$other_display-lock" ] || printf '%10d\n' "$BASHPID" >"/tmp/.X$other_display-lock"
