@@ -149,8 +149,15 @@ std::vector<pid_t> RunHold::startingPrograms()
         const std::string program = linkTarget(base + "/exe");
         if (program.empty() || folderOf(program) != folder) continue;
         if (std::find(holders.begin(), holders.end(), pid_t(pid)) != holders.end()) continue;
-        // … of this run.
-        if (!environmentHolds(readWhole(base + "/environ"), entry)) continue;
+        // … of this run. A program in the middle of its exec reads an empty environment until
+        // the kernel has laid out its new one (its starter has already seen it start): it is
+        // taken as starting, and the next look tells whose run it is. Another account's
+        // program cannot be read at all and is not.
+        std::ifstream in(base + "/environ", std::ios::binary);
+        if (!in) continue;
+        const std::string environment{std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>()};
+        if (!environment.empty() && !environmentHolds(environment, entry)) continue;
         out.push_back(pid_t(pid));
     }
     ::closedir(proc);

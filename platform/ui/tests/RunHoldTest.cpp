@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -59,6 +60,14 @@ bool contains(const std::vector<pid_t>& pids, qint64 pid)
     return std::find(pids.begin(), pids.end(), pid_t(pid)) != pids.end();
 }
 
+// Whether the program has its own environment yet: its exec is over once the kernel has laid it
+// out, which comes a moment after QProcess has seen the program start.
+bool hasEnvironment(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    return file.open(QIODevice::ReadOnly) && !file.read(1).isEmpty();
+}
+
 class RunHoldTest : public ::testing::Test
 {
 protected:
@@ -92,6 +101,11 @@ protected:
                       {QStringLiteral("--gtest_filter=RunHoldChild.*"),
                        QStringLiteral("--gtest_also_run_disabled_tests")});
         ASSERT_TRUE(m_child.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        while (!hasEnvironment(m_child.processId()) && clock.elapsed() < 10000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(hasEnvironment(m_child.processId())) << "the child never finished its start";
     }
     QString say(const char* line)
     {
