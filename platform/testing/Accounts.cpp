@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdlib>
@@ -103,7 +105,13 @@ void removeWhatWasMade()
             system(commandAs(m.accounts.front(),
                              {QStringLiteral("rm"), QStringLiteral("-rf"), folder}, {}));
     }
-    if (!m.meeting.isEmpty()) system({QStringLiteral("rmdir"), m.meeting});
+    // The copies of the build's programs the other accounts ran, then the folder itself.
+    if (!m.meeting.isEmpty()) {
+        for (const QString& copy :
+             QDir(m.meeting).entryList({QStringLiteral("bin-*")}, QDir::Files))
+            QFile::remove(m.meeting + u'/' + copy);
+        system({QStringLiteral("rmdir"), m.meeting});
+    }
     // An account made here goes with whatever of its processes a failed case left.
     for (const Account& account : m.byUs) {
         system(commandAs(account,
@@ -227,8 +235,9 @@ QString meetingFolder()
 {
     Made& m = made();
     if (m.meeting.isEmpty()) {
-        const QString folder =
-            QDir::tempPath() + QStringLiteral("/lumora-accounts-%1").arg(::getpid());
+        // Right below /tmp, never below the test's own temporary folder: the other accounts
+        // must reach it, and a run's temporary folder is its own account's alone.
+        const QString folder = QStringLiteral("/tmp/lumora-accounts-%1").arg(::getpid());
         if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 01733) != 0)
             return {};
         m.meeting = folder;
@@ -277,6 +286,20 @@ QString makeAccountFolder(const Account& account, const QString& hint)
     if (run(as.first(), as.mid(1)) != 0) return {};
     made().accountFolders.emplace_back(account, folder);
     return folder;
+}
+
+QString reachableCopy(const QString& program)
+{
+    static QHash<QString, QString> copies;
+    if (const auto found = copies.constFind(program); found != copies.constEnd()) return *found;
+    if (meetingFolder().isEmpty()) return program;
+    const QString copy =
+        meetingFolder() +
+        QStringLiteral("/bin-%1-%2").arg(copies.size()).arg(QFileInfo(program).fileName());
+    if (!QFile::copy(program, copy) || ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)
+        return program;
+    copies.insert(program, copy);
+    return copy;
 }
 
 }  // namespace platform::testing

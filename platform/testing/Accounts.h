@@ -45,5 +45,8 @@ QString makeHouseholdFolder(const QString& hint);
 
 // A folder owned by account alone (its settings), removed when the program ends; ends with "/".
 QString makeAccountFolder(const Account& account, const QString& hint);
+// A copy of a program of the build that every account can run (the build may lie in a folder
+// of the test's own account alone); the program itself when no copy can be made.
+QString reachableCopy(const QString& program);
 
 }  // namespace platform::testing

@@ -55,7 +55,8 @@ const Program& program(const char* name)
 
 QString programPath(const char* name)
 {
-    return kBinary + u'/' + QLatin1String(name) + u'/' + QLatin1String(name);
+    return platform::testing::reachableCopy(kBinary + u'/' + QLatin1String(name) + u'/' +
+                                            QLatin1String(name));
 }
 
 // Runs command as account and waits for its end; its standard output.

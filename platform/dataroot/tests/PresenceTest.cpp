@@ -50,7 +50,7 @@ QStringList holdCommand(const QString& root, const QString& program)
     return {QStringLiteral("sh"),
             QStringLiteral("-c"),
             QStringLiteral("echo $$ >&2; exec \"$0\" hold \"$1\" \"$2\""),
-            kTool,
+            platform::testing::reachableCopy(kTool),
             root,
             program};
 }
