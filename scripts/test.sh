@@ -26,7 +26,7 @@ mkdir -p "$results"
 tmp=${TMPDIR:-/tmp}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}
 # The run's own temporary folder, entered by every account as a test's own folders are.
-run_tmp=$(mktemp -d "$tmp/lumora6-testrun.XXXXXX")
+run_tmp=$(mktemp -d "$tmp/l6run.XXXXXX")
 chmod 755 "$run_tmp"
 remove_run_tmp() {
   chmod -R u+rwX "$run_tmp" 2>/dev/null || true

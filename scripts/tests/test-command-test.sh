@@ -140,7 +140,7 @@ grep -q "processes the tests started still run" "$work/left.out" ||
 grep -q "sleep 301" "$work/left.out" || fail "the left process's command is not shown: $(cat "$work/left.out")"
 grep -qF "$HOME/.cache/lumora6-left" "$work/left.out" ||
   fail "the folder in the home is not named: $(cat "$work/left.out")"
-grep -qE "lumora6-testrun\.[^/]*/stray\.lck" "$work/left.out" ||
+grep -qE "l6run\.[^/]*/stray\.lck" "$work/left.out" ||
   fail "the file in the run's own folder is not named: $(cat "$work/left.out")"
 grep -qE "/tmp/lumora6-addressbook-[0-9]+-own" "$work/left.out" ||
   fail "the test's own work folder in /tmp is not named: $(cat "$work/left.out")"
@@ -149,7 +149,7 @@ grep -qF "/tmp/.X$own_display-lock" "$work/left.out" ||
 if grep -qE "infopanel|by_hand|dconf|openbox|desktop-|tile-|panel\.log|$(basename "$work")-X|lumora-test-|addressbook-[0-9]+-[0-9]|X$other_display" "$work/left.out"; then
   fail "what the desktop made is counted: $(cat "$work/left.out")"
 fi
-ls "$TMPDIR" | grep -q '^lumora6-testrun\.' && fail "the run's own folder outlived it: $(ls "$TMPDIR")"
+ls "$TMPDIR" | grep -q '^l6run\.' && fail "the run's own folder outlived it: $(ls "$TMPDIR")"
 
 ((failures == 0)) || exit 1
 echo "test command: passes beside the family's panel and a writer of /tmp and ~/.cache; names a left process and left files"
