@@ -11,8 +11,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <memory>
 
@@ -51,6 +53,23 @@ const Program& program(const char* name)
     for (const Program& p : kPrograms)
         if (QLatin1String(p.name) == QLatin1String(name)) return p;
     return kPrograms[0];
+}
+
+// The private bus's configuration where both members reach it, without the build's service
+// folder, which the members need not reach (the test starts every program itself).
+QString busConfig()
+{
+    static const QString copy = [] {
+        const QString file = platform::testing::reachableCopy(kBusConfig);
+        QFile f(file);
+        if (file == kBusConfig || !f.open(QIODevice::ReadOnly)) return file;
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        text.remove(QRegularExpression(QStringLiteral("<servicedir>[^<]*</servicedir>")));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
+        return file;
+    }();
+    return copy;
 }
 
 QString programPath(const char* name)
@@ -133,7 +152,8 @@ struct Household
     // Who runs what on the data root, as a member sees it ("mother homeledger", …).
     QStringList running() const
     {
-        QStringList out = runAs(accounts[0], {kTool, QStringLiteral("who"), root})
+        QStringList out = runAs(accounts[0], {platform::testing::reachableCopy(kTool),
+                                              QStringLiteral("who"), root})
                               .split(u'\n', Qt::SkipEmptyParts);
         out.sort();
         return out;
@@ -193,9 +213,10 @@ std::unique_ptr<Run> start(const Account& a, const Program& p, bool withBus)
                         programPath(p.name)};
     command += p.arguments;
     if (withBus)
-        command = QStringList{QStringLiteral("dbus-run-session"),
-                              QStringLiteral("--config-file=") + kBusConfig, QStringLiteral("--")} +
-                  command;
+        command =
+            QStringList{QStringLiteral("dbus-run-session"),
+                        QStringLiteral("--config-file=") + busConfig(), QStringLiteral("--")} +
+            command;
     const QStringList line = platform::testing::commandAs(a, command, household().environment(a));
     run->process->start(line.first(), line.mid(1));
     QElapsedTimer t;
