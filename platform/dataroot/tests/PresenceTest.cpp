@@ -183,9 +183,17 @@ TEST(PresenceAccounts, ASecondAccountIsRefusedNamingTheFirstUntilItsRunEnds)
         second.process->waitForFinished();
     }
     // The folder and the files are the household's: group-shared, nothing for other accounts.
-    struct stat st = {};
-    ASSERT_EQ(::stat(QFile::encodeName(root + QStringLiteral(".presence")).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, mode_t(03770));
+    // Looked at as a member: the test's own account may be outside the household group.
+    QProcess look;
+    const QStringList stat =
+        platform::testing::commandAs(mother,
+                                     {QStringLiteral("stat"), QStringLiteral("-c"),
+                                      QStringLiteral("%a"), root + QStringLiteral(".presence")},
+                                     env);
+    look.start(stat.first(), stat.mid(1));
+    ASSERT_TRUE(look.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLocal8Bit(look.readAllStandardOutput()).trimmed(),
+              QStringLiteral("3770"));
     ASSERT_TRUE(platform::testing::signalAs(mother, firstPid, SIGKILL));
     first.process->waitForFinished();
     Held after = start(
