@@ -151,6 +151,12 @@ main() {
   mnt /dev/pts --bind /dev/pts
   mnt /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 
+  # The machine knows its own name, as an installed Debian does (/etc/hosts names it): sudo
+  # looks it up and otherwise writes a warning before what the command itself writes.
+  host=$(hostname)
+  grep -qw -- "$host" "$root/etc/hosts" 2>/dev/null ||
+    printf '127.0.1.1\t%s\n' "$host" >>"$root/etc/hosts"
+
   # The family's account, and the compiler caches of this machine as its own.
   account=family
   home=/home/$account

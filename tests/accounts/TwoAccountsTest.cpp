@@ -221,12 +221,21 @@ std::unique_ptr<Run> start(const Account& a, const Program& p, bool withBus)
     run->process->start(line.first(), line.mid(1));
     QElapsedTimer t;
     t.start();
-    while (!run->errors.contains(u'\n') && t.elapsed() < 30000 &&
-           run->process->state() != QProcess::NotRunning) {
+    // The shell's number is the first line that is one: sudo may warn before it.
+    const auto number = [&run] {
+        const QStringList lines = run->errors.split(u'\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            bool ok = false;
+            const qint64 pid = lines[i].trimmed().toLongLong(&ok);
+            if (ok) return pid;
+        }
+        return qint64(0);
+    };
+    while (number() == 0 && t.elapsed() < 30000 && run->process->state() != QProcess::NotRunning) {
         run->process->waitForReadyRead(50);
         run->readErrors();
     }
-    run->pid = run->errors.section(u'\n', 0, 0).trimmed().toLongLong();
+    run->pid = number();
     return run;
 }
 

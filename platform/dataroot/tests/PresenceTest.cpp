@@ -61,11 +61,21 @@ qint64 pidOf(Held& h)
     QElapsedTimer t;
     t.start();
     QByteArray err;
-    while (!err.contains('\n') && t.elapsed() < 10000) {
+    // The shell's number is the first line that is one: sudo may warn before it.
+    const auto number = [&err] {
+        const QList<QByteArray> lines = err.split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            bool ok = false;
+            const qint64 pid = lines[i].trimmed().toLongLong(&ok);
+            if (ok) return pid;
+        }
+        return qint64(0);
+    };
+    while (number() == 0 && t.elapsed() < 10000) {
         h.process->waitForReadyRead(50);
         err += h.process->readAllStandardError();
     }
-    return err.trimmed().split('\n').first().toLongLong();
+    return number();
 }
 
 QString runningText(const QString& root, const QStringList& programs = {})
