@@ -86,13 +86,19 @@ int countOf(const QDBusConnection& bus)
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toInt() : -1;
 }
 
+// The test's own runtime folder, private as the system makes one.
+void useOwnRuntimeFolder()
+{
+    const QString runtime = platform::testing::makeTempFolder(QStringLiteral("abkruntime"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+}
+
 TEST(AddressbookStart, OneInstanceAndASecondStartHandsOverItsFile)
 {
     ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
     // A runtime folder of its own: what another run left elsewhere is not offered here.
-    const QString runtime = platform::testing::makeTempFolder(QStringLiteral("abkruntime"));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    useOwnRuntimeFolder();
     const QString program = QStringLiteral(SUITE_BINARY_DIR "/addressbook/addressbook");
     QDBusConnection bus = QDBusConnection::sessionBus();
 
@@ -137,9 +143,7 @@ TEST(AddressbookStart, OneInstanceAndASecondStartHandsOverItsFile)
 TEST(AddressbookStart, AFileHandedOverUnderItsCp932BytesIsOpened)
 {
     ASSERT_TRUE(platform::testing::shareTestEnvironmentWithBus());
-    const QString runtime = platform::testing::makeTempFolder(QStringLiteral("abkruntime"));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    useOwnRuntimeFolder();
     const QString program = QStringLiteral(SUITE_BINARY_DIR "/addressbook/addressbook");
     QDBusConnection bus = QDBusConnection::sessionBus();
 
