@@ -381,6 +381,14 @@ protected:
             moveIntoWorkArea(window);
             return false;
         }
+        // A move the program itself asks for (a window placed beside or below another) is
+        // kept in the work area as a shown window is; a move the window manager reports (the
+        // family dragging the window) is the family's own.
+        if (type == QEvent::Move && !event->spontaneous()) {
+            window->setProperty(kSeenBorder, borderOf(window));
+            moveIntoWorkArea(window);
+            return false;
+        }
         lookAtFrame(window);
         return false;
     }
