@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct ByteNameEntry
     QString shown;   // shownName(raw)
     bool plainFile = false;
     bool folder = false;
+    bool link =
+        false;  // the entry itself is a symbolic link (plainFile and folder tell its target)
+    qint64 size = 0;
+    QDateTime modified;
 };
 
 // The entries of a folder (given with shown names), "." and ".." left out, sorted by their
@@ -46,6 +51,20 @@ int openPlainFile(const QString& shownPath, OpenState* state = nullptr);
 // Reads at most maxBytes (all when negative) of a plain file; false with the state told.
 bool readPlainFile(const QString& shownPath, QByteArray* bytes, qint64 maxBytes = -1,
                    OpenState* state = nullptr);
+
+// A plain file that Qt takes for missing (nothing has its name as Qt spells it) while the bytes
+// of its shown name on disk hold one: a name in CP932 bytes, given as the older machine shows it.
+bool onlyItsBytesName(const QString& path);
+
+// The bytes to hand the system for a path: Qt's own when something stands there under them or
+// nothing stands under the shown names either (a file yet to be made), else the bytes of the
+// entries the shown names find (rawPath).
+QByteArray diskPath(const QString& path);
+
+// A copy of a file only its bytes name holds (onlyItsBytesName), made at copyPath (a new file in
+// a folder of the caller's own), so that a reader taking Qt's names reads it. false, nothing
+// made, when the file cannot be read or copyPath not made.
+bool copyBytesNamedFile(const QString& shownPath, const QString& copyPath);
 
 // A file the family chose or handed over, read (at most maxBytes, all when negative) by its name
 // as Qt spells it, or, when nothing has that name, by readPlainFile. false when it cannot be.
