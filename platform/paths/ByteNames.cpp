@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -191,14 +192,17 @@ QByteArray diskPath(const QString& path)
     return raw.isEmpty() ? asQt : raw;
 }
 
-bool copyBytesNamedFile(const QString& shownPath, const QString& copyPath)
+ReadableCopy::ReadableCopy(const QString& shownPath)
 {
     QByteArray bytes;
-    if (!onlyItsBytesName(shownPath) || !readPlainFile(shownPath, &bytes)) return false;
-    const QByteArray target = QFile::encodeName(copyPath);
+    if (!onlyItsBytesName(shownPath) || !readPlainFile(shownPath, &bytes)) return;
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) return;
+    const QString copy = folder->filePath(QFileInfo(shownPath).fileName());
+    const QByteArray target = QFile::encodeName(copy);
     const int fd =
         ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return;
     qint64 written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
@@ -207,10 +211,12 @@ bool copyBytesNamedFile(const QString& shownPath, const QString& copyPath)
         written += n;
     }
     const bool closed = ::close(fd) == 0;
-    const bool whole = closed && written == bytes.size();
-    if (!whole) ::unlink(target.constData());
-    return whole;
+    if (!closed || written != bytes.size()) return;  // the folder goes, with what was written
+    m_folder = std::move(folder);
+    m_path = copy;
 }
+
+ReadableCopy::~ReadableCopy() = default;
 
 bool readChosenFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
 {

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QTemporaryDir;
 
 // File names as the file system holds them: bytes. Qt's listings leave out a name that is not
 // UTF-8 and QFile cannot open one, yet a folder copied from an older Windows machine holds
@@ -61,10 +64,23 @@ bool onlyItsBytesName(const QString& path);
 // entries the shown names find (rawPath).
 QByteArray diskPath(const QString& path);
 
-// A copy of a file only its bytes name holds (onlyItsBytesName), made at copyPath (a new file in
-// a folder of the caller's own), so that a reader taking Qt's names reads it. false, nothing
-// made, when the file cannot be read or copyPath not made.
-bool copyBytesNamedFile(const QString& shownPath, const QString& copyPath);
+// A private copy of a file only its bytes name holds (onlyItsBytesName), for a reader that takes
+// Qt's names (the database engine): made under the file's shown name in a new folder of its
+// own, which goes with the object.
+class ReadableCopy
+{
+public:
+    explicit ReadableCopy(const QString& shownPath);
+    ~ReadableCopy();
+    ReadableCopy(const ReadableCopy&) = delete;
+    ReadableCopy& operator=(const ReadableCopy&) = delete;
+    // The copy, or empty when the path is no such file or it could not be copied whole.
+    QString path() const { return m_path; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_path;
+};
 
 // A file the family chose or handed over, read (at most maxBytes, all when negative) by its name
 // as Qt spells it, or, when nothing has that name, by readPlainFile. false when it cannot be.

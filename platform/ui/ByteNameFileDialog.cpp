@@ -409,9 +409,12 @@ QString ByteNameFileDialog::selectedBytesName() const
 
 QString ByteNameFileDialog::bytesNamedChoice() const
 {
+    // As Qt's own choice: the selected entry, else the typed name.
+    auto* listView = findChild<QListView*>(QStringLiteral("listView"));
+    const bool selected = listView && listView->selectionModel() &&
+                          !listView->selectionModel()->selectedRows().isEmpty();
     const QLineEdit* box = nameBox(this);
-    QString name = box ? box->text() : QString();
-    if (name.isEmpty()) name = selectedBytesName();
+    const QString name = selected ? selectedBytesName() : box ? box->text() : QString();
     if (name.isEmpty() || name.contains(QLatin1Char('"'))) return {};
     const QString path = directory().absoluteFilePath(name);
     return paths::onlyItsBytesName(path) ? path : QString();
