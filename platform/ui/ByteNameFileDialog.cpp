@@ -54,6 +54,29 @@ public:
         QIdentityProxyModel::setSourceModel(source);
         if (auto* fs = qobject_cast<QFileSystemModel*>(source))
             connect(fs, &QFileSystemModel::directoryLoaded, this, &List::refresh);
+        // Qt's model sorts its rows again as it learns more of them; the base's handling would
+        // lose the selection and the current row when they are an added row (it finds no row of
+        // Qt's model for them). Its handling is replaced where this Qt lets it go.
+        if (!source) return;
+        const bool before =
+            disconnect(source,
+                       SIGNAL(layoutAboutToBeChanged(QList<QPersistentModelIndex>,
+                                                     QAbstractItemModel::LayoutChangeHint)),
+                       this,
+                       SLOT(_q_sourceLayoutAboutToBeChanged(QList<QPersistentModelIndex>,
+                                                            QAbstractItemModel::LayoutChangeHint)));
+        const bool after =
+            disconnect(source,
+                       SIGNAL(layoutChanged(QList<QPersistentModelIndex>,
+                                            QAbstractItemModel::LayoutChangeHint)),
+                       this,
+                       SLOT(_q_sourceLayoutChanged(QList<QPersistentModelIndex>,
+                                                   QAbstractItemModel::LayoutChangeHint)));
+        if (before && after) {
+            connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                    &List::sourceLayoutAboutToBeChanged);
+            connect(source, &QAbstractItemModel::layoutChanged, this, &List::sourceLayoutChanged);
+        }
     }
 
     const Extra* extraAt(const QModelIndex& index) const
@@ -289,6 +312,59 @@ private:
         return e.type;
     }
 
+    // Every row a view holds on to (selection, current row) found again after Qt's model
+    // sorted: its own rows through Qt's model, the added ones at their place after them.
+    struct Held
+    {
+        QModelIndex proxy;
+        QPersistentModelIndex source;
+        const Folder* folder = nullptr;
+        int k = 0, column = 0;
+    };
+
+    QList<QPersistentModelIndex> mappedParents(const QList<QPersistentModelIndex>& sources) const
+    {
+        QList<QPersistentModelIndex> parents;
+        for (const QPersistentModelIndex& p : sources) parents << mapFromSource(p);
+        return parents;
+    }
+
+    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex>& sourceParents,
+                                      QAbstractItemModel::LayoutChangeHint hint)
+    {
+        emit layoutAboutToBeChanged(mappedParents(sourceParents), hint);
+        m_held.clear();
+        for (const QModelIndex& proxy : persistentIndexList()) {
+            Held h;
+            h.proxy = proxy;
+            if ((h.folder = folderOf(proxy))) {
+                h.k = proxy.row() - ownRows(parent(proxy));
+                h.column = proxy.column();
+            } else {
+                h.source = mapToSource(proxy);
+            }
+            m_held.push_back(h);
+        }
+    }
+
+    void sourceLayoutChanged(const QList<QPersistentModelIndex>& sourceParents,
+                             QAbstractItemModel::LayoutChangeHint hint)
+    {
+        for (const Held& h : m_held) {
+            QModelIndex to;
+            if (h.folder) {
+                const QModelIndex p = mapFromSource(files()->index(h.folder->path));
+                if (p.isValid()) to = index(ownRows(p) + h.k, h.column, p);
+            } else {
+                to = mapFromSource(h.source);
+            }
+            changePersistentIndex(h.proxy, to);
+        }
+        m_held.clear();
+        emit layoutChanged(mappedParents(sourceParents), hint);
+    }
+
+    std::vector<Held> m_held;
     mutable std::map<QString, std::unique_ptr<Folder>> m_folders;
     mutable std::set<const void*> m_tags;
 };

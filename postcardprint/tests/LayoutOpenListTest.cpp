@@ -1,7 +1,8 @@
 // A layout copied from an older Windows machine keeps its name in CP932 bytes. The address
 // side's 開く dialog, opened from the file menu, lists it under the name that machine shows,
 // beside the folder's other layouts, and a person chooses it as any other: clicked and 開く,
-// double-clicked, or taken with Enter; the layout opens in the frame.
+// double-clicked, or taken with Enter, also after sorting the details; the layout opens in the
+// frame.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include "TestHelpers.h"
 #include "WindowTestHelpers.h"
@@ -138,6 +141,18 @@ TEST(LayoutOpenList, TheOpenDialogListsALayoutNamedInCp932BytesAndOpensItWhenCho
             if (!row.isValid()) return dialog->reject();
             const QPoint at = view->visualRect(row).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            // A look at the details, sorted by size and by name again, keeps the choice.
+            auto* detail = dialog->findChild<QAbstractButton*>(QStringLiteral("detailModeButton"));
+            auto* list = dialog->findChild<QAbstractButton*>(QStringLiteral("listModeButton"));
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!detail || !list || !tree) return dialog->reject();
+            QTest::mouseClick(detail, Qt::LeftButton);
+            QHeaderView* header = tree->header();
+            for (int section : {1, 0}) {
+                const QPoint on(header->sectionViewportPosition(section) + 5, header->height() / 2);
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, on);
+            }
+            QTest::mouseClick(list, Qt::LeftButton);
             typed = box->text();
             QPushButton* ok = buttons->button(QDialogButtonBox::Open);
             openOn = ok && ok->isEnabled();

@@ -92,34 +92,47 @@ protected:
         m[kItemRemarks] = 2;
         return m;
     }
+    // The book of every text, written in the plain export's form; the export's path.
+    QString exportTexts()
+    {
+        recstore_c& s = abk().store;
+        EXPECT_EQ(s.NewBook(), 0);
+        for (int k = 0; k < texts().size(); ++k)
+            EXPECT_EQ(s.AddRecord(record(k, texts()[k]), true), 0);
+        CsvFlags flags;
+        const QString plain = m_dir + QStringLiteral("plain.csv");
+        EXPECT_EQ(WriteAddressFileCsv(s, plain, flags), 0);
+        EXPECT_EQ(flags.unholdable, 0);
+        return plain;
+    }
+    // A file in the plain form read into a new book: every text whole in the name and the
+    // remarks, a line break as the export writes it (a full-width space).
+    static void expectPlainTextsRead(const QString& path)
+    {
+        recstore_c back;
+        ASSERT_EQ(back.NewBook(), 0);
+        CsvFlags readFlags;
+        ASSERT_EQ(ReadCsvFile(path, 1, 44, PlainLayoutMapping(), back, readFlags), 0)
+            << readFlags.refusal.toStdString();
+        EXPECT_TRUE(readFlags.unreadRows.empty()) << CsvReadNotice(readFlags).toStdString();
+        ASSERT_EQ(back.VisibleCount(), texts().size());
+        for (int k = 0; k < texts().size(); ++k) {
+            const QString want =
+                afterCp932(texts()[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
+            const addressbookrec_c* r = byReading(back, k);
+            ASSERT_TRUE(r) << k;
+            EXPECT_EQ(r->m_items[kItemName], want) << k;
+            EXPECT_EQ(r->m_items[kItemRemarks], want) << k;
+        }
+    }
     QString m_dir;
 };
 
 TEST_F(CsvRoundTrip, TheBooksOwnFormsReadBackFieldForField)
 {
-    recstore_c& s = abk().store;
-    ASSERT_EQ(s.NewBook(), 0);
-    for (int k = 0; k < texts().size(); ++k) ASSERT_EQ(s.AddRecord(record(k, texts()[k]), true), 0);
-
     // The plain export writes a line break as a full-width space: one line per address.
-    CsvFlags flags;
-    const QString plain = m_dir + QStringLiteral("plain.csv");
-    ASSERT_EQ(WriteAddressFileCsv(s, plain, flags), 0);
-    EXPECT_EQ(flags.unholdable, 0);
-    recstore_c back;
-    ASSERT_EQ(back.NewBook(), 0);
-    CsvFlags readFlags;
-    ASSERT_EQ(ReadCsvFile(plain, 1, 44, PlainLayoutMapping(), back, readFlags), 0);
-    EXPECT_TRUE(readFlags.unreadRows.empty());
-    ASSERT_EQ(back.VisibleCount(), texts().size());
-    for (int k = 0; k < texts().size(); ++k) {
-        const QString want =
-            afterCp932(texts()[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
-        const addressbookrec_c* r = byReading(back, k);
-        ASSERT_TRUE(r) << k;
-        EXPECT_EQ(r->m_items[kItemName], want) << k;
-        EXPECT_EQ(r->m_items[kItemRemarks], want) << k;
-    }
+    const QString plain = exportTexts();
+    expectPlainTextsRead(plain);
 
     // Python's csv module reads the same file as a spreadsheet does, in its own dialect (RFC
     // 4180: a doubled quote is one, a backslash is itself): every field whole.
@@ -153,12 +166,7 @@ TEST_F(CsvRoundTrip, TheBooksOwnFormsReadBackFieldForField)
 // Python's csv read it from the export, and the book's import reads Gnumeric's CSV whole.
 TEST_F(CsvRoundTrip, GnumericReadsTheExportWholeAndTheBookReadsGnumericsCsvWhole)
 {
-    recstore_c& s = abk().store;
-    ASSERT_EQ(s.NewBook(), 0);
-    for (int k = 0; k < texts().size(); ++k) ASSERT_EQ(s.AddRecord(record(k, texts()[k]), true), 0);
-    CsvFlags flags;
-    const QString plain = m_dir + QStringLiteral("plain.csv");
-    ASSERT_EQ(WriteAddressFileCsv(s, plain, flags), 0);
+    const QString plain = exportTexts();
     const QJsonArray exported =
         QJsonDocument::fromJson(python({QStringLiteral("read"), plain}).toUtf8()).array();
     ASSERT_EQ(exported.size(), texts().size() + 1);
@@ -220,21 +228,7 @@ TEST_F(CsvRoundTrip, GnumericReadsTheExportWholeAndTheBookReadsGnumericsCsvWhole
                 << r;
         }
 
-        recstore_c read;
-        ASSERT_EQ(read.NewBook(), 0);
-        CsvFlags readFlags;
-        ASSERT_EQ(ReadCsvFile(back, 1, 44, PlainLayoutMapping(), read, readFlags), 0)
-            << readFlags.refusal.toStdString();
-        EXPECT_TRUE(readFlags.unreadRows.empty()) << CsvReadNotice(readFlags).toStdString();
-        ASSERT_EQ(read.VisibleCount(), texts().size());
-        for (int k = 0; k < texts().size(); ++k) {
-            const QString want =
-                afterCp932(texts()[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
-            const addressbookrec_c* r = byReading(read, k);
-            ASSERT_TRUE(r) << k;
-            EXPECT_EQ(r->m_items[kItemName], want) << k;
-            EXPECT_EQ(r->m_items[kItemRemarks], want) << k;
-        }
+        expectPlainTextsRead(back);
     }
 }
 
