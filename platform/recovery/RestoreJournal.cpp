@@ -398,7 +398,8 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
     }
     // An earlier restore of this folder that a kill interrupted is finished first.
     if (!finishRestore(folder, folders))
-        return fail(QStringLiteral("前回のリカバリを完了できません: ") + folder);
+        return fail(kUnfinishedEarlier +
+                    QStringLiteral("（フォルダ「%1」）").arg(QDir::toNativeSeparators(folder)));
 
     RestorePlan plan;
     plan.item = item;
@@ -463,6 +464,15 @@ bool finishRestore(const QString& folderIn, const DataFolders& folders)
     const rec::ReadResult read = rec::read(journal, restoreShapes());
     if (read.status == rec::Status::Missing) return removeOrphans(folder);
     if (!read.ok()) {
+        // A link, a FIFO, a device or a file shared with another place (a hard link) by the
+        // journal's name is named for what it is.
+        struct stat st
+        {
+        };
+        if (platform::dataroot::kindOf(journal) == platform::dataroot::Kind::Other ||
+            (::lstat(QFile::encodeName(journal).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+             st.st_nlink > 1))
+            platform::dataroot::refuse(journal);
         refuse(journal, read.why);
         return false;
     }

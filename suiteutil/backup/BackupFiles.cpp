@@ -31,23 +31,25 @@ void setError(QString* error, const QString& text)
 // out so that an archive never takes itself (or one of a failed earlier run) in.
 QStringList packableFiles(const QString& folder, bool tree)
 {
+    namespace dr = platform::dataroot;
     QStringList out;
-    QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& fi : entries) {
-        if (fi.isSymLink()) continue;
-        if (fi.fileName().endsWith(QStringLiteral(".lzh"), Qt::CaseInsensitive)) continue;
-        out << fi.fileName();
+    QStringList subs;
+    // Through the data root's rule: plain files and real folders only; a link, a FIFO or a
+    // device is never packed or entered, and the family is told of it.
+    for (const dr::Item& item : dr::list(folder)) {
+        if (item.kind == dr::Kind::Other) {
+            dr::refuse(platform::paths::withSlash(folder) + item.name);
+        } else if (item.kind == dr::Kind::Folder) {
+            subs << item.name;
+        } else if (!item.name.endsWith(QStringLiteral(".lzh"), Qt::CaseInsensitive)) {
+            out << item.name;
+        }
     }
     if (tree) {
-        const QFileInfoList subs =
-            dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& sub : subs) {
-            if (sub.isSymLink()) continue;
-            for (const QString& inner : packableFiles(sub.absoluteFilePath() + u'/', true))
-                out << sub.fileName() + u'/' + inner;
-        }
+        for (const QString& sub : subs)
+            for (const QString& inner :
+                 packableFiles(platform::paths::withSlash(folder) + sub + u'/', true))
+                out << sub + u'/' + inner;
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -39,9 +40,8 @@ QString FncOldCollectionFolder() { return utility().DataRoot + QStringLiteral("T
 QStringList SubSetOldKakeiList()
 {
     QStringList out;
-    const QDir dir(FncOldCollectionFolder());
-    for (const QString& name :
-         dir.entryList({QStringLiteral("家計*")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+    for (const QString& name : platform::dataroot::namesMatching(
+             FncOldCollectionFolder(), {QStringLiteral("家計*")}, platform::dataroot::Kind::File)) {
         const QString upper = name.toUpper();
         if ((upper.endsWith(QStringLiteral("LZH")) || upper.endsWith(QStringLiteral("ZIP"))) &&
             !upper.startsWith(QStringLiteral("家計簿")))

@@ -56,7 +56,7 @@ QStringList KakeiboDel::SubGetDataName(const QString& prefix, const QString& fol
 {
     QStringList years;
     const QString resolved = platform::paths::resolve(platform::paths::withSlash(folder));
-    const QStringList names = QDir(resolved).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = platform::dataroot::names(resolved, platform::dataroot::Kind::File);
     for (const QString& name : names) {
         if (name.size() != prefix.size() + 6 || !name.startsWith(prefix, Qt::CaseInsensitive) ||
             !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))

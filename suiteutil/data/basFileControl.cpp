@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/UtilityState.h"
 
@@ -82,27 +82,24 @@ struct Entry
     bool dir = false;
 };
 
-// Relative path -> entry, the whole tree (folders end with "/").
+// Relative path -> entry, the whole tree (folders end with "/"), walked through the data
+// root's rule: no link is followed at any level, nothing is opened but real folders and plain
+// files.
 QHash<QString, Entry> walk(const QString& root, bool* foreign = nullptr)
 {
+    namespace dr = platform::dataroot;
     QHash<QString, Entry> out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        QString rel = info.absoluteFilePath().mid(root.size());
-        if (info.isSymLink() || (!info.isDir() && !info.isFile())) {
+    for (const dr::TreeEntry& e : dr::walkTree(root)) {
+        if (e.kind == dr::Kind::Other) {
             // Neither copied nor removed: kept as it is, and told.
-            platform::dataroot::refuse(info.absoluteFilePath());
+            dr::refuse(platform::paths::withSlash(root) + e.path);
             if (foreign) *foreign = true;
             continue;
         }
-        if (info.isDir()) {
-            out.insert(rel + u'/', {0, 0, true});
-        } else {
-            out.insert(rel, {info.size(), info.lastModified().toMSecsSinceEpoch(), false});
-        }
+        if (e.kind == dr::Kind::Folder)
+            out.insert(e.path, {0, 0, true});
+        else
+            out.insert(e.path, {e.size, e.mtime, false});
     }
     return out;
 }
