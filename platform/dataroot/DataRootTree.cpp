@@ -48,6 +48,7 @@ void walkInto(const QString& top, const QString& rel, std::vector<TreeEntry>& ou
                 ::close(fd);
                 e.size = st.st_size;
                 e.mtime = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+                e.links = qint64(st.st_nlink);
             }
         }
         out.push_back(e);

@@ -24,6 +24,7 @@ struct TreeEntry
     Kind kind = Kind::Missing;
     qint64 size = 0;   // a plain file's bytes
     qint64 mtime = 0;  // a plain file's time of last change, ms since the epoch
+    qint64 links = 0;  // a plain file's number of names (more than one: a hard link)
 };
 
 // Every entry below folder, folder by folder, each real folder before what it holds. An entry

@@ -90,7 +90,10 @@ QHash<QString, Entry> walk(const QString& root, bool* foreign = nullptr)
     namespace dr = platform::dataroot;
     QHash<QString, Entry> out;
     for (const dr::TreeEntry& e : dr::walkTree(root)) {
-        if (e.kind == dr::Kind::Other) {
+        // In the source, a file that shares its bytes with a name elsewhere (a hard link) is
+        // none of the family's own either: the mirror copies nothing from outside the root.
+        const bool shared = foreign && e.kind == dr::Kind::File && e.links > 1;
+        if (e.kind == dr::Kind::Other || shared) {
             // Neither copied nor removed: kept as it is, and told.
             dr::refuse(platform::paths::withSlash(root) + e.path);
             if (foreign) *foreign = true;
