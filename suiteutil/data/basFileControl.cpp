@@ -1,5 +1,7 @@
 #include "suiteutil/data/basFileControl.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,16 @@ int32_t FncFileCopy(const QString& source, const QString& target)
     FncUseDataRoot();
     QFile from;
     if (!platform::dataroot::openFile(from, source, QIODevice::ReadOnly)) return 1;
+    // A file of the data root that shares its bytes with a name elsewhere (a hard link) is not
+    // the family's own: it is kept as it is and told, never copied.
+    struct stat st
+    {
+    };
+    if (platform::dataroot::isBelowRoot(source) &&
+        (::fstat(from.handle(), &st) != 0 || st.st_nlink > 1)) {
+        platform::dataroot::refuse(source);
+        return 1;
+    }
     from.close();
     return platform::dataroot::copyFile(source, target) ? 0 : 2;
 }
