@@ -464,15 +464,6 @@ bool finishRestore(const QString& folderIn, const DataFolders& folders)
     const rec::ReadResult read = rec::read(journal, restoreShapes());
     if (read.status == rec::Status::Missing) return removeOrphans(folder);
     if (!read.ok()) {
-        // A link, a FIFO, a device or a file shared with another place (a hard link) by the
-        // journal's name is named for what it is.
-        struct stat st
-        {
-        };
-        if (platform::dataroot::kindOf(journal) == platform::dataroot::Kind::Other ||
-            (::lstat(QFile::encodeName(journal).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-             st.st_nlink > 1))
-            platform::dataroot::refuse(journal);
         refuse(journal, read.why);
         return false;
     }

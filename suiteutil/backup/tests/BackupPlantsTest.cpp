@@ -106,6 +106,7 @@ TEST_F(WorkFolderPlants, ALedgerDeletionNeverReachesOutside)
     } roads[] = {
         {"the ledger's folder", ledgerRoot() + "kakeibo2", false},
         {"its copy under backup/", utility().BackupFolder() + "kakeibo/Kakeibo2", true},
+        {"the deletion journal", ledgerRoot() + ".deleting-journal", false},
     };
     for (const auto& road : roads) {
         for (const Plant p : dataroot_tests::kPlants) {
