@@ -18,14 +18,6 @@ using dataroot_tests::Plant;
 
 namespace {
 
-void writeTreeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
 class DataRootTreeCase : public ::testing::Test
 {
 protected:
@@ -43,9 +35,9 @@ protected:
 
 TEST_F(DataRootTreeCase, NamesMatchWildcardsInAnyCaseAndOnlyOfTheirKind)
 {
-    writeTreeFile(root + "k/kakei08.mdb", "a");
-    writeTreeFile(root + "k/KAKEI09.MDB", "b");
-    writeTreeFile(root + "k/kakei1.mdb", "c");
+    ASSERT_TRUE(dataroot_tests::putFile(root + "k/kakei08.mdb", "a"));
+    ASSERT_TRUE(dataroot_tests::putFile(root + "k/KAKEI09.MDB", "b"));
+    ASSERT_TRUE(dataroot_tests::putFile(root + "k/kakei1.mdb", "c"));
     QDir().mkpath(root + "k/kakei10.mdb");
     const Outside outside;
     for (const Plant p : dataroot_tests::kPlants) {
@@ -66,8 +58,8 @@ TEST_F(DataRootTreeCase, NamesMatchWildcardsInAnyCaseAndOnlyOfTheirKind)
 
 TEST_F(DataRootTreeCase, AWalkNeverEntersOrOpensWhatIsPlanted)
 {
-    writeTreeFile(root + "orb/Card.mdb", "card");
-    writeTreeFile(root + "orb/sub/deep.txt", "deep");
+    ASSERT_TRUE(dataroot_tests::putFile(root + "orb/Card.mdb", "card"));
+    ASSERT_TRUE(dataroot_tests::putFile(root + "orb/sub/deep.txt", "deep"));
     const Outside outside;
     for (const Plant p : dataroot_tests::kPlants) {
         SCOPED_TRACE(dataroot_tests::nameOf(p));
@@ -94,7 +86,7 @@ TEST_F(DataRootTreeCase, AWalkNeverEntersOrOpensWhatIsPlanted)
 TEST_F(DataRootTreeCase, AChosenFolderOutsideIsTakenAsNamed)
 {
     QTemporaryDir chosen;
-    writeTreeFile(chosen.path() + "/b/家計簿2008.lzh", "x");
+    ASSERT_TRUE(dataroot_tests::putFile(chosen.path() + "/b/家計簿2008.lzh", "x"));
     const QString via = dir.path() + "/via";
     ASSERT_EQ(::symlink(QFile::encodeName(chosen.path() + "/b").constData(),
                         QFile::encodeName(via).constData()),
