@@ -3,7 +3,7 @@
 
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
-#include "dailylog/health/frmKenkou.h"
+#include "dailylog/health/KenkouDrafts.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"

@@ -286,8 +286,4 @@ private:
     std::optional<common::drafts::Draft> draft() const;
 };
 
-// The health cards left as drafts are offered once the daily log shows its window (the health
-// page opens with the card taken).
-void SubOfferDrafts();
-
 }  // namespace dailylog::health

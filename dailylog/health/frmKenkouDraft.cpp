@@ -11,6 +11,7 @@
 #include "common/cards/CardsState.h"
 #include "dailylog/app/frmNikka.h"
 #include "dailylog/data/NikkaState.h"
+#include "dailylog/health/KenkouDrafts.h"
 #include "dailylog/health/basKenkouCards.h"
 #include "dailylog/health/basNikkaKenkou.h"
 #include "dailylog/health/frmKenkou.h"
