@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
+#include "homeledger/cashbook/SuitouDrafts.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     }
     homeledger::SubRegisterProgramWindows();
     homeledger::clsKakeibo cls;
+    // The cash book's rows left as a draft at the session's end are offered once it shows.
+    homeledger::SubOfferSuitouDrafts();
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),
                                                   QStringLiteral("clsKakeibo"));
