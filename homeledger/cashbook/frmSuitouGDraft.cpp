@@ -94,6 +94,42 @@ SuitouRecord fromJson(const QJsonObject& o)
     return r;
 }
 
+}  // namespace
+
+QJsonArray SuitouRowsToJson(const std::vector<SuitouRecord>& table, int16_t count)
+{
+    QJsonArray rows;
+    for (int16_t i = 1; i <= count && size_t(i) < table.size(); ++i)
+        rows.append(toJson(table[size_t(i)]));
+    return rows;
+}
+
+bool SuitouRowsFromJson(const QJsonArray& rows, std::vector<SuitouRecord>& table)
+{
+    if (rows.size() > kMaxRows) return false;
+    table.assign(1, SuitouRecord());
+    for (const QJsonValue& r : rows) table.push_back(fromJson(r.toObject()));
+    return true;
+}
+
+QJsonObject SuitouDraftLedger()
+{
+    return {{"ledger", kakei().KakeiCd}, {"year", kakei().CurDataYear}};
+}
+
+bool FncIsOpenLedgersDraft(const QJsonObject& data)
+{
+    return number<int16_t>(data, "ledger") == kakei().KakeiCd &&
+           number<int16_t>(data, "year") == kakei().CurDataYear;
+}
+
+QString FncDraftDay(int32_t ymd)
+{
+    return QStringLiteral("%1年%2月%3日").arg(ymd / 10000).arg(ymd / 100 % 100).arg(ymd % 100);
+}
+
+namespace {
+
 QJsonArray numbers(const std::vector<int32_t>& values)
 {
     QJsonArray out;
@@ -118,9 +154,7 @@ std::optional<common::drafts::Draft> frmSuitouG::draft() const
 {
     if (m_unloaded || kakei().HozonMode != 1 || m_book.ChgFlg != 1 || m_book.LoadFailed)
         return std::nullopt;
-    QJsonArray rows, plans;
-    for (int16_t i = 1; i <= m_book.SuitouCnt && size_t(i) < m_book.SuitouTbl.size(); ++i)
-        rows.append(toJson(m_book.SuitouTbl[size_t(i)]));
+    QJsonArray plans;
     for (int16_t i = 1; i <= m_book.BunkatuCnt && size_t(i) < m_book.BunkatuTbl.size(); ++i) {
         const BunkatuPlan& p = m_book.BunkatuTbl[size_t(i)];
         plans.append(QJsonObject{
@@ -128,26 +162,22 @@ std::optional<common::drafts::Draft> frmSuitouG::draft() const
     }
     common::drafts::Draft d;
     d.kind = kKind;
-    const auto day = [](int32_t ymd) {
-        return QStringLiteral("%1年%2月%3日").arg(ymd / 10000).arg(ymd / 100 % 100).arg(ymd % 100);
-    };
     d.what = QStringLiteral("「%1」の出納帳（%2～%3）の変更")
-                 .arg(kakei().KakeiNm.trimmed(), day(m_book.KikanFrDate), day(m_book.KikanToDate));
-    d.data = QJsonObject{{"ledger", kakei().KakeiCd},
-                         {"year", kakei().CurDataYear},
-                         {"dispMode", m_book.DispMode},
-                         {"from", m_book.KikanFrDate},
-                         {"to", m_book.KikanToDate},
-                         {"rows", rows},
-                         {"plans", plans}};
+                 .arg(kakei().KakeiNm.trimmed(), FncDraftDay(m_book.KikanFrDate),
+                      FncDraftDay(m_book.KikanToDate));
+    d.data = SuitouDraftLedger();
+    d.data.insert("dispMode", m_book.DispMode);
+    d.data.insert("from", m_book.KikanFrDate);
+    d.data.insert("to", m_book.KikanToDate);
+    d.data.insert("rows", SuitouRowsToJson(m_book.SuitouTbl, m_book.SuitouCnt));
+    d.data.insert("plans", plans);
     return d;
 }
 
 bool frmSuitouG::SubOpenDraft(const common::drafts::Draft& draft)
 {
     const QJsonObject& o = draft.data;
-    if (draft.kind != kKind || number<int16_t>(o, "ledger") != kakei().KakeiCd ||
-        number<int16_t>(o, "year") != kakei().CurDataYear || number<int16_t>(o, "dispMode") != 0)
+    if (draft.kind != kKind || !FncIsOpenLedgersDraft(o) || number<int16_t>(o, "dispMode") != 0)
         return false;
     const int32_t from = number<int32_t>(o, "from"), to = number<int32_t>(o, "to");
     const QJsonArray rows = o.value("rows").toArray();
@@ -161,8 +191,8 @@ bool frmSuitouG::SubOpenDraft(const common::drafts::Draft& draft)
         cboDate->setCurrentIndex(int(period) - 1);
         if (m_book.KikanFrDate != from || m_book.KikanToDate != to) return false;
     }
-    std::vector<SuitouRecord> table{1};
-    for (const QJsonValue& r : rows) table.push_back(fromJson(r.toObject()));
+    std::vector<SuitouRecord> table;
+    if (!SuitouRowsFromJson(rows, table)) return false;
     std::vector<BunkatuPlan> planTable{1};
     for (const QJsonValue& v : plans) {
         const QJsonObject p = v.toObject();

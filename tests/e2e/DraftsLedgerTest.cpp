@@ -1,8 +1,8 @@
-// The ledger's cash book in 確認モード (its close asks to save the rows) with a row typed and not
-// saved outlives the session's end (SIGTERM): the installed ledger keeps the period's rows as a
-// draft in the data root, and its next start offers them, naming the ledger and the period;
-// taken, the cash book shows the row again, changed, so that its close asks to save it;
-// declined, the draft is gone and the row with it.
+// The ledger's cash book and passbook in 確認モード (their close asks to save the rows) with a row
+// typed and not saved outlive the session's end (SIGTERM): the installed ledger keeps the
+// period's rows as a draft in the data root, and its next start offers them, naming the ledger,
+// the book and the period; taken, the book shows the row again, changed, so that its close asks
+// to save it; declined, the draft is gone and the row with it.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -13,7 +13,16 @@ namespace {
 
 using namespace e2e;
 
-class LedgerDrafts : public InstalledSuite, public ::testing::WithParamInterface<bool>
+struct LedgerCase
+{
+    const char* name;
+    int tab;           // the main window's tab of the book, -1 the one it opens on
+    const char* book;  // the book's window
+    const char* what;  // what the offer names
+    bool take;
+};
+
+class LedgerDrafts : public InstalledSuite, public ::testing::WithParamInterface<LedgerCase>
 {
 protected:
     QString draftFolder() const { return m_data + "/Drafts/homeledger"; }
@@ -21,7 +30,30 @@ protected:
     {
         return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
     }
-    // Whether a row of the cash book shows the amount as its expense.
+    // The passbook's first row dated today, spent on 通信費 chosen from the list, then the
+    // amount (the passbook takes an amount only once the row has its item).
+    static void typePassbookRow(const Probe& ledger, const QString& typed, const QString& shown)
+    {
+        const QDate today = QDate::currentDate();
+        const int item = column(ledger, QStringLiteral("費目"));
+        const int out = column(ledger, QStringLiteral("支出"));
+        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, column(ledger, QStringLiteral("月")),
+                                         QString::number(today.month())));
+        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, column(ledger, QStringLiteral("日付")),
+                                         QString::number(today.day())));
+        ASSERT_TRUE(ledger.clickCell("grdSuitou", 1, item));
+        ASSERT_TRUE(waitFor([&] { return ledger.shown("cboInput"); }, 10));
+        ASSERT_TRUE(ledger.type("cboInput", QStringLiteral("つうしんひ")));
+        ASSERT_TRUE(ledger.key("cboInput", "Down"));
+        ASSERT_TRUE(ledger.key("cboInput", "Return"));
+        ASSERT_TRUE(waitFor([&] { return !ledger.cell("grdSuitou", 1, item).isEmpty(); }, 10))
+            << rowText(ledger, 1).toStdString();
+        ASSERT_NO_FATAL_FAILURE(typeCell(ledger, 1, out, typed));
+        ASSERT_TRUE(waitFor([&] { return ledger.cell("grdSuitou", 1, out) == shown; }, 10))
+            << rowText(ledger, 1).toStdString() << "\n"
+            << ledger.describe().toStdString();
+    }
+    // Whether a row of the book shows the amount as its expense.
     static bool rowShows(const Probe& ledger, const QString& amount)
     {
         const int out = column(ledger, QStringLiteral("支出"));
@@ -32,9 +64,10 @@ protected:
     }
 };
 
-TEST_P(LedgerDrafts, TheCashBooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtTheNextStart)
+TEST_P(LedgerDrafts, ABooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtTheNextStart)
 {
-    const bool take = GetParam();
+    const LedgerCase& c = GetParam();
+    const bool take = c.take;
     const QString amount = QStringLiteral("1,234");
     ASSERT_NO_FATAL_FAILURE(install());
     const Probe panel(m_root + "probe/infopanel.sock");
@@ -55,8 +88,17 @@ TEST_P(LedgerDrafts, TheCashBooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtThe
     ASSERT_TRUE(ledger.click("Btn_0"));
     ASSERT_TRUE(waitFor([&] { return !ledger.shown("optMode_1"); }, 20));
 
+    if (c.tab >= 0) {
+        ASSERT_TRUE(ledger.click(QStringLiteral("ImgMainTabIcon_%1").arg(c.tab)));
+        ASSERT_TRUE(waitFor([&] { return ledger.shown(QLatin1String(c.book)); }, 30))
+            << ledger.describe().toStdString();
+    }
+    ASSERT_TRUE(waitFor([&] { return ledger.shown("grdSuitou"); }, 30));
     ASSERT_NO_FATAL_FAILURE(typeIntoTheGrid(ledger));
-    ASSERT_NO_FATAL_FAILURE(typeLedgerRow(ledger, 1, QStringLiteral("1234"), amount));
+    if (c.tab < 0)
+        ASSERT_NO_FATAL_FAILURE(typeLedgerRow(ledger, 1, QStringLiteral("1234"), amount));
+    else
+        ASSERT_NO_FATAL_FAILURE(typePassbookRow(ledger, QStringLiteral("1234"), amount));
 
     const qint64 pid = ledger.pid();
     ASSERT_GT(pid, 0);
@@ -71,7 +113,7 @@ TEST_P(LedgerDrafts, TheCashBooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtThe
         << "the draft is readable by others";
 
     // The next start offers them, naming what they are, before anything removes them.
-    const QString what = QStringLiteral("の出納帳");
+    const QString what = QString::fromUtf8(c.what);
     const qsizetype shownBefore = messages().size();
     QElapsedTimer sinceClick;
     ASSERT_TRUE(waitFor(
@@ -90,13 +132,15 @@ TEST_P(LedgerDrafts, TheCashBooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtThe
     EXPECT_TRUE(ledger.messageBox().contains(QStringLiteral("わが家")))
         << ledger.messageBox().toStdString();
     EXPECT_EQ(drafts().size(), 1) << "the draft went before it was answered";
-    EXPECT_TRUE(ledger.shown("grdSuitou")) << "the offer is not in front of the cash book";
-    pictureFront(ledger, QStringLiteral("drafts-ledger-offer-%1").arg(take ? "taken" : "declined"));
+    EXPECT_TRUE(ledger.shown("frmMain")) << "the offer is not in front of the ledger";
+    pictureFront(ledger, QStringLiteral("drafts-%1-offer-%2")
+                             .arg(QLatin1String(c.name), take ? "taken" : "declined"));
     ASSERT_TRUE(ledger.answerJapanese(take ? "Yes" : "No"));
     ASSERT_TRUE(waitFor([&] { return ledger.messageBox().isEmpty(); }, 20))
         << ledger.describe().toStdString();
     if (take) {
-        EXPECT_TRUE(waitFor([&] { return rowShows(ledger, amount); }, 20))
+        EXPECT_TRUE(waitFor(
+            [&] { return ledger.shown(QLatin1String(c.book)) && rowShows(ledger, amount); }, 20))
             << rowText(ledger, 1).toStdString();
         // Its close asks to save it: the rows came back changed.
         ASSERT_TRUE(ledger.ok({{"op", "close"}, {"name", "frmMain"}}));
@@ -115,7 +159,14 @@ TEST_P(LedgerDrafts, TheCashBooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtThe
     if (again > 0) ::kill(pid_t(again), SIGKILL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, LedgerDrafts, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Taken" : "Declined"; });
+INSTANTIATE_TEST_SUITE_P(
+    Books, LedgerDrafts,
+    ::testing::Values(LedgerCase{"CashBook", -1, "frmSuitouG", "の出納帳", true},
+                      LedgerCase{"CashBook", -1, "frmSuitouG", "の出納帳", false},
+                      LedgerCase{"Passbook", 1, "frmSuitouK", "の口座・通帳", true},
+                      LedgerCase{"Passbook", 1, "frmSuitouK", "の口座・通帳", false}),
+    [](const auto& info) {
+        return std::string(info.param.name) + (info.param.take ? "Taken" : "Declined");
+    });
 
 }  // namespace
