@@ -3,6 +3,7 @@
 // them back and closes, and, at the start, the offer of what a run that did not end left.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDialog>
 #include <QDir>
@@ -62,6 +63,14 @@ std::optional<LeftHandOver> handOverOf(const common::drafts::Draft& d, const Wor
     const QJsonArray paths = d.data.value("paths").toArray();
     LeftHandOver h{d, file, {paths.at(0).toString().left(1000), paths.at(1).toString().left(1000)}};
     return h;
+}
+
+// A social book already running with its windows would only come to the front: what went back
+// would not be read (and the next hand-over would write over it).
+bool socialBookRuns()
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(platform::automation::busName(kSocialBook)).value();
 }
 
 // The social book reads the written-back file into its list, as it does when the postcard
@@ -248,6 +257,14 @@ void CAddressbookFrame::OfferLeftovers()
         std::optional<LeftHandOver> handOver;
         for (const common::drafts::Draft& d : drafts)
             if (!handOver) handOver = handOverOf(d, l);
+        if (handOver && socialBookRuns()) {
+            // Kept for a start while the social book is closed.
+            FncMsgBox(QStringLiteral("交際録から渡された住所録の、送り返されていないデータが"
+                                     "残っています。\n交際録を終了してから、住所録を起動し直"
+                                     "してください。"),
+                      vbInformation, msg::kTitle);
+            continue;
+        }
         const int answer =
             FncMsgBox(leftoverQuestion(l, handOver.has_value()), vbYesNo | vbQuestion, msg::kTitle);
         if (answer != vbYes) {
