@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QScopeGuard>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,11 +47,16 @@ struct LeftHandOver
     QString paths[2];
 };
 
+// Whether the note is the one of that working copy.
+bool notesLeftover(const common::drafts::Draft& d, const WorkLeftover& l)
+{
+    return d.kind == kHandOverKind &&
+           d.data.value("work").toString() == QFileInfo(QDir::cleanPath(l.folder)).fileName();
+}
+
 std::optional<LeftHandOver> handOverOf(const common::drafts::Draft& d, const WorkLeftover& l)
 {
-    if (d.kind != kHandOverKind ||
-        d.data.value("work").toString() != QFileInfo(QDir::cleanPath(l.folder)).fileName())
-        return std::nullopt;
+    if (!notesLeftover(d, l)) return std::nullopt;
     // The draft lies in the household's shared folder: only the data root's own hand-over file
     // is written back.
     const QString file = d.data.value("file").toString();
@@ -253,7 +259,15 @@ void CAddressbookFrame::OfferLeftovers()
     const auto done = qScopeGuard([this] { endOffer(); });
     common::drafts::setProgram(QStringLiteral("addressbook"));
     const std::vector<common::drafts::Draft> drafts = common::drafts::leftDrafts();
-    for (const WorkLeftover& l : FindWorkLeftovers(WorkFolderBase())) {
+    const std::vector<WorkLeftover> leftovers = FindWorkLeftovers(WorkFolderBase());
+    // A note whose working copy is gone (it held nothing to offer) has nothing to bring back.
+    for (const common::drafts::Draft& d : drafts) {
+        if (d.kind != kHandOverKind) continue;
+        const bool found = std::any_of(leftovers.begin(), leftovers.end(),
+                                       [&](const WorkLeftover& l) { return notesLeftover(d, l); });
+        if (!found) common::drafts::removeDraft(d);
+    }
+    for (const WorkLeftover& l : leftovers) {
         std::optional<LeftHandOver> handOver;
         for (const common::drafts::Draft& d : drafts)
             if (!handOver) handOver = handOverOf(d, l);
