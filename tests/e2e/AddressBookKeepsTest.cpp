@@ -242,11 +242,12 @@ protected:
                 return w.toObject().value("title").toString();
         return {};
     }
-    // The state the window reaches, waited for as long as the program goes on working; false
-    // when the program ended or stopped answering before it got there.
+    // The state the window reaches, waited for as long as the program goes on working (too busy
+    // to answer on a busy machine, it still listens); false when the program ended or no longer
+    // listens before it got there.
     bool reaches(const std::function<bool()>& state, qint64 pid)
     {
-        return waitFor([&] { return state() || processEnded(pid) || !book().answers(); }, 1500) &&
+        return waitFor([&] { return state() || processEnded(pid) || book().pid() != pid; }, 1500) &&
                state();
     }
     // The book read in from the family's CSV file through its column dialog.

@@ -265,8 +265,9 @@ public:
                 << "a button reads " << b.toStdString() << " on: " << messageBox().toStdString();
         return answer(button);
     }
-    // The id of the program's process, 0 when it does not answer.
-    qint64 pid() const { return call({{"op", "windows"}}).value("pid").toInteger(); }
+    // The id of the program's process, 0 when it does not listen: asked of the kernel, so that a
+    // program busy reading a large book is still known by its process.
+    qint64 pid() const { return listenerPid(); }
 };
 
 // One run of the installed suite, started as the run command starts it. The script runs in a
