@@ -27,6 +27,7 @@
 #include "organizer/takeover/OldFields.h"
 #include "organizer/takeover/OldReaders.h"
 #include "organizer/takeover/TakeoverMessages.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcTakeover, "suite.organizer.takeover")
@@ -437,7 +438,7 @@ bool commitJob(KindStage& stage, const QString& folder, uint8_t bank, uint8_t br
     // before goes again, so a failed job leaves every file as it found it.
     const QString marker = basMDBIoOrb::FncPreName(
         platform::paths::resolve(common::cards::orbFolder() + basMDBIoOrb::FncDBFileName(0)));
-    const bool hadMarker = QFileInfo::exists(marker);
+    const bool hadMarker = platform::dataroot::kindOf(marker) != platform::dataroot::Kind::Missing;
     basMDBIoOrb::SubDBOpen(0);
     common::clsDBIO* db = basMDBIoOrb::FncComDb();
     bool ok = db != nullptr;
@@ -453,7 +454,7 @@ bool commitJob(KindStage& stage, const QString& folder, uint8_t bank, uint8_t br
         if (ok) stage.keep();
     }
     if (!keepShared) basMDBIoOrb::FncDBClose(0);
-    if (!ok && !hadMarker) QFile::remove(marker);
+    if (!ok && !hadMarker) platform::dataroot::removeFile(marker);
     return ok;
 }
 
