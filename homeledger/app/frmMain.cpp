@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 
@@ -29,6 +30,7 @@
 #include "homeledger/app/frmEmptyTab.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
+#include "platform/dataroot/InstallTree.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
@@ -112,7 +114,9 @@ void frmMain::loadFrame()
                                           kakei().SuitouIniPath);
     showTabState();
     // The panel's "warm" skin gives the title its own picture; any other skin keeps the title.
-    common::basLoadPic::SubLoadSkinBack(imgTopic);
+    if (common::basLoadPic::FncSkinName() == QLatin1String("warm"))
+        imgTopic->setPixmap(QPixmap(platform::dataroot::installFile(
+            QStringLiteral("Def/Picture/Card/"), QStringLiteral("TMRBACK2.bmp"))));
 }
 
 void frmMain::buildTabColumn()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,7 @@
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/safekeeper/frmKinkoParts.h"
+#include "platform/dataroot/InstallTree.h"
 #include "platform/familyctl/ComFamily.h"
 
 namespace organizer::safekeeper {
@@ -71,7 +73,9 @@ void frmKinko::buildPool()
     auto* topic = new QLabel(this);
     topic->setObjectName(QStringLiteral("imgTopic"));
     topic->setGeometry(twips(0, 0, 1260, 960));
-    common::basLoadPic::SubLoadSkinBack(topic);
+    if (common::basLoadPic::FncSkinName() == QLatin1String("warm"))
+        topic->setPixmap(QPixmap(platform::dataroot::installFile(
+            QStringLiteral("Def/Picture/Card/"), QStringLiteral("TMRBACK2.bmp"))));
     picPage->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
 
     auto line = [this](QWidget* parent, const QString& name, bool ime) {

@@ -1,0 +1,95 @@
+// Files the family chose by a dialog (below the data root or elsewhere) and the install's own
+// tree of pictures and templates.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/InstallTree.h"
+#include "platform/dataroot/tests/Plants.h"
+
+namespace dr = platform::dataroot;
+using dataroot_tests::Plant;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Below the root a chosen file is reached as every file there (a link refused); elsewhere the
+// family's own link is followed. A FIFO or a device is never opened, wherever it stands.
+TEST(ChosenFile, OnlyAPlainFileIsReadAndNothingWaits)
+{
+    QTemporaryDir rootDir, elsewhere;
+    const QString root = rootDir.path() + u'/';
+    dr::clearRoot();
+    ASSERT_FALSE(dr::setRoot(root).isEmpty());
+    const dataroot_tests::Outside outside;
+    const struct
+    {
+        QString folder;
+        bool below;
+    } places[] = {{root + QStringLiteral("life/"), true},
+                  {elsewhere.path() + QStringLiteral("/pictures/"), false}};
+    for (const auto& place : places) {
+        QDir().mkpath(place.folder);
+        write(place.folder + QStringLiteral("plain.bmp"), "BM-plain");
+        QByteArray bytes;
+        EXPECT_TRUE(dr::readChosen(place.folder + QStringLiteral("plain.bmp"), &bytes, 64));
+        EXPECT_EQ(bytes, "BM-plain");
+        EXPECT_FALSE(dr::readChosen(place.folder + QStringLiteral("plain.bmp"), &bytes, 4))
+            << "larger than the bound";
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(place.below ? "below the root, " : "elsewhere, ") +
+                         dataroot_tests::nameOf(p));
+            const QString at = place.folder + QStringLiteral("planted.bmp");
+            if (!dataroot_tests::plantOrSkip(p, at, outside, false)) continue;
+            const auto before = outside.snapshot();
+            bool read = false;
+            ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] {
+                QByteArray got;
+                read = dr::readChosen(at, &got, 1 << 20);
+            })) << "a chosen file held the program";
+            // A hard link is a plain file; the family's own link elsewhere is theirs to follow.
+            const bool plainThere = p == Plant::HardLink || (p == Plant::Link && !place.below);
+            EXPECT_EQ(read, plainThere);
+            EXPECT_EQ(outside.snapshot(), before);
+            if (place.below && !plainThere) EXPECT_TRUE(dr::takeNotice().contains(at));
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
+    dr::takeNotice();
+    dr::clearRoot();
+}
+
+// The pictures come from the install's tree, never from the data root's "Def/", whatever the
+// program spells the folder.
+TEST(InstallTree, APictureIsNamedInTheInstallsTreeOnly)
+{
+    QTemporaryDir install, data;
+    write(install.path() + QStringLiteral("/Def/Picture/Wizard/KAKEWIZARD.bmp"), "BM");
+    write(data.path() + QStringLiteral("/Def/Picture/Wizard/KAKEWIZARD.bmp"), "other member's");
+    const QByteArray before = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", install.path().toUtf8());
+    const QString want = QDir::cleanPath(install.path() + "/Def/Picture/Wizard/KAKEWIZARD.bmp");
+    for (const char* spelled : {"Def/Picture/Wizard/", "Def\\Picture\\Wizard\\",
+                                "def/picture/wizard", "Picture/Wizard/"}) {
+        SCOPED_TRACE(spelled);
+        EXPECT_EQ(QDir::cleanPath(dr::installFile(QString::fromLatin1(spelled),
+                                                  QStringLiteral("KAKEWIZARD.bmp"))),
+                  want);
+    }
+    qputenv("LUMORA6_INSTALL_DIR", before);
+}
+
+}  // namespace
