@@ -1,5 +1,7 @@
 #include "homeledger/takeover/TakeoverKeep.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -21,6 +23,20 @@ QString noSlash(QString p)
     return p;
 }
 
+// A plain file with another name elsewhere (a hard link another account made to a file of
+// theirs) is none of the ledger's: its bytes are never copied into the household's folder.
+bool sharedElsewhere(const QString& path)
+{
+    const int fd = dr::openFile(path, O_RDONLY);
+    if (fd < 0) return false;
+    struct stat st
+    {
+    };
+    const bool shared = ::fstat(fd, &st) == 0 && st.st_nlink > 1;
+    ::close(fd);
+    return shared;
+}
+
 // A copy of a whole folder: its plain files (each at most as long as when it was opened) and
 // real folders. A link, a FIFO or a device inside is another account's, never followed or
 // copied: it is noted and left out.
@@ -31,6 +47,11 @@ bool copyTree(const QString& from, const QString& to)
         const QString source = from + u'/' + item.name;
         const QString target = to + u'/' + item.name;
         if (item.kind == dr::Kind::File) {
+            // Another account's file under a second name stops the copy: it is never copied.
+            if (sharedElsewhere(source)) {
+                dr::refuse(source);
+                return false;
+            }
             if (!dr::copyFile(source, target, false)) return false;
         } else if (item.kind == dr::Kind::Folder) {
             if (!copyTree(source, target)) return false;
@@ -83,12 +104,20 @@ bool TakeoverKeep::begin()
         removeTree(m_keep);
         return false;
     }
-    for (const QString& name : dr::names(m_area, dr::Kind::File)) {
-        if (!dr::copyFile(m_area + name, m_keep + "top/" + name, false)) {
+    for (const dr::Item& item : dr::list(m_area)) {
+        // A link, a FIFO or a device among the ledger area's files is none of the ledger's: it
+        // is neither kept nor removed, and the family is told.
+        if (item.kind == dr::Kind::Other ||
+            (item.kind == dr::Kind::File && sharedElsewhere(m_area + item.name))) {
+            dr::refuse(m_area + item.name);
+            m_foreign << item.name;
+        }
+        if (item.kind != dr::Kind::File || m_foreign.contains(item.name)) continue;
+        if (!dr::copyFile(m_area + item.name, m_keep + "top/" + item.name, false)) {
             removeTree(m_keep);
             return false;
         }
-        m_topFiles << name;
+        m_topFiles << item.name;
     }
     m_active = true;
     return true;
@@ -100,7 +129,10 @@ bool TakeoverKeep::moveAsideLedgerFolders()
     for (int n = 1; n <= 100; ++n) {
         const QString wanted = m_area + "kakeibo" + QString::number(n);
         const QString found = noSlash(platform::paths::resolve(wanted));
-        if (dr::kindOf(found) != dr::Kind::Folder) continue;
+        const dr::Kind kind = dr::kindOf(found);
+        // What stands where a ledger's folder belongs and is none is left as it is, and told.
+        if (kind == dr::Kind::Other || kind == dr::Kind::File) dr::refuse(found);
+        if (kind != dr::Kind::Folder) continue;
         const QString kept = m_keep + "folders/moved-" + QFileInfo(found).fileName();
         if (!moveTo(found, kept)) return false;
         m_moved.push_back({found, kept});
@@ -140,7 +172,8 @@ bool TakeoverKeep::rollback()
         ok = moveTo(f.kept, f.path) && ok;
     }
     for (const QString& name : dr::names(m_area, dr::Kind::File)) {
-        if (!m_topFiles.contains(name)) ok = dr::removeFile(m_area + name) && ok;
+        if (!m_topFiles.contains(name) && !m_foreign.contains(name))
+            ok = dr::removeFile(m_area + name) && ok;
     }
     for (const QString& name : m_topFiles) {
         ok = restoreFile(m_keep + "top/" + name, m_area + name) && ok;
