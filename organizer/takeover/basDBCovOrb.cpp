@@ -268,10 +268,23 @@ QList<CardFile> cardFiles(int version)
     };
 }
 
+// Below the data root the older files are looked at through the layer: a link, a FIFO or a
+// device at a name is none of the older version's files and is told.
+bool refusedBelowRoot(const QString& path)
+{
+    namespace dr = platform::dataroot;
+    if (!dr::isBelowRoot(path)) return false;
+    const dr::Kind kind = dr::kindOf(path);
+    if (kind != dr::Kind::Other) return false;
+    dr::refuse(path);
+    return true;
+}
+
 bool mainFileThere(const QString& folder, const char* name)
 {
-    return QFileInfo(platform::paths::resolve(folder + QString::fromLatin1(name) + ".dat"))
-        .isFile();
+    const QString path = platform::paths::resolve(folder + QString::fromLatin1(name) + ".dat");
+    if (refusedBelowRoot(path)) return false;
+    return QFileInfo(path).isFile();
 }
 
 // Cards of one kind from the open main file: all records (key 0), or those whose key 1 is the
@@ -497,6 +510,9 @@ QStringList filesRead(const QList<CardFile>& files)
 QString firstUnreadable(const QString& folder, const QStringList& names)
 {
     for (const QString& name : names) {
+        const QString path = platform::paths::resolve(platform::paths::withSlash(folder) + name +
+                                                      QStringLiteral(".dat"));
+        if (refusedBelowRoot(path)) return QFileInfo(path).fileName();
         OldFile f;
         int16_t st = f.open(folder, name, seiri().OwnerName);
         if (st == platform::oldrecords::FileNotFound) continue;
@@ -545,7 +561,10 @@ bool FncCovOldData(const QString& folderText, int16_t version, const QString& /*
     for (const CardFile& f : files) any = any || selected(f.number);
     if (!any) return true;
     const QString resolved = platform::paths::resolve(folder);
-    if (trimmed.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(resolved).isDir()) {
+    QString level = resolved;
+    while (level.size() > 1 && level.endsWith(u'/')) level.chop(1);
+    if (trimmed.isEmpty() || !QDir::isAbsolutePath(folder) || refusedBelowRoot(level) ||
+        !QFileInfo(resolved).isDir()) {
         showFailure(version);
         return false;
     }
