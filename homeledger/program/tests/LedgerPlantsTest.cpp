@@ -23,6 +23,7 @@
 #include "homeledger/takeover/TakeoverKeep.h"
 #include "homeledger/testsupport/AppFixture.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/PlantChecks.h"
 #include "platform/dataroot/tests/Plants.h"
 #include "platform/testing/TestSupport.h"
 
@@ -46,39 +47,6 @@ struct Road
     std::function<void()> prepare;
     std::function<void(const QString& root)> run;
 };
-
-ino_t inodeOf(const QString& path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-// Every plain file below root that holds the outside file's bytes but is not the planted hard
-// link itself: a copy of a file outside the data root.
-QStringList copiesOfOutside(const QString& root, const dataroot_tests::Outside& outside)
-{
-    QFile source(outside.file());
-    if (!source.open(QIODevice::ReadOnly)) return {QStringLiteral("<outside unreadable>")};
-    const QByteArray bytes = source.readAll();
-    const ino_t own = inodeOf(outside.file());
-    QStringList found;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_ino == own || st.st_size != bytes.size())
-            continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes) found << path;
-    }
-    return found;
-}
 
 class LedgerPlants : public AppTest
 {
@@ -111,7 +79,7 @@ protected:
                 const dataroot_tests::Outside outside;
                 const QString at = m_root + QString::fromUtf8(n.at);
                 if (!dataroot_tests::plantOrSkip(p, at, outside, n.folder)) continue;
-                const ino_t planted = inodeOf(at);
+                const ino_t planted = dataroot_tests::inodeOf(at);
                 const auto before = outside.snapshot();
                 dr::takeNotice();
                 shownMessages.clear();
@@ -121,10 +89,11 @@ protected:
                 common::basModalShow::FncTellRefused();
                 basFileIO::SubDbCloseAll();
                 EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
-                EXPECT_EQ(copiesOfOutside(m_root, outside), QStringList())
+                EXPECT_EQ(dataroot_tests::copiesOfOutside(m_root, outside), QStringList())
                     << "a file outside the data root was copied in";
                 // A hard link is a plain file: a write replaces it by rename, never through.
-                if (p != Plant::HardLink) EXPECT_EQ(inodeOf(at), planted) << "planted thing gone";
+                if (p != Plant::HardLink)
+                    EXPECT_EQ(dataroot_tests::inodeOf(at), planted) << "planted thing gone";
                 QString told;
                 for (const QString& m : shownMessages) told += m + u'\n';
                 if (n.touched && p != Plant::HardLink)
@@ -177,15 +146,7 @@ TEST_F(LedgerPlants, TheCarryOverToTheNextYear)
               {"kakeibo/kakeibo1/BAKkakei06.mdb", false, true},
               {"def/kakdef/kakeidat.mdb", false, false}},
              [this] {
-                 addLedger(1, QStringLiteral("わが家"), 1, {}, 2005);
-                 openLedger(1, 2005);
-                 exec(kakei().DbKakeiData.get(),
-                      "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
-                      "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
-                      "20051201, 20060101, 20060201, 20060301)");
-                 exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
-                 kakeibo::SubLoadStartInfo();
-                 kakeibo::SubLoadCashZan();
+                 openAprilYear2005(5000);
                  // The next year is there already, so its keeping copy is made too.
                  ASSERT_TRUE(basFileIO::FncCopyTemplate(
                      basFileIO::kKakeidatFile, kakei().KakeiFolder + "kakei06.mdb", false));

@@ -18,6 +18,7 @@
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/program/LifeProgram.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/PlantChecks.h"
 #include "platform/dataroot/tests/Plants.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
@@ -27,37 +28,6 @@ namespace {
 
 using dataroot_tests::Plant;
 namespace dr = platform::dataroot;
-
-ino_t inodeOf(const QString& path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-// A plain file below root holding the outside file's bytes (not the planted hard link itself).
-bool holdsACopyOfOutside(const QString& root, const dataroot_tests::Outside& outside)
-{
-    QFile source(outside.file());
-    if (!source.open(QIODevice::ReadOnly)) return true;
-    const QByteArray bytes = source.readAll();
-    const ino_t own = inodeOf(outside.file());
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_ino == own || st.st_size != bytes.size())
-            continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes) return true;
-    }
-    return false;
-}
 
 TEST(LifePlants, TheStartKeepsAndTellsEveryPlantedNameAndTouchesNothingOutside)
 {
@@ -96,7 +66,7 @@ TEST(LifePlants, TheStartKeepsAndTellsEveryPlantedNameAndTouchesNothingOutside)
             const dataroot_tests::Outside outside;
             const QString at = root + QString::fromUtf8(n.at);
             if (!dataroot_tests::plantOrSkip(p, at, outside, n.folder)) continue;
-            const ino_t planted = inodeOf(at);
+            const ino_t planted = dataroot_tests::inodeOf(at);
             const auto before = outside.snapshot();
             dr::takeNotice();
             QStringList boxes;
@@ -118,9 +88,10 @@ TEST(LifePlants, TheStartKeepsAndTellsEveryPlantedNameAndTouchesNothingOutside)
             common::basModalShow::SetMsgBoxAnswerer(nullptr);
             common::basModalShow::SubSetModalFlg(0);
             EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
-            EXPECT_FALSE(holdsACopyOfOutside(root, outside))
+            EXPECT_EQ(dataroot_tests::copiesOfOutside(root, outside), QStringList())
                 << "a file outside the data root was copied in";
-            if (p != Plant::HardLink) EXPECT_EQ(inodeOf(at), planted) << "planted thing gone";
+            if (p != Plant::HardLink)
+                EXPECT_EQ(dataroot_tests::inodeOf(at), planted) << "planted thing gone";
             const QString all = boxes.join(u'\n');
             if (n.touched && p != Plant::HardLink)
                 EXPECT_TRUE(all.contains(QDir::toNativeSeparators(at)) &&

@@ -19,6 +19,7 @@
 #include "organizer/data/OrbTemplates.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/PlantChecks.h"
 #include "platform/dataroot/tests/Plants.h"
 #include "platform/testing/TestSupport.h"
 
@@ -27,14 +28,6 @@ namespace {
 
 namespace cc = common::cards;
 using dataroot_tests::Plant;
-
-ino_t inodeOf(const QString& path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
 
 class CardPicturePlants : public shelltest::ShellTest
 {
@@ -78,7 +71,7 @@ TEST_F(CardPicturePlants, TheCardPageShowsTheInstallsPictureWhateverStandsInTheS
             const dataroot_tests::Outside outside;
             const QString at = m_root + QString::fromUtf8(n.at);
             if (!dataroot_tests::plantOrSkip(p, at, outside, n.folder)) continue;
-            const ino_t planted = inodeOf(at);
+            const ino_t planted = dataroot_tests::inodeOf(at);
             const auto before = outside.snapshot();
             auto* cls = new clsSeiri();
             cc::cards().DataPath = m_root;
@@ -97,7 +90,7 @@ TEST_F(CardPicturePlants, TheCardPageShowsTheInstallsPictureWhateverStandsInTheS
             EXPECT_FALSE(page->pixmap().isNull()) << "the install's picture is not shown";
             delete cls;
             EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
-            EXPECT_EQ(inodeOf(at), planted) << "the planted thing is gone";
+            EXPECT_EQ(dataroot_tests::inodeOf(at), planted) << "the planted thing is gone";
             ::unlink(QFile::encodeName(at).constData());
         }
     }

@@ -19,6 +19,7 @@
 #include "organizer/testsupport/OldDataWriter.h"
 #include "organizer/testsupport/OrbDataFixture.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/PlantChecks.h"
 #include "platform/dataroot/tests/Plants.h"
 #include "platform/testing/TestSupport.h"
 
@@ -28,37 +29,6 @@ using dataroot_tests::Plant;
 namespace dr = platform::dataroot;
 
 namespace {
-
-ino_t inodeOf(const QString& path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-// A plain file below root holding the outside file's bytes (not the planted hard link itself).
-bool holdsACopyOfOutside(const QString& root, const dataroot_tests::Outside& outside)
-{
-    QFile source(outside.file());
-    if (!source.open(QIODevice::ReadOnly)) return true;
-    const QByteArray bytes = source.readAll();
-    const ino_t own = inodeOf(outside.file());
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_ino == own || st.st_size != bytes.size())
-            continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes) return true;
-    }
-    return false;
-}
 
 OldRecord oldBook(int code, const QString& title)
 {
@@ -124,7 +94,7 @@ TEST_F(TakeoverPlants, EveryPlantedNameIsKeptToldAndTouchesNothingOutside)
             const dataroot_tests::Outside outside;
             const QString at = m_root + QString::fromUtf8(n.at);
             if (!dataroot_tests::plantOrSkip(p, at, outside, n.folder)) continue;
-            const ino_t planted = inodeOf(at);
+            const ino_t planted = dataroot_tests::inodeOf(at);
             const auto before = outside.snapshot();
             dr::takeNotice();
             told.clear();
@@ -142,9 +112,10 @@ TEST_F(TakeoverPlants, EveryPlantedNameIsKeptToldAndTouchesNothingOutside)
             common::basModalShow::FncTellRefused();
             common::basModalShow::SetMsgBoxAnswerer({});
             EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
-            EXPECT_FALSE(holdsACopyOfOutside(m_root, outside))
+            EXPECT_EQ(dataroot_tests::copiesOfOutside(m_root, outside), QStringList())
                 << "a file outside the data root was copied in";
-            if (p != Plant::HardLink) EXPECT_EQ(inodeOf(at), planted) << "planted thing gone";
+            if (p != Plant::HardLink)
+                EXPECT_EQ(dataroot_tests::inodeOf(at), planted) << "planted thing gone";
             QString all = told.join(u'\n');
             for (const QString& b : boxes) all += u'\n' + b;
             if (n.touched && p != Plant::HardLink)
