@@ -26,6 +26,7 @@
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/OtherNames.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -346,6 +347,12 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     // Whatever stands at the next year's name counts: a link or a FIFO there is refused by the
     // copies below (kept, told), never replaced by the template.
     const bool existed = dr::kindOf(newFile) != dr::Kind::Missing;
+    // A next year with another name elsewhere is none of the ledger's: it is neither copied
+    // aside (its bytes would stand in the household's folder) nor replaced.
+    if (existed && dr::hasOtherNames(newFile)) {
+        dr::refuse(newFile);
+        return fail(QStringLiteral("次年度のデータを控えられません"));
+    }
     if (mode == Mode::Keep && !existed) mode = Mode::Replace;
 
     // Income of the new year's schedule moved back to a bank day before its start belongs to

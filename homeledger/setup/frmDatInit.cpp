@@ -29,6 +29,7 @@
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/basNendoFile.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/OtherNames.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -56,6 +57,11 @@ public:
         if (dr::kindOf(path) == dr::Kind::Missing || m_saved.contains(path)) return true;
         const QString copy = m_dir.path() + "/" + QString::number(m_saved.size());
         // A link, a FIFO or a device at the name is refused here (kept, told): the reset stops.
+        // So does a file with another name elsewhere: its bytes are never copied.
+        if (dr::hasOtherNames(path)) {
+            dr::refuse(path);
+            return false;
+        }
         if (!dr::copyFile(path, copy)) return false;
         m_saved.insert(path, copy);
         return true;

@@ -1,7 +1,5 @@
 #include "homeledger/takeover/TakeoverKeep.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -9,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/OtherNames.h"
 #include "platform/paths/Paths.h"
 
 namespace homeledger::basDbCnvKakeibo {
@@ -23,20 +22,6 @@ QString noSlash(QString p)
     return p;
 }
 
-// A plain file with another name elsewhere (a hard link another account made to a file of
-// theirs) is none of the ledger's: its bytes are never copied into the household's folder.
-bool sharedElsewhere(const QString& path)
-{
-    const int fd = dr::openFile(path, O_RDONLY);
-    if (fd < 0) return false;
-    struct stat st
-    {
-    };
-    const bool shared = ::fstat(fd, &st) == 0 && st.st_nlink > 1;
-    ::close(fd);
-    return shared;
-}
-
 // A copy of a whole folder: its plain files (each at most as long as when it was opened) and
 // real folders. A link, a FIFO or a device inside is another account's, never followed or
 // copied: it is noted and left out.
@@ -48,7 +33,7 @@ bool copyTree(const QString& from, const QString& to)
         const QString target = to + u'/' + item.name;
         if (item.kind == dr::Kind::File) {
             // Another account's file under a second name stops the copy: it is never copied.
-            if (sharedElsewhere(source)) {
+            if (dr::hasOtherNames(source)) {
                 dr::refuse(source);
                 return false;
             }
@@ -108,7 +93,7 @@ bool TakeoverKeep::begin()
         // A link, a FIFO or a device among the ledger area's files is none of the ledger's: it
         // is neither kept nor removed, and the family is told.
         if (item.kind == dr::Kind::Other ||
-            (item.kind == dr::Kind::File && sharedElsewhere(m_area + item.name))) {
+            (item.kind == dr::Kind::File && dr::hasOtherNames(m_area + item.name))) {
             dr::refuse(m_area + item.name);
             m_foreign << item.name;
         }

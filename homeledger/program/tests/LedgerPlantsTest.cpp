@@ -38,6 +38,9 @@ struct Name
     const char* at;  // below the data root
     bool folder;     // a folder belongs there
     bool touched;    // the road reaches the name (and so tells what it found there)
+    // A hard link there is refused too (its bytes would be copied into the household's
+    // folder); elsewhere a hard link is a plain file, replaced by rename.
+    bool hardLinkRefused = false;
 };
 
 struct Road
@@ -96,7 +99,7 @@ protected:
                     EXPECT_EQ(dataroot_tests::inodeOf(at), planted) << "planted thing gone";
                 QString told;
                 for (const QString& m : shownMessages) told += m + u'\n';
-                if (n.touched && p != Plant::HardLink)
+                if (n.touched && (p != Plant::HardLink || n.hardLinkRefused))
                     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at)) &&
                                 told.contains(dr::whatIs(at)))
                         << told.toStdString();
@@ -142,7 +145,7 @@ TEST_F(LedgerPlants, TheYearsTemplateCopy)
 TEST_F(LedgerPlants, TheCarryOverToTheNextYear)
 {
     runRoad({"carry-over",
-             {{"kakeibo/kakeibo1/kakei06.mdb", false, true},
+             {{"kakeibo/kakeibo1/kakei06.mdb", false, true, true},
               {"kakeibo/kakeibo1/BAKkakei06.mdb", false, true},
               {"def/kakdef/kakeidat.mdb", false, false}},
              [this] {
@@ -159,7 +162,7 @@ TEST_F(LedgerPlants, TheCarryOverToTheNextYear)
 TEST_F(LedgerPlants, TheTakeOversKeepingOfTheLedgerArea)
 {
     runRoad({"take-over",
-             {{"kakeibo/Kakeibo.mdb", false, true},
+             {{"kakeibo/Kakeibo.mdb", false, true, true},
               {"kakeibo/kakeibo1", true, true},
               {"kakeibo/kakeibo1/kakeiset.mdb", false, false},
               // A folder of a ledger is moved aside whole and back: what stands inside it goes

@@ -1,5 +1,5 @@
-// Files the family chose by a dialog (below the data root or elsewhere) and the install's own
-// tree of pictures and templates.
+// Files the family chose by a dialog (below the data root or elsewhere), the install's own tree
+// of pictures and templates, and files with another name elsewhere.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "platform/dataroot/ChosenFile.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/InstallTree.h"
+#include "platform/dataroot/OtherNames.h"
 #include "platform/dataroot/tests/Plants.h"
 
 namespace dr = platform::dataroot;
@@ -90,6 +91,30 @@ TEST(InstallTree, APictureIsNamedInTheInstallsTreeOnly)
                   want);
     }
     qputenv("LUMORA6_INSTALL_DIR", before);
+}
+
+// Only a plain file with a second name counts; a link, a FIFO or a device is not even opened.
+TEST(OtherNames, OnlyAPlainFileWithASecondNameHasOtherNames)
+{
+    QTemporaryDir rootDir;
+    const QString root = rootDir.path() + u'/';
+    dr::clearRoot();
+    ASSERT_FALSE(dr::setRoot(root).isEmpty());
+    write(root + QStringLiteral("own.mdb"), "mine");
+    EXPECT_FALSE(dr::hasOtherNames(root + QStringLiteral("own.mdb")));
+    EXPECT_FALSE(dr::hasOtherNames(root + QStringLiteral("missing.mdb")));
+    const dataroot_tests::Outside outside;
+    for (const Plant p : dataroot_tests::kPlants) {
+        SCOPED_TRACE(dataroot_tests::nameOf(p));
+        const QString at = root + QStringLiteral("planted.mdb");
+        if (!dataroot_tests::plantOrSkip(p, at, outside, false)) continue;
+        bool shared = false;
+        ASSERT_TRUE(dataroot_tests::endsWithin(10, [&] { shared = dr::hasOtherNames(at); }));
+        EXPECT_EQ(shared, p == Plant::HardLink);
+        ::unlink(QFile::encodeName(at).constData());
+    }
+    dr::takeNotice();
+    dr::clearRoot();
 }
 
 }  // namespace
