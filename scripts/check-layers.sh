@@ -265,21 +265,6 @@ file_access_exceptions = {
          "or waiting"),
     "addressbook/data/recstoreLeftovers.cpp":
         (None, "the working folders of ended runs in the runtime folder, not the data root"),
-    "common/cards/StagedSwap.cpp":
-        (8, "not yet moved: reaches files below the data root by their path"),
-    "common/cards/basDBCvtCsvLines.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/cards/basOperateCheckOrb.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/cards/basStart.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/db/TemplateCatalog.cpp":
-        (10, "not yet moved: reaches files below the data root by their path"),
-    "common/db/basRegist.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/db/clsDBIO.cpp": (1, "not yet moved: reaches files below the data root by their path"),
-    "common/text/basUniChgAnsi.cpp":
-        (3, "not yet moved: reaches files below the data root by their path"),
     "common/ui/basModalShow.cpp":
         (None, "the message log a test names ($LUMORA6_MSGBOX_LOG), outside the data root"),
     "dailylog/app/basNikkaHelpers.cpp":
@@ -362,8 +347,6 @@ file_access_exceptions = {
          "never the data root"),
     "organizer/app/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
-    "panelctl/ledger/basSindan.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/app/CLane2App.cpp":
         (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
     "postcardprint/app/Lane2Start.cpp":
@@ -414,27 +397,6 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "socialbook/handover/basQuillCsv.cpp":
         (1, "not yet moved: reaches files below the data root by their path"),
-    "suiteutil/backup/BackupFiles.cpp":
-        (2, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/BackupReaders.cpp":
-        (2, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/KakeiBackup.cpp":
-        (1, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/KakeiOld.cpp":
-        (1, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/frmBackup.cpp":
-        (3, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/data/KakeiboDel.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "suiteutil/data/basAutoBack.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "suiteutil/data/basFileControl.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
     "infopanel/app/modMain.cpp":
         (None, "the environment of this account's earlier panel in /proc, not the data root"),
     "setuphelpers/datasetup/main.cpp":

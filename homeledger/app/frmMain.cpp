@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 
@@ -30,7 +29,6 @@
 #include "homeledger/app/frmEmptyTab.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
-#include "platform/dataroot/InstallTree.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
@@ -114,9 +112,7 @@ void frmMain::loadFrame()
                                           kakei().SuitouIniPath);
     showTabState();
     // The panel's "warm" skin gives the title its own picture; any other skin keeps the title.
-    if (common::basLoadPic::FncSkinName() == QLatin1String("warm"))
-        imgTopic->setPixmap(QPixmap(platform::dataroot::installFile(
-            QStringLiteral("Def/Picture/Card/"), QStringLiteral("TMRBACK2.bmp"))));
+    common::basLoadPic::SubLoadSkinBack(imgTopic);
 }
 
 void frmMain::buildTabColumn()

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +11,6 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basLoadPic.h"
 #include "homeledger/app/KakeiCombos.h"
-#include "platform/dataroot/InstallTree.h"
 
 namespace homeledger::salary {
 
@@ -27,8 +25,8 @@ KyuyoNaviPage::KyuyoNaviPage(const QString& formName, const QString& page, const
     auto* head = new QHBoxLayout;
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgFormBase"));
-    picture->setPixmap(QPixmap(platform::dataroot::installFile(
-        QStringLiteral("Def/Picture/Wizard/"), QStringLiteral("KAKEWIZARD.bmp"))));
+    common::basLoadPic::SubLoadPic(picture, QStringLiteral("Def/Picture/Wizard/"),
+                                   QStringLiteral("KAKEWIZARD.bmp"));
     head->addWidget(picture);
     auto* heading = new QLabel(title, this);
     heading->setObjectName(QStringLiteral("lblTitle"));

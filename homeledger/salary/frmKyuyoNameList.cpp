@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,7 +21,6 @@
 #include "homeledger/salary/frmKyuyoNavi2.h"
 #include "homeledger/salary/frmKyuyoNavi3.h"
 #include "homeledger/salary/frmKyuyoSet.h"
-#include "platform/dataroot/InstallTree.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {
@@ -45,8 +43,8 @@ frmKyuyoNameList::frmKyuyoNameList(QWidget* parent)
     auto* head = new QHBoxLayout;
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgFormBase"));
-    picture->setPixmap(QPixmap(platform::dataroot::installFile(
-        QStringLiteral("Def/Picture/Wizard/"), QStringLiteral("KAKEWIZARD_2.bmp"))));
+    common::basLoadPic::SubLoadPic(picture, QStringLiteral("Def/Picture/Wizard/"),
+                                   QStringLiteral("KAKEWIZARD_2.bmp"));
     head->addWidget(picture);
     auto* title = new QLabel(QStringLiteral("設定済みの給与明細一覧表"), this);
     title->setAlignment(Qt::AlignCenter);

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +26,6 @@
 #include "homeledger/salary/KyuyoItemGrids.h"
 #include "homeledger/salary/KyuyoSlip.h"
 #include "homeledger/salary/frmKyuyoNameSub.h"
-#include "platform/dataroot/InstallTree.h"
 
 namespace homeledger {
 namespace {
@@ -169,9 +167,9 @@ void frmKyuyoSet::load()
                         : QStringLiteral("給与明細票設定"));
     lbl2->setText(navi ? QStringLiteral("明細の設定内容を確認します")
                        : QStringLiteral("給与明細の設定内容"));
-    imgFormBase->setPixmap(QPixmap(platform::dataroot::installFile(
-        QStringLiteral("Def/Picture/Wizard/"),
-        navi ? QStringLiteral("KAKEWIZARD.bmp") : QStringLiteral("KAKEWIZARD_2.bmp"))));
+    common::basLoadPic::SubLoadPic(
+        imgFormBase, QStringLiteral("Def/Picture/Wizard/"),
+        navi ? QStringLiteral("KAKEWIZARD.bmp") : QStringLiteral("KAKEWIZARD_2.bmp"));
     lblPage->setVisible(navi);
     cmdNavi0->setVisible(navi);
     cmdNavi2->setVisible(navi);

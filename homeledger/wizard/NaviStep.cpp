@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -14,7 +13,6 @@
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/wizard/WizardMessages.h"
-#include "platform/dataroot/InstallTree.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
@@ -93,8 +91,7 @@ void KakeiboNaviStep::showEvent(QShowEvent* event)
         setFixedSize(std::max(platform::ui::twipsToPixelsX(m_widthTwips), hint.width()),
                      std::max(platform::ui::twipsToPixelsY(m_heightTwips), hint.height()));
         kakeibo::SubFormCenter(this, 1);
-        imgFormBase->setPixmap(QPixmap(
-            platform::dataroot::installFile(navimsg::kPictureFolder, navimsg::kBackPicture)));
+        common::basLoadPic::SubLoadPic(imgFormBase, navimsg::kPictureFolder, navimsg::kBackPicture);
         common::basFrmDisp::SubImageScaleOne(imgFormBase);
         imgFormBase->setGeometry(rect());
         FormLoad();

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -16,7 +15,6 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/wizard/NaviWindows.h"
 #include "homeledger/wizard/WizardMessages.h"
-#include "platform/dataroot/InstallTree.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
@@ -98,8 +96,8 @@ void frmKakeiboNaviSub5::showEvent(QShowEvent* event)
         setFixedSize(std::max(platform::ui::twipsToPixelsX(6795), sizeHint().width()),
                      std::max(platform::ui::twipsToPixelsY(5235), sizeHint().height()));
         kakeibo::SubFormCenter(this, 1);
-        imgFormBase->setPixmap(QPixmap(
-            platform::dataroot::installFile(navimsg::kPictureFolder, navimsg::kBackPicture2)));
+        common::basLoadPic::SubLoadPic(imgFormBase, navimsg::kPictureFolder,
+                                       navimsg::kBackPicture2);
         common::basFrmDisp::SubImageScaleOne(imgFormBase);
         imgFormBase->setGeometry(rect());
         basFileIO::FncOpenKakeiset();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -39,7 +38,6 @@
 #include "organizer/app/OrbIcons.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
-#include "platform/dataroot/InstallTree.h"
 
 namespace organizer {
 
@@ -425,8 +423,7 @@ void CardWindowBase::setPageBack(QLabel* back, const QString& subFolder, const Q
 void CardWindowBase::loadPageBack()
 {
     if (!m_pageBack) return;
-    m_pageBack->setPixmap(
-        QPixmap(platform::dataroot::installFile(m_pageBackFolder, m_pageBackFile)));
+    common::basLoadPic::SubLoadPic(m_pageBack, m_pageBackFolder, m_pageBackFile);
     m_pageBack = nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,7 +48,6 @@
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/safekeeper/frmKinkoParts.h"
-#include "platform/dataroot/InstallTree.h"
 #include "platform/familyctl/ComFamily.h"
 
 namespace organizer::safekeeper {
@@ -73,9 +71,7 @@ void frmKinko::buildPool()
     auto* topic = new QLabel(this);
     topic->setObjectName(QStringLiteral("imgTopic"));
     topic->setGeometry(twips(0, 0, 1260, 960));
-    if (common::basLoadPic::FncSkinName() == QLatin1String("warm"))
-        topic->setPixmap(QPixmap(platform::dataroot::installFile(
-            QStringLiteral("Def/Picture/Card/"), QStringLiteral("TMRBACK2.bmp"))));
+    common::basLoadPic::SubLoadSkinBack(topic);
     picPage->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
 
     auto line = [this](QWidget* parent, const QString& name, bool ime) {

@@ -1,5 +1,5 @@
-// Files the family chose by a dialog (below the data root or elsewhere), the install's own tree
-// of pictures and templates, and files with another name elsewhere.
+// Files the family chose by a dialog (below the data root or elsewhere), and files with another
+// name elsewhere.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,6 @@
 
 #include "platform/dataroot/ChosenFile.h"
 #include "platform/dataroot/DataRoot.h"
-#include "platform/dataroot/InstallTree.h"
 #include "platform/dataroot/OtherNames.h"
 #include "platform/dataroot/tests/Plants.h"
 
@@ -71,26 +70,6 @@ TEST(ChosenFile, OnlyAPlainFileIsReadAndNothingWaits)
     }
     dr::takeNotice();
     dr::clearRoot();
-}
-
-// The pictures come from the install's tree, never from the data root's "Def/", whatever the
-// program spells the folder.
-TEST(InstallTree, APictureIsNamedInTheInstallsTreeOnly)
-{
-    QTemporaryDir install, data;
-    write(install.path() + QStringLiteral("/Def/Picture/Wizard/KAKEWIZARD.bmp"), "BM");
-    write(data.path() + QStringLiteral("/Def/Picture/Wizard/KAKEWIZARD.bmp"), "other member's");
-    const QByteArray before = qgetenv("LUMORA6_INSTALL_DIR");
-    qputenv("LUMORA6_INSTALL_DIR", install.path().toUtf8());
-    const QString want = QDir::cleanPath(install.path() + "/Def/Picture/Wizard/KAKEWIZARD.bmp");
-    for (const char* spelled : {"Def/Picture/Wizard/", "Def\\Picture\\Wizard\\",
-                                "def/picture/wizard", "Picture/Wizard/"}) {
-        SCOPED_TRACE(spelled);
-        EXPECT_EQ(QDir::cleanPath(dr::installFile(QString::fromLatin1(spelled),
-                                                  QStringLiteral("KAKEWIZARD.bmp"))),
-                  want);
-    }
-    qputenv("LUMORA6_INSTALL_DIR", before);
 }
 
 // Only a plain file with a second name counts; a link, a FIFO or a device is not even opened.
