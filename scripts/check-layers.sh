@@ -289,57 +289,20 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "dailylog/takeover/basDBCvtCsv.cpp":
         (3, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/app/basNarab.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "homeledger/data/KakeiTemplates.cpp":
         (None, "the template scripts of the source tree, read by the build's template tool"),
-    "homeledger/data/kakeibo.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/ecobook/EcoMasters.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/entryaids/basPullDateChk.cpp":
-        (5, "not yet moved: reaches files below the data root by their path"),
     "homeledger/felica/FelicaSound.cpp":
         (None, "the account's cache folder (a sound drawn once), not the data root"),
-    "homeledger/masters/HimokuMaster.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "homeledger/salary/KyuyoWizardPictures.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/setup/basNendoSime.cpp":
-        (7, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/setup/frmDatInit.cpp":
-        (6, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/setup/frmSyokiSet.cpp":
-        (4, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/CnvHimoku.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/CnvYear.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/TakeoverKeep.cpp":
-        (6, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/basDbCnvKakeibo.cpp":
-        (5, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/wizard/frmKakeiboNavi2.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (1, "the build's picture tool: draws the salary wizard's pictures into the build tree"),
     "infopanel/app/frmConfig.cpp": (None, "the install's own tree (read only): the panel's skins"),
     "infopanel/data/MailPrograms.cpp":
         (None, "the desktop's application entries in the XDG data folders, read only"),
-    "infopanel/data/modConfig.cpp":
-        (6, "not yet moved: reaches files below the data root by their path"),
-    "infopanel/data/modMemoTakeover.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "infopanel/net/modInet.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
     "infopanel/parts/PanelPart.cpp":
         (None, "the install's own tree (read only): the panel's part plug-ins"),
     "lifeplanner/data/LifeTemplates.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/data/StickerPictures.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/data/basLife.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/plan/basLifeSeal.cpp":
-        (7, "not yet moved: reaches files below the data root by their path"),
+        (2, "the build's template tool: draws the sticker pictures into the build tree; the "
+         "template copies below the data root go through the layer"),
     "liveupgrade/app/CFunctionExecuter.cpp":
         (None, "the updater: the install's own tree, its download and run folders; "
          "never the data root"),
@@ -384,8 +347,6 @@ file_access_exceptions = {
          "never the data root"),
     "organizer/app/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
-    "organizer/takeover/basDBCovOrb.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/app/CLane2App.cpp":
         (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
     "postcardprint/app/Lane2Start.cpp":

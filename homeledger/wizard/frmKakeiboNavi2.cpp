@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "homeledger/wizard/NaviFiles.h"
 #include "homeledger/wizard/NaviImageButton.h"
 #include "homeledger/wizard/WizardMessages.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -269,7 +269,7 @@ bool frmKakeiboNavi2::FncNext()
         basFileIO::SubCloseKakeiData();
         const QString old =
             platform::paths::resolve(folder + basFileIO::FncKakeiDataFileName(m_prevNendo.toInt()));
-        if (QFile::exists(old)) QFile::remove(old);
+        platform::dataroot::removeFile(old);
     }
     m_prevNendo = nendoText;
     const QString yearFile = folder + basFileIO::FncKakeiDataFileName(in.nendo);

@@ -36,16 +36,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        addLedger(1, "わが家", 1, {}, 2005);
-        openLedger(1, 2005);
+        openAprilYear2005(5000);
         folder = kakei().KakeiFolder;
-        exec(kakei().DbKakeiData.get(),
-             "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
-             "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
-             "20051201, 20060101, 20060201, 20060301)");
-        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
-        kakeibo::SubLoadStartInfo();
-        kakeibo::SubLoadCashZan();
         addInstalment(20060331, 1);
         addInstalment(20060401, 2);
         exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES (1, 1, 3, 7000)");
