@@ -654,6 +654,7 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // a fixed border
     // It stands in the middle of the screen, not over the card window.
     const QPoint middle = dialog->screen()->geometry().center();
     EXPECT_LE(std::abs(dialog->frameGeometry().center().x() - middle.x()), 2);
