@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -154,6 +155,12 @@ TEST_F(FamilyDialogTest, TheChoiceEditorLeftWithoutANameGivesTheRowsTheirTextsBa
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QStringLiteral("frmSyurui") && top->isVisible()) editor = top;
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("家族登録：項目"));
+    EXPECT_EQ(editor->font().pointSizeF(), 9.75);
+    // The hint keeps to its place in the editor's own font.
+    auto* hint = editor->findChild<QLabel*>(QStringLiteral("lbl0"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
     editor->close();
     QApplication::processEvents();
     EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboGyouji_0"))->currentText(),
