@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
+#include <memory>
 
 #include "common/cards/basCard.h"
 #include "common/ui/BevelToolButton.h"
@@ -654,6 +655,7 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // a fixed border
     // It stands in the middle of the screen, not over the card window.
     const QPoint middle = dialog->screen()->geometry().center();
     EXPECT_LE(std::abs(dialog->frameGeometry().center().x() - middle.x()), 2);
@@ -795,12 +797,21 @@ TEST_F(CardWindowTest, GiftPartnersAreFoundOnce)
     tool(1);
     ASSERT_EQ(listCodes().size(), 4);
 
+    // The choice of rows to search keeps a fixed border too.
+    {
+        std::unique_ptr<QWidget> choice(
+            common::WindowRegistry::Create(QStringLiteral("frmOtuAddSel"), cls->listWindow()));
+        ASSERT_NE(choice, nullptr);
+        choice->show();
+        EXPECT_EQ(choice->minimumSize(), choice->maximumSize());
+    }
     QWidget* w2 = common::WindowRegistry::Create(QStringLiteral("frmOtuAdd"), cls->listWindow());
     auto* search = qobject_cast<frmOtuAdd*>(w2);
     ASSERT_NE(search, nullptr);
     search->ProActMainTabIdx(1);
     search->show();
     EXPECT_EQ(search->windowTitle(), QStringLiteral("いただき物「誰から」の住所録"));
+    EXPECT_EQ(search->minimumSize(), search->maximumSize());  // a fixed border
     QList<int32_t> handed;
     QObject::connect(search, &frmOtuAdd::OtuToAdd,
                      [&handed](const QList<int32_t>& codes, int32_t) { handed = codes; });
