@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/salary/KyuyoDrafts.h"
 #include "homeledger/salary/frmKyuyo.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace homeledger {
 
@@ -54,8 +56,19 @@ std::optional<common::drafts::Draft> frmKyuyo::draft() const
         cboDate[0]->currentIndex() < 0 || cboKyuyoNmSub->currentIndex() < 0)
         return std::nullopt;
     const int32_t date = shownDate(false);
+    std::vector<KyuyoItemRec> typed = m_items;
+    // An amount still being typed in its cell is kept as Enter would take it.
+    for (const platform::flexgrid::FlexGrid* g : grdKyuyo) {
+        if (!g->isEditing()) continue;
+        const int index = g->RowData(g->Row()).toInt() - 1;
+        if (index < 0 || index >= int(typed.size())) continue;
+        QString text = g->EditText();
+        text.remove(QLatin1Char(','));
+        typed[size_t(index)].Price =
+            int32_t(std::clamp<qlonglong>(text.trimmed().toLongLong(), -kMaxAmount, kMaxAmount));
+    }
     QJsonArray items;
-    for (const KyuyoItemRec& it : m_items)
+    for (const KyuyoItemRec& it : typed)
         items.append(QJsonObject{{"Section", it.Section},
                                  {"HmkSeqCd", it.HmkSeqCd},
                                  {"BankCd", it.BankCd},

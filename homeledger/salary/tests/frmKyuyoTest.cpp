@@ -559,6 +559,31 @@ TEST_F(KyuyoDraft, AmountsTypedAreKeptAndShownAgainChangedOnTheirSlip)
     EXPECT_EQ(common::drafts::keepAll(), 0);
 }
 
+TEST_F(KyuyoDraft, AnAmountStillBeingTypedIsKeptAsEnterWouldTakeIt)
+{
+    definition();
+    open();
+    chooseDay(25);
+    grid(0)->Select(1, 1);
+    grid(0)->EditCell();
+    QCoreApplication::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* x : grid(0)->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) editor = x;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "4500");
+    ASSERT_EQ(common::drafts::keepAll(), 1);
+    const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+    ASSERT_EQ(left.size(), 1u);
+    answer = common::basModalShow::vbNo;
+    w->close();
+    openElsewhere();
+    ASSERT_TRUE(w->SubOpenDraft(left[0]));
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "4,500");
+    answer = common::basModalShow::vbNo;
+    w->close();
+}
+
 TEST_F(KyuyoDraft, ADraftWithAValueOutOfItsRangeOrOfAnotherSlipIsNotOpened)
 {
     const common::drafts::Draft good = typedDraft();
