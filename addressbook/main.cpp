@@ -13,9 +13,11 @@
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/postcardlink/PostcardNotifier.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/dataroot/PresenceStart.h"
+#include "platform/dataroot/RecordedRoot.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -37,6 +39,8 @@ int main(int argc, char* argv[])
     if (platform::dataroot::presence::atStart(QStringLiteral("addressbook")) ==
         platform::dataroot::presence::Start::Refused)
         return 1;
+    // Every name below the family's data root is reached through the layer from here on.
+    platform::dataroot::setRecordedRoot();
     platform::ui::preloadInBackground();
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);
@@ -97,6 +101,8 @@ int main(int argc, char* argv[])
     frame->OfferLeftovers();
     frame->OfferDrafts();
     if (!command.file.isEmpty()) frame->OpenFile(command.file);
+    // What the start found planted in the household's folder and left alone, told once.
+    common::basModalShow::FncTellRefused();
     QApplication::setQuitOnLastWindowClosed(true);
     const int result = app.exec();
     server.stop();

@@ -6,6 +6,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/dataroot/PresenceStart.h"
+#include "platform/dataroot/RecordedRoot.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
     if (platform::dataroot::presence::atStart(QStringLiteral("postcardprint")) ==
         platform::dataroot::presence::Start::Refused)
         return 1;
+    // Every name below the family's data root is reached through the layer from here on.
+    platform::dataroot::setRecordedRoot();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();
@@ -102,6 +105,8 @@ int main(int argc, char* argv[])
             if (!shell.mainFrame()->isVisible()) app.quit();
         });
         QApplication::setQuitOnLastWindowClosed(true);
+        // What the start found planted in the household's folder and left alone, told once.
+        box::FncTellRefused();
         code = app.exec();
     }
     server.stop();

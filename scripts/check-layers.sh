@@ -257,9 +257,6 @@ file_access_exceptions = {
     "addressbook/app/CAddressbookFrameFile.cpp":
         (None, "a hand-over or import file the family chose"),
     "addressbook/data/basCsv.cpp": (None, "an import or export file the family chose"),
-    "addressbook/data/recstore.cpp":
-        (11, "the book file the family chose and the working folder in the runtime "
-         "folder; not yet moved where a book lies below the data root"),
     "addressbook/data/recstoreLock.cpp":
         (None, "the lock on the book file the family chose, opened without following a link "
          "or waiting"),
@@ -282,28 +279,12 @@ file_access_exceptions = {
         (3, "not yet moved: reaches files below the data root by their path"),
     "common/ui/basModalShow.cpp":
         (None, "the message log a test names ($LUMORA6_MSGBOX_LOG), outside the data root"),
-    "dailylog/app/basNikkaHelpers.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/calendar/basCalBmpAdd.cpp":
-        (5, "not yet moved: reaches files below the data root by their path"),
     "dailylog/calendar/basCalSeals.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/calendar/frmCalenderPalette.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/data/basMDBCalender.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/data/basNikkaNikki.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool's drawing: the standard stickers drawn into the build's "
+         "template tree, never run by the programs"),
     "dailylog/fortune/OmikujiAssets.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/health/DnaviExchange.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/takeover/CovKenkou.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/takeover/CovNikki.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/takeover/basDBCvtCsv.cpp":
-        (3, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool's drawing: the fortune pictures drawn into the build's "
+         "template tree, never run by the programs"),
     "homeledger/app/basNarab.cpp":
         (1, "not yet moved: reaches files below the data root by their path"),
     "homeledger/data/KakeiTemplates.cpp":
@@ -405,11 +386,7 @@ file_access_exceptions = {
         (1, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/app/CLane2App.cpp":
         (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
-    "postcardprint/app/Lane2Start.cpp":
-        (1, "the hand-over file another program names on the command line; not yet moved"),
     "postcardprint/dialogs/BunreiFile.cpp": (None, "a sample file of the install's own tree"),
-    "postcardprint/dialogs/CBunreiDlg.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/dialogs/CLayoutPreview.cpp":
         (None, "a layout file of the install's own tree, read only"),
     "postcardprint/dialogs/CNewFileDialogUra.cpp":
@@ -425,17 +402,15 @@ file_access_exceptions = {
     "recipebook/advice/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
     "recipebook/cards/CardPictures.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool's drawing: the card pictures drawn into the build's "
+         "template tree, never run by the programs"),
     "recipebook/data/basApi.cpp":
         (None, "the system's mount table (/proc/self/mounts), read only"),
-    "recipebook/data/basLZH.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "recipebook/nutrition/FoodTables.cpp":
         (None, "the install's own tree (read only): the reference food tables"),
-    "recipebook/nutrition/basDNavi.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "recipebook/takeover/CnvTemplates.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool: the older-format templates written into the build's "
+         "template tree, never run by the programs"),
     "setuphelpers/privcheck/PrivilegeCheck.cpp":
         (None, "the set-up helpers: the install and the system's folders, run for the "
          "installer; never the data root"),
@@ -447,12 +422,6 @@ file_access_exceptions = {
          "installer; never the data root"),
     "socialbook/cards/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
-    "socialbook/data/basAddress.cpp":
-        (3, "not yet moved: reaches files below the data root by their path"),
-    "socialbook/handover/basMDBQuillAddress.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "socialbook/handover/basQuillCsv.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "suiteutil/backup/BackupFiles.cpp":
         (2, "the backup folder the family chose; not yet moved where the backup "
          "reads the data root"),

@@ -35,6 +35,7 @@
 #include "recipebook/collections/frmKondtsyuParts.h"
 #include "recipebook/data/MenuTableLink.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/bas000.h"
@@ -701,9 +702,9 @@ void frmKondtsyu::EvtPrint_GoPrint()
 void frmKondtsyu::SubDispPhoto()
 {
     if (m_photo.isEmpty()) return;
-    const QString path = ownKind() ? m_photo
-                                   : ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                                         ryori().KondtPicFolder + u'/' + m_photo;
+    const QString path =
+        ownKind() ? m_photo
+                  : RyoriTemplates::installedFolder() + ryori().KondtPicFolder + u'/' + m_photo;
     QImage image;
     if (image.load(path)) imgPhoto->setPixmap(QPixmap::fromImage(image));
 }
@@ -729,8 +730,8 @@ void frmKondtsyu::SubOpenPhoto()
     } else {
         m_photoDialog->ProDispTYpe(QStringLiteral("1"));
         m_photoDialog->ProDispMode(1);
-        m_photoDialog->ProPhotoNm(ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                                  ryori().KondtPicFolder + u'/' + m_photo);
+        m_photoDialog->ProPhotoNm(RyoriTemplates::installedFolder() + ryori().KondtPicFolder +
+                                  u'/' + m_photo);
     }
     m_photoDialog->setWindowModality(Qt::ApplicationModal);
     m_photoDialog->show();
