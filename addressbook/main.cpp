@@ -17,7 +17,6 @@
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/dataroot/PresenceStart.h"
-#include "platform/dataroot/RecordedRoot.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/ui/FontWarmUp.h"
@@ -39,8 +38,6 @@ int main(int argc, char* argv[])
     if (platform::dataroot::presence::atStart(QStringLiteral("addressbook")) ==
         platform::dataroot::presence::Start::Refused)
         return 1;
-    // Every name below the family's data root is reached through the layer from here on.
-    platform::dataroot::setRecordedRoot();
     platform::ui::preloadInBackground();
     const addressbook::ListMeasuresAhead listMeasures;
     QApplication::setQuitOnLastWindowClosed(false);

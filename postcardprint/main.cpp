@@ -6,7 +6,6 @@
 #include "common/ui/basModalShow.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/dataroot/PresenceStart.h"
-#include "platform/dataroot/RecordedRoot.h"
 #include "platform/paths/DataStart.h"
 #include "platform/probehook/ProbeHook.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
@@ -46,8 +45,6 @@ int main(int argc, char* argv[])
     if (platform::dataroot::presence::atStart(QStringLiteral("postcardprint")) ==
         platform::dataroot::presence::Start::Refused)
         return 1;
-    // Every name below the family's data root is reached through the layer from here on.
-    platform::dataroot::setRecordedRoot();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::probehook::startIfAsked(QStringLiteral("postcardprint"));
     CLane2App& state = CLane2App::instance();

@@ -11,6 +11,7 @@
 #include "common/cards/basFixed.h"
 #include "common/ui/basFrmDisp.h"
 #include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::basOrb2 {
@@ -161,7 +162,7 @@ namespace dailylog::basMDBFamily {
 QImage FncGetSealPicture(const QString& comFolder, int16_t sealCd)
 {
     const QString path = FncSealPicturePath(comFolder, sealCd);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return platform::dataroot::readImage(path);
 }
 
 }  // namespace dailylog::basMDBFamily

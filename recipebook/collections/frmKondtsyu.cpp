@@ -26,6 +26,8 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -705,8 +707,10 @@ void frmKondtsyu::SubDispPhoto()
     const QString path =
         ownKind() ? m_photo
                   : RyoriTemplates::installedFolder() + ryori().KondtPicFolder + u'/' + m_photo;
-    QImage image;
-    if (image.load(path)) imgPhoto->setPixmap(QPixmap::fromImage(image));
+    // Through the layer: a family's photo in the shared folder that is a link, a FIFO or a
+    // device is refused unopened.
+    const QImage image = platform::dataroot::readImage(platform::dataroot::chosenPath(path));
+    if (!image.isNull()) imgPhoto->setPixmap(QPixmap::fromImage(image));
 }
 
 void frmKondtsyu::SubOpenPhoto()
